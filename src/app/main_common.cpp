@@ -1,0 +1,22 @@
+#include "app/main_common.h"
+
+#include "app/app_bloc.h"
+
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+int mainCommon(int argc, char **argv, FlavorConfig config)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+
+    auto start = [&]() -> QCoro::Task<> {
+        co_await AppBloc::checkApp(config);
+        engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+    };
+    auto task = start();
+    return app.exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// Values that a brand's owner supplies (backend URLs, customer sites, support
+/// addresses). Each is read from the environment variable TRELLIQ_<KEY> and
+/// falls back to a placeholder that is plainly not a real host.
+namespace BrandSettings {
+QString value(const char *key, const char *placeholder);
+
+QString mainBackendUrl();
+QString brandedBackendUrl();
+QString desktopBackendUrl();
+QString makerSupportEmail();
+} // namespace BrandSettings

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+/// Thrown when the underlying store cannot be read or written.
+class StoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The platform's key-value preference store: text keys mapping to a bool, a
+/// 64-bit integer, a text or a list of texts. Structured values are JSON text.
+class KeyValueStore
+{
+public:
+    virtual ~KeyValueStore() = default;
+
+    /// The stored value, or nothing when the key was never written.
+    /// Throws StoreError when the store cannot be read.
+    virtual std::optional<QVariant> value(const QString &key) const = 0;
+    /// Throws StoreError when the value cannot be stored.
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+    virtual void remove(const QString &key) = 0;
+
+    /// The process-wide store; a QSettings file of the app's own unless a
+    /// test has installed another.
+    static KeyValueStore &instance();
+    static void setInstance(std::unique_ptr<KeyValueStore> store);
+};
+
+/// The app's settings file (QSettings, INI format in the config folder).
+class SettingsKeyValueStore final : public KeyValueStore
+{
+public:
+    std::optional<QVariant> value(const QString &key) const override;
+    void setValue(const QString &key, const QVariant &value) override;
+    void remove(const QString &key) override;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The display mode, in this order.
+enum class ThemeType { LightMode, DarkMode };
