@@ -7,5 +7,5 @@ Q_IMPORT_QML_PLUGIN(Trelliq_AppPlugin)
 // One executable per brand; they differ only in this string.
 int main(int argc, char **argv)
 {
-    return mainCommon(argc, argv, FlavorConfig{QStringLiteral(TRELLIQ_FLAVOR)});
+    return runApp(argc, argv, FlavorConfig{QStringLiteral(TRELLIQ_FLAVOR)});
 }

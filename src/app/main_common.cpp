@@ -1,22 +1,70 @@
 #include "app/main_common.h"
 
 #include "app/app_bloc.h"
+#include "app/start_services.h"
+#include "platform/firebase_app.h"
+#include "platform/push_token_source.h"
+#include "platform/screen_orientation.h"
 
-#include <QCoroTask>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
-int mainCommon(int argc, char **argv, FlavorConfig config)
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcStart, "trelliq.start")
+
+QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
+{
+    co_await services.setUpInjections();
+    co_await services.firebase.initializeApp();
+    services.firebase.setCrashCollectionEnabled(true);
+    services.configureAnalytics();
+    QObject::connect(&services.pushTokens, &PushTokenSource::tokenRefreshed, &services.pushTokens,
+                     [&services](const QString &token) { services.onTokenRefreshed(token); });
+    const QString language = co_await AppBloc::checkApp(config);
+    services.setupGetIt();
+    co_await services.orientation.allowAllOrientations();
+    co_await services.loadDateFormatData();
+    services.showRootView(config, language);
+}
+
+namespace {
+QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
+{
+    try {
+        co_await mainCommon(std::move(config), services);
+    } catch (const std::exception &error) {
+        // Nothing can be shown without the root view: say why and leave.
+        qCCritical(lcStart) << "start-up failed:" << error.what();
+        QCoreApplication::exit(1);
+    }
+}
+} // namespace
+
+int runApp(int argc, char **argv, FlavorConfig config)
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
+    DesktopFirebaseApp firebase;
+    PushTokenSource pushTokens;
+    DesktopScreenOrientation orientation;
 
-    auto start = [&]() -> QCoro::Task<> {
-        co_await AppBloc::checkApp(config);
-        engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+    StartServices services{
+        firebase,
+        pushTokens,
+        orientation,
+        []() -> QCoro::Task<> { co_return; },
+        [] {},
+        [](const QString &) {},
+        [] {},
+        []() -> QCoro::Task<> { co_return; },
+        [&engine](const FlavorConfig &, const QString &) {
+            engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        },
     };
-    auto task = start();
+    auto start = startOrQuit(std::move(config), services);
     return app.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/flavor_config.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+
+class FirebaseApp;
+class PushTokenSource;
+class ScreenOrientation;
+
+/// What the start routine drives, so that a test can stand in for any of it.
+struct StartServices
+{
+    FirebaseApp &firebase;
+    PushTokenSource &pushTokens;
+    ScreenOrientation &orientation;
+    /// Registers the services that the component scope looks up later.
+    std::function<QCoro::Task<>()> setUpInjections;
+    /// Fire and forget: wires the analytics back ends.
+    std::function<void()> configureAnalytics;
+    /// Runs for every new push token.
+    std::function<void(const QString &token)> onTokenRefreshed;
+    /// Registers the process-wide singletons of the service locator.
+    std::function<void()> setupGetIt;
+    /// Loads the date-format data of every locale.
+    std::function<QCoro::Task<>()> loadDateFormatData;
+    /// Shows the root view with the saved language code.
+    std::function<void(const FlavorConfig &config, const QString &language)> showRootView;
+};

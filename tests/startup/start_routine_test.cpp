@@ -1,0 +1,225 @@
+#include "app/app_bloc.h"
+#include "app/device_flags.h"
+#include "app/main_common.h"
+#include "app/start_services.h"
+#include "config_manager/config_manager.h"
+#include "local_data/memory_key_value_store.h"
+#include "platform/firebase_app.h"
+#include "platform/push_token_source.h"
+#include "platform/screen_orientation.h"
+#include "theme_manager/theme_manager.h"
+
+#include "support/await.h"
+
+#include <QCoroTimer>
+#include <QStringList>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QCoro::Task<> sleep(std::chrono::milliseconds duration)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(duration);
+    co_await timer;
+}
+
+class RecordingFirebase final : public FirebaseApp
+{
+public:
+    explicit RecordingFirebase(QStringList &steps) : m_steps(steps) {}
+    QCoro::Task<> initializeApp() override
+    {
+        co_await sleep(5ms);
+        m_steps << QStringLiteral("firebase");
+    }
+    void setCrashCollectionEnabled(bool enabled) override
+    {
+        m_steps << (enabled ? QStringLiteral("crash:on") : QStringLiteral("crash:off"));
+    }
+
+private:
+    QStringList &m_steps;
+};
+
+class RecordingOrientation final : public ScreenOrientation
+{
+public:
+    explicit RecordingOrientation(QStringList &steps) : m_steps(steps) {}
+    QCoro::Task<> allowAllOrientations() override
+    {
+        co_await sleep(5ms);
+        m_steps << QStringLiteral("orientations");
+    }
+
+private:
+    QStringList &m_steps;
+};
+
+class StartRoutineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto memory = std::make_unique<MemoryKeyValueStore>();
+        store = memory.get();
+        KeyValueStore::setInstance(std::move(memory));
+    }
+    void TearDown() override { KeyValueStore::setInstance(nullptr); }
+
+    StartServices services()
+    {
+        return StartServices{
+            firebase,
+            tokens,
+            orientation,
+            [this]() -> QCoro::Task<> {
+                co_await sleep(5ms);
+                steps << QStringLiteral("injections");
+            },
+            [this] { steps << QStringLiteral("analytics"); },
+            [this](const QString &token) { steps << QStringLiteral("token:") + token; },
+            [this] { steps << QStringLiteral("getIt"); },
+            [this]() -> QCoro::Task<> {
+                co_await sleep(30ms);
+                steps << QStringLiteral("dateData");
+            },
+            [this](const FlavorConfig &config, const QString &language) {
+                steps << QStringLiteral("root:") + config.flavor + QLatin1Char(':') + language;
+            },
+        };
+    }
+
+    MemoryKeyValueStore *store = nullptr;
+    QStringList steps;
+    RecordingFirebase firebase{steps};
+    RecordingOrientation orientation{steps};
+    PushTokenSource tokens;
+};
+
+TEST_F(StartRoutineTest, RunsItsStepsInOrderAndShowsTheRootLast)
+{
+    auto start = services();
+    ASSERT_TRUE(testing_support::awaitDone(mainCommon(FlavorConfig{QStringLiteral("talpen")}, start)));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("injections"), QStringLiteral("firebase"), QStringLiteral("crash:on"),
+                                  QStringLiteral("analytics"), QStringLiteral("getIt"),
+                                  QStringLiteral("orientations"), QStringLiteral("dateData"),
+                                  QStringLiteral("root:talpen:lv")}));
+    ASSERT_TRUE(brandConfig().has_value());
+    EXPECT_EQ(brandConfig()->brandKey, QStringLiteral("Talpen"));
+}
+
+TEST_F(StartRoutineTest, TokenRefreshesAreHandledFromTheSubscriptionOn)
+{
+    auto start = services();
+    auto running = mainCommon(FlavorConfig{QStringLiteral("trelliq")}, start);
+    // Announced while the routine still waits for later steps.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return steps.contains(QStringLiteral("analytics")); }));
+    Q_EMIT tokens.tokenRefreshed(QStringLiteral("t1"));
+    ASSERT_TRUE(testing_support::awaitDone(std::move(running)));
+    EXPECT_LT(steps.indexOf(QStringLiteral("token:t1")), steps.indexOf(QStringLiteral("root:trelliq:en")));
+}
+
+TEST_F(StartRoutineTest, AFailingStepEndsTheRoutineWithoutARootView)
+{
+    auto start = services();
+    start.setUpInjections = []() -> QCoro::Task<> {
+        throw std::runtime_error("registration failed");
+        co_return;
+    };
+    auto guarded = [&]() -> QCoro::Task<bool> {
+        try {
+            co_await mainCommon(FlavorConfig{QStringLiteral("trelliq")}, start);
+        } catch (const std::runtime_error &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    const auto failed = testing_support::await(guarded());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(*failed);
+    EXPECT_TRUE(steps.filter(QStringLiteral("root:")).isEmpty());
+}
+
+struct CheckAppCase
+{
+    const char *flavor;
+    const char *storedTheme; // nullptr: absent
+    const char *storedLocale;
+    FlavorType::Value themeFlavor;
+    ThemeType mode;
+    const char *brandKey;
+    const char *language;
+};
+
+class CheckApp : public StartRoutineTest, public ::testing::WithParamInterface<CheckAppCase>
+{
+};
+
+TEST_P(CheckApp, ChoosesBrandThemeAndLanguage)
+{
+    const CheckAppCase &c = GetParam();
+    if (c.storedTheme)
+        store->setValue(QStringLiteral("themeMode"), QString::fromUtf8(c.storedTheme));
+    if (c.storedLocale)
+        store->setValue(QStringLiteral("locale"), QString::fromUtf8(c.storedLocale));
+    const auto language = testing_support::await(AppBloc::checkApp(FlavorConfig{QString::fromUtf8(c.flavor)}));
+    ASSERT_TRUE(language.has_value());
+    EXPECT_EQ(*language, QString::fromUtf8(c.language));
+    EXPECT_EQ(AppBloc::themeManager().flavor(), c.themeFlavor);
+    EXPECT_EQ(AppBloc::themeManager().mode(), c.mode);
+    EXPECT_EQ(AppBloc::configManager().flavor(), c.themeFlavor);
+    EXPECT_EQ(brandConfig()->brandKey, QString::fromUtf8(c.brandKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckApp,
+    ::testing::Values(
+        CheckAppCase{"trelliq", nullptr, nullptr, FlavorType::trelliq, ThemeType::LightMode, "trelliq", "en"},
+        CheckAppCase{"talpen", nullptr, nullptr, FlavorType::talpen, ThemeType::LightMode, "Talpen", "lv"},
+        CheckAppCase{"talpen", "dark", "de", FlavorType::talpen, ThemeType::DarkMode, "Talpen", "de"},
+        CheckAppCase{"Talpen", nullptr, nullptr, FlavorType::trelliq, ThemeType::LightMode, "trelliq", "en"},
+        CheckAppCase{"brisel", "light", nullptr, FlavorType::brisel, ThemeType::LightMode, "trelliq", "en"},
+        CheckAppCase{"zephra", "DARK", nullptr, FlavorType::zephra, ThemeType::LightMode, "zephra", "en"},
+        CheckAppCase{"no-such-brand", nullptr, nullptr, FlavorType::trelliq, ThemeType::LightMode, "trelliq",
+                     "en"}));
+
+TEST_F(StartRoutineTest, UnreadableStoreGivesLightModeButFailsTheLanguageRead)
+{
+    store->failReads = true;
+    auto guarded = []() -> QCoro::Task<bool> {
+        try {
+            co_await AppBloc::checkApp(FlavorConfig{QStringLiteral("desktop")});
+        } catch (const StoreError &) {
+            co_return true;
+        }
+        co_return false;
+    };
+    const auto failed = testing_support::await(guarded());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(*failed);
+    EXPECT_EQ(AppBloc::themeManager().mode(), ThemeType::LightMode);
+    EXPECT_EQ(brandConfig()->brandKey, QStringLiteral("trelliq_desktop"));
+}
+
+TEST(DeviceFlags, LargeLayoutOnlyAboveSixHundred)
+{
+    EXPECT_TRUE(DeviceFlags::isMobile);
+    EXPECT_FALSE(DeviceFlags::isDesktop);
+    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+    DeviceFlags::updateForShortestSide(600.0);
+    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+    DeviceFlags::updateForShortestSide(600.5);
+    EXPECT_TRUE(DeviceFlags::isDesktopOrTablet());
+    DeviceFlags::updateForShortestSide(320.0);
+    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+}
+
+} // namespace
