@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/date_time_manager/icu_date_formatter.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+/// Thrown by DateTimeManager::configure for a zone name it does not know.
+class TimeZoneError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads the date texts Jira sends and writes them for display in the Jira
+/// user's time zone and the app's language: a numeric date, a date with time,
+/// or a relative phrase for recent moments. One object for the whole process.
+class DateTimeManager
+{
+public:
+    static DateTimeManager &instance();
+
+    DateTimeManager();
+
+    /// Sets the date locale, then the zone: none without a name; a name that
+    /// the time-zone database lacks (the empty name too) throws TimeZoneError
+    /// and keeps the previous zone.
+    void configure(const std::optional<QString> &zoneName, const QString &locale);
+
+    /// The display text of a Jira date text; a text that no reader accepts
+    /// comes back unchanged. With `relative`, moments less than two whole days
+    /// ago read as an English phrase such as "5 minutes ago".
+    QString formatCommonDate(bool use24HourTime, bool dateAndTime, bool relative, const QString &text) const;
+
+    /// The date ("yMd") and, with `dateAndTime`, the time ("Hm" with the
+    /// 24-hour flag, else "jm") of an ISO-8601 text, in the configured zone
+    /// and locale. A text that is not ISO-8601 comes back unchanged.
+    QString formatLocaleAware(const QString &text, bool use24HourTime, bool dateAndTime) const;
+
+    /// "+0300" at the end becomes "+03:00"; every other text is unchanged.
+    static QString normalizeIso8601Offset(const QString &text);
+
+    const std::optional<QTimeZone> &timeZoneLocation() const { return m_timeZoneLocation; }
+    const QString &dateLocale() const { return m_dateLocale; }
+
+    /// Replaces the clock that "now" is read from (tests).
+    void setClock(std::function<QDateTime()> clock);
+
+private:
+    QString pickDateFormat(const QDateTime &wallClock) const;
+    std::optional<QDateTime> parseWithConfiguredTimezone(const QString &text) const;
+
+    std::optional<QTimeZone> m_timeZoneLocation;
+    QString m_dateLocale = QStringLiteral("en");
+    std::function<QDateTime()> m_clock;
+    mutable IcuDateFormatter m_formatter;
+};
