@@ -195,7 +195,10 @@ TEST_F(FakeJiraTest, RecordsMethodPathDecodedQueryHeadersAndBody)
     post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     post.setRawHeader("X-Atlassian-Token", "no-check");
     const QByteArray body = QString::fromUtf8(R"({"jql":"text ~ \"é\"","maxResults":1})").toUtf8();
+    QSignalSpy received(&jira, &FakeJira::requestReceived);
     EXPECT_EQ(finish(nam.post(post, body)).status, 200);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first().first().toInt(), 0);
 
     ASSERT_EQ(jira.requests().size(), 1);
     const RecordedRequest &seen = jira.requests().first();

@@ -5,6 +5,10 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 namespace fake_jira {
 
 namespace {
