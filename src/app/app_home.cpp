@@ -1,0 +1,34 @@
+#include "app/app_home.h"
+
+#include "app/device_flags.h"
+
+namespace {
+const QVariantMap kNoBackButton{{QStringLiteral("showBackButton"), false}};
+}
+
+FirstScreen AppHome::screenFor(AppStateKind state, const QString &brandKey)
+{
+    switch (state) {
+    case AppStateKind::LoggedIn:
+        return {QStringLiteral("home"), {}};
+    case AppStateKind::MultiAccount:
+        return {QStringLiteral("accountList"), kNoBackButton};
+    case AppStateKind::FirstTime:
+        if (brandKey == QLatin1String("trelliq"))
+            return {QStringLiteral("welcome"), {}};
+        return {QStringLiteral("url"), kNoBackButton};
+    case AppStateKind::LogOut:
+        return {QStringLiteral("url"), kNoBackButton};
+    case AppStateKind::AppStateInitial:
+        if (brandKey == QLatin1String("mervane"))
+            return {QString(), {}};
+        return {QStringLiteral("splash"), {}};
+    }
+    Q_UNREACHABLE();
+}
+
+FirstScreen AppHome::build(AppStateKind state, const QString &brandKey, double shortestSide)
+{
+    DeviceFlags::updateForShortestSide(shortestSide);
+    return screenFor(state, brandKey);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/app_state.h"
+
+#include <QString>
+#include <QVariantMap>
+
+/// The first screen of the app for AppBloc's state.
+struct FirstScreen
+{
+    /// The navigator's screen name; empty for an empty view.
+    QString name;
+    QVariantMap arguments;
+
+    bool operator==(const FirstScreen &) const = default;
+};
+
+/// Follows AppBloc's states below the root view and picks the first screen.
+class AppHome
+{
+public:
+    /// The screen of a state for a brand: the main brand's first start shows
+    /// the welcome pages, every other brand's the URL screen; Mervane shows
+    /// nothing while the state is being read, the others the splash.
+    static FirstScreen screenFor(AppStateKind state, const QString &brandKey);
+
+    /// Runs at every build: sets the large-layout flag from the screen's
+    /// shortest side (logical pixels), then answers the screen of the state.
+    static FirstScreen build(AppStateKind state, const QString &brandKey, double shortestSide);
+};
