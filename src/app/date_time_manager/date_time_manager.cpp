@@ -43,6 +43,13 @@ DateTimeManager::DateTimeManager()
 {
 }
 
+void DateTimeManager::loadDateFormatData()
+{
+    const QDateTime sample(QDate(2024, 1, 12), QTime(12, 0), Qt::UTC);
+    for (const char *skeleton : {"yMd", "Hm", "jm"})
+        m_formatter.format(sample, QLatin1String(skeleton), m_dateLocale);
+}
+
 void DateTimeManager::setClock(std::function<QDateTime()> clock)
 {
     m_clock = std::move(clock);

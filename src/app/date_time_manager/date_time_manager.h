@@ -42,6 +42,10 @@ public:
     /// and locale. A text that is not ISO-8601 comes back unchanged.
     QString formatLocaleAware(const QString &text, bool use24HourTime, bool dateAndTime) const;
 
+    /// Loads the date-format data (ICU's locale patterns) ahead of the first
+    /// screen, so that the first dates shown do not pay for it.
+    void loadDateFormatData();
+
     /// "+0300" at the end becomes "+03:00"; every other text is unchanged.
     static QString normalizeIso8601Offset(const QString &text);
 
