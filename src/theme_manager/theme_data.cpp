@@ -7,6 +7,8 @@
 QFont TextStyle::font() const
 {
     QFont result = QGuiApplication::font();
+    // Sentence case, whatever the control style would impose.
+    result.setCapitalization(QFont::MixedCase);
     const QString name = family.isEmpty() ? result.family() : family;
     result.setFamilies({AppFonts::familyFor(name, weight)});
     if (size > 0)
