@@ -1,6 +1,7 @@
 #include "app/main_common.h"
 
 #include "app/app_bloc.h"
+#include "app/root_view.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -15,7 +16,7 @@ int mainCommon(int argc, char **argv, FlavorConfig config)
 
     auto start = [&]() -> QCoro::Task<> {
         co_await AppBloc::checkApp(config);
-        engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        showRootView(engine);
     };
     auto task = start();
     return app.exec();

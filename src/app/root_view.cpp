@@ -1,0 +1,17 @@
+#include "app/root_view.h"
+
+#include "app/app_components.h"
+#include "app/app_screens.h"
+#include "app/injections/component_scope.h"
+#include "app/injections/get_it.h"
+#include "app/navigation/navigator.h"
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+void showRootView(QQmlApplicationEngine &engine)
+{
+    registerAppComponents(ComponentScope::instance(), getIt());
+    registerAppScreens(navigatorKey());
+    engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+}
