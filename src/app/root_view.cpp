@@ -13,5 +13,7 @@ void showRootView(QQmlApplicationEngine &engine)
 {
     registerAppComponents(ComponentScope::instance(), getIt());
     registerAppScreens(navigatorKey());
+    // Our modules live in the resources under their URI path.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
 }

@@ -37,7 +37,7 @@ class NavigatorStack : public ::testing::TestWithParam<StackCase>
 
 TEST_P(NavigatorStack, ChangesTheStack)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     for (const QString &name : GetParam().start)
         navigator.push(name);
     QSignalSpy changes(&navigator, &Navigator::changed);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Navigator, ModelGivesTheRegisteredViewWithDefaultsUnderArguments)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     const QUrl source(QStringLiteral("qrc:/Test/List.qml"));
     navigator.registerScreen(QStringLiteral("list"), source,
                              {{QStringLiteral("mode"), QStringLiteral("all")}, {QStringLiteral("title"), QStringLiteral("Issues")}});
@@ -89,7 +89,7 @@ TEST(Navigator, ModelGivesTheRegisteredViewWithDefaultsUnderArguments)
 
 TEST(Navigator, PushAndPopKeepTheRowsBelow)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     navigator.push(QStringLiteral("a"));
     QSignalSpy inserted(&navigator, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&navigator, &QAbstractItemModel::rowsRemoved);
@@ -104,7 +104,7 @@ TEST(Navigator, PushAndPopKeepTheRowsBelow)
 
 TEST(Navigator, EntriesOfTheSameNameAreDistinct)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     navigator.push(QStringLiteral("issue"), {{QStringLiteral("key"), QStringLiteral("A-1")}});
     navigator.push(QStringLiteral("issue"), {{QStringLiteral("key"), QStringLiteral("A-1")}});
     ASSERT_EQ(navigator.depth(), 2);
@@ -113,7 +113,7 @@ TEST(Navigator, EntriesOfTheSameNameAreDistinct)
 
 TEST(Navigator, PushForResultCompletesWithWhatThePageIsPoppedWith)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     navigator.push(QStringLiteral("home"));
     auto picked = navigator.pushForResult(QStringLiteral("picker"));
     EXPECT_EQ(navigator.currentName(), QStringLiteral("picker"));
@@ -125,7 +125,7 @@ TEST(Navigator, PushForResultCompletesWithWhatThePageIsPoppedWith)
 
 TEST(Navigator, PushForResultCompletesEmptyWhenThePageIsRemovedOtherwise)
 {
-    Navigator navigator;
+    Navigator navigator{nullptr};
     navigator.push(QStringLiteral("home"));
     auto replaced = navigator.pushForResult(QStringLiteral("picker"));
     navigator.replace(QStringLiteral("other"));
@@ -141,7 +141,7 @@ TEST(Navigator, PushForResultCompletesEmptyWhenThePageIsRemovedOtherwise)
 
 TEST(Toasts, ShowsAToastUntilItsTimeIsUp)
 {
-    Toasts toasts;
+    Toasts toasts{nullptr};
     toasts.show(QStringLiteral("Saved"), Toasts::Kind::Success, 30);
     EXPECT_TRUE(toasts.isVisible());
     EXPECT_EQ(toasts.text(), QStringLiteral("Saved"));
@@ -151,7 +151,7 @@ TEST(Toasts, ShowsAToastUntilItsTimeIsUp)
 
 TEST(Toasts, NewToastTakesThePlaceAndRestartsTheTime)
 {
-    Toasts toasts;
+    Toasts toasts{nullptr};
     toasts.show(QStringLiteral("first"), Toasts::Kind::Info, 150);
     testing_support::spinFor(100ms);
     toasts.show(QStringLiteral("second"), Toasts::Kind::Error, 150);
@@ -163,7 +163,7 @@ TEST(Toasts, NewToastTakesThePlaceAndRestartsTheTime)
 
 TEST(Toasts, ToastWithoutTimeStaysUntilHidden)
 {
-    Toasts toasts;
+    Toasts toasts{nullptr};
     QSignalSpy changes(&toasts, &Toasts::changed);
     toasts.show(QStringLiteral("Update available"), Toasts::Kind::Info, 0);
     testing_support::spinFor(50ms);
@@ -176,7 +176,7 @@ TEST(Toasts, ToastWithoutTimeStaysUntilHidden)
 
 TEST(Dialogs, AnswerIsTheIndexOfTheChosenButton)
 {
-    Dialogs dialogs;
+    Dialogs dialogs{nullptr};
     auto answer = dialogs.ask(QStringLiteral("Alert"), QStringLiteral("Delete this certificate?"),
                               {QStringLiteral("Yes"), QStringLiteral("No")});
     ASSERT_TRUE(dialogs.isOpen());
@@ -194,7 +194,7 @@ TEST(Dialogs, AnswerIsTheIndexOfTheChosenButton)
 
 TEST(Dialogs, DismissedOrReplacedDialogAnswersDismissed)
 {
-    Dialogs dialogs;
+    Dialogs dialogs{nullptr};
     auto first = dialogs.ask(QStringLiteral("One"), {}, {QStringLiteral("OK")});
     auto second = dialogs.ask(QStringLiteral("Two"), {}, {QStringLiteral("OK")});
     EXPECT_EQ(dialogs.title(), QStringLiteral("Two"));
@@ -205,7 +205,7 @@ TEST(Dialogs, DismissedOrReplacedDialogAnswersDismissed)
 
 TEST(Dialogs, DestroyedDialogsAnswerDismissed)
 {
-    auto dialogs = std::make_unique<Dialogs>();
+    auto dialogs = std::make_unique<Dialogs>(nullptr);
     auto answer = dialogs->ask(QStringLiteral("Alert"), {}, {QStringLiteral("OK")});
     dialogs.reset();
     EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::kDismissed);

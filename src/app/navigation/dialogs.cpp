@@ -26,7 +26,7 @@ Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *)
 Dialogs &Dialogs::instance()
 {
     // Never destroyed, like the root view that shows it.
-    static auto *dialogs = new Dialogs;
+    static auto *dialogs = new Dialogs(nullptr);
     return *dialogs;
 }
 

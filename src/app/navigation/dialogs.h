@@ -27,7 +27,9 @@ public:
     /// The answer of a dialog closed without choosing a button.
     static constexpr int kDismissed = -1;
 
-    explicit Dialogs(QObject *parent = nullptr);
+    // No default argument: Qt 6.4 registers a default-constructible
+    // singleton by construction per engine and would never call create().
+    explicit Dialogs(QObject *parent);
     ~Dialogs() override;
 
     /// The process-wide dialogs, handed to QML without giving QML ownership.

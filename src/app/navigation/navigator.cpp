@@ -27,7 +27,7 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
 Navigator &navigatorKey()
 {
     // Never destroyed: views may still read it while the process ends.
-    static auto *navigator = new Navigator;
+    static auto *navigator = new Navigator(nullptr);
     return *navigator;
 }
 

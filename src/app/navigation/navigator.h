@@ -33,7 +33,9 @@ public:
         ScreenPropertiesRole,
     };
 
-    explicit Navigator(QObject *parent = nullptr);
+    // No default argument: Qt 6.4 registers a default-constructible
+    // singleton by construction per engine and would never call create().
+    explicit Navigator(QObject *parent);
     ~Navigator() override;
 
     /// The process-wide navigator, handed to QML without giving QML ownership.

@@ -19,7 +19,7 @@ Toasts *Toasts::create(QQmlEngine *, QJSEngine *)
 Toasts &Toasts::instance()
 {
     // Never destroyed, like the root view that shows it.
-    static auto *toasts = new Toasts;
+    static auto *toasts = new Toasts(nullptr);
     return *toasts;
 }
 

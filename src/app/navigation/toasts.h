@@ -24,7 +24,9 @@ public:
 
     static constexpr int kShortMs = 2000;
 
-    explicit Toasts(QObject *parent = nullptr);
+    // No default argument: Qt 6.4 registers a default-constructible
+    // singleton by construction per engine and would never call create().
+    explicit Toasts(QObject *parent);
 
     /// The process-wide toasts, handed to QML without giving QML ownership.
     static Toasts *create(QQmlEngine *, QJSEngine *);

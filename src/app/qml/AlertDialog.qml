@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Trelliq.Navigation as Nav
 
 // The open dialog of Dialogs. It closes only through its buttons, so that
@@ -19,6 +20,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(360, parent.width - 48)
     modal: true
+    // The dim behind sets it apart; an elevation shadow needs a GPU, and the
+    // software renderer of the screenshot tests would drop the fill with it.
+    Material.elevation: 0
     closePolicy: Popup.NoAutoClose
     visible: Nav.Dialogs.isOpen
     title: Nav.Dialogs.title

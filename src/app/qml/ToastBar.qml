@@ -20,8 +20,13 @@ Pane {
     }
 
     visible: Nav.Toasts.visible
-    Material.elevation: 6
-    Material.background: toast.backgroundFor(Nav.Toasts.kind)
+
+    // A flat background: an elevation shadow would need a GPU, and the
+    // software renderer of the screenshot tests would drop it with the fill.
+    background: Rectangle {
+        radius: 4
+        color: toast.backgroundFor(Nav.Toasts.kind)
+    }
 
     Label {
         width: Math.min(implicitWidth, toast.availableWidth)
