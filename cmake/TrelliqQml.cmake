@@ -2,7 +2,7 @@
 # Every such module is recorded, so that trelliq_link_qml_modules() links and
 # imports all of them (the app's executables and the QML smoke test).
 function(trelliq_add_qml_module target)
-    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS;IMPORTS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS;IMPORTS;DEPENDENCIES" ${ARGN})
     qt_add_library(${target} STATIC)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Qml ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
@@ -16,6 +16,11 @@ function(trelliq_add_qml_module target)
     endif()
     if(ARG_IMPORTS)
         list(APPEND optional_args IMPORTS ${ARG_IMPORTS})
+    endif()
+    # Modules whose C++ types ours derive from (Trelliq.BlocAdapter for adapters),
+    # so that qmllint sees the inherited properties.
+    if(ARG_DEPENDENCIES)
+        list(APPEND optional_args DEPENDENCIES ${ARG_DEPENDENCIES})
     endif()
     qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 ${optional_args})
     string(REPLACE "." "_" plugin_class "${ARG_URI}Plugin")

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,12 +19,14 @@ class BlocAdapter : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Adapters are created in C++ over their bloc")
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
-    Q_PROPERTY(QVariantMap data READ data NOTIFY changed)
+    // A plain var for QML, so that qmllint lets views read the state's keys.
+    Q_PROPERTY(QVariant data READ qmlData NOTIFY changed)
 public:
     using QObject::QObject;
 
     QString kind() const { return m_view.kind; }
     QVariantMap data() const { return m_view.data; }
+    QVariant qmlData() const { return m_view.data; }
 
 Q_SIGNALS:
     void changed();
