@@ -115,3 +115,19 @@ private:
 };
 
 } // namespace model
+
+namespace model {
+
+/// Hands `member` of a JSON value on to a nested reader with the value's own category: moved out
+/// when the reader owns the value (`Json` is a non-const value type), as a const reference
+/// otherwise. Lets one reader body serve both the copying and the consuming `fromJson`.
+template <class Json, class Member>
+decltype(auto) passOn(Member &member)
+{
+    if constexpr (std::is_const_v<std::remove_reference_t<Json>> || std::is_lvalue_reference_v<Json>)
+        return static_cast<const Member &>(member);
+    else
+        return std::move(member);
+}
+
+} // namespace model
