@@ -17,18 +17,7 @@ IssueList readIssueList(Json &&json)
     list.nextPageToken = r.text("nextPageToken");
     list.total = r.integer("total");
     const char *key = r.has("issues") ? "issues" : "values";
-    auto *issues = json.as_object().if_contains(key);
-    if (!issues || issues->is_null())
-        return list;
-    auto *array = issues->if_array();
-    if (!array)
-        r.fail(key, "an array");
-    list.issues.reserve(qsizetype(array->size()));
-    for (auto &element : *array) {
-        if (!element.is_object())
-            r.fail(key, "an array of objects");
-        list.issues.append(Issue::fromJson(passOn<Json>(element)));
-    }
+    list.issues = readElements<Issue, Json>(r, json.as_object().if_contains(key), key).value_or(QList<IssuePtr>());
     return list;
 }
 

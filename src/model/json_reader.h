@@ -10,6 +10,10 @@
 
 namespace model {
 
+class JsonReader;
+template <class T, class Json, class Member>
+auto readElements(const JsonReader &r, Member *member, std::string_view key);
+
 /// Reads the members of one JSON object by the record conventions: an absent key and a key holding
 /// null are alike, a present value must have the field's JSON type, otherwise the whole reading fails
 /// with ReadError naming the record and the key.
@@ -58,16 +62,14 @@ public:
     template <class T>
     auto list(std::string_view key) const
     {
-        return listOf<T>(find(key), key);
+        return optionalList<T>(key).value_or(typename decltype(optionalList<T>(key))::value_type());
     }
 
     /// Like list(), but an absent or null key gives no list at all.
     template <class T>
     auto optionalList(std::string_view key) const
     {
-        using L = decltype(listOf<T>(nullptr, key));
-        const boost::json::value *value = find(key);
-        return value ? std::optional<L>(listOf<T>(value, key)) : std::optional<L>();
+        return readElements<T, const boost::json::value &>(*this, find(key), key);
     }
 
     /// Fails with a ReadError naming the key and what it should have held.
@@ -91,25 +93,6 @@ private:
     {
     };
 
-    template <class T>
-    auto listOf(const boost::json::value *value, std::string_view key) const
-    {
-        using R = decltype(T::fromJson(std::declval<const boost::json::value &>()));
-        QList<R> result;
-        if (!value)
-            return result;
-        const boost::json::array *array = value->if_array();
-        if (!array)
-            fail(key, "an array");
-        result.reserve(qsizetype(array->size()));
-        for (const boost::json::value &element : *array) {
-            if (element.is_null())
-                fail(key, "no null elements");
-            result.append(T::fromJson(element));
-        }
-        return result;
-    }
-
     const boost::json::object *m_object;
     const char *m_record;
 };
@@ -128,6 +111,33 @@ decltype(auto) passOn(Member &member)
         return static_cast<const Member &>(member);
     else
         return std::move(member);
+}
+
+} // namespace model
+
+namespace model {
+
+/// Reads the array `member` (the value under `key` of `r`'s object, or nullptr) element by element
+/// with T::fromJson, moving the elements on when the reader owns them. Absent or null gives no list;
+/// a null element or a value that is not an array fails.
+template <class T, class Json, class Member>
+auto readElements(const JsonReader &r, Member *member, std::string_view key)
+{
+    using R = decltype(T::fromJson(std::declval<const boost::json::value &>()));
+    std::optional<QList<R>> result;
+    if (!member || member->is_null())
+        return result;
+    auto *array = member->if_array();
+    if (!array)
+        r.fail(key, "an array");
+    result.emplace();
+    result->reserve(qsizetype(array->size()));
+    for (auto &element : *array) {
+        if (element.is_null())
+            r.fail(key, "no null elements");
+        result->append(T::fromJson(passOn<Json>(element)));
+    }
+    return result;
 }
 
 } // namespace model
