@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/read_error.h"
+
 #include <QString>
 #include <QtGlobal>
 

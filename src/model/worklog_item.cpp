@@ -21,7 +21,8 @@ QDateTime dateOf(const JsonReader &r, std::string_view key)
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     if (text.size() < 10 || !date.isValid())
         r.fail(key, "a date text starting with year-month-day");
-    return QDateTime(date, QTime(0, 0));
+    // Local midnight, or the day's first moment where a clock change skips midnight.
+    return date.startOfDay();
 }
 
 boost::json::value dateText(const QDateTime &date)
