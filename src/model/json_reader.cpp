@@ -138,17 +138,6 @@ boost::json::value JsonReader::anyValue(std::string_view key) const
     return value ? *value : boost::json::value();
 }
 
-JsonObjectPtr JsonReader::objectCopy(std::string_view key) const
-{
-    const boost::json::value *value = find(key);
-    if (!value)
-        return nullptr;
-    const boost::json::object *object = value->if_object();
-    if (!object)
-        fail(key, "an object");
-    return std::make_shared<boost::json::object>(*object);
-}
-
 QString JsonReader::toQString(boost::json::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

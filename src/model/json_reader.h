@@ -41,8 +41,6 @@ public:
     QList<QString> textList(std::string_view key) const;
     /// A copy of the value under `key` (null when absent), for fields of any JSON value.
     boost::json::value anyValue(std::string_view key) const;
-    /// A copy of the object under `key` as a kept object; nullptr when absent or null.
-    JsonObjectPtr objectCopy(std::string_view key) const;
 
     /// A nested record read by its own `fromJson` when the key holds a non-null value. Records that
     /// are shared come back as their shared pointer (nullptr when empty), others as std::optional.
