@@ -16,7 +16,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <sys/resource.h>
 
@@ -26,7 +25,6 @@
 #include <cstring>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Trelliq_AppPlugin)
 
 namespace {
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/localization/app_localization.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+/// The texts of the app's current language as QML reads them. Views call
+/// text(key, englishText); bindings that also read `language` follow a change
+/// of language. `rightToLeft` mirrors the layout for Arabic.
+class AppTexts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+public:
+    explicit AppTexts(QObject *parent);
+
+    /// The process-wide texts, handed to QML without giving QML ownership.
+    static AppTexts *create(QQmlEngine *, QJSEngine *);
+    static AppTexts &instance();
+
+    /// Loads the language's file (the English one when it has none).
+    void setLanguage(const QString &languageCode);
+
+    /// The key's text in the current language, else the English text given.
+    Q_INVOKABLE QString text(const QString &key, const QString &englishText) const;
+
+    QString language() const { return m_localization.locale(); }
+    bool rightToLeft() const { return AppLocalization::isRightToLeft(language()); }
+    const AppLocalization &localization() const { return m_localization; }
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    AppLocalization m_localization;
+};
