@@ -80,24 +80,33 @@ AppDatabase::AppDatabase(Handle handle, QObject *parent)
 template<typename Row>
 QCoro::Task<QList<Row>> AppDatabase::selectRows(QString where, QVariantList binds, QString orderAndLimit)
 {
-    const QList<QVariantList> values =
-        co_await m_worker->run<QList<QVariantList>>([where, binds, orderAndLimit](DatabaseSession &session) {
-            return RowStatements::select(session, Row::table(), where, binds, orderAndLimit);
-        });
+    std::function<QList<QVariantList>(DatabaseSession &)> job = [where, binds, orderAndLimit](DatabaseSession &session) {
+        return RowStatements::select(session, Row::table(), where, binds, orderAndLimit);
+    };
+    auto pending = m_worker->run(std::move(job));
+    const QList<QVariantList> values = co_await pending;
     co_return toRows<Row>(values);
 }
 
 template<typename T>
 QCoro::Task<T> AppDatabase::write(QString table, std::function<T(DatabaseSession &)> job)
 {
-    T result = co_await m_worker->run<T>(std::move(job));
+    auto pending = m_worker->run(std::move(job));
+    T result = co_await pending;
     Q_EMIT m_notifier.tableWritten(table);
     co_return result;
 }
 
+template<typename T>
+QCoro::Task<T> AppDatabase::read(std::function<T(DatabaseSession &)> job)
+{
+    auto pending = m_worker->run(std::move(job));
+    co_return co_await pending;
+}
+
 QCoro::Task<int> AppDatabase::getUsersCount()
 {
-    co_return co_await m_worker->run<int>([](DatabaseSession &session) {
+    return read<int>([](DatabaseSession &session) {
         QSqlQuery query = session.exec(QString::fromLatin1("SELECT COUNT(*) FROM \"user_table\";"));
         return query.next() ? query.value(0).toInt() : 0;
     });
@@ -105,7 +114,10 @@ QCoro::Task<int> AppDatabase::getUsersCount()
 
 QCoro::Task<User> AppDatabase::getUser(qint64 userId)
 {
-    const QList<User> users = co_await selectRows<User>(QString::fromLatin1("\"user_id\" = ?"), QVariantList() << userId);
+    const QString where = QString::fromLatin1("\"user_id\" = ?");
+    const QVariantList binds{userId};
+    auto pending = selectRows<User>(where, binds);
+    const QList<User> users = co_await pending;
     if (users.size() != 1)
         throw DatabaseError(DatabaseError::Kind::NotFound, QString::fromLatin1("no account has id %1").arg(userId));
     co_return users.constFirst();
@@ -113,14 +125,14 @@ QCoro::Task<User> AppDatabase::getUser(qint64 userId)
 
 QCoro::Task<qint64> AppDatabase::insertUser(User user)
 {
-    co_return co_await write<qint64>(User::table().name, [values = user.values()](DatabaseSession &session) {
+    return write<qint64>(User::table().name, [values = user.values()](DatabaseSession &session) {
         return RowStatements::insert(session, User::table(), values);
     });
 }
 
 QCoro::Task<bool> AppDatabase::checkUser(QString baseUrl, QString username)
 {
-    co_return co_await m_worker->run<bool>([baseUrl, username](DatabaseSession &session) {
+    return read<bool>([baseUrl, username](DatabaseSession &session) {
         return session
             .exec(QString::fromLatin1("SELECT 1 FROM \"user_table\" WHERE \"base_url\" = ? AND \"username\" = ? LIMIT 1;"),
                   {baseUrl, username})
@@ -131,14 +143,14 @@ QCoro::Task<bool> AppDatabase::checkUser(QString baseUrl, QString username)
 QCoro::Task<int> AppDatabase::deleteUser(User user)
 {
     const QVariant id = rowIdOrNull(user.userId);
-    co_return co_await write<int>(User::table().name, [id](DatabaseSession &session) {
+    return write<int>(User::table().name, [id](DatabaseSession &session) {
         return RowStatements::remove(session, User::table(), QString::fromLatin1("\"user_id\" IS ?"), {id});
     });
 }
 
 QCoro::Task<int> AppDatabase::deleteUserWithUsername(QString baseUrl, QString username)
 {
-    co_return co_await write<int>(User::table().name, [baseUrl, username](DatabaseSession &session) {
+    return write<int>(User::table().name, [baseUrl, username](DatabaseSession &session) {
         return RowStatements::remove(session, User::table(), QString::fromLatin1("\"base_url\" = ? AND \"username\" = ?"),
                                      {baseUrl, username});
     });
@@ -153,7 +165,7 @@ std::unique_ptr<WatchedQuery<User>> AppDatabase::getAllUsers()
 
 QCoro::Task<bool> AppDatabase::updateUser(User user)
 {
-    co_return co_await write<bool>(User::table().name, [values = user.values()](DatabaseSession &session) {
+    return write<bool>(User::table().name, [values = user.values()](DatabaseSession &session) {
         return RowStatements::replace(session, User::table(), values);
     });
 }
@@ -206,20 +218,20 @@ std::unique_ptr<WatchedQuery<RecentlyViewed>> AppDatabase::getAllRecentItems(qin
 
 QCoro::Task<qint64> AppDatabase::insertRecentItems(RecentlyViewed item)
 {
-    co_return co_await write<qint64>(RecentlyViewed::table().name, [values = item.values()](DatabaseSession &session) {
+    return write<qint64>(RecentlyViewed::table().name, [values = item.values()](DatabaseSession &session) {
         return RowStatements::upsert(session, RecentlyViewed::table(), values);
     });
 }
 
 QCoro::Task<QList<RecentProjects>> AppDatabase::getRecentProjects(qint64 userId)
 {
-    co_return co_await selectRows<RecentProjects>(QString::fromLatin1("\"user_i_d\" = ?"), QVariantList() << userId,
+    return selectRows<RecentProjects>(QString::fromLatin1("\"user_i_d\" = ?"), QVariantList() << userId,
                                                   QString::fromLatin1("ORDER BY \"current_click_times_stamp\" DESC LIMIT 5"));
 }
 
 QCoro::Task<qint64> AppDatabase::insertRecentProjects(RecentProjects project)
 {
-    co_return co_await write<qint64>(RecentProjects::table().name,
+    return write<qint64>(RecentProjects::table().name,
                                      [values = project.values()](DatabaseSession &session) {
                                          return RowStatements::insert(session, RecentProjects::table(), values);
                                      });
@@ -227,33 +239,33 @@ QCoro::Task<qint64> AppDatabase::insertRecentProjects(RecentProjects project)
 
 QCoro::Task<bool> AppDatabase::updateRecentProjects(RecentProjects project)
 {
-    co_return co_await write<bool>(RecentProjects::table().name, [values = project.values()](DatabaseSession &session) {
+    return write<bool>(RecentProjects::table().name, [values = project.values()](DatabaseSession &session) {
         return RowStatements::replace(session, RecentProjects::table(), values);
     });
 }
 
 QCoro::Task<bool> AppDatabase::updateFavoriteFilter(FavoriteFilters filter)
 {
-    co_return co_await write<bool>(FavoriteFilters::table().name, [values = filter.values()](DatabaseSession &session) {
+    return write<bool>(FavoriteFilters::table().name, [values = filter.values()](DatabaseSession &session) {
         return RowStatements::replace(session, FavoriteFilters::table(), values);
     });
 }
 
 QCoro::Task<qint64> AppDatabase::insertHomePageItem(HomePageItem item)
 {
-    co_return co_await write<qint64>(HomePageItem::table().name, [values = item.values()](DatabaseSession &session) {
+    return write<qint64>(HomePageItem::table().name, [values = item.values()](DatabaseSession &session) {
         return RowStatements::upsert(session, HomePageItem::table(), values);
     });
 }
 
 QCoro::Task<QList<ClientCertificate>> AppDatabase::getAllCertificates()
 {
-    co_return co_await selectRows<ClientCertificate>(QString(), QVariantList(), QString::fromLatin1("ORDER BY \"id\""));
+    return selectRows<ClientCertificate>(QString(), QVariantList(), QString::fromLatin1("ORDER BY \"id\""));
 }
 
 QCoro::Task<qint64> AppDatabase::insertClientCertificate(ClientCertificate certificate)
 {
-    co_return co_await write<qint64>(ClientCertificate::table().name,
+    return write<qint64>(ClientCertificate::table().name,
                                      [values = certificate.values()](DatabaseSession &session) {
                                          return RowStatements::insert(session, ClientCertificate::table(), values);
                                      });
@@ -261,7 +273,7 @@ QCoro::Task<qint64> AppDatabase::insertClientCertificate(ClientCertificate certi
 
 QCoro::Task<bool> AppDatabase::updateClientCertificate(ClientCertificate certificate)
 {
-    co_return co_await write<bool>(ClientCertificate::table().name,
+    return write<bool>(ClientCertificate::table().name,
                                    [values = certificate.values()](DatabaseSession &session) {
                                        return RowStatements::replace(session, ClientCertificate::table(), values);
                                    });
@@ -270,7 +282,7 @@ QCoro::Task<bool> AppDatabase::updateClientCertificate(ClientCertificate certifi
 QCoro::Task<int> AppDatabase::deleteClientCertificate(ClientCertificate certificate)
 {
     const QVariant id = rowIdOrNull(certificate.id);
-    co_return co_await write<int>(ClientCertificate::table().name, [id](DatabaseSession &session) {
+    return write<int>(ClientCertificate::table().name, [id](DatabaseSession &session) {
         return RowStatements::remove(session, ClientCertificate::table(), QString::fromLatin1("\"id\" IS ?"), {id});
     });
 }

@@ -82,6 +82,8 @@ private:
     template<typename Row>
     QCoro::Task<QList<Row>> selectRows(QString where, QVariantList binds, QString orderAndLimit = {});
     template<typename T>
+    QCoro::Task<T> read(std::function<T(DatabaseSession &)> job);
+    template<typename T>
     QCoro::Task<T> write(QString table, std::function<T(DatabaseSession &)> job);
     std::unique_ptr<WatchedQuery<RecentlyViewed>> watchRecent(qint64 userId, bool issues);
     void updateUserColumn(const User &user, const QString &column, QVariant value);

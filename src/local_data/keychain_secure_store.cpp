@@ -28,7 +28,8 @@ QCoro::Task<KeychainSecureStore::Outcome> KeychainSecureStore::run(QKeychain::Jo
         *outcome = result;
     });
     job->start();
-    co_await qCoro(job, &QKeychain::Job::finished, m_timeout);
+    auto finished = qCoro(job, &QKeychain::Job::finished, m_timeout);
+    co_await finished;
     if (!*outcome)
         throw SecureStoreError("the credential store did not answer in time");
     co_return **outcome;
@@ -38,7 +39,8 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString entry)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(entry);
-    const Outcome outcome = co_await run(job, true);
+    auto pending = run(job, true);
+    const Outcome outcome = co_await pending;
     if (outcome.error == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (outcome.error != QKeychain::NoError)
@@ -51,7 +53,8 @@ QCoro::Task<> KeychainSecureStore::write(QString entry, QString secret)
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(entry);
     job->setTextData(secret);
-    const Outcome outcome = co_await run(job, false);
+    auto pending = run(job, false);
+    const Outcome outcome = co_await pending;
     if (outcome.error != QKeychain::NoError)
         throw SecureStoreError(("storing a credential failed: " + outcome.message).toStdString());
 }
@@ -60,7 +63,8 @@ QCoro::Task<> KeychainSecureStore::remove(QString entry)
 {
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(entry);
-    const Outcome outcome = co_await run(job, false);
+    auto pending = run(job, false);
+    const Outcome outcome = co_await pending;
     if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
         throw SecureStoreError(("removing a credential failed: " + outcome.message).toStdString());
 }

@@ -15,7 +15,8 @@ template<typename T>
 QCoro::Task<> fulfil(std::shared_ptr<std::promise<T>> promise, std::function<QCoro::Task<T>()> operation)
 {
     try {
-        promise->set_value(co_await operation());
+        auto pending = operation();
+        promise->set_value(co_await pending);
     } catch (...) {
         promise->set_exception(std::current_exception());
     }
@@ -60,7 +61,8 @@ std::optional<QString> SecretBridge::read(const QString &entry)
 void SecretBridge::write(const QString &entry, const QString &secret)
 {
     onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [entry, secret]() -> QCoro::Task<bool> {
-        co_await SecureStore::instance().write(entry, secret);
+        auto pending = SecureStore::instance().write(entry, secret);
+        co_await pending;
         co_return true;
     });
 }
@@ -68,7 +70,8 @@ void SecretBridge::write(const QString &entry, const QString &secret)
 void SecretBridge::remove(const QString &entry)
 {
     onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [entry]() -> QCoro::Task<bool> {
-        co_await SecureStore::instance().remove(entry);
+        auto pending = SecureStore::instance().remove(entry);
+        co_await pending;
         co_return true;
     });
 }

@@ -368,7 +368,8 @@ QCoro::Task<LocalUserState> SharedPreferenceWrapper::getUserState()
     AppDatabase *database = sources().database ? sources().database() : nullptr;
     if (!database)
         throw PreferenceError(PreferenceError::Kind::NoAccount, QString::fromLatin1("no database to count accounts in"));
-    const int count = co_await database->getUsersCount();
+    auto pending = database->getUsersCount();
+    const int count = co_await pending;
     co_return count < 1 ? LocalUserState::IsLoggedOut : LocalUserState::MultiAccount;
 }
 
