@@ -32,9 +32,20 @@ struct PreferenceSources
 /// empty text, 0 or false.
 struct HomePageSelectionValues
 {
-    std::optional<QString> title, jql, projectKey, projectTypeKey, viewUrl, workspaceId, schema, aql, objecttype;
-    std::optional<qint64> boardId, projectId;
-    std::optional<bool> showProjectQueues, sprintSupportEnabled, showBackButton;
+    std::optional<QString> title = std::nullopt;
+    std::optional<QString> jql = std::nullopt;
+    std::optional<QString> projectKey = std::nullopt;
+    std::optional<QString> projectTypeKey = std::nullopt;
+    std::optional<QString> viewUrl = std::nullopt;
+    std::optional<QString> workspaceId = std::nullopt;
+    std::optional<QString> schema = std::nullopt;
+    std::optional<QString> aql = std::nullopt;
+    std::optional<QString> objecttype = std::nullopt;
+    std::optional<qint64> boardId = std::nullopt;
+    std::optional<qint64> projectId = std::nullopt;
+    std::optional<bool> showProjectQueues = std::nullopt;
+    std::optional<bool> sprintSupportEnabled = std::nullopt;
+    std::optional<bool> showBackButton = std::nullopt;
 };
 
 /// Settings and markers that outlive a run, kept in the platform key-value
