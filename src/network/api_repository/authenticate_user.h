@@ -1,0 +1,68 @@
+#pragma once
+
+#include "network/api_repository/customer_check.h"
+#include "network/app_service/header_map.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <boost/json/value.hpp>
+
+#include <memory>
+
+class ClientTransport;
+class HttpClient;
+
+/// What the server-information probe found.
+struct ServerInfoProbe
+{
+    /// The server-information object.
+    boost::json::value response;
+    /// The origin of the first redirect followed, or the empty text.
+    QString redirectedURL;
+};
+
+/// What the user probe found: the Jira user, or a web page instead of one.
+struct UserValidity
+{
+    bool isWebPage = false;
+    /// The user's JSON (read it with the Jira user record); null for a web page.
+    boost::json::value user;
+};
+
+/// The current-user probe's answer.
+struct CurrentUserProbe
+{
+    boost::json::value data;
+    QString accountId;
+};
+
+/// The login-time probes. They run on a client of their own with time-outs,
+/// carry only the headers named for them (never the active account's), and
+/// open no re-login, certificate or token prompt. All fail by throwing
+/// (ApiException or ApiFailureException).
+class AuthenticateUser
+{
+public:
+    /// The login-time client last set.
+    static std::shared_ptr<HttpClient> client();
+    /// Replaces the login-time client with one whose transport is the given
+    /// one (the chosen client certificate for that site), or the plain one.
+    static void useTransport(std::shared_ptr<const ClientTransport> transport);
+
+    /// GET site + "/rest/api/2/serverInfo". Fails with "loginThroughSSO" when
+    /// the answer is no server information, and with a clear text when a
+    /// redirect leads to another host or from https to http.
+    static QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie);
+    static QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
+                                                       HeaderMap headers);
+    static QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);
+    static QCoro::Task<boost::json::value> authenticateUserSession(QString siteUrl, HeaderMap headers);
+    static QCoro::Task<CustomerCheck> checkCustomer(QString siteUrl, QString userName, QString password);
+
+    /// The session resource the web-view session probe asks.
+    static const QString &sessionPath();
+    /// The message of a redirect that is not adopted as the site address.
+    static QString redirectRefusedText(const QString &from, const QString &to);
+};
