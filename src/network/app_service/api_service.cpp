@@ -3,6 +3,7 @@
 #include "network/app_service/active_account.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/common/auth_headers.h"
+#include "network/extensions/rest_url.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,12 +31,16 @@ QByteArray serialized(const std::optional<boost::json::value> &body)
 QUrl withQuery(const QString &url, const QUrlQuery &query)
 {
     QUrl target(url);
-    if (!query.isEmpty()) {
-        QUrlQuery merged(target);
-        for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
-            merged.addQueryItem(key, value);
-        target.setQuery(merged);
+    if (query.isEmpty())
+        return target;
+    // Every key and value fully encoded: "+" would otherwise read as a blank.
+    QString text = target.query(QUrl::FullyEncoded);
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!text.isEmpty())
+            text += QLatin1Char('&');
+        text += RestUrl::encode(key) + QLatin1Char('=') + RestUrl::encode(value);
     }
+    target.setQuery(text, QUrl::StrictMode);
     return target;
 }
 
@@ -273,6 +278,9 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     HttpRequest request;
     request.method = "POST";
     request.url = QUrl(url);
+    // Without login headers nothing of the account goes along, not even the
+    // client's default header.
+    request.withDefaultHeaders = sendLoginHeaders;
     const QString fileName = QFileInfo(resolved).fileName();
     if (isMultipart) {
         auto multipart = std::make_shared<QHttpMultiPart>(QHttpMultiPart::FormDataType);

@@ -101,7 +101,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
     const bool mayRedirect = request.method == "GET" || request.method == "HEAD";
     const QString path = request.url.toString();
 
-    HeaderMap headers = m_options.defaultHeaders;
+    HeaderMap headers = request.withDefaultHeaders ? m_options.defaultHeaders : HeaderMap();
     headers.merge(request.headers);
 
     QUrl url = request.url;

@@ -44,6 +44,7 @@ struct HttpRequest
     QUrl url;
     /// Merged over the client's default headers.
     HeaderMap headers;
+    bool withDefaultHeaders = true;
     Body body;
     /// The site whose credentials this request may carry, when the client has
     /// no base URL of its own.
