@@ -1,0 +1,264 @@
+#include "support/fake_jira/fake_jira.h"
+
+#include "support/fake_jira/http_listener.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/seed_routes.h"
+#include "support/fake_jira/test_certificates.h"
+
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace fake_jira {
+
+namespace {
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Status";
+    }
+}
+
+// Written by hand rather than through QHttpServerResponder so that an answer can be
+// sent later, from a timer, after the request object is gone.
+void writeResponse(QTcpSocket *socket, const FakeResponse &response)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+    for (const auto &[name, value] : response.headers)
+        out += name + ": " + value + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+    out += response.body;
+    socket->write(out);
+}
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    return QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method))).toUpper();
+}
+
+bool methodMatches(const QByteArray &wanted, const QByteArray &method)
+{
+    return wanted == "*" || wanted.compare(method, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+FakeJira::FakeJira(QObject *parent)
+    : FakeJira(Options{}, parent)
+{
+}
+
+FakeJira::FakeJira(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    m_listener = new HttpListener([this](const QHttpServerRequest &request, QTcpSocket *socket) { handle(request, socket); },
+                                  this);
+    if (m_options.https) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(TestCertificates::server());
+        tls.setPrivateKey(TestCertificates::serverKey());
+        // The CA list is what client certificates are verified against.
+        tls.setCaCertificates({TestCertificates::ca()});
+        switch (m_options.clientCertificate) {
+        case ClientCertificate::Ignore: tls.setPeerVerifyMode(QSslSocket::VerifyNone); break;
+        case ClientCertificate::Request: tls.setPeerVerifyMode(QSslSocket::QueryPeer); break;
+        case ClientCertificate::Require: tls.setPeerVerifyMode(QSslSocket::VerifyPeer); break;
+        }
+        m_listener->sslSetup(tls);
+    }
+    if (m_options.seed) {
+        m_seed = std::make_unique<SeedData>();
+        SeedRoutes::install(*this);
+    }
+}
+
+FakeJira::~FakeJira() = default;
+
+bool FakeJira::start(quint16 port)
+{
+    m_port = m_listener->listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QUrl FakeJira::baseUrl() const
+{
+    QUrl url;
+    url.setScheme(m_options.https ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(m_port);
+    return url;
+}
+
+QUrl FakeJira::url(const QString &path) const
+{
+    return QUrl(baseUrl().toString() + path);
+}
+
+void FakeJira::route(const QByteArray &method, const QString &pattern, Handler handler, Access access)
+{
+    m_routes.prepend(Route{method, RoutePattern(pattern), std::move(handler), access});
+}
+
+void FakeJira::addFault(const QByteArray &method, const QString &pattern, const Fault &fault)
+{
+    m_faults.append(ScriptedFault{method, RoutePattern(pattern), fault});
+}
+
+void FakeJira::clearFaults()
+{
+    m_faults.clear();
+}
+
+QList<RecordedRequest> FakeJira::requestsTo(const QString &path) const
+{
+    QList<RecordedRequest> matching;
+    for (const RecordedRequest &request : m_requests) {
+        if (request.path == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+void FakeJira::clearRequests()
+{
+    m_requests.clear();
+}
+
+QByteArray FakeJira::basicAuthorization() const
+{
+    return "Basic " + (m_login.username + u':' + m_login.password).toUtf8().toBase64();
+}
+
+QByteArray FakeJira::apiTokenAuthorization() const
+{
+    return "Basic " + (m_login.email + u':' + m_login.apiToken).toUtf8().toBase64();
+}
+
+QByteArray FakeJira::bearerAuthorization() const
+{
+    return "Bearer " + m_login.personalAccessToken.toUtf8();
+}
+
+QByteArray FakeJira::sessionCookie() const
+{
+    return "JSESSIONID=" + m_login.sessionId.toUtf8();
+}
+
+bool FakeJira::isAuthenticated(const RecordedRequest &request) const
+{
+    const QByteArray authorization = request.header("Authorization");
+    if (!authorization.isEmpty()) {
+        return authorization == basicAuthorization() || authorization == apiTokenAuthorization()
+            || authorization == bearerAuthorization();
+    }
+    const QByteArray cookies = request.header("Cookie");
+    for (const QByteArray &cookie : cookies.split(';')) {
+        if (cookie.trimmed() == sessionCookie())
+            return true;
+    }
+    return false;
+}
+
+QByteArray FakeJira::render(const boost::json::value &value, const QString &apiVersion) const
+{
+    return SeedData::render(value, apiVersion, baseUrl().toString());
+}
+
+void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QByteArray encodedPath = request.url().path(QUrl::FullyEncoded).toUtf8();
+    m_requests.append(record(request, socket));
+    const RecordedRequest recorded = m_requests.last();
+    Q_EMIT requestReceived(int(m_requests.size() - 1));
+
+    const Fault fault = takeFault(recorded, encodedPath).value_or(Fault::normal());
+    if (fault.kind == Fault::Kind::NeverAnswer)
+        return;
+    FakeResponse response;
+    if (fault.kind == Fault::Kind::Answer)
+        response = fault.response ? *fault.response : answer(recorded, encodedPath);
+    const bool drop = fault.kind == Fault::Kind::Drop;
+    const bool close = recorded.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    // Timer context is the socket: nothing is written once the client has gone.
+    QTimer::singleShot(fault.delay, socket, [socket, response, drop, close] {
+        if (drop) {
+            socket->abort();
+            return;
+        }
+        writeResponse(socket, response);
+        if (close)
+            socket->disconnectFromHost();
+    });
+}
+
+RecordedRequest FakeJira::record(const QHttpServerRequest &request, QTcpSocket *socket) const
+{
+    RecordedRequest recorded;
+    recorded.method = methodName(request.method());
+    recorded.path = request.url().path(QUrl::FullyDecoded);
+    recorded.rawQuery = request.url().query(QUrl::FullyEncoded).toUtf8();
+    recorded.query = RecordedRequest::decodeQuery(recorded.rawQuery);
+    recorded.headers = request.headers();
+    recorded.body = request.body();
+    if (const auto *tls = qobject_cast<QSslSocket *>(socket)) {
+        recorded.encrypted = tls->isEncrypted();
+        recorded.clientCertificate = tls->peerCertificate();
+    }
+    return recorded;
+}
+
+std::optional<Fault> FakeJira::takeFault(const RecordedRequest &request, const QByteArray &encodedPath)
+{
+    for (ScriptedFault &scripted : m_faults) {
+        if (scripted.fault.remaining == 0 || !methodMatches(scripted.method, request.method)
+            || !scripted.pattern.match(encodedPath))
+            continue;
+        if (scripted.fault.remaining > 0)
+            --scripted.fault.remaining;
+        return scripted.fault;
+    }
+    return std::nullopt;
+}
+
+FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &encodedPath) const
+{
+    for (const Route &route : m_routes) {
+        if (!methodMatches(route.method, request.method))
+            continue;
+        const std::optional<RouteParams> params = route.pattern.match(encodedPath);
+        if (!params)
+            continue;
+        if (m_options.requireLogin && route.access == Access::LoginRequired && !isAuthenticated(request)) {
+            FakeResponse refused = FakeResponse::jiraError(
+                401, QStringLiteral("You are not authenticated. Authentication required to perform this operation."));
+            if (request.hasHeader("Authorization") || request.hasHeader("Cookie"))
+                refused.withHeader("X-Seraph-LoginReason", "AUTHENTICATED_FAILED");
+            return refused;
+        }
+        return route.handler(request, *params);
+    }
+    return FakeResponse::jiraError(404, QStringLiteral("No resource at %1 %2").arg(QString::fromUtf8(request.method), request.path));
+}
+
+} // namespace fake_jira

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "support/fake_jira/fake_response.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/recorded_request.h"
+#include "support/fake_jira/route_pattern.h"
+
+#include <boost/json/fwd.hpp>
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QHttpServerRequest;
+class QTcpSocket;
+
+namespace fake_jira {
+
+class HttpListener;
+class SeedData;
+
+/// A fake Jira site: a real HTTP(S) server on 127.0.0.1 at a free port, for tests and the
+/// fake_jira tool. Every answer is written from the event loop, never inside the call that
+/// received the request.
+///
+///     FakeJira jira;                                   // Cloud, HTTP, seeded, login required
+///     ASSERT_TRUE(jira.start());
+///     QNetworkRequest request(jira.url("/rest/api/3/myself"));
+///     request.setRawHeader("Authorization", jira.basicAuthorization());
+///     ... jira.requests().last().queryValue("jql") ...
+///
+/// Over HTTPS a request trusts the test CA through its own configuration:
+/// `request.setSslConfiguration(TestCertificates::clientConfiguration())`.
+///
+/// Routes: `route(method, pattern, handler)`; the newest matching route wins, so a test can
+/// override a seed route. Method "*" matches any method; see RoutePattern for the patterns.
+/// A request no route takes gets 404 in Jira's error shape.
+///
+/// Order of handling: record the request, apply a matching fault, find the route, check
+/// the credentials (401 in Jira's error shape when missing or wrong, unless the route is
+/// anonymous or `requireLogin` is off), run the route.
+///
+/// Notes on the client side, found with Qt 6.4's QNetworkAccessManager:
+/// - it may itself resend a request whose connection closed before any answer, so a
+///   `Fault::drop()` limited with `times()` can be used up by that resend; the default
+///   (until cleared) always reaches the caller as an error;
+/// - a cached connection keeps the TLS configuration of its first request, so a request
+///   that adds a client certificate (or a CA) after a refused one needs
+///   `clearConnectionCache()` on the manager first.
+class FakeJira : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Deployment {
+        Cloud,      ///< serverInfo "deploymentType":"Cloud"; REST versions 2 and 3
+        DataCenter, ///< serverInfo "deploymentType":"Server"; REST version 2 only
+    };
+    enum class ClientCertificate {
+        Ignore,  ///< the server does not ask for one
+        Request, ///< asks for one and records it, but accepts connections without
+        Require, ///< the TLS handshake fails without a certificate signed by the test CA
+    };
+    struct Options {
+        Deployment deployment = Deployment::Cloud;
+        bool https = false;  ///< TLS with the server certificate of TestCertificates
+        ClientCertificate clientCertificate = ClientCertificate::Ignore;
+        bool seed = true;    ///< serve the seed routes
+        bool requireLogin = true;
+    };
+    /// The demo user's credentials the fake accepts.
+    struct Login {
+        QString username = QStringLiteral("demo");
+        QString email = QStringLiteral("demo@example.com");
+        QString password = QStringLiteral("demo-password"); ///< Basic username:password
+        QString apiToken = QStringLiteral("demo-api-token"); ///< Basic email:apiToken
+        QString personalAccessToken = QStringLiteral("demo-personal-access-token"); ///< Bearer
+        QString sessionId = QStringLiteral("demo-session-id"); ///< Cookie JSESSIONID=...
+    };
+    enum class Access { LoginRequired, Anonymous };
+
+    using Handler = std::function<FakeResponse(const RecordedRequest &, const RouteParams &)>;
+
+    explicit FakeJira(QObject *parent = nullptr);
+    explicit FakeJira(const Options &options, QObject *parent = nullptr);
+    ~FakeJira() override;
+
+    /// Listens on 127.0.0.1 at a free port (or `port`); false when that fails.
+    bool start(quint16 port = 0);
+    /// "http://127.0.0.1:<port>" or "https://127.0.0.1:<port>".
+    QUrl baseUrl() const;
+    /// The base URL with `path` (and an already-encoded query, if any) appended.
+    QUrl url(const QString &path) const;
+    const Options &options() const { return m_options; }
+
+    /// Adds a route; later routes take precedence over earlier ones.
+    void route(const QByteArray &method, const QString &pattern, Handler handler,
+               Access access = Access::LoginRequired);
+
+    /// Adds a fault for requests matching `method` and `pattern`; the oldest applicable
+    /// fault applies first.
+    void addFault(const QByteArray &method, const QString &pattern, const Fault &fault);
+    void clearFaults();
+
+    /// Every request received so far, oldest first (faulted and rejected ones included).
+    const QList<RecordedRequest> &requests() const { return m_requests; }
+    /// Requests whose path is exactly `path`.
+    QList<RecordedRequest> requestsTo(const QString &path) const;
+    void clearRequests();
+
+    Login &login() { return m_login; }
+    /// "Basic base64(username:password)" for the demo user.
+    QByteArray basicAuthorization() const;
+    /// "Basic base64(email:apiToken)" for the demo user.
+    QByteArray apiTokenAuthorization() const;
+    /// "Bearer <personal access token>" for the demo user.
+    QByteArray bearerAuthorization() const;
+    /// "JSESSIONID=<session id>" for the demo user.
+    QByteArray sessionCookie() const;
+    /// True when the request carries one of the demo user's credentials.
+    bool isAuthenticated(const RecordedRequest &request) const;
+
+    /// The content the seed routes serve; tests may change it. Null without the seed.
+    SeedData *seed() { return m_seed.get(); }
+    /// Renders a seed value for the request's REST version (see SeedData::render).
+    QByteArray render(const boost::json::value &value, const QString &apiVersion) const;
+
+Q_SIGNALS:
+    /// Emitted once per received request, after it is recorded; `index` is into requests().
+    void requestReceived(int index);
+
+private:
+    struct Route {
+        QByteArray method;
+        RoutePattern pattern;
+        Handler handler;
+        Access access;
+    };
+    struct ScriptedFault {
+        QByteArray method;
+        RoutePattern pattern;
+        Fault fault;
+    };
+
+    void handle(const QHttpServerRequest &request, QTcpSocket *socket);
+    RecordedRequest record(const QHttpServerRequest &request, QTcpSocket *socket) const;
+    std::optional<Fault> takeFault(const RecordedRequest &request, const QByteArray &encodedPath);
+    FakeResponse answer(const RecordedRequest &request, const QByteArray &encodedPath) const;
+
+    Options m_options;
+    Login m_login;
+    std::unique_ptr<SeedData> m_seed;
+    HttpListener *m_listener = nullptr;
+    quint16 m_port = 0;
+    QList<Route> m_routes;
+    QList<ScriptedFault> m_faults;
+    QList<RecordedRequest> m_requests;
+};
+
+} // namespace fake_jira

@@ -1,0 +1,166 @@
+#include "support/fake_jira/seed_routes.h"
+
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace fake_jira {
+
+namespace {
+using Deployment = FakeJira::Deployment;
+
+FakeResponse notFound(const RecordedRequest &request)
+{
+    return FakeResponse::jiraError(404, QStringLiteral("No resource at %1").arg(request.path));
+}
+
+int intParameter(const boost::json::object *body, const RecordedRequest &request, const char *name, int fallback)
+{
+    if (body) {
+        if (const auto *value = body->if_contains(name); value && value->is_int64())
+            return int(value->as_int64());
+    }
+    bool ok = false;
+    const int value = request.queryValue(QLatin1String(name)).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+boost::json::value searchAnswer(SeedData &seed, const RecordedRequest &request)
+{
+    boost::system::error_code error;
+    boost::json::value body;
+    if (request.method == "POST")
+        body = boost::json::parse(std::string_view(request.body.constData(), size_t(request.body.size())), error);
+    const boost::json::object *bodyObject = error ? nullptr : body.if_object();
+    const int total = int(seed.issues.size());
+    const int startAt = std::clamp(intParameter(bodyObject, request, "startAt", 0), 0, total);
+    const int maxResults = std::max(0, intParameter(bodyObject, request, "maxResults", 50));
+    boost::json::array page;
+    for (int i = startAt; i < total && i < startAt + maxResults; ++i)
+        page.push_back(seed.issues[size_t(i)]);
+    return boost::json::object{{"expand", "schema,names"},
+                               {"startAt", startAt},
+                               {"maxResults", maxResults},
+                               {"total", total},
+                               {"issues", std::move(page)}};
+}
+
+std::optional<boost::json::value> findUser(const SeedData &seed, const RecordedRequest &request)
+{
+    for (const auto &user : seed.users) {
+        const auto &object = user.as_object();
+        const auto matches = [&](const char *field, const char *parameter) {
+            const QString wanted = request.queryValue(QLatin1String(parameter));
+            const auto *value = object.if_contains(field);
+            return !wanted.isNull() && value && value->is_string() && value->get_string() == wanted.toStdString();
+        };
+        if (matches("accountId", "accountId") || matches("name", "username") || matches("key", "key"))
+            return user;
+    }
+    return std::nullopt;
+}
+
+// Data Center's cookie login: the answer names the session cookie the client then sends.
+void installSessionLogin(FakeJira &jira)
+{
+    jira.route("POST", QStringLiteral("/rest/auth/1/session"),
+               [&jira](const RecordedRequest &request, const RouteParams &) {
+                   boost::system::error_code error;
+                   const boost::json::value body =
+                       boost::json::parse(std::string_view(request.body.constData(), size_t(request.body.size())), error);
+                   const auto text = [&](const char *name) {
+                       const auto *object = body.if_object();
+                       const auto *value = object ? object->if_contains(name) : nullptr;
+                       return value && value->is_string() ? QString::fromStdString(std::string(value->get_string())) : QString();
+                   };
+                   const FakeJira::Login &login = jira.login();
+                   if (error || text("username") != login.username || text("password") != login.password)
+                       return FakeResponse::jiraError(401, QStringLiteral("Login failed"))
+                           .withHeader("X-Seraph-LoginReason", "AUTHENTICATED_FAILED");
+                   const boost::json::object answer{
+                       {"session", {{"name", "JSESSIONID"}, {"value", login.sessionId.toStdString()}}},
+                       {"loginInfo", {{"failedLoginCount", 0}, {"loginCount", 1}}}};
+                   return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(answer)))
+                       .withHeader("Set-Cookie", "JSESSIONID=" + login.sessionId.toUtf8() + "; Path=/; HttpOnly");
+               },
+               FakeJira::Access::Anonymous);
+}
+
+std::optional<boost::json::value> found(const boost::json::object *object)
+{
+    if (!object)
+        return std::nullopt;
+    return boost::json::value(*object);
+}
+} // namespace
+
+void SeedRoutes::install(FakeJira &jira)
+{
+    using Pick = std::function<std::optional<boost::json::value>(SeedData &, const RecordedRequest &, const RouteParams &)>;
+    const bool cloud = jira.options().deployment == Deployment::Cloud;
+    // A route under /rest/api/{version} answering with a seed value, or 404 when `pick`
+    // finds nothing.
+    const auto serve = [&jira, cloud](const QByteArray &method, const QString &path, Pick pick,
+                                      FakeJira::Access access = FakeJira::Access::LoginRequired) {
+        jira.route(method, QStringLiteral("/rest/api/{version}") + path,
+                   [&jira, cloud, pick](const RecordedRequest &request, const RouteParams &params) {
+                       const QString version = params.value(QStringLiteral("version"));
+                       if (version != u"2" && !(cloud && version == u"3"))
+                           return notFound(request);
+                       const std::optional<boost::json::value> value = pick(*jira.seed(), request, params);
+                       if (!value)
+                           return FakeResponse::jiraError(404, QStringLiteral("Not found: %1").arg(request.path));
+                       return FakeResponse::json(jira.render(*value, version));
+                   },
+                   access);
+    };
+    const auto whole = [](auto member) {
+        return [member](SeedData &seed, const RecordedRequest &, const RouteParams &) {
+            return std::optional<boost::json::value>(seed.*member);
+        };
+    };
+    const auto key = [](const RouteParams &params) { return params.value(QStringLiteral("key")); };
+
+    serve("GET", QStringLiteral("/serverInfo"),
+          [cloud](SeedData &seed, const RecordedRequest &, const RouteParams &) {
+              return std::optional<boost::json::value>(cloud ? seed.serverInfoCloud : seed.serverInfoServer);
+          },
+          FakeJira::Access::Anonymous);
+    serve("GET", QStringLiteral("/myself"), whole(&SeedData::myself));
+    serve("GET", QStringLiteral("/user"),
+          [](SeedData &seed, const RecordedRequest &request, const RouteParams &) { return findUser(seed, request); });
+    serve("GET", QStringLiteral("/project"), whole(&SeedData::projects));
+    serve("GET", QStringLiteral("/project/{key}"),
+          [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) {
+              return found(seed.project(key(params)));
+          });
+    serve("GET", QStringLiteral("/issuetype"), whole(&SeedData::issueTypes));
+    serve("GET", QStringLiteral("/status"), whole(&SeedData::statuses));
+    serve("GET", QStringLiteral("/priority"), whole(&SeedData::priorities));
+    serve("GET", QStringLiteral("/issue/{key}"),
+          [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) {
+              return found(seed.issue(key(params)));
+          });
+    serve("GET", QStringLiteral("/issue/{key}/comment"),
+          [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) -> std::optional<boost::json::value> {
+              const boost::json::object *issue = seed.issue(key(params));
+              if (!issue)
+                  return std::nullopt;
+              return issue->at("fields").at("comment");
+          });
+    const Pick search = [](SeedData &seed, const RecordedRequest &request, const RouteParams &) {
+        return std::optional<boost::json::value>(searchAnswer(seed, request));
+    };
+    serve("GET", QStringLiteral("/search"), search);
+    serve("POST", QStringLiteral("/search"), search);
+
+    if (!cloud)
+        installSessionLogin(jira);
+}
+
+} // namespace fake_jira
