@@ -23,13 +23,11 @@ protected:
     {
         return [](const boost::json::value &body) { return QString::fromStdString(boost::json::serialize(body)); };
     }
-
-    LoopbackServer::Request lastSiteRequest() const { return site->requests().last(); }
 };
 
 TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
 {
-    site->on("/h", LoopbackServer::Reply{200, "{}"});
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
     struct Case
     {
         const char *name;
@@ -57,7 +55,7 @@ TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
 TEST_F(ApiServiceTest, CookieAccountsSendACookieHeader)
 {
     signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=s1"));
-    site->on("/h", LoopbackServer::Reply{200, "{}"});
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
     await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
     EXPECT_EQ(lastSiteRequest().header("Cookie"), QByteArray("JSESSIONID=s1"));
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
@@ -65,18 +63,18 @@ TEST_F(ApiServiceTest, CookieAccountsSendACookieHeader)
 
 TEST_F(ApiServiceTest, ForeignHostsGetNoCredentialWhateverTheCallerPasses)
 {
-    foreign->on("/avatar", LoopbackServer::Reply{200, "{}"});
+    on(foreign->server(), QStringLiteral("/avatar"), Reply{200, "{}"});
     HeaderMap extra{{"Authorization", "Bearer leaked"}, {"Cookie", "JSESSIONID=leaked"}, {"X-Trace", "1"}};
     CallOptions<int> options;
     options.headers = extra;
     options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
-    await(ApiService::get<int>(foreign->url() + QStringLiteral("/avatar"), [](const ApiResponse &) { return 1; },
+    await(ApiService::get<int>(foreignUrl(QStringLiteral("/avatar")), [](const ApiResponse &) { return 1; },
                                options));
     TypedOptions typed;
     typed.extraHeaders = extra;
-    await(ApiService::getRequest<QString>(foreign->url() + QStringLiteral("/avatar"), serializer(), typed));
+    await(ApiService::getRequest<QString>(foreignUrl(QStringLiteral("/avatar")), serializer(), typed));
     QTemporaryDir dir;
-    await(ApiService::downloadRequest(foreign->url() + QStringLiteral("/avatar"), extra,
+    await(ApiService::downloadRequest(foreignUrl(QStringLiteral("/avatar")), extra,
                                       dir.filePath(QStringLiteral("a.bin"))));
     ASSERT_EQ(foreign->requests().size(), 3);
     EXPECT_EQ(foreign->requests().first().header("X-Trace"), QByteArray("1"));
@@ -84,8 +82,8 @@ TEST_F(ApiServiceTest, ForeignHostsGetNoCredentialWhateverTheCallerPasses)
 
 TEST_F(ApiServiceTest, RedirectToAnotherHostIsFollowedWithoutCredentials)
 {
-    site->on("/moved", LoopbackServer::Reply{302, "", "", {{"Location", (foreign->url() + "/landing").toUtf8()}}});
-    foreign->on("/landing", LoopbackServer::Reply{200, R"({"here":1})"});
+    on(*site, QStringLiteral("/moved"), Reply{302, "", "", {{"Location", (foreignUrl(QStringLiteral("/landing"))).toUtf8()}}});
+    on(foreign->server(), QStringLiteral("/landing"), Reply{200, R"({"here":1})"});
     const auto result = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/moved")), serializer()));
     ASSERT_TRUE(result && result->hasValue());
     EXPECT_EQ(result->value(), QStringLiteral(R"({"here":1})"));
@@ -96,7 +94,7 @@ TEST_F(ApiServiceTest, RedirectToAnotherHostIsFollowedWithoutCredentials)
 TEST_F(ApiServiceTest, NoAccountMeansNoCredentialAndARelativeUrlFails)
 {
     signOut();
-    site->on("/h", LoopbackServer::Reply{200, "{}"});
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
     await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
     const auto relative = await(ApiService::getRequest<QString>(QStringLiteral("/rest/api/2/myself"), serializer()));
@@ -110,7 +108,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
     {
         const char *name;
         QByteArray method;
-        LoopbackServer::Reply reply;
+        Reply reply;
         bool isError;
         int status;
         const char *text;
@@ -133,7 +131,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        site->on("/t", c.reply);
+        on(*site, QStringLiteral("/t"), c.reply);
         const QString url = siteUrl(QStringLiteral("/t"));
         std::optional<Result<QString>> result;
         if (c.method == "POST")
@@ -165,7 +163,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
 
 TEST_F(ApiServiceTest, ParserFailureBecomesTheErrorSide)
 {
-    site->on("/t", LoopbackServer::Reply{200, R"({"a":1})"});
+    on(*site, QStringLiteral("/t"), Reply{200, R"({"a":1})"});
     const auto result = await(ApiService::getRequest<int>(
         siteUrl(QStringLiteral("/t")), [](const boost::json::value &) -> int { throw std::runtime_error("bad shape"); }));
     ASSERT_TRUE(result && result->isError());
@@ -174,7 +172,7 @@ TEST_F(ApiServiceTest, ParserFailureBecomesTheErrorSide)
 
 TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
 {
-    site->on("/list", LoopbackServer::Reply{200, R"([{"id":1},{"id":2}])"});
+    on(*site, QStringLiteral("/list"), Reply{200, R"([{"id":1},{"id":2}])"});
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("query"), QStringLiteral("a&b #c+d é"));
     const auto result = await(ApiService::getList<qint64>(
@@ -182,9 +180,9 @@ TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
         [](const boost::json::value &item) { return item.at("id").to_number<qint64>(); }, options));
     ASSERT_TRUE(result && result->hasValue());
     EXPECT_EQ(result->value(), (QList<qint64>{1, 2}));
-    EXPECT_EQ(lastSiteRequest().target, QByteArray("/list?query=a%26b%20%23c%2Bd%20%C3%A9"));
+    EXPECT_EQ(target(lastSiteRequest()), QByteArray("/list?query=a%26b%20%23c%2Bd%20%C3%A9"));
 
-    site->on("/list", LoopbackServer::Reply{200, "[]"});
+    on(*site, QStringLiteral("/list"), Reply{200, "[]"});
     const auto empty = await(ApiService::getList<qint64>(siteUrl(QStringLiteral("/list")),
                                                          [](const boost::json::value &) { return qint64(0); }));
     ASSERT_TRUE(empty && empty->hasValue());
@@ -195,7 +193,7 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("file.bin"));
-    site->on("/file", LoopbackServer::Reply{200, "BYTES", "application/octet-stream"});
+    on(*site, QStringLiteral("/file"), Reply{200, "BYTES", "application/octet-stream"});
     auto done = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
     ASSERT_TRUE(done && done->hasValue());
     EXPECT_EQ(done->value(), target);
@@ -203,7 +201,7 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("BYTES"));
 
-    site->on("/file", LoopbackServer::Reply{302, ""});
+    on(*site, QStringLiteral("/file"), Reply{302, ""});
     auto redirect = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
     ASSERT_TRUE(redirect && redirect->isError());
     EXPECT_EQ(redirect->error(), (ErrorDataModel{302, QStringLiteral("Download failed (302)")}));
@@ -217,7 +215,7 @@ TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("hello upload");
     file.close();
-    site->on("/upload", LoopbackServer::Reply{200, R"({"done":true})"});
+    on(*site, QStringLiteral("/upload"), Reply{200, R"({"done":true})"});
 
     const auto multipart = await(ApiService::upload<QString>(
         path, HeaderMap{{"X-Atlassian-Token", "nocheck"}}, [](const QString &body) { return "error " + body; },
@@ -239,7 +237,7 @@ TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
     EXPECT_EQ(lastSiteRequest().body, QByteArray("hello upload"));
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
 
-    site->on("/upload", LoopbackServer::Reply{415, "unsupported", "text/plain"});
+    on(*site, QStringLiteral("/upload"), Reply{415, "unsupported", "text/plain"});
     const auto refused = await(ApiService::upload<QString>(
         path, {}, [](const QString &body) { return "error " + body; }, [](const QString &s) { return "ok " + s; },
         siteUrl(QStringLiteral("/upload"))));

@@ -11,8 +11,13 @@
 
 void ApiTestFixture::SetUp()
 {
-    site = std::make_unique<LoopbackServer>(QStringLiteral("localhost"));
-    foreign = std::make_unique<LoopbackServer>(QStringLiteral("127.0.0.1"));
+    fake_jira::FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    site = std::make_unique<fake_jira::FakeJira>(options);
+    ASSERT_TRUE(site->start());
+    foreign = std::make_unique<fake_jira::ForeignHost>();
+    ASSERT_TRUE(foreign->start());
     KeyValueStore::setInstance(std::make_unique<MemoryKeyValueStore>());
     ASSERT_TRUE(logDir.isValid());
     FileOutput::configure({{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); }});
@@ -24,10 +29,8 @@ void ApiTestFixture::SetUp()
 
 void ApiTestFixture::TearDown()
 {
-    for (const auto &request : foreign->requests()) {
-        EXPECT_FALSE(request.hasHeader("Authorization")) << request.target.toStdString();
-        EXPECT_FALSE(request.hasHeader("Cookie")) << request.target.toStdString();
-    }
+    for (const auto &request : foreign->credentialedRequests())
+        ADD_FAILURE() << "credential sent to the foreign host: " << request.path.toStdString();
     const QString log = logText();
     EXPECT_FALSE(log.contains(QStringLiteral("c2l0ZTpzZWNyZXQ="))) << "the log holds the credential";
     PolicyPrompts::setInstance(nullptr);
@@ -40,7 +43,7 @@ void ApiTestFixture::TearDown()
 void ApiTestFixture::signIn(const QString &type, const QString &value)
 {
     ApiAccount signedIn;
-    signedIn.baseUrl = site->url();
+    signedIn.baseUrl = base(*site);
     signedIn.authenticationType = type;
     signedIn.authentication = value;
     signedIn.jiraVersion = QStringLiteral("9.4.0");
@@ -52,6 +55,24 @@ void ApiTestFixture::signOut()
 {
     account.reset();
     ApiService::resetSharedClient();
+}
+
+void ApiTestFixture::on(fake_jira::FakeJira &server, const QString &path, Reply reply)
+{
+    fake_jira::FakeResponse response;
+    response.status = reply.status;
+    response.body = reply.body;
+    if (!reply.contentType.isEmpty())
+        response.headers.append({"Content-Type", reply.contentType});
+    response.headers.append(reply.headers);
+    server.route("*", path, [response](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+        return response;
+    });
+}
+
+QByteArray ApiTestFixture::target(const fake_jira::RecordedRequest &request)
+{
+    return request.path.toUtf8() + (request.rawQuery.isEmpty() ? QByteArray() : "?" + request.rawQuery);
 }
 
 QString ApiTestFixture::logText() const

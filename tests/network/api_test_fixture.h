@@ -1,9 +1,11 @@
 #pragma once
 
-#include "loopback_server.h"
 #include "recording_prompts.h"
 
 #include "network/app_service/active_account.h"
+
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/foreign_host.h"
 
 #include <QTemporaryDir>
 
@@ -11,11 +13,18 @@
 
 #include <memory>
 
-class MemoryKeyValueStore;
+/// A scripted answer of a test table.
+struct Reply
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
 
-/// A signed-in account on a loopback site, a second "foreign" host, the
-/// recording prompts and a log file in a temporary folder. After every test
-/// the foreign host must have received no credential.
+/// A signed-in account on a fake Jira site, a foreign host, the recording
+/// prompts and a log file in a temporary folder. After every test the foreign
+/// host must have received no credential and the log no secret.
 class ApiTestFixture : public ::testing::Test
 {
 protected:
@@ -27,13 +36,21 @@ protected:
                 const QString &value = QStringLiteral("Basic c2l0ZTpzZWNyZXQ="));
     void signOut();
 
-    QString siteUrl(const QString &path) const { return site->url() + path; }
+    /// Answers any method on the path with the reply.
+    static void on(fake_jira::FakeJira &server, const QString &path, Reply reply);
+    static QString base(const fake_jira::FakeJira &server) { return server.baseUrl().toString(); }
+    /// The path and encoded query of a recorded request.
+    static QByteArray target(const fake_jira::RecordedRequest &request);
+
+    QString siteUrl(const QString &path) const { return base(*site) + path; }
+    QString foreignUrl(const QString &path) const { return foreign->baseUrl().toString() + path; }
+    fake_jira::RecordedRequest lastSiteRequest() const { return site->requests().last(); }
     QString logText() const;
     /// The level and status of the last record ("error 404"), or empty.
     QString lastRecord() const;
 
-    std::unique_ptr<LoopbackServer> site;
-    std::unique_ptr<LoopbackServer> foreign;
+    std::unique_ptr<fake_jira::FakeJira> site;
+    std::unique_ptr<fake_jira::ForeignHost> foreign;
     RecordingPrompts prompts;
     std::optional<ApiAccount> account;
     QTemporaryDir logDir;

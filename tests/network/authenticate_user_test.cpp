@@ -43,8 +43,8 @@ protected:
 
 TEST_F(AuthenticateUserTest, ServerInfoProbeCarriesOnlyItsCookie)
 {
-    site->on("/rest/api/2/serverInfo", LoopbackServer::Reply{200, R"({"baseUrl":"x","version":"9.4.0"})"});
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(site->url(), QStringLiteral("JSESSIONID=web")));
+    on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x","version":"9.4.0"})"});
+    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web")));
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->response.at("version").as_string(), "9.4.0");
     EXPECT_EQ(probe->redirectedURL, QString());
@@ -55,50 +55,57 @@ TEST_F(AuthenticateUserTest, ServerInfoProbeCarriesOnlyItsCookie)
 
 TEST_F(AuthenticateUserTest, ServerInfoAnswersThatAreNoServerInfoMeanSingleSignOn)
 {
-    const LoopbackServer::Reply replies[] = {
+    const Reply replies[] = {
         {200, "<html>Sign in</html>", "text/html"},
         {200, ""},
         {200, R"({"other":1})"},
     };
     for (const auto &reply : replies) {
-        site->on("/rest/api/2/serverInfo", reply);
-        EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(site->url(), {})), QStringLiteral("loginThroughSSO"));
+        on(*site, QStringLiteral("/rest/api/2/serverInfo"), reply);
+        EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(base(*site), {})), QStringLiteral("loginThroughSSO"));
     }
     EXPECT_EQ(prompts.total(), 0);
 }
 
 TEST_F(AuthenticateUserTest, SameHostRedirectGivesItsOriginAndAnotherHostIsRefused)
 {
-    LoopbackServer other(QStringLiteral("localhost"));
-    other.on("/rest/api/2/serverInfo", LoopbackServer::Reply{200, R"({"baseUrl":"x"})"});
-    site->on("/rest/api/2/serverInfo",
-             LoopbackServer::Reply{301, "", "", {{"Location", (other.url() + "/rest/api/2/serverInfo").toUtf8()}}});
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(site->url(), {}));
+    fake_jira::FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    fake_jira::FakeJira other(options);
+    ASSERT_TRUE(other.start());
+    on(other, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x"})"});
+    on(*site, QStringLiteral("/rest/api/2/serverInfo"),
+             Reply{301, "", "", {{"Location", other.url(QStringLiteral("/rest/api/2/serverInfo")).toEncoded()}}});
+    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*site), {}));
     ASSERT_TRUE(probe);
-    EXPECT_EQ(probe->redirectedURL, other.url());
+    EXPECT_EQ(probe->redirectedURL, base(other));
 
-    foreign->on("/rest/api/2/serverInfo", LoopbackServer::Reply{200, R"({"baseUrl":"x"})"});
-    site->on("/rest/api/2/serverInfo",
-             LoopbackServer::Reply{302, "", "", {{"Location", (foreign->url() + "/rest/api/2/serverInfo").toUtf8()}}});
-    EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(site->url(), QStringLiteral("JSESSIONID=web"))),
-              AuthenticateUser::redirectRefusedText(site->url(), foreign->url()));
+    // Another host name for the foreign server's port: the probe follows the
+    // hop without the cookie, but does not adopt it as the site address.
+    on(foreign->server(), QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x"})"});
+    QUrl elsewhere = foreign->url(QStringLiteral("/rest/api/2/serverInfo"));
+    elsewhere.setHost(QStringLiteral("localhost"));
+    on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{302, "", "", {{"Location", elsewhere.toEncoded()}}});
+    EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web"))),
+              AuthenticateUser::redirectRefusedText(base(*site), QStringLiteral("http://localhost:%1").arg(elsewhere.port())));
 }
 
 TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
 {
-    site->on("/rest/api/2/user", LoopbackServer::Reply{200, R"({"name":"ann smith"})"});
-    const auto user = await(AuthenticateUser::checkUserValidity(site->url(), QStringLiteral("ann smith&x=1"),
+    on(*site, QStringLiteral("/rest/api/2/user"), Reply{200, R"({"name":"ann smith"})"});
+    const auto user = await(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann smith&x=1"),
                                                                 HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->isWebPage);
-    EXPECT_EQ(site->requests().last().target, QByteArray("/rest/api/2/user?username=ann%20smith%26x%3D1"));
+    EXPECT_EQ(target(site->requests().last()), QByteArray("/rest/api/2/user?username=ann%20smith%26x%3D1"));
     EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray("Basic dGVzdA=="));
 
-    site->on("/rest/api/2/user", LoopbackServer::Reply{200, "<html></html>", "text/html"});
-    EXPECT_TRUE(await(AuthenticateUser::checkUserValidity(site->url(), QStringLiteral("ann"), {}))->isWebPage);
+    on(*site, QStringLiteral("/rest/api/2/user"), Reply{200, "<html></html>", "text/html"});
+    EXPECT_TRUE(await(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann"), {}))->isWebPage);
 
-    site->on("/rest/api/2/user", LoopbackServer::Reply{401, R"({})"});
-    EXPECT_TRUE(failureOf(AuthenticateUser::checkUserValidity(site->url(), QStringLiteral("ann"), {}))
+    on(*site, QStringLiteral("/rest/api/2/user"), Reply{401, R"({})"});
+    EXPECT_TRUE(failureOf(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann"), {}))
                     .contains(QStringLiteral("401")));
     EXPECT_EQ(prompts.total(), 0);
 }
@@ -108,24 +115,24 @@ TEST_F(AuthenticateUserTest, CurrentUserProbeReadsTheAccountIdHeader)
     const std::pair<QByteArray, QString> cases[] = {{"5b10ac8d82e05b22cc7d4ef5", "5b10ac8d82e05b22cc7d4ef5"},
                                                     {"anonymous", ""}};
     for (const auto &[header, expected] : cases) {
-        site->on("/rest/gadget/1.0/currentUser", LoopbackServer::Reply{200, R"({"username":"ann"})", "application/json",
+        on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{200, R"({"username":"ann"})", "application/json",
                                                                       {{"X-AACCOUNTID", header}}});
-        const auto probe = await(AuthenticateUser::getUserViaAccountId(site->url(), {}));
+        const auto probe = await(AuthenticateUser::getUserViaAccountId(base(*site), {}));
         ASSERT_TRUE(probe);
         EXPECT_EQ(probe->accountId, expected);
     }
-    site->on("/rest/gadget/1.0/currentUser", LoopbackServer::Reply{401, "{}"});
-    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(site->url(), {})),
+    on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{401, "{}"});
+    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(base(*site), {})),
               QStringLiteral("Error, Unauthorized client"));
-    site->on("/rest/gadget/1.0/currentUser", LoopbackServer::Reply{204, ""});
-    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(site->url(), {})), QString());
+    on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{204, ""});
+    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(base(*site), {})), QString());
 }
 
 TEST_F(AuthenticateUserTest, CustomerCheckPostsTheModelsWithBasicCredentials)
 {
-    site->on("/rest/servicedesk/1/customer/models",
-             LoopbackServer::Reply{200, R"({"xsrfToken":"t","user":{"userName":"ann","canAdministerJIRA":false}})"});
-    const auto check = await(AuthenticateUser::checkCustomer(site->url(), QStringLiteral("ann"), QStringLiteral("pw")));
+    on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"),
+             Reply{200, R"({"xsrfToken":"t","user":{"userName":"ann","canAdministerJIRA":false}})"});
+    const auto check = await(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("ann"), QStringLiteral("pw")));
     ASSERT_TRUE(check && check->user);
     EXPECT_EQ(check->user->userName, QStringLiteral("ann"));
     EXPECT_EQ(check->user->canAdministerJIRA, false);
@@ -134,11 +141,11 @@ TEST_F(AuthenticateUserTest, CustomerCheckPostsTheModelsWithBasicCredentials)
     EXPECT_EQ(request.header("Authorization"), QByteArray("Basic YW5uOnB3"));
     EXPECT_FALSE(logText().contains(QStringLiteral("YW5uOnB3")));
 
-    site->on("/rest/servicedesk/1/customer/models", LoopbackServer::Reply{200, "{}"});
-    EXPECT_FALSE(await(AuthenticateUser::checkCustomer(site->url(), QStringLiteral("a"), QStringLiteral("b")))->user);
+    on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"), Reply{200, "{}"});
+    EXPECT_FALSE(await(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))->user);
 
-    site->on("/rest/servicedesk/1/customer/models", LoopbackServer::Reply{401, R"({"message":"no"})"});
-    EXPECT_TRUE(failureOf(AuthenticateUser::checkCustomer(site->url(), QStringLiteral("a"), QStringLiteral("b")))
+    on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"), Reply{401, R"({"message":"no"})"});
+    EXPECT_TRUE(failureOf(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))
                     .contains(QStringLiteral("statusCode: 401")));
 }
 
@@ -153,12 +160,12 @@ TEST_F(AuthenticateUserTest, CustomerCheckRoundTripsThroughJson)
 
 TEST_F(AuthenticateUserTest, JiraVersionComesFromTheActiveSite)
 {
-    site->on("/rest/api/2/serverInfo", LoopbackServer::Reply{200, R"({"versionNumbers":[9,4,12]})"});
+    on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"versionNumbers":[9,4,12]})"});
     const auto versions = await(ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")));
     EXPECT_EQ(versions, (QList<qint64>{9, 4, 12}));
     EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
 
-    site->on("/rest/api/2/serverInfo", LoopbackServer::Reply{404, "missing", "text/plain"});
+    on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{404, "missing", "text/plain"});
     EXPECT_TRUE(failureOf(ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")))
                     .startsWith(QStringLiteral("Error ")));
 }

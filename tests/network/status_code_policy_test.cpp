@@ -51,7 +51,7 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
     struct Case
     {
         const char *name;
-        LoopbackServer::Reply reply;
+        Reply reply;
         bool isLogin = false;
         bool isTempo = false;
         int successCalls = 0;
@@ -92,7 +92,7 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
         StatusCodePolicy::setSessionExpiryHandled(false);
         prompts = RecordingPrompts{};
         QFile::remove(logDir.filePath(QStringLiteral("Trelliq_logs.txt")));
-        site->on("/p", c.reply);
+        on(*site, QStringLiteral("/p"), c.reply);
 
         CallOptions<QString> options;
         options.isLogin = c.isLogin;
@@ -112,27 +112,27 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
 
 TEST_F(StatusCodePolicyTest, OutsideTheTableTheErrorCallbackGetsTheStatusText)
 {
-    site->on("/p", LoopbackServer::Reply{409, "{}"});
+    on(*site, QStringLiteral("/p"), Reply{409, "{}"});
     EXPECT_EQ(call().errorText, QStringLiteral("Error occurred while Communication with Server with StatusCode: 409"));
 }
 
 TEST_F(StatusCodePolicyTest, PromptTextsAndPageFollowTheAccount)
 {
-    site->on("/p", LoopbackServer::Reply{401, "Unauthorized (401)", "text/plain"});
+    on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
     call();
     EXPECT_EQ(prompts.toasts, QStringList{QStringLiteral("tr:sessionTimeout")});
     EXPECT_EQ(prompts.ssoTitle, QStringLiteral("tr:ssoLoginUsingWeb"));
-    EXPECT_EQ(prompts.ssoSite, site->url());
+    EXPECT_EQ(prompts.ssoSite, base(*site));
 
     StatusCodePolicy::setSessionExpiryHandled(false);
-    site->on("/p", LoopbackServer::Reply{307, ""});
+    on(*site, QStringLiteral("/p"), Reply{307, ""});
     call();
     EXPECT_EQ(prompts.toasts.last(), QStringLiteral(" tr:sessionTimeout"));
 }
 
 TEST_F(StatusCodePolicyTest, FiveConcurrentExpiriesGiveOnePromptAndAClosedPromptRearms)
 {
-    site->on("/p", LoopbackServer::Reply{401, "Unauthorized (401)", "text/plain"});
+    on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
     std::vector<QCoro::Task<std::optional<int>>> tasks;
     auto errors = std::make_shared<int>(0);
     for (int i = 0; i < 5; ++i) {
@@ -155,20 +155,20 @@ TEST_F(StatusCodePolicyTest, FiveConcurrentExpiriesGiveOnePromptAndAClosedPrompt
 
 TEST_F(StatusCodePolicyTest, EveryPromptKindRearmsOnceDealtWith)
 {
-    const LoopbackServer::Reply replies[] = {
+    const Reply replies[] = {
         {307, ""},
         {200, kSsoPage, "text/html"},
         {400, "No required SSL certificate was sent", "text/plain"},
     };
     for (const auto &reply : replies) {
         SCOPED_TRACE(reply.status);
-        site->on("/p", reply);
+        on(*site, QStringLiteral("/p"), reply);
         prompts = RecordingPrompts{};
         call();
         EXPECT_EQ(prompts.total(), 1);
         ASSERT_TRUE(prompts.closePage);
         prompts.closePage();
-        site->on("/p", LoopbackServer::Reply{401, "Unauthorized (401)", "text/plain"});
+        on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
         call();
         EXPECT_EQ(prompts.ssoPages, reply.status == 400 ? 1 : 2);
         prompts.closePage();
@@ -177,7 +177,7 @@ TEST_F(StatusCodePolicyTest, EveryPromptKindRearmsOnceDealtWith)
 
 TEST_F(StatusCodePolicyTest, NoViewContextOrNoAccountOpensNothing)
 {
-    site->on("/p", LoopbackServer::Reply{401, "Unauthorized (401)", "text/plain"});
+    on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
     PolicyPrompts::setInstance(nullptr);
     EXPECT_EQ(call().errorCalls, 1);
     EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
@@ -192,13 +192,13 @@ TEST_F(StatusCodePolicyTest, NoViewContextOrNoAccountOpensNothing)
 TEST_F(StatusCodePolicyTest, ExpiredPersonalAccessTokenIsProbedBeforePrompting)
 {
     signIn(QStringLiteral("PAT"), QStringLiteral("Bearer pat-value"));
-    site->on("/p", LoopbackServer::Reply{403, "{}"});
-    site->on("/rest/gadget/1.0/currentUser", LoopbackServer::Reply{200, R"({"username":"ann"})"});
+    on(*site, QStringLiteral("/p"), Reply{403, "{}"});
+    on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{200, R"({"username":"ann"})"});
     call();
     testing_support::spinFor(std::chrono::milliseconds(200));
     EXPECT_EQ(prompts.tokenPages, 0) << "the token still works";
 
-    site->on("/rest/gadget/1.0/currentUser", LoopbackServer::Reply{401, "{}"});
+    on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{401, "{}"});
     call();
     ASSERT_TRUE(testing_support::waitUntil([&] { return prompts.tokenPages == 1; }));
     EXPECT_EQ(prompts.toasts.last(), QStringLiteral("Session Expired! Generate a new token."));
@@ -211,7 +211,7 @@ TEST_F(StatusCodePolicyTest, ExpiredPersonalAccessTokenIsProbedBeforePrompting)
 
 TEST_F(StatusCodePolicyTest, GetWithoutErrorCallbackFailsQuietly)
 {
-    site->on("/p", LoopbackServer::Reply{404, "{}"});
+    on(*site, QStringLiteral("/p"), Reply{404, "{}"});
     auto result = await(ApiService::get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 1; }));
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->has_value());
@@ -243,7 +243,7 @@ TEST_F(StatusCodePolicyTest, ConnectionFailureReachesTheErrorCallbackOnce)
 
 TEST_F(StatusCodePolicyTest, ThrowingSuccessCallbackReachesTheErrorCallback)
 {
-    site->on("/p", LoopbackServer::Reply{200, "{}"});
+    on(*site, QStringLiteral("/p"), Reply{200, "{}"});
     auto errors = std::make_shared<QStringList>();
     CallOptions<int> options;
     options.onErrorCallbackFunction = [errors](const ApiFailure &failure) {
@@ -259,7 +259,7 @@ TEST_F(StatusCodePolicyTest, ThrowingSuccessCallbackReachesTheErrorCallback)
 
 TEST_F(StatusCodePolicyTest, PutWithoutErrorCallbackFailsAfterThePolicy)
 {
-    site->on("/p", LoopbackServer::Reply{401, "Unauthorized (401)", "text/plain"});
+    on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
     auto task = [this]() -> QCoro::Task<QString> {
         try {
             co_await ApiService::put<int>(siteUrl(QStringLiteral("/p")));
@@ -274,7 +274,7 @@ TEST_F(StatusCodePolicyTest, PutWithoutErrorCallbackFailsAfterThePolicy)
 
 TEST_F(StatusCodePolicyTest, PostLogsItsPayloadOnlyWhenAllowed)
 {
-    site->on("/p", LoopbackServer::Reply{400, R"({"errorMessages":["bad"]})"});
+    on(*site, QStringLiteral("/p"), Reply{400, R"({"errorMessages":["bad"]})"});
     for (bool allowed : {true, false}) {
         QFile::remove(logDir.filePath(QStringLiteral("Trelliq_logs.txt")));
         CallOptions<int> options;

@@ -101,16 +101,16 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);
     auto options = probeOptions<ServerInfoProbe>(siteUrl, std::move(headers));
-    const auto probe = co_await ApiService::get<ServerInfoProbe>(
-        RestUrl(siteUrl).path(u"/rest/api/2/serverInfo"),
-        [siteUrl](const ApiResponse &response) {
-            const auto body = response.bodyValue();
-            const auto *object = body.if_object();
-            if (!object || !object->contains("baseUrl"))
-                throw ApiException(QStringLiteral("loginThroughSSO"));
-            return ServerInfoProbe{body, adoptedOrigin(siteUrl, response)};
-        },
-        std::move(options));
+    const QString url = RestUrl(siteUrl).path(u"/rest/api/2/serverInfo");
+    const SuccessCallback<ServerInfoProbe> onSuccess = [siteUrl](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        const auto *object = body.if_object();
+        if (!object || !object->contains("baseUrl"))
+            throw ApiException(QStringLiteral("loginThroughSSO"));
+        return ServerInfoProbe{body, adoptedOrigin(siteUrl, response)};
+    };
+    auto request = ApiService::get<ServerInfoProbe>(url, onSuccess, std::move(options));
+    const auto probe = co_await std::move(request);
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
     co_return *probe;

@@ -111,7 +111,8 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
     while (true) {
         QNetworkRequest networkRequest(url);
-        for (const auto &[name, value] : CredentialRule::filterHeaders(headers, url, site).entries())
+        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, site);
+        for (const auto &[name, value] : allowed.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
         if (m_options.timeout)
             networkRequest.setTransferTimeout(int(m_options.timeout->count()));
