@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+
+// The screen's top bar with its title.
+ToolBar {
+    id: control
+
+    property string title
+    // Items declared inside the bar sit to the right of the title.
+    default property alias actions: row.data
+    readonly property var bars: Theme.data.bars
+
+    implicitHeight: 56
+    background: Rectangle {
+        color: Theme.pick(control.bars.appBarBackground, Theme.data.colorScheme.surface)
+        Behavior on color { ColorAnimation { duration: 200 } }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.pick(Theme.data.surfaces.dividerColor, Theme.colors.TableBorder)
+        }
+    }
+    contentItem: RowLayout {
+        id: row
+        spacing: 12
+        Text {
+            Layout.leftMargin: 16
+            Layout.fillWidth: true
+            text: control.title
+            horizontalAlignment: control.bars.appBarCenterTitle ? Text.AlignHCenter : Text.AlignLeft
+            font: control.bars.appBarTitle.font
+            color: Theme.pick(control.bars.appBarTitle.color, Theme.data.colorScheme.onSurface)
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+
+// The raised button.
+Button {
+    id: control
+
+    readonly property var buttons: Theme.data.buttons
+
+    leftPadding: Math.max(buttons.raisedPaddingHorizontal, 0)
+    rightPadding: leftPadding
+    topPadding: Math.max(buttons.raisedPaddingVertical, 0)
+    bottomPadding: topPadding
+    implicitHeight: 40
+    font: Theme.data.textTheme.labelLarge.font
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: Theme.pick(control.buttons.raisedForeground, Theme.data.colorScheme.onSecondary)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: Math.max(control.buttons.raisedRadius, 0)
+        color: Theme.pick(control.buttons.raisedBackground, Theme.data.colorScheme.secondary)
+        opacity: control.enabled ? (control.down ? 0.85 : 1) : 0.4
+        border.width: 0
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+
+// A switch in the brand's switch colours.
+Switch {
+    id: control
+
+    readonly property var selection: Theme.data.selection
+
+    indicator: Rectangle {
+        implicitWidth: 52
+        implicitHeight: 32
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        radius: height / 2
+        color: control.checked ? Theme.pick(control.selection.switchTrackOn, Theme.data.colorScheme.secondary)
+                               : Theme.pick(control.selection.switchTrackOff, Theme.colors.ActionsGray)
+        Behavior on color { ColorAnimation { duration: 150 } }
+
+        Rectangle {
+            width: control.checked ? 24 : 16
+            height: width
+            radius: width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            x: control.checked ? parent.width - width - 4 : 8
+            color: control.checked ? Theme.pick(control.selection.switchThumbOn, "white")
+                                   : Theme.pick(control.selection.switchThumbOff, "white")
+            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        }
+    }
+    contentItem: AppText {
+        text: control.text
+        leftPadding: control.indicator.width + 12
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of text style a brand theme answers: only the screen title.
+enum class TextStyleType { header1 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "theme_manager/types/trelliq_theme_type.h"
+
+/// The desktop edition's theme: the main brand's palette, and a coloured
+/// scrollbar thumb for mouse use.
+class DesktopThemeType final : public TrelliqThemeType
+{
+public:
+    static DesktopThemeType &instance();
+
+protected:
+    bool colorsScrollbar() const override { return true; }
+};
