@@ -27,6 +27,10 @@ struct Reply
 /// host must have received no credential and the log no secret.
 class ApiTestFixture : public ::testing::Test
 {
+public:
+    /// Answers any method on the path with the reply.
+    static void on(fake_jira::FakeJira &server, const QString &path, Reply reply);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -36,8 +40,6 @@ protected:
                 const QString &value = QStringLiteral("Basic c2l0ZTpzZWNyZXQ="));
     void signOut();
 
-    /// Answers any method on the path with the reply.
-    static void on(fake_jira::FakeJira &server, const QString &path, Reply reply);
     static QString base(const fake_jira::FakeJira &server) { return server.baseUrl().toString(); }
     /// The path and encoded query of a recorded request.
     static QByteArray target(const fake_jira::RecordedRequest &request);

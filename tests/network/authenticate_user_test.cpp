@@ -31,15 +31,7 @@ QString failureOf(QCoro::Task<T> task)
     return await(wrapped(std::move(task))).value_or(QStringLiteral("timeout"));
 }
 
-class AuthenticateUserTest : public ApiTestFixture
-{
-protected:
-    void SetUp() override
-    {
-        ApiTestFixture::SetUp();
-        AuthenticateUser::useTransport(nullptr);
-    }
-};
+using AuthenticateUserTest = ApiTestFixture;
 
 TEST_F(AuthenticateUserTest, ServerInfoProbeCarriesOnlyItsCookie)
 {

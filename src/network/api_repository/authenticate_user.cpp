@@ -2,7 +2,7 @@
 
 #include "network/app_service/api_service.h"
 #include "network/app_service/http_client.h"
-#include "network/certificates_manager/client_transport.h"
+#include "network/certificates_manager/certificates_manager.h"
 #include "network/common/auth_headers.h"
 #include "network/common/site_helpers.h"
 #include "network/extensions/error_callbacks.h"
@@ -11,19 +11,9 @@
 #include <boost/json.hpp>
 
 namespace {
-std::shared_ptr<HttpClient> newClient(std::shared_ptr<const ClientTransport> transport)
-{
-    HttpClientOptions options;
-    // Nothing waits forever: the probes have the shared client's time-out.
-    options.timeout = ApiService::timeout;
-    auto client = std::make_shared<HttpClient>(std::move(options));
-    client->setTransport(std::move(transport));
-    return client;
-}
-
 std::shared_ptr<HttpClient> &loginClient()
 {
-    static std::shared_ptr<HttpClient> client = newClient(nullptr);
+    static std::shared_ptr<HttpClient> client = CertificatesManager::getHttpClientFromCertificate(std::nullopt, {});
     return client;
 }
 
@@ -90,13 +80,10 @@ std::shared_ptr<HttpClient> AuthenticateUser::client()
     return loginClient();
 }
 
-void AuthenticateUser::useTransport(std::shared_ptr<const ClientTransport> transport)
+QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString siteUrl, QString cookie,
+                                                                     std::optional<ClientCertificate> certificate)
 {
-    loginClient() = newClient(std::move(transport));
-}
-
-QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString siteUrl, QString cookie)
-{
+    loginClient() = CertificatesManager::getHttpClientFromCertificate(certificate, QUrl(siteUrl));
     HeaderMap headers;
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);
@@ -113,6 +100,12 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     const auto probe = co_await std::move(request);
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
+    if (certificate) {
+        if (auto *manager = CertificatesManager::instance()) {
+            // Not awaited: the login goes on while the link is stored.
+            [[maybe_unused]] auto link = manager->linkCertificate(siteUrl, *certificate);
+        }
+    }
     co_return *probe;
 }
 

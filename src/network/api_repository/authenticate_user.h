@@ -2,6 +2,7 @@
 
 #include "network/api_repository/customer_check.h"
 #include "network/app_service/header_map.h"
+#include "network/certificates_manager/client_certificate.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@
 #include <boost/json/value.hpp>
 
 #include <memory>
+#include <optional>
 
-class ClientTransport;
 class HttpClient;
 
 /// What the server-information probe found.
@@ -47,14 +48,14 @@ class AuthenticateUser
 public:
     /// The login-time client last set.
     static std::shared_ptr<HttpClient> client();
-    /// Replaces the login-time client with one whose transport is the given
-    /// one (the chosen client certificate for that site), or the plain one.
-    static void useTransport(std::shared_ptr<const ClientTransport> transport);
-
-    /// GET site + "/rest/api/2/serverInfo". Fails with "loginThroughSSO" when
-    /// the answer is no server information, and with a clear text when a
-    /// redirect leads to another host or from https to http.
-    static QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie);
+    /// GET site + "/rest/api/2/serverInfo" on a new login-time client that
+    /// presents the chosen certificate to that site. Fails with
+    /// "loginThroughSSO" when the answer is no server information, with a
+    /// clear text when a redirect leads to another host or from https to
+    /// http, and with CertificateError when the certificate cannot be opened.
+    /// After a good answer the certificate is linked to the site.
+    static QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie,
+                                                              std::optional<ClientCertificate> certificate = {});
     static QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
                                                        HeaderMap headers);
     static QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);
