@@ -26,3 +26,4 @@ function(trelliq_add_test target)
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TrelliqQml.cmake)

@@ -18,8 +18,7 @@ ThemeType storedThemeMode()
 
 ThemeManager &AppBloc::themeManager()
 {
-    static ThemeManager manager;
-    return manager;
+    return ThemeManager::instance();
 }
 
 ConfigManager &AppBloc::configManager()

@@ -1,10 +1,12 @@
 #include "app/main_common.h"
 
 #include "app/app_bloc.h"
+#include "app/root_view.h"
 #include "app/start_services.h"
 #include "platform/firebase_app.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
+#include "theme_manager/app_fonts.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -46,6 +48,10 @@ QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 int runApp(int argc, char **argv, FlavorConfig config)
 {
     QGuiApplication app(argc, argv);
+    // Each brand build keeps its own settings, database and files.
+    QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
+    QCoreApplication::setApplicationName(config.flavor);
+    AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
@@ -61,9 +67,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
         [](const QString &) {},
         [] {},
         []() -> QCoro::Task<> { co_return; },
-        [&engine](const FlavorConfig &, const QString &) {
-            engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
-        },
+        [&engine](const FlavorConfig &, const QString &) { showRootView(engine); },
     };
     auto start = startOrQuit(std::move(config), services);
     return app.exec();

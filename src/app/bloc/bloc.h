@@ -4,8 +4,8 @@
 
 #include <QCoroTask>
 #include <QMetaObject>
-#include <QPointer>
 
+#include <exception>
 #include <utility>
 
 /// A business-logic component: events go in through add(), states come out
@@ -27,6 +27,7 @@ public:
 
     const State &state() const { return m_state; }
 
+    /// Queues the event; a closed bloc drops it.
     void add(Event event)
     {
         QMetaObject::invokeMethod(
@@ -48,8 +49,23 @@ protected:
 private:
     void handle(Event event)
     {
+        if (isClosed())
+            return;
         // The task runs on its own; dropping the handle does not stop it.
-        [[maybe_unused]] auto task = onEvent(std::move(event));
+        [[maybe_unused]] auto task = run(std::move(event));
+    }
+
+    QCoro::Task<> run(Event event)
+    {
+        handlerStarted();
+        try {
+            co_await onEvent(std::move(event));
+        } catch (const std::exception &error) {
+            handlerFailed(error.what());
+        } catch (...) {
+            handlerFailed("unknown exception");
+        }
+        handlerFinished();
     }
 
     State m_state;

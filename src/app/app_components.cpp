@@ -1,0 +1,11 @@
+#include "app/app_components.h"
+
+#include "app/app_bloc.h"
+#include "app/injections/component_scope.h"
+#include "app/injections/get_it.h"
+#include "theme_manager/theme_cubit.h"
+
+void registerAppComponents(ComponentScope &scope, [[maybe_unused]] GetIt &locator)
+{
+    scope.add<ThemeCubit>([] { return std::make_unique<ThemeCubit>(AppBloc::themeManager()); });
+}

@@ -1,0 +1,17 @@
+#include "app/app_screens.h"
+
+#include "app/app_bloc.h"
+#include "app/navigation/navigator.h"
+
+#include <QUrl>
+
+void registerAppScreens(Navigator &navigator)
+{
+    navigator.registerScreen(QStringLiteral("splash"), QUrl(QStringLiteral("qrc:/Trelliq/SplashScreen/SplashScreen.qml")),
+                             {{QStringLiteral("appName"), brandConfig() ? brandConfig()->appName : QString()}});
+
+    const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
+    for (const QString &name : {QStringLiteral("welcome"), QStringLiteral("url"), QStringLiteral("home"),
+                                QStringLiteral("accountList")})
+        navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/field_meta/single_issue_field.h"
+
+#include <QList>
+
+namespace model::field_meta {
+
+/// The field metadata of one issue type exactly as received, shared with whoever handed it in:
+/// Jira's per-key field object, or the whole paged answer of the per-issue-type endpoint.
+class IssueTypesFields
+{
+public:
+    JsonObjectPtr fields;
+
+    IssueTypesFields() = default;
+    explicit IssueTypesFields(JsonObjectPtr fields);
+
+    /// One description per entry of the per-key object, in its order (the keys are not used).
+    QList<SingleIssueField> toList() const;
+    /// One description per element of the paged answer's "values" array.
+    QList<SingleIssueField> toListV9() const;
+    /// The metadata is never written back: always an empty object.
+    boost::json::object toJson() const;
+    /// The text of the JSON object.
+    QString toString() const;
+};
+
+using IssueTypesFieldsPtr = std::shared_ptr<IssueTypesFields>;
+
+} // namespace model::field_meta

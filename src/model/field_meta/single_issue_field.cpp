@@ -1,0 +1,49 @@
+#include "model/field_meta/single_issue_field.h"
+
+#include "model/json_reader.h"
+
+#include <boost/json/serialize.hpp>
+
+namespace model::field_meta {
+
+SingleIssueField::SingleIssueField(JsonObjectPtr entry)
+    : data(std::move(entry))
+{
+    if (!data)
+        throw ReadError("SingleIssueField: expected an object");
+    const JsonReader r(*data, "SingleIssueField");
+    const boost::json::value *schemaValue = r.find("schema");
+    const boost::json::value *jiraSchema = r.find("jiraSchema");
+    if (schemaValue && !schemaValue->is_object())
+        r.fail("schema", "an object");
+    if (!schemaValue && jiraSchema && !jiraSchema->is_object())
+        r.fail("jiraSchema", "an object");
+    if (const boost::json::value *source = schemaValue ? schemaValue : jiraSchema) {
+        const JsonReader s(*source, "SingleIssueField schema");
+        schemaKey = s.has("system") ? s.text("system") : s.text("custom");
+        type = s.text("type");
+    }
+    if (const boost::json::value *values = r.find("allowedValues")) {
+        if (!values->is_array())
+            r.fail("allowedValues", "an array");
+        allowedValues.reserve(qsizetype(values->get_array().size()));
+        for (const boost::json::value &value : values->get_array())
+            allowedValues.append(value);
+    }
+    autoCompleteUrl = r.text("autoCompleteUrl");
+    defaultValue = r.anyValue("defaultValue");
+    fieldId = r.text("fieldId");
+    hasDefaultValue = r.flag("hasDefaultValue");
+    required = r.flag("required");
+    name = r.text("name");
+    schema = schemaValue ? *schemaValue : r.anyValue("jiraSchema");
+    issuetypes = r.anyValue("issuetypes");
+}
+
+QString SingleIssueField::toString() const
+{
+    return QStringLiteral("FieldLabel : ") + name.value_or(QStringLiteral("null")) + QStringLiteral(" data: ")
+        + QString::fromStdString(boost::json::serialize(*data)) + QStringLiteral(" ");
+}
+
+} // namespace model::field_meta

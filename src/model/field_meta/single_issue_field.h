@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/json_types.h"
+
+#include <QList>
+
+namespace model::field_meta {
+
+/// One field description of create, edit or transition metadata, made from one entry.
+class SingleIssueField
+{
+public:
+    /// The values a select-like field offers.
+    QList<boost::json::value> allowedValues;
+    /// URL that searches values of the field.
+    OptString autoCompleteUrl;
+    /// The whole entry; other keys ("key", "operations", "validValues", ...) are read from it.
+    JsonObjectPtr data;
+    boost::json::value defaultValue;
+    /// Empty for entries that name the field only by their key.
+    OptString fieldId;
+    OptBool hasDefaultValue;
+    OptBool required;
+    /// The schema's "system", else its "custom": what the form builder switches on.
+    OptString schemaKey;
+    /// The schema's "type" ("string", "array", "user", ...).
+    OptString type;
+    /// The label shown on the form.
+    OptString name;
+    /// The "schema" object, else the "jiraSchema" object (service-desk request type fields).
+    boost::json::value schema;
+    boost::json::value issuetypes;
+    /// HTML of the field's editor on Jira's own screen; filled by the form builder.
+    OptString editHtml;
+
+    /// Fails with ReadError when a value has the wrong type.
+    explicit SingleIssueField(JsonObjectPtr entry);
+
+    /// "FieldLabel : " + name + " data: " + the entry's text + " ".
+    QString toString() const;
+};
+
+} // namespace model::field_meta

@@ -1,0 +1,183 @@
+#include "model/json_reader.h"
+
+#include <boost/json/serialize.hpp>
+
+#include <QLocale>
+
+#include <limits>
+
+namespace model {
+
+namespace {
+
+const char *kindName(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::null:
+        return "null";
+    case boost::json::kind::bool_:
+        return "a flag";
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+        return "an integer";
+    case boost::json::kind::double_:
+        return "a decimal number";
+    case boost::json::kind::string:
+        return "text";
+    case boost::json::kind::array:
+        return "an array";
+    case boost::json::kind::object:
+        return "an object";
+    }
+    return "a value";
+}
+
+const boost::json::object &requireObject(const boost::json::value &json, const char *record)
+{
+    if (const boost::json::object *object = json.if_object())
+        return *object;
+    throw ReadError(std::string(record) + ": expected an object, got " + kindName(json));
+}
+
+} // namespace
+
+JsonReader::JsonReader(const boost::json::value &json, const char *record)
+    : m_object(&requireObject(json, record))
+    , m_record(record)
+{
+}
+
+JsonReader::JsonReader(const boost::json::object &object, const char *record)
+    : m_object(&object)
+    , m_record(record)
+{
+}
+
+const boost::json::value *JsonReader::find(std::string_view key) const
+{
+    const boost::json::value *value = m_object->if_contains(key);
+    return value && !value->is_null() ? value : nullptr;
+}
+
+void JsonReader::fail(std::string_view key, std::string_view expected) const
+{
+    std::string message = std::string(m_record) + ": \"" + std::string(key) + "\" must be "
+        + std::string(expected);
+    if (const boost::json::value *value = m_object->if_contains(key))
+        message += std::string(", got ") + kindName(*value);
+    throw ReadError(message);
+}
+
+OptString JsonReader::text(std::string_view key) const
+{
+    const boost::json::value *value = find(key);
+    if (!value)
+        return std::nullopt;
+    const boost::json::string *string = value->if_string();
+    if (!string)
+        fail(key, "text");
+    return toQString(*string);
+}
+
+QString JsonReader::textOrEmpty(std::string_view key) const
+{
+    return text(key).value_or(QString());
+}
+
+OptString JsonReader::asText(std::string_view key) const
+{
+    const boost::json::value *value = find(key);
+    if (!value)
+        return std::nullopt;
+    return textForm(*value);
+}
+
+OptInt JsonReader::integer(std::string_view key) const
+{
+    const boost::json::value *value = find(key);
+    if (!value)
+        return std::nullopt;
+    OptInt number = wholeNumber(*value);
+    if (!number)
+        fail(key, "a whole number");
+    return number;
+}
+
+OptBool JsonReader::flag(std::string_view key) const
+{
+    const boost::json::value *value = find(key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_bool())
+        fail(key, "true or false");
+    return value->get_bool();
+}
+
+QList<QString> JsonReader::textList(std::string_view key) const
+{
+    QList<QString> result;
+    const boost::json::value *value = find(key);
+    if (!value)
+        return result;
+    const boost::json::array *array = value->if_array();
+    if (!array)
+        fail(key, "an array");
+    result.reserve(qsizetype(array->size()));
+    for (const boost::json::value &element : *array) {
+        const boost::json::string *string = element.if_string();
+        if (!string)
+            fail(key, "an array of texts");
+        result.append(toQString(*string));
+    }
+    return result;
+}
+
+boost::json::value JsonReader::anyValue(std::string_view key) const
+{
+    const boost::json::value *value = find(key);
+    return value ? *value : boost::json::value();
+}
+
+QString JsonReader::toQString(boost::json::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString JsonReader::textForm(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::string:
+        return toQString(value.get_string());
+    case boost::json::kind::int64:
+        return QString::number(value.get_int64());
+    case boost::json::kind::uint64:
+        return QString::number(value.get_uint64());
+    case boost::json::kind::double_: {
+        // A decimal keeps a fraction part in its text form, so 3.0 never reads as the integer 3.
+        QString text = QString::number(value.get_double(), 'g', QLocale::FloatingPointShortest);
+        if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n'))
+            text += QStringLiteral(".0");
+        return text;
+    }
+    case boost::json::kind::bool_:
+        return value.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case boost::json::kind::null:
+        return QStringLiteral("null");
+    case boost::json::kind::array:
+    case boost::json::kind::object:
+        break;
+    }
+    const std::string serialized = boost::json::serialize(value);
+    return QString::fromUtf8(serialized.data(), qsizetype(serialized.size()));
+}
+
+OptInt JsonReader::wholeNumber(const boost::json::value &value)
+{
+    if (value.is_int64())
+        return value.get_int64();
+    if (value.is_uint64() && value.get_uint64() <= std::uint64_t(std::numeric_limits<qint64>::max()))
+        return qint64(value.get_uint64());
+    return std::nullopt;
+}
+
+} // namespace model

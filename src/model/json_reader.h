@@ -1,0 +1,141 @@
+#pragma once
+
+#include "model/json_types.h"
+#include "model/read_error.h"
+
+#include <QList>
+
+#include <string_view>
+#include <type_traits>
+
+namespace model {
+
+class JsonReader;
+template <class T, class Json, class Member>
+auto readElements(const JsonReader &r, Member *member, std::string_view key);
+
+/// Reads the members of one JSON object by the record conventions: an absent key and a key holding
+/// null are alike, a present value must have the field's JSON type, otherwise the whole reading fails
+/// with ReadError naming the record and the key.
+class JsonReader
+{
+public:
+    /// Fails unless `json` is an object. `record` names the record in error texts.
+    JsonReader(const boost::json::value &json, const char *record);
+    JsonReader(const boost::json::object &object, const char *record);
+
+    const boost::json::object &object() const { return *m_object; }
+
+    /// The value under `key`, or nullptr when the key is absent or holds null.
+    const boost::json::value *find(std::string_view key) const;
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+
+    OptString text(std::string_view key) const;
+    /// The empty text instead of an empty field when the key is absent or null.
+    QString textOrEmpty(std::string_view key) const;
+    /// Any value in its text form (fields read *as text*).
+    OptString asText(std::string_view key) const;
+    OptInt integer(std::string_view key) const;
+    OptBool flag(std::string_view key) const;
+    /// A list of texts; absent or null gives an empty list.
+    QList<QString> textList(std::string_view key) const;
+    /// A copy of the value under `key` (null when absent), for fields of any JSON value.
+    boost::json::value anyValue(std::string_view key) const;
+
+    /// A nested record read by its own `fromJson` when the key holds a non-null value. Records that
+    /// are shared come back as their shared pointer (nullptr when empty), others as std::optional.
+    template <class T>
+    auto record(std::string_view key) const
+    {
+        using R = decltype(T::fromJson(std::declval<const boost::json::value &>()));
+        const boost::json::value *value = find(key);
+        if constexpr (IsSharedPtr<R>::value) {
+            return value ? R(T::fromJson(*value)) : R();
+        } else {
+            return value ? std::optional<R>(T::fromJson(*value)) : std::optional<R>();
+        }
+    }
+
+    /// A list of records; absent or null gives an empty list, a null or mistyped element fails.
+    template <class T>
+    auto list(std::string_view key) const
+    {
+        return optionalList<T>(key).value_or(typename decltype(optionalList<T>(key))::value_type());
+    }
+
+    /// Like list(), but an absent or null key gives no list at all.
+    template <class T>
+    auto optionalList(std::string_view key) const
+    {
+        return readElements<T, const boost::json::value &>(*this, find(key), key);
+    }
+
+    /// Fails with a ReadError naming the key and what it should have held.
+    [[noreturn]] void fail(std::string_view key, std::string_view expected) const;
+
+    /// UTF-8 JSON text to QString.
+    static QString toQString(boost::json::string_view text);
+    /// The text form of any value: text itself, numbers as digits, true/false, null as "null",
+    /// arrays and objects as compact JSON.
+    static QString textForm(const boost::json::value &value);
+    /// A whole number; std::nullopt for a fraction, an out-of-range number or a non-number.
+    static OptInt wholeNumber(const boost::json::value &value);
+
+private:
+    template <class T>
+    struct IsSharedPtr : std::false_type
+    {
+    };
+    template <class T>
+    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type
+    {
+    };
+
+    const boost::json::object *m_object;
+    const char *m_record;
+};
+
+} // namespace model
+
+namespace model {
+
+/// Hands `member` of a JSON value on to a nested reader with the value's own category: moved out
+/// when the reader owns the value (`Json` is a non-const value type), as a const reference
+/// otherwise. Lets one reader body serve both the copying and the consuming `fromJson`.
+template <class Json, class Member>
+decltype(auto) passOn(Member &member)
+{
+    if constexpr (std::is_const_v<std::remove_reference_t<Json>> || std::is_lvalue_reference_v<Json>)
+        return static_cast<const Member &>(member);
+    else
+        return std::move(member);
+}
+
+} // namespace model
+
+namespace model {
+
+/// Reads the array `member` (the value under `key` of `r`'s object, or nullptr) element by element
+/// with T::fromJson, moving the elements on when the reader owns them. Absent or null gives no list;
+/// a null element or a value that is not an array fails.
+template <class T, class Json, class Member>
+auto readElements(const JsonReader &r, Member *member, std::string_view key)
+{
+    using R = decltype(T::fromJson(std::declval<const boost::json::value &>()));
+    std::optional<QList<R>> result;
+    if (!member || member->is_null())
+        return result;
+    auto *array = member->if_array();
+    if (!array)
+        r.fail(key, "an array");
+    result.emplace();
+    result->reserve(qsizetype(array->size()));
+    for (auto &element : *array) {
+        if (element.is_null())
+            r.fail(key, "no null elements");
+        result->append(T::fromJson(passOn<Json>(element)));
+    }
+    return result;
+}
+
+} // namespace model

@@ -1,0 +1,102 @@
+#include "app/counter_bloc.h"
+
+#include "support/await.h"
+#include "support/state_recorder.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using counter::CounterBloc;
+using counter::State;
+using testing_support::StateRecorder;
+
+namespace {
+
+std::vector<int> values(const std::vector<State> &states)
+{
+    std::vector<int> out;
+    for (const State &state : states)
+        out.push_back(state.value);
+    return out;
+}
+
+TEST(Bloc, HandlesAnEventOnALaterTurnNotInsideAdd)
+{
+    CounterBloc bloc;
+    bloc.add(counter::Set{1});
+    EXPECT_TRUE(bloc.started.empty());
+    EXPECT_EQ(bloc.state().value, 0);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.state().value == 1; }));
+}
+
+TEST(Bloc, HandlesEventsInTheOrderAdded)
+{
+    CounterBloc bloc;
+    StateRecorder recorder(bloc);
+    for (int value : {3, 1, 2})
+        bloc.add(counter::Set{value});
+    ASSERT_TRUE(recorder.waitForCount(3));
+    EXPECT_EQ(values(recorder.states()), (std::vector<int>{3, 1, 2}));
+}
+
+TEST(Bloc, LaterEventRunsWhileAHandlerAwaits)
+{
+    CounterBloc bloc;
+    StateRecorder recorder(bloc);
+    bloc.add(counter::SetLater{5, 50ms});
+    bloc.add(counter::Set{7});
+    ASSERT_TRUE(recorder.waitForCount(2));
+    EXPECT_EQ(bloc.started, (std::vector<int>{5, 7}));
+    EXPECT_EQ(values(recorder.states()), (std::vector<int>{7, 5}));
+}
+
+TEST(Bloc, EqualStateIsNotEmittedAgain)
+{
+    CounterBloc bloc;
+    StateRecorder recorder(bloc);
+    for (int value : {0, 1, 1, 2, 2, 1})
+        bloc.add(counter::Set{value});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.started.size() == 6; }));
+    EXPECT_EQ(values(recorder.states()), (std::vector<int>{1, 2, 1}));
+}
+
+TEST(Bloc, FailingHandlerDoesNotStopLaterEvents)
+{
+    CounterBloc bloc;
+    StateRecorder recorder(bloc);
+    bloc.add(counter::Fail{});
+    bloc.add(counter::Set{4});
+    ASSERT_TRUE(recorder.waitForCount(1));
+    EXPECT_EQ(bloc.started, (std::vector<int>{-1, 4}));
+    EXPECT_EQ(bloc.state().value, 4);
+}
+
+TEST(Bloc, CloseWaitsForASuspendedHandlerBeforeDeleting)
+{
+    QPointer<CounterBloc> bloc = new CounterBloc;
+    std::vector<int> seen;
+    QObject::connect(bloc, &BlocBase::stateChanged, [&] { seen.push_back(bloc->state().value); });
+    bloc->add(counter::SetLater{9, 40ms});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc->waiting; }));
+
+    bloc->close();
+    bloc->add(counter::Set{1});
+    testing_support::spinFor(10ms);
+    ASSERT_FALSE(bloc.isNull()) << "deleted while its handler was suspended";
+
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.isNull(); }));
+    EXPECT_EQ(seen, (std::vector<int>{9}));
+}
+
+TEST(Bloc, CloseDropsEventsNotYetHandled)
+{
+    QPointer<CounterBloc> bloc = new CounterBloc;
+    bloc->add(counter::Set{1});
+    bloc->close();
+    EXPECT_TRUE(bloc->isClosed());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.isNull(); }));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The shared reading and writing rules, checked across many record types.
+#include "model_test_support.h"
+
+#include "model/assignee.h"
+#include "model/attachment.h"
+#include "model/component.h"
+#include "model/epic.h"
+#include "model/instance_field.h"
+#include "model/issue_type.h"
+#include "model/priority.h"
+#include "model/reporter.h"
+#include "model/screen_order/tab_response.h"
+#include "model/time_tracking.h"
+#include "model/transitions.h"
+#include "model/voter.h"
+#include "model/watcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+using namespace model;
+
+namespace {
+
+struct StrictnessCase
+{
+    const char *name;
+    std::function<void(const boost::json::value &)> read;
+    const char *json;
+    bool fails;
+};
+
+template <class T>
+std::function<void(const boost::json::value &)> reader()
+{
+    return [](const boost::json::value &value) { (void)T::fromJson(value); };
+}
+
+class Strictness : public ::testing::TestWithParam<StrictnessCase>
+{
+};
+
+TEST_P(Strictness, MistypedValuesFailTheWholeRecord)
+{
+    const StrictnessCase &c = GetParam();
+    if (c.fails)
+        EXPECT_THROW(c.read(json(c.json)), ReadError) << c.name;
+    else
+        EXPECT_NO_THROW(c.read(json(c.json))) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Strictness,
+    ::testing::Values(
+        StrictnessCase{"integer 3 is an integer", reader<StatusCategory>(), R"({"id":3})", false},
+        StrictnessCase{"integer 3.0 is not", reader<StatusCategory>(), R"({"id":3.0})", true},
+        StrictnessCase{"exponent is not an integer", reader<TimeTracking>(), R"({"timeSpentSeconds":1e3})", true},
+        StrictnessCase{"integer given text", reader<IssueType>(), R"({"avatarId":"10"})", true},
+        StrictnessCase{"integer beyond 64 bits", reader<IssueType>(), R"({"avatarId":18446744073709551615})", true},
+        StrictnessCase{"text given a number", reader<Priority>(), R"({"name":5})", true},
+        StrictnessCase{"text given an object", reader<Priority>(), R"({"id":{}})", true},
+        StrictnessCase{"as-text takes a number", reader<Status>(), R"({"id":10001})", false},
+        StrictnessCase{"as-text takes an object", reader<Component>(), R"({"projectId":{"a":1}})", false},
+        StrictnessCase{"flag given text", reader<IssueType>(), R"({"subtask":"true"})", true},
+        StrictnessCase{"flag given a number", reader<IssueType>(), R"({"subtask":1})", true},
+        StrictnessCase{"nested record given text", reader<IssueType>(), R"({"avatar":"x"})", true},
+        StrictnessCase{"nested record failing inside", reader<Status>(), R"({"statusCategory":{"id":"4"}})", true},
+        StrictnessCase{"list given an object", reader<IssueType>(), R"({"statuses":{}})", true},
+        StrictnessCase{"null element of a list", reader<IssueType>(), R"({"statuses":[{"id":"1"},null]})", true},
+        StrictnessCase{"text list with a number", reader<InstanceField>(), R"({"clauseNames":["a",1]})", true},
+        StrictnessCase{"record given an array", reader<Priority>(), R"([])", true},
+        StrictnessCase{"record given null", reader<Priority>(), R"(null)", true},
+        StrictnessCase{"attachment size with fraction", reader<Attachment>(), R"({"size":10.5})", true},
+        StrictnessCase{"attachment without size", reader<Attachment>(), R"({"id":"1"})", true},
+        StrictnessCase{"attachment with null size", reader<Attachment>(), R"({"size":null})", true},
+        StrictnessCase{"epic without colour", reader<Epic>(), R"({"id":1,"key":"E-1"})", true},
+        StrictnessCase{"watcher without avatars", reader<Watcher>(), R"({"self":"u"})", true},
+        StrictnessCase{"voter with null avatars", reader<Voter>(), R"({"avatarUrls":null})", true},
+        StrictnessCase{"tab position 2.5", reader<screen_order::TabResponse>(), R"({"position":2.5})", true},
+        StrictnessCase{"transition id text", reader<Transitions>(), R"({"id":"31"})", false},
+        StrictnessCase{"transition id not a number", reader<Transitions>(), R"({"id":"abc"})", true},
+        StrictnessCase{"transition id decimal", reader<Transitions>(), R"({"id":31.5})", true},
+        StrictnessCase{"instance field schema not an object", reader<InstanceField>(), R"({"schema":"string"})",
+                       true}),
+    [](const ::testing::TestParamInfo<StrictnessCase> &info) {
+        std::string name;
+        for (const char *c = info.param.name; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(AbsentAndNull, GiveTheSameRecord)
+{
+    const auto allNull = json(R"({"self":null,"key":null,"accountId":null,"name":null,"emailAddress":null,
+        "picture":null,"avatarUrls":null,"displayName":null,"active":null,"timeZone":null})");
+    EXPECT_EQ(text(JiraUser::fromJson(allNull).toJson()), text(JiraUser::fromJson(json("{}")).toJson()));
+
+    const auto statusNull = json(R"({"self":null,"id":null,"statusCategory":null})");
+    EXPECT_EQ(text(Status::fromJson(statusNull).toJson()), text(Status::fromJson(json("{}")).toJson()));
+
+    const auto typeNull = json(R"({"statuses":null,"avatarId":null,"subtask":null})");
+    const IssueType fromNull = IssueType::fromJson(typeNull);
+    EXPECT_TRUE(fromNull.statuses.isEmpty());
+    EXPECT_EQ(text(fromNull.toJson()), text(IssueType::fromJson(json("{}")).toJson()));
+}
+
+TEST(Writing, EmptyFieldsAreWrittenAsNullInTheFixedOrder)
+{
+    EXPECT_EQ(text(JiraUser().toJson()),
+              R"({"self":null,"key":null,"displayName":null,"accountId":null,"name":null,)"
+              R"("emailAddress":null,"avatarUrls":null,"active":null,"timeZone":null})");
+    EXPECT_EQ(text(Status().toJson()),
+              R"({"self":null,"description":null,"iconUrl":null,"name":null,"id":null,"statusCategory":null})");
+    EXPECT_EQ(text(TimeTracking().toJson()),
+              R"({"originalEstimate":null,"remainingEstimate":null,"originalEstimateSeconds":null,)"
+              R"("remainingEstimateSeconds":null,"timeSpent":null,"timeSpentSeconds":null})");
+}
+
+TEST(Writing, RecordsReadBackWhatTheyWrote)
+{
+    const auto status = Status::fromJson(json(R"({"self":"s","description":"d","iconUrl":"i","name":"Open",
+        "id":"1","statusCategory":{"self":"c","id":2,"key":"new","colorName":"blue-gray","name":"To Do"}})"));
+    const std::string written = text(status.toJson());
+    EXPECT_EQ(written, R"({"self":"s","description":"d","iconUrl":"i","name":"Open","id":"1",)"
+                       R"("statusCategory":{"self":"c","id":2,"key":"new","colorName":"blue-gray","name":"To Do"}})");
+    EXPECT_EQ(text(Status::fromJson(json(written)).toJson()), written);
+
+    const auto user = Assignee::fromJson(json(R"({"self":"u","name":"jdoe","accountId":"a","key":"k",
+        "avatarUrls":{"48x48":"l","24x24":"s","32x32":"m"},"displayName":"Jane","active":true,"timeZone":"UTC"})"));
+    const std::string userText = text(user.toJson());
+    EXPECT_EQ(userText, R"({"self":"u","key":"k","displayName":"Jane","accountId":"a","name":"jdoe",)"
+                        R"("emailAddress":null,"avatarUrls":{"48x48":"l","24x24":"s","32x32":"m"},)"
+                        R"("active":true,"timeZone":"UTC"})");
+    EXPECT_EQ(text(Assignee::fromJson(json(userText)).toJson()), userText);
+}
+
+TEST(Copying, NeverEmptiesAField)
+{
+    Status status = Status::fromJson(json(R"({"id":"1","name":"Open"})")).copyWith(true);
+    const Status kept = status.copyWith(std::nullopt);
+    EXPECT_EQ(kept.isSelected, OptBool(true));
+    EXPECT_EQ(kept.name, OptString(QStringLiteral("Open")));
+
+    TimeTracking tracking;
+    tracking.originalEstimate = QStringLiteral("1d");
+    tracking.remainingEstimate = QStringLiteral("4h");
+    tracking.timeSpentSeconds = 3600;
+    const TimeTracking copy = tracking.copyWith();
+    EXPECT_EQ(text(copy.toJson()), text(tracking.toJson()));
+    const TimeTracking logged = tracking.copyWith(QStringLiteral("2h"), 7200, std::nullopt, 10800);
+    EXPECT_EQ(logged.originalEstimate, OptString(QStringLiteral("1d")));
+    EXPECT_EQ(logged.remainingEstimateSeconds, OptInt(7200));
+    EXPECT_EQ(logged.timeSpentSeconds, OptInt(10800));
+
+    const Component component = Component::fromJson(json(R"({"id":5,"name":"UI","description":"old"})"));
+    const Component unchanged = component.copyWith(std::nullopt, std::nullopt);
+    EXPECT_EQ(unchanged.name, OptString(QStringLiteral("UI")));
+    EXPECT_EQ(unchanged.description, OptString(QStringLiteral("old")));
+
+    InstanceField field = InstanceField::fromJson(json(R"({"id":"summary"})")).copyWith(std::nullopt, std::nullopt,
+        std::nullopt, std::nullopt, boost::json::value("text"));
+    const InstanceField chosen = field.copyWith(std::nullopt, true, std::nullopt, std::nullopt, boost::json::value());
+    EXPECT_EQ(chosen.value, boost::json::value("text"));
+    EXPECT_EQ(chosen.chosen, OptBool(true));
+    EXPECT_EQ(chosen.order, OptInt(0));
+    EXPECT_EQ(chosen.asc, OptBool(false));
+}
+
+TEST(Equality, HoldsOnlyWithinOneExactRecordType)
+{
+    const auto object = json(R"({"displayName":"Someone"})");
+    EXPECT_EQ(JiraUser::empty(), JiraUser::fromJson(object));
+    EXPECT_NE(JiraUser::empty(), Assignee::fromJson(object));
+    EXPECT_NE(static_cast<const JiraUser &>(Assignee::fromJson(object)), Reporter::fromJson(object));
+    EXPECT_EQ(Assignee::fromJson(object), Assignee::fromJson(json(R"({"displayName":"Other"})")));
+    EXPECT_EQ(qHash(JiraUser::empty()), qHash(JiraUser::fromJson(object)));
+
+    const auto self = json(R"({"self":"https://jira/u/1","name":"a","key":"k","avatarUrls":{}})");
+    const Watcher watching = Watcher::fromJson(self).copyWith(true);
+    EXPECT_EQ(watching, Watcher::fromJson(self));
+    EXPECT_EQ(qHash(watching), qHash(Watcher::fromJson(self)));
+    Watcher otherKey = watching;
+    otherKey.key = QStringLiteral("k2");
+    EXPECT_NE(watching, otherKey);
+    EXPECT_NE(static_cast<const JiraUser &>(Watcher::fromJson(self)), Voter::fromJson(self));
+
+    EXPECT_EQ(Priority::fromJson(json(R"({"id":"2","name":"High"})")),
+              Priority::fromJson(json(R"({"id":"2","name":"Highest"})")));
+    EXPECT_NE(qHash(Priority::fromJson(json(R"({"id":"2"})"))), qHash(Priority::fromJson(json(R"({"id":"3"})"))));
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+
+class QObject;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+/// A QML view loaded offscreen with its initial properties: a window as it
+/// is, any other item placed in a phone-sized window. Rendering is in
+/// software, so that tests need no GPU.
+class LoadedView
+{
+public:
+    LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties = {});
+    ~LoadedView();
+
+    /// Empty when the view loaded.
+    QString error() const { return m_error; }
+    QObject *root() const { return m_root.get(); }
+    QQuickWindow *window() const { return m_window; }
+
+    /// Shows the window and waits until it has been exposed.
+    bool show();
+
+private:
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+    QString m_error;
+};
+
+/// The first item under `from` (its children, recursively) with this object name.
+QQuickItem *findItem(QQuickItem *from, const QString &objectName);

@@ -1,0 +1,135 @@
+#include "app/app_bloc.h"
+#include "app/app_screens.h"
+#include "app/navigation/dialogs.h"
+#include "app/navigation/navigator.h"
+#include "app/navigation/toasts.h"
+#include "qml/loaded_view.h"
+
+#include "support/await.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+// Loads every view of the app offscreen with fake state; any QML warning or
+// error fails the view. With TRELLIQ_SCREENSHOTS=DIR each view is also saved
+// as DIR/<name>.png.
+namespace {
+
+using namespace std::chrono_literals;
+
+const char *const kMain = "qrc:/Trelliq/App/qml/Main.qml";
+
+struct ViewCase
+{
+    const char *name;
+    const char *url;
+    /// Puts the fake state in place; answers the view's initial properties.
+    /// Objects it makes for the view are children of `owner`.
+    std::function<QVariantMap(QObject *owner)> setUp;
+};
+
+// Views join with one line here. The Main cases share the process-wide
+// navigator and run in this order: the splash case needs the empty stack.
+const ViewCase kViews[] = {
+    {"main_splash", kMain, [](QObject *) { return QVariantMap(); }},
+    {"main_screens", kMain,
+     [](QObject *) {
+         navigatorKey().reset(QStringLiteral("welcome"));
+         for (const char *name : {"url", "home", "accountList", "splash"})
+             navigatorKey().push(QString::fromLatin1(name));
+         return QVariantMap();
+     }},
+    {"main_toast_and_dialog", kMain,
+     [](QObject *) {
+         navigatorKey().reset(QStringLiteral("home"));
+         Toasts::instance().show(QStringLiteral("Issue created"), Toasts::Kind::Success, 0);
+         [[maybe_unused]] auto answer = Dialogs::instance().ask(
+             QStringLiteral("Alert"), QStringLiteral("Are you sure you want to delete this certificate?"),
+             {QStringLiteral("Yes"), QStringLiteral("No")});
+         return QVariantMap();
+     }},
+    {"splash_screen", "qrc:/Trelliq/SplashScreen/SplashScreen.qml",
+     [](QObject *) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},
+    {"placeholder_screen", "qrc:/Trelliq/App/qml/PlaceholderScreen.qml",
+     [](QObject *) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
+};
+
+QStringList &messages()
+{
+    static QStringList list;
+    return list;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    previousHandler(type, context, text);
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        messages() << (context.file ? QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(context.file)).arg(context.line).arg(text)
+                                    : text);
+}
+
+class QmlSmoke : public ::testing::TestWithParam<ViewCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ConfigModel brand;
+        brand.appName = QStringLiteral("Trelliq");
+        brandConfig() = brand;
+        registerAppScreens(navigatorKey());
+    }
+
+    void SetUp() override
+    {
+        messages().clear();
+        previousHandler = qInstallMessageHandler(collect);
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(previousHandler);
+        Dialogs::instance().dismiss();
+        Toasts::instance().hide();
+    }
+};
+
+TEST_P(QmlSmoke, LoadsWithoutWarnings)
+{
+    const ViewCase &view = GetParam();
+    QObject owner;
+    const QVariantMap properties = view.setUp(&owner);
+    {
+        QQmlEngine engine;
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                messages() << warning.toString();
+        });
+        LoadedView loaded(engine, QUrl(QString::fromLatin1(view.url)), properties);
+        ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
+        ASSERT_TRUE(loaded.show());
+        testing_support::spinFor(50ms);
+
+        const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
+        if (!dir.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(dir));
+            testing_support::spinFor(400ms); // let enter transitions finish
+            const QString file = QDir(dir).filePath(QString::fromLatin1(view.name) + QStringLiteral(".png"));
+            EXPECT_TRUE(loaded.window()->grabWindow().save(file)) << file.toStdString();
+        }
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, QmlSmoke, ::testing::ValuesIn(kViews),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
