@@ -90,6 +90,8 @@ TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
                                                                 HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->isWebPage);
+    ASSERT_TRUE(user->user);
+    EXPECT_EQ(user->user->name, QStringLiteral("ann smith"));
     EXPECT_EQ(target(site->requests().last()), QByteArray("/rest/api/2/user?username=ann%20smith%26x%3D1"));
     EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray("Basic dGVzdA=="));
 
@@ -100,6 +102,18 @@ TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
     EXPECT_TRUE(failureOf(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann"), {}))
                     .contains(QStringLiteral("401")));
     EXPECT_EQ(prompts.total(), 0);
+}
+
+TEST_F(AuthenticateUserTest, SessionProbeSendsTheWebViewCookies)
+{
+    on(*site, AuthenticateUser::sessionPath(), Reply{200, R"({"name":"ann"})"});
+    const auto user = await(AuthenticateUser::authenticateUserSession(base(*site), HeaderMap{{"cookie", "JSESSIONID=w"}}));
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->name, QStringLiteral("ann"));
+    EXPECT_EQ(site->requests().last().header("Cookie"), QByteArray("JSESSIONID=w"));
+
+    on(*site, AuthenticateUser::sessionPath(), Reply{401, R"({})"});
+    EXPECT_TRUE(failureOf(AuthenticateUser::authenticateUserSession(base(*site), {})).contains(QStringLiteral("401")));
 }
 
 TEST_F(AuthenticateUserTest, CurrentUserProbeReadsTheAccountIdHeader)

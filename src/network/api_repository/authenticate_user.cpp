@@ -120,9 +120,9 @@ QCoro::Task<UserValidity> AuthenticateUser::checkUserValidity(QString siteUrl, Q
             requireOk(response);
             for (const QString &type : response.headers.values(QStringLiteral("content-type"))) {
                 if (type.contains(QLatin1String("text/html")))
-                    return UserValidity{true, nullptr};
+                    return UserValidity{true, std::nullopt};
             }
-            return UserValidity{false, response.bodyValue()};
+            return UserValidity{false, model::JiraUser::fromJson(response.bodyValue())};
         },
         probeOptions<UserValidity>(siteUrl, std::move(headers)));
     co_return result.value_or(UserValidity{});
@@ -148,16 +148,18 @@ QCoro::Task<CurrentUserProbe> AuthenticateUser::getUserViaAccountId(QString site
     co_return result->second;
 }
 
-QCoro::Task<boost::json::value> AuthenticateUser::authenticateUserSession(QString siteUrl, HeaderMap headers)
+QCoro::Task<model::JiraUser> AuthenticateUser::authenticateUserSession(QString siteUrl, HeaderMap headers)
 {
-    const auto result = co_await ApiService::get<boost::json::value>(
-        RestUrl(siteUrl).path(sessionPath()),
-        [](const ApiResponse &response) {
-            requireOk(response);
-            return response.bodyValue();
-        },
-        probeOptions<boost::json::value>(siteUrl, std::move(headers)));
-    co_return result.value_or(nullptr);
+    const QString url = RestUrl(siteUrl).path(sessionPath());
+    const SuccessCallback<model::JiraUser> onSuccess = [](const ApiResponse &response) {
+        requireOk(response);
+        return model::JiraUser::fromJson(response.bodyValue());
+    };
+    auto request = ApiService::get<model::JiraUser>(url, onSuccess, probeOptions<model::JiraUser>(siteUrl, std::move(headers)));
+    const auto result = co_await std::move(request);
+    if (!result)
+        throw ApiException(SiteHelpers::checkApiError(QString()));
+    co_return *result;
 }
 
 QCoro::Task<CustomerCheck> AuthenticateUser::checkCustomer(QString siteUrl, QString userName, QString password)

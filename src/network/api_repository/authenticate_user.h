@@ -4,6 +4,8 @@
 #include "network/app_service/header_map.h"
 #include "network/certificates_manager/client_certificate.h"
 
+#include "model/jira_user.h"
+
 #include <QString>
 
 #include <QCoroTask>
@@ -28,8 +30,8 @@ struct ServerInfoProbe
 struct UserValidity
 {
     bool isWebPage = false;
-    /// The user's JSON (read it with the Jira user record); null for a web page.
-    boost::json::value user;
+    /// None for a web page.
+    std::optional<model::JiraUser> user;
 };
 
 /// The current-user probe's answer.
@@ -59,7 +61,7 @@ public:
     static QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
                                                        HeaderMap headers);
     static QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);
-    static QCoro::Task<boost::json::value> authenticateUserSession(QString siteUrl, HeaderMap headers);
+    static QCoro::Task<model::JiraUser> authenticateUserSession(QString siteUrl, HeaderMap headers);
     static QCoro::Task<CustomerCheck> checkCustomer(QString siteUrl, QString userName, QString password);
 
     /// The session resource the web-view session probe asks.
