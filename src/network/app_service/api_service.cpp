@@ -1,10 +1,12 @@
 #include "network/app_service/api_service.h"
 
 #include "network/app_service/active_account.h"
+#include "network/app_service/logger/log_redaction.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/common/auth_headers.h"
 #include "network/extensions/rest_url.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -196,6 +198,8 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
         request.body = serialized(options.bodyData);
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
+    if (method == "PUT" && exchange.response)
+        qDebug().noquote() << "put request :" << LogRedaction::text(exchange.response->bodyText());
     if (!exchange.response)
         co_return ErrorDataModel{500, exchange.failure};
     const ApiResponse &response = *exchange.response;
