@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// The home pages a user can choose, in this order.
+enum class HomePageSelection { Dashboards, Boards, Projects, Filters, AssignedToMe, Tempo, AssetManagement };
+
+/// The key text stored for a value ("dashboards", ..., "tempoTimesheets", "assets").
+QString homePageSelectionKey(HomePageSelection selection);
+/// The value whose key is `key`, or nothing.
+std::optional<HomePageSelection> homePageSelectionFromKey(const QString &key);
+/// "HomePageSelection." and the value's name.
+QString toString(HomePageSelection selection);

@@ -1,0 +1,143 @@
+#include "local_data/keychain_secure_store.h"
+
+#include "local_data/app_database.h"
+#include "support/await.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using testing_support::await;
+using testing_support::awaitDone;
+
+namespace {
+// Stops a started helper: politely first, then for good; bounded either way.
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+} // namespace
+
+/// A private session bus with an unlocked gnome-keyring Secret Service on it,
+/// started before anything in this process uses the session bus.
+class KeychainSecureStoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(home->isValid());
+        const QString runtime = home->filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        bus = std::make_unique<QProcess>();
+        bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(bus->waitForStarted(5000)) << "dbus-daemon is not installed";
+        while (!bus->canReadLine())
+            ASSERT_TRUE(bus->waitForReadyRead(5000)) << "dbus-daemon printed no address";
+        address = QString::fromUtf8(bus->readLine().trimmed());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        environment.insert(QStringLiteral("HOME"), home->path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home->filePath(QStringLiteral("data")));
+        keyring = std::make_unique<QProcess>();
+        keyring->setProcessEnvironment(environment);
+        keyring->start(QStringLiteral("gnome-keyring-daemon"),
+                       {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+        ASSERT_TRUE(keyring->waitForStarted(5000)) << "gnome-keyring-daemon is not installed";
+        // The login keyring is created and unlocked with the (empty) password read from stdin.
+        keyring->write("\n");
+        keyring->closeWriteChannel();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (keyring)
+            stop(*keyring);
+        if (bus)
+            stop(*bus);
+        keyring.reset();
+        bus.reset();
+        home.reset();
+    }
+
+    /// Waits (bounded) until the Secret Service takes a first write.
+    static bool serviceReady(KeychainSecureStore &store)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto probe = [](KeychainSecureStore &s) -> QCoro::Task<bool> {
+                try {
+                    auto write = s.write(QStringLiteral("probe"), QStringLiteral("x"));
+                    co_await write;
+                    co_return true;
+                } catch (const SecureStoreError &) {
+                    co_return false;
+                }
+            }(store);
+            if (await(std::move(probe), 10s).value_or(false))
+                return true;
+            testing_support::spinFor(200ms);
+        }
+        return false;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> home;
+    static inline std::unique_ptr<QProcess> bus;
+    static inline std::unique_ptr<QProcess> keyring;
+    static inline QString address;
+};
+
+TEST_F(KeychainSecureStoreTest, SecretsRoundTripThroughTheSecretService)
+{
+    KeychainSecureStore store(QStringLiteral("TrelliqKeychainTest"), 10s);
+    ASSERT_TRUE(serviceReady(store));
+
+    const QString entry = QStringLiteral("user_table/1/authentication");
+    EXPECT_EQ(await(store.read(entry)), std::optional<std::optional<QString>>(std::optional<QString>()));
+    EXPECT_TRUE(awaitDone(store.write(entry, QStringLiteral("Basic first"))));
+    EXPECT_TRUE(awaitDone(store.write(entry, QStringLiteral("Basic second"))));
+    EXPECT_EQ(await(store.read(entry)), std::optional<std::optional<QString>>(QStringLiteral("Basic second")));
+    EXPECT_TRUE(awaitDone(store.remove(entry)));
+    EXPECT_EQ(await(store.read(entry)), std::optional<std::optional<QString>>(std::optional<QString>()));
+    EXPECT_TRUE(awaitDone(store.remove(entry))) << "removing a missing entry is not an error";
+}
+
+TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
+{
+    auto owned = std::make_unique<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
+    ASSERT_TRUE(serviceReady(*owned));
+    SecureStore::setInstance(std::move(owned));
+
+    const QString file = home->filePath(QStringLiteral("db/pelmora_db.sqlite"));
+    {
+        AppDatabase database(AppDatabase::openDatabase(file));
+        User user;
+        user.baseUrl = QStringLiteral("https://jira.example");
+        user.username = QStringLiteral("ann");
+        user.authentication = QStringLiteral("Bearer keychain-held-token");
+        const auto id = await(database.insertUser(user));
+        ASSERT_TRUE(id);
+        EXPECT_EQ(await(database.getUser(*id))->authentication, user.authentication);
+        EXPECT_EQ(await(database.deleteUser(*await(database.getUser(*id)))), 1);
+    }
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(stored.readAll().contains("keychain-held-token"));
+    SecureStore::setInstance(nullptr);
+}

@@ -1,0 +1,318 @@
+#include "local_data/shared_preference_wrapper.h"
+
+#include "local_data/app_database.h"
+#include "local_data/key_value_store.h"
+#include "local_data/manual_clock.h"
+#include "local_data/memory_secure_store.h"
+#include "local_data/preference_error.h"
+#include "support/await.h"
+#include "support/temp_dir_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+using testing_support::await;
+
+namespace {
+template<typename T>
+std::optional<PreferenceError::Kind> failureOf(QCoro::Task<T> task)
+{
+    auto outcome = await([](QCoro::Task<T> t) -> QCoro::Task<std::optional<PreferenceError::Kind>> {
+        try {
+            co_await std::move(t);
+        } catch (const PreferenceError &error) {
+            co_return error.kind();
+        }
+        co_return std::nullopt;
+    }(std::move(task)));
+    return outcome ? *outcome : std::nullopt;
+}
+
+// The operation finished and answered "none".
+template<typename T>
+bool answeredNone(const std::optional<std::optional<T>> &result)
+{
+    return result && !*result;
+}
+
+constexpr qint64 kNow = 1'700'000'000'000;
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kHour = 60 * kMinute;
+} // namespace
+
+/// The real settings file in a fresh folder; the active account can be switched.
+class PreferenceTest : public testing_support::TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(QStringLiteral("config")));
+        KeyValueStore::setInstance(std::make_unique<SettingsKeyValueStore>());
+        auto clock = std::make_unique<ManualClock>(kNow);
+        this->clock = clock.get();
+        Clock::setInstance(std::move(clock));
+        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
+        SharedPreferenceWrapper::setSources({[this] { return user; }, [this] { return brand; },
+                                             [this] { return database.get(); }});
+    }
+
+    void TearDown() override
+    {
+        SharedPreferenceWrapper::setSources({});
+        database.reset();
+        KeyValueStore::setInstance(nullptr);
+        Clock::setInstance(nullptr);
+        SecureStore::setInstance(nullptr);
+        TempDirTest::TearDown();
+    }
+
+    void signIn(const char *baseUrl, const char *username)
+    {
+        user = User();
+        user->baseUrl = QString::fromLatin1(baseUrl);
+        user->username = QString::fromLatin1(username);
+    }
+
+    std::optional<QVariant> stored(const QString &key) { return KeyValueStore::instance().value(key); }
+
+    ManualClock *clock = nullptr;
+    std::optional<User> user;
+    std::optional<ConfigModel> brand;
+    std::unique_ptr<AppDatabase> database;
+};
+
+TEST_F(PreferenceTest, FreshInstallAnswersTheDefaults)
+{
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsFirstTime);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getLocale()), QStringLiteral("en"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::LightMode);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getMapType()), stored::MapKind::normal);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getRegistrationId()), QString());
+    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QString());
+    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getLastSavedAppVersion())));
+    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getLastUserId())));
+    EXPECT_EQ(await(SharedPreferenceWrapper::isCheckForUpdateMoreThan24Hours()), true);
+    EXPECT_EQ(await(SharedPreferenceWrapper::isTimezoneMoreThan1Day()), true);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUseHumanDates()), true);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getShowIssueListOnboardingTips()), false);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getShowAppearance()), true);
+    EXPECT_TRUE(await(SharedPreferenceWrapper::getLocationFields())->empty());
+    EXPECT_TRUE(await(SharedPreferenceWrapper::getMessages())->isEmpty());
+    const auto jpd = await(SharedPreferenceWrapper::getJpdConfigs());
+    EXPECT_EQ(jpd->at("numberOfPinnedFields").as_int64(), 3);
+    EXPECT_EQ(jpd->at("showEmptyGroups").as_bool(), true);
+    EXPECT_FALSE(stored(QStringLiteral("jpdConfigs"))) << "reading a default writes nothing";
+
+    brand = ConfigModel();
+    brand->defaultLanguage = QStringLiteral("de");
+    brand->useHumanDates = false;
+    EXPECT_EQ(await(SharedPreferenceWrapper::getLocale()), QStringLiteral("de"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUseHumanDates()), false);
+}
+
+TEST_F(PreferenceTest, StartUpStateFollowsTheMarkersAndTheAccountRows)
+{
+    database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("data/db.sqlite"))));
+    EXPECT_EQ(await(SharedPreferenceWrapper::setIsFirstTime()), true);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedOut);
+    await(database->insertUser(User()));
+    await(database->insertUser(User()));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::MultiAccount);
+    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    // Signed in: answered without counting rows.
+    database.reset();
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedIn);
+}
+
+TEST_F(PreferenceTest, ElapsedTimeRulesAtTheirBoundaries)
+{
+    struct Case
+    {
+        qint64 ago;
+        bool updateDue;
+        bool timezoneDue;
+    };
+    const Case cases[] = {
+        {24 * kHour - kMinute, false, false}, {24 * kHour, true, false}, {36 * kHour, true, false},
+        {48 * kHour - 1, true, false},        {48 * kHour, true, true},  {-kHour, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setLastUpdateCheck(kNow - c.ago)));
+        EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setLastTimezoneCheck(kNow - c.ago)));
+        EXPECT_EQ(await(SharedPreferenceWrapper::isCheckForUpdateMoreThan24Hours()), c.updateDue) << c.ago;
+        EXPECT_EQ(await(SharedPreferenceWrapper::isTimezoneMoreThan1Day()), c.timezoneDue) << c.ago;
+    }
+}
+
+TEST_F(PreferenceTest, ThemeModeIsTheTextDarkOrLight)
+{
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setThemeMode(ThemeType::DarkMode)));
+    EXPECT_EQ(stored(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::DarkMode);
+    KeyValueStore::instance().setValue(QStringLiteral("themeMode"), QStringLiteral("Dark"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::LightMode);
+}
+
+TEST_F(PreferenceTest, BadStoredValuesFailTheReadAndStay)
+{
+    KeyValueStore::instance().setValue(QStringLiteral("selectedMapType"), 7);
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getMapType()), PreferenceError::Kind::Range);
+    KeyValueStore::instance().setValue(QStringLiteral("jpdConfigs"), QStringLiteral("{not json"));
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getJpdConfigs()), PreferenceError::Kind::Decode);
+    EXPECT_EQ(stored(QStringLiteral("jpdConfigs")), QVariant(QStringLiteral("{not json")));
+    KeyValueStore::instance().setValue(QStringLiteral("userMessages"), QStringLiteral("{\"k\":[1]}"));
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getMessages()), PreferenceError::Kind::Type);
+    KeyValueStore::instance().setValue(QStringLiteral("isFirstTime"), QStringLiteral("maybe"));
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getUserState()), PreferenceError::Kind::Type);
+}
+
+TEST_F(PreferenceTest, ValuesReadBackFromAFileWrittenInAnEarlierRun)
+{
+    // As an earlier run leaves the file on disk, where every value is text and
+    // lists of none or one text lose their list form.
+    signIn("site", "ann");
+    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                   QCoreApplication::applicationName())
+                             .fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[General]\nisFirstTime=false\nisLoggedIn=true\nuserAccountId=12\n"
+              "site_ann_P_cloudFields=@Invalid()\nsite_ann_Q_cloudFields=summary\nsite_ann_R_cloudFields=a, b\n");
+    out.close();
+    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedIn);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getLastUserId()), std::optional<std::optional<qint64>>(12));
+    const auto fields = [](const char *key) {
+        return await(SharedPreferenceWrapper::getCloudProjectFields({QString(), QString::fromLatin1(key)}));
+    };
+    EXPECT_EQ(fields("P"), QStringList());
+    EXPECT_EQ(fields("Q"), QStringList{QStringLiteral("summary")});
+    EXPECT_EQ(fields("R"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST_F(PreferenceTest, AccountKeysStartWithBaseUrlAndUserName)
+{
+    signIn("https://jira.example", "ann");
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setIssueListView(stored::IssueListViewEnum::compact)));
+    EXPECT_EQ(stored(QStringLiteral("https://jira.example_ann_issue_list_view")), QVariant(QStringLiteral("compact")));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::compact);
+
+    signIn("https://jira.example", "bob");
+    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::roomy);
+    KeyValueStore::instance().setValue(QStringLiteral("https://jira.example_bob_issue_list_view"), QStringLiteral("Cozy"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::roomy);
+
+    // Scoped keys: board id, project key, project id.
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentSelectedSprint(QStringLiteral("42"), {7, true})));
+    EXPECT_EQ(stored(QStringLiteral("https://jira.example_bob_42_sprint")), QVariant(qint64(7)));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getRecentSelectedSprint(QStringLiteral("43")))->id, -1);
+    const stored::Project project{QStringLiteral("10001"), QStringLiteral("KEY")};
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setProjectViewModeInitialTab(project, 2)));
+    EXPECT_TRUE(stored(QStringLiteral("https://jira.example_bob_10001_projectInitialTab")));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getProjectViewModeInitialBoard(project)), 0);
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setProjectViewModeInitialBoard(project, {})));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getProjectViewModeInitialBoard(project)), -1);
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setQueue(QString(), {5, {}, {}, QStringLiteral("project = X"), {}, {}})));
+    const auto queue = await(SharedPreferenceWrapper::getQueue(QString()));
+    ASSERT_TRUE(queue && *queue);
+    EXPECT_EQ((*queue)->id, 5);
+    EXPECT_EQ((*queue)->completeJql, QStringLiteral("project = X"));
+    EXPECT_FALSE((*queue)->name);
+    EXPECT_TRUE(stored(QStringLiteral("https://jira.example_bob__queue")));
+
+    EXPECT_EQ(await(SharedPreferenceWrapper::getCloudProjectFields(project))->size(), 13);
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setCloudProjectFields(project, {})));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getCloudProjectFields(project)), QStringList());
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::saveCloudIssueListGroupByField({}, project)));
+    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getCloudIssueListGroupByField(project))));
+}
+
+TEST_F(PreferenceTest, WithoutAnAccount)
+{
+    // These do nothing and complete.
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentIssueType(QStringLiteral("Bug"))));
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentSelectedSprint(QStringLiteral("1"), {})));
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setBacklogRecentSelectedFilter(QStringLiteral("1"), {})));
+    // These use "null" for both parts of the prefix.
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setShakeToSendFeedback(false)));
+    EXPECT_EQ(stored(QStringLiteral("null_null_shakeToSendFeedback")), QVariant(false));
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setJpdSelectedView(9, QStringLiteral("v"))));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getJpdSelectedView(9)), std::optional<QString>(QStringLiteral("v")));
+    EXPECT_TRUE(stored(QStringLiteral("null_null_9_jpdSelectedView")));
+    // Every other one fails.
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getShakeToSendFeedback()), PreferenceError::Kind::NoAccount);
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getRecentIssueType()), PreferenceError::Kind::NoAccount);
+    EXPECT_EQ(failureOf(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("boards"))),
+              PreferenceError::Kind::NoAccount);
+}
+
+TEST_F(PreferenceTest, HomePageKeysAreWrittenAndReadTogether)
+{
+    signIn("https://s", "ann");
+    const auto fresh = await(SharedPreferenceWrapper::getHomePageSelection());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->size(), 17u);
+    EXPECT_EQ(fresh->at("homePageSelection").as_string(), "assignedToMe");
+    EXPECT_EQ(fresh->at("title").as_string(), "assignedToMe");
+    EXPECT_EQ(fresh->at("jql").as_string(), "assignee = currentUser() order by created DESC");
+
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("boards"))));
+    const auto boards = await(SharedPreferenceWrapper::getHomePageSelection());
+    std::vector<std::string> entries;
+    for (const auto &member : *boards)
+        entries.emplace_back(member.key());
+    EXPECT_EQ(entries, (std::vector<std::string>{"homePageSelection", "title", "jql", "boardId", "viewUrl",
+                                                 "showProjectQueues", "sprintSupportEnabled", "projectKey", "queue",
+                                                 "projectTypeKey", "workspaceId", "schema", "aql", "showBackButton",
+                                                 "objecttype", "projectId", "projectInitialTab"}));
+    EXPECT_EQ(boards->at("homePageSelection").as_string(), "boards");
+    EXPECT_EQ(boards->at("title").as_string(), "");
+    EXPECT_EQ(boards->at("jql").as_string(), "");
+    EXPECT_EQ(boards->at("boardId").as_int64(), 0);
+    EXPECT_EQ(boards->at("showBackButton").as_bool(), false);
+
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("SingleBoard"),
+                                                         {.title = QStringLiteral("Team"), .boardId = 42,
+                                                          .sprintSupportEnabled = true})));
+    const auto single = await(SharedPreferenceWrapper::getHomePageSelection());
+    EXPECT_EQ(single->at("boardId").as_int64(), 42);
+    EXPECT_EQ(single->at("sprintSupportEnabled").as_bool(), true);
+    EXPECT_EQ(stored(QStringLiteral("https://s_ann_isSprintSupportEnabled")), QVariant(true));
+}
+
+TEST_F(PreferenceTest, StructuredValuesRoundTrip)
+{
+    signIn("https://s", "ann");
+    const QList<stored::BoardQuickFilter> filters{
+        {1, 9, QStringLiteral("d"), QStringLiteral("a = 1"), QStringLiteral("One"), 0, false},
+        {2, 9, QStringLiteral("d"), QStringLiteral("b = 2"), QStringLiteral("Two"), 1, true},
+        {3, 9, QStringLiteral("d"), QStringLiteral("c = 3"), QStringLiteral("Three"), 2, false}};
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setActiveBoardsRecentSelectedFilter(QStringLiteral("9"), filters)));
+    EXPECT_EQ(stored(QStringLiteral("https://s_ann_9_activeFilters")),
+              QVariant(QStringLiteral("[{\"id\":2,\"jql\":\"b = 2\",\"name\":\"Two\"}]")));
+    const auto read = await(SharedPreferenceWrapper::getActiveBoardsRecentSelectedFilters(QStringLiteral("9")));
+    ASSERT_EQ(read->size(), 1);
+    EXPECT_EQ(read->first(), (stored::BoardQuickFilter{2, {}, {}, QStringLiteral("b = 2"), QStringLiteral("Two"), {}, true}));
+    EXPECT_TRUE(await(SharedPreferenceWrapper::getBacklogRecentSelectedFilters(QStringLiteral("9")))->isEmpty());
+
+    const stored::Project project{QStringLiteral("1"), QStringLiteral("BIZ")};
+    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getCloudIssueListFilterData(project))));
+    stored::FilterData data;
+    data.doneItems = true;
+    data.createdFrom = QDateTime::fromMSecsSinceEpoch(kNow, Qt::UTC);
+    data.labels = QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("Urgent"), true}};
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::saveCloudIssueListFilterData(data, project)));
+    const auto back = await(SharedPreferenceWrapper::getCloudIssueListFilterData(project));
+    ASSERT_TRUE(back && *back);
+    EXPECT_TRUE((*back)->doneItems);
+    EXPECT_EQ((*back)->createdFrom, data.createdFrom);
+    EXPECT_FALSE((*back)->updatedTo);
+    EXPECT_EQ((*back)->labels, (QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("urgent"), true}}));
+    EXPECT_EQ((*back)->assignees, QList<stored::FilterOption>());
+
+    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setMessages({{QStringLiteral("ann_https://s_K-1"), {QStringLiteral("hi")}}})));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getMessages())->value(QStringLiteral("ann_https://s_K-1")),
+              QStringList{QStringLiteral("hi")});
+}
