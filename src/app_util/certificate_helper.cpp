@@ -1,19 +1,7 @@
 #include "app_util/certificate_helper.h"
 
 #include "local_data/key_value_store.h"
-
-namespace {
-CertificateHelper::SecureReader &secureReader()
-{
-    static CertificateHelper::SecureReader reader;
-    return reader;
-}
-} // namespace
-
-void CertificateHelper::setSecureReader(SecureReader reader)
-{
-    secureReader() = std::move(reader);
-}
+#include "local_data/secure_store.h"
 
 QCoro::Task<CertificateInfo> CertificateHelper::getCertificateInfo()
 {
@@ -23,9 +11,7 @@ QCoro::Task<CertificateInfo> CertificateHelper::getCertificateInfo()
         info.path = path->toString();
     if (const auto enabled = store.value(QStringLiteral("cert_enabled")))
         info.enabled = enabled->toBool();
-    if (const auto &reader = secureReader()) {
-        auto read = reader(QStringLiteral("cert_password"));
-        info.password = co_await std::move(read);
-    }
+    auto password = SecureStore::instance().read(QStringLiteral("cert_password"));
+    info.password = co_await std::move(password);
     co_return info;
 }

@@ -4,7 +4,6 @@
 
 #include <QCoroTask>
 
-#include <functional>
 #include <optional>
 
 /// The stored client-certificate settings for the settings screen.
@@ -23,10 +22,6 @@ struct CertificateInfo
 class CertificateHelper
 {
 public:
-    /// Reads one entry of the platform's secure store; none when absent.
-    using SecureReader = std::function<QCoro::Task<std::optional<QString>>(QString key)>;
-
+    /// Fails with StoreError or SecureStoreError when a store cannot be read.
     static QCoro::Task<CertificateInfo> getCertificateInfo();
-    /// The app installs its secure store's read; without one no password is read.
-    static void setSecureReader(SecureReader reader);
 };

@@ -1,5 +1,4 @@
 #include "api_test_fixture.h"
-#include "memory_certificate_rows.h"
 
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_service.h"
@@ -8,6 +7,9 @@
 
 #include "support/await.h"
 #include "support/fake_jira/test_certificates.h"
+
+#include "local_data/app_database.h"
+#include "local_data/memory_secure_store.h"
 
 #include <QFile>
 #include <QSslConfiguration>
@@ -40,8 +42,9 @@ protected:
     {
         ApiTestFixture::SetUp();
         ClientTransport::setExtraCaCertificates({TestCertificates::ca()});
-        rows = std::make_shared<MemoryCertificateRows>();
-        manager = std::make_unique<CertificatesManager>(rows);
+        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
+        database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(logDir.filePath(QStringLiteral("db.sqlite"))));
+        manager = std::make_unique<CertificatesManager>(*database);
         CertificatesManager::setInstance(manager.get());
         demanding = httpsSite(FakeJira::ClientCertificate::Require);
         asking = httpsSite(FakeJira::ClientCertificate::Request);
@@ -91,7 +94,14 @@ protected:
         return result && result->hasValue();
     }
 
-    std::shared_ptr<MemoryCertificateRows> rows;
+    /// The links as stored in the database file.
+    QStringList storedLinks(int row)
+    {
+        const auto rows = await(database->getAllCertificates());
+        return rows && rows->size() > row ? rows->at(row).baseUrls() : QStringList{QStringLiteral("no row")};
+    }
+
+    std::unique_ptr<AppDatabase> database;
     std::unique_ptr<CertificatesManager> manager;
     std::unique_ptr<FakeJira> demanding;
     std::unique_ptr<FakeJira> asking;
@@ -165,7 +175,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
     const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*demanding), {}, certificate));
     ASSERT_TRUE(probe);
     EXPECT_EQ(demanding->requests().last().clientCertificate, TestCertificates::client());
-    ASSERT_TRUE(testing_support::waitUntil([&] { return rows->rows.first().baseUrls() == QStringList{base(*demanding)}; }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return storedLinks(0) == QStringList{base(*demanding)}; }));
 
     ClientCertificate wrong = certificate;
     wrong.password = QStringLiteral("wrong");
@@ -226,7 +236,8 @@ TEST_F(ClientCertificatesTest, LinkingMovesAUrlAndKeepsItOnce)
     ASSERT_TRUE(awaitDone(manager->linkCertificate(url, second)));
     EXPECT_TRUE(manager->certificates().first().baseUrls().isEmpty());
     EXPECT_EQ(manager->certificates().last().baseUrls(), QStringList{url});
-    EXPECT_EQ(rows->rows.first().baseUrls(), QStringList{});
+    EXPECT_EQ(storedLinks(0), QStringList{});
+    EXPECT_EQ(storedLinks(1), QStringList{url});
     ASSERT_TRUE(reaches(url + QStringLiteral("/rest/api/2/myself")));
     EXPECT_EQ(asking->requests().last().clientCertificate, TestCertificates::client());
 }
@@ -234,8 +245,9 @@ TEST_F(ClientCertificatesTest, LinkingMovesAUrlAndKeepsItOnce)
 TEST_F(ClientCertificatesTest, LookUpMatchesExactTextWithHttpsForBareHosts)
 {
     auto certificate = stored(TestCertificates::clientPkcs12Password());
-    ASSERT_TRUE(awaitDone(manager->editCertificate(
-        certificate.withBaseUrls({QStringLiteral("https://jira.acme.com"), QStringLiteral("http://old.acme.com")}))));
+    certificate.baseUrlsEncoded =
+        ClientCertificate::encodeBaseUrls({QStringLiteral("https://jira.acme.com"), QStringLiteral("http://old.acme.com")});
+    ASSERT_TRUE(awaitDone(manager->editCertificate(certificate)));
     const std::pair<std::optional<QString>, bool> cases[] = {
         {QStringLiteral("jira.acme.com"), true},
         {QStringLiteral("https://jira.acme.com"), true},
@@ -252,14 +264,14 @@ TEST_F(ClientCertificatesTest, LookUpMatchesExactTextWithHttpsForBareHosts)
     EXPECT_FALSE(manager->getSelectedCertificate());
 }
 
-TEST(ClientCertificate, BaseUrlsOfEmptyOrAbsentTextAreNone)
+TEST_F(ClientCertificatesTest, PasswordSurvivesTheDatabaseOnlyInTheSecureStore)
 {
-    for (const std::optional<QString> &encoded : {std::optional<QString>(), std::optional<QString>(QString()),
-                                                  std::optional<QString>(QStringLiteral("[]"))}) {
-        ClientCertificate certificate;
-        certificate.baseUrlsEncoded = encoded;
-        EXPECT_TRUE(certificate.baseUrls().isEmpty());
-    }
+    stored(TestCertificates::clientPkcs12Password());
+    ASSERT_TRUE(awaitDone(manager->init()));
+    EXPECT_EQ(manager->certificates().first().password, TestCertificates::clientPkcs12Password());
+    QFile file(logDir.filePath(QStringLiteral("db.sqlite")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(TestCertificates::clientPkcs12Password().toUtf8()));
 }
 
 } // namespace

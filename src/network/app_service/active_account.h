@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct User;
+
 #include <functional>
 #include <optional>
 
@@ -16,6 +18,9 @@ struct ApiAccount
     QString authenticationType;
     bool isCloud = false;
     QString jiraVersion;
+
+    /// What the HTTP layer needs of a stored account row.
+    static ApiAccount fromUser(const User &user);
 
     bool operator==(const ApiAccount &) const = default;
 };

@@ -4,7 +4,8 @@
 #include "network/app_service/api_service.h"
 #include "network/app_service/http_client.h"
 #include "network/certificates_manager/client_transport.h"
-#include "network/certificates_manager/local_data/client_certificate_rows.h"
+
+#include "local_data/app_database.h"
 
 #include <QDebug>
 #include <QFile>
@@ -18,8 +19,26 @@ CertificatesManager *&holder()
 }
 } // namespace
 
-CertificatesManager::CertificatesManager(std::shared_ptr<ClientCertificateRows> rows)
-    : m_rows(std::move(rows))
+namespace {
+ClientCertificate withBaseUrls(ClientCertificate certificate, const QStringList &urls)
+{
+    certificate.baseUrlsEncoded = ClientCertificate::encodeBaseUrls(urls);
+    return certificate;
+}
+
+/// The linked URLs; a damaged column links nothing rather than stopping start-up.
+QStringList linkedUrls(const ClientCertificate &certificate)
+{
+    try {
+        return certificate.baseUrls();
+    } catch (const std::runtime_error &) {
+        return {};
+    }
+}
+} // namespace
+
+CertificatesManager::CertificatesManager(AppDatabase &database)
+    : m_database(database)
 {
 }
 
@@ -44,20 +63,20 @@ QCoro::Task<> CertificatesManager::init()
 QCoro::Task<QList<ClientCertificate>> CertificatesManager::loadCertificates()
 {
     qDebug() << "Loading certificates...";
-    auto rows = m_rows->getAllCertificates();
+    auto rows = m_database.getAllCertificates();
     co_return co_await std::move(rows);
 }
 
 QCoro::Task<> CertificatesManager::addCertificate(ClientCertificate certificate)
 {
-    auto insert = m_rows->insertClientCertificate(std::move(certificate));
+    auto insert = m_database.insertClientCertificate(std::move(certificate));
     co_await std::move(insert);
     co_await init();
 }
 
 QCoro::Task<> CertificatesManager::editCertificate(ClientCertificate certificate)
 {
-    auto update = m_rows->updateClientCertificate(certificate);
+    auto update = m_database.updateClientCertificate(certificate);
     co_await std::move(update);
     for (auto &entry : m_certificates) {
         if (entry.id == certificate.id)
@@ -67,7 +86,7 @@ QCoro::Task<> CertificatesManager::editCertificate(ClientCertificate certificate
 
 QCoro::Task<> CertificatesManager::deleteCertificate(ClientCertificate certificate)
 {
-    auto remove = m_rows->deleteClientCertificate(std::move(certificate));
+    auto remove = m_database.deleteClientCertificate(std::move(certificate));
     co_await std::move(remove);
     co_await init();
     // A deleted certificate must not go on being presented.
@@ -79,7 +98,7 @@ QCoro::Task<> CertificatesManager::linkCertificate(QString baseUrl, ClientCertif
     const QList<ClientCertificate> holders = [&] {
         QList<ClientCertificate> found;
         for (const auto &entry : m_certificates) {
-            if (entry.baseUrls().contains(baseUrl))
+            if (linkedUrls(entry).contains(baseUrl))
                 found.append(entry);
         }
         return found;
@@ -94,19 +113,19 @@ QCoro::Task<> CertificatesManager::linkCertificate(QString baseUrl, ClientCertif
         if (entry.id == certificate.id)
             target = entry;
     }
-    QStringList urls = target.baseUrls();
+    QStringList urls = linkedUrls(target);
     urls.removeAll(baseUrl);
     urls.append(baseUrl);
-    auto edit = editCertificate(target.withBaseUrls(urls));
+    auto edit = editCertificate(withBaseUrls(target, urls));
     co_await std::move(edit);
     co_await refreshCertificates();
 }
 
 QCoro::Task<> CertificatesManager::unLinkCertificate(QString baseUrl, ClientCertificate certificate)
 {
-    QStringList urls = certificate.baseUrls();
+    QStringList urls = linkedUrls(certificate);
     urls.removeOne(baseUrl);
-    auto edit = editCertificate(certificate.withBaseUrls(urls));
+    auto edit = editCertificate(withBaseUrls(certificate, urls));
     co_await std::move(edit);
     co_await refreshCertificates();
 }
@@ -124,7 +143,7 @@ std::optional<ClientCertificate> CertificatesManager::getCertificateFromUrl(cons
         return std::nullopt;
     const QString key = url->contains(QLatin1String("http")) ? *url : QStringLiteral("https://") + *url;
     for (const auto &certificate : m_certificates) {
-        if (certificate.baseUrls().contains(key)) {
+        if (linkedUrls(certificate).contains(key)) {
             qDebug().noquote() << "FOUND" << certificate.tag.value_or(QString());
             return certificate;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/certificates_manager/client_certificate.h"
+#include "local_data/client_certificate.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class ClientCertificateRows;
+class AppDatabase;
 class ClientTransport;
 class HttpClient;
 
@@ -21,7 +21,8 @@ class HttpClient;
 class CertificatesManager
 {
 public:
-    explicit CertificatesManager(std::shared_ptr<ClientCertificateRows> rows);
+    /// Works on the certificate rows of the database (passwords in the secure store).
+    explicit CertificatesManager(AppDatabase &database);
 
     /// The process-wide manager the app registered, or none.
     static CertificatesManager *instance();
@@ -73,7 +74,7 @@ public:
     const std::optional<QString> &lastSecurityContextError() const { return m_lastError; }
 
 private:
-    std::shared_ptr<ClientCertificateRows> m_rows;
+    AppDatabase &m_database;
     QList<ClientCertificate> m_certificates;
     std::optional<QString> m_lastError;
 };
