@@ -64,10 +64,7 @@ void Theme::setDark(bool dark)
 
 void Theme::refresh()
 {
-    QVariantMap colors;
-    for (const ColorKey key : allColorKeys())
-        colors.insert(colorKeyName(key), m_manager->getColor(key));
-    m_colors = colors;
+    m_colors = ThemeColors::of(*m_manager);
     m_data = m_manager->getThemeData(m_manager->mode());
     Q_EMIT changed();
 }

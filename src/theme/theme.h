@@ -1,10 +1,10 @@
 #pragma once
 
+#include "theme/theme_colors.h"
 #include "theme_manager/theme_data.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -12,8 +12,8 @@ class QQmlEngine;
 class ThemeCubit;
 class ThemeManager;
 
-/// The toolkit theme as QML sees it: the current mode's colours by key name
-/// and its theme record, following the light/dark component.
+/// The toolkit theme as QML sees it: the current mode's colours, one property
+/// per colour key, and its theme record, following the light/dark component.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ class Theme : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
+    Q_PROPERTY(ThemeColors colors READ colors NOTIFY changed)
     Q_PROPERTY(ThemeData data READ data NOTIFY changed)
     Q_PROPERTY(QStringList colorKeys READ colorKeys CONSTANT)
 
@@ -36,7 +36,7 @@ public:
 
     bool dark() const;
     bool busy() const;
-    QVariantMap colors() const { return m_colors; }
+    ThemeColors colors() const { return m_colors; }
     ThemeData data() const { return m_data; }
     /// Every colour key's name in declaration order.
     QStringList colorKeys() const;
@@ -61,6 +61,6 @@ private:
     ThemeManager *m_manager = nullptr;
     QPointer<ThemeCubit> m_cubit;
     QMetaObject::Connection m_cubitConnection;
-    QVariantMap m_colors;
+    ThemeColors m_colors;
     ThemeData m_data;
 };

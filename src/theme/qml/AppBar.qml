@@ -10,7 +10,7 @@ ToolBar {
     property string title
     // Items declared inside the bar sit to the right of the title.
     default property alias actions: row.data
-    readonly property var bars: Theme.data.bars
+    readonly property barThemes bars: Theme.data.bars
 
     implicitHeight: 56
     background: Rectangle {
@@ -23,8 +23,11 @@ ToolBar {
             color: Theme.pick(Theme.data.surfaces.dividerColor, Theme.colors.TableBorder)
         }
     }
-    contentItem: RowLayout {
+    // A child of the bar's own content item rather than the content item
+    // itself, so that the actions alias can name it.
+    RowLayout {
         id: row
+        anchors.fill: parent
         spacing: 12
         Text {
             Layout.leftMargin: 16

@@ -6,7 +6,7 @@ import Trelliq.Theme
 Button {
     id: control
 
-    readonly property var buttons: Theme.data.buttons
+    readonly property buttonThemes buttons: Theme.data.buttons
 
     leftPadding: Math.max(buttons.raisedPaddingHorizontal, 0)
     rightPadding: leftPadding

@@ -7,7 +7,7 @@ Pane {
     id: control
     padding: 16
 
-    readonly property var surfaces: Theme.data.surfaces
+    readonly property surfaceThemes surfaces: Theme.data.surfaces
 
     background: Item {
         Rectangle {

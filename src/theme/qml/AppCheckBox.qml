@@ -6,7 +6,7 @@ import Trelliq.Theme
 CheckBox {
     id: control
 
-    readonly property var selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.data.selection
 
     indicator: Rectangle {
         implicitWidth: 20

@@ -6,7 +6,7 @@ import Trelliq.Theme
 RoundButton {
     id: control
 
-    readonly property var buttons: Theme.data.buttons
+    readonly property buttonThemes buttons: Theme.data.buttons
 
     implicitWidth: 56
     implicitHeight: 56

@@ -6,7 +6,7 @@ import Trelliq.Theme
 RadioButton {
     id: control
 
-    readonly property var selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.data.selection
     readonly property color fill: control.checked
         ? Theme.pick(selection.radioFillSelected, Theme.data.colorScheme.secondary)
         : Theme.pick(selection.radioFillUnselected, Theme.colors.ActionsGray)

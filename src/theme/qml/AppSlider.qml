@@ -6,7 +6,7 @@ import Trelliq.Theme
 Slider {
     id: control
 
-    readonly property var selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.data.selection
 
     background: Rectangle {
         x: control.leftPadding

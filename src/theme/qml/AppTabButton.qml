@@ -6,7 +6,7 @@ import Trelliq.Theme
 TabButton {
     id: control
 
-    readonly property var bars: Theme.data.bars
+    readonly property barThemes bars: Theme.data.bars
 
     contentItem: Text {
         text: control.text

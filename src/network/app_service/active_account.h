@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+struct User;
+
+#include <functional>
+#include <optional>
+
+/// What the HTTP layer reads of the signed-in account: its site, the stored
+/// authentication value and kind, and what the request log records.
+struct ApiAccount
+{
+    QString baseUrl;
+    /// The complete header value stored at login (a secret).
+    QString authentication;
+    /// The stored kind name: "Cookie", "", "generate_token", "Basic" or "PAT".
+    QString authenticationType;
+    bool isCloud = false;
+    QString jiraVersion;
+
+    /// What the HTTP layer needs of a stored account row.
+    static ApiAccount fromUser(const User &user);
+
+    bool operator==(const ApiAccount &) const = default;
+};
+
+/// The process-wide active account as the HTTP layer sees it. The app state
+/// component installs the source that reads its current account record.
+class ActiveAccount
+{
+public:
+    using Source = std::function<std::optional<ApiAccount>()>;
+
+    /// The active account right now, or none while nobody is signed in.
+    static std::optional<ApiAccount> current();
+    static void setSource(Source source);
+};

@@ -1,0 +1,314 @@
+#include "network/app_service/api_service.h"
+
+#include "network/app_service/active_account.h"
+#include "network/app_service/logger/log_redaction.h"
+#include "network/certificates_manager/client_transport.h"
+#include "network/common/auth_headers.h"
+#include "network/extensions/rest_url.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMimeDatabase>
+#include <QUrl>
+
+#include <boost/json.hpp>
+
+namespace {
+std::shared_ptr<HttpClient> &shared()
+{
+    // Plain defaults until the first account is set.
+    static std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
+    return client;
+}
+
+QByteArray serialized(const std::optional<boost::json::value> &body)
+{
+    if (!body)
+        return {};
+    return QByteArray::fromStdString(boost::json::serialize(*body));
+}
+
+QUrl withQuery(const QString &url, const QUrlQuery &query)
+{
+    QUrl target(url);
+    if (query.isEmpty())
+        return target;
+    // Every key and value fully encoded: "+" would otherwise read as a blank.
+    QString text = target.query(QUrl::FullyEncoded);
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!text.isEmpty())
+            text += QLatin1Char('&');
+        text += RestUrl::encode(key) + QLatin1Char('=') + RestUrl::encode(value);
+    }
+    target.setQuery(text, QUrl::StrictMode);
+    return target;
+}
+
+QString mimeTypeOf(const QString &path)
+{
+    const auto types = QMimeDatabase().mimeTypesForFileName(path);
+    return types.isEmpty() ? QStringLiteral("application/octet-stream") : types.first().name();
+}
+
+QString statusFailure(int status)
+{
+    return QStringLiteral("The request failed with status code %1").arg(status);
+}
+} // namespace
+
+void ApiService::resetSharedClient(std::optional<QString> baseUrl)
+{
+    const auto account = ActiveAccount::current();
+    HttpClientOptions options;
+    options.baseUrl = QUrl(baseUrl ? *baseUrl : account ? account->baseUrl : QString());
+    options.defaultHeaders = AuthHeaders::createAuthHeader();
+    options.timeout = timeout;
+    options.withInterceptors = true;
+    shared() = std::make_shared<HttpClient>(std::move(options));
+}
+
+std::shared_ptr<HttpClient> ApiService::sharedClient()
+{
+    return shared();
+}
+
+std::shared_ptr<const ClientTransport> ApiService::setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter)
+{
+    return shared()->setTransport(std::move(adapter));
+}
+
+QString ApiService::describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException &exception) {
+        return exception.text();
+    } catch (const ApiFailureException &exception) {
+        return exception.failure().text();
+    } catch (const std::exception &exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+QCoro::Task<ApiService::Step> ApiService::run(Call call)
+{
+    HeaderMap headers;
+    if (call.sendAuthHeader)
+        headers.merge(AuthHeaders::createAuthHeader());
+    headers.merge(call.headers);
+    if (!call.contentType.isEmpty())
+        headers.set(QStringLiteral("Content-Type"), call.contentType);
+
+    HttpRequest request;
+    request.method = call.method;
+    request.url = QUrl(call.url);
+    request.headers = std::move(headers);
+    if (call.body)
+        request.body = serialized(call.body);
+    request.credentialSite = call.credentialSite;
+
+    const auto client = call.client ? call.client : shared();
+    HttpExchange exchange = co_await client->send(std::move(request));
+
+    Step step;
+    if (exchange.completed()) {
+        StatusCodePolicy::apply(*exchange.response, call.policy);
+        step.kind = Step::Kind::Success;
+        step.response = std::move(exchange.response);
+        co_return step;
+    }
+    if (!call.policyOnFailure) {
+        step.kind = Step::Kind::Failure;
+        step.failure = exchange.response ? ApiFailure::fromResponse(*exchange.response)
+                                         : ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure};
+        co_return step;
+    }
+    step.policyRan = true;
+    if (call.failurePayload)
+        call.policy.postData = call.failurePayload;
+
+    if (!exchange.response && exchange.serverCertificateRejected && call.certificateFailureAsDemand) {
+        // A rejected server certificate leads to the same prompt as a server
+        // that demands a client certificate.
+        ApiResponse made;
+        made.statusCode = 400;
+        made.statusMessage = QStringLiteral("No required SSL certificate was sent");
+        made.body = "No required SSL certificate was sent";
+        exchange.response = std::move(made);
+    }
+    if (!exchange.response) {
+        StatusCodePolicy::logMissingResponse(call.policy);
+        step.kind = Step::Kind::Failure;
+        step.failure = ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure};
+        co_return step;
+    }
+    try {
+        if (StatusCodePolicy::apply(*exchange.response, call.policy) == StatusCodePolicy::Outcome::Stop) {
+            step.kind = Step::Kind::Stop;
+            co_return step;
+        }
+        step.kind = Step::Kind::ErrorResponse;
+        step.failure = ApiFailure::fromResponse(*exchange.response);
+    } catch (const ApiException &error) {
+        step.kind = Step::Kind::Failure;
+        step.failure = ApiFailure::thrown(error.text());
+        step.failure.response = exchange.response;
+    }
+    step.response = std::move(exchange.response);
+    co_return step;
+}
+
+std::optional<boost::json::value> ApiService::bodyFor(const ApiResponse &response, bool objectOnly)
+{
+    boost::json::value body = response.bodyValue();
+    if (!response.json && !response.body.isEmpty()) {
+        // A JSON body sent without a JSON content type is still JSON.
+        boost::system::error_code error;
+        auto parsed = boost::json::parse(
+            std::string_view(response.body.constData(), std::size_t(response.body.size())), error);
+        if (!error)
+            body = std::move(parsed);
+    }
+    if (objectOnly && !body.is_object())
+        return std::nullopt;
+    return body;
+}
+
+QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString url, TypedOptions options,
+                                                      TypedKind kind)
+{
+    HeaderMap headers = AuthHeaders::createAuthHeader();
+    QString contentType = QStringLiteral("application/json");
+    if (kind == TypedKind::Get || kind == TypedKind::List || method == "POST") {
+        headers.merge(options.extraHeaders);
+        if (const auto given = options.extraHeaders.value(QStringLiteral("contentType")))
+            contentType = *given;
+    }
+    headers.set(QStringLiteral("Content-Type"), contentType);
+
+    HttpRequest request;
+    request.method = method;
+    request.url = withQuery(url, options.queryParameters);
+    request.headers = std::move(headers);
+    if (options.bodyData)
+        request.body = serialized(options.bodyData);
+
+    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    if (method == "PUT" && exchange.response)
+        qDebug().noquote() << "put request :" << LogRedaction::text(exchange.response->bodyText());
+    if (!exchange.response)
+        co_return ErrorDataModel{500, exchange.failure};
+    const ApiResponse &response = *exchange.response;
+    if (!response.statusCode)
+        co_return ErrorDataModel{500, QStringLiteral("Invalid response format")};
+    const int status = *response.statusCode;
+    if (status >= 200 && status <= 299)
+        co_return response;
+
+    const bool errorBodyStatus = (kind == TypedKind::PostPut && (status == 400 || status == 401 || status == 404))
+        || (kind == TypedKind::Delete && status == 403);
+    if (!errorBodyStatus)
+        co_return ErrorDataModel{500, statusFailure(status)};
+    try {
+        const auto body = bodyFor(response, true);
+        if (!body)
+            co_return ErrorDataModel{500, statusFailure(status) + QStringLiteral(": the body is not a JSON object")};
+        co_return ErrorDataModel::fromJson(*body);
+    } catch (...) {
+        co_return ErrorDataModel{500, describe(std::current_exception())};
+    }
+}
+
+QCoro::Task<Result<QByteArray>> ApiService::getFileRequest(QString url, TypedOptions options)
+{
+    auto answer = co_await runTyped("GET", url, std::move(options), TypedKind::Get);
+    if (answer.isError())
+        co_return answer.error();
+    co_return answer.value().body;
+}
+
+QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
+                                                         std::function<void(qint64, qint64)> onProgress)
+{
+    HeaderMap headers = AuthHeaders::createAuthHeader();
+    headers.merge(extraHeaders);
+    if (const auto type = extraHeaders.value(QStringLiteral("contentType")))
+        headers.set(QStringLiteral("Content-Type"), *type);
+
+    HttpRequest request;
+    request.url = QUrl(url);
+    request.headers = std::move(headers);
+    request.downloadPath = targetPath;
+    request.onProgress = std::move(onProgress);
+    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    if (!exchange.response || !exchange.response->statusCode)
+        co_return ErrorDataModel{500, exchange.failure};
+    const int status = *exchange.response->statusCode;
+    if (status >= 200 && status <= 299)
+        co_return targetPath;
+    if (status >= 300 && status <= 399)
+        co_return ErrorDataModel{status, QStringLiteral("Download failed (%1)").arg(status)};
+    co_return ErrorDataModel{500, statusFailure(status)};
+}
+
+QString ApiService::ensureExists(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 3)
+        return parts.mid(3).join(QLatin1Char('/'));
+    return path;
+}
+
+QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString filePath, HeaderMap extraHeaders,
+                                                                    QString url, bool isMultipart,
+                                                                    bool sendLoginHeaders)
+{
+    const QString resolved = ensureExists(filePath);
+    auto file = std::make_shared<QFile>(resolved);
+    if (!file->open(QIODevice::ReadOnly))
+        co_return ErrorDataModel{500, QStringLiteral("FileSystemException: cannot open ") + resolved};
+
+    HeaderMap headers;
+    if (sendLoginHeaders)
+        headers.merge(AuthHeaders::createAuthHeader());
+    headers.merge(extraHeaders);
+
+    HttpRequest request;
+    request.method = "POST";
+    request.url = QUrl(url);
+    // Without login headers nothing of the account goes along, not even the
+    // client's default header.
+    request.withDefaultHeaders = sendLoginHeaders;
+    const QString fileName = QFileInfo(resolved).fileName();
+    if (isMultipart) {
+        auto multipart = std::make_shared<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentTypeHeader, mimeTypeOf(fileName));
+        QString quoted = fileName;
+        quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(quoted));
+        part.setBodyDevice(file.get());
+        multipart->append(part);
+        headers.set(QStringLiteral("Content-Type"),
+                    QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(multipart->boundary()));
+        request.body = multipart;
+    } else {
+        headers.set(QStringLiteral("Content-Type"), mimeTypeOf(fileName));
+        request.body = std::static_pointer_cast<QIODevice>(file);
+    }
+    request.headers = std::move(headers);
+
+    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    // Keeps the file open until the body has been sent.
+    file->close();
+    if (!exchange.response || !exchange.response->statusCode)
+        co_return ErrorDataModel{500, exchange.failure};
+    co_return std::pair<int, QString>{*exchange.response->statusCode, exchange.response->bodyText()};
+}

@@ -1,0 +1,317 @@
+#pragma once
+
+#include "network/app_service/api_failure.h"
+#include "network/app_service/api_response.h"
+#include "network/app_service/header_map.h"
+#include "network/app_service/http_client.h"
+#include "network/app_service/result.h"
+#include "network/app_service/status_code_policy.h"
+
+#include <QString>
+#include <QUrlQuery>
+
+#include <QCoroTask>
+
+#include <boost/json/value.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ClientTransport;
+
+template<typename R>
+using SuccessCallback = std::function<R(const ApiResponse &)>;
+template<typename R>
+using ErrorCallback = std::function<R(const ApiFailure &)>;
+
+/// The named arguments of the callback-style operations; each operation
+/// reads the ones it takes.
+template<typename R>
+struct CallOptions
+{
+    QString className;
+    QString contentType = QStringLiteral("application/json");
+    std::optional<boost::json::value> data;
+    HeaderMap headers;
+    /// Another client (the login-time one); the shared client when empty.
+    std::shared_ptr<HttpClient> httpClient;
+    /// The site that may receive credentials through httpClient.
+    QUrl credentialSite;
+    bool isLogin = false;
+    bool isTempo = false;
+    bool isPostDataRequired = true;
+    bool sendAuthHeader = true;
+    ErrorCallback<R> onErrorCallbackFunction;
+    SuccessCallback<R> onSuccessCallbackFunction;
+};
+
+/// The named arguments of the typed operations.
+struct TypedOptions
+{
+    /// Extra headers; a "contentType" entry also sets the content type.
+    HeaderMap extraHeaders;
+    std::optional<boost::json::value> bodyData;
+    QUrlQuery queryParameters;
+};
+
+/// The one HTTP service: the shared client of the active account and the two
+/// call styles over it. Operations hold no state of their own.
+class ApiService
+{
+public:
+    /// Builds a new shared client for the active account (or for the given
+    /// base URL): its base URL, authentication header, 60-second time-outs and
+    /// interceptors, with the plain transport. Requests in flight finish on
+    /// the client they started on.
+    static void resetSharedClient(std::optional<QString> baseUrl = std::nullopt);
+    static std::shared_ptr<HttpClient> sharedClient();
+    /// Installs the TLS transport on the shared client and returns it.
+    static std::shared_ptr<const ClientTransport> setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter);
+
+    static constexpr std::chrono::seconds timeout{60};
+
+    // The callback style: the status-code policy, a log record, then one callback.
+
+    template<typename R>
+    static QCoro::Task<std::optional<R>> get(QString url, SuccessCallback<R> onSuccess, CallOptions<R> options = {})
+    {
+        const bool policyOnFailure = bool(options.onErrorCallbackFunction);
+        auto step = co_await run(callOf("GET", url, options, std::nullopt, true, policyOnFailure));
+        co_return finish(std::move(step), onSuccess, options.onErrorCallbackFunction);
+    }
+
+    template<typename R>
+    static QCoro::Task<std::optional<R>> post(QString url, ErrorCallback<R> onError, SuccessCallback<R> onSuccess,
+                                              CallOptions<R> options = {})
+    {
+        options.isLogin = false;
+        auto step = co_await run(callOf("POST", url, options, options.data, true, true));
+        co_return finish(std::move(step), onSuccess, onError);
+    }
+
+    template<typename R>
+    static QCoro::Task<std::optional<R>> put(QString url, CallOptions<R> options = {})
+    {
+        options.isLogin = false;
+        options.httpClient.reset();
+        options.contentType = QStringLiteral("application/json");
+        auto call = callOf("PUT", url, options, std::nullopt, false, true);
+        call.body = options.data;
+        auto step = co_await run(std::move(call));
+        co_return finish(std::move(step), options.onSuccessCallbackFunction, options.onErrorCallbackFunction);
+    }
+
+    template<typename R>
+    static QCoro::Task<std::optional<R>> deleteRequest(QString url, CallOptions<R> options = {})
+    {
+        options.isLogin = false;
+        options.httpClient.reset();
+        options.contentType = QStringLiteral("application/json");
+        auto call = callOf("DELETE", url, options, std::nullopt, false, true);
+        call.body = options.data;
+        call.failurePayload = options.data;
+        auto step = co_await run(std::move(call));
+        co_return finish(std::move(step), options.onSuccessCallbackFunction, options.onErrorCallbackFunction);
+    }
+
+    /// Sends a file: multipart with one part "file", or streamed as the body.
+    /// 200 and 201 call onSuccess (with the status as text for multipart, the
+    /// body otherwise), other statuses onError with the body. A failed send
+    /// calls neither and gives the error side.
+    template<typename R>
+    static QCoro::Task<Result<R>> upload(QString filePath, HeaderMap headers, std::function<R(const QString &)> onError,
+                                         std::function<R(const QString &)> onSuccess, QString url,
+                                         bool isMultipart = true, bool sendLoginHeaders = true)
+    {
+        auto outcome = co_await sendUpload(filePath, headers, url, isMultipart, sendLoginHeaders);
+        if (outcome.isError())
+            co_return outcome.error();
+        const auto &[status, body] = outcome.value();
+        if (status == 200 || status == 201)
+            co_return onSuccess(isMultipart ? QString::number(status) : body);
+        co_return onError(body);
+    }
+
+    // The typed style: no policy, no log record, never throws.
+
+    template<typename T>
+    static QCoro::Task<Result<T>> getRequest(QString url, std::function<T(const boost::json::value &)> parser,
+                                             TypedOptions options = {})
+    {
+        auto answer = co_await runTyped("GET", url, options, TypedKind::Get);
+        co_return parsed<T>(std::move(answer), parser, true);
+    }
+
+    /// The file form of getRequest: the body as received.
+    static QCoro::Task<Result<QByteArray>> getFileRequest(QString url, TypedOptions options = {});
+
+    template<typename T>
+    static QCoro::Task<Result<T>> postRequest(QString url, std::function<T(const boost::json::value &)> parser,
+                                              TypedOptions options = {})
+    {
+        auto answer = co_await runTyped("POST", url, options, TypedKind::PostPut);
+        co_return parsed<T>(std::move(answer), parser, false);
+    }
+
+    template<typename T>
+    static QCoro::Task<Result<T>> putRequest(QString url, std::function<T(const boost::json::value &)> parser,
+                                             std::optional<boost::json::value> bodyData = std::nullopt)
+    {
+        TypedOptions options;
+        options.bodyData = std::move(bodyData);
+        auto answer = co_await runTyped("PUT", url, options, TypedKind::PostPut);
+        co_return parsed<T>(std::move(answer), parser, false);
+    }
+
+    template<typename T>
+    static QCoro::Task<Result<T>> deleteRequest(QString url, std::function<T(const boost::json::value &)> parser)
+    {
+        auto answer = co_await runTyped("DELETE", url, {}, TypedKind::Delete);
+        co_return parsed<T>(std::move(answer), parser, false);
+    }
+
+    template<typename T>
+    static QCoro::Task<Result<QList<T>>> getList(QString url, std::function<T(const boost::json::value &)> itemParser,
+                                                 TypedOptions options = {})
+    {
+        auto answer = co_await runTyped("GET", url, options, TypedKind::List);
+        if (answer.isError())
+            co_return answer.error();
+        co_return listOf<T>(answer.value(), itemParser);
+    }
+
+    /// Writes the body to the target path; gives the path.
+    static QCoro::Task<Result<QString>> downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
+                                                        std::function<void(qint64, qint64)> onProgress = {});
+
+    /// The file an upload sends: the path itself, or when no such file exists
+    /// and the path has more than three parts, the path from its fourth part on.
+    static QString ensureExists(const QString &path);
+
+private:
+    struct Call
+    {
+        QByteArray method;
+        QString url;
+        std::optional<boost::json::value> body;
+        QString contentType;
+        HeaderMap headers;
+        std::shared_ptr<HttpClient> client;
+        QUrl credentialSite;
+        bool sendAuthHeader = true;
+        bool certificateFailureAsDemand = false;
+        bool policyOnFailure = true;
+        PolicyRequest policy;
+        /// Logged for failed requests only (delete's data).
+        std::optional<boost::json::value> failurePayload;
+    };
+
+    struct Step
+    {
+        enum class Kind { Success, ErrorResponse, Failure, Stop };
+        Kind kind = Kind::Stop;
+        std::optional<ApiResponse> response;
+        ApiFailure failure;
+        /// The policy (or the missing-answer record) ran for this failure.
+        bool policyRan = false;
+    };
+
+    enum class TypedKind { Get, PostPut, Delete, List };
+
+    template<typename R>
+    static Call callOf(QByteArray method, const QString &url, const CallOptions<R> &options,
+                       std::optional<boost::json::value> data, bool certificateFailureAsDemand, bool policyOnFailure)
+    {
+        Call call;
+        call.method = std::move(method);
+        call.url = url;
+        call.body = data;
+        call.contentType = options.contentType;
+        call.headers = options.headers;
+        call.client = options.httpClient;
+        call.credentialSite = options.credentialSite;
+        call.sendAuthHeader = options.sendAuthHeader;
+        call.certificateFailureAsDemand = certificateFailureAsDemand;
+        call.policyOnFailure = policyOnFailure;
+        call.policy = PolicyRequest{options.className, url, options.isLogin, options.isTempo,
+                                    options.isPostDataRequired, std::move(data)};
+        return call;
+    }
+
+    static QCoro::Task<Step> run(Call call);
+    static QString describe(std::exception_ptr error);
+
+    template<typename R>
+    static std::optional<R> finish(Step step, const SuccessCallback<R> &onSuccess, const ErrorCallback<R> &onError)
+    {
+        switch (step.kind) {
+        case Step::Kind::Stop:
+            return std::nullopt;
+        case Step::Kind::Success:
+            try {
+                if (!onSuccess)
+                    return std::nullopt;
+                return onSuccess(*step.response);
+            } catch (...) {
+                if (!onError)
+                    throw;
+                return onError(ApiFailure::thrown(describe(std::current_exception())));
+            }
+        case Step::Kind::ErrorResponse:
+        case Step::Kind::Failure:
+            if (!onError) {
+                // get without an error callback completes with no value;
+                // put and delete without one fail after the policy ran.
+                if (step.policyRan)
+                    throw ApiFailureException(step.failure);
+                return std::nullopt;
+            }
+            return onError(step.failure);
+        }
+        return std::nullopt;
+    }
+
+    static QCoro::Task<Result<ApiResponse>> runTyped(QByteArray method, QString url, TypedOptions options,
+                                                     TypedKind kind);
+    static QCoro::Task<Result<std::pair<int, QString>>> sendUpload(QString filePath, HeaderMap headers, QString url,
+                                                                   bool isMultipart, bool sendLoginHeaders);
+    /// The decoded body for a parser, or none when it must be an object and is not.
+    static std::optional<boost::json::value> bodyFor(const ApiResponse &response, bool objectOnly);
+
+    template<typename T>
+    static Result<T> parsed(Result<ApiResponse> answer, const std::function<T(const boost::json::value &)> &parser,
+                            bool objectOnly)
+    {
+        if (answer.isError())
+            return answer.error();
+        try {
+            const auto body = bodyFor(answer.value(), objectOnly);
+            if (!body)
+                return ErrorDataModel{500, QStringLiteral("The response is not a JSON object")};
+            return parser(*body);
+        } catch (...) {
+            return ErrorDataModel{500, describe(std::current_exception())};
+        }
+    }
+
+    template<typename T>
+    static Result<QList<T>> listOf(const ApiResponse &response,
+                                   const std::function<T(const boost::json::value &)> &itemParser)
+    {
+        try {
+            const auto body = bodyFor(response, false);
+            if (!body || !body->is_array())
+                return ErrorDataModel{500, QStringLiteral("The response is not a JSON list")};
+            QList<T> items;
+            for (const auto &item : body->get_array()) {
+                if (!item.is_object())
+                    return ErrorDataModel{500, QStringLiteral("The response list holds a value that is not an object")};
+                items.append(itemParser(item));
+            }
+            return items;
+        } catch (...) {
+            return ErrorDataModel{500, describe(std::current_exception())};
+        }
+    }
+};

@@ -1,0 +1,66 @@
+#include "network/app_service/credential_rule.h"
+
+namespace {
+QList<QUrl> &peers()
+{
+    static QList<QUrl> list;
+    return list;
+}
+
+int effectivePort(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+} // namespace
+
+bool CredentialRule::sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.isValid() && b.isValid() && !a.host().isEmpty()
+        && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
+}
+
+bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &site)
+{
+    if (sameOrigin(target, site))
+        return true;
+    if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return false;
+    for (const QUrl &peer : peers()) {
+        if (sameOrigin(target, peer))
+            return true;
+    }
+    return false;
+}
+
+bool CredentialRule::isCredentialHeader(const QString &name)
+{
+    return name.compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("cookie"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("proxy-authorization"), Qt::CaseInsensitive) == 0;
+}
+
+HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &site)
+{
+    if (mayCarryCredentials(target, site))
+        return headers;
+    HeaderMap filtered;
+    for (const auto &[name, value] : headers.entries()) {
+        if (!isCredentialHeader(name))
+            filtered.append(name, value);
+    }
+    return filtered;
+}
+
+void CredentialRule::setTrustedPeers(QList<QUrl> list)
+{
+    for (const QUrl &peer : list)
+        Q_ASSERT(peer.scheme() == QLatin1String("https"));
+    peers() = std::move(list);
+}
+
+const QList<QUrl> &CredentialRule::trustedPeers()
+{
+    return peers();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "network/app_service/header_map.h"
+
+#include <QList>
+#include <QUrl>
+
+/// The one place that decides where credentials may go. A request carries an
+/// authorization or cookie header (and a client certificate) only to the site
+/// it belongs to (same scheme, host and port) or to a named peer reached over
+/// https; to every other host they are removed.
+class CredentialRule
+{
+public:
+    /// True when target has the site's origin, or is https on a peer's origin.
+    static bool mayCarryCredentials(const QUrl &target, const QUrl &site);
+    /// The headers without their credential entries when the target may not carry them.
+    static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &site);
+    /// True for the header names that carry credentials.
+    static bool isCredentialHeader(const QString &name);
+    /// Same scheme, host (without regard to case) and port.
+    static bool sameOrigin(const QUrl &a, const QUrl &b);
+
+    /// The peers whose features need the account's credentials (the Atlassian
+    /// API gateway, the brand's cloud backend, the AI backend); https only.
+    static void setTrustedPeers(QList<QUrl> peers);
+    static const QList<QUrl> &trustedPeers();
+};

@@ -1,0 +1,187 @@
+#include "network/app_service/http_client.h"
+
+#include "network/app_service/credential_rule.h"
+#include "network/app_service/interceptors/api_service_logging_interceptor.h"
+#include "network/app_service/interceptors/api_service_navigation_interceptor.h"
+#include "network/certificates_manager/client_transport.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSslError>
+
+#include <QCoroNetworkReply>
+
+#include <boost/json.hpp>
+
+namespace {
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isJsonType(const QString &contentType)
+{
+    const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return type == QLatin1String("application/json") || type.endsWith(QLatin1String("+json"));
+}
+
+ApiResponse responseOf(QNetworkReply &reply, QByteArray body)
+{
+    ApiResponse response;
+    response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.statusMessage = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    for (const auto &[name, value] : reply.rawHeaderPairs())
+        response.headers.append(QString::fromLatin1(name), QString::fromUtf8(value));
+    if (isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString())) && !body.isEmpty()) {
+        boost::system::error_code error;
+        auto parsed = boost::json::parse(std::string_view(body.constData(), std::size_t(body.size())), error);
+        if (!error)
+            response.json = std::move(parsed);
+    }
+    response.body = std::move(body);
+    return response;
+}
+
+QString describeFailure(const QNetworkReply &reply, bool tlsFailure)
+{
+    return (tlsFailure ? QStringLiteral("HandshakeException: ") : QStringLiteral("SocketException: "))
+        + reply.errorString();
+}
+
+bool isVerificationError(const QSslError &error)
+{
+    switch (error.error()) {
+    case QSslError::NoError:
+    case QSslError::NoPeerCertificate:
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+bool HttpExchange::completed() const
+{
+    return response && response->statusCode && *response->statusCode >= 200 && *response->statusCode <= 299;
+}
+
+HttpClient::HttpClient(HttpClientOptions options)
+    : m_options(std::move(options))
+    , m_manager(std::make_unique<QNetworkAccessManager>())
+    , m_transport(ClientTransport::plain())
+{
+    // Cookies and HTTP authentication are never kept by the client itself:
+    // only the headers the caller chose are sent, and only where allowed.
+    m_manager->setCookieJar(nullptr);
+    if (m_options.withInterceptors) {
+        m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>());
+        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>());
+    }
+}
+
+HttpClient::~HttpClient() = default;
+
+std::shared_ptr<const ClientTransport> HttpClient::setTransport(std::shared_ptr<const ClientTransport> transport)
+{
+    m_transport = transport ? std::move(transport) : ClientTransport::plain();
+    m_manager->clearConnectionCache();
+    return m_transport;
+}
+
+QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
+{
+    // Keeps the client alive while the request runs, also when the shared
+    // client is replaced meanwhile.
+    const auto self = shared_from_this();
+    const auto transport = m_transport;
+    const QUrl site = request.credentialSite.isEmpty() ? m_options.baseUrl : request.credentialSite;
+    const bool mayRedirect = request.method == "GET" || request.method == "HEAD";
+    const QString path = request.url.toString();
+
+    HeaderMap headers = request.withDefaultHeaders ? m_options.defaultHeaders : HeaderMap();
+    headers.merge(request.headers);
+
+    QUrl url = request.url;
+    QList<RedirectRecord> redirects;
+    for (auto &interceptor : m_interceptors)
+        interceptor->onRequest(QString::fromLatin1(request.method), path);
+
+    while (true) {
+        QNetworkRequest networkRequest(url);
+        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, site);
+        for (const auto &[name, value] : allowed.entries())
+            networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
+        if (m_options.timeout)
+            networkRequest.setTransferTimeout(int(m_options.timeout->count()));
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+        transport->apply(networkRequest, url);
+
+        QNetworkReply *raw = nullptr;
+        if (const auto *bytes = std::get_if<QByteArray>(&request.body))
+            raw = m_manager->sendCustomRequest(networkRequest, request.method, *bytes);
+        else if (const auto *multipart = std::get_if<std::shared_ptr<QHttpMultiPart>>(&request.body))
+            raw = m_manager->sendCustomRequest(networkRequest, request.method, multipart->get());
+        else if (const auto *device = std::get_if<std::shared_ptr<QIODevice>>(&request.body))
+            raw = m_manager->sendCustomRequest(networkRequest, request.method, device->get());
+        else
+            raw = m_manager->sendCustomRequest(networkRequest, request.method);
+        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(raw, [](QNetworkReply *r) { r->deleteLater(); });
+
+        bool verificationFailed = false;
+        QObject::connect(raw, &QNetworkReply::sslErrors, raw, [&verificationFailed](const QList<QSslError> &errors) {
+            for (const auto &error : errors)
+                verificationFailed = verificationFailed || isVerificationError(error);
+        });
+        if (request.onProgress)
+            QObject::connect(raw, &QNetworkReply::downloadProgress, raw, request.onProgress);
+
+        co_await qCoro(raw).waitForFinished();
+
+        const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid()) {
+            const bool tls = verificationFailed || raw->error() == QNetworkReply::SslHandshakeFailedError;
+            HttpExchange exchange{std::nullopt, describeFailure(*raw, tls), verificationFailed};
+            for (auto &interceptor : m_interceptors)
+                interceptor->onError(std::nullopt, path);
+            co_return exchange;
+        }
+
+        const int code = status.toInt();
+        const QByteArray location = raw->rawHeader("Location");
+        if (mayRedirect && isRedirect(code) && !location.isEmpty() && redirects.size() < request.maxRedirects) {
+            const QUrl next = url.resolved(QUrl::fromEncoded(location));
+            redirects.append({code, QString::fromLatin1(request.method), next.toString()});
+            url = next;
+            continue;
+        }
+
+        QByteArray body = raw->readAll();
+        ApiResponse response;
+        if (!request.downloadPath.isEmpty() && code >= 200 && code <= 299) {
+            QSaveFile file(request.downloadPath);
+            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+                co_return HttpExchange{std::nullopt,
+                                       QStringLiteral("FileSystemException: cannot write ") + request.downloadPath,
+                                       false};
+            }
+            response = responseOf(*raw, {});
+        } else {
+            response = responseOf(*raw, std::move(body));
+        }
+        response.redirects = redirects;
+        HttpExchange exchange{std::move(response), {}, false};
+        for (auto &interceptor : m_interceptors) {
+            if (exchange.completed())
+                interceptor->onResponse(code, path);
+            else
+                interceptor->onError(code, path);
+        }
+        co_return exchange;
+    }
+}

@@ -1,0 +1,36 @@
+#include "network/app_service/interceptors/api_service_logging_interceptor.h"
+
+#include "network/app_service/logger/log_redaction.h"
+
+#include <QDebug>
+
+void ApiServiceLoggingInterceptor::onRequest(const QString &method, const QString &path)
+{
+    qDebug().noquote() << requestLine(method, path);
+}
+
+void ApiServiceLoggingInterceptor::onResponse(int statusCode, const QString &path)
+{
+    qDebug().noquote() << responseLine(statusCode, path);
+}
+
+void ApiServiceLoggingInterceptor::onError(std::optional<int> statusCode, const QString &path)
+{
+    qDebug().noquote() << errorLine(statusCode, path);
+}
+
+QString ApiServiceLoggingInterceptor::requestLine(const QString &method, const QString &path)
+{
+    return QStringLiteral("REQUEST[%1] => PATH: %2").arg(method, LogRedaction::url(path));
+}
+
+QString ApiServiceLoggingInterceptor::responseLine(int statusCode, const QString &path)
+{
+    return QStringLiteral("RESPONSE[%1] => PATH: %2").arg(statusCode).arg(LogRedaction::url(path));
+}
+
+QString ApiServiceLoggingInterceptor::errorLine(std::optional<int> statusCode, const QString &path)
+{
+    return QStringLiteral("ERROR[%1] => PATH: %2")
+        .arg(statusCode ? QString::number(*statusCode) : QStringLiteral("null"), LogRedaction::url(path));
+}

@@ -1,0 +1,25 @@
+#include "network/app_service/logger/application_logger.h"
+
+#include "network/app_service/active_account.h"
+#include "network/app_service/logger/custom_log_filter.h"
+#include "network/app_service/logger/file_output.h"
+
+ApplicationLogger ApplicationLogger::getLogger(const QString &functionName, const QString &endpoint,
+                                               std::optional<boost::json::value> payload, int statusCode,
+                                               std::optional<ApiResponse> response)
+{
+    ApplicationLogger logger;
+    logger.m_printer.functionName = functionName;
+    logger.m_printer.endpoint = endpoint;
+    logger.m_printer.payload = std::move(payload);
+    logger.m_printer.statusCode = statusCode;
+    logger.m_printer.response = std::move(response);
+    return logger;
+}
+
+void ApplicationLogger::log(LogLevel level, const QString &) const
+{
+    if (!CustomLogFilter::shouldLog(level))
+        return;
+    FileOutput().output(m_printer.log(level, FileOutput::settings().now(), ActiveAccount::current()));
+}

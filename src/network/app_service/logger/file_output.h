@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+/// Where and when the log file is written; the app installs its documents
+/// folder and display name, tests a fixed clock.
+struct LogFileSettings
+{
+    std::function<QDateTime()> now;
+    /// The app's documents folder; while it gives the empty text nothing is written.
+    std::function<QString()> documentsDirectory;
+    std::function<QString()> appName;
+};
+
+/// Appends records to "<AppName>_logs.txt" and empties the file when it was
+/// started 24 hours or more ago. Write failures are swallowed: logging never
+/// affects the request that was logged.
+class FileOutput
+{
+public:
+    static void configure(LogFileSettings settings);
+    static const LogFileSettings &settings();
+
+    /// The log file's path, or the empty text while no folder is known.
+    static QString logFilePath();
+    void output(const QString &record) const;
+
+    /// "yyyy-MM-dd HH:mm:ss.mmm", the form of the stored start time.
+    static QString creationTimeText(const QDateTime &time);
+    static const QString &creationTimeKey();
+};

@@ -1,0 +1,84 @@
+#include "network/app_service/logger/log_redaction.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <boost/json.hpp>
+
+namespace {
+const QString kSecretNamePattern = QStringLiteral(
+    "[A-Za-z0-9_.-]*(?:password|passwd|token|secret|authorization|cookie|registration|fcm|apikey|api_key|session)"
+    "[A-Za-z0-9_.-]*");
+} // namespace
+
+const QString &LogRedaction::hidden()
+{
+    static const QString text = QStringLiteral("<hidden>");
+    return text;
+}
+
+bool LogRedaction::isSecretName(const QString &name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(kSecretNamePattern),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(name).hasMatch();
+}
+
+QString LogRedaction::url(const QString &text)
+{
+    QUrl url(text);
+    if (!url.hasQuery())
+        return text;
+    QUrlQuery query(url);
+    bool changed = false;
+    auto items = query.queryItems(QUrl::FullyEncoded);
+    for (auto &[key, value] : items) {
+        if (isSecretName(QUrl::fromPercentEncoding(key.toUtf8()))) {
+            value = hidden();
+            changed = true;
+        }
+    }
+    if (!changed)
+        return text;
+    query.setQueryItems(items);
+    url.setQuery(query);
+    return url.toString();
+}
+
+boost::json::value LogRedaction::json(const boost::json::value &value)
+{
+    if (const auto *object = value.if_object()) {
+        boost::json::object copy;
+        for (const auto &member : *object) {
+            const QString key = QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+            if (isSecretName(key))
+                copy[member.key()] = hidden().toStdString();
+            else
+                copy[member.key()] = json(member.value());
+        }
+        return copy;
+    }
+    if (const auto *array = value.if_array()) {
+        boost::json::array copy;
+        for (const auto &item : *array)
+            copy.push_back(json(item));
+        return copy;
+    }
+    if (const auto *string = value.if_string())
+        return boost::json::string(text(QString::fromUtf8(string->data(), qsizetype(string->size()))).toStdString());
+    return value;
+}
+
+QString LogRedaction::text(const QString &input)
+{
+    static const QRegularExpression credential(QStringLiteral("\\b(Basic|Bearer)\\s+[A-Za-z0-9+/=._~-]+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pair(
+        QStringLiteral("(\"?(%1)\"?\\s*[:=]\\s*)(\"[^\"]*\"|[^&\\s,;}\"]+)").arg(kSecretNamePattern),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result = input;
+    result.replace(credential, QStringLiteral("\\1 ") + hidden());
+    result.replace(pair, QStringLiteral("\\1") + hidden());
+    return result;
+}

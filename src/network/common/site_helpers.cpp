@@ -1,0 +1,47 @@
+#include "network/common/site_helpers.h"
+
+#include <QDebug>
+
+const QString &SiteHelpers::cloudSiteDomain()
+{
+    static const QString domain = QStringLiteral(".atlassian.net");
+    return domain;
+}
+
+bool SiteHelpers::isCloud(const std::optional<QString> &url)
+{
+    return url && url->contains(cloudSiteDomain());
+}
+
+QString SiteHelpers::getImageUrl(const std::optional<QString> &url)
+{
+    if (!url || url->contains(QLatin1Char('"')))
+        return {};
+    QString result = *url;
+    const bool hasQuery = result.contains(QLatin1Char('?'));
+    if (result.contains(QLatin1String(".svg"))) {
+        if (!hasQuery)
+            return result + QStringLiteral("?format=png");
+        return result.replace(QLatin1String(".svg"), QLatin1String(".png"));
+    }
+    if (result.contains(QLatin1String(".png")))
+        return result;
+    return result + (hasQuery ? QStringLiteral("&format=png") : QStringLiteral("?format=png"));
+}
+
+QString SiteHelpers::checkApiError(const QString &errorText)
+{
+    qDebug().noquote() << errorText;
+    if (isConnectionError(errorText))
+        return QStringLiteral("Connection Error");
+    if (errorText.contains(QLatin1String("401")))
+        return QStringLiteral("Error, Unauthorized client");
+    if (errorText.contains(QLatin1String("400")))
+        return QStringLiteral("Error, Bad request");
+    return QStringLiteral("Error, Try Again");
+}
+
+bool SiteHelpers::isConnectionError(const QString &errorText)
+{
+    return errorText.contains(QLatin1String("SocketException")) || errorText.contains(QLatin1String("HandshakeException"));
+}

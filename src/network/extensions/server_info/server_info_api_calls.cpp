@@ -1,0 +1,33 @@
+#include "network/extensions/server_info/server_info_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/error_callbacks.h"
+#include "network/extensions/server_info/server_info_endpoints.h"
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+QCoro::Task<QList<qint64>> ServerInfoApiCalls::getJiraVersion(QString className)
+{
+    using Versions = QList<qint64>;
+    CallOptions<Versions> options;
+    options.className = std::move(className);
+    options.sendAuthHeader = currentEnvironment() != EnvironmentType::cloud;
+    options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Versions>();
+    const auto versions = co_await ApiService::get<Versions>(
+        getStringPresentation(ServerInfoEndpoints::getJiraVersion, currentBaseUrl()),
+        [](const ApiResponse &response) {
+            const auto body = response.bodyValue();
+            const auto *numbers = body.is_object() ? body.get_object().if_contains("versionNumbers") : nullptr;
+            if (!numbers || !numbers->is_array())
+                throw std::runtime_error("the server information has no versionNumbers list");
+            Versions list;
+            for (const auto &number : numbers->get_array())
+                list.append(number.to_number<qint64>());
+            return list;
+        },
+        std::move(options));
+    co_return versions.value_or(Versions{});
+}

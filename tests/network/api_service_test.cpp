@@ -1,0 +1,280 @@
+#include "api_test_fixture.h"
+
+#include "network/api_repository/authenticate_user.h"
+#include "network/app_service/api_service.h"
+#include "network/app_service/credential_rule.h"
+#include "network/data_models/error_data_model.h"
+
+#include "support/await.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+using testing_support::await;
+
+namespace {
+
+class ApiServiceTest : public ApiTestFixture
+{
+protected:
+    static std::function<QString(const boost::json::value &)> serializer()
+    {
+        return [](const boost::json::value &body) { return QString::fromStdString(boost::json::serialize(body)); };
+    }
+};
+
+TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
+{
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
+    struct Case
+    {
+        const char *name;
+        HeaderMap extra;
+        bool sendAuthHeader;
+        QByteArray authorization;
+    };
+    const Case cases[] = {
+        {"account header", {}, true, "Basic c2l0ZTpzZWNyZXQ="},
+        {"extra replaces it, any case", {{"AUTHORIZATION", "Bearer other"}}, true, "Bearer other"},
+        {"shared client keeps it without sendAuthHeader", {}, false, "Basic c2l0ZTpzZWNyZXQ="},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CallOptions<int> options;
+        options.headers = c.extra;
+        options.sendAuthHeader = c.sendAuthHeader;
+        options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+        await(ApiService::get<int>(siteUrl(QStringLiteral("/h")), [](const ApiResponse &) { return 1; }, options));
+        EXPECT_EQ(lastSiteRequest().header("Authorization"), c.authorization);
+        EXPECT_EQ(lastSiteRequest().header("Content-Type"), QByteArray("application/json"));
+    }
+}
+
+TEST_F(ApiServiceTest, CookieAccountsSendACookieHeader)
+{
+    signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=s1"));
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
+    await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    EXPECT_EQ(lastSiteRequest().header("Cookie"), QByteArray("JSESSIONID=s1"));
+    EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
+}
+
+TEST_F(ApiServiceTest, ForeignHostsGetNoCredentialWhateverTheCallerPasses)
+{
+    on(foreign->server(), QStringLiteral("/avatar"), Reply{200, "{}"});
+    HeaderMap extra{{"Authorization", "Bearer leaked"}, {"Cookie", "JSESSIONID=leaked"}, {"X-Trace", "1"}};
+    CallOptions<int> options;
+    options.headers = extra;
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+    await(ApiService::get<int>(foreignUrl(QStringLiteral("/avatar")), [](const ApiResponse &) { return 1; },
+                               options));
+    TypedOptions typed;
+    typed.extraHeaders = extra;
+    await(ApiService::getRequest<QString>(foreignUrl(QStringLiteral("/avatar")), serializer(), typed));
+    QTemporaryDir dir;
+    await(ApiService::downloadRequest(foreignUrl(QStringLiteral("/avatar")), extra,
+                                      dir.filePath(QStringLiteral("a.bin"))));
+    ASSERT_EQ(foreign->requests().size(), 3);
+    EXPECT_EQ(foreign->requests().first().header("X-Trace"), QByteArray("1"));
+}
+
+TEST_F(ApiServiceTest, RedirectToAnotherHostIsFollowedWithoutCredentials)
+{
+    on(*site, QStringLiteral("/moved"), Reply{302, "", "", {{"Location", (foreignUrl(QStringLiteral("/landing"))).toUtf8()}}});
+    on(foreign->server(), QStringLiteral("/landing"), Reply{200, R"({"here":1})"});
+    const auto result = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/moved")), serializer()));
+    ASSERT_TRUE(result && result->hasValue());
+    EXPECT_EQ(result->value(), QStringLiteral(R"({"here":1})"));
+    EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray("Basic c2l0ZTpzZWNyZXQ="));
+    EXPECT_EQ(foreign->requests().size(), 1);
+}
+
+TEST_F(ApiServiceTest, NoAccountMeansNoCredentialAndARelativeUrlFails)
+{
+    signOut();
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
+    await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
+    const auto relative = await(ApiService::getRequest<QString>(QStringLiteral("/rest/api/2/myself"), serializer()));
+    ASSERT_TRUE(relative && relative->isError());
+    EXPECT_EQ(relative->error().statusCode, 500);
+}
+
+TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray method;
+        Reply reply;
+        bool isError;
+        int status;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"post 404 messages", "POST", {404, R"({"errorMessages":["No issue"],"errors":{}})"}, true, 500, "No issue"},
+        {"post 400 field errors", "POST", {400, R"({"errorMessages":[],"errors":{"summary":"x"}})"}, true, 500, ""},
+        {"post 400 with statusCode", "POST", {400, R"({"statusCode":400,"message":"Bad"})"}, true, 400, "Bad"},
+        {"post 401 html", "POST", {401, "<html>login</html>", "text/html"}, true, 500, ""},
+        {"post 201", "POST", {201, R"({"id":"1"})"}, false, 0, R"({"id":"1"})"},
+        {"post 200 text", "POST", {200, "plain", "text/plain"}, false, 0, R"("plain")"},
+        {"put 409", "PUT", {409, R"({"errorMessages":["conflict"]})"}, true, 500, "409"},
+        {"put 204", "PUT", {204, ""}, false, 0, "null"},
+        {"delete 204", "DELETE", {204, ""}, false, 0, "null"},
+        {"delete 403", "DELETE", {403, R"({"errorMessages":["Forbidden"]})"}, true, 500, "Forbidden"},
+        {"delete 404", "DELETE", {404, R"({"errorMessages":["gone"]})"}, true, 500, "404"},
+        {"get 404", "GET", {404, R"({"errorMessages":["gone"]})"}, true, 500, "404"},
+        {"get 200 array", "GET", {200, "[1]"}, true, 500, ""},
+        {"get 200 object", "GET", {200, R"({"a":1})"}, false, 0, R"({"a":1})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        on(*site, QStringLiteral("/t"), c.reply);
+        const QString url = siteUrl(QStringLiteral("/t"));
+        std::optional<Result<QString>> result;
+        if (c.method == "POST")
+            result = await(ApiService::postRequest<QString>(url, serializer()));
+        else if (c.method == "PUT")
+            result = await(ApiService::putRequest<QString>(url, serializer(), boost::json::object{{"a", 1}}));
+        else if (c.method == "DELETE")
+            result = await(ApiService::deleteRequest<QString>(url, serializer()));
+        else
+            result = await(ApiService::getRequest<QString>(url, serializer()));
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->isError(), c.isError);
+        if (c.isError) {
+            EXPECT_EQ(result->error().statusCode, c.status);
+            if (*c.text) {
+                EXPECT_TRUE(result->error().message.contains(QString::fromUtf8(c.text)))
+                    << result->error().message.toStdString();
+            } else if (c.status != 500 || c.reply.status == 400) {
+                EXPECT_TRUE(result->error().message.isEmpty());
+            }
+        } else {
+            EXPECT_EQ(result->value(), QString::fromUtf8(c.text));
+        }
+        EXPECT_EQ(lastSiteRequest().method, c.method);
+    }
+    EXPECT_TRUE(logText().isEmpty()) << "typed requests write no record";
+    EXPECT_EQ(prompts.total(), 0);
+}
+
+TEST_F(ApiServiceTest, ParserFailureBecomesTheErrorSide)
+{
+    on(*site, QStringLiteral("/t"), Reply{200, R"({"a":1})"});
+    const auto result = await(ApiService::getRequest<int>(
+        siteUrl(QStringLiteral("/t")), [](const boost::json::value &) -> int { throw std::runtime_error("bad shape"); }));
+    ASSERT_TRUE(result && result->isError());
+    EXPECT_EQ(result->error(), (ErrorDataModel{500, QStringLiteral("bad shape")}));
+}
+
+TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
+{
+    on(*site, QStringLiteral("/list"), Reply{200, R"([{"id":1},{"id":2}])"});
+    TypedOptions options;
+    options.queryParameters.addQueryItem(QStringLiteral("query"), QStringLiteral("a&b #c+d é"));
+    const auto result = await(ApiService::getList<qint64>(
+        siteUrl(QStringLiteral("/list")),
+        [](const boost::json::value &item) { return item.at("id").to_number<qint64>(); }, options));
+    ASSERT_TRUE(result && result->hasValue());
+    EXPECT_EQ(result->value(), (QList<qint64>{1, 2}));
+    EXPECT_EQ(target(lastSiteRequest()), QByteArray("/list?query=a%26b%20%23c%2Bd%20%C3%A9"));
+
+    on(*site, QStringLiteral("/list"), Reply{200, "[]"});
+    const auto empty = await(ApiService::getList<qint64>(siteUrl(QStringLiteral("/list")),
+                                                         [](const boost::json::value &) { return qint64(0); }));
+    ASSERT_TRUE(empty && empty->hasValue());
+    EXPECT_TRUE(empty->value().isEmpty());
+}
+
+TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("file.bin"));
+    on(*site, QStringLiteral("/file"), Reply{200, "BYTES", "application/octet-stream"});
+    auto done = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
+    ASSERT_TRUE(done && done->hasValue());
+    EXPECT_EQ(done->value(), target);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("BYTES"));
+
+    on(*site, QStringLiteral("/file"), Reply{302, ""});
+    auto redirect = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
+    ASSERT_TRUE(redirect && redirect->isError());
+    EXPECT_EQ(redirect->error(), (ErrorDataModel{302, QStringLiteral("Download failed (302)")}));
+}
+
+TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("hello upload");
+    file.close();
+    on(*site, QStringLiteral("/upload"), Reply{200, R"({"done":true})"});
+
+    const auto multipart = await(ApiService::upload<QString>(
+        path, HeaderMap{{"X-Atlassian-Token", "nocheck"}}, [](const QString &body) { return "error " + body; },
+        [](const QString &status) { return "ok " + status; }, siteUrl(QStringLiteral("/upload"))));
+    ASSERT_TRUE(multipart && multipart->hasValue());
+    EXPECT_EQ(multipart->value(), QStringLiteral("ok 200"));
+    const auto request = lastSiteRequest();
+    EXPECT_EQ(request.header("Authorization"), QByteArray("Basic c2l0ZTpzZWNyZXQ="));
+    EXPECT_EQ(request.header("X-Atlassian-Token"), QByteArray("nocheck"));
+    EXPECT_TRUE(request.body.contains("name=\"file\"; filename=\"notes.txt\""));
+    EXPECT_TRUE(request.body.contains("hello upload"));
+    EXPECT_TRUE(request.body.contains("text/plain"));
+
+    const auto streamed = await(ApiService::upload<QString>(
+        path, {}, [](const QString &body) { return "error " + body; }, [](const QString &body) { return "ok " + body; },
+        siteUrl(QStringLiteral("/upload")), false, false));
+    ASSERT_TRUE(streamed && streamed->hasValue());
+    EXPECT_EQ(streamed->value(), QStringLiteral(R"(ok {"done":true})"));
+    EXPECT_EQ(lastSiteRequest().body, QByteArray("hello upload"));
+    EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
+
+    on(*site, QStringLiteral("/upload"), Reply{415, "unsupported", "text/plain"});
+    const auto refused = await(ApiService::upload<QString>(
+        path, {}, [](const QString &body) { return "error " + body; }, [](const QString &s) { return "ok " + s; },
+        siteUrl(QStringLiteral("/upload"))));
+    ASSERT_TRUE(refused && refused->hasValue());
+    EXPECT_EQ(refused->value(), QStringLiteral("error unsupported"));
+
+    const auto unsent = await(ApiService::upload<QString>(
+        path, {}, [](const QString &) { return QStringLiteral("error"); }, [](const QString &) { return QStringLiteral("ok"); },
+        QStringLiteral("http://localhost:1/upload")));
+    ASSERT_TRUE(unsent && unsent->isError());
+    EXPECT_TRUE(unsent->error().message.startsWith(QStringLiteral("SocketException")));
+}
+
+TEST(EnsureExists, ShortensMissingPathsPastTheirThirdPart)
+{
+    EXPECT_EQ(ApiService::ensureExists(QStringLiteral("file:///a/b.txt")), QStringLiteral("a/b.txt"));
+    EXPECT_EQ(ApiService::ensureExists(QStringLiteral("/one/two/three.txt")), QStringLiteral("three.txt"));
+    EXPECT_EQ(ApiService::ensureExists(QStringLiteral("a/b.txt")), QStringLiteral("a/b.txt"));
+}
+
+TEST(CredentialRule, OnlyTheSiteOriginAndHttpsPeers)
+{
+    const QUrl site(QStringLiteral("https://jira.acme.com"));
+    CredentialRule::setTrustedPeers({QUrl(QStringLiteral("https://api.atlassian.com"))});
+    const std::pair<const char *, bool> cases[] = {
+        {"https://jira.acme.com/rest", true},
+        {"https://JIRA.acme.com:443/rest", true},
+        {"http://jira.acme.com/rest", false},
+        {"https://jira.acme.com:8443/rest", false},
+        {"https://evil.com/jira.acme.com", false},
+        {"https://jira.acme.com.evil.com/", false},
+        {"https://api.atlassian.com/ex/jira", true},
+        {"http://api.atlassian.com/ex/jira", false},
+    };
+    for (const auto &[url, allowed] : cases)
+        EXPECT_EQ(CredentialRule::mayCarryCredentials(QUrl(QString::fromUtf8(url)), site), allowed) << url;
+    CredentialRule::setTrustedPeers({});
+}
+
+} // namespace
