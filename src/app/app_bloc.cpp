@@ -1,10 +1,36 @@
 #include "app/app_bloc.h"
 
+#include "app/app_texts.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/directories_manager/directories_manager.h"
+#include "app/injections/get_it.h"
+#include "app/navigation/toasts.h"
 #include "config_manager/config_manager.h"
+#include "local_data/app_database.h"
+#include "local_data/clock.h"
+#include "local_data/home_page_item.h"
 #include "local_data/key_value_store.h"
+#include "local_data/recently_viewed.h"
+#include "local_data/shared_preference_wrapper.h"
+#include "model/jira_user.h"
+#include "network/app_service/active_account.h"
+#include "network/app_service/api_service.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "network/common/auth_headers.h"
+#include "network/extensions/rest_url.h"
 #include "theme_manager/theme_manager.h"
 
+#include <QLoggingCategory>
+
+#include <boost/json.hpp>
+
+#include <exception>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcAppBloc, "trelliq.appbloc")
+
 namespace {
+
 ThemeType storedThemeMode()
 {
     try {
@@ -14,7 +40,101 @@ ThemeType storedThemeMode()
         return ThemeType::LightMode;
     }
 }
+
+std::unique_ptr<AppDatabase> &databaseHolder()
+{
+    static std::unique_ptr<AppDatabase> database;
+    return database;
+}
+
+AppBloc::CertificateLoader &certificateLoader()
+{
+    static AppBloc::CertificateLoader loader;
+    return loader;
+}
+
+// The certificate manager's step: load the stored certificates and install
+// the one linked to the active account's site.
+QCoro::Task<> loadCertificatesOfTheManager()
+{
+    CertificatesManager *manager = getIt().isRegistered<CertificatesManager>() ? getIt().get<CertificatesManager>().get()
+                                                                               : CertificatesManager::instance();
+    if (!manager)
+        co_return;
+    co_await manager->init();
+    if (const auto error = co_await manager->updateClientSecurityContext())
+        throw std::runtime_error(error->toStdString());
+}
+
+// Every read of the active account and every switch takes the next number;
+// a read applies its result only while no later one has started, so a slow
+// earlier read never overwrites a newer account.
+quint64 &accountGeneration()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
+AppStateKind stateFor(const std::optional<LocalUserState> &state)
+{
+    if (!state)
+        return AppStateKind::LogOut;
+    switch (*state) {
+    case LocalUserState::IsFirstTime:
+        return AppStateKind::FirstTime;
+    case LocalUserState::IsLoggedIn:
+        return AppStateKind::LoggedIn;
+    case LocalUserState::MultiAccount:
+        return AppStateKind::MultiAccount;
+    case LocalUserState::IsLoggedOut:
+        return AppStateKind::LogOut;
+    }
+    return AppStateKind::LogOut;
+}
+
 } // namespace
+
+std::optional<ConfigModel> &brandConfig()
+{
+    static std::optional<ConfigModel> config;
+    return config;
+}
+
+std::optional<User> &currentUser()
+{
+    static std::optional<User> user;
+    return user;
+}
+
+std::optional<qint64> &currentUserId()
+{
+    static std::optional<qint64> id;
+    return id;
+}
+
+std::optional<LocalUserState> &currentUserState()
+{
+    static std::optional<LocalUserState> state;
+    return state;
+}
+
+bool &isAppRtl()
+{
+    static bool rtl = false;
+    return rtl;
+}
+
+std::optional<QString> &currentTimeZone()
+{
+    static std::optional<QString> zone;
+    return zone;
+}
+
+AppBloc::AppBloc(QObject *parent)
+    : Bloc(AppState{}, parent)
+{
+    installSources();
+}
 
 ThemeManager &AppBloc::themeManager()
 {
@@ -27,10 +147,46 @@ ConfigManager &AppBloc::configManager()
     return manager;
 }
 
-std::optional<ConfigModel> &brandConfig()
+AppDatabase &AppBloc::appDatabase()
 {
-    static std::optional<ConfigModel> config;
-    return config;
+    auto &database = databaseHolder();
+    if (!database)
+        database = std::make_unique<AppDatabase>(AppDatabase::openDatabase());
+    return *database;
+}
+
+void AppBloc::setAppDatabase(std::unique_ptr<AppDatabase> database)
+{
+    databaseHolder() = std::move(database);
+}
+
+const DirectoriesModel &AppBloc::directoriesModel()
+{
+    return DirectoriesManager::directoriesModel();
+}
+
+DateTimeManager &AppBloc::dateTimeManager()
+{
+    return DateTimeManager::instance();
+}
+
+void AppBloc::installSources()
+{
+    SharedPreferenceWrapper::setSources(PreferenceSources{
+        [] { return currentUser(); },
+        [] { return brandConfig(); },
+        [] { return &appDatabase(); },
+    });
+    ActiveAccount::setSource([]() -> std::optional<ApiAccount> {
+        if (!currentUser())
+            return std::nullopt;
+        return ApiAccount::fromUser(*currentUser());
+    });
+}
+
+void AppBloc::setCertificateLoader(CertificateLoader loader)
+{
+    certificateLoader() = std::move(loader);
 }
 
 QCoro::Task<QString> AppBloc::checkApp(FlavorConfig config)
@@ -45,4 +201,223 @@ QCoro::Task<QString> AppBloc::checkApp(FlavorConfig config)
     if (locale && !locale->toString().isEmpty())
         co_return locale->toString();
     co_return brandConfig() ? brandConfig()->defaultLanguage : QStringLiteral("en");
+}
+
+QCoro::Task<> AppBloc::onEvent(AppEvent event)
+{
+    if (auto *read = std::get_if<ReadUser>(&event))
+        co_await handleReadUser(std::move(*read));
+    else
+        co_await handleAddUser(std::get<AddUserToDatabase>(std::move(event)));
+}
+
+QCoro::Task<> AppBloc::handleReadUser(ReadUser event)
+{
+    const quint64 request = ++m_latestRead;
+    std::exception_ptr readFailure;
+    try {
+        co_await readUserData(std::move(event.config));
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    try {
+        if (certificateLoader())
+            co_await certificateLoader()();
+        else
+            co_await loadCertificatesOfTheManager();
+    } catch (const std::exception &error) {
+        // The state still follows, so the app never stays on the splash.
+        qCWarning(lcAppBloc) << "client certificates not installed:" << error.what();
+        Toasts::instance().show(AppTexts::instance().text(QStringLiteral("certificateLoadFailed"),
+                                                          QStringLiteral("The client certificate could not be loaded")),
+                                Toasts::Kind::Error);
+    }
+    if (request == m_latestRead)
+        emit(AppState{stateFor(currentUserState()), ++m_emissions});
+    if (readFailure)
+        std::rethrow_exception(readFailure);
+}
+
+QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
+{
+    auto onUserAdded = std::move(event.onUserAdded);
+    try {
+        const User user = co_await addUserToDatabase(std::move(event));
+        if (onUserAdded)
+            onUserAdded(user);
+    } catch (const std::exception &error) {
+        qCWarning(lcAppBloc) << "the login was not stored:" << error.what();
+    }
+    // Also after a failure: the root view shows what the stored flags say.
+    add(ReadUser{});
+}
+
+QCoro::Task<> AppBloc::readUserData(std::optional<FlavorConfig> config)
+{
+    if (config) {
+        // Not waited for: it repeats the choices made at start.
+        [[maybe_unused]] auto again = checkApp(*config);
+    }
+    const quint64 generation = ++accountGeneration();
+    LocalUserState state = co_await SharedPreferenceWrapper::getUserState();
+    std::optional<qint64> id;
+    std::optional<User> user;
+    if (state == LocalUserState::IsLoggedIn) {
+        id = co_await SharedPreferenceWrapper::getLastUserId();
+        if (!id) {
+            state = LocalUserState::IsLoggedOut;
+        } else {
+            try {
+                user = co_await appDatabase().getUser(*id);
+            } catch (const std::exception &error) {
+                qCDebug(lcAppBloc).noquote() << "error : " << error.what() << " ";
+                state = LocalUserState::IsLoggedOut;
+            }
+        }
+    }
+    if (generation != accountGeneration())
+        co_return;
+    if (id)
+        currentUserId() = id;
+    if (user)
+        currentUser() = std::move(user);
+    currentUserState() = state;
+}
+
+QCoro::Task<User> AppBloc::addUserToDatabase(AddUserToDatabase login)
+{
+    User user;
+    user.baseUrl = login.baseUrl;
+    user.key = login.key;
+    user.username = login.username;
+    user.authentication = login.authentication;
+    user.authenticationType = AccountAuthenticationTypeExtension::enumToString(login.authenticationType);
+    user.emailAddress = login.emailAddress;
+    user.accountId = login.accountId;
+    user.displayName = login.displayName;
+    user.timeZone = login.timeZone;
+    user.avatarURL = login.avatarURL;
+    user.isCloud = login.isCloud;
+    user.cloudCustomDomainUrl = login.cloudCustomDomainUrl;
+    user.timeDate = QDateTime::currentDateTime();
+    user.signature = brandConfig() ? brandConfig()->commentSignature : QString();
+    user.isLoggedIn = true;
+
+    AppDatabase &database = appDatabase();
+    if (co_await database.checkUser(login.baseUrl, login.username))
+        co_await database.deleteUserWithUsername(login.baseUrl, login.username);
+    const qint64 id = co_await database.insertUser(user);
+    User stored = co_await database.getUser(id);
+    currentUser() = stored;
+    co_await setActiveUser(stored, id);
+    co_await SharedPreferenceWrapper::setLastUserId(id);
+    co_await SharedPreferenceWrapper::setIsFirstTime();
+    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_return user;
+}
+
+QCoro::Task<> AppBloc::setActiveUser(User user, qint64 id)
+{
+    setUser(user);
+    co_await setActiveUserId(id);
+    appDatabase().updateUserTimeDate(user);
+    currentUser() = std::move(user);
+}
+
+QCoro::Task<> AppBloc::setActiveUserId(qint64 id)
+{
+    co_await SharedPreferenceWrapper::setLastUserId(id);
+    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    currentUserId() = id;
+}
+
+void AppBloc::setUser(User user)
+{
+    ++accountGeneration();
+    const QString baseUrl = user.baseUrl.value_or(QString());
+    currentUser() = std::move(user);
+    ApiService::resetSharedClient(baseUrl);
+}
+
+void AppBloc::updateUserInfo(User user)
+{
+    [[maybe_unused]] auto write = appDatabase().updateUser(user);
+    setUser(std::move(user));
+}
+
+QString AppBloc::buildHeaderBasedOnEnum(AccountAuthenticationType type, const model::JiraUser &user,
+                                        const QString &cookies, const QString &password, const QString &token)
+{
+    switch (type) {
+    case AccountAuthenticationType::Cookie:
+        return cookies;
+    case AccountAuthenticationType::NoAuth:
+        return QString();
+    case AccountAuthenticationType::Token:
+        return AuthHeaders::buildBasicWithEncodedString(user.emailAddress.value_or(QString()) + QLatin1Char(':') + token);
+    case AccountAuthenticationType::Basic:
+        return AuthHeaders::buildBasicWithEncodedString(user.name.value_or(QString()) + QLatin1Char(':') + password);
+    case AccountAuthenticationType::PAT:
+        return QStringLiteral("Bearer ") + token;
+    }
+    Q_UNREACHABLE();
+}
+
+QCoro::Task<bool> AppBloc::appIsRtl()
+{
+    isAppRtl() = AppLocalization::isRightToLeft(co_await SharedPreferenceWrapper::getLocale());
+    co_return isAppRtl();
+}
+
+QCoro::Task<> AppBloc::checkTimezone()
+{
+    if (!currentUser())
+        co_return;
+    try {
+        if (co_await SharedPreferenceWrapper::isTimezoneMoreThan1Day()) {
+            co_await checkTimezoneAndUpdateValue();
+        } else {
+            const QString zone = co_await SharedPreferenceWrapper::getTimezone();
+            dateTimeManager().configure(zone, co_await SharedPreferenceWrapper::getLocale());
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAppBloc) << "time zone not refreshed:" << error.what();
+    }
+}
+
+QCoro::Task<> AppBloc::checkTimezoneAndUpdateValue()
+{
+    if (!currentUser())
+        co_return;
+    CallOptions<ApiResponse> options;
+    options.className = QStringLiteral("AppBloc");
+    // The failed answer goes to the caller too: only its status decides.
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return failure.response.value_or(ApiResponse{}); };
+    const auto answer = co_await ApiService::get<ApiResponse>(
+        RestUrl(currentUser()->baseUrl.value_or(QString())).path(u"/rest/api/2/myself"),
+        [](const ApiResponse &response) { return response; }, std::move(options));
+    if (!answer || answer->statusCode != 200)
+        co_return;
+    const boost::json::value body = answer->bodyValue();
+    const auto *zone = body.is_object() ? body.get_object().if_contains("timeZone") : nullptr;
+    const QString zoneName = zone && zone->is_string() ? QString::fromStdString(std::string(zone->get_string())) : QString();
+    dateTimeManager().configure(zoneName, co_await SharedPreferenceWrapper::getLocale());
+    currentTimeZone() = zoneName;
+    updateTimezone();
+}
+
+void AppBloc::updateTimezone()
+{
+    [[maybe_unused]] auto zone = SharedPreferenceWrapper::setTimezone(currentTimeZone().value_or(QString()));
+    [[maybe_unused]] auto time = SharedPreferenceWrapper::setLastTimezoneCheck(Clock::instance().nowMs());
+}
+
+QCoro::Task<> AppBloc::setHomePageSelection(HomePageItem item)
+{
+    co_await appDatabase().insertHomePageItem(std::move(item));
+}
+
+void AppBloc::addRecentItemToDatabase(RecentlyViewed item)
+{
+    [[maybe_unused]] auto write = appDatabase().insertRecentItems(std::move(item));
 }

@@ -7,5 +7,6 @@
 
 void registerAppComponents(ComponentScope &scope, [[maybe_unused]] GetIt &locator)
 {
+    scope.add<AppBloc>([] { return std::make_unique<AppBloc>(); });
     scope.add<ThemeCubit>([] { return std::make_unique<ThemeCubit>(AppBloc::themeManager()); });
 }

@@ -10,8 +10,10 @@ void registerAppScreens(Navigator &navigator)
     navigator.registerScreen(QStringLiteral("splash"), QUrl(QStringLiteral("qrc:/Trelliq/SplashScreen/SplashScreen.qml")),
                              {{QStringLiteral("appName"), brandConfig() ? brandConfig()->appName : QString()}});
 
+    navigator.registerScreen(QStringLiteral("empty"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
     for (const QString &name : {QStringLiteral("welcome"), QStringLiteral("url"), QStringLiteral("home"),
-                                QStringLiteral("accountList")})
+                                QStringLiteral("accountList"), QStringLiteral("shakeFeedback")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
 }

@@ -67,7 +67,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
         [](const QString &) {},
         [] {},
         []() -> QCoro::Task<> { co_return; },
-        [&engine](const FlavorConfig &, const QString &) { showRootView(engine); },
+        [&engine](const FlavorConfig &flavor, const QString &language) { showRootView(engine, flavor, language); },
     };
     auto start = startOrQuit(std::move(config), services);
     return app.exec();

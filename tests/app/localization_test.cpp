@@ -112,7 +112,7 @@ TEST(AppLocalization, TheShippedEnglishFileLoadsForEveryLanguage)
     for (const char *code : {"en", "lv", "ar", "zh"}) {
         AppLocalization texts{QLatin1String(code)};
         EXPECT_NO_THROW(texts.loadJson()) << code;
-        EXPECT_TRUE(texts.getTranslatedValues(QStringLiteral("somethingWentWrong")).has_value()) << code;
+        EXPECT_TRUE(texts.getTranslatedValues(QStringLiteral("certificateLoadFailed")).has_value()) << code;
     }
 }
 

@@ -87,8 +87,8 @@ public:
     ShakeFeedbackFlow makeFlow()
     {
         return ShakeFeedbackFlow({
-            [this] { return enabled; },
-            [this] { return cacheDir; },
+            [this]() -> QCoro::Task<bool> { co_return bool(enabled); },
+            [this]() -> QCoro::Task<QString> { co_return QString(cacheDir); },
             [this]() -> QCoro::Task<QByteArray> {
                 ++screenshots;
                 co_return QByteArray(screenshot);
@@ -134,8 +134,22 @@ TEST_F(ShakeFeedbackFlowTest, OpensTheFeedbackPageWithTheScreenshotFile)
     EXPECT_FALSE(flow.isFeedbackOpen());
 }
 
-TEST_F(ShakeFeedbackFlowTest, TheSettingSwitchesItOff)
+TEST_F(ShakeFeedbackFlowTest, TheSettingSwitchesItOffAndAFailedReadCountsAsOn)
 {
+    {
+        ShakeFeedbackFlow unreadable({
+            []() -> QCoro::Task<bool> { throw std::runtime_error("no account"); co_return false; },
+            [this]() -> QCoro::Task<QString> { co_return QString(cacheDir); },
+            [this]() -> QCoro::Task<QByteArray> {
+                ++screenshots;
+                co_return QByteArray();
+            },
+            [](const QString &) -> QCoro::Task<> { co_return; },
+        });
+        EXPECT_TRUE(testing_support::awaitDone(unreadable.onPhoneShake()));
+        EXPECT_EQ(screenshots, 1);
+        screenshots = 0;
+    }
     enabled = false;
     ShakeFeedbackFlow flow = makeFlow();
     EXPECT_TRUE(testing_support::awaitDone(flow.onPhoneShake()));

@@ -15,6 +15,10 @@ ApplicationWindow {
     visible: true
     title: App.Brand.appName
 
+    // Arabic runs right to left, everywhere below the root.
+    LayoutMirroring.enabled: App.AppTexts.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Splash.SplashScreen {
         objectName: "splash"
         anchors.fill: parent

@@ -17,7 +17,8 @@ QCoro::Task<> ShakeFeedbackFlow::onPhoneShake()
 {
     bool enabled = true;
     try {
-        enabled = !m_hooks.isEnabled || m_hooks.isEnabled();
+        if (m_hooks.isEnabled)
+            enabled = co_await m_hooks.isEnabled();
     } catch (const std::exception &) {
         enabled = true;
     }
@@ -36,7 +37,7 @@ QCoro::Task<> ShakeFeedbackFlow::onPhoneShake()
 
 QCoro::Task<> ShakeFeedbackFlow::run()
 {
-    const QString path = m_hooks.cacheDirectory() + QStringLiteral("/screenshot_file")
+    const QString path = co_await m_hooks.cacheDirectory() + QStringLiteral("/screenshot_file")
         + QString::number(QRandomGenerator::global()->bounded(100)) + QStringLiteral(".png");
     const QByteArray png = co_await m_hooks.takeScreenshot();
     if (png.isEmpty()) {

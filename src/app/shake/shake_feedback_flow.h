@@ -17,9 +17,9 @@ public:
     {
         /// The active account's "shake to send feedback" setting; true when
         /// unset, without an account, or when it cannot be read.
-        std::function<bool()> isEnabled;
+        std::function<QCoro::Task<bool>()> isEnabled;
         /// The folder the screenshot file goes in (the app's cache folder).
-        std::function<QString()> cacheDirectory;
+        std::function<QCoro::Task<QString>()> cacheDirectory;
         /// The window as PNG bytes; empty when it cannot be taken.
         std::function<QCoro::Task<QByteArray>()> takeScreenshot;
         /// Opens the feedback page with the file; completes when it closes.

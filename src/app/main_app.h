@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/flavor_config.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AccelerometerShakeSource;
+class AppBloc;
+class Navigator;
+class QQuickWindow;
+class ShakeDetector;
+class ShakeFeedbackFlow;
+
+/// The root view's logic: sends the first ReadUser, puts the first screen of
+/// every AppBloc state on the navigator (through AppHome), keeps the
+/// large-layout flag in step with the window, runs the update check when the
+/// app comes back to the foreground, and turns a shake of the phone into a
+/// screenshot and the feedback page.
+class MainApp : public QObject
+{
+    Q_OBJECT
+public:
+    MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppBloc &appBloc, Navigator &navigator,
+            QObject *parent = nullptr);
+    ~MainApp() override;
+
+    /// The hook of the update check; until one is set, nothing runs.
+    static void setUpdateCheck(std::function<void()> check);
+
+    /// Starts watching the lifecycle and the accelerometer, shows the first
+    /// screen of the initial state and sends ReadUser with the flavour.
+    void initState();
+
+    /// The window the views are shown in: its size decides the large layout,
+    /// and shake reports take their screenshot of it.
+    void attachWindow(QQuickWindow *window);
+
+    void didChangeAppLifecycleState(Qt::ApplicationState state);
+
+    /// The feedback flow of a reported shake.
+    void onPhoneShake();
+
+    ShakeDetector &shakeDetector() { return *m_shakeDetector; }
+    const ShakeFeedbackFlow &feedbackFlow() const { return *m_feedback; }
+
+private:
+    void showStateScreen(AppStateKind state);
+    void onAppState();
+    double shortestSide() const;
+
+    FlavorConfig m_flavorConfig;
+    QString m_savedLanguage;
+    AppBloc &m_appBloc;
+    Navigator &m_navigator;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<ShakeDetector> m_shakeDetector;
+    std::unique_ptr<ShakeFeedbackFlow> m_feedback;
+    AccelerometerShakeSource *m_accelerometer = nullptr;
+};

@@ -1,0 +1,275 @@
+#include "app/app_bloc.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/navigation/toasts.h"
+#include "local_data/app_database.h"
+#include "local_data/shared_preference_wrapper.h"
+#include "model/jira_user.h"
+#include "network/app_service/api_service.h"
+
+#include "app_state_fixture.h"
+#include "support/await.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AppBlocTest = AppStateFixture;
+
+using testing_support::await;
+using testing_support::awaitDone;
+using testing_support::waitUntil;
+
+TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
+{
+    AppBloc bloc;
+    EXPECT_EQ(bloc.state().kind, AppStateKind::AppStateInitial);
+
+    // A fresh install has no flags at all.
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
+
+    // Signed in, but no active id.
+    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
+
+    // Signed in with an id whose row is missing.
+    await(SharedPreferenceWrapper::setLastUserId(404));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
+    EXPECT_EQ(currentUserId(), 404);
+    EXPECT_FALSE(currentUser().has_value());
+
+    // Signed in with a stored row.
+    const qint64 id = storeAccount(QStringLiteral("ann"));
+    await(SharedPreferenceWrapper::setLastUserId(id));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    ASSERT_TRUE(currentUser().has_value());
+    EXPECT_EQ(currentUser()->username, QStringLiteral("ann"));
+
+    // Signed out with one and with several accounts; and with none.
+    await(SharedPreferenceWrapper::setIsLoggedIn(false));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
+    storeAccount(QStringLiteral("bob"));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
+}
+
+TEST_F(AppBlocTest, NoStoredAccountWhileSignedOutGivesLogOut)
+{
+    AppBloc bloc;
+    await(SharedPreferenceWrapper::setIsFirstTime());
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
+}
+
+TEST_F(AppBlocTest, EveryReadIsANewEmissionEvenOfTheSameKind)
+{
+    AppBloc bloc;
+    QSignalSpy changed(&bloc, &BlocBase::stateChanged);
+    bloc.add(ReadUser{});
+    bloc.add(ReadUser{});
+    ASSERT_TRUE(waitUntil([&] { return changed.size() >= 1; }));
+    testing_support::spinFor(std::chrono::milliseconds(100));
+    // Both were handled; only the latest one stays: the earlier one finished
+    // after the later had started, so it emitted nothing or was overtaken.
+    EXPECT_EQ(bloc.state().kind, AppStateKind::FirstTime);
+    const quint64 serial = bloc.state().serial;
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
+    EXPECT_NE(bloc.state().serial, serial);
+}
+
+TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
+{
+    // The first read waits in the certificate step until the gate opens.
+    QTimer gate;
+    gate.setSingleShot(true);
+    int calls = 0;
+    AppBloc::setCertificateLoader([&]() -> QCoro::Task<> {
+        if (++calls == 1)
+            co_await qCoro(&gate, &QTimer::timeout);
+    });
+    AppBloc bloc;
+    QSignalSpy changed(&bloc, &BlocBase::stateChanged);
+    bloc.add(ReadUser{});
+    ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
+
+    // Meanwhile the user finished the first run and nobody is signed in.
+    await(SharedPreferenceWrapper::setIsFirstTime());
+    bloc.add(ReadUser{});
+    ASSERT_TRUE(testing_support::waitForSignal(changed));
+    EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
+
+    gate.start(0);
+    testing_support::spinFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
+}
+
+TEST_F(AppBlocTest, AFailedCertificateStillEmitsAndSaysSo)
+{
+    AppBloc::setCertificateLoader([]() -> QCoro::Task<> {
+        throw std::runtime_error("wrong password");
+        co_return;
+    });
+    AppBloc bloc;
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
+    EXPECT_TRUE(Toasts::instance().isVisible());
+    EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
+    EXPECT_FALSE(Toasts::instance().text().isEmpty());
+    Toasts::instance().hide();
+}
+
+TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
+{
+    AppBloc bloc;
+    std::optional<User> added;
+    AddUserToDatabase first = loginOf(QStringLiteral("demo"), QString::fromLatin1(jira.basicAuthorization()));
+    first.onUserAdded = [&](const User &user) { added = user; };
+    EXPECT_EQ(next(bloc, first), AppStateKind::LoggedIn);
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->signature, QStringLiteral("Sent from Trelliq"));
+    EXPECT_EQ(added->authenticationType, QStringLiteral("Basic"));
+    ASSERT_TRUE(currentUserId().has_value());
+    const qint64 firstId = *currentUserId();
+
+    // Signing in again as the same person: one row, with a new id.
+    const QString secondHeader = QStringLiteral("Bearer ") + jira.login().personalAccessToken;
+    AddUserToDatabase again = loginOf(QStringLiteral("demo"), secondHeader);
+    again.authenticationType = AccountAuthenticationType::PAT;
+    EXPECT_EQ(next(bloc, again), AppStateKind::LoggedIn);
+    EXPECT_EQ(await(AppBloc::appDatabase().getUsersCount()), 1);
+    ASSERT_TRUE(currentUserId().has_value());
+    EXPECT_NE(*currentUserId(), firstId);
+    ASSERT_TRUE(currentUser().has_value());
+    EXPECT_EQ(currentUser()->userId, currentUserId());
+    EXPECT_EQ(currentUser()->authentication, secondHeader);
+
+    // The next request goes to the account's site with its header.
+    jira.clearRequests();
+    awaitDone(AppBloc::checkTimezoneAndUpdateValue());
+    const auto requests = jira.requestsTo(QStringLiteral("/rest/api/2/myself"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().header("Authorization"), secondHeader.toLatin1());
+}
+
+TEST_F(AppBlocTest, AFailedLoginStillShowsTheStoredState)
+{
+    // A folder where the file should be: the database cannot be opened.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("broken.sqlite"))));
+    AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("broken.sqlite")))));
+    AppBloc bloc;
+    bool called = false;
+    AddUserToDatabase login = loginOf(QStringLiteral("demo"), QStringLiteral("Basic x"));
+    login.onUserAdded = [&](const User &) { called = true; };
+    bloc.add(login);
+    QSignalSpy changed(&bloc, &BlocBase::stateChanged);
+    ASSERT_TRUE(testing_support::waitForSignal(changed));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(bloc.state().kind, AppStateKind::FirstTime);
+}
+
+TEST(AppBlocAuthentication, StoredValuePerKind)
+{
+    model::JiraUser user;
+    user.name = QStringLiteral("jürgen");
+    user.emailAddress = QStringLiteral("ann@example.com");
+    struct Case
+    {
+        AccountAuthenticationType type;
+        QString cookies, password, token;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {AccountAuthenticationType::Cookie, QStringLiteral("JSESSIONID=abc; atl=1"), {}, {}, QStringLiteral("JSESSIONID=abc; atl=1")},
+        {AccountAuthenticationType::NoAuth, QStringLiteral("ignored"), QStringLiteral("p"), QStringLiteral("t"), QString()},
+        {AccountAuthenticationType::Token, {}, {}, QStringLiteral("tok"),
+         QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("ann@example.com:tok").toBase64())},
+        // The user name and password are sent as UTF-8.
+        {AccountAuthenticationType::Basic, {}, QStringLiteral("pässwörd"), {},
+         QStringLiteral("Basic ") + QString::fromLatin1(QStringLiteral("jürgen:pässwörd").toUtf8().toBase64())},
+        {AccountAuthenticationType::PAT, {}, {}, QStringLiteral("pat-123"), QStringLiteral("Bearer pat-123")},
+        {AccountAuthenticationType::PAT, {}, {}, {}, QStringLiteral("Bearer ")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AppBloc::buildHeaderBasedOnEnum(c.type, user, c.cookies, c.password, c.token), c.expected);
+    // The same bytes spelled out: "jürgen:pässwörd" in UTF-8.
+    EXPECT_EQ(AppBloc::buildHeaderBasedOnEnum(AccountAuthenticationType::Basic, user, {}, QStringLiteral("pässwörd")),
+              QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("j\xc3\xbcrgen:p\xc3\xa4ssw\xc3\xb6rd").toBase64()));
+    using namespace AccountAuthenticationTypeExtension;
+    EXPECT_EQ(enumToString(AccountAuthenticationType::Token), QStringLiteral("generate_token"));
+    EXPECT_EQ(enumToString(AccountAuthenticationType::NoAuth), QString());
+    EXPECT_EQ(fromString(QStringLiteral("PAT")), AccountAuthenticationType::PAT);
+    EXPECT_EQ(fromString(QStringLiteral("pat")), std::nullopt);
+}
+
+class TimeZoneRefresh : public AppBlocTest
+{
+protected:
+    void signIn()
+    {
+        AppBloc bloc;
+        EXPECT_EQ(next(bloc, loginOf(QStringLiteral("demo"), QString::fromLatin1(jira.basicAuthorization()))),
+                  AppStateKind::LoggedIn);
+        DateTimeManager::instance().configure(std::nullopt, QStringLiteral("en"));
+        jira.clearRequests();
+    }
+
+    void lastCheckHoursAgo(qint64 hours)
+    {
+        awaitDone(SharedPreferenceWrapper::setTimezone(QStringLiteral("Asia/Tokyo")));
+        awaitDone(SharedPreferenceWrapper::setLastTimezoneCheck(clock->nowMs() - hours * 3600 * 1000));
+    }
+
+    int serverAsked() const { return int(jira.requestsTo(QStringLiteral("/rest/api/2/myself")).size()); }
+};
+
+TEST_F(TimeZoneRefresh, UnderTwoWholeDaysKeepsTheStoredZone)
+{
+    signIn();
+    lastCheckHoursAgo(47);
+    awaitDone(AppBloc::checkTimezone());
+    EXPECT_EQ(serverAsked(), 0);
+    ASSERT_TRUE(DateTimeManager::instance().timeZoneLocation().has_value());
+    EXPECT_EQ(DateTimeManager::instance().timeZoneLocation()->id(), QByteArray("Asia/Tokyo"));
+}
+
+TEST_F(TimeZoneRefresh, TwoWholeDaysAsksTheServerAndStoresItsZone)
+{
+    signIn();
+    lastCheckHoursAgo(48);
+    awaitDone(AppBloc::checkTimezone());
+    EXPECT_EQ(serverAsked(), 1);
+    EXPECT_EQ(currentTimeZone(), QStringLiteral("Europe/Berlin"));
+    ASSERT_TRUE(DateTimeManager::instance().timeZoneLocation().has_value());
+    EXPECT_EQ(DateTimeManager::instance().timeZoneLocation()->id(), QByteArray("Europe/Berlin"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), clock->nowMs());
+}
+
+TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
+{
+    signIn();
+    lastCheckHoursAgo(72);
+    const qint64 before = *await(SharedPreferenceWrapper::getLastTimezoneCheck());
+    jira.route("GET", QStringLiteral("/rest/api/2/myself"),
+               [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                   return fake_jira::FakeResponse::jiraError(503, QStringLiteral("maintenance"));
+               });
+    awaitDone(AppBloc::checkTimezone());
+    EXPECT_EQ(serverAsked(), 1);
+    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), before);
+    EXPECT_FALSE(currentTimeZone().has_value());
+}
+
+TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)
+{
+    lastCheckHoursAgo(72);
+    awaitDone(AppBloc::checkTimezone());
+    EXPECT_EQ(serverAsked(), 0);
+}
+
+} // namespace
