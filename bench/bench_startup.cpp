@@ -133,14 +133,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[2], "minimal") == 0)
             return runMinimal(1, argv);
         // The brand's own start: the first Qt Quick window it shows is the root view.
-        qAddPreRoutine([] {
-            // The settings file needs these names to be readable.
-            if (QCoreApplication::organizationName().isEmpty())
-                QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
-            if (QCoreApplication::applicationName().isEmpty())
-                QCoreApplication::setApplicationName(QStringLiteral("trelliq"));
-            watchForFirstFrame();
-        });
+        qAddPreRoutine(watchForFirstFrame);
         return runApp(1, argv, FlavorConfig{QStringLiteral("trelliq")});
     }
 

@@ -42,7 +42,7 @@ const ViewCase kViews[] = {
     {"main_screens", kMain,
      [](QObject *) {
          navigatorKey().reset(QStringLiteral("welcome"));
-         for (const char *name : {"url", "home", "accountList", "splash"})
+         for (const char *name : {"url", "home", "accountList", "shakeFeedback", "empty", "splash"})
              navigatorKey().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
@@ -59,6 +59,7 @@ const ViewCase kViews[] = {
      [](QObject *) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},
     {"placeholder_screen", "qrc:/Trelliq/App/qml/PlaceholderScreen.qml",
      [](QObject *) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
+    {"empty_screen", "qrc:/Trelliq/App/qml/EmptyScreen.qml", [](QObject *) { return QVariantMap(); }},
 };
 
 QStringList &messages()
