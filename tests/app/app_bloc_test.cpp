@@ -7,9 +7,9 @@
 #include "network/app_service/api_service.h"
 
 #include "app_state_fixture.h"
+#include "gate.h"
 #include "support/await.h"
 
-#include <QCoroSignal>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTimer>
@@ -83,12 +83,11 @@ TEST_F(AppBlocTest, EveryReadIsANewEmissionEvenOfTheSameKind)
 TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
 {
     // The first read waits in the certificate step until the gate opens.
-    QTimer gate;
-    gate.setSingleShot(true);
+    Gate gate;
     int calls = 0;
     AppBloc::setCertificateLoader([&]() -> QCoro::Task<> {
         if (++calls == 1)
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await gate.wait();
     });
     AppBloc bloc;
     QSignalSpy changed(&bloc, &BlocBase::stateChanged);
@@ -101,7 +100,7 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
     ASSERT_TRUE(testing_support::waitForSignal(changed));
     EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
 
-    gate.start(0);
+    gate.open();
     testing_support::spinFor(std::chrono::milliseconds(100));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(changed.size(), 1);

@@ -1,9 +1,9 @@
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
 
+#include "gate.h"
 #include "support/await.h"
 
-#include <QCoroSignal>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -97,7 +97,7 @@ public:
                 opened << path;
                 if (failNavigation)
                     throw std::runtime_error("no navigator");
-                co_await qCoro(&pageClosed, &QTimer::timeout);
+                co_await pageClosed.wait();
             },
         });
     }
@@ -109,12 +109,11 @@ public:
     QByteArray screenshot = QByteArray("\x89PNG fake bytes");
     int screenshots = 0;
     QStringList opened;
-    QTimer pageClosed;
+    Gate pageClosed;
 };
 
 TEST_F(ShakeFeedbackFlowTest, OpensTheFeedbackPageWithTheScreenshotFile)
 {
-    pageClosed.setSingleShot(true);
     ShakeFeedbackFlow flow = makeFlow();
     auto first = flow.onPhoneShake();
     ASSERT_EQ(opened.size(), 1);
@@ -129,7 +128,7 @@ TEST_F(ShakeFeedbackFlowTest, OpensTheFeedbackPageWithTheScreenshotFile)
     EXPECT_TRUE(testing_support::awaitDone(flow.onPhoneShake()));
     EXPECT_EQ(screenshots, 1);
 
-    pageClosed.start(0);
+    pageClosed.open();
     EXPECT_TRUE(testing_support::awaitDone(std::move(first)));
     EXPECT_FALSE(flow.isFeedbackOpen());
 }
@@ -185,8 +184,8 @@ TEST_F(ShakeFeedbackFlowTest, AFailedStepLeavesShakeToReportWorking)
         screenshot = QByteArray("png");
         cacheDir = dir.path();
         failNavigation = false;
-        pageClosed.setSingleShot(true);
-        pageClosed.start(50);
+        pageClosed.close();
+        QTimer::singleShot(50, [this] { pageClosed.open(); });
         EXPECT_TRUE(testing_support::awaitDone(flow.onPhoneShake())) << c.name;
         EXPECT_EQ(opened.size(), c.pagesOpened + 1) << c.name;
     }
