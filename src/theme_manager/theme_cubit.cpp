@@ -1,27 +1,14 @@
 #include "theme_manager/theme_cubit.h"
 
-#include "local_data/key_value_store.h"
+#include "local_data/shared_preference_wrapper.h"
 #include "theme_manager/theme_manager.h"
 
 #include <QCoroTimer>
 #include <QTimer>
 
+#include <exception>
+
 namespace {
-const QString kThemeModeKey = QStringLiteral("themeMode");
-
-// The stored mode: dark only for exactly "dark". Throws StoreError.
-ThemeType readThemeMode()
-{
-    const auto value = KeyValueStore::instance().value(kThemeModeKey);
-    return value && value->toString() == QLatin1String("dark") ? ThemeType::DarkMode : ThemeType::LightMode;
-}
-
-// Throws StoreError.
-void writeThemeMode(ThemeType mode)
-{
-    KeyValueStore::instance().setValue(kThemeModeKey, themeTypeToString(mode));
-}
-
 // The preference store answers on a later turn of the event loop, as an
 // asynchronous store would.
 QCoro::Task<> storeTurn()
@@ -43,20 +30,26 @@ ThemeCubit::ThemeCubit(ThemeManager &manager, QObject *parent)
 QCoro::Task<> ThemeCubit::loadTheme()
 {
     co_await storeTurn();
+    ThemeType mode = ThemeType::LightMode;
     try {
-        emit(state().copyWith(false, readThemeMode()));
-    } catch (const StoreError &) {
-        emit(state().copyWith(false, ThemeType::LightMode));
+        mode = co_await SharedPreferenceWrapper::getThemeMode();
+    } catch (const std::exception &) {
+        // An unreadable or malformed stored mode falls back to light.
     }
+    emit(state().copyWith(false, mode));
 }
 
 QCoro::Task<> ThemeCubit::setTheme(ThemeType mode)
 {
     emit(state().copyWith(true));
     co_await storeTurn();
+    bool saved = true;
     try {
-        writeThemeMode(mode);
-    } catch (const StoreError &) {
+        co_await SharedPreferenceWrapper::setThemeMode(mode);
+    } catch (const std::exception &) {
+        saved = false;
+    }
+    if (!saved) {
         emit(state().copyWith(false));
         co_return;
     }
