@@ -14,6 +14,8 @@ void registerAppScreens(Navigator &navigator)
 
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
     for (const QString &name : {QStringLiteral("welcome"), QStringLiteral("url"), QStringLiteral("home"),
-                                QStringLiteral("accountList"), QStringLiteral("shakeFeedback")})
+                                QStringLiteral("accountList"), QStringLiteral("shakeFeedback"),
+                                QStringLiteral("ssoRelogin"), QStringLiteral("generateToken"),
+                                QStringLiteral("tempoToken")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
 }

@@ -1,8 +1,16 @@
 #include "app/main_common.h"
 
+#include "app/app_analytics.h"
 #include "app/app_bloc.h"
+#include "app/app_policy_prompts.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/directories_manager/mobile_directories_type.h"
+#include "app/injections/get_it.h"
 #include "app/root_view.h"
 #include "app/start_services.h"
+#include "network/app_service/credential_rule.h"
+#include "network/app_service/logger/file_output.h"
+#include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
@@ -33,6 +41,23 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
 }
 
 namespace {
+// The peers that get the account's credentials besides its own site.
+void trustBrandPeers()
+{
+    QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
+    if (brandConfig())
+        peers << QUrl(brandConfig()->cloudBackendUrl);
+    CredentialRule::setTrustedPeers(peers);
+}
+
+void setupGetIt()
+{
+    auto certificates = std::make_shared<CertificatesManager>(AppBloc::appDatabase());
+    CertificatesManager::setInstance(certificates.get());
+    getIt().registerSingleton<CertificatesManager>(certificates);
+    trustBrandPeers();
+}
+
 QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 {
     try {
@@ -53,6 +78,14 @@ int runApp(int argc, char **argv, FlavorConfig config)
     QCoreApplication::setApplicationName(config.flavor);
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppBloc::installSources();
+    AppPolicyPrompts prompts;
+    PolicyPrompts::setInstance(&prompts);
+    FileOutput::configure(LogFileSettings{
+        {},
+        [] { return MobileDirectoriesType::documentsPath(); },
+        [] { return brandConfig() ? brandConfig()->appName : QString(); },
+    });
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
@@ -63,10 +96,13 @@ int runApp(int argc, char **argv, FlavorConfig config)
         pushTokens,
         orientation,
         []() -> QCoro::Task<> { co_return; },
-        [] {},
+        [] { configureAppAnalytics(); },
         [](const QString &) {},
-        [] {},
-        []() -> QCoro::Task<> { co_return; },
+        [] { setupGetIt(); },
+        []() -> QCoro::Task<> {
+            DateTimeManager::instance().loadDateFormatData();
+            co_return;
+        },
         [&engine](const FlavorConfig &flavor, const QString &language) { showRootView(engine, flavor, language); },
     };
     auto start = startOrQuit(std::move(config), services);

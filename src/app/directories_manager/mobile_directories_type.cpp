@@ -19,13 +19,13 @@ MobileDirectoriesType &MobileDirectoriesType::instance()
 
 DirectoriesModel MobileDirectoriesType::getConfiguration() const
 {
-    // The documents folder is the app's own (as on a phone), not the user's
-    // shared ~/Documents: it holds certificates and the request log.
     return DirectoriesModel{
         [] { return ensured(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)); },
-        [] {
-            return ensured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                           + QStringLiteral("/Documents"));
-        },
+        [] { return ensured(documentsPath()); },
     };
+}
+
+QString MobileDirectoriesType::documentsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Documents");
 }

@@ -8,4 +8,8 @@ class MobileDirectoriesType
 public:
     static MobileDirectoriesType &instance();
     DirectoriesModel getConfiguration() const;
+
+    /// The app's own documents folder (as on a phone), not the user's shared
+    /// ~/Documents: it holds certificates and the request log.
+    static QString documentsPath();
 };

@@ -1,0 +1,85 @@
+#include "app/app_policy_prompts.h"
+
+#include "app/app_texts.h"
+#include "app/navigation/navigator.h"
+#include "app/navigation/toasts.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+QVariantMap accountArguments(const ApiAccount &account)
+{
+    return {{QStringLiteral("baseUrl"), account.baseUrl}};
+}
+
+// Runs `onClosed` once, the first time `isClosed` holds after a change of `sender`.
+template<typename Sender, typename Signal>
+void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, std::function<void()> onClosed)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(sender, signal, sender, [connection, isClosed, onClosed] {
+        if (!isClosed())
+            return;
+        QObject::disconnect(*connection);
+        onClosed();
+    });
+}
+} // namespace
+
+QString AppPolicyPrompts::translate(const QString &key, const QString &fallback) const
+{
+    return AppTexts::instance().localization().text(key, fallback);
+}
+
+void AppPolicyPrompts::showToast(const QString &text)
+{
+    Toasts::instance().show(text, Toasts::Kind::Error);
+}
+
+void AppPolicyPrompts::removeToastBars()
+{
+    Toasts::instance().hide();
+}
+
+void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
+{
+    Toasts &toasts = Toasts::instance();
+    const QString text = translate(QStringLiteral("sslCertificateValidationError"),
+                                   QStringLiteral("The app failed to connect to the server due to an SSL certificate "
+                                                  "validation error."));
+    toasts.show(text, Toasts::Kind::Error, 0);
+    onceClosed(&toasts, &Toasts::changed, [&toasts, text] { return !toasts.isVisible() || toasts.text() != text; },
+               std::move(onClosed));
+}
+
+void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &title, std::function<void()> onClosed)
+{
+    QVariantMap arguments = accountArguments(account);
+    arguments.insert(QStringLiteral("title"), title);
+    openAlone(QStringLiteral("ssoRelogin"), arguments, std::move(onClosed));
+}
+
+void AppPolicyPrompts::openGenerateToken(const ApiAccount &account, std::function<void()> onClosed)
+{
+    openAlone(QStringLiteral("generateToken"), accountArguments(account), std::move(onClosed));
+}
+
+void AppPolicyPrompts::openTempoToken()
+{
+    navigatorKey().push(QStringLiteral("tempoToken"));
+}
+
+void AppPolicyPrompts::openAlone(const QString &name, const QVariantMap &arguments, std::function<void()> onClosed)
+{
+    Navigator &navigator = navigatorKey();
+    navigator.reset(name, arguments);
+    const quint64 id = navigator.entries().constFirst().id;
+    onceClosed(&navigator, &Navigator::changed,
+               [&navigator, id] {
+                   const auto &entries = navigator.entries();
+                   return std::none_of(entries.cbegin(), entries.cend(),
+                                       [id](const ScreenEntry &entry) { return entry.id == id; });
+               },
+               std::move(onClosed));
+}
