@@ -10,10 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QUrl>
 
 #include <boost/json.hpp>
+
+
+Q_LOGGING_CATEGORY(lcCertManager, "CERT MANAGER")
 
 namespace {
 std::shared_ptr<HttpClient> &shared()
@@ -139,6 +143,8 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
         made.statusMessage = QStringLiteral("No required SSL certificate was sent");
         made.body = "No required SSL certificate was sent";
         exchange.response = std::move(made);
+        if (call.method == "POST")
+            qCDebug(lcCertManager) << "No required SSL certificate was sent";
     }
     if (!exchange.response) {
         StatusCodePolicy::logMissingResponse(call.policy);
