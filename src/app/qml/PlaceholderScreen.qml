@@ -7,6 +7,8 @@ Page {
     id: screen
 
     required property string screenName
+    // Arguments the real screens take, so that opening a placeholder with them is not an error.
+    property bool showBackButton: true
 
     objectName: screenName
     title: screenName
