@@ -2,11 +2,11 @@
 
 #include "app/app_event.h"
 #include "app/app_state.h"
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 #include "app/flavor_config.h"
 #include "config_manager/config_model.h"
-#include "local_data/local_user_state.h"
-#include "local_data/user.h"
+#include "local_data/records/local_user_state.h"
+#include "local_data/records/user.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "app/app_components.h"
 
 #include "app/app_bloc.h"
-#include "app/injections/component_scope.h"
-#include "app/injections/get_it.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
 #include "theme_manager/theme_cubit.h"
 
 void registerAppComponents(ComponentScope &scope, [[maybe_unused]] GetIt &locator)

@@ -2,7 +2,7 @@
 
 #include "app/account_authentication_type.h"
 #include "app/flavor_config.h"
-#include "local_data/user.h"
+#include "local_data/records/user.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "app/app_policy_prompts.h"
 
 #include "app/app_texts.h"
-#include "app/navigation/navigator.h"
-#include "app/navigation/toasts.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/app_screens.h"
 
 #include "app/app_bloc.h"
-#include "app/navigation/navigator.h"
+#include "core/navigation/navigator.h"
 
 #include <QUrl>
 

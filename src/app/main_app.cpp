@@ -5,11 +5,11 @@
 #include "app/app_texts.h"
 #include "app/device_flags.h"
 #include "app/directories_manager/directories_model.h"
-#include "app/navigation/navigator.h"
+#include "core/navigation/navigator.h"
 #include "app/shake/accelerometer_shake_source.h"
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
-#include "local_data/shared_preference_wrapper.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "app/app_policy_prompts.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/mobile_directories_type.h"
-#include "app/injections/get_it.h"
+#include "core/injections/get_it.h"
 #include "app/root_view.h"
 #include "app/start_services.h"
 #include "network/app_service/credential_rule.h"

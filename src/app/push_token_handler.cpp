@@ -1,7 +1,7 @@
 #include "app/push_token_handler.h"
 
 #include "app/push_registration.h"
-#include "local_data/key_value_store.h"
+#include "local_data/preferences/key_value_store.h"
 
 namespace {
 const QString kRegistrationIdKey = QStringLiteral("registerationId");

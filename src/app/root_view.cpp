@@ -2,9 +2,9 @@
 
 #include "app/app_components.h"
 #include "app/app_screens.h"
-#include "app/injections/component_scope.h"
-#include "app/injections/get_it.h"
-#include "app/navigation/navigator.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
 #include "app/app_bloc.h"
 #include "app/main_app.h"
 #include "theme/theme.h"

@@ -1,7 +1,7 @@
 #include "app_util/certificate_helper.h"
 
-#include "local_data/key_value_store.h"
-#include "local_data/secure_store.h"
+#include "local_data/preferences/key_value_store.h"
+#include "local_data/secure_store/secure_store.h"
 
 QCoro::Task<CertificateInfo> CertificateHelper::getCertificateInfo()
 {

@@ -1,6 +1,6 @@
 #include "theme_manager/theme_cubit.h"
 
-#include "local_data/shared_preference_wrapper.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "theme_manager/theme_manager.h"
 
 #include <QCoroTimer>

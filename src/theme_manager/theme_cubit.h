@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 #include "theme_manager/theme_state.h"
 
 #include <variant>

@@ -3,7 +3,7 @@
 #include "config_manager/flavor_type.h"
 #include "theme_manager/color_key.h"
 #include "theme_manager/theme_data.h"
-#include "theme_manager/theme_type.h"
+#include "config_manager/theme_type.h"
 
 #include <QColor>
 

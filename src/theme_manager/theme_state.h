@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme_manager/theme_type.h"
+#include "config_manager/theme_type.h"
 
 #include <optional>
 

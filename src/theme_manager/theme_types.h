@@ -3,7 +3,7 @@
 #include "theme_manager/color_key.h"
 #include "theme_manager/text_style_type.h"
 #include "theme_manager/theme_data.h"
-#include "theme_manager/theme_type.h"
+#include "config_manager/theme_type.h"
 
 #include <QMap>
 #include <QRgb>

@@ -1,8 +1,8 @@
 #include "app/app_bloc.h"
 #include "app/date_time_manager/date_time_manager.h"
-#include "app/navigation/toasts.h"
-#include "local_data/app_database.h"
-#include "local_data/shared_preference_wrapper.h"
+#include "core/navigation/toasts.h"
+#include "local_data/sqlite/app_database.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/jira_user.h"
 #include "network/app_service/api_service.h"
 

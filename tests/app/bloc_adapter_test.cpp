@@ -1,4 +1,4 @@
-#include "app/bloc_adapter/bloc_adapter.h"
+#include "core/bloc_adapter/bloc_adapter.h"
 #include "app/counter_bloc.h"
 
 #include "support/await.h"

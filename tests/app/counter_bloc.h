@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 
 #include <QCoroTimer>
 #include <QTimer>

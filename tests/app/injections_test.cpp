@@ -1,6 +1,6 @@
 #include "app/counter_bloc.h"
-#include "app/injections/component_scope.h"
-#include "app/injections/get_it.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "app/app_screens.h"
 #include "app/device_flags.h"
 #include "app/main_app.h"
-#include "app/navigation/navigator.h"
+#include "core/navigation/navigator.h"
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
 #include "config_manager/config_manager.h"
-#include "local_data/shared_preference_wrapper.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 
 #include "app_state_fixture.h"
 #include "support/await.h"

@@ -1,6 +1,6 @@
-#include "app/navigation/dialogs.h"
-#include "app/navigation/navigator.h"
-#include "app/navigation/toasts.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 
 #include "support/await.h"
 

@@ -1,7 +1,7 @@
 #include "app_util/certificate_helper.h"
 
-#include "local_data/memory_key_value_store.h"
-#include "local_data/memory_secure_store.h"
+#include "support/memory_key_value_store.h"
+#include "support/memory_secure_store.h"
 
 #include "support/await.h"
 

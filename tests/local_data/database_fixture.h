@@ -1,7 +1,7 @@
 #pragma once
 
-#include "local_data/app_database.h"
-#include "local_data/memory_secure_store.h"
+#include "local_data/sqlite/app_database.h"
+#include "support/memory_secure_store.h"
 #include "support/temp_dir_test.h"
 
 #include <QFile>

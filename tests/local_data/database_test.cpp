@@ -1,7 +1,7 @@
 #include "database_fixture.h"
 
-#include "local_data/database_error.h"
-#include "local_data/database_schema.h"
+#include "local_data/sqlite/database_error.h"
+#include "local_data/sqlite/database_schema.h"
 #include "support/await.h"
 
 #include <QSignalSpy>

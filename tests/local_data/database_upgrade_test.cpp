@@ -1,6 +1,6 @@
 #include "database_fixture.h"
 
-#include "local_data/database_schema.h"
+#include "local_data/sqlite/database_schema.h"
 #include "support/await.h"
 
 #include <QSet>

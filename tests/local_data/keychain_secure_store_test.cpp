@@ -1,6 +1,6 @@
-#include "local_data/keychain_secure_store.h"
+#include "local_data/secure_store/keychain_secure_store.h"
 
-#include "local_data/app_database.h"
+#include "local_data/sqlite/app_database.h"
 #include "support/await.h"
 
 #include <QDir>

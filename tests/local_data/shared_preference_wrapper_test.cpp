@@ -1,10 +1,10 @@
-#include "local_data/shared_preference_wrapper.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 
-#include "local_data/app_database.h"
-#include "local_data/key_value_store.h"
-#include "local_data/manual_clock.h"
-#include "local_data/memory_secure_store.h"
-#include "local_data/preference_error.h"
+#include "local_data/sqlite/app_database.h"
+#include "local_data/preferences/key_value_store.h"
+#include "support/manual_clock.h"
+#include "support/memory_secure_store.h"
+#include "local_data/preferences/preference_error.h"
 #include "support/await.h"
 #include "support/temp_dir_test.h"
 

@@ -4,7 +4,7 @@
 #include "network/app_service/logger/file_output.h"
 #include "network/app_service/status_code_policy.h"
 
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 
 #include <QFile>
 #include <QRegularExpression>

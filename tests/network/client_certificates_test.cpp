@@ -8,8 +8,8 @@
 #include "support/await.h"
 #include "support/fake_jira/test_certificates.h"
 
-#include "local_data/app_database.h"
-#include "local_data/memory_secure_store.h"
+#include "local_data/sqlite/app_database.h"
+#include "support/memory_secure_store.h"
 
 #include <QFile>
 #include <QSslConfiguration>

@@ -3,7 +3,7 @@
 #include "network/app_service/logger/file_output.h"
 #include "network/app_service/logger/log_redaction.h"
 
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "app/app_bloc.h"
 #include "app/app_screens.h"
-#include "app/navigation/dialogs.h"
-#include "app/navigation/navigator.h"
-#include "app/navigation/toasts.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "qml/loaded_view.h"
 
 #include "support/await.h"

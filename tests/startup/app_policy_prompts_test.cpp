@@ -1,6 +1,6 @@
 #include "app/app_policy_prompts.h"
-#include "app/navigation/navigator.h"
-#include "app/navigation/toasts.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/push_registration.h"
 #include "app/push_token_handler.h"
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 
 #include "support/await.h"
 

@@ -3,7 +3,7 @@
 #include "app/main_common.h"
 #include "app/start_services.h"
 #include "config_manager/config_manager.h"
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 #include "platform/firebase_app.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"

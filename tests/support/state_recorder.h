@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/bloc/bloc_base.h"
+#include "core/bloc/bloc_base.h"
 #include "support/await.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 #include "theme/theme.h"
 #include "theme_manager/theme_manager.h"
 

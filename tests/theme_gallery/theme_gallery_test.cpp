@@ -1,6 +1,6 @@
 #include "support/await.h"
 
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 #include "theme/theme.h"
 #include "theme_manager/app_fonts.h"
 #include "theme_manager/theme_cubit.h"

@@ -1,6 +1,6 @@
 #include "support/await.h"
 
-#include "local_data/memory_key_value_store.h"
+#include "support/memory_key_value_store.h"
 #include "theme_manager/theme_cubit.h"
 #include "theme_manager/theme_manager.h"
 

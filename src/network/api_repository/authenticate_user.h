@@ -2,7 +2,7 @@
 
 #include "network/api_repository/customer_check.h"
 #include "network/app_service/header_map.h"
-#include "local_data/client_certificate.h"
+#include "local_data/records/client_certificate.h"
 
 #include "model/jira_user.h"
 

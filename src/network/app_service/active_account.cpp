@@ -1,6 +1,6 @@
 #include "network/app_service/active_account.h"
 
-#include "local_data/user.h"
+#include "local_data/records/user.h"
 
 namespace {
 ActiveAccount::Source &source()

@@ -5,7 +5,7 @@
 #include "network/app_service/http_client.h"
 #include "network/certificates_manager/client_transport.h"
 
-#include "local_data/app_database.h"
+#include "local_data/sqlite/app_database.h"
 
 #include <QDebug>
 #include <QFile>

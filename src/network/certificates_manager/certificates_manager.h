@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_data/client_certificate.h"
+#include "local_data/records/client_certificate.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "network/app_service/logger/file_output.h"
 
-#include "local_data/key_value_store.h"
+#include "local_data/preferences/key_value_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

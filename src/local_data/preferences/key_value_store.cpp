@@ -1,0 +1,57 @@
+#include "local_data/preferences/key_value_store.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+std::unique_ptr<KeyValueStore> &holder()
+{
+    static std::unique_ptr<KeyValueStore> store;
+    return store;
+}
+
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+} // namespace
+
+KeyValueStore &KeyValueStore::instance()
+{
+    auto &store = holder();
+    if (!store)
+        store = std::make_unique<SettingsKeyValueStore>();
+    return *store;
+}
+
+void KeyValueStore::setInstance(std::unique_ptr<KeyValueStore> store)
+{
+    holder() = std::move(store);
+}
+
+std::optional<QVariant> SettingsKeyValueStore::value(const QString &key) const
+{
+    const QSettings file = settings();
+    if (file.status() != QSettings::NoError)
+        throw StoreError("the settings file cannot be read");
+    if (!file.contains(key))
+        return std::nullopt;
+    return file.value(key);
+}
+
+void SettingsKeyValueStore::setValue(const QString &key, const QVariant &value)
+{
+    QSettings file = settings();
+    file.setValue(key, value);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        throw StoreError("the settings file cannot be written");
+}
+
+void SettingsKeyValueStore::remove(const QString &key)
+{
+    QSettings file = settings();
+    file.remove(key);
+    file.sync();
+}

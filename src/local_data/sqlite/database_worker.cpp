@@ -1,0 +1,68 @@
+#include "local_data/sqlite/database_worker.h"
+
+#include "local_data/sqlite/database_session.h"
+
+#include <QSqlDatabase>
+#include <QUuid>
+
+DatabaseWorker::DatabaseWorker(QString path, Opener opener)
+    : m_path(std::move(path))
+    , m_opener(std::move(opener))
+{
+    m_thread = std::thread([this] { loop(); });
+}
+
+DatabaseWorker::~DatabaseWorker()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void DatabaseWorker::post(Job job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+void DatabaseWorker::loop()
+{
+    const QString connectionName = QStringLiteral("trelliq-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(m_path);
+        DatabaseSession session(db, SecretBridge(this, m_stopping));
+        bool opened = false;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                // Jobs still queued at shutdown are dropped; nobody awaits them any more.
+                if (m_stopping)
+                    break;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            std::exception_ptr openError;
+            if (!opened) {
+                try {
+                    m_opener(session);
+                    opened = true;
+                } catch (...) {
+                    // The job that triggered the opening fails with its error.
+                    openError = std::current_exception();
+                }
+            }
+            job(session, openError);
+        }
+        session.db().close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "local_data/sqlite/job_result.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class DatabaseSession;
+
+/// One SQLite connection on a thread of its own. Jobs run one after another in
+/// the order they were posted; the file is opened (created or upgraded) before
+/// the first job, and again before the next one when opening failed.
+class DatabaseWorker : public QObject
+{
+public:
+    /// Opens the file and prepares it; throws to fail the job that triggered it.
+    using Opener = std::function<void(DatabaseSession &)>;
+
+    DatabaseWorker(QString path, Opener opener);
+    ~DatabaseWorker() override;
+
+    QString path() const { return m_path; }
+
+    /// Queues `job` and answers an awaitable for its result; the calling
+    /// coroutine resumes on this object's thread.
+    template<typename T>
+    typename JobResult<T>::Awaiter run(std::function<T(DatabaseSession &)> job)
+    {
+        auto result = std::make_shared<JobResult<T>>(this);
+        post([result, job = std::move(job)](DatabaseSession &session, std::exception_ptr openError) {
+            if (openError) {
+                result->setError(openError);
+                return;
+            }
+            try {
+                result->setValue(job(session));
+            } catch (...) {
+                result->setError(std::current_exception());
+            }
+        });
+        return typename JobResult<T>::Awaiter(result);
+    }
+
+private:
+    /// Runs the job, or fails it with the error of a failed opening.
+    using Job = std::function<void(DatabaseSession &, std::exception_ptr)>;
+    void post(Job job);
+    void loop();
+
+    QString m_path;
+    Opener m_opener;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    std::atomic_bool m_stopping = false;
+    std::thread m_thread;
+};
