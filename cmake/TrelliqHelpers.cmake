@@ -3,6 +3,56 @@ function(trelliq_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# Precompiled headers: the heavy third-party headers (Qt Core, QCoro,
+# Boost.JSON and, for tests, GoogleTest) are parsed once per tree instead of
+# once per source file. Two owner targets build them; every library and test
+# reuses one of them. The owners link what their headers need, and so do the
+# users, so that a source still compiles when the compiler declines the header.
+# Nothing here may be a header whose meaning depends on a per-target macro
+# (QtTest reads QT_TESTCASE_BUILDDIR, which differs per test).
+set(TRELLIQ_PCH_HEADERS
+    <memory> <functional> <optional> <variant> <vector> <string> <chrono>
+    <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QVariant> <QDateTime> <QUrl>
+    <QPointer> <QLoggingCategory>
+    <QCoroTask>
+    <boost/json.hpp>)
+set(TRELLIQ_PCH_LIBS Qt6::Core QCoro6::Core Boost::json)
+set(TRELLIQ_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+set(TRELLIQ_TEST_PCH_LIBS GTest::gtest GTest::gmock)
+
+function(trelliq_pch_owner owner)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+    # The header is compiled as part of a target with at least one source.
+    set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to compile the precompiled header.\n")
+    add_library(${owner} OBJECT ${source})
+    target_link_libraries(${owner} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
+    trelliq_warnings(${owner})
+endfunction()
+
+# target: a library of ours; test: a test executable.
+function(trelliq_use_pch target kind)
+    if(NOT TRELLIQ_PCH)
+        return()
+    endif()
+    if(kind STREQUAL "test")
+        if(NOT TARGET trelliq_test_pch)
+            trelliq_pch_owner(trelliq_test_pch
+                HEADERS ${TRELLIQ_PCH_HEADERS} ${TRELLIQ_TEST_PCH_HEADERS}
+                LIBS ${TRELLIQ_PCH_LIBS} ${TRELLIQ_TEST_PCH_LIBS})
+        endif()
+        target_link_libraries(${target} PRIVATE ${TRELLIQ_PCH_LIBS} ${TRELLIQ_TEST_PCH_LIBS})
+        target_precompile_headers(${target} REUSE_FROM trelliq_test_pch)
+    else()
+        if(NOT TARGET trelliq_pch)
+            trelliq_pch_owner(trelliq_pch HEADERS ${TRELLIQ_PCH_HEADERS} LIBS ${TRELLIQ_PCH_LIBS})
+        endif()
+        target_link_libraries(${target} PRIVATE ${TRELLIQ_PCH_LIBS})
+        target_precompile_headers(${target} REUSE_FROM trelliq_pch)
+    endif()
+endfunction()
+
 # One static library per subsystem folder. Only src/ is on the include path,
 # so includes read "network/app_service/api_service.h".
 function(trelliq_add_library target)
@@ -11,6 +61,7 @@ function(trelliq_add_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     trelliq_warnings(${target})
+    trelliq_use_pch(${target} library)
 endfunction()
 
 # One GoogleTest executable per test file group, run by CTest as one test.
@@ -19,6 +70,7 @@ function(trelliq_add_test target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE trelliq_test_support ${ARG_LIBS})
     trelliq_warnings(${target})
+    trelliq_use_pch(${target} test)
     add_test(NAME ${target} COMMAND ${target})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)

@@ -24,7 +24,7 @@ const QStringList kFiles = {
 
 QString AppFonts::defaultFolder()
 {
-    return QStringLiteral(TRELLIQ_FONT_DIR);
+    return QStringLiteral(":/fonts");
 }
 
 QStringList AppFonts::registerAll(const QString &folder)

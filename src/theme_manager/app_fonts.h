@@ -3,13 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-/// The typefaces the app ships: Montserrat (regular, medium, bold) from the
-/// font folder that `./dev setup` fills, and the family aliases the themes
-/// name ("MontserratMedium", "SFArabicRegular").
+/// The typefaces the app ships: Montserrat (regular, medium, bold), which the
+/// build compiles into the resources when `./dev setup` has installed it, and
+/// the family aliases the themes name ("MontserratMedium", "SFArabicRegular").
 class AppFonts
 {
 public:
-    /// Loads the font files from the folder (the build's font folder when
+    /// Loads the font files from the folder (the resources' font folder when
     /// empty), makes Montserrat the application font and installs the
     /// aliases. A missing file is a warning, not a failure; answers the
     /// files that could not be loaded.
@@ -19,6 +19,6 @@ public:
     /// Montserrat files name their medium weight as a family of its own.
     static QString familyFor(const QString &family, int weight);
 
-    /// The build's font folder.
+    /// The resources' font folder.
     static QString defaultFolder();
 };
