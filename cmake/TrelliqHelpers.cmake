@@ -9,7 +9,9 @@ endfunction()
 # reuses one of them. The owners link what their headers need, and so do the
 # users, so that a source still compiles when the compiler declines the header.
 # Nothing here may be a header whose meaning depends on a per-target macro
-# (QtTest reads QT_TESTCASE_BUILDDIR, which differs per test).
+# (QtTest reads QT_TESTCASE_BUILDDIR, which differs per test); a header the
+# compiler has to decline fails the build (-Winvalid-pch with -Werror) rather
+# than silently making it slow.
 set(TRELLIQ_PCH_HEADERS
     <memory> <functional> <optional> <variant> <vector> <string> <chrono>
     <QObject> <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QVariant> <QDateTime> <QUrl>
@@ -26,6 +28,7 @@ function(trelliq_pch_owner owner)
     set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to compile the precompiled header.\n")
     add_library(${owner} OBJECT ${source})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${owner} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
     trelliq_warnings(${owner})
@@ -36,6 +39,7 @@ function(trelliq_use_pch target kind)
     if(NOT TRELLIQ_PCH)
         return()
     endif()
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
     if(kind STREQUAL "test")
         if(NOT TARGET trelliq_test_pch)
             trelliq_pch_owner(trelliq_test_pch

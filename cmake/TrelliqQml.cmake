@@ -45,6 +45,7 @@ function(trelliq_link_qml_modules target)
         file(CONFIGURE OUTPUT ${file} CONTENT "${code}")
         # An object library, so that the import's initialisers are always linked.
         add_library(trelliq_qml_imports OBJECT ${file})
+        set_target_properties(trelliq_qml_imports PROPERTIES AUTOMOC OFF)
         target_link_libraries(trelliq_qml_imports PUBLIC Qt6::Qml ${plugins})
         set_property(GLOBAL PROPERTY TRELLIQ_QML_IMPORTED_CLASSES "${classes}")
     endif()
