@@ -1,21 +1,16 @@
 #include "model/author.h"
 
 #include "model/json_reader.h"
+#include "model/user_reader.h"
 
 namespace model {
 
 Author Author::fromJson(const boost::json::value &json)
 {
-    const JsonReader r(json, "Author");
+    using enum UserReader::Name;
     Author user;
-    user.self = r.text("self");
-    user.name = r.text("name");
-    user.key = r.text("key");
-    user.emailAddress = r.text("emailAddress");
-    user.avatarUrls = r.record<AvatarUrls>("avatarUrls");
-    user.displayName = r.text("displayName");
-    user.active = r.flag("active");
-    user.timeZone = r.text("timeZone");
+    UserReader::read(JsonReader(json, "Author"), user,
+                     {{self}, {name}, {key}, {emailAddress}, {avatarUrls}, {displayName}, {active}, {timeZone}});
     return user;
 }
 

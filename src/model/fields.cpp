@@ -44,28 +44,33 @@ FieldsPtr Fields::read(JsonObjectPtr raw)
     }
     result->fields = raw;
     Fields &f = *result;
-    try {
-        const JsonReader r(*raw, "Fields");
-        f.parent = r.record<Parent>("parent");
-        f.resolution = r.record<Resolution>("resolution");
-        f.flagged = r.flag("flagged");
-        f.epic = r.record<Epic>("epic");
-        f.assignee = r.record<Assignee>("assignee");
-        f.attachment = r.list<Attachment>("attachment");
-        f.reporter = r.record<Reporter>("reporter");
-        f.votes = r.record<Votes>("votes");
-        f.startdate = r.asText("startdate");
-        f.issuetype = r.record<IssueType>("issuetype");
-        f.project = r.record<Project>("project");
-        f.watches = r.record<Watches>("watches");
-        f.summary = r.text("summary");
-        f.duedate = r.text("duedate");
-        f.comment = r.record<Comment>("comment");
-        f.priority = r.record<Priority>("priority");
-        f.status = r.record<Status>("status");
-    } catch (const std::exception &error) {
-        logCaught(error.what());
-    }
+    const JsonReader r(*raw, "Fields");
+    // Each member is read on its own: one of an unexpected shape stays empty and is logged, the
+    // others are still read.
+    const auto read = [](auto &member, auto reading) {
+        try {
+            member = reading();
+        } catch (const std::exception &error) {
+            logCaught(error.what());
+        }
+    };
+    read(f.parent, [&] { return r.record<Parent>("parent"); });
+    read(f.resolution, [&] { return r.record<Resolution>("resolution"); });
+    read(f.flagged, [&] { return r.flag("flagged"); });
+    read(f.epic, [&] { return r.record<Epic>("epic"); });
+    read(f.assignee, [&] { return r.record<Assignee>("assignee"); });
+    read(f.attachment, [&] { return r.list<Attachment>("attachment"); });
+    read(f.reporter, [&] { return r.record<Reporter>("reporter"); });
+    read(f.votes, [&] { return r.record<Votes>("votes"); });
+    read(f.startdate, [&] { return r.asText("startdate"); });
+    read(f.issuetype, [&] { return r.record<IssueType>("issuetype"); });
+    read(f.project, [&] { return r.record<Project>("project"); });
+    read(f.watches, [&] { return r.record<Watches>("watches"); });
+    read(f.summary, [&] { return r.text("summary"); });
+    read(f.duedate, [&] { return r.text("duedate"); });
+    read(f.comment, [&] { return r.record<Comment>("comment"); });
+    read(f.priority, [&] { return r.record<Priority>("priority"); });
+    read(f.status, [&] { return r.record<Status>("status"); });
     return result;
 }
 

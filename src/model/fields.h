@@ -22,8 +22,8 @@ namespace model {
 /// system fields the app reads. Shared between holders (see FieldsPtr); `flagged`, `issuetype`,
 /// `watches`, `summary`, `priority` and `status` are changed in place.
 ///
-/// The reading never fails for an object or null: a mistyped member ends the reading of typed
-/// members there (one "error in catch : " line to the developer log), keeping the ones before it.
+/// The reading never fails for an object or null: a member of an unexpected shape stays empty (one
+/// "error in catch : " line to the developer log for it) and every other member is still read.
 class Fields
 {
 public:

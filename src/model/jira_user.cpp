@@ -1,6 +1,7 @@
 #include "model/jira_user.h"
 
 #include "model/json_reader.h"
+#include "model/user_reader.h"
 #include "model/json_writer.h"
 
 #include <QHashFunctions>
@@ -11,18 +12,11 @@ namespace model {
 
 JiraUser JiraUser::fromJson(const boost::json::value &json)
 {
-    const JsonReader r(json, "JiraUser");
+    using enum UserReader::Name;
     JiraUser user;
-    user.self = r.text("self");
-    user.key = r.text("key");
-    user.accountId = r.text("accountId");
-    user.name = r.text("name");
-    user.emailAddress = r.text("emailAddress");
-    user.picture = r.text("picture");
-    user.avatarUrls = r.record<AvatarUrls>("avatarUrls");
-    user.displayName = r.text("displayName");
-    user.active = r.flag("active");
-    user.timeZone = r.text("timeZone");
+    UserReader::read(JsonReader(json, "JiraUser"), user,
+                     {{self}, {key}, {accountId}, {name}, {emailAddress},
+                      {picture}, {avatarUrls}, {displayName}, {active}, {timeZone}});
     return user;
 }
 

@@ -1,21 +1,16 @@
 #include "model/reporter.h"
 
 #include "model/json_reader.h"
+#include "model/user_reader.h"
 
 namespace model {
 
 Reporter Reporter::fromJson(const boost::json::value &json)
 {
-    const JsonReader r(json, "Reporter");
+    using enum UserReader::Name;
     Reporter user;
-    user.self = r.text("self");
-    user.name = r.text("name");
-    user.key = r.text("key");
-    user.emailAddress = r.text("emailAddress");
-    user.avatarUrls = r.record<AvatarUrls>("avatarUrls");
-    user.displayName = r.text("displayName");
-    user.active = r.flag("active");
-    user.timeZone = r.text("timeZone");
+    UserReader::read(JsonReader(json, "Reporter"), user,
+                     {{self}, {name}, {key}, {emailAddress}, {avatarUrls}, {displayName}, {active}, {timeZone}});
     return user;
 }
 

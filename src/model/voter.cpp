@@ -1,22 +1,18 @@
 #include "model/voter.h"
 
 #include "model/json_reader.h"
+#include "model/user_reader.h"
 
 namespace model {
 
 Voter Voter::fromJson(const boost::json::value &json)
 {
-    const JsonReader r(json, "Voter");
-    if (!r.has("avatarUrls"))
-        r.fail("avatarUrls", "an object");
+    using enum UserReader::Name;
+    constexpr auto orEmpty = UserReader::Missing::EmptyText;
     Voter user;
-    user.self = r.text("self");
-    user.key = r.textOrEmpty("key");
-    user.accountId = r.text("accountId");
-    user.name = r.textOrEmpty("name");
-    user.avatarUrls = r.record<AvatarUrls>("avatarUrls");
-    user.displayName = r.text("displayName");
-    user.active = r.flag("active");
+    UserReader::read(JsonReader(json, "Voter"), user,
+                     {{self}, {key, orEmpty}, {accountId}, {name, orEmpty},
+                      {avatarUrls}, {displayName}, {active}}, true);
     return user;
 }
 

@@ -1,6 +1,7 @@
 #include "model/watcher.h"
 
 #include "model/json_reader.h"
+#include "model/user_reader.h"
 
 namespace model {
 
@@ -12,19 +13,11 @@ Watcher::Watcher(const JiraUser &user, bool isWatching)
 
 Watcher Watcher::fromJson(const boost::json::value &json)
 {
-    const JsonReader r(json, "Watcher");
-    if (!r.has("avatarUrls"))
-        r.fail("avatarUrls", "an object");
+    using enum UserReader::Name;
     Watcher user;
-    user.self = r.text("self");
-    user.name = r.text("name");
-    user.key = r.text("key");
-    user.accountId = r.text("accountId");
-    user.emailAddress = r.text("emailAddress");
-    user.avatarUrls = r.record<AvatarUrls>("avatarUrls");
-    user.displayName = r.text("displayName");
-    user.active = r.flag("active");
-    user.timeZone = r.text("timeZone");
+    UserReader::read(JsonReader(json, "Watcher"), user,
+                     {{self}, {name}, {key}, {accountId}, {emailAddress},
+                      {avatarUrls}, {displayName}, {active}, {timeZone}}, true);
     return user;
 }
 

@@ -14,72 +14,58 @@ QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
 }
+
+// The keys that every brand palette answers alike.
+constexpr PaletteColor kSharedColors[] = {
+    {ColorKey::UnselectedChip, 0xFFF0F0F0, 0xFF3D3D3D},
+    {ColorKey::Background, 0xFFFFFFFF, 0xFF121212},
+    {ColorKey::PausedSla, std::nullopt, 0xFFFFB74D},
+    {ColorKey::Placehodler, std::nullopt, 0xFF424242},
+    {ColorKey::PrimaryText, 0xFF4C6166, 0xFFF5F5F5},
+    {ColorKey::GrayText, 0xFF4C6166, 0xFFF5F5F5},
+    {ColorKey::LightGrayText, 0xFF828182, 0xFFD0D0D0},
+    {ColorKey::SecondaryText, 0xFF828182, 0xFFD0D0D0},
+    {ColorKey::ErrorText, std::nullopt, 0xFFFF8A80},
+    {ColorKey::AttachmentVideoBackground, std::nullopt, 0xFFE65100},
+    {ColorKey::ThirdStatusCategoryBackground, 0xFFEFF0F2, 0xFF28282D},
+    {ColorKey::DashboardTitle, 0xFF4C6166, 0xFFF5F5F5},
+    {ColorKey::ShowHomeBottomSheetIconIn, 0xFFFFFFFF, 0xFF121212},
+    {ColorKey::YellowColor, 0xFFFFC107, 0xFFFFD54F},
+    {ColorKey::BottomSheetBackground, 0xFFD4D3D3, 0xFF2C2C2C},
+    {ColorKey::ActionsGray, 0xFF9E9D9E, 0xFFD8D8D8},
+    {ColorKey::Hint, 0xFF9E9D9E, 0xFFBDBDBD},
+    {ColorKey::SubtaskBg, 0xFFDFE1E5, 0xFF3D3D3D},
+    {ColorKey::ShadowGrey, 0xFFF0F0F0, 0xFF3D3D3D},
+    {ColorKey::ScreenTitle, 0xFF516063, 0xFFF5F5F5},
+    {ColorKey::TextFieldBackground, 0xFFF3F3F3, 0xFF2C2C2C},
+    {ColorKey::Shadow, 0xFFF3F3F3, 0xFF424242},
+};
 } // namespace
+
+BrandThemeType::BrandThemeType(const BrandPalette &palette)
+    : m_colors({kSharedColors, palette.colors})
+    , m_lightSwitches(palette.lightSwitches)
+    , m_darkSwitches(palette.darkSwitches)
+    , m_colorsScrollbar(palette.colorsScrollbar)
+{
+}
 
 std::optional<QRgb> BrandThemeType::getColorForKey(ColorKey key, ThemeType mode) const
 {
-    if (const auto own = brandColor(key, mode))
-        return own;
-    return sharedColor(key, mode);
-}
-
-std::optional<QRgb> BrandThemeType::sharedColor(ColorKey key, ThemeType mode)
-{
-    switch (key) {
-    case ColorKey::UnselectedChip:
-        return byMode(mode, 0xFFF0F0F0, 0xFF3D3D3D);
-    case ColorKey::Background:
-        return byMode(mode, 0xFFFFFFFF, 0xFF121212);
-    case ColorKey::PausedSla:
-        return darkOnly(mode, 0xFFFFB74D);
-    case ColorKey::Placehodler:
-        return darkOnly(mode, 0xFF424242);
-    case ColorKey::PrimaryText:
-        return byMode(mode, 0xFF4C6166, 0xFFF5F5F5);
-    case ColorKey::GrayText:
-        return byMode(mode, 0xFF4C6166, 0xFFF5F5F5);
-    case ColorKey::LightGrayText:
-        return byMode(mode, 0xFF828182, 0xFFD0D0D0);
-    case ColorKey::SecondaryText:
-        return byMode(mode, 0xFF828182, 0xFFD0D0D0);
-    case ColorKey::ErrorText:
-        return darkOnly(mode, 0xFFFF8A80);
-    case ColorKey::AttachmentVideoBackground:
-        return darkOnly(mode, 0xFFE65100);
-    case ColorKey::ThirdStatusCategoryBackground:
-        return byMode(mode, 0xFFEFF0F2, 0xFF28282D);
-    case ColorKey::DashboardTitle:
-        return byMode(mode, 0xFF4C6166, 0xFFF5F5F5);
-    case ColorKey::ShowHomeBottomSheetIconIn:
-        return byMode(mode, 0xFFFFFFFF, 0xFF121212);
-    case ColorKey::YellowColor:
-        return byMode(mode, 0xFFFFC107, 0xFFFFD54F);
-    case ColorKey::BottomSheetBackground:
-        return byMode(mode, 0xFFD4D3D3, 0xFF2C2C2C);
-    case ColorKey::ActionsGray:
-        return byMode(mode, 0xFF9E9D9E, 0xFFD8D8D8);
-    case ColorKey::Hint:
-        return byMode(mode, 0xFF9E9D9E, 0xFFBDBDBD);
-    case ColorKey::SubtaskBg:
-        return byMode(mode, 0xFFDFE1E5, 0xFF3D3D3D);
-    case ColorKey::ShadowGrey:
-        return byMode(mode, 0xFFF0F0F0, 0xFF3D3D3D);
-    case ColorKey::ScreenTitle:
-        return byMode(mode, 0xFF516063, 0xFFF5F5F5);
-    case ColorKey::TextFieldBackground:
-        return byMode(mode, 0xFFF3F3F3, 0xFF2C2C2C);
-    case ColorKey::Shadow:
-        return byMode(mode, 0xFFF3F3F3, 0xFF424242);
-    default:
-        return std::nullopt;
-    }
+    return m_colors.color(key, mode);
 }
 
 SwitchColors BrandThemeType::switchColors(ThemeType mode) const
 {
-    if (mode == ThemeType::DarkMode)
-        return {argb(kWhite), argb(0xFFBDBDBD), argb(0xFF64B5F6), argb(kDarkInactiveTrack)};
-    return {QColor(), QColor(), argb(0xFF4CAF50), argb(0xFF9E9E9E)};
+    const bool dark = mode == ThemeType::DarkMode;
+    SwitchColors colors = dark ? SwitchColors{argb(kWhite), argb(0xFFBDBDBD), argb(0xFF64B5F6), argb(kDarkInactiveTrack)}
+                               : SwitchColors{QColor(), QColor(), argb(0xFF4CAF50), argb(0xFF9E9E9E)};
+    const SwitchOverride &own = dark ? m_darkSwitches : m_lightSwitches;
+    if (own.thumbOn)
+        colors.thumbOn = argb(*own.thumbOn);
+    if (own.trackOn)
+        colors.trackOn = argb(*own.trackOn);
+    return colors;
 }
 
 ThemeData BrandThemeType::getThemeData(ThemeType mode) const
@@ -192,7 +178,7 @@ ThemeData BrandThemeType::getThemeData(ThemeType mode) const
     selection.sliderThumb = accent;
     if (dark)
         selection.sliderInactiveTrack = argb(kDarkInactiveTrack);
-    if (colorsScrollbar())
+    if (m_colorsScrollbar)
         selection.scrollbarThumb = key(ColorKey::ActionsGray);
 
     SurfaceThemes &surfaces = theme.surfaces;

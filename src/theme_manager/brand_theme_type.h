@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme_manager/palette_table.h"
 #include "theme_manager/theme_types.h"
 
 /// The switch colours in which the brands' toolkit themes differ.
@@ -8,23 +9,40 @@ struct SwitchColors
     QColor thumbOn, thumbOff, trackOn, trackOff;
 };
 
-/// What the seven brand themes share: the keys all brand palettes answer
-/// alike and the recipe that turns a palette into the toolkit theme.
+/// A brand's own switch colours in one mode; an unset one keeps the shared value.
+struct SwitchOverride
+{
+    std::optional<QRgb> thumbOn;
+    std::optional<QRgb> trackOn;
+};
+
+/// What makes one brand theme: its palette rows (over the shared brand rows)
+/// and the few toolkit settings in which brands differ.
+struct BrandPalette
+{
+    std::span<const PaletteColor> colors;
+    SwitchOverride lightSwitches;
+    SwitchOverride darkSwitches;
+    /// Whether the brand colours the scrollbar thumb.
+    bool colorsScrollbar = false;
+};
+
+/// The one implementation of the seven brand themes: the brand's table read
+/// over the keys all brand palettes answer alike, and the recipe that turns a
+/// palette into the toolkit theme.
 class BrandThemeType : public ThemeTypes
 {
 public:
+    explicit BrandThemeType(const BrandPalette &palette);
+
     std::optional<QRgb> getColorForKey(ColorKey key, ThemeType mode) const override;
     ThemeData getThemeData(ThemeType mode) const override;
 
-protected:
-    /// The brand's own answer for the keys in which the brands differ;
-    /// nothing for the others, which the shared table then answers.
-    virtual std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const = 0;
-    /// The switch colours; the main brand's unless a brand says otherwise.
-    virtual SwitchColors switchColors(ThemeType mode) const;
-    /// Whether the brand colours the scrollbar thumb.
-    virtual bool colorsScrollbar() const { return false; }
-
 private:
-    static std::optional<QRgb> sharedColor(ColorKey key, ThemeType mode);
+    SwitchColors switchColors(ThemeType mode) const;
+
+    PaletteTable m_colors;
+    SwitchOverride m_lightSwitches;
+    SwitchOverride m_darkSwitches;
+    bool m_colorsScrollbar;
 };

@@ -25,14 +25,4 @@ public:
     virtual TextStyle getTextStyleByType(TextStyleType type, ThemeType mode) const;
     /// The nine-shade swatch (keys 50 to 450) of a colour, alpha ignored.
     virtual QMap<int, QColor> createMaterialColor(QColor color) const;
-
-protected:
-    static constexpr std::optional<QRgb> byMode(ThemeType mode, QRgb light, QRgb dark)
-    {
-        return mode == ThemeType::DarkMode ? dark : light;
-    }
-    static constexpr std::optional<QRgb> darkOnly(ThemeType mode, QRgb dark)
-    {
-        return mode == ThemeType::DarkMode ? std::optional<QRgb>(dark) : std::nullopt;
-    }
 };

@@ -4,6 +4,7 @@
 #include "model/issue_links.h"
 #include "model/issue_list.h"
 #include "model/issues_details_response.h"
+#include "model/pooled_json.h"
 #include "model/time_tracking.h"
 
 #include <gtest/gtest.h>
@@ -12,33 +13,42 @@ using namespace model;
 
 namespace {
 
-TEST(Fields, MistypedMemberStopsTheReadingButKeepsEarlierMembersAndTheRawMap)
+TEST(Fields, MemberOfAnUnexpectedShapeStaysEmptyAndTheOthersAreRead)
 {
+    // An epic given as text, a summary given as a number and a comment given as a list: each of
+    // them stays empty with one log line, every member before, between and after them is read.
     LogCapture log;
     const auto fields = Fields::fromJson(json(R"({
         "parent":{"id":"1","key":"P-1","fields":{"summary":"parent"}},
-        "resolution":{"name":"Done"}, "flagged":true, "epic":{"id":5,"color":{"key":"color_4"}},
+        "resolution":{"name":"Done"}, "flagged":true, "epic":"EPIC-1",
         "assignee":{"name":"jdoe"}, "attachment":[], "reporter":{"name":"boss"}, "votes":{"votes":2},
         "startdate":20240101, "issuetype":{"id":"3"}, "project":{"key":"P"}, "watches":{"watchCount":1},
-        "summary":42, "duedate":"2024-01-02", "comment":{"comments":[]}, "priority":{"id":"2"},
+        "summary":42, "duedate":"2024-01-02", "comment":[{"body":"c"}], "priority":{"id":"2"},
         "status":{"id":"1"}, "customfield_1":"kept"})"));
     EXPECT_EQ(fields->parent->fields->summary, OptString(QStringLiteral("parent")));
     EXPECT_EQ(fields->resolution->name, OptString(QStringLiteral("Done")));
     EXPECT_EQ(fields->flagged, OptBool(true));
-    EXPECT_EQ(fields->epic->color.key, OptString(QStringLiteral("color_4")));
+    EXPECT_FALSE(fields->epic.has_value());
     EXPECT_EQ(fields->assignee->name, OptString(QStringLiteral("jdoe")));
     EXPECT_TRUE(fields->attachment.has_value());
+    EXPECT_EQ(fields->reporter->name, OptString(QStringLiteral("boss")));
+    EXPECT_EQ(fields->votes->votes, OptInt(2));
     EXPECT_EQ(fields->startdate, OptString(QStringLiteral("20240101")));
+    EXPECT_EQ(fields->issuetype->id, OptString(QStringLiteral("3")));
+    EXPECT_EQ(fields->project->key, OptString(QStringLiteral("P")));
     EXPECT_EQ(fields->watches->watchCount, OptInt(1));
     EXPECT_EQ(fields->summary, std::nullopt);
-    EXPECT_EQ(fields->duedate, std::nullopt);
+    EXPECT_EQ(fields->duedate, OptString(QStringLiteral("2024-01-02")));
     EXPECT_FALSE(fields->comment.has_value());
-    EXPECT_FALSE(fields->priority.has_value());
-    EXPECT_FALSE(fields->status.has_value());
+    EXPECT_EQ(fields->priority->id, OptString(QStringLiteral("2")));
+    EXPECT_EQ(fields->status->id, OptString(QStringLiteral("1")));
     EXPECT_EQ(fields->fields->size(), 18u);
     EXPECT_EQ(fields->fields->at("customfield_1"), boost::json::value("kept"));
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("error in catch : "))) << log.lines().first().toStdString();
+    ASSERT_EQ(log.lines().size(), 3);
+    const QStringList expected = {QStringLiteral("error in catch : Epic"), QStringLiteral("error in catch : Fields: \"summary\""),
+                                  QStringLiteral("error in catch : Comment")};
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(log.lines().at(i).startsWith(expected.at(i))) << log.lines().at(i).toStdString();
 }
 
 TEST(Fields, NullGivesAnEmptyMapAndOtherTypesFail)
@@ -165,13 +175,17 @@ TEST(JiraAnswers, CloudSearchExample)
     EXPECT_EQ(issue.key, OptString(QStringLiteral("ED-1")));
     EXPECT_EQ(issue.expand, OptString(QString()));
 
-    // The example sends the attachment id as a number, which an attachment cannot read: the typed
-    // reading stops there, the raw map stays whole.
+    // The example sends the attachment id as a number and the comments as a bare list, which the
+    // records cannot read: those two members stay empty, the ones after them are read, the raw map
+    // stays whole.
     const Fields &fields = *issue.fields;
     EXPECT_FALSE(fields.attachment.has_value());
-    EXPECT_FALSE(fields.project.has_value());
-    ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("error in catch : Attachment: \"id\"")));
+    EXPECT_FALSE(fields.comment.has_value());
+    ASSERT_TRUE(fields.project.has_value());
+    EXPECT_EQ(fields.project->key, OptString(QStringLiteral("EX")));
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines().at(0).startsWith(QStringLiteral("error in catch : Attachment: \"id\"")));
+    EXPECT_TRUE(log.lines().at(1).startsWith(QStringLiteral("error in catch : Comment: expected an object")));
 
     const TimeTracking tracking = TimeTracking::fromJson(fields.fields->at("timetracking"));
     EXPECT_EQ(tracking.originalEstimate, OptString(QStringLiteral("10m")));
@@ -245,6 +259,33 @@ TEST(IssuesDetailsResponse, EdgeCases)
     };
     for (const char *text : failing)
         EXPECT_THROW(IssuesDetailsResponse::fromJson(json(text)), ReadError) << text;
+}
+
+} // namespace
+
+namespace {
+
+TEST(PooledJson, RecordsKeepTheirObjectsInThePoolAfterTheAnswerIsGone)
+{
+    std::shared_ptr<Issue> issue;
+    {
+        boost::system::error_code error;
+        boost::json::value answer = PooledJson::parse(
+            R"({"issues":[{"key":"K-1","fields":{"summary":"s","labels":["a","b"]}}]})", error);
+        ASSERT_FALSE(error);
+        issue = IssueList::fromJson(std::move(answer)).issues.value(0);
+    }
+    ASSERT_TRUE(issue && issue->fields);
+    const boost::json::object &raw = *issue->fields->fields;
+    EXPECT_TRUE(raw.storage().is_deallocate_trivial()) << "the raw map lives in the answer's pool";
+    EXPECT_EQ(raw.at("labels"), (boost::json::array{"a", "b"}));
+    // Changes through a holder allocate from the same pool, which the record keeps alive.
+    issue->fields->fields->insert_or_assign("summary", "changed");
+    EXPECT_EQ(raw.at("summary"), boost::json::value("changed"));
+
+    boost::system::error_code error;
+    EXPECT_TRUE(PooledJson::parse(R"({"issues":[)", error).is_null());
+    EXPECT_TRUE(error);
 }
 
 } // namespace

@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = "Dovrel",
+    .addonServletPath = "/plugins/servlet/dovrel/",
+    .cloudBackendUrl = &BrandSettings::desktopBackendUrl,
+    .loginType = LoginType::BASIC,
+    .fixedServerUrl = std::nullopt,
+    .supportEmail = std::nullopt,
+    .defaultLanguage = "en",
+    .showTempo = false,
+    .showAssets = false,
+    .serverUrlEditable = true,
+    .brandKey = "trelliq_desktop",
+    .commentSignature = "Sent from Dovrel",
+    .useHumanDates = true,
+    .use24HourTime = false,
+};
+} // namespace
+
+DesktopConfigType::DesktopConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 DesktopConfigType &DesktopConfigType::instance()
 {
     static DesktopConfigType source;
     return source;
-}
-
-ConfigModel DesktopConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral("Dovrel");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/dovrel/");
-    config.cloudBackendUrl = BrandSettings::desktopBackendUrl();
-    config.loginType = LoginType::BASIC;
-    config.fixedServerUrl = QString();
-    config.supportEmail = BrandSettings::makerSupportEmail();
-    config.defaultLanguage = QStringLiteral("en");
-    config.showTempo = false;
-    config.showAssets = false;
-    config.serverUrlEditable = true;
-    config.brandKey = QStringLiteral("trelliq_desktop");
-    config.commentSignature = QStringLiteral("Sent from Dovrel");
-    config.useHumanDates = true;
-    config.use24HourTime = false;
-    return config;
 }

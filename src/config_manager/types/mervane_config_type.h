@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config_manager/config_types.h"
+#include "config_manager/brand_config_type.h"
 
 /// The Mervane brand's configuration; one process-wide instance.
-class MervaneConfigType final : public ConfigTypes
+class MervaneConfigType final : public BrandConfigType
 {
 public:
+    MervaneConfigType();
     static MervaneConfigType &instance();
-    ConfigModel getConfiguration() const override;
 };

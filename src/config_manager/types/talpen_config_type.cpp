@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = "Talpen Mobile",
+    .addonServletPath = "/plugins/servlet/trelliqb/",
+    .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
+    .loginType = LoginType::BASIC,
+    .fixedServerUrl = {{"TALPEN_SITE_URL", "https://jira.talpen.invalid"}},
+    .supportEmail = {{"TALPEN_SUPPORT_EMAIL", "support@talpen.invalid"}},
+    .defaultLanguage = "lv",
+    .showTempo = true,
+    .showAssets = true,
+    .serverUrlEditable = true,
+    .brandKey = "Talpen",
+    .commentSignature = "Sent from Trelliq",
+    .useHumanDates = false,
+    .use24HourTime = true,
+};
+} // namespace
+
+TalpenConfigType::TalpenConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 TalpenConfigType &TalpenConfigType::instance()
 {
     static TalpenConfigType source;
     return source;
-}
-
-ConfigModel TalpenConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral("Talpen Mobile");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/trelliqb/");
-    config.cloudBackendUrl = BrandSettings::brandedBackendUrl();
-    config.loginType = LoginType::BASIC;
-    config.fixedServerUrl = BrandSettings::value("TALPEN_SITE_URL", "https://jira.talpen.invalid");
-    config.supportEmail = BrandSettings::value("TALPEN_SUPPORT_EMAIL", "support@talpen.invalid");
-    config.defaultLanguage = QStringLiteral("lv");
-    config.showTempo = true;
-    config.showAssets = true;
-    config.serverUrlEditable = true;
-    config.brandKey = QStringLiteral("Talpen");
-    config.commentSignature = QStringLiteral("Sent from Trelliq");
-    config.useHumanDates = false;
-    config.use24HourTime = true;
-    return config;
 }

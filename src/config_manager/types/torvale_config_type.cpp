@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = "Torvale Operation",
+    .addonServletPath = "/plugins/servlet/trelliqb/",
+    .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
+    .loginType = LoginType::SSO,
+    .fixedServerUrl = {{"TORVALE_SITE_URL", "https://torvale.atlassian.net.invalid"}},
+    .supportEmail = {{"TORVALE_SUPPORT_EMAIL", "support@torvale.invalid"}},
+    .defaultLanguage = "en",
+    .showTempo = true,
+    .showAssets = true,
+    .serverUrlEditable = false,
+    .brandKey = "torvale",
+    .commentSignature = nullptr,
+    .useHumanDates = true,
+    .use24HourTime = false,
+};
+} // namespace
+
+TorvaleConfigType::TorvaleConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 TorvaleConfigType &TorvaleConfigType::instance()
 {
     static TorvaleConfigType source;
     return source;
-}
-
-ConfigModel TorvaleConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral("Torvale Operation");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/trelliqb/");
-    config.cloudBackendUrl = BrandSettings::brandedBackendUrl();
-    config.loginType = LoginType::SSO;
-    config.fixedServerUrl = BrandSettings::value("TORVALE_SITE_URL", "https://torvale.atlassian.net.invalid");
-    config.supportEmail = BrandSettings::value("TORVALE_SUPPORT_EMAIL", "support@torvale.invalid");
-    config.defaultLanguage = QStringLiteral("en");
-    config.showTempo = true;
-    config.showAssets = true;
-    config.serverUrlEditable = false;
-    config.brandKey = QStringLiteral("torvale");
-    config.commentSignature = QString();
-    config.useHumanDates = true;
-    config.use24HourTime = false;
-    return config;
 }

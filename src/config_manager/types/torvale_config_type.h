@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config_manager/config_types.h"
+#include "config_manager/brand_config_type.h"
 
 /// The Torvale brand's configuration; one process-wide instance.
-class TorvaleConfigType final : public ConfigTypes
+class TorvaleConfigType final : public BrandConfigType
 {
 public:
+    TorvaleConfigType();
     static TorvaleConfigType &instance();
-    ConfigModel getConfiguration() const override;
 };

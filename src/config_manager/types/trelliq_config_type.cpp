@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = "Trelliq",
+    .addonServletPath = "/plugins/servlet/trelliq/",
+    .cloudBackendUrl = &BrandSettings::mainBackendUrl,
+    .loginType = LoginType::BOTH,
+    .fixedServerUrl = std::nullopt,
+    .supportEmail = std::nullopt,
+    .defaultLanguage = "en",
+    .showTempo = true,
+    .showAssets = true,
+    .serverUrlEditable = true,
+    .brandKey = "trelliq",
+    .commentSignature = "Sent from Trelliq",
+    .useHumanDates = true,
+    .use24HourTime = false,
+};
+} // namespace
+
+TrelliqConfigType::TrelliqConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 TrelliqConfigType &TrelliqConfigType::instance()
 {
     static TrelliqConfigType source;
     return source;
-}
-
-ConfigModel TrelliqConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral("Trelliq");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/trelliq/");
-    config.cloudBackendUrl = BrandSettings::mainBackendUrl();
-    config.loginType = LoginType::BOTH;
-    config.fixedServerUrl = QString();
-    config.supportEmail = BrandSettings::makerSupportEmail();
-    config.defaultLanguage = QStringLiteral("en");
-    config.showTempo = true;
-    config.showAssets = true;
-    config.serverUrlEditable = true;
-    config.brandKey = QStringLiteral("trelliq");
-    config.commentSignature = QStringLiteral("Sent from Trelliq");
-    config.useHumanDates = true;
-    config.use24HourTime = false;
-    return config;
 }

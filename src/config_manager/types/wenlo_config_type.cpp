@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = "Wenlo Jira Mobile",
+    .addonServletPath = "/plugins/servlet/trelliqb/",
+    .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
+    .loginType = LoginType::SSO,
+    .fixedServerUrl = {{"WENLO_SITE_URL", "https://jira.wenlo.invalid"}},
+    .supportEmail = {{"WENLO_SUPPORT_EMAIL", "support@wenlo.invalid"}},
+    .defaultLanguage = "en",
+    .showTempo = true,
+    .showAssets = true,
+    .serverUrlEditable = false,
+    .brandKey = "wenlo",
+    .commentSignature = nullptr,
+    .useHumanDates = true,
+    .use24HourTime = false,
+};
+} // namespace
+
+WenloConfigType::WenloConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 WenloConfigType &WenloConfigType::instance()
 {
     static WenloConfigType source;
     return source;
-}
-
-ConfigModel WenloConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral("Wenlo Jira Mobile");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/trelliqb/");
-    config.cloudBackendUrl = BrandSettings::brandedBackendUrl();
-    config.loginType = LoginType::SSO;
-    config.fixedServerUrl = BrandSettings::value("WENLO_SITE_URL", "https://jira.wenlo.invalid");
-    config.supportEmail = BrandSettings::value("WENLO_SUPPORT_EMAIL", "support@wenlo.invalid");
-    config.defaultLanguage = QStringLiteral("en");
-    config.showTempo = true;
-    config.showAssets = true;
-    config.serverUrlEditable = false;
-    config.brandKey = QStringLiteral("wenlo");
-    config.commentSignature = QString();
-    config.useHumanDates = true;
-    config.use24HourTime = false;
-    return config;
 }

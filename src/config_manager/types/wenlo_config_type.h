@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config_manager/config_types.h"
+#include "config_manager/brand_config_type.h"
 
 /// The Wenlo brand's configuration; one process-wide instance.
-class WenloConfigType final : public ConfigTypes
+class WenloConfigType final : public BrandConfigType
 {
 public:
+    WenloConfigType();
     static WenloConfigType &instance();
-    ConfigModel getConfiguration() const override;
 };

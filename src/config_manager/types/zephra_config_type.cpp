@@ -2,28 +2,32 @@
 
 #include "config_manager/brand_settings.h"
 
+namespace {
+constexpr BrandConfig kConfig = {
+    .appName = " Zephra",
+    .addonServletPath = "/plugins/servlet/trelliqb/",
+    .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
+    .loginType = LoginType::SSO,
+    .fixedServerUrl = {{"ZEPHRA_SITE_URL", "https://zephra.atlassian.net.invalid"}},
+    .supportEmail = {{"ZEPHRA_SUPPORT_EMAIL", "support@zephra.invalid"}},
+    .defaultLanguage = "en",
+    .showTempo = true,
+    .showAssets = true,
+    .serverUrlEditable = false,
+    .brandKey = "zephra",
+    .commentSignature = "Sent from Trelliq",
+    .useHumanDates = true,
+    .use24HourTime = false,
+};
+} // namespace
+
+ZephraConfigType::ZephraConfigType()
+    : BrandConfigType(kConfig)
+{
+}
+
 ZephraConfigType &ZephraConfigType::instance()
 {
     static ZephraConfigType source;
     return source;
-}
-
-ConfigModel ZephraConfigType::getConfiguration() const
-{
-    ConfigModel config;
-    config.appName = QStringLiteral(" Zephra");
-    config.addonServletPath = QStringLiteral("/plugins/servlet/trelliqb/");
-    config.cloudBackendUrl = BrandSettings::brandedBackendUrl();
-    config.loginType = LoginType::SSO;
-    config.fixedServerUrl = BrandSettings::value("ZEPHRA_SITE_URL", "https://zephra.atlassian.net.invalid");
-    config.supportEmail = BrandSettings::value("ZEPHRA_SUPPORT_EMAIL", "support@zephra.invalid");
-    config.defaultLanguage = QStringLiteral("en");
-    config.showTempo = true;
-    config.showAssets = true;
-    config.serverUrlEditable = false;
-    config.brandKey = QStringLiteral("zephra");
-    config.commentSignature = QStringLiteral("Sent from Trelliq");
-    config.useHumanDates = true;
-    config.use24HourTime = false;
-    return config;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "config_manager/config_types.h"
+#include "config_manager/brand_config_type.h"
 
 /// The Zephra brand's configuration; one process-wide instance.
-class ZephraConfigType final : public ConfigTypes
+class ZephraConfigType final : public BrandConfigType
 {
 public:
+    ZephraConfigType();
     static ZephraConfigType &instance();
-    ConfigModel getConfiguration() const override;
 };

@@ -202,6 +202,8 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     request.headers = std::move(headers);
     if (options.bodyData)
         request.body = serialized(options.bodyData);
+    // The caller's parser decodes a successful body, off the UI thread for a large one.
+    request.decodeSuccessJson = false;
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     if (method == "PUT" && exchange.response)

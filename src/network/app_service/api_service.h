@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/app_service/answer_parser.h"
 #include "network/app_service/api_failure.h"
 #include "network/app_service/api_response.h"
 #include "network/app_service/header_map.h"
@@ -133,52 +134,49 @@ public:
         co_return onError(body);
     }
 
-    // The typed style: no policy, no log record, never throws.
+    // The typed style: no policy, no log record, never throws. The parsers read the
+    // answer on a worker thread for large bodies (see AnswerParser).
 
     template<typename T>
-    static QCoro::Task<Result<T>> getRequest(QString url, std::function<T(const boost::json::value &)> parser,
-                                             TypedOptions options = {})
+    static QCoro::Task<Result<T>> getRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("GET", url, options, TypedKind::Get);
-        co_return parsed<T>(std::move(answer), parser, true);
+        co_return co_await parsed<T>(std::move(answer), std::move(parser), true);
     }
 
     /// The file form of getRequest: the body as received.
     static QCoro::Task<Result<QByteArray>> getFileRequest(QString url, TypedOptions options = {});
 
     template<typename T>
-    static QCoro::Task<Result<T>> postRequest(QString url, std::function<T(const boost::json::value &)> parser,
-                                              TypedOptions options = {})
+    static QCoro::Task<Result<T>> postRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("POST", url, options, TypedKind::PostPut);
-        co_return parsed<T>(std::move(answer), parser, false);
+        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
     }
 
     template<typename T>
-    static QCoro::Task<Result<T>> putRequest(QString url, std::function<T(const boost::json::value &)> parser,
+    static QCoro::Task<Result<T>> putRequest(QString url, AnswerReader<T> parser,
                                              std::optional<boost::json::value> bodyData = std::nullopt)
     {
         TypedOptions options;
         options.bodyData = std::move(bodyData);
         auto answer = co_await runTyped("PUT", url, options, TypedKind::PostPut);
-        co_return parsed<T>(std::move(answer), parser, false);
+        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
     }
 
     template<typename T>
-    static QCoro::Task<Result<T>> deleteRequest(QString url, std::function<T(const boost::json::value &)> parser)
+    static QCoro::Task<Result<T>> deleteRequest(QString url, AnswerReader<T> parser)
     {
         auto answer = co_await runTyped("DELETE", url, {}, TypedKind::Delete);
-        co_return parsed<T>(std::move(answer), parser, false);
+        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
     }
 
     template<typename T>
-    static QCoro::Task<Result<QList<T>>> getList(QString url, std::function<T(const boost::json::value &)> itemParser,
-                                                 TypedOptions options = {})
+    static QCoro::Task<Result<QList<T>>> getList(QString url, AnswerReader<T> itemParser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("GET", url, options, TypedKind::List);
-        if (answer.isError())
-            co_return answer.error();
-        co_return listOf<T>(answer.value(), itemParser);
+        AnswerReader<QList<T>> parser = listOf<T>(std::move(itemParser));
+        co_return co_await parsed<QList<T>>(std::move(answer), std::move(parser), false);
     }
 
     /// Writes the body to the target path; gives the path.
@@ -279,39 +277,42 @@ private:
     /// The decoded body for a parser, or none when it must be an object and is not.
     static std::optional<boost::json::value> bodyFor(const ApiResponse &response, bool objectOnly);
 
+    /// Reads a typed answer's body with the parser: an error answer passes through, a body that is
+    /// not an object (when it must be one) or a parser that throws gives a 500 error.
     template<typename T>
-    static Result<T> parsed(Result<ApiResponse> answer, const std::function<T(const boost::json::value &)> &parser,
-                            bool objectOnly)
+    static QCoro::Task<Result<T>> parsed(Result<ApiResponse> answer, AnswerReader<T> parser, bool objectOnly)
     {
         if (answer.isError())
-            return answer.error();
-        try {
-            const auto body = bodyFor(answer.value(), objectOnly);
-            if (!body)
-                return ErrorDataModel{500, QStringLiteral("The response is not a JSON object")};
-            return parser(*body);
-        } catch (...) {
-            return ErrorDataModel{500, describe(std::current_exception())};
-        }
+            co_return answer.error();
+        // Built apart from the co_await: GCC 12 mishandles temporaries made inside one.
+        std::function<Result<T>(boost::json::value &&)> reader =
+            [parser = std::move(parser), objectOnly](boost::json::value &&body) -> Result<T> {
+            try {
+                if (objectOnly && !body.is_object())
+                    return ErrorDataModel{500, QStringLiteral("The response is not a JSON object")};
+                return parser(std::move(body));
+            } catch (...) {
+                return ErrorDataModel{500, describe(std::current_exception())};
+            }
+        };
+        co_return co_await AnswerParser::read<Result<T>>(std::move(answer.value().body), std::move(reader));
     }
 
+    /// A parser of a JSON array whose elements must be objects, each read by the item parser.
     template<typename T>
-    static Result<QList<T>> listOf(const ApiResponse &response,
-                                   const std::function<T(const boost::json::value &)> &itemParser)
+    static AnswerReader<QList<T>> listOf(AnswerReader<T> itemParser)
     {
-        try {
-            const auto body = bodyFor(response, false);
-            if (!body || !body->is_array())
-                return ErrorDataModel{500, QStringLiteral("The response is not a JSON list")};
+        return [itemParser = std::move(itemParser)](boost::json::value &&body) -> QList<T> {
+            if (!body.is_array())
+                throw ApiException(QStringLiteral("The response is not a JSON list"));
             QList<T> items;
-            for (const auto &item : body->get_array()) {
+            items.reserve(qsizetype(body.get_array().size()));
+            for (auto &item : body.get_array()) {
                 if (!item.is_object())
-                    return ErrorDataModel{500, QStringLiteral("The response list holds a value that is not an object")};
-                items.append(itemParser(item));
+                    throw ApiException(QStringLiteral("The response list holds a value that is not an object"));
+                items.append(itemParser(std::move(item)));
             }
             return items;
-        } catch (...) {
-            return ErrorDataModel{500, describe(std::current_exception())};
-        }
+        };
     }
 };

@@ -28,14 +28,15 @@ bool isJsonType(const QString &contentType)
     return type == QLatin1String("application/json") || type.endsWith(QLatin1String("+json"));
 }
 
-ApiResponse responseOf(QNetworkReply &reply, QByteArray body)
+ApiResponse responseOf(QNetworkReply &reply, QByteArray body, bool decodeJson)
 {
     ApiResponse response;
     response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.statusMessage = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     for (const auto &[name, value] : reply.rawHeaderPairs())
         response.headers.append(QString::fromLatin1(name), QString::fromUtf8(value));
-    if (isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString())) && !body.isEmpty()) {
+    if (decodeJson && isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString()))
+        && !body.isEmpty()) {
         boost::system::error_code error;
         auto parsed = boost::json::parse(std::string_view(body.constData(), std::size_t(body.size())), error);
         if (!error)
@@ -170,9 +171,9 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
                                        QStringLiteral("FileSystemException: cannot write ") + request.downloadPath,
                                        false};
             }
-            response = responseOf(*raw, {});
+            response = responseOf(*raw, {}, true);
         } else {
-            response = responseOf(*raw, std::move(body));
+            response = responseOf(*raw, std::move(body), request.decodeSuccessJson || code < 200 || code > 299);
         }
         response.redirects = redirects;
         HttpExchange exchange{std::move(response), {}, false};

@@ -54,6 +54,9 @@ struct HttpRequest
     /// When set, the body is written to this file instead of being kept.
     QString downloadPath;
     std::function<void(qint64 received, qint64 total)> onProgress;
+    /// Whether a 2xx JSON body is decoded into the response; typed requests
+    /// decode it themselves, off the UI thread.
+    bool decodeSuccessJson = true;
 };
 
 /// How an exchange ended: with an answer (any status), or without one.

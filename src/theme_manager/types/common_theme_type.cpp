@@ -1,6 +1,9 @@
 #include "theme_manager/types/common_theme_type.h"
 
+#include "theme_manager/palette_table.h"
 #include "theme_manager/theme_environment.h"
+
+#include <array>
 
 namespace {
 // The toolkit's default scheme, derived from its default blue swatch.
@@ -12,6 +15,72 @@ QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
 }
+
+// Every key starts from one default pair, which the common palette's own rows replace.
+constexpr auto kDefaultColors = [] {
+    std::array<PaletteColor, kColorKeyCount> rows{};
+    for (int i = 0; i < kColorKeyCount; ++i)
+        rows[std::size_t(i)] = {ColorKey(i), 0xFF4C6166, 0xFF90CAF9};
+    return rows;
+}();
+
+constexpr PaletteColor kColors[] = {
+    {ColorKey::PrimaryColor, 0xFF5B36C4, 0xFFB39DDB},
+    {ColorKey::SubtitleColor, 0xFF9E9D9E, 0xFFCFD8DC},
+    {ColorKey::SecondaryColor, 0xFF0FBED6, 0xFF26C6DA},
+    {ColorKey::RedColor, 0xFFF61515, 0xFFFF8A80},
+    {ColorKey::SelectedChip, 0xFF0FBED6, 0xFF26C6DA},
+    {ColorKey::UnselectedChip, 0xFF9063F8, 0xFF9575CD},
+    {ColorKey::Background, 0xFFFFFFFF, 0xFF121212},
+    {ColorKey::PausedSla, 0xFFFF991F, 0xFFFFB74D},
+    {ColorKey::Placehodler, 0xFFFFFFFF, 0xFF424242},
+    {ColorKey::PrimaryText, 0xFFFFFFFF, 0xFFF5F5F5},
+    {ColorKey::SelectedIssueTablet, 0x4D9063F8, 0x4D673AB7},
+    {ColorKey::GrayText, 0xFF4C6166, 0xFFE0E0E0},
+    {ColorKey::LanguageRaw, 0xFFE6E6E6, 0xFF424242},
+    {ColorKey::LightGrayText, 0xFF9E9D9E, 0xFFBDBDBD},
+    {ColorKey::SecondaryText, 0xFF5B36C4, 0xFFB39DDB},
+    {ColorKey::ErrorText, 0xFFFF5722, 0xFFFF8A80},
+    {ColorKey::AttachmentVideoBackground, 0xFFE1842A, 0xFFE65100},
+    {ColorKey::BreachedSla, 0xFFE3E2E2, 0xFF424242},
+    {ColorKey::BreachedSlaText, 0xFF707070, 0xFFE0E0E0},
+    {ColorKey::SlaAccepted, 0xFF36C46B, 0xFF81C784},
+    {ColorKey::BlueLink, 0xFF2196F3, 0xFF90CAF9},
+    {ColorKey::FirstStatusCategoryBackground, 0xFFE7F0FE, 0xFF152850},
+    {ColorKey::SecondStatusCategoryBackground, 0xFFDBFDEF, 0xFF133C2B},
+    {ColorKey::ThirdStatusCategoryBackground, 0xFFEFF0F2, 0xFF28282D},
+    {ColorKey::FirstStatusCategoryForeground, 0xFF154AC0, 0xFF82B1FF},
+    {ColorKey::SecondStatusCategoryForeground, 0xFF2C6248, 0xFF69DCA0},
+    {ColorKey::ThirdStatusCategoryForeground, 0xFF182642, 0xFFC8D2E6},
+    {ColorKey::SelectedTab, 0xFF0FBED6, 0xFF26C6DA},
+    {ColorKey::UnselectedTab, 0xFFFFFFFF, 0xFF757575},
+    {ColorKey::DashboardTitle, 0xFF1B0692, 0xFFB39DDB},
+    {ColorKey::IssueListCounter, 0xFF9D8DD8, 0x80673AB7},
+    {ColorKey::IssueListCounterText, 0xFFFFFFFF, 0xFFF5F5F5},
+    {ColorKey::LoginScreenMain, 0xFF5B36C4, 0xFFB39DDB},
+    {ColorKey::ShowHomeBottomSheetIconOut, 0xFFFFFFFF, 0xFF121212},
+    {ColorKey::ShowHomeBottomSheetIconIn, 0xFF5B36C4, 0xFFB39DDB},
+    {ColorKey::ManageAccountsItem, 0xFF5B36C4, 0xFFB39DDB},
+    {ColorKey::YellowColor, 0xFFF2A93B, 0xFFFFD54F},
+    {ColorKey::DarkMain, 0xFF1B5494, 0xFF3A78C8},
+    {ColorKey::BottomSheetBackground, 0xFFD4D3D3, 0xFF2C2C2C},
+    {ColorKey::ActionsGray, 0xFF9E9D9E, 0xFFD8D8D8},
+    {ColorKey::SplashBg, 0xFF1A5495, 0xFF2864AA},
+    {ColorKey::Hint, 0xFF9E9D9E, 0xFFBDBDBD},
+    {ColorKey::SubtaskBg, 0xFFDFE1E5, 0xFF3D3D3D},
+    {ColorKey::ShadowBlue, 0xFFE0ECF5, 0xFF1E3A5F},
+    {ColorKey::ShadowGrey, 0xFFF0F0F0, 0xFF3D3D3D},
+    {ColorKey::LightOrange, 0xFFFFE2AE, 0xFFFFCC80},
+    {ColorKey::ScreenTitle, 0xFF516063, 0xFFF5F5F5},
+    {ColorKey::TextFieldBackground, 0xFFF3F3F3, 0xFF2C2C2C},
+    {ColorKey::AnnouncementsSectionBg, 0xFFE8F5E9, 0xFF1B5E20},
+    {ColorKey::Shadow, 0xFFF3F3F3, 0xFF424242},
+    {ColorKey::ShimmerHighlight, 0xFFE0DFDF, 0xFF494949},
+    {ColorKey::ShimmerBase, 0xFFEFEFEF, 0xFF424242},
+    {ColorKey::ShimmerBg, 0xFFFFFFFF, 0xFF121212},
+    {ColorKey::TableBorder, 0xFFE0E0E0, 0xFF616161},
+    {ColorKey::TempoHolidayCard, 0xFFECE3E8, 0xFF968C96},
+};
 } // namespace
 
 CommonThemeType &CommonThemeType::instance()
@@ -32,120 +101,8 @@ ThemeData CommonThemeType::getThemeData(ThemeType mode) const
 
 QRgb CommonThemeType::getNonOptionalColorForKey(ColorKey key, ThemeType mode)
 {
-    switch (key) {
-    case ColorKey::PrimaryColor:
-        return *byMode(mode, 0xFF5B36C4, 0xFFB39DDB);
-    case ColorKey::SubtitleColor:
-        return *byMode(mode, 0xFF9E9D9E, 0xFFCFD8DC);
-    case ColorKey::SecondaryColor:
-        return *byMode(mode, 0xFF0FBED6, 0xFF26C6DA);
-    case ColorKey::RedColor:
-        return *byMode(mode, 0xFFF61515, 0xFFFF8A80);
-    case ColorKey::SelectedChip:
-        return *byMode(mode, 0xFF0FBED6, 0xFF26C6DA);
-    case ColorKey::UnselectedChip:
-        return *byMode(mode, 0xFF9063F8, 0xFF9575CD);
-    case ColorKey::Background:
-        return *byMode(mode, 0xFFFFFFFF, 0xFF121212);
-    case ColorKey::PausedSla:
-        return *byMode(mode, 0xFFFF991F, 0xFFFFB74D);
-    case ColorKey::Placehodler:
-        return *byMode(mode, 0xFFFFFFFF, 0xFF424242);
-    case ColorKey::PrimaryText:
-        return *byMode(mode, 0xFFFFFFFF, 0xFFF5F5F5);
-    case ColorKey::SelectedIssueTablet:
-        return *byMode(mode, 0x4D9063F8, 0x4D673AB7);
-    case ColorKey::GrayText:
-        return *byMode(mode, 0xFF4C6166, 0xFFE0E0E0);
-    case ColorKey::LanguageRaw:
-        return *byMode(mode, 0xFFE6E6E6, 0xFF424242);
-    case ColorKey::LightGrayText:
-        return *byMode(mode, 0xFF9E9D9E, 0xFFBDBDBD);
-    case ColorKey::SecondaryText:
-        return *byMode(mode, 0xFF5B36C4, 0xFFB39DDB);
-    case ColorKey::ErrorText:
-        return *byMode(mode, 0xFFFF5722, 0xFFFF8A80);
-    case ColorKey::AttachmentVideoBackground:
-        return *byMode(mode, 0xFFE1842A, 0xFFE65100);
-    case ColorKey::BreachedSla:
-        return *byMode(mode, 0xFFE3E2E2, 0xFF424242);
-    case ColorKey::BreachedSlaText:
-        return *byMode(mode, 0xFF707070, 0xFFE0E0E0);
-    case ColorKey::SlaAccepted:
-        return *byMode(mode, 0xFF36C46B, 0xFF81C784);
-    case ColorKey::BlueLink:
-        return *byMode(mode, 0xFF2196F3, 0xFF90CAF9);
-    case ColorKey::FirstStatusCategoryBackground:
-        return *byMode(mode, 0xFFE7F0FE, 0xFF152850);
-    case ColorKey::SecondStatusCategoryBackground:
-        return *byMode(mode, 0xFFDBFDEF, 0xFF133C2B);
-    case ColorKey::ThirdStatusCategoryBackground:
-        return *byMode(mode, 0xFFEFF0F2, 0xFF28282D);
-    case ColorKey::FirstStatusCategoryForeground:
-        return *byMode(mode, 0xFF154AC0, 0xFF82B1FF);
-    case ColorKey::SecondStatusCategoryForeground:
-        return *byMode(mode, 0xFF2C6248, 0xFF69DCA0);
-    case ColorKey::ThirdStatusCategoryForeground:
-        return *byMode(mode, 0xFF182642, 0xFFC8D2E6);
-    case ColorKey::SelectedTab:
-        return *byMode(mode, 0xFF0FBED6, 0xFF26C6DA);
-    case ColorKey::UnselectedTab:
-        return *byMode(mode, 0xFFFFFFFF, 0xFF757575);
-    case ColorKey::DashboardTitle:
-        return *byMode(mode, 0xFF1B0692, 0xFFB39DDB);
-    case ColorKey::IssueListCounter:
-        return *byMode(mode, 0xFF9D8DD8, 0x80673AB7);
-    case ColorKey::IssueListCounterText:
-        return *byMode(mode, 0xFFFFFFFF, 0xFFF5F5F5);
-    case ColorKey::LoginScreenMain:
-        return *byMode(mode, 0xFF5B36C4, 0xFFB39DDB);
-    case ColorKey::ShowHomeBottomSheetIconOut:
-        return *byMode(mode, 0xFFFFFFFF, 0xFF121212);
-    case ColorKey::ShowHomeBottomSheetIconIn:
-        return *byMode(mode, 0xFF5B36C4, 0xFFB39DDB);
-    case ColorKey::ManageAccountsItem:
-        return *byMode(mode, 0xFF5B36C4, 0xFFB39DDB);
-    case ColorKey::YellowColor:
-        return *byMode(mode, 0xFFF2A93B, 0xFFFFD54F);
-    case ColorKey::DarkMain:
-        return *byMode(mode, 0xFF1B5494, 0xFF3A78C8);
-    case ColorKey::BottomSheetBackground:
-        return *byMode(mode, 0xFFD4D3D3, 0xFF2C2C2C);
-    case ColorKey::ActionsGray:
-        return *byMode(mode, 0xFF9E9D9E, 0xFFD8D8D8);
-    case ColorKey::SplashBg:
-        return *byMode(mode, 0xFF1A5495, 0xFF2864AA);
-    case ColorKey::Hint:
-        return *byMode(mode, 0xFF9E9D9E, 0xFFBDBDBD);
-    case ColorKey::SubtaskBg:
-        return *byMode(mode, 0xFFDFE1E5, 0xFF3D3D3D);
-    case ColorKey::ShadowBlue:
-        return *byMode(mode, 0xFFE0ECF5, 0xFF1E3A5F);
-    case ColorKey::ShadowGrey:
-        return *byMode(mode, 0xFFF0F0F0, 0xFF3D3D3D);
-    case ColorKey::LightOrange:
-        return *byMode(mode, 0xFFFFE2AE, 0xFFFFCC80);
-    case ColorKey::ScreenTitle:
-        return *byMode(mode, 0xFF516063, 0xFFF5F5F5);
-    case ColorKey::TextFieldBackground:
-        return *byMode(mode, 0xFFF3F3F3, 0xFF2C2C2C);
-    case ColorKey::AnnouncementsSectionBg:
-        return *byMode(mode, 0xFFE8F5E9, 0xFF1B5E20);
-    case ColorKey::Shadow:
-        return *byMode(mode, 0xFFF3F3F3, 0xFF424242);
-    case ColorKey::ShimmerHighlight:
-        return *byMode(mode, 0xFFE0DFDF, 0xFF494949);
-    case ColorKey::ShimmerBase:
-        return *byMode(mode, 0xFFEFEFEF, 0xFF424242);
-    case ColorKey::ShimmerBg:
-        return *byMode(mode, 0xFFFFFFFF, 0xFF121212);
-    case ColorKey::TableBorder:
-        return *byMode(mode, 0xFFE0E0E0, 0xFF616161);
-    case ColorKey::TempoHolidayCard:
-        return *byMode(mode, 0xFFECE3E8, 0xFF968C96);
-    default:
-        return *byMode(mode, 0xFF4C6166, 0xFF90CAF9);
-    }
+    static const PaletteTable table({kDefaultColors, kColors});
+    return *table.color(key, mode);
 }
 
 ThemeData CommonThemeType::getNonOptionalThemeData(ThemeType mode)

@@ -1,5 +1,10 @@
 #include "theme_manager/types/desktop_theme_type.h"
 
+DesktopThemeType::DesktopThemeType()
+    : TrelliqThemeType(true)
+{
+}
+
 DesktopThemeType &DesktopThemeType::instance()
 {
     static DesktopThemeType theme;

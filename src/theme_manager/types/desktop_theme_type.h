@@ -7,8 +7,6 @@
 class DesktopThemeType final : public TrelliqThemeType
 {
 public:
+    DesktopThemeType();
     static DesktopThemeType &instance();
-
-protected:
-    bool colorsScrollbar() const override { return true; }
 };

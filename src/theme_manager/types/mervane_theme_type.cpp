@@ -1,73 +1,42 @@
 #include "theme_manager/types/mervane_theme_type.h"
 
+namespace {
+constexpr PaletteColor kColors[] = {
+    {ColorKey::PrimaryColor, 0xFFF15B40, 0xFFF87E67},
+    {ColorKey::AccentColor, 0xFF37474F, 0xFF65CFF6},
+    {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
+    {ColorKey::SecondaryColor, 0xFF40C0F1, 0xFF65CFF6},
+    {ColorKey::SelectedChip, 0xFFFAE6E1, 0xFFE67E22},
+    {ColorKey::SelectedIssueTablet, 0xFFE2EBF4, 0xFF452720},
+    {ColorKey::LanguageRaw, 0xFF37474F, 0xFF65CFF6},
+    {ColorKey::BlueLink, 0xFF40C0F1, 0xFF65CFF6},
+    {ColorKey::FirstStatusCategoryBackground, 0xFFE7F0FE, 0xFF152850},
+    {ColorKey::SecondStatusCategoryBackground, 0xFFDBFDEF, 0xFF133C2B},
+    {ColorKey::FirstStatusCategoryForeground, 0xFF154AC0, 0xFF82B1FF},
+    {ColorKey::SecondStatusCategoryForeground, 0xFF2C6248, 0xFF69DCA0},
+    {ColorKey::ThirdStatusCategoryForeground, 0xFF182642, 0xFFC8D2E6},
+    {ColorKey::SelectedTab, 0xFF37474F, 0xFF65CFF6},
+    {ColorKey::UnselectedTab, 0xFF6B778D, 0xFFCFD8DC},
+    {ColorKey::IssueListCounter, 0xFFFAE6E1, 0xFFE67E22},
+    {ColorKey::IssueListCounterText, 0xFF37474F, 0xFF65CFF6},
+    {ColorKey::LoginScreenMain, 0xFF37474F, 0xFF37474F},
+    {ColorKey::ShowHomeBottomSheetIconOut, 0xFF37474F, 0xFF65CFF6},
+    {ColorKey::ManageAccountsItem, 0xFFFAE6E1, 0xFFE67E22},
+    {ColorKey::DarkMain, 0xFFB0412E, 0xFFE05941},
+    {ColorKey::SplashBg, 0xFF40C0F1, 0xFFBD3C1E},
+    {ColorKey::ShadowBlue, 0xFFFAE6E1, 0xFFE67E22},
+    {ColorKey::LightOrange, 0xFFFFE2AE, 0xFFFF9800},
+    {ColorKey::SelectedChipFg, 0xFF37474F, 0xFF37474F},
+};
+} // namespace
+
+MervaneThemeType::MervaneThemeType()
+    : BrandThemeType({kColors, {}, {std::nullopt, 0xFF65CFF6}})
+{
+}
+
 MervaneThemeType &MervaneThemeType::instance()
 {
     static MervaneThemeType theme;
     return theme;
-}
-
-std::optional<QRgb> MervaneThemeType::brandColor(ColorKey key, ThemeType mode) const
-{
-    switch (key) {
-    case ColorKey::PrimaryColor:
-        return byMode(mode, 0xFFF15B40, 0xFFF87E67);
-    case ColorKey::AccentColor:
-        return byMode(mode, 0xFF37474F, 0xFF65CFF6);
-    case ColorKey::SubtitleColor:
-        return byMode(mode, 0xFF6B778D, 0xFFCFD8DC);
-    case ColorKey::SecondaryColor:
-        return byMode(mode, 0xFF40C0F1, 0xFF65CFF6);
-    case ColorKey::SelectedChip:
-        return byMode(mode, 0xFFFAE6E1, 0xFFE67E22);
-    case ColorKey::SelectedIssueTablet:
-        return byMode(mode, 0xFFE2EBF4, 0xFF452720);
-    case ColorKey::LanguageRaw:
-        return byMode(mode, 0xFF37474F, 0xFF65CFF6);
-    case ColorKey::BlueLink:
-        return byMode(mode, 0xFF40C0F1, 0xFF65CFF6);
-    case ColorKey::FirstStatusCategoryBackground:
-        return byMode(mode, 0xFFE7F0FE, 0xFF152850);
-    case ColorKey::SecondStatusCategoryBackground:
-        return byMode(mode, 0xFFDBFDEF, 0xFF133C2B);
-    case ColorKey::FirstStatusCategoryForeground:
-        return byMode(mode, 0xFF154AC0, 0xFF82B1FF);
-    case ColorKey::SecondStatusCategoryForeground:
-        return byMode(mode, 0xFF2C6248, 0xFF69DCA0);
-    case ColorKey::ThirdStatusCategoryForeground:
-        return byMode(mode, 0xFF182642, 0xFFC8D2E6);
-    case ColorKey::SelectedTab:
-        return byMode(mode, 0xFF37474F, 0xFF65CFF6);
-    case ColorKey::UnselectedTab:
-        return byMode(mode, 0xFF6B778D, 0xFFCFD8DC);
-    case ColorKey::IssueListCounter:
-        return byMode(mode, 0xFFFAE6E1, 0xFFE67E22);
-    case ColorKey::IssueListCounterText:
-        return byMode(mode, 0xFF37474F, 0xFF65CFF6);
-    case ColorKey::LoginScreenMain:
-        return byMode(mode, 0xFF37474F, 0xFF37474F);
-    case ColorKey::ShowHomeBottomSheetIconOut:
-        return byMode(mode, 0xFF37474F, 0xFF65CFF6);
-    case ColorKey::ManageAccountsItem:
-        return byMode(mode, 0xFFFAE6E1, 0xFFE67E22);
-    case ColorKey::DarkMain:
-        return byMode(mode, 0xFFB0412E, 0xFFE05941);
-    case ColorKey::SplashBg:
-        return byMode(mode, 0xFF40C0F1, 0xFFBD3C1E);
-    case ColorKey::ShadowBlue:
-        return byMode(mode, 0xFFFAE6E1, 0xFFE67E22);
-    case ColorKey::LightOrange:
-        return byMode(mode, 0xFFFFE2AE, 0xFFFF9800);
-    case ColorKey::SelectedChipFg:
-        return byMode(mode, 0xFF37474F, 0xFF37474F);
-    default:
-        return std::nullopt;
-    }
-}
-
-SwitchColors MervaneThemeType::switchColors(ThemeType mode) const
-{
-    SwitchColors colors = BrandThemeType::switchColors(mode);
-    if (mode == ThemeType::DarkMode)
-        colors.trackOn = QColor::fromRgba(0xFF65CFF6);
-    return colors;
 }

@@ -6,9 +6,6 @@
 class MervaneThemeType final : public BrandThemeType
 {
 public:
+    MervaneThemeType();
     static MervaneThemeType &instance();
-
-protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
-    SwitchColors switchColors(ThemeType mode) const override;
 };

@@ -6,8 +6,6 @@
 class TalpenThemeType final : public BrandThemeType
 {
 public:
+    TalpenThemeType();
     static TalpenThemeType &instance();
-
-protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
 };

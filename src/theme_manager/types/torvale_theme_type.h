@@ -6,9 +6,6 @@
 class TorvaleThemeType final : public BrandThemeType
 {
 public:
+    TorvaleThemeType();
     static TorvaleThemeType &instance();
-
-protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
-    SwitchColors switchColors(ThemeType mode) const override;
 };

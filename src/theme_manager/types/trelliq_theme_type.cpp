@@ -1,65 +1,47 @@
 #include "theme_manager/types/trelliq_theme_type.h"
 
+namespace {
+constexpr PaletteColor kColors[] = {
+    {ColorKey::PrimaryColor, 0xFF828182, 0xFFD0D0D0},
+    {ColorKey::AccentColor, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
+    {ColorKey::SecondaryColor, 0xFFFFA500, 0xFFFFB74D},
+    {ColorKey::SelectedChip, 0xFFE0ECF5, 0xFF1E3A5F},
+    {ColorKey::SelectedIssueTablet, 0xFFE2EBF4, 0xFF1E3A5F},
+    {ColorKey::LanguageRaw, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::BlueLink, std::nullopt, 0xFF90CAF9},
+    {ColorKey::FirstStatusCategoryBackground, 0xFFE7F0FE, 0xFF152850},
+    {ColorKey::SecondStatusCategoryBackground, 0xFFDBFDEF, 0xFF133C2B},
+    {ColorKey::FirstStatusCategoryForeground, 0xFF154AC0, 0xFF82B1FF},
+    {ColorKey::SecondStatusCategoryForeground, 0xFF2C6248, 0xFF69DCA0},
+    {ColorKey::ThirdStatusCategoryForeground, 0xFF182642, 0xFFC8D2E6},
+    {ColorKey::SelectedTab, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::UnselectedTab, 0xFF6B778D, 0xFFCFD8DC},
+    {ColorKey::IssueListCounter, 0xFFE0ECF5, 0xFF1E3A5F},
+    {ColorKey::IssueListCounterText, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::LoginScreenMain, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::ShowHomeBottomSheetIconOut, 0xFF2F81BB, 0xFF90CAF9},
+    {ColorKey::ManageAccountsItem, 0xFFE0ECF5, 0xFF1E3A5F},
+    {ColorKey::DarkMain, 0xFF1B5494, 0xFF3A78C8},
+    {ColorKey::SplashBg, 0xFF1A5495, 0xFF2864AA},
+    {ColorKey::ShadowBlue, 0xFFE0ECF5, 0xFF1E3A5F},
+    {ColorKey::LightOrange, 0xFFFFE2AE, 0xFFFF9800},
+    {ColorKey::SelectedChipFg, 0xFF2F81BB, 0xFF90CAF9},
+};
+} // namespace
+
+TrelliqThemeType::TrelliqThemeType()
+    : TrelliqThemeType(false)
+{
+}
+
+TrelliqThemeType::TrelliqThemeType(bool colorsScrollbar)
+    : BrandThemeType({kColors, {}, {}, colorsScrollbar})
+{
+}
+
 TrelliqThemeType &TrelliqThemeType::instance()
 {
     static TrelliqThemeType theme;
     return theme;
-}
-
-std::optional<QRgb> TrelliqThemeType::brandColor(ColorKey key, ThemeType mode) const
-{
-    switch (key) {
-    case ColorKey::PrimaryColor:
-        return byMode(mode, 0xFF828182, 0xFFD0D0D0);
-    case ColorKey::AccentColor:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::SubtitleColor:
-        return byMode(mode, 0xFF6B778D, 0xFFCFD8DC);
-    case ColorKey::SecondaryColor:
-        return byMode(mode, 0xFFFFA500, 0xFFFFB74D);
-    case ColorKey::SelectedChip:
-        return byMode(mode, 0xFFE0ECF5, 0xFF1E3A5F);
-    case ColorKey::SelectedIssueTablet:
-        return byMode(mode, 0xFFE2EBF4, 0xFF1E3A5F);
-    case ColorKey::LanguageRaw:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::BlueLink:
-        return darkOnly(mode, 0xFF90CAF9);
-    case ColorKey::FirstStatusCategoryBackground:
-        return byMode(mode, 0xFFE7F0FE, 0xFF152850);
-    case ColorKey::SecondStatusCategoryBackground:
-        return byMode(mode, 0xFFDBFDEF, 0xFF133C2B);
-    case ColorKey::FirstStatusCategoryForeground:
-        return byMode(mode, 0xFF154AC0, 0xFF82B1FF);
-    case ColorKey::SecondStatusCategoryForeground:
-        return byMode(mode, 0xFF2C6248, 0xFF69DCA0);
-    case ColorKey::ThirdStatusCategoryForeground:
-        return byMode(mode, 0xFF182642, 0xFFC8D2E6);
-    case ColorKey::SelectedTab:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::UnselectedTab:
-        return byMode(mode, 0xFF6B778D, 0xFFCFD8DC);
-    case ColorKey::IssueListCounter:
-        return byMode(mode, 0xFFE0ECF5, 0xFF1E3A5F);
-    case ColorKey::IssueListCounterText:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::LoginScreenMain:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::ShowHomeBottomSheetIconOut:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    case ColorKey::ManageAccountsItem:
-        return byMode(mode, 0xFFE0ECF5, 0xFF1E3A5F);
-    case ColorKey::DarkMain:
-        return byMode(mode, 0xFF1B5494, 0xFF3A78C8);
-    case ColorKey::SplashBg:
-        return byMode(mode, 0xFF1A5495, 0xFF2864AA);
-    case ColorKey::ShadowBlue:
-        return byMode(mode, 0xFFE0ECF5, 0xFF1E3A5F);
-    case ColorKey::LightOrange:
-        return byMode(mode, 0xFFFFE2AE, 0xFFFF9800);
-    case ColorKey::SelectedChipFg:
-        return byMode(mode, 0xFF2F81BB, 0xFF90CAF9);
-    default:
-        return std::nullopt;
-    }
 }

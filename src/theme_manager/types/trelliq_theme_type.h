@@ -6,8 +6,10 @@
 class TrelliqThemeType : public BrandThemeType
 {
 public:
+    TrelliqThemeType();
     static TrelliqThemeType &instance();
 
 protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
+    /// The main brand's palette, with or without a coloured scrollbar thumb.
+    explicit TrelliqThemeType(bool colorsScrollbar);
 };

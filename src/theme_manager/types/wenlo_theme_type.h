@@ -6,9 +6,6 @@
 class WenloThemeType final : public BrandThemeType
 {
 public:
+    WenloThemeType();
     static WenloThemeType &instance();
-
-protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
-    SwitchColors switchColors(ThemeType mode) const override;
 };

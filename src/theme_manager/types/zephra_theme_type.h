@@ -6,9 +6,6 @@
 class ZephraThemeType final : public BrandThemeType
 {
 public:
+    ZephraThemeType();
     static ZephraThemeType &instance();
-
-protected:
-    std::optional<QRgb> brandColor(ColorKey key, ThemeType mode) const override;
-    SwitchColors switchColors(ThemeType mode) const override;
 };

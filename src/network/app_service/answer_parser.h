@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
+#include <QCoroTask>
+
+#include <boost/json/value.hpp>
+
+#include <functional>
+
+/// Reads one record from a decoded answer body; takes the body over, so the records keep its JSON
+/// objects without copying them. May run on a worker thread: it reads only the JSON it is given.
+template<typename T>
+using AnswerReader = std::function<T(boost::json::value &&)>;
+
+/// Decodes typed answers and reads their records off the calling thread. The body is parsed into a
+/// pooled memory resource (see model::PooledJson), read by the caller's reader on a worker of the
+/// shared thread pool, and the finished result is handed back on the thread that awaits it, so a
+/// large answer never blocks the UI thread. Small bodies are read where they arrive: the hop to a
+/// worker and back costs more than reading them.
+class AnswerParser
+{
+public:
+    /// Bodies up to this size are read inline.
+    static constexpr qsizetype kInlineLimit = 16 * 1024;
+
+    /// The body as JSON: its decoded value, the text as a JSON string when it is not JSON, null
+    /// when it is empty.
+    static boost::json::value decode(const QByteArray &body);
+
+    /// Decodes `body` and gives it to `reader`, on a worker for a large body; the result arrives on
+    /// the awaiting thread. `reader` must not throw.
+    template<typename R>
+    static QCoro::Task<R> read(QByteArray body, std::function<R(boost::json::value &&)> reader)
+    {
+        if (body.size() <= kInlineLimit)
+            co_return reader(decode(body));
+        // The future is made in a statement of its own: GCC 12 mishandles the temporaries of a
+        // lambda built inside a co_await expression.
+        QFuture<R> future = QtConcurrent::run([body = std::move(body), reader = std::move(reader)] {
+            return reader(decode(body));
+        });
+        co_return co_await future;
+    }
+};

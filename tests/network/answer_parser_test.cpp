@@ -1,0 +1,113 @@
+// Typed answers are read off the calling thread when they are large, and the records come back on
+// the thread that awaits them.
+#include "api_test_fixture.h"
+
+#include "network/app_service/api_service.h"
+
+#include "model/issue_list.h"
+
+#include "support/await.h"
+
+#include <QThread>
+
+#include <boost/json.hpp>
+
+#include <atomic>
+
+using testing_support::await;
+
+namespace {
+
+/// A search page of `count` issues, each with a long custom text so that the page is large.
+QByteArray searchPage(int count)
+{
+    boost::json::array issues;
+    for (int n = 0; n < count; ++n) {
+        issues.push_back({{"id", std::to_string(10000 + n)},
+                          {"key", "BIG-" + std::to_string(n)},
+                          {"fields",
+                           {{"summary", "Issue " + std::to_string(n)},
+                            {"status", {{"id", "3"}, {"name", "In Progress"}}},
+                            {"assignee", {{"name", "user" + std::to_string(n % 7)}, {"displayName", "User"}}},
+                            {"customfield_10000", std::string(2000, char('a' + n % 26))}}}});
+    }
+    const std::string text =
+        boost::json::serialize(boost::json::object{{"startAt", 0}, {"total", count}, {"issues", std::move(issues)}});
+    return QByteArray::fromStdString(text);
+}
+
+struct Outcome
+{
+    Result<model::IssueList> result;
+    QThread *parsedOn = nullptr;
+    QThread *resumedOn = nullptr;
+};
+
+class AnswerParserTest : public ApiTestFixture
+{
+protected:
+    /// Reads the search page at `path` as an IssueList, noting where the parser ran and where the
+    /// awaiting coroutine went on.
+    QCoro::Task<Outcome> fetch(QString path)
+    {
+        auto parsedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+        auto result = co_await ApiService::getRequest<model::IssueList>(
+            siteUrl(path), [parsedOn](boost::json::value &&json) {
+                parsedOn->store(QThread::currentThread());
+                return model::IssueList::fromJson(std::move(json));
+            });
+        co_return Outcome{std::move(result), parsedOn->load(), QThread::currentThread()};
+    }
+};
+
+TEST_F(AnswerParserTest, LargeAnswerIsReadOnAWorkerAndTheRecordsArriveOnTheCallersThread)
+{
+    const QByteArray page = searchPage(100);
+    ASSERT_GT(page.size(), AnswerParser::kInlineLimit * 10);
+    on(*site, QStringLiteral("/rest/api/2/search"), Reply{200, page});
+
+    const auto outcome = await(fetch(QStringLiteral("/rest/api/2/search")));
+    ASSERT_TRUE(outcome && outcome->result.hasValue());
+    EXPECT_NE(outcome->parsedOn, nullptr);
+    EXPECT_NE(outcome->parsedOn, QThread::currentThread());
+    EXPECT_EQ(outcome->resumedOn, QThread::currentThread());
+
+    // The records keep their raw field maps, carved from the answer's pool, after the answer is gone.
+    const model::IssueList &list = outcome->result.value();
+    ASSERT_EQ(list.issues.size(), 100);
+    for (int n : {0, 57, 99}) {
+        const model::Issue &issue = *list.issues.at(n);
+        EXPECT_EQ(issue.key, QStringLiteral("BIG-%1").arg(n));
+        EXPECT_EQ(issue.fields->status->name, QStringLiteral("In Progress"));
+        EXPECT_EQ(issue.fields->fields->at("customfield_10000").as_string().size(), 2000u);
+    }
+}
+
+TEST_F(AnswerParserTest, SmallAnswerIsReadInline)
+{
+    on(*site, QStringLiteral("/rest/api/2/search"), Reply{200, searchPage(1)});
+    const auto outcome = await(fetch(QStringLiteral("/rest/api/2/search")));
+    ASSERT_TRUE(outcome && outcome->result.hasValue());
+    EXPECT_EQ(outcome->parsedOn, QThread::currentThread());
+    EXPECT_EQ(outcome->result.value().issues.size(), 1);
+}
+
+TEST_F(AnswerParserTest, FailuresOnTheWorkerBecomeTheErrorSide)
+{
+    // An array where an object is needed, and a parser that throws, both on large bodies.
+    QByteArray list = searchPage(50);
+    list = "[" + list + "]";
+    on(*site, QStringLiteral("/list"), Reply{200, list});
+    const auto notAnObject = await(fetch(QStringLiteral("/list")));
+    ASSERT_TRUE(notAnObject && notAnObject->result.isError());
+    EXPECT_EQ(notAnObject->result.error(), (ErrorDataModel{500, QStringLiteral("The response is not a JSON object")}));
+
+    on(*site, QStringLiteral("/odd"), Reply{200, searchPage(50).replace("\"total\":50", "\"total\":\"many\"")});
+    const auto mistyped = await(fetch(QStringLiteral("/odd")));
+    ASSERT_TRUE(mistyped && mistyped->result.isError());
+    const QString message = mistyped->result.error().message;
+    EXPECT_TRUE(message.contains(QStringLiteral("\"total\""))) << message.toStdString();
+    EXPECT_EQ(mistyped->resumedOn, QThread::currentThread());
+}
+
+} // namespace
