@@ -21,10 +21,10 @@ QCoro::Task<> storeTurn()
 } // namespace
 
 ThemeCubit::ThemeCubit(ThemeManager &manager, QObject *parent)
-    : Bloc(ThemeState{ThemeType::LightMode, true}, parent)
+    : Cubit(ThemeState{ThemeType::LightMode, true}, parent)
     , m_manager(manager)
 {
-    [[maybe_unused]] auto task = loadTheme();
+    [[maybe_unused]] auto task = run([this] { return loadTheme(); });
 }
 
 QCoro::Task<> ThemeCubit::loadTheme()
@@ -40,6 +40,11 @@ QCoro::Task<> ThemeCubit::loadTheme()
 }
 
 QCoro::Task<> ThemeCubit::setTheme(ThemeType mode)
+{
+    return run([this, mode] { return saveTheme(mode); });
+}
+
+QCoro::Task<> ThemeCubit::saveTheme(ThemeType mode)
 {
     emit(state().copyWith(true));
     co_await storeTurn();

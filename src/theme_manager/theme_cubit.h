@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/bloc/bloc.h"
+#include "core/bloc/cubit.h"
 #include "theme_manager/theme_state.h"
 
-#include <variant>
+#include <QCoroTask>
 
 class ThemeManager;
 
 /// Holds the user's light or dark choice: loads it at creation, saves each
 /// change under "themeMode" and hands the new mode to the theme manager
 /// before announcing it.
-class ThemeCubit : public Bloc<std::monostate, ThemeState>
+class ThemeCubit : public Cubit<ThemeState>
 {
 public:
     /// Starts in light mode, busy, and loads the stored mode on a later turn
@@ -18,15 +18,12 @@ public:
     explicit ThemeCubit(ThemeManager &manager, QObject *parent = nullptr);
 
     /// Saves and applies the mode; never fails to the caller. A failed save
-    /// keeps the previous mode.
+    /// keeps the previous mode. A closed cubit does nothing.
     QCoro::Task<> setTheme(ThemeType mode);
-
-protected:
-    // A cubit takes no events: its methods emit.
-    QCoro::Task<> onEvent(std::monostate) override { co_return; }
 
 private:
     QCoro::Task<> loadTheme();
+    QCoro::Task<> saveTheme(ThemeType mode);
 
     ThemeManager &m_manager;
 };

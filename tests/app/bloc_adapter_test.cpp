@@ -68,6 +68,20 @@ TEST(BlocAdapter, NewStateWithTheSameViewDoesNotNotify)
     EXPECT_EQ(changes.size(), 2);
 }
 
+// Two different states with one view: 1 and -1 are both odd with half 0.
+TEST(BlocAdapter, DifferentStateWithTheSameViewDoesNotNotify)
+{
+    CounterBloc bloc;
+    CounterAdapter adapter(bloc);
+    QSignalSpy changes(&adapter, &BlocAdapter::changed);
+    adapter.set(1);
+    adapter.set(-1);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.started.size() == 2; }));
+    ASSERT_EQ(bloc.state().value, -1) << "the bloc emitted the second state";
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(adapter.kind(), QStringLiteral("Odd"));
+}
+
 TEST(BlocAdapter, QmlBindsToKindAndDataAndSendsEvents)
 {
     CounterBloc bloc;

@@ -2,6 +2,9 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +129,20 @@ TEST_F(ComponentScopeTest, EntryIsNeverReplaced)
     CounterBloc &first = scope.get<CounterBloc>();
     EXPECT_THROW(scope.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); }), LocatorError);
     EXPECT_EQ(&scope.get<CounterBloc>(), &first);
+}
+
+TEST_F(ComponentScopeTest, EndingTheScopeClosesItsBlocs)
+{
+    QPointer<CounterBloc> bloc;
+    {
+        ComponentScope ending;
+        ending.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); });
+        bloc = &ending.get<CounterBloc>();
+    }
+    ASSERT_FALSE(bloc.isNull()) << "closed, and deleted on a later turn";
+    EXPECT_TRUE(bloc->isClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bloc.isNull());
 }
 
 TEST_F(ComponentScopeTest, MissingEntryIsReported)

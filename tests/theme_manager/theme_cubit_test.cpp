@@ -4,6 +4,9 @@
 #include "theme_manager/theme_cubit.h"
 #include "theme_manager/theme_manager.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +131,37 @@ TEST_F(ThemeCubitTest, FailedSaveKeepsThePreviousMode)
     EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
     m_store->failWrites = false;
     EXPECT_EQ(stored(), QVariant(QStringLiteral("light")));
+}
+
+// Closing while the load or a save is suspended waits for it; the cubit is
+// deleted only after the coroutine has finished with it.
+TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
+{
+    m_store->setValue(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    for (const bool saving : {false, true}) {
+        QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager);
+        if (saving) {
+            ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
+            [[maybe_unused]] auto save = cubit->setTheme(ThemeType::LightMode);
+            ASSERT_TRUE(cubit->state().busy) << "the save is suspended";
+        }
+        cubit->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(cubit.isNull()) << "deleted while a coroutine was suspended";
+        ASSERT_TRUE(waitUntil([&] { return cubit.isNull(); }));
+    }
+    EXPECT_EQ(stored(), QVariant(QStringLiteral("light"))) << "the save went on to the end";
+    EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
+}
+
+TEST_F(ThemeCubitTest, ClosedCubitSavesNothing)
+{
+    QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager);
+    ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
+    cubit->close();
+    [[maybe_unused]] auto save = cubit->setTheme(ThemeType::DarkMode);
+    ASSERT_TRUE(waitUntil([&] { return cubit.isNull(); }));
+    EXPECT_FALSE(stored());
 }
 
 TEST(ThemeStateTest, CopyWithKeepsTheModeUnlessGiven)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Nothing at all: what a brand shows instead of the splash while it starts.

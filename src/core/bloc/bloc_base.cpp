@@ -2,6 +2,17 @@
 
 #include <QDebug>
 
+#include <exception>
+
+BlocBase::~BlocBase()
+{
+    // Deleting instead of closing while a coroutine is suspended leaves it to
+    // resume in freed memory; say so where it happens.
+    if (m_running > 0)
+        qCritical().nospace() << metaObject()->className() << ": deleted while " << m_running
+                              << " coroutine(s) are suspended; end it with close()";
+}
+
 void BlocBase::close()
 {
     m_closed = true;
@@ -9,18 +20,18 @@ void BlocBase::close()
         deleteLater();
 }
 
-void BlocBase::handlerStarted()
+QCoro::Task<> BlocBase::run(std::function<QCoro::Task<>()> body)
 {
+    if (m_closed)
+        co_return;
     ++m_running;
-}
-
-void BlocBase::handlerFinished()
-{
+    try {
+        co_await body();
+    } catch (const std::exception &error) {
+        qCritical().nospace() << metaObject()->className() << ": handler failed: " << error.what();
+    } catch (...) {
+        qCritical().nospace() << metaObject()->className() << ": handler failed";
+    }
     if (--m_running == 0 && m_closed)
         deleteLater();
-}
-
-void BlocBase::handlerFailed(const char *what)
-{
-    qCritical().nospace() << metaObject()->className() << ": event handler failed: " << what;
 }

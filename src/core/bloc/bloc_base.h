@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 
-/// The QObject half of Bloc<Event, State>: templates cannot carry signals.
+#include <functional>
+
+/// The QObject half of Cubit<State> and Bloc<Event, State>: templates cannot
+/// carry signals. It counts the coroutines the component runs, so that close()
+/// can wait for them.
 class BlocBase : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
+    ~BlocBase() override;
 
-    /// Stops taking events and deletes the bloc once no handler is running.
-    /// Owners use it instead of delete: a handler suspended in an await would
-    /// otherwise resume inside a destroyed bloc.
+    /// Stops taking work and deletes the component once none of its coroutines
+    /// is running. Owners use it instead of delete: a coroutine suspended in an
+    /// await would otherwise resume inside a destroyed component.
     void close();
     bool isClosed() const { return m_closed; }
 
@@ -20,9 +26,10 @@ Q_SIGNALS:
     void stateChanged();
 
 protected:
-    void handlerStarted();
-    void handlerFinished();
-    void handlerFailed(const char *what);
+    /// Runs `body` as one counted coroutine; a closed component does not start
+    /// it. An exception it throws is logged, never passed on. The result
+    /// completes when the body has finished; callers may await or drop it.
+    QCoro::Task<> run(std::function<QCoro::Task<>()> body);
 
 private:
     int m_running = 0;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/bloc/bloc_base.h"
 #include "core/injections/get_it.h"
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
 /// The app-wide components (one business-logic component per screen family),
 /// each under its own type. An entry's component is created on its first
-/// lookup and kept until the process ends; an entry is never replaced or
-/// removed, and a component is never closed.
+/// lookup and kept as long as the scope; an entry is never replaced or
+/// removed. When the scope ends, each bloc or cubit it created is closed.
 class ComponentScope
 {
 public:
@@ -21,7 +23,13 @@ public:
         if (!create)
             throw LocatorError("empty component factory");
         insert(typeid(T), [create = std::move(create)]() -> std::shared_ptr<void> {
-            return std::shared_ptr<T>(create());
+            if constexpr (std::is_base_of_v<BlocBase, T>)
+                return std::shared_ptr<T>(create().release(), [](T *component) {
+                    if (component)
+                        component->close();
+                });
+            else
+                return std::shared_ptr<T>(create());
         });
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.Theme
 
@@ -24,10 +25,16 @@ Item {
         switchAnimation.start();
     }
 
-    onDarkChanged: runTo(dark ? 1 : 0)
+    // Set once the start position is in place: the mode given at creation is
+    // a position, not a change, so it must not start the switch animation.
+    property bool ready: false
+
+    onDarkChanged: if (ready) runTo(dark ? 1 : 0)
 
     Component.onCompleted: {
+        switchAnimation.stop();
         picture.progress = dark ? 1 : 0;
+        ready = true;
         starGrowth.start();
         if (!dark)
             rayTurn.restart();
