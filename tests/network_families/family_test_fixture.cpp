@@ -44,3 +44,11 @@ boost::json::value FamilyTestFixture::parse(const char *text)
 {
     return boost::json::parse(text);
 }
+
+QByteArray FamilyTestFixture::decodedTarget(const fake_jira::RecordedRequest &request)
+{
+    QStringList items;
+    for (const auto &[name, value] : request.query)
+        items.append(name + QLatin1Char('=') + value);
+    return (request.path + (items.isEmpty() ? QString() : QLatin1Char('?') + items.join(QLatin1Char('&')))).toUtf8();
+}

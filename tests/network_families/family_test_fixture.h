@@ -25,6 +25,8 @@ protected:
     /// The request body parsed as JSON (null when empty or not JSON).
     static boost::json::value bodyOf(const fake_jira::RecordedRequest &request);
     static boost::json::value parse(const char *text);
+    /// The decoded path and query ("/a/b c?x=1,2&y=z") of a request.
+    static QByteArray decodedTarget(const fake_jira::RecordedRequest &request);
 
     ApiService api;
     std::optional<User> user;

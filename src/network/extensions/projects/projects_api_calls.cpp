@@ -46,6 +46,11 @@ json::string dateText(const QDate &date)
     return text(date.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+std::optional<ApiResponse> unchanged(const ApiResponse &response)
+{
+    return response;
+}
+
 std::monostate noValue(const json::value &)
 {
     return {};
@@ -125,9 +130,9 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString pro
     values.projectId = projectIdOrKey;
     CallOptions<std::optional<ApiResponse>> options;
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
-    const auto answer = co_await m_api.get<std::optional<ApiResponse>>(
-        getStringPresentation(ProjectsEndpoints::getProject, currentBaseUrl(), values),
-        [](const ApiResponse &response) { return std::optional<ApiResponse>(response); }, std::move(options));
+    const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
+    const QString url = getStringPresentation(ProjectsEndpoints::getProject, currentBaseUrl(), values);
+    const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
 
@@ -181,9 +186,10 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getListOfProjectsInClo
     CallOptions<std::optional<ApiResponse>> options;
     options.className = QStringLiteral("Tempo Timesheets Screen");
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
-    const auto answer = co_await m_api.get<std::optional<ApiResponse>>(
-        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, currentBaseUrl(), values),
-        [](const ApiResponse &response) { return std::optional<ApiResponse>(response); }, std::move(options));
+    const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
+    const QString url =
+        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, currentBaseUrl(), values);
+    const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
 
@@ -195,12 +201,12 @@ QCoro::Task<QList<project_picker::Issuetypes>> ProjectsApiCalls::getProjectIssue
     CallOptions<List> options;
     options.className = kCreateScreen;
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<List>();
-    const auto types = co_await m_api.get<List>(
-        getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, currentBaseUrl(), values),
-        [](const ApiResponse &response) {
-            return listOf<project_picker::Issuetypes>(arrayIn(response.bodyValue(), "values"));
-        },
-        std::move(options));
+    const SuccessCallback<List> onSuccess = [](const ApiResponse &response) {
+        const json::value body = response.bodyValue();
+        return listOf<project_picker::Issuetypes>(arrayIn(body, "values"));
+    };
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, currentBaseUrl(), values);
+    const auto types = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return types.value_or(List{});
 }
 
@@ -210,15 +216,14 @@ QCoro::Task<QList<project_picker::ProjectMetaData>> ProjectsApiCalls::getProject
     CallOptions<List> options;
     options.className = kCreateScreen;
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<List>();
-    const auto projects = co_await m_api.get<List>(
-        getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, currentBaseUrl()),
-        [](const ApiResponse &response) {
-            const json::value body = response.bodyValue();
-            if (!body.is_array())
-                throw std::runtime_error("the project list is not a JSON list");
-            return listOf<project_picker::ProjectMetaData>(&body.get_array());
-        },
-        std::move(options));
+    const SuccessCallback<List> onSuccess = [](const ApiResponse &response) {
+        const json::value body = response.bodyValue();
+        if (!body.is_array())
+            throw std::runtime_error("the project list is not a JSON list");
+        return listOf<project_picker::ProjectMetaData>(&body.get_array());
+    };
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, currentBaseUrl());
+    const auto projects = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return projects.value_or(List{});
 }
 
@@ -228,18 +233,18 @@ QCoro::Task<std::optional<QString>> ProjectsApiCalls::getProjectEditHtml()
     CallOptions<Html> options;
     options.className = kCreateScreen;
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<Html>();
-    const auto html = co_await m_api.get<Html>(
-        getStringPresentation(ProjectsEndpoints::getProjectEditHtml, currentBaseUrl()),
-        [](const ApiResponse &response) -> Html {
-            const auto *fields = arrayIn(response.bodyValue(), "fields");
-            if (!fields || fields->empty() || !fields->front().is_object())
-                return std::nullopt;
-            const auto *editHtml = fields->front().get_object().if_contains("editHtml");
-            if (!editHtml || !editHtml->is_string())
-                return std::nullopt;
-            return QString::fromUtf8(editHtml->get_string().c_str());
-        },
-        std::move(options));
+    const SuccessCallback<Html> onSuccess = [](const ApiResponse &response) -> Html {
+        const json::value body = response.bodyValue();
+        const auto *fields = arrayIn(body, "fields");
+        if (!fields || fields->empty() || !fields->front().is_object())
+            return std::nullopt;
+        const auto *editHtml = fields->front().get_object().if_contains("editHtml");
+        if (!editHtml || !editHtml->is_string())
+            return std::nullopt;
+        return QString::fromUtf8(editHtml->get_string().c_str());
+    };
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectEditHtml, currentBaseUrl());
+    const auto html = co_await m_api.get<Html>(url, onSuccess, std::move(options));
     co_return html.value_or(std::nullopt);
 }
 

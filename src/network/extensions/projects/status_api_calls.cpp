@@ -20,8 +20,9 @@ QCoro::Task<std::variant<boost::json::value, ApiFailure>> StatusApiCalls::getSta
     using Outcome = std::variant<boost::json::value, ApiFailure>;
     CallOptions<Outcome> options;
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return Outcome(failure); };
-    const auto outcome = co_await m_api.get<Outcome>(
-        getStringPresentation(StatusEndpoints::getStatusCategories, currentBaseUrl(), currentEnvironment()),
-        [](const ApiResponse &response) { return Outcome(response.bodyValue()); }, std::move(options));
+    const SuccessCallback<Outcome> onSuccess = [](const ApiResponse &response) { return Outcome(response.bodyValue()); };
+    const QString url =
+        getStringPresentation(StatusEndpoints::getStatusCategories, currentBaseUrl(), currentEnvironment());
+    const auto outcome = co_await m_api.get<Outcome>(url, onSuccess, std::move(options));
     co_return outcome.value_or(Outcome(ApiFailure::thrown(QStringLiteral("no answer"))));
 }
