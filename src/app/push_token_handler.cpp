@@ -1,6 +1,6 @@
 #include "app/push_token_handler.h"
 
-#include "app/push_registration.h"
+#include "network/extensions/notifications/push_registration.h"
 #include "local_data/preferences/key_value_store.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/push_registration.h"
+#include "network/extensions/notifications/push_registration.h"
 #include "app/push_token_handler.h"
 #include "support/memory_key_value_store.h"
 

@@ -3,6 +3,8 @@
 #include "support/fake_jira/http_listener.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
+#include "support/fake_jira/push_routes.h"
+#include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -90,6 +92,9 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
     if (m_options.seed) {
         m_seed = std::make_unique<SeedData>();
         SeedRoutes::install(*this);
+        ProjectToolRoutes::install(*this);
+        if (m_options.deployment == Deployment::DataCenter)
+            PushRoutes::installServlet(*this);
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "network/extensions/environment_type.h"
+
+#include <QString>
+
+namespace model {
+struct Project;
+}
+
+/// The status resources of a project and of the site.
+enum class StatusEndpoints { getProjectStatuses, getStatusCategories };
+
+QString getStringPresentation(StatusEndpoints endpoint, const QString &baseUrl, EnvironmentType environment,
+                              const model::Project *project = nullptr);

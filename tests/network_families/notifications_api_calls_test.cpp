@@ -1,0 +1,239 @@
+#include "console_capture.h"
+#include "family_test_fixture.h"
+
+#include "network/app_service/credential_rule.h"
+#include "network/certificates_manager/client_transport.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+
+#include "local_data/preferences/shared_preference_wrapper.h"
+
+#include "support/await.h"
+#include "support/fake_jira/push_routes.h"
+#include "support/fake_jira/test_certificates.h"
+
+#include <boost/json.hpp>
+
+using fake_jira::FakeJira;
+using testing_support::await;
+
+namespace {
+
+// Characters that would end or split a query value if joined in unencoded.
+const QString kToken = QStringLiteral("fcm:APA91b&token=x+y/z");
+
+class NotificationsApiCallsTest : public FamilyTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        FamilyTestFixture::SetUp();
+        FakeJira::Options options;
+        options.https = true;
+        options.seed = false;
+        options.requireLogin = false;
+        backend = std::make_unique<FakeJira>(options);
+        ASSERT_TRUE(backend->start());
+        ClientTransport::setExtraCaCertificates({fake_jira::TestCertificates::ca()});
+        CredentialRule::setTrustedPeers({backend->baseUrl()});
+        servlet = fake_jira::PushRoutes::installServlet(*site);
+        cloud = fake_jira::PushRoutes::installCloudBackend(*backend);
+        brand.addonServletPath = QStringLiteral("/plugins/servlet/trelliq/");
+        brand.cloudBackendUrl = backend->baseUrl().toString() + QLatin1Char('/');
+    }
+
+    void TearDown() override
+    {
+        for (const auto &text : {logText(), console.text()}) {
+            EXPECT_FALSE(text.contains(kToken)) << "the push token was written out: " << text.toStdString();
+            EXPECT_FALSE(text.contains(QString::fromLatin1(QUrl::toPercentEncoding(kToken))))
+                << "the encoded push token was written out";
+        }
+        CredentialRule::setTrustedPeers({});
+        ClientTransport::setExtraCaCertificates({});
+        FamilyTestFixture::TearDown();
+    }
+
+    NotificationsApiCalls calls()
+    {
+        return NotificationsApiCalls(api, [this] { return user; }, brand,
+                                     {[] { return kToken; }, QStringLiteral("17.2"), QStringLiteral("4.8.0")});
+    }
+
+    bool registrationFlag() { return await(SharedPreferenceWrapper::getRegistrationToPush()).value_or(false); }
+    void setRegistrationFlag(bool value) { testing_support::awaitDone(SharedPreferenceWrapper::setRegistrationToPush(value)); }
+
+    std::unique_ptr<FakeJira> backend;
+    std::shared_ptr<fake_jira::PushRegistry> servlet;
+    std::shared_ptr<fake_jira::PushRegistry> cloud;
+    ConfigModel brand;
+    ConsoleCapture console;
+};
+
+TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip)
+{
+    auto notifications = calls();
+    EXPECT_EQ(await(notifications.addOnRegisterForPushNotifications(QStringLiteral("LoginBloc"))), true);
+    EXPECT_EQ(servlet->devices.value(QStringLiteral("demo")), kToken);
+    EXPECT_TRUE(registrationFlag());
+
+    const auto registration = lastSiteRequest();
+    EXPECT_EQ(registration.method, "POST");
+    EXPECT_EQ(registration.path, QStringLiteral("/plugins/servlet/trelliq/devices"));
+    EXPECT_EQ(registration.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(registration.header("Authorization").isEmpty());
+    EXPECT_EQ(bodyOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
+                                                                           {"operatingSystem", "ios"},
+                                                                           {"operatingSystemVersion", "17.2"},
+                                                                           {"jiraUsername", "demo"},
+                                                                           {"appVersion", "4.8.0"}}));
+    EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
+
+    ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(false)));
+    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
+    EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
+    EXPECT_FALSE(registrationFlag());
+    ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(true)));
+    EXPECT_TRUE(registrationFlag());
+
+    EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/devicesLogout"));
+    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
+    EXPECT_TRUE(servlet->devices.isEmpty());
+    EXPECT_FALSE(registrationFlag());
+    EXPECT_TRUE(backend->requests().isEmpty());
+}
+
+TEST_F(NotificationsApiCallsTest, CloudRegisterAndUnregisterRoundTripWithTheBackend)
+{
+    setCloud(true);
+    auto notifications = calls();
+    EXPECT_EQ(await(notifications.addOnRegisterForPushNotifications(QStringLiteral("LoginBloc"))), true);
+    ASSERT_EQ(backend->requests().size(), 1);
+    const auto registration = backend->requests().last();
+    EXPECT_EQ(registration.method, "POST");
+    EXPECT_EQ(registration.path, QStringLiteral("/Customer"));
+    EXPECT_EQ(registration.query, (QList<QPair<QString, QString>>{{"cloudBaseUrl", base(*site)},
+                                                                  {"userKey", "5b10a2844c20165700ede21g"},
+                                                                  {"token", kToken},
+                                                                  {"deviceType", "ios"}}));
+    EXPECT_TRUE(registration.body.isEmpty());
+    // The backend is a named https peer, which the registration needs the credential for.
+    EXPECT_EQ(registration.header("Authorization"), "Basic c2l0ZTpzZWNyZXQ=");
+    EXPECT_EQ(cloud->devices.value(QStringLiteral("5b10a2844c20165700ede21g")), kToken);
+    EXPECT_TRUE(registrationFlag());
+    EXPECT_TRUE(console.text().contains(QStringLiteral("Success for login : ")));
+
+    EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
+    EXPECT_EQ(backend->requests().last().path, QStringLiteral("/CustomerLogout"));
+    EXPECT_EQ(backend->requests().last().queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
+    EXPECT_TRUE(cloud->devices.isEmpty());
+    EXPECT_FALSE(registrationFlag());
+    EXPECT_TRUE(site->requests().isEmpty());
+}
+
+TEST_F(NotificationsApiCallsTest, RegistrationFlagFollowsTheAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        bool cloudAccount;
+        Reply reply;
+        bool flagBefore;
+        bool flagAfter;
+    };
+    const Case cases[] = {
+        {"Data Center refusal with status 200", false, {200, R"({"status":"Error"})"}, true, false},
+        {"Data Center success of another shape", false, {200, R"({"ok":1})"}, false, true},
+        {"Data Center failure keeps the flag", false, {404, R"({"errorMessages":["gone"]})"}, true, true},
+        {"Cloud failure clears the flag", true, {500, R"({"message":"down"})"}, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setCloud(c.cloudAccount);
+        on(*site, QStringLiteral("/plugins/servlet/trelliq/devices"), c.reply);
+        on(*backend, QStringLiteral("/Customer"), c.reply);
+        setRegistrationFlag(c.flagBefore);
+        await(calls().addOnRegisterForPushNotifications(QStringLiteral("LoginBloc")));
+        EXPECT_EQ(registrationFlag(), c.flagAfter);
+    }
+}
+
+TEST_F(NotificationsApiCallsTest, UnregisterWithoutAccountSendsNothing)
+{
+    signOutUser();
+    EXPECT_EQ(await(calls().unregisterFromNotification(QStringLiteral("MainApp"))), false);
+    EXPECT_TRUE(site->requests().isEmpty());
+    EXPECT_TRUE(backend->requests().isEmpty());
+}
+
+TEST_F(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
+{
+    EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 3);
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/notificationlist"));
+    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
+
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{500, "{}"});
+    EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
+
+    setCloud(true);
+    site->clearRequests();
+    EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
+    EXPECT_TRUE(site->requests().isEmpty());
+    EXPECT_TRUE(backend->requests().isEmpty());
+}
+
+TEST_F(NotificationsApiCallsTest, DeleteCarriesTheCredentialInItsOwnHeaders)
+{
+    struct Case
+    {
+        const char *name;
+        QString type;
+        QString authentication;
+        QByteArray authX;
+        QByteArray cookieX;
+    };
+    const Case cases[] = {
+        {"Basic", "Basic", "Basic c2l0ZTpzZWNyZXQ=", "c2l0ZTpzZWNyZXQ=", {}},
+        {"Bearer", "PAT", "Bearer pat-c2l0ZTpzZWNyZXQ=", "Bearer pat-c2l0ZTpzZWNyZXQ=", {}},
+        {"Cookie", "Cookie", "JSESSIONID=c2l0ZTpzZWNyZXQ=", {}, "JSESSIONID=c2l0ZTpzZWNyZXQ="},
+    };
+    for (const bool cloudAccount : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (cloudAccount ? " Cloud" : " Data Center"));
+            signIn(c.type, c.authentication);
+            setCloud(cloudAccount);
+            EXPECT_EQ(await(calls().deleteNotification(QStringLiteral("n-1"))), true);
+            const auto request = cloudAccount ? backend->requests().last() : lastSiteRequest();
+            if (cloudAccount) {
+                EXPECT_EQ(request.path, QStringLiteral("/notifications/deleteNotification"));
+                EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
+                EXPECT_EQ(request.queryValue(QStringLiteral("baseUrl")), base(*site));
+            } else {
+                EXPECT_EQ(request.path, QStringLiteral("/plugins/servlet/trelliq/sse/notification-history"));
+            }
+            EXPECT_EQ(request.queryValue(cloudAccount ? QStringLiteral("notificationId") : QStringLiteral("id")),
+                      QStringLiteral("n-1"));
+            EXPECT_EQ(request.header("JIRA_URL"), base(*site).toUtf8());
+            EXPECT_EQ(request.header("JIRA_AUTH_X"), c.authX);
+            EXPECT_EQ(request.header("JIRA_COOKIE_X"), c.cookieX);
+            (cloudAccount ? cloud : servlet)->notificationIds.prepend(QStringLiteral("n-1"));
+        }
+    }
+    EXPECT_EQ(await(calls().deleteNotification(QStringLiteral("unknown"))), false);
+}
+
+TEST_F(NotificationsApiCallsTest, BackendOutsideTheNamedPeersGetsNoCredential)
+{
+    setCloud(true);
+    brand.cloudBackendUrl = foreignUrl(QStringLiteral("/"));
+    await(calls().addOnRegisterForPushNotifications(QStringLiteral("LoginBloc")));
+    await(calls().deleteNotification(QStringLiteral("n-1")));
+    ASSERT_EQ(foreign->requests().size(), 2);
+    for (const auto &request : foreign->requests()) {
+        EXPECT_FALSE(request.carriesCredentials());
+        EXPECT_FALSE(request.hasHeader("JIRA_AUTH_X"));
+        EXPECT_FALSE(request.hasHeader("JIRA_COOKIE_X"));
+    }
+}
+
+} // namespace
