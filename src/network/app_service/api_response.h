@@ -35,4 +35,11 @@ struct ApiResponse
     /// The JSON body, or the text as a JSON string, or null for an empty body.
     boost::json::value bodyValue() const;
     bool isJson() const { return json.has_value(); }
+
+    /// Deepest nesting a server's JSON may have: far above what Jira sends
+    /// (rich-text documents nest lists a few dozen levels), low enough to
+    /// stop hostile input.
+    static constexpr int maxJsonDepth = 500;
+    /// The bytes as JSON, or none when they are not JSON or nest too deep.
+    static std::optional<boost::json::value> parseJson(const QByteArray &bytes);
 };
