@@ -279,8 +279,11 @@ QCoro::Task<> AppBloc::readUserData(std::optional<FlavorConfig> config)
         co_return;
     if (id)
         currentUserId() = id;
-    if (user)
-        currentUser() = std::move(user);
+    if (user) {
+        // The shared client carries the account's site and header: without
+        // this, every request after a restart went out unauthenticated.
+        setUser(std::move(*user));
+    }
     currentUserState() = state;
 }
 

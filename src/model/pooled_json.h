@@ -13,7 +13,12 @@ namespace model {
 class PooledJson
 {
 public:
-    /// The value of `text`, or null with `error` set when the text is not JSON.
+    /// Deeper nesting is refused: real answers (rich-text documents included) stay far below it,
+    /// and it stops hostile input from exhausting the stack.
+    static constexpr int maxDepth = 500;
+
+    /// The value of `text`, or null with `error` set when the text is not JSON or nests deeper
+    /// than maxDepth.
     static boost::json::value parse(std::string_view text, boost::system::error_code &error);
 };
 

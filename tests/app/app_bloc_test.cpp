@@ -45,6 +45,7 @@ TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
 
     // Signed in with a stored row.
     const qint64 id = storeAccount(QStringLiteral("ann"));
+    await(SharedPreferenceWrapper::setIsFirstTime());
     await(SharedPreferenceWrapper::setLastUserId(id));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     ASSERT_TRUE(currentUser().has_value());
@@ -272,3 +273,16 @@ TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)
 }
 
 } // namespace
+
+TEST_F(AppBlocTest, ReadingTheStoredAccountBuildsItsSharedClient)
+{
+    const qint64 id = storeAccount(QStringLiteral("ann"));
+    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(SharedPreferenceWrapper::setLastUserId(id));
+    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    AppBloc bloc;
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    EXPECT_EQ(ApiService::sharedClient()->options().baseUrl, jira.baseUrl());
+    EXPECT_EQ(ApiService::sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),
+              QStringLiteral("Basic x"));
+}

@@ -4,10 +4,13 @@
 #include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
 #include "network/data_models/error_data_model.h"
+#include "network/extensions/rest_url.h"
 
 #include "support/await.h"
 
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <boost/json.hpp>
@@ -273,8 +276,110 @@ TEST(CredentialRule, OnlyTheSiteOriginAndHttpsPeers)
         {"http://api.atlassian.com/ex/jira", false},
     };
     for (const auto &[url, allowed] : cases)
-        EXPECT_EQ(CredentialRule::mayCarryCredentials(QUrl(QString::fromUtf8(url)), site), allowed) << url;
+        EXPECT_EQ(CredentialRule::mayCarryCredentials(QUrl(QString::fromUtf8(url)), QUrl(QString::fromUtf8(url)), site), allowed) << url;
     CredentialRule::setTrustedPeers({});
+}
+
+} // namespace
+
+namespace {
+
+/// Answers every connection with headers promising 100,000 bytes, sends
+/// 1,000 and closes: a body cut off mid-transfer.
+class CutOffServer
+{
+public:
+    CutOffServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 100000\r\n\r\n");
+                socket->write(QByteArray(1000, 'x'));
+                socket->flush();
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString url(const char *path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)); }
+
+private:
+    QTcpServer m_server;
+};
+
+using HttpFaultsTest = ApiServiceTest;
+
+TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
+{
+    CutOffServer server;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.bin"));
+    const auto download = await(ApiService::downloadRequest(server.url("/file"), {}, path));
+    ASSERT_TRUE(download && download->isError());
+    EXPECT_TRUE(download->error().message.startsWith(QStringLiteral("SocketException"))) << download->error().message.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    const auto file = await(ApiService::getFileRequest(server.url("/file")));
+    ASSERT_TRUE(file && file->isError());
+
+    auto successes = std::make_shared<int>(0);
+    CallOptions<int> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) {
+        return failure.kind == ApiFailure::Kind::Transport ? -1 : -2;
+    };
+    const auto got = await(ApiService::get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
+    EXPECT_EQ(*successes, 0);
+    EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
+}
+
+TEST_F(HttpFaultsTest, HeaderValuesWithLineBreaksAreRefused)
+{
+    on(*site, QStringLiteral("/h"), Reply{200, "{}"});
+    for (const char *value : {"Bearer abc\r\nX-Injected: 1", "a\nb", "a\rb"}) {
+        SCOPED_TRACE(value);
+        TypedOptions options;
+        options.extraHeaders = HeaderMap{{"X-Trace", QString::fromLatin1(value)}};
+        const auto before = site->requests().size();
+        const auto result = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer(), options));
+        ASSERT_TRUE(result && result->isError());
+        EXPECT_EQ(site->requests().size(), before) << "nothing is sent";
+    }
+    signIn(QStringLiteral("PAT"), QStringLiteral("Bearer abc\r\nX-Injected: 1"));
+    const auto stored = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    ASSERT_TRUE(stored && stored->isError());
+    for (const auto &request : site->requests())
+        EXPECT_FALSE(request.hasHeader("X-Injected"));
+}
+
+TEST_F(HttpFaultsTest, DotSegmentsAreNotSentAndQueryValuesGoAsGiven)
+{
+    on(*site, QStringLiteral("/rest/api/2/issue/*"), Reply{200, "{}"});
+    on(*site, QStringLiteral("/rest/api/2/q"), Reply{200, "{}"});
+    for (const char *segment : {"..", "."}) {
+        SCOPED_TRACE(segment);
+        const auto before = site->requests().size();
+        const QString url = RestUrl(base(*site)).path(u"/rest/api/2/issue/").segment(QString::fromLatin1(segment)).path(u"/x");
+        const auto result = await(ApiService::getRequest<QString>(url, serializer()));
+        ASSERT_TRUE(result && result->isError());
+        EXPECT_EQ(site->requests().size(), before);
+    }
+    const QString url = RestUrl(base(*site)).path(u"/rest/api/2/q").query(u"a", QStringLiteral("100%41"));
+    TypedOptions options;
+    options.queryParameters.addQueryItem(QStringLiteral("b"), QStringLiteral("100%41"));
+    ASSERT_TRUE(await(ApiService::getRequest<QString>(url, serializer(), options)));
+    EXPECT_EQ(lastSiteRequest().queryValue(QStringLiteral("a")), QStringLiteral("100%41"));
+    EXPECT_EQ(lastSiteRequest().queryValue(QStringLiteral("b")), QStringLiteral("100%41"));
+}
+
+TEST_F(HttpFaultsTest, DeepJiraJsonParsesAndHostileNestingIsRefused)
+{
+    const auto nested = [](int depth) { return QByteArray("{\"a\":") + QByteArray(depth, '[') + QByteArray(depth, ']') + "}"; };
+    on(*site, QStringLiteral("/deep"), Reply{200, nested(40)});
+    const auto deep = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/deep")), serializer()));
+    ASSERT_TRUE(deep && deep->hasValue());
+    EXPECT_EQ(ApiResponse::parseJson(nested(100000)), std::nullopt);
 }
 
 } // namespace

@@ -188,3 +188,26 @@ TEST(LogRedaction, HidesCredentialTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RequestLog, HostLosesItsUserInfoBodiesAreRedactedByStructureAndCapped)
+{
+    ApiAccount account;
+    account.baseUrl = QStringLiteral("http://ann:pw-secret@jira.example.com");
+    ApiResponse page;
+    page.statusCode = 500;
+    page.body = QByteArray(5'000'000, 'h');
+    const QString text = ApplicationLogger::getLogger(QStringLiteral("A"), QStringLiteral("http://ann:pw-secret@jira.example.com/x"),
+                                                      std::nullopt, 500, page)
+                             .printer()
+                             .log(LogLevel::error, kNow, account);
+    EXPECT_FALSE(text.contains(QStringLiteral("pw-secret")));
+    EXPECT_LT(text.size(), 20'000);
+
+    const QString body = LogRedaction::body(R"({"nested":{"token":{"x":"leak"}},"keep":"a\"b"})");
+    EXPECT_FALSE(body.contains(QStringLiteral("leak")));
+    EXPECT_EQ(boost::json::parse(body.toStdString()).at("keep").as_string(), "a\"b") << "still JSON";
+}
+
+} // namespace

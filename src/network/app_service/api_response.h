@@ -35,4 +35,7 @@ struct ApiResponse
     /// The JSON body, or the text as a JSON string, or null for an empty body.
     boost::json::value bodyValue() const;
     bool isJson() const { return json.has_value(); }
+
+    /// The bytes as JSON, or none when they are not JSON or nest too deep.
+    static std::optional<boost::json::value> parseJson(const QByteArray &bytes);
 };

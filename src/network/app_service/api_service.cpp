@@ -34,14 +34,14 @@ QByteArray serialized(const std::optional<boost::json::value> &body)
     return QByteArray::fromStdString(boost::json::serialize(*body));
 }
 
-QUrl withQuery(const QString &url, const QUrlQuery &query)
+QUrl withQuery(const QString &url, const QueryParameters &query)
 {
     QUrl target(url);
     if (query.isEmpty())
         return target;
     // Every key and value fully encoded: "+" would otherwise read as a blank.
     QString text = target.query(QUrl::FullyEncoded);
-    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+    for (const auto &[key, value] : query.items()) {
         if (!text.isEmpty())
             text += QLatin1Char('&');
         text += RestUrl::encode(key) + QLatin1Char('=') + RestUrl::encode(value);
@@ -173,11 +173,8 @@ std::optional<boost::json::value> ApiService::bodyFor(const ApiResponse &respons
     boost::json::value body = response.bodyValue();
     if (!response.json && !response.body.isEmpty()) {
         // A JSON body sent without a JSON content type is still JSON.
-        boost::system::error_code error;
-        auto parsed = boost::json::parse(
-            std::string_view(response.body.constData(), std::size_t(response.body.size())), error);
-        if (!error)
-            body = std::move(parsed);
+        if (auto parsed = ApiResponse::parseJson(response.body))
+            body = std::move(*parsed);
     }
     if (objectOnly && !body.is_object())
         return std::nullopt;
@@ -207,7 +204,7 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     if (method == "PUT" && exchange.response)
-        qDebug().noquote() << "put request :" << LogRedaction::text(exchange.response->bodyText());
+        qDebug().noquote() << "put request :" << LogRedaction::capped(LogRedaction::body(exchange.response->body));
     if (!exchange.response)
         co_return ErrorDataModel{500, exchange.failure};
     const ApiResponse &response = *exchange.response;

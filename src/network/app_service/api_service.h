@@ -5,11 +5,11 @@
 #include "network/app_service/api_response.h"
 #include "network/app_service/header_map.h"
 #include "network/app_service/http_client.h"
+#include "network/app_service/query_parameters.h"
 #include "network/app_service/result.h"
 #include "network/app_service/status_code_policy.h"
 
 #include <QString>
-#include <QUrlQuery>
 
 #include <QCoroTask>
 
@@ -53,7 +53,7 @@ struct TypedOptions
     /// Extra headers; a "contentType" entry also sets the content type.
     HeaderMap extraHeaders;
     std::optional<boost::json::value> bodyData;
-    QUrlQuery queryParameters;
+    QueryParameters queryParameters;
 };
 
 /// The one HTTP service: the shared client of the active account and the two

@@ -21,8 +21,12 @@ bool CredentialRule::sameOrigin(const QUrl &a, const QUrl &b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
 }
 
-bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &site)
+bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site)
 {
+    // A redirect away from where the app sent the request never takes the
+    // credentials along, even to the site or a peer.
+    if (!sameOrigin(target, addressed))
+        return false;
     if (sameOrigin(target, site))
         return true;
     if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
@@ -41,9 +45,10 @@ bool CredentialRule::isCredentialHeader(const QString &name)
         || name.compare(QLatin1String("proxy-authorization"), Qt::CaseInsensitive) == 0;
 }
 
-HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &site)
+HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
+                                        const QUrl &site)
 {
-    if (mayCarryCredentials(target, site))
+    if (mayCarryCredentials(target, addressed, site))
         return headers;
     HeaderMap filtered;
     for (const auto &[name, value] : headers.entries()) {

@@ -12,10 +12,13 @@
 class CredentialRule
 {
 public:
-    /// True when target has the site's origin, or is https on a peer's origin.
-    static bool mayCarryCredentials(const QUrl &target, const QUrl &site);
+    /// True when a hop to target of a request addressed to `addressed` may
+    /// carry the credentials of site: the hop never leaves the addressed
+    /// origin, and that origin is the site's or an https peer's.
+    static bool mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site);
     /// The headers without their credential entries when the target may not carry them.
-    static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &site);
+    static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
+                                   const QUrl &site);
     /// True for the header names that carry credentials.
     static bool isCredentialHeader(const QString &name);
     /// Same scheme, host (without regard to case) and port.

@@ -36,12 +36,8 @@ ApiResponse responseOf(QNetworkReply &reply, QByteArray body, bool decodeJson)
     for (const auto &[name, value] : reply.rawHeaderPairs())
         response.headers.append(QString::fromLatin1(name), QString::fromUtf8(value));
     if (decodeJson && isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString()))
-        && !body.isEmpty()) {
-        boost::system::error_code error;
-        auto parsed = boost::json::parse(std::string_view(body.constData(), std::size_t(body.size())), error);
-        if (!error)
-            response.json = std::move(parsed);
-    }
+        && !body.isEmpty())
+        response.json = ApiResponse::parseJson(body);
     response.body = std::move(body);
     return response;
 }
@@ -50,6 +46,31 @@ QString describeFailure(const QNetworkReply &reply, bool tlsFailure)
 {
     return (tlsFailure ? QStringLiteral("HandshakeException: ") : QStringLiteral("SocketException: "))
         + reply.errorString();
+}
+
+/// True for the errors of the connection itself, as opposed to the ones Qt
+/// derives from an HTTP error status (content and server errors).
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    // Qt maps some statuses to protocol errors too (400 is
+    // ProtocolInvalidOperationError): only a broken exchange counts here.
+    const int code = int(error);
+    return (code > 0 && code < 200) || error == QNetworkReply::ProtocolFailure;
+}
+
+/// True when a header name or value holds a line break or NUL, which would
+/// end the header early and start another.
+bool breaksHeaderLine(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+/// True when a path segment is "." or "..": no encoding keeps such a value one
+/// segment (servers and Qt resolve it), so the request is not sent.
+bool hasDotSegment(const QUrl &url)
+{
+    const QStringList segments = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    return segments.contains(QStringLiteral(".")) || segments.contains(QStringLiteral(".."));
 }
 
 bool isVerificationError(const QSslError &error)
@@ -110,9 +131,25 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
     for (auto &interceptor : m_interceptors)
         interceptor->onRequest(QString::fromLatin1(request.method), path);
 
+    for (const auto &[name, value] : headers.entries()) {
+        if (breaksHeaderLine(name) || breaksHeaderLine(value)) {
+            for (auto &interceptor : m_interceptors)
+                interceptor->onError(std::nullopt, path);
+            co_return HttpExchange{std::nullopt,
+                                   QStringLiteral("InvalidHeader: the header %1 holds a line break").arg(
+                                       QString(name).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))),
+                                   false};
+        }
+    }
+    if (hasDotSegment(url)) {
+        for (auto &interceptor : m_interceptors)
+            interceptor->onError(std::nullopt, path);
+        co_return HttpExchange{std::nullopt, QStringLiteral("InvalidUrl: a path segment is \".\" or \"..\""), false};
+    }
+
     while (true) {
         QNetworkRequest networkRequest(url);
-        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, site);
+        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site);
         for (const auto &[name, value] : allowed.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
         if (m_options.timeout)
@@ -148,6 +185,15 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         if (!status.isValid()) {
             const bool tls = verificationFailed || raw->error() == QNetworkReply::SslHandshakeFailedError;
             HttpExchange exchange{std::nullopt, describeFailure(*raw, tls), verificationFailed};
+            for (auto &interceptor : m_interceptors)
+                interceptor->onError(std::nullopt, path);
+            co_return exchange;
+        }
+
+        if (isTransportError(raw->error())) {
+            // The headers came but the body did not (cut off, or stalled past
+            // the time-out): no answer, and nothing is written to a file.
+            HttpExchange exchange{std::nullopt, describeFailure(*raw, false), false};
             for (auto &interceptor : m_interceptors)
                 interceptor->onError(std::nullopt, path);
             co_return exchange;

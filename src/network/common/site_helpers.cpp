@@ -1,5 +1,7 @@
 #include "network/common/site_helpers.h"
 
+#include "network/app_service/logger/log_redaction.h"
+
 #include <QDebug>
 
 const QString &SiteHelpers::cloudSiteDomain()
@@ -31,7 +33,8 @@ QString SiteHelpers::getImageUrl(const std::optional<QString> &url)
 
 QString SiteHelpers::checkApiError(const QString &errorText)
 {
-    qDebug().noquote() << errorText;
+    // A failure's text may hold a whole answer: hidden secrets, capped length.
+    qDebug().noquote() << LogRedaction::capped(LogRedaction::text(errorText));
     if (isConnectionError(errorText))
         return QStringLiteral("Connection Error");
     if (errorText.contains(QLatin1String("401")))

@@ -13,9 +13,10 @@ boost::json::string toJson(const QString &text)
 
 QString responseText(const ApiResponse &response)
 {
+    // Capped after redaction, so that a cut never splits a hidden value open.
     if (response.json)
-        return JsonText::compact(LogRedaction::json(*response.json));
-    return LogRedaction::text(response.bodyText());
+        return LogRedaction::capped(JsonText::compact(LogRedaction::json(*response.json)));
+    return LogRedaction::capped(LogRedaction::body(response.body));
 }
 
 QString labelPrefix(LogLevel level)
@@ -58,7 +59,7 @@ QString ApplicationLogPrinter::log(LogLevel level, const QDateTime &now, const s
     boost::json::object record;
     record["level"] = toJson(logLevelName(level));
     record["timestamp"] = toJson(isoTimestamp(now));
-    record["host"] = toJson(account ? account->baseUrl : QStringLiteral("null"));
+    record["host"] = toJson(account ? LogRedaction::url(account->baseUrl) : QStringLiteral("null"));
     record["environment"] = "PROD";
     record["data"] = std::move(data);
 

@@ -1,5 +1,7 @@
 #include "network/app_service/logger/log_redaction.h"
 
+#include "network/app_service/api_response.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -28,6 +30,11 @@ bool LogRedaction::isSecretName(const QString &name)
 QString LogRedaction::url(const QString &text)
 {
     QUrl url(text);
+    if (!url.userInfo().isEmpty()) {
+        url.setUserInfo(QString());
+        if (!url.hasQuery())
+            return url.toString();
+    }
     if (!url.hasQuery())
         return text;
     QUrlQuery query(url);
@@ -81,4 +88,19 @@ QString LogRedaction::text(const QString &input)
     result.replace(credential, QStringLiteral("\\1 ") + hidden());
     result.replace(pair, QStringLiteral("\\1") + hidden());
     return result;
+}
+
+QString LogRedaction::body(const QByteArray &bytes)
+{
+    if (const auto parsed = ApiResponse::parseJson(bytes))
+        return QString::fromStdString(boost::json::serialize(json(*parsed)));
+    return text(QString::fromUtf8(bytes));
+}
+
+QString LogRedaction::capped(const QString &input)
+{
+    if (input.size() <= maxLoggedCharacters)
+        return input;
+    return input.left(maxLoggedCharacters)
+        + QStringLiteral("… (%1 more characters)").arg(input.size() - maxLoggedCharacters);
 }

@@ -13,13 +13,22 @@ class LogRedaction
 public:
     /// True for a key or parameter name that holds a secret.
     static bool isSecretName(const QString &name);
-    /// A URL whose secret query values are hidden.
+    /// A URL without its user info and with its secret query values hidden.
     static QString url(const QString &url);
     /// A copy of the JSON value with every secret member hidden, at any depth.
     static boost::json::value json(const boost::json::value &value);
     /// Free text with "Basic …"/"Bearer …" credentials and "name=value" or
     /// "name": "value" pairs under secret names hidden.
     static QString text(const QString &text);
+
+    /// A body for the log: a JSON body redacted member by member and written
+    /// compactly, any other body as redacted text.
+    static QString body(const QByteArray &body);
+    /// The text cut to maxLoggedCharacters, saying how much was left out.
+    static QString capped(const QString &text);
+
+    /// The most characters of a response a log record or console line keeps.
+    static constexpr qsizetype maxLoggedCharacters = 10'000;
 
     static const QString &hidden();
 };
