@@ -61,9 +61,8 @@ QCoro::Task<std::optional<QVariant>> IssueLinksApiCalls::linkIssues(boost::json:
     co_return co_await m_api.post<QVariant>(
         getStringPresentation(IssueLinksEndpoints::addIssueLink, currentBaseUrl()),
         [](const ApiFailure &failure) -> QVariant {
-            const auto messages = failure.response
-                                      ? JsonBody::member(failure.response->bodyValue(), "errorMessages")
-                                      : nullptr;
+            const auto body = failure.response ? failure.response->bodyValue() : boost::json::value(nullptr);
+            const auto *messages = JsonBody::member(body, "errorMessages");
             if (!messages || !messages->is_array())
                 throw ApiException(QStringLiteral("Error ") + failure.text());
             const auto &list = messages->get_array();

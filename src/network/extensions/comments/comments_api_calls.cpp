@@ -99,8 +99,9 @@ QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::editComment(QSt
     options.data = boost::json::value(commentBody(text, std::nullopt, internal, visibility));
     options.onSuccessCallbackFunction = &commentOf;
     options.onErrorCallbackFunction = failingWith<boost::json::value>(QStringLiteral("Failed to update Comment."));
-    co_return co_await m_api.put<boost::json::value>(
-        url(CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}}), std::move(options));
+    // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
+    const QString target = url(CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
+    co_return co_await m_api.put<boost::json::value>(target, std::move(options));
 }
 
 QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString commentId, QString issueKey)
@@ -108,8 +109,8 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     CallOptions<bool> options;
     options.onSuccessCallbackFunction = [](const ApiResponse &) { return true; };
     options.onErrorCallbackFunction = failingWith<bool>(QStringLiteral("Failed to delete Comment."));
-    co_return co_await m_api.deleteRequest<bool>(
-        url(CommentsEndpoints::deleteComment, issueKey, {std::move(commentId), {}}), std::move(options));
+    const QString target = url(CommentsEndpoints::deleteComment, issueKey, {std::move(commentId), {}});
+    co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
 QCoro::Task<boost::json::array> CommentsApiCalls::getAllVisibility(QString issueKey)
@@ -130,8 +131,9 @@ QCoro::Task<boost::json::array> CommentsApiCalls::getCannedResponse(QString issu
 {
     CallOptions<ResponseOrFailure> options;
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
+    const QString target = url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
     const auto outcome = co_await m_api.get<ResponseOrFailure>(
-        url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)}),
+        target,
         [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
     std::optional<ApiResponse> response;
     if (outcome) {

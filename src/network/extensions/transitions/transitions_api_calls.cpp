@@ -46,8 +46,10 @@ QCoro::Task<std::optional<QList<model::Transitions>>> TransitionsApiCalls::getTr
     CallOptions<Transitions> options;
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<Transitions>();
+    // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
+    const QString target = url(TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}});
     co_return co_await m_api.get<Transitions>(
-        url(TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}}),
+        target,
         [](const ApiResponse &response) {
             try {
                 return model::TransitionDestinationResponse::fromJson(response.bodyValue()).transitions;
@@ -63,12 +65,14 @@ QCoro::Task<std::optional<bool>> TransitionsApiCalls::transitionHasScreen(QStrin
     CallOptions<bool> options;
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = [](const ApiFailure &) { return false; };
+    const QString target = url(TransitionsEndpoints::getTransitionHasScreen, {{}, std::move(issueKey), {}});
     co_return co_await m_api.get<bool>(
-        url(TransitionsEndpoints::getTransitionHasScreen, {{}, std::move(issueKey), {}}),
+        target,
         [transitionId](const ApiResponse &response) {
             // The last entry of the id wins; the server may list ids as text or as numbers.
             const boost::json::value *match = nullptr;
-            for (const auto &entry : JsonBody::array(response.bodyValue(), "transitions")) {
+            const auto list = JsonBody::array(response.bodyValue(), "transitions");
+            for (const auto &entry : list) {
                 const auto *id = JsonBody::member(entry, "id");
                 if (id && JsonBody::text(*id) == number(transitionId))
                     match = &entry;
@@ -84,8 +88,9 @@ QCoro::Task<std::optional<boost::json::array>> TransitionsApiCalls::getJSURequir
 {
     CallOptions<boost::json::array> options;
     options.onErrorCallbackFunction = ErrorCallbacks::rethrowing<boost::json::array>();
+    const QString target = url(TransitionsEndpoints::getJSURequiredFields, {number(issueId), {}, number(transitionId)});
     co_return co_await m_api.get<boost::json::array>(
-        url(TransitionsEndpoints::getJSURequiredFields, {number(issueId), {}, number(transitionId)}),
+        target,
         [](const ApiResponse &response) {
             if (response.statusCode != 200 && response.statusCode != 201)
                 return boost::json::array{};
@@ -104,8 +109,9 @@ QCoro::Task<std::optional<ResponseOrFailure>> TransitionsApiCalls::putTransition
     options.className = std::move(className);
     options.contentType = QStringLiteral("application/json");
     options.data = boost::json::value(transitionBody(transitionId, fields));
+    const QString target = url(TransitionsEndpoints::putTransitionsIssueDestinations, {{}, std::move(issueKey), {}});
     co_return co_await m_api.post<ResponseOrFailure>(
-        url(TransitionsEndpoints::putTransitionsIssueDestinations, {{}, std::move(issueKey), {}}),
+        target,
         [](const ApiFailure &failure) { return ResponseOrFailure(failure); },
         [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
 }
