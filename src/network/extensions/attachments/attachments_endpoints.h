@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// The attachment resources.
+enum class AttachmentsEndpoints { deleteAttachment, uploadAttachment };
+
+struct AttachmentsEndpointValues
+{
+    std::optional<QString> id;
+    std::optional<QString> issueKey;
+};
+
+QString getStringPresentation(AttachmentsEndpoints endpoint, const QString &baseUrl,
+                              const AttachmentsEndpointValues &values);
+
+/// The issue-link resources.
+enum class IssueLinksEndpoints { getIssueLinkTypes, addIssueLink, deleteIssueLink };
+
+QString getStringPresentation(IssueLinksEndpoints endpoint, const QString &baseUrl,
+                              const std::optional<QString> &id = std::nullopt);

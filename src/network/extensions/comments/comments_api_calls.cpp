@@ -1,0 +1,158 @@
+#include "network/extensions/comments/comments_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/comments/comments_endpoints.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/json_body.h"
+#include "network/extensions/response_or_failure.h"
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+QString url(CommentsEndpoints endpoint, const QString &issueKey, const CommentsEndpointValues &values = {})
+{
+    return getStringPresentation(endpoint, currentBaseUrl(), issueKey, values);
+}
+
+template<typename R>
+ErrorCallback<R> failingWith(QString text)
+{
+    return [text](const ApiFailure &) -> R { throw ApiException(text); };
+}
+
+boost::json::value commentOf(const ApiResponse &response)
+{
+    const auto body = response.bodyValue();
+    if (!body.is_object())
+        throw std::runtime_error("the comment is not a JSON object");
+    return body;
+}
+} // namespace
+
+CommentsApiCalls::CommentsApiCalls(ApiService &api, SignatureSource signature)
+    : m_api(api)
+    , m_signature(std::move(signature))
+{
+}
+
+boost::json::object CommentsApiCalls::commentBody(const QString &text, const std::optional<QString> &signature,
+                                                  std::optional<bool> internal, const QString &visibility)
+{
+    QString markup = text;
+    if (signature)
+        markup += QStringLiteral("\n\n {color:#172b4d}") + *signature + QStringLiteral("{color}");
+    boost::json::object body;
+    body["body"] = JsonBody::string(markup);
+    body["properties"] = boost::json::array{boost::json::object{
+        {"key", "sd.public.comment"},
+        {"value", boost::json::object{{"internal", internal ? boost::json::value(*internal) : nullptr}}}}};
+    if (visibility.isEmpty() || visibility == u"All Users")
+        body["visibility"] = boost::json::object{{"role", "default"}, {"value", "All Users"}};
+    else
+        body["visibility"] = boost::json::object{{"type", "role"}, {"value", JsonBody::string(visibility)}};
+    return body;
+}
+
+QCoro::Task<std::optional<boost::json::array>> CommentsApiCalls::getAllComments(QString issueKey)
+{
+    CallOptions<boost::json::array> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::array {
+        throw ApiException(QStringLiteral("Error ") + failure.text());
+    };
+    co_return co_await m_api.get<boost::json::array>(
+        url(CommentsEndpoints::getComments, issueKey),
+        [](const ApiResponse &response) { return JsonBody::array(response.bodyValue(), "comments"); },
+        std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std::optional<bool> internal,
+                                                                             QString issueKey, QString text,
+                                                                             QString className, QString value)
+{
+    CallOptions<boost::json::value> options;
+    options.className = std::move(className);
+    options.data = boost::json::value(commentBody(text, m_signature ? m_signature() : QString(), internal, value));
+    const auto onError = [](const ApiFailure &failure) -> boost::json::value {
+        if (failure.kind == ApiFailure::Kind::Response && failure.response) {
+            const auto body = failure.response->bodyValue();
+            const auto *errors = JsonBody::member(body, "errors");
+            if (const auto *level = errors ? JsonBody::member(*errors, "commentLevel") : nullptr)
+                throw ApiException(JsonBody::text(*level));
+        }
+        if (failure.kind == ApiFailure::Kind::Thrown)
+            throw ApiException(failure.description);
+        // A rejected post is a failure the caller must see, never an empty result.
+        throw ApiException(QStringLiteral("Failed to add Comment."));
+    };
+    co_return co_await m_api.post<boost::json::value>(url(CommentsEndpoints::addComment, issueKey), onError,
+                                                      &commentOf, std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::editComment(QString commentId,
+                                                                             std::optional<bool> internal,
+                                                                             QString issueKey, QString text,
+                                                                             QString visibility)
+{
+    CallOptions<boost::json::value> options;
+    options.data = boost::json::value(commentBody(text, std::nullopt, internal, visibility));
+    options.onSuccessCallbackFunction = &commentOf;
+    options.onErrorCallbackFunction = failingWith<boost::json::value>(QStringLiteral("Failed to update Comment."));
+    // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
+    const QString target = url(CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
+    co_return co_await m_api.put<boost::json::value>(target, std::move(options));
+}
+
+QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString commentId, QString issueKey)
+{
+    CallOptions<bool> options;
+    options.onSuccessCallbackFunction = [](const ApiResponse &) { return true; };
+    options.onErrorCallbackFunction = failingWith<bool>(QStringLiteral("Failed to delete Comment."));
+    const QString target = url(CommentsEndpoints::deleteComment, issueKey, {std::move(commentId), {}});
+    co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
+}
+
+QCoro::Task<boost::json::array> CommentsApiCalls::getAllVisibility(QString issueKey)
+{
+    auto roles = co_await m_api.getRequest<boost::json::array>(
+        url(CommentsEndpoints::getAllVisibility, issueKey), [](const boost::json::value &body) {
+            const auto *list = JsonBody::member(body, "roles");
+            if (!list || !list->is_array())
+                throw std::runtime_error("the answer has no roles list");
+            return list->get_array();
+        });
+    if (roles.isError())
+        throw ApiException(QStringLiteral("Error ") + roles.error().message);
+    co_return roles.value();
+}
+
+QCoro::Task<boost::json::array> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
+{
+    CallOptions<ResponseOrFailure> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
+    const QString target = url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
+    const auto outcome = co_await m_api.get<ResponseOrFailure>(
+        target,
+        [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
+    std::optional<ApiResponse> response;
+    if (outcome) {
+        if (const auto *answer = std::get_if<ApiResponse>(&*outcome))
+            response = *answer;
+        else
+            response = std::get<ApiFailure>(*outcome).response;
+    }
+    const int status = response ? response->statusCode.value_or(0) : 0;
+    if (status == 200 || status == 201 || status == 204)
+        co_return JsonBody::array(response->bodyValue(), "cannedResponses");
+    QString message;
+    if (status == 403) {
+        message = QStringLiteral("Canned Responses are not available");
+    } else if (response) {
+        for (const auto &entry : JsonBody::array(response->bodyValue(), "errors")) {
+            if (const auto *text = JsonBody::member(entry, "errorMessage"))
+                message += JsonBody::text(*text);
+        }
+    }
+    throw ApiException(message);
+}

@@ -1,0 +1,125 @@
+#include "network/extensions/users/users_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/users/users_endpoints.h"
+
+#include <boost/json.hpp>
+
+namespace {
+QString url(UsersEndpoints endpoint, const UsersEndpointValues &values = {})
+{
+    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+}
+} // namespace
+
+UsersApiCalls::UsersApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::userList(QString url, QString className,
+                                                                       bool usersMember)
+{
+    CallOptions<boost::json::value> options;
+    options.className = std::move(className);
+    co_return co_await m_api.get<boost::json::value>(
+        std::move(url),
+        [usersMember](const ApiResponse &response) {
+            const auto body = response.bodyValue();
+            if (!usersMember)
+                return body;
+            const auto *users = JsonBody::member(body, "users");
+            return users ? *users : boost::json::value(nullptr);
+        },
+        std::move(options));
+}
+
+QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::whole(QString url, QString className)
+{
+    CallOptions<ResponseOrFailure> options;
+    options.className = std::move(className);
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
+    co_return co_await m_api.get<ResponseOrFailure>(
+        std::move(url), [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::fetchAllUsers()
+{
+    // Data Center's user picker wraps the list in "users".
+    return userList(url(UsersEndpoints::getUsers), QStringLiteral("ParseIssueValues"),
+                    currentEnvironment() == EnvironmentType::dataCenter);
+}
+
+QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUser(QString issueKey, QString query)
+{
+    UsersEndpointValues values;
+    values.issueKey = std::move(issueKey);
+    values.query = std::move(query);
+    return userList(url(UsersEndpoints::mentionUser, values), QStringLiteral("AssigneeBloc"), false);
+}
+
+QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUserInCreate(QString projectKey, QString query)
+{
+    UsersEndpointValues values;
+    values.projectKey = std::move(projectKey);
+    values.query = std::move(query);
+    return userList(url(UsersEndpoints::mentionUserInCreate, values), QStringLiteral("AssigneeBloc"), false);
+}
+
+QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCurrentUserData(QString className)
+{
+    return whole(url(UsersEndpoints::getUser), std::move(className));
+}
+
+QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::searchUsers(QString query, qint64 startAt)
+{
+    UsersEndpointValues values;
+    values.query = std::move(query);
+    values.startAt = QString::number(startAt);
+    values.maxResults = QStringLiteral("50");
+    return m_api.getList<model::JiraUser>(url(UsersEndpoints::searchUsers, values), &model::JiraUser::fromJson);
+}
+
+QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::getUserPermission(QString projectId)
+{
+    UsersEndpointValues values;
+    values.projectId = std::move(projectId);
+    co_return co_await m_api.get<boost::json::value>(
+        url(UsersEndpoints::getUserPermission, values), [](const ApiResponse &response) {
+            const auto body = response.bodyValue();
+            const auto *permissions = JsonBody::member(body, "permissions");
+            return permissions ? *permissions : boost::json::value(boost::json::object{});
+        });
+}
+
+QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCloudUser(QString accountId)
+{
+    UsersEndpointValues values;
+    values.accountId = std::move(accountId);
+    return whole(url(UsersEndpoints::getCloudUser, values), QStringLiteral("Submit Timesheet Screen"));
+}
+
+QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::fetchAssignees(QString issueKey, QString projectKey,
+                                                                           QString query)
+{
+    UsersEndpointValues values;
+    values.issueKey = std::move(issueKey);
+    values.projectKey = std::move(projectKey);
+    values.query = std::move(query);
+    return m_api.getList<model::JiraUser>(url(UsersEndpoints::getAssignees, values), &model::JiraUser::fromJson);
+}
+
+QCoro::Task<Result<Nothing>> UsersApiCalls::setIssueAssignee(model::JiraUser user, QString issueKey)
+{
+    UsersEndpointValues values;
+    values.issueKey = std::move(issueKey);
+    const bool cloud = currentEnvironment() == EnvironmentType::cloud;
+    boost::json::object body;
+    if (cloud)
+        body["accountId"] = jsonText(user.accountId);
+    else
+        body["name"] = jsonText(user.name);
+    return m_api.putRequest<Nothing>(url(UsersEndpoints::setIssueAssignee, values), &ignoreBody,
+                                     boost::json::value(std::move(body)));
+}

@@ -1,0 +1,254 @@
+#include "family_test_fixture.h"
+
+#include "network/extensions/profile/profile_api_calls.h"
+#include "network/extensions/users/users_api_calls.h"
+#include "network/extensions/users/users_endpoints.h"
+
+namespace {
+
+using Q = QList<QPair<QString, QString>>;
+
+const char *kCloudUsers = R"([{"self":"https://x.atlassian.net/rest/api/3/user?accountId=5b10a2844c20165700ede21g",
+    "accountId":"5b10a2844c20165700ede21g","accountType":"atlassian","displayName":"Mia Krystof","active":true}])";
+const char *kServerUser = R"({"self":"http://jira/rest/api/2/user?username=fred","key":"JIRAUSER10100","name":"fred",
+    "emailAddress":"fred@example.com","displayName":"Fred F. User","active":true,"timeZone":"Australia/Sydney"})";
+
+class UsersApiCallsTest : public FamilyTest
+{
+protected:
+    UsersApiCalls users{api};
+    ProfileApiCalls profile{api};
+};
+
+struct Case
+{
+    const char *name;
+    bool cloud;
+    Reply reply;
+    std::function<void(UsersApiCalls &)> callAndCheck;
+    Sent sent;
+};
+
+QString permissionKeys()
+{
+    return userPermissionKeys.toString();
+}
+
+TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
+{
+    const QString serverList = QStringLiteral("[") + QString::fromUtf8(kServerUser) + QStringLiteral("]");
+    const Case cases[] = {
+        {"all users, Cloud", true, {200, kCloudUsers},
+         [](UsersApiCalls &u) {
+             const auto list = run(u.fetchAllUsers()).value;
+             ASSERT_TRUE(list && *list && (*list)->is_array());
+             EXPECT_EQ((*list)->as_array().at(0).at("displayName"), "Mia Krystof");
+         },
+         {"GET", "/rest/api/3/users/search", {}}},
+        {"all users, Data Center picker", false, {200, R"({"users":[{"name":"fred","displayName":"Fred"}],"total":1})"},
+         [](UsersApiCalls &u) {
+             const auto list = run(u.fetchAllUsers()).value;
+             ASSERT_TRUE(list && *list);
+             EXPECT_EQ(**list, json(R"([{"name":"fred","displayName":"Fred"}])"));
+         },
+         {"GET", "/rest/api/1.0/users/picker", Q{{"showAvatar", "true"}, {"query", "''"}}}},
+        {"mention in a comment", true, {200, kCloudUsers},
+         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUser("TRL-1", "mi")).value.value_or(std::nullopt)); },
+         {"GET", "/rest/internal/2/user/mention/search", Q{{"issueKey", "TRL-1"}, {"maxResults", "6"}, {"query", "mi"}}}},
+        {"mention in create, Cloud", true, {200, kCloudUsers},
+         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUserInCreate("TRL", "mi")).value.value_or(std::nullopt)); },
+         {"GET", "/rest/api/2/user/viewissue/search", Q{{"projectKey", "TRL"}, {"query", "mi"}}}},
+        {"mention in create, Data Center", false, {200, "[]"},
+         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUserInCreate("TRL", "fr")).value.value_or(std::nullopt)); },
+         {"GET", "/rest/api/2/user/viewissue/search", Q{{"projectKey", "TRL"}, {"username", "fr"}}}},
+        {"current user", false, {200, kServerUser},
+         [](UsersApiCalls &u) {
+             const auto answer = run(u.getCurrentUserData("TimeZone")).value;
+             ASSERT_TRUE(answer && *answer);
+             const auto *response = std::get_if<ApiResponse>(&**answer);
+             ASSERT_TRUE(response);
+             EXPECT_EQ(response->bodyValue().at("timeZone"), "Australia/Sydney");
+         },
+         {"GET", "/rest/api/2/myself", {}}},
+        {"search, Data Center, empty query", false, {200, serverList.toUtf8()},
+         [](UsersApiCalls &u) {
+             const auto result = run(u.searchUsers("", 5)).value;
+             ASSERT_TRUE(result && result->hasValue());
+             ASSERT_EQ(result->value().size(), 1);
+             EXPECT_EQ(result->value().at(0).name, QStringLiteral("fred"));
+             EXPECT_EQ(result->value().at(0).timeZone, QStringLiteral("Australia/Sydney"));
+         },
+         {"GET", "/rest/api/2/user/search", Q{{"username", "''"}, {"startAt", "5"}, {"maxResults", "50"}}}},
+        {"search, Cloud", true, {200, kCloudUsers},
+         [](UsersApiCalls &u) {
+             const auto result = run(u.searchUsers("mia", 0)).value;
+             ASSERT_TRUE(result && result->hasValue());
+             EXPECT_EQ(result->value().at(0).accountId, QStringLiteral("5b10a2844c20165700ede21g"));
+         },
+         {"GET", "/rest/api/3/user/search", Q{{"query", "mia"}, {"startAt", "0"}, {"maxResults", "50"}}}},
+        {"permissions, version 3 also on Data Center", false,
+         {200, R"({"permissions":{"EDIT_ISSUES":{"id":"12","key":"EDIT_ISSUES","havePermission":true}}})"},
+         [](UsersApiCalls &u) {
+             const auto permissions = run(u.getUserPermission("10000")).value;
+             ASSERT_TRUE(permissions && *permissions);
+             EXPECT_EQ((*permissions)->at("EDIT_ISSUES").at("havePermission"), true);
+         },
+         {"GET", "/rest/api/3/mypermissions", Q{{"projectId", "10000"}, {"permissions", permissionKeys()}}}},
+        {"user by account id", true, {404, R"({"errorMessages":["User not found"],"errors":{}})"},
+         [](UsersApiCalls &u) {
+             const auto answer = run(u.getCloudUser("abc")).value;
+             ASSERT_TRUE(answer && *answer);
+             const auto *failure = std::get_if<ApiFailure>(&**answer);
+             ASSERT_TRUE(failure && failure->response);
+             EXPECT_EQ(failure->response->statusCode, 404);
+         },
+         {"GET", "/rest/api/2/user", Q{{"accountId", "abc"}}}},
+        {"assignees, Cloud sends the issue key only", true, {200, kCloudUsers},
+         [](UsersApiCalls &u) {
+             const auto result = run(u.fetchAssignees("TRL-1", "TRL", "mi")).value;
+             ASSERT_TRUE(result && result->hasValue());
+             EXPECT_EQ(result->value().size(), 1);
+         },
+         {"GET", "/rest/api/3/user/assignable/search", Q{{"issueKey", "TRL-1"}}}},
+        {"assignees, Data Center", false, {200, serverList.toUtf8()},
+         [](UsersApiCalls &u) {
+             const auto result = run(u.fetchAssignees("TRL-1", "TRL", "fr")).value;
+             ASSERT_TRUE(result && result->hasValue());
+             EXPECT_EQ(result->value().at(0).key, QStringLiteral("JIRAUSER10100"));
+         },
+         {"GET", "/rest/api/latest/user/assignable/search",
+          Q{{"username", "fr"}, {"projectKeys", "TRL"}, {"issueKey", "TRL-1"}, {"maxResults", "100"}}}},
+        {"assign, Cloud by account id", true, {204, "", ""},
+         [](UsersApiCalls &u) {
+             model::JiraUser user;
+             user.accountId = QStringLiteral("5b10a");
+             user.name = QStringLiteral("mia");
+             const auto result = run(u.setIssueAssignee(user, "TRL-1")).value;
+             ASSERT_TRUE(result);
+             EXPECT_TRUE(result->hasValue());
+         },
+         {"PUT", "/rest/api/3/issue/TRL-1/assignee", {}, json(R"({"accountId":"5b10a"})")}},
+        {"assign, Data Center by name", false, {204, "", ""},
+         [](UsersApiCalls &u) {
+             model::JiraUser user;
+             user.accountId = QStringLiteral("5b10a");
+             user.name = QStringLiteral("fred");
+             const auto result = run(u.setIssueAssignee(user, "TRL-1")).value;
+             ASSERT_TRUE(result && result->hasValue());
+         },
+         {"PUT", "/rest/api/2/issue/TRL-1/assignee", {}, json(R"({"name":"fred"})")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        useCloud(c.cloud);
+        answerAll(c.reply);
+        c.callAndCheck(users);
+        expectSent(c.sent);
+    }
+}
+
+TEST_F(UsersApiCallsTest, FailuresGiveNoValueOrTheErrorModel)
+{
+    struct Failure
+    {
+        const char *name;
+        Reply reply;
+        int typedStatus;
+    };
+    const Failure failures[] = {
+        {"Jira error body", {400, R"({"errorMessages":["The query is too short"],"errors":{}})"}, 500},
+        {"server error", {500, R"({"statusCode":500,"message":"Internal"})"}, 500},
+        {"HTML page", {200, "<html><body>Sign in</body></html>", "text/html"}, 500},
+    };
+    useCloud(false);
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.name);
+        answerAll(f.reply);
+        const auto list = run(users.searchUsers("x", 0)).value;
+        ASSERT_TRUE(list && list->isError());
+        EXPECT_EQ(list->error().statusCode, f.typedStatus);
+        EXPECT_FALSE(list->error().message.isEmpty());
+        if (f.reply.status != 200) {
+            EXPECT_FALSE(run(users.mentionUser("TRL-1", "x")).value.value_or(std::nullopt));
+        }
+    }
+    site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
+    const auto dropped = run(users.fetchAssignees("TRL-1", "TRL", "x")).value;
+    ASSERT_TRUE(dropped && dropped->isError());
+    EXPECT_EQ(dropped->error().statusCode, 500);
+    EXPECT_FALSE(run(users.fetchAllUsers()).value.value_or(std::nullopt));
+}
+
+TEST_F(UsersApiCallsTest, ValuesReachJiraAsTypedAndAddNoParameter)
+{
+    const QString values[] = {"a&b=c", "TRL-1#frag", "what?", "a/b", "say \"hi\"", "it's", "back\\slash",
+                              "two words", "Zoë Müller 日本", "x+y%20"};
+    answerAll({200, "[]"});
+    for (bool cloud : {true, false}) {
+        useCloud(cloud);
+        for (const auto &value : values) {
+            SCOPED_TRACE(value.toStdString());
+            run(users.fetchAssignees(value, value, value));
+            const Q expected = cloud ? Q{{"issueKey", value}}
+                                     : Q{{"username", value}, {"projectKeys", value}, {"issueKey", value},
+                                         {"maxResults", "100"}};
+            EXPECT_EQ(lastSiteRequest().query, expected);
+            run(users.setIssueAssignee(model::JiraUser{}, value));
+            EXPECT_EQ(lastSiteRequest().path,
+                      QStringLiteral("/rest/api/%1/issue/%2/assignee").arg(cloud ? "3" : "2", value));
+            EXPECT_TRUE(lastSiteRequest().query.isEmpty());
+        }
+    }
+}
+
+TEST_F(UsersApiCallsTest, ProfileCallsSendOnlyTheGivenTextsAndReadTheUser)
+{
+    answerAll({200, kServerUser});
+    const auto updated = run(profile.updateUserProfile("", "Fred F. User", "")).value;
+    ASSERT_TRUE(updated && *updated);
+    EXPECT_EQ((*updated)->emailAddress, QStringLiteral("fred@example.com"));
+    expectSent({"PUT", "/rest/api/2/myself", {}, json(R"({"displayName":"Fred F. User"})")});
+
+    run(profile.updateUserProfile("new@example.com", "Fred", "s3cret-pw"));
+    expectSent({"PUT", "/rest/api/2/myself", {},
+                json(R"({"emailAddress":"new@example.com","displayName":"Fred","password":"s3cret-pw"})")});
+    EXPECT_FALSE(logText().contains(QStringLiteral("s3cret-pw"))) << "a profile body reached the log";
+
+    const auto signed_ = run(profile.updateUserSignature("Regards, \"Fred\"")).value;
+    ASSERT_TRUE(signed_ && *signed_);
+    expectSent({"PUT", "/rest/mobile/1.0/profile/signature", {}, json(R"({"signature":"Regards, \"Fred\""})")});
+}
+
+TEST_F(UsersApiCallsTest, PasswordPathFollowsTheSiteUrl)
+{
+    answerAll({204, "", ""});
+    const auto body = json(R"({"password":"n3w","currentPassword":"0ld"})");
+    const auto dc = run(profile.updatePassword("https://jira.example.com", "fred", body));
+    ASSERT_TRUE(dc.value && *dc.value) << dc.thrown.value_or(QString()).toStdString();
+    EXPECT_TRUE((*dc.value)->isEmpty());
+    expectSent({"PUT", "/rest/api/2/myself/password", {}, body});
+    run(profile.updatePassword("https://team.atlassian.net", "fred smith", body));
+    expectSent({"PUT", "/rest/api/2/user/password", Q{{"username", "fred smith"}}, body});
+    EXPECT_FALSE(logText().contains(QStringLiteral("0ld")));
+}
+
+TEST_F(UsersApiCallsTest, ProfileFailuresGiveTheCommonErrorText)
+{
+    const std::pair<Reply, const char *> cases[] = {
+        {{400, R"({"errorMessages":["bad"],"errors":{}})"}, "Error, Bad request"},
+        {{500, "oops", "text/plain"}, "Error, Try Again"},
+    };
+    for (const auto &[reply, text] : cases) {
+        SCOPED_TRACE(text);
+        answerAll(reply);
+        const auto outcome = run(profile.updateUserSignature("x"));
+        ASSERT_TRUE(outcome.thrown);
+        EXPECT_EQ(*outcome.thrown, QString::fromUtf8(text));
+    }
+    site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
+    const auto dropped = run(profile.updateUserProfile("", "x", ""));
+    ASSERT_TRUE(dropped.thrown);
+    EXPECT_EQ(*dropped.thrown, QStringLiteral("Connection Error"));
+}
+
+} // namespace
