@@ -22,9 +22,9 @@ class AppTexts : public QObject
 public:
     explicit AppTexts(QObject *parent);
 
-    /// The process-wide texts, handed to QML without giving QML ownership.
-    static AppTexts *create(QQmlEngine *, QJSEngine *);
-    static AppTexts &instance();
+    /// The texts of the engine's service scope, handed to QML without giving
+    /// QML ownership.
+    static AppTexts *create(QQmlEngine *engine, QJSEngine *);
 
     /// Loads the language's file (the English one when it has none).
     void setLanguage(const QString &languageCode);
