@@ -15,6 +15,7 @@ T.ThemedWindow {
     height: 800
     visible: true
     title: App.Brand.appName
+    locale: App.AppTexts.locale
 
     // Arabic runs right to left, everywhere below the root.
     LayoutMirroring.enabled: App.AppTexts.rightToLeft
