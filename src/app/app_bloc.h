@@ -1,80 +1,35 @@
 #pragma once
 
+#include "app/account_authentication_type.h"
 #include "app/app_event.h"
 #include "app/app_state.h"
 #include "core/bloc/bloc.h"
-#include "app/flavor_config.h"
-#include "config_manager/config_model.h"
-#include "local_data/records/local_user_state.h"
-#include "local_data/records/user.h"
 
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
-#include <memory>
-#include <optional>
 
-class AppDatabase;
-class ConfigManager;
-class DateTimeManager;
-class ThemeManager;
-struct DirectoriesModel;
-struct HomePageItem;
-struct RecentlyViewed;
+class AppServices;
 namespace model {
 class JiraUser;
 }
 
 /// The app-wide state component: knows who is signed in. It reads the stored
-/// login state and the active account, emits the state the root view turns
-/// into the first screen, and stores a new login as the active account. Its
-/// static side holds the process-wide services and the operations other
-/// parts of the app call.
+/// login state and the active account (through AppAccounts), emits the state
+/// the root view turns into the first screen, and stores a new login as the
+/// active account.
 ///
 /// Handlers may overlap (an account switch during start); the state of the
 /// latest ReadUser is the one that stays, a slower earlier one emits nothing.
 class AppBloc : public Bloc<AppEvent, AppState>
 {
 public:
-    explicit AppBloc(QObject *parent = nullptr);
-
-    // Process-wide services, each created on first use.
-    static ThemeManager &themeManager();
-    static ConfigManager &configManager();
-    static AppDatabase &appDatabase();
-    /// Replaces the database (tests point it at a file of their own).
-    static void setAppDatabase(std::unique_ptr<AppDatabase> database);
-    static const DirectoriesModel &directoriesModel();
-    static DateTimeManager &dateTimeManager();
-
-    /// Lets the preference store and the HTTP layer read the active account,
-    /// the brand record and the database. Idempotent.
-    static void installSources();
-
     /// Loads the stored client certificates and installs the one of the
-    /// active account's site into the shared HTTP client.
+    /// active account's site into the shared HTTP client; fails with its error.
     using CertificateLoader = std::function<QCoro::Task<>()>;
-    /// Replaces the certificate step of ReadUser; by default it is the
-    /// certificate manager's (from the service locator), failing with its error.
-    static void setCertificateLoader(CertificateLoader loader);
 
-    /// Chooses the brand for the flavour: theme and display mode, brand
-    /// record; answers the saved language code.
-    static QCoro::Task<QString> checkApp(FlavorConfig config);
-
-    /// Reads the login state and the active account into the process-wide
-    /// values; with `config`, runs checkApp again without waiting for it.
-    static QCoro::Task<> readUserData(std::optional<FlavorConfig> config);
-    /// Stores the login (replacing a row of the same site and user name),
-    /// makes it the active account and answers the record built.
-    static QCoro::Task<User> addUserToDatabase(AddUserToDatabase login);
-    static QCoro::Task<> setActiveUser(User user, qint64 id);
-    static QCoro::Task<> setActiveUserId(qint64 id);
-    /// Makes the account current and rebuilds the shared HTTP client for it.
-    static void setUser(User user);
-    /// Starts replacing the account row, then setUser().
-    static void updateUserInfo(User user);
+    AppBloc(AppServices &services, CertificateLoader loadCertificates, QObject *parent = nullptr);
 
     /// The stored authentication value of a login: the cookie text for
     /// Cookie, "Basic " and Base64 of "e-mail:token" (Token) or
@@ -83,41 +38,15 @@ public:
                                           const QString &cookies = {}, const QString &password = {},
                                           const QString &token = {});
 
-    /// Reads the saved language; answers (and keeps) whether it is Arabic.
-    static QCoro::Task<bool> appIsRtl();
-
-    /// Configures the date manager with the stored zone, or asks the server
-    /// when the last check is two whole days old or more. Never fails.
-    static QCoro::Task<> checkTimezone();
-    /// Asks the server for the user's zone; only a 200 answer changes anything.
-    static QCoro::Task<> checkTimezoneAndUpdateValue();
-    /// Stores the current zone and the time of this check, without waiting.
-    static void updateTimezone();
-
-    static QCoro::Task<> setHomePageSelection(HomePageItem item);
-    /// Starts storing the recently viewed item without waiting.
-    static void addRecentItemToDatabase(RecentlyViewed item);
-
 protected:
     QCoro::Task<> onEvent(AppEvent event) override;
 
 private:
     QCoro::Task<> handleReadUser(ReadUser event);
     QCoro::Task<> handleAddUser(AddUserToDatabase event);
+    AppState currentState() const;
 
+    AppServices &m_services;
+    CertificateLoader m_loadCertificates;
     quint64 m_latestRead = 0;
-    quint64 m_emissions = 0;
 };
-
-/// The running brand's record; empty until the first checkApp().
-std::optional<ConfigModel> &brandConfig();
-/// The active account; none while nobody is signed in.
-std::optional<User> &currentUser();
-/// The id of the active account row; none before it is first read.
-std::optional<qint64> &currentUserId();
-/// The stored login state of the last read; none before it.
-std::optional<LocalUserState> &currentUserState();
-/// The saved language is Arabic: layouts run right to left.
-bool &isAppRtl();
-/// The time zone last fetched from the server.
-std::optional<QString> &currentTimeZone();

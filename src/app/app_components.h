@@ -4,5 +4,5 @@ class ComponentScope;
 class GetIt;
 
 /// Adds the app-wide business-logic components to the scope above the root
-/// view; `locator` serves the entries that are looked up in the service locator.
-void registerAppComponents(ComponentScope &scope, GetIt &locator);
+/// view; they take their services from `services`.
+void registerAppComponents(ComponentScope &scope, GetIt &services);

@@ -27,8 +27,8 @@ FirstScreen AppHome::screenFor(AppStateKind state, const QString &brandKey)
     Q_UNREACHABLE();
 }
 
-FirstScreen AppHome::build(AppStateKind state, const QString &brandKey, double shortestSide)
+FirstScreen AppHome::build(DeviceFlags &flags, AppStateKind state, const QString &brandKey, double shortestSide)
 {
-    DeviceFlags::updateForShortestSide(shortestSide);
+    flags.updateForShortestSide(shortestSide);
     return screenFor(state, brandKey);
 }

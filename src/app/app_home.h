@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class DeviceFlags;
+
 /// The first screen of the app for AppBloc's state.
 struct FirstScreen
 {
@@ -26,5 +28,5 @@ public:
 
     /// Runs at every build: sets the large-layout flag from the screen's
     /// shortest side (logical pixels), then answers the screen of the state.
-    static FirstScreen build(AppStateKind state, const QString &brandKey, double shortestSide);
+    static FirstScreen build(DeviceFlags &flags, AppStateKind state, const QString &brandKey, double shortestSide);
 };

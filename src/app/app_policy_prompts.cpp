@@ -1,6 +1,7 @@
 #include "app/app_policy_prompts.h"
 
 #include "app/app_texts.h"
+#include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 
@@ -27,9 +28,16 @@ void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, s
 }
 } // namespace
 
+AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, QObject *parent)
+    : QObject(parent)
+    , m_texts(texts)
+    , m_certificatePrompt(certificatePrompt)
+{
+}
+
 QString AppPolicyPrompts::translate(const QString &key, const QString &fallback) const
 {
-    return AppTexts::instance().localization().text(key, fallback);
+    return m_texts.localization().text(key, fallback);
 }
 
 void AppPolicyPrompts::showToast(const QString &text)
@@ -40,17 +48,16 @@ void AppPolicyPrompts::showToast(const QString &text)
 void AppPolicyPrompts::removeToastBars()
 {
     Toasts::instance().hide();
+    m_certificatePrompt.dismiss();
 }
 
 void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
 {
-    Toasts &toasts = Toasts::instance();
     const QString text = translate(QStringLiteral("sslCertificateValidationError"),
                                    QStringLiteral("The app failed to connect to the server due to an SSL certificate "
                                                   "validation error."));
-    toasts.show(text, Toasts::Kind::Error, 0);
-    onceClosed(&toasts, &Toasts::changed, [&toasts, text] { return !toasts.isVisible() || toasts.text() != text; },
-               std::move(onClosed));
+    m_certificatePrompt.show(
+        text, [] { navigatorKey().push(CertificatePrompt::pickerScreen); }, std::move(onClosed));
 }
 
 void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &title, std::function<void()> onClosed)

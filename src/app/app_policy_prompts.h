@@ -4,11 +4,15 @@
 
 #include <QObject>
 
-/// The status-code policy's prompts over the app's navigator, toasts and texts.
+class AppTexts;
+class CertificatePrompt;
+
+/// The status-code policy's prompts over the app's navigator, toasts, texts
+/// and certificate card.
 class AppPolicyPrompts final : public QObject, public PolicyPrompts
 {
 public:
-    using QObject::QObject;
+    AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, QObject *parent = nullptr);
 
     QString translate(const QString &key, const QString &fallback) const override;
     void showToast(const QString &text) override;
@@ -21,4 +25,7 @@ public:
 private:
     /// Makes `name` the only page and runs onClosed once it leaves the stack.
     void openAlone(const QString &name, const QVariantMap &arguments, std::function<void()> onClosed);
+
+    const AppTexts &m_texts;
+    CertificatePrompt &m_certificatePrompt;
 };

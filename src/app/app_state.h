@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 /// What AppBloc knows about who is signed in; the root view shows the first
 /// screen of the state.
 enum class AppStateKind {
@@ -12,12 +14,12 @@ enum class AppStateKind {
     MultiAccount,
 };
 
-/// One emission of AppBloc. Every emission is new, also when the kind
-/// repeats, so listeners hear each one: `serial` tells them apart.
+/// One state of AppBloc: the kind, and while signed in the active account's
+/// row id. A read that finds the same is not a new state; another account is.
 struct AppState
 {
     AppStateKind kind = AppStateKind::AppStateInitial;
-    quint64 serial = 0;
+    std::optional<qint64> userId;
 
     bool operator==(const AppState &) const = default;
 };

@@ -1,6 +1,8 @@
 #include "app/app_texts.h"
 
 #include "app/localization/app_localization_delegate.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -13,16 +15,10 @@ AppTexts::AppTexts(QObject *parent)
 {
 }
 
-AppTexts *AppTexts::create(QQmlEngine *, QJSEngine *)
+AppTexts *AppTexts::create(QQmlEngine *engine, QJSEngine *)
 {
-    AppTexts *texts = &instance();
+    AppTexts *texts = scopeOf(engine).get<AppTexts>().get();
     QQmlEngine::setObjectOwnership(texts, QQmlEngine::CppOwnership);
-    return texts;
-}
-
-AppTexts &AppTexts::instance()
-{
-    static AppTexts texts(nullptr);
     return texts;
 }
 

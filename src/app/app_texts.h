@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/localization/app_localization.h"
+#include "app/localization/app_locales.h"
 
 #include <QObject>
 #include <QString>
@@ -19,12 +20,14 @@ class AppTexts : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+    /// The supported locale of the language, for the toolkit's own texts.
+    Q_PROPERTY(QLocale locale READ locale NOTIFY languageChanged)
 public:
     explicit AppTexts(QObject *parent);
 
-    /// The process-wide texts, handed to QML without giving QML ownership.
-    static AppTexts *create(QQmlEngine *, QJSEngine *);
-    static AppTexts &instance();
+    /// The texts of the engine's service scope, handed to QML without giving
+    /// QML ownership.
+    static AppTexts *create(QQmlEngine *engine, QJSEngine *);
 
     /// Loads the language's file (the English one when it has none).
     void setLanguage(const QString &languageCode);
@@ -33,6 +36,7 @@ public:
     Q_INVOKABLE QString text(const QString &key, const QString &englishText) const;
 
     QString language() const { return m_localization.locale(); }
+    QLocale locale() const { return AppLocales::resolve(language()); }
     bool rightToLeft() const { return AppLocalization::isRightToLeft(language()); }
     const AppLocalization &localization() const { return m_localization; }
 

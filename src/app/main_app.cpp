@@ -2,17 +2,18 @@
 
 #include "app/app_bloc.h"
 #include "app/app_home.h"
+#include "app/app_services.h"
 #include "app/app_texts.h"
-#include "app/device_flags.h"
-#include "app/directories_manager/directories_model.h"
-#include "core/navigation/navigator.h"
+#include "app/keyboard_dismisser.h"
 #include "app/shake/accelerometer_shake_source.h"
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
+#include "core/clock/clock.h"
+#include "core/navigation/navigator.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "theme_manager/theme_environment.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -22,11 +23,9 @@
 
 namespace {
 
-std::function<void()> &updateCheck()
-{
-    static std::function<void()> check;
-    return check;
-}
+// The design canvas that screens size their fonts against.
+constexpr double kDesignWidth = 375;
+constexpr double kDesignHeight = 815;
 
 QByteArray pngOf(const QImage &image)
 {
@@ -39,18 +38,21 @@ QByteArray pngOf(const QImage &image)
 
 } // namespace
 
-MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppBloc &appBloc, Navigator &navigator, QObject *parent)
+MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &services, AppBloc &appBloc,
+                 Navigator &navigator, std::function<void()> updateCheck, QObject *parent)
     : QObject(parent)
     , m_flavorConfig(std::move(flavorConfig))
     , m_savedLanguage(std::move(savedLanguage))
+    , m_services(services)
     , m_appBloc(appBloc)
     , m_navigator(navigator)
+    , m_updateCheck(std::move(updateCheck))
 {
-    m_shakeDetector = std::make_unique<ShakeDetector>([] { return QDateTime::currentMSecsSinceEpoch(); },
-                                                      [this] { onPhoneShake(); });
+    Clock &clock = services.clock();
+    m_shakeDetector = std::make_unique<ShakeDetector>([&clock] { return clock.nowMs(); }, [this] { onPhoneShake(); });
     m_feedback = std::make_unique<ShakeFeedbackFlow>(ShakeFeedbackFlow::Hooks{
         []() -> QCoro::Task<bool> { co_return co_await SharedPreferenceWrapper::getShakeToSendFeedback(); },
-        []() -> QCoro::Task<QString> { co_return co_await AppBloc::directoriesModel().getCacheDirectory(); },
+        [&services] { return services.directoriesModel().getCacheDirectory(); },
         [this]() -> QCoro::Task<QByteArray> { co_return pngOf(m_window ? m_window->grabWindow() : QImage()); },
         [this](const QString &path) -> QCoro::Task<> {
             const QVariantMap arguments{{QStringLiteral("screenshotPath"), path}};
@@ -61,17 +63,13 @@ MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppBloc &appB
 
 MainApp::~MainApp() = default;
 
-void MainApp::setUpdateCheck(std::function<void()> check)
-{
-    updateCheck() = std::move(check);
-}
-
 void MainApp::initState()
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &MainApp::didChangeAppLifecycleState);
     m_accelerometer = new AccelerometerShakeSource(*m_shakeDetector, this);
     connect(&m_appBloc, &BlocBase::stateChanged, this, &MainApp::onAppState);
-    AppTexts::instance().setLanguage(m_savedLanguage);
+    connect(&m_services.texts(), &AppTexts::languageChanged, this, &MainApp::followLanguage);
+    m_services.texts().setLanguage(m_savedLanguage);
     showStateScreen(m_appBloc.state().kind);
     m_appBloc.add(ReadUser{m_flavorConfig});
 }
@@ -81,10 +79,25 @@ void MainApp::attachWindow(QQuickWindow *window)
     m_window = window;
     if (!window)
         return;
-    const auto follow = [this] { DeviceFlags::updateForShortestSide(shortestSide()); };
-    connect(window, &QWindow::widthChanged, this, follow);
-    connect(window, &QWindow::heightChanged, this, follow);
-    follow();
+    connect(window, &QWindow::widthChanged, this, &MainApp::followWindow);
+    connect(window, &QWindow::heightChanged, this, &MainApp::followWindow);
+    new KeyboardDismisser(*window);
+    followWindow();
+}
+
+void MainApp::followWindow()
+{
+    m_services.deviceFlags().updateForShortestSide(shortestSide());
+    if (!m_window)
+        return;
+    // Design font sizes scale by the smaller of the two screen-to-design ratios.
+    const double factor = std::min(m_window->width() / kDesignWidth, m_window->height() / kDesignHeight);
+    ThemeEnvironment::current().scaleFont = [factor](qreal size) { return size * factor; };
+}
+
+void MainApp::followLanguage()
+{
+    ThemeEnvironment::current().rightToLeft = m_services.texts().rightToLeft();
 }
 
 double MainApp::shortestSide() const
@@ -95,10 +108,16 @@ double MainApp::shortestSide() const
     return screen ? std::min(screen->size().width(), screen->size().height()) : 0.0;
 }
 
+void MainApp::runUpdateCheck()
+{
+    if (m_updateCheck)
+        m_updateCheck();
+}
+
 void MainApp::didChangeAppLifecycleState(Qt::ApplicationState state)
 {
-    if (state == Qt::ApplicationActive && m_appBloc.state().kind != AppStateKind::FirstTime && updateCheck())
-        updateCheck()();
+    if (state == Qt::ApplicationActive && m_appBloc.state().kind != AppStateKind::FirstTime)
+        runUpdateCheck();
 }
 
 void MainApp::onPhoneShake()
@@ -108,8 +127,8 @@ void MainApp::onPhoneShake()
 
 void MainApp::showStateScreen(AppStateKind state)
 {
-    const QString brandKey = brandConfig() ? brandConfig()->brandKey : QString();
-    const FirstScreen screen = AppHome::build(state, brandKey, shortestSide());
+    const FirstScreen screen =
+        AppHome::build(m_services.deviceFlags(), state, m_services.session.brandKey(), shortestSide());
     m_navigator.reset(screen.name.isEmpty() ? QStringLiteral("empty") : screen.name, screen.arguments);
 }
 
@@ -117,6 +136,6 @@ void MainApp::onAppState()
 {
     const AppStateKind state = m_appBloc.state().kind;
     showStateScreen(state);
-    if (state != AppStateKind::FirstTime && updateCheck())
-        updateCheck()();
+    if (state != AppStateKind::FirstTime)
+        runUpdateCheck();
 }

@@ -12,6 +12,7 @@
 
 class AccelerometerShakeSource;
 class AppBloc;
+class AppServices;
 class Navigator;
 class QQuickWindow;
 class ShakeDetector;
@@ -26,19 +27,19 @@ class MainApp : public QObject
 {
     Q_OBJECT
 public:
-    MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppBloc &appBloc, Navigator &navigator,
-            QObject *parent = nullptr);
+    /// `updateCheck` runs on every resume and every new state outside the
+    /// first run; it may be empty.
+    MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &services, AppBloc &appBloc,
+            Navigator &navigator, std::function<void()> updateCheck, QObject *parent = nullptr);
     ~MainApp() override;
-
-    /// The hook of the update check; until one is set, nothing runs.
-    static void setUpdateCheck(std::function<void()> check);
 
     /// Starts watching the lifecycle and the accelerometer, shows the first
     /// screen of the initial state and sends ReadUser with the flavour.
     void initState();
 
-    /// The window the views are shown in: its size decides the large layout,
-    /// and shake reports take their screenshot of it.
+    /// The window the views are shown in: its size decides the large layout
+    /// and the font scale, taps outside a text field close the keyboard, and
+    /// shake reports take their screenshot of it.
     void attachWindow(QQuickWindow *window);
 
     void didChangeAppLifecycleState(Qt::ApplicationState state);
@@ -52,12 +53,17 @@ public:
 private:
     void showStateScreen(AppStateKind state);
     void onAppState();
+    void followWindow();
+    void followLanguage();
+    void runUpdateCheck();
     double shortestSide() const;
 
     FlavorConfig m_flavorConfig;
     QString m_savedLanguage;
+    AppServices &m_services;
     AppBloc &m_appBloc;
     Navigator &m_navigator;
+    std::function<void()> m_updateCheck;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<ShakeDetector> m_shakeDetector;
     std::unique_ptr<ShakeFeedbackFlow> m_feedback;

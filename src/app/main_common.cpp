@@ -1,13 +1,17 @@
 #include "app/main_common.h"
 
-#include "app/app_analytics.h"
-#include "app/app_bloc.h"
 #include "app/app_policy_prompts.h"
+#include "app/app_services.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/mobile_directories_type.h"
-#include "core/injections/get_it.h"
+#include "network/extensions/notifications/push_registration.h"
+#include "app/push_token_handler.h"
 #include "app/root_view.h"
 #include "app/start_services.h"
+#include "core/clock/clock.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
+#include "local_data/preferences/key_value_store.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/logger/file_output.h"
 #include "network/certificates_manager/certificates_manager.h"
@@ -15,6 +19,7 @@
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
 #include "theme_manager/app_fonts.h"
+#include "theme_manager/theme_manager.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -22,6 +27,7 @@
 #include <QQuickStyle>
 
 #include <exception>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcStart, "trelliq.start")
 
@@ -31,9 +37,11 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
     co_await services.firebase.initializeApp();
     services.firebase.setCrashCollectionEnabled(true);
     services.configureAnalytics();
-    QObject::connect(&services.pushTokens, &PushTokenSource::tokenRefreshed, &services.pushTokens,
-                     [&services](const QString &token) { services.onTokenRefreshed(token); });
-    const QString language = co_await AppBloc::checkApp(config);
+    if (PushTokenHandler *handler = services.pushTokenHandler) {
+        QObject::connect(&services.pushTokens, &PushTokenSource::tokenRefreshed, &services.pushTokens,
+                         [handler](const QString &token) { [[maybe_unused]] auto task = handler->onTokenRefreshed(token); });
+    }
+    const QString language = co_await services.app.checkApp(config);
     services.setupGetIt();
     co_await services.orientation.allowAllOrientations();
     co_await services.loadDateFormatData();
@@ -42,20 +50,20 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
 
 namespace {
 // The peers that get the account's credentials besides its own site.
-void trustBrandPeers()
+void trustBrandPeers(const AppSession &session)
 {
     QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
-    if (brandConfig())
-        peers << QUrl(brandConfig()->cloudBackendUrl);
+    if (session.brandConfig)
+        peers << QUrl(session.brandConfig->cloudBackendUrl);
     CredentialRule::setTrustedPeers(peers);
 }
 
-void setupGetIt()
+void setupGetIt(GetIt &scope, AppServices &app)
 {
-    auto certificates = std::make_shared<CertificatesManager>(AppBloc::appDatabase());
+    auto certificates = std::make_shared<CertificatesManager>(app.appDatabase());
     CertificatesManager::setInstance(certificates.get());
-    getIt().registerSingleton<CertificatesManager>(certificates);
-    trustBrandPeers();
+    scope.registerSingleton<CertificatesManager>(certificates);
+    trustBrandPeers(app.session);
 }
 
 QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
@@ -72,39 +80,53 @@ QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 
 int runApp(int argc, char **argv, FlavorConfig config)
 {
-    QGuiApplication app(argc, argv);
+    QGuiApplication application(argc, argv);
     // Each brand build keeps its own settings, database and files.
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
     QCoreApplication::setApplicationName(config.flavor);
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    AppBloc::installSources();
-    AppPolicyPrompts prompts;
+
+    // The service scope of the process; everything below gets its services
+    // from here and goes before it.
+    GetIt scope;
+    const auto app = std::make_shared<AppServices>(Clock::instance(), ThemeManager::instance());
+    AppServices::registerIn(scope, app);
+    ComponentScope components;
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt());
     PolicyPrompts::setInstance(&prompts);
     FileOutput::configure(LogFileSettings{
         {},
         [] { return MobileDirectoriesType::documentsPath(); },
-        [] { return brandConfig() ? brandConfig()->appName : QString(); },
+        [app] { return app->session.brandConfig ? app->session.brandConfig->appName : QString(); },
     });
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;
+    std::optional<PushTokenHandler> pushTokenHandler;
+    if (scope.isRegistered<PushRegistration>())
+        pushTokenHandler.emplace(KeyValueStore::instance(), *scope.get<PushRegistration>());
+    else
+        qCWarning(lcStart) << "no push registration in this build: push tokens are not registered";
 
     StartServices services{
+        *app,
         firebase,
         pushTokens,
+        pushTokenHandler ? &*pushTokenHandler : nullptr,
         orientation,
         []() -> QCoro::Task<> { co_return; },
-        [] { configureAppAnalytics(); },
-        [](const QString &) {},
-        [] { setupGetIt(); },
-        []() -> QCoro::Task<> {
-            DateTimeManager::instance().loadDateFormatData();
+        [app] { app->configureAnalytics(); },
+        [&scope, app] { setupGetIt(scope, *app); },
+        [app]() -> QCoro::Task<> {
+            app->dateTimeManager().loadDateFormatData();
             co_return;
         },
-        [&engine](const FlavorConfig &flavor, const QString &language) { showRootView(engine, flavor, language); },
+        [&engine, &scope, &components](const FlavorConfig &flavor, const QString &language) {
+            showRootView(engine, scope, components, flavor, language);
+        },
     };
     auto start = startOrQuit(std::move(config), services);
-    return app.exec();
+    return application.exec();
 }

@@ -1,12 +1,14 @@
 #include "app/root_view.h"
 
+#include "app/app_bloc.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
+#include "app/app_services.h"
+#include "app/main_app.h"
 #include "core/injections/component_scope.h"
+#include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
-#include "app/app_bloc.h"
-#include "app/main_app.h"
 #include "theme/theme.h"
 #include "theme_manager/theme_cubit.h"
 
@@ -14,15 +16,19 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-void showRootView(QQmlApplicationEngine &engine, const FlavorConfig &config, const QString &savedLanguage)
+void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
+                  const FlavorConfig &config, const QString &savedLanguage)
 {
-    registerAppComponents(ComponentScope::instance(), getIt());
-    registerAppScreens(navigatorKey());
-    Theme::instance().setSource(AppBloc::themeManager(), &ComponentScope::instance().get<ThemeCubit>());
+    AppServices &app = *services.get<AppServices>();
+    registerAppComponents(components, services);
+    registerAppScreens(navigatorKey(), app.session);
+    Theme::instance().setSource(app.themeManager(), &components.get<ThemeCubit>());
+    attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // Lives as long as the engine, which is the life of the process.
-    auto *mainApp = new MainApp(config, savedLanguage, ComponentScope::instance().get<AppBloc>(), navigatorKey(), &engine);
+    // Lives as long as the engine, which is the life of the process. No
+    // update check is built yet, so none runs.
+    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), navigatorKey(), {}, &engine);
     mainApp->initState();
     engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
     const auto roots = engine.rootObjects();

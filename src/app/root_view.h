@@ -4,9 +4,12 @@
 
 #include <QString>
 
+class ComponentScope;
+class GetIt;
 class QQmlApplicationEngine;
 
 /// Builds the root view tree: the component scope, the screens of the
 /// navigator, and the root view on top, given the build's flavour and the
-/// saved language code.
-void showRootView(QQmlApplicationEngine &engine, const FlavorConfig &config, const QString &savedLanguage);
+/// saved language code. The engine's singletons come from `services`.
+void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
+                  const FlavorConfig &config, const QString &savedLanguage);

@@ -26,59 +26,68 @@ using testing_support::waitUntil;
 
 TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
 {
-    AppBloc bloc;
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
     EXPECT_EQ(bloc.state().kind, AppStateKind::AppStateInitial);
 
     // A fresh install has no flags at all.
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
+    EXPECT_EQ(afterRead(bloc), AppStateKind::FirstTime);
 
     // Signed in, but no active id.
     await(SharedPreferenceWrapper::setIsFirstTime());
     await(SharedPreferenceWrapper::setIsLoggedIn(true));
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
+    EXPECT_EQ(afterRead(bloc), AppStateKind::LogOut);
 
     // Signed in with an id whose row is missing.
     await(SharedPreferenceWrapper::setLastUserId(404));
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
-    EXPECT_EQ(currentUserId(), 404);
-    EXPECT_FALSE(currentUser().has_value());
+    EXPECT_EQ(afterRead(bloc), AppStateKind::LogOut);
+    EXPECT_EQ(session().currentUserId, 404);
+    EXPECT_FALSE(session().currentUser.has_value());
 
     // Signed in with a stored row.
     const qint64 id = storeAccount(QStringLiteral("ann"));
     await(SharedPreferenceWrapper::setIsFirstTime());
     await(SharedPreferenceWrapper::setLastUserId(id));
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
-    ASSERT_TRUE(currentUser().has_value());
-    EXPECT_EQ(currentUser()->username, QStringLiteral("ann"));
+    EXPECT_EQ(afterRead(bloc), AppStateKind::LoggedIn);
+    ASSERT_TRUE(session().currentUser.has_value());
+    EXPECT_EQ(session().currentUser->username, QStringLiteral("ann"));
 
     // Signed out with one and with several accounts; and with none.
     await(SharedPreferenceWrapper::setIsLoggedIn(false));
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
+    EXPECT_EQ(afterRead(bloc), AppStateKind::MultiAccount);
     storeAccount(QStringLiteral("bob"));
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
+    EXPECT_EQ(afterRead(bloc), AppStateKind::MultiAccount);
 }
 
 TEST_F(AppBlocTest, NoStoredAccountWhileSignedOutGivesLogOut)
 {
-    AppBloc bloc;
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
     await(SharedPreferenceWrapper::setIsFirstTime());
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
 }
 
-TEST_F(AppBlocTest, EveryReadIsANewEmissionEvenOfTheSameKind)
+TEST_F(AppBlocTest, ARereadThatFindsTheSameIsNoNewStateButAnotherAccountIs)
 {
-    AppBloc bloc;
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
+    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    const qint64 ann = storeAccount(QStringLiteral("ann"));
+    const qint64 bob = storeAccount(QStringLiteral("bob"));
+    await(SharedPreferenceWrapper::setLastUserId(ann));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    EXPECT_EQ(bloc.state().userId, ann);
+
+    // Reading the same account again: the root view is not told again.
     QSignalSpy changed(&bloc, &BlocBase::stateChanged);
-    bloc.add(ReadUser{});
-    bloc.add(ReadUser{});
-    ASSERT_TRUE(waitUntil([&] { return changed.size() >= 1; }));
-    testing_support::spinFor(std::chrono::milliseconds(100));
-    // Both were handled; only the latest one stays: the earlier one finished
-    // after the later had started, so it emitted nothing or was overtaken.
-    EXPECT_EQ(bloc.state().kind, AppStateKind::FirstTime);
-    const quint64 serial = bloc.state().serial;
-    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
-    EXPECT_NE(bloc.state().serial, serial);
+    EXPECT_EQ(afterRead(bloc), AppStateKind::LoggedIn);
+    EXPECT_EQ(changed.size(), 0);
+
+    // Switching to the other account is a new state of the same kind.
+    await(SharedPreferenceWrapper::setLastUserId(bob));
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    EXPECT_EQ(bloc.state().userId, bob);
 }
 
 TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
@@ -86,11 +95,14 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
     // The first read waits in the certificate step until the gate opens.
     Gate gate;
     int calls = 0;
-    AppBloc::setCertificateLoader([&]() -> QCoro::Task<> {
-        if (++calls == 1)
+    bool resumed = false;
+    const auto owned = makeBloc([&]() -> QCoro::Task<> {
+        if (++calls == 1) {
             co_await gate.wait();
+            resumed = true;
+        }
     });
-    AppBloc bloc;
+    AppBloc &bloc = *owned;
     QSignalSpy changed(&bloc, &BlocBase::stateChanged);
     bloc.add(ReadUser{});
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
@@ -102,7 +114,8 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
     EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
 
     gate.open();
-    testing_support::spinFor(std::chrono::milliseconds(100));
+    // The first handler ends right after its certificate step resumes.
+    ASSERT_TRUE(waitUntil([&] { return resumed; }));
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
@@ -110,11 +123,11 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
 
 TEST_F(AppBlocTest, AFailedCertificateStillEmitsAndSaysSo)
 {
-    AppBloc::setCertificateLoader([]() -> QCoro::Task<> {
+    const auto owned = makeBloc([]() -> QCoro::Task<> {
         throw std::runtime_error("wrong password");
         co_return;
     });
-    AppBloc bloc;
+    AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
     EXPECT_TRUE(Toasts::instance().isVisible());
     EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
@@ -124,7 +137,8 @@ TEST_F(AppBlocTest, AFailedCertificateStillEmitsAndSaysSo)
 
 TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
 {
-    AppBloc bloc;
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
     std::optional<User> added;
     AddUserToDatabase first = loginOf(QStringLiteral("demo"), QString::fromLatin1(jira.basicAuthorization()));
     first.onUserAdded = [&](const User &user) { added = user; };
@@ -132,24 +146,24 @@ TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
     ASSERT_TRUE(added.has_value());
     EXPECT_EQ(added->signature, QStringLiteral("Sent from Trelliq"));
     EXPECT_EQ(added->authenticationType, QStringLiteral("Basic"));
-    ASSERT_TRUE(currentUserId().has_value());
-    const qint64 firstId = *currentUserId();
+    ASSERT_TRUE(session().currentUserId.has_value());
+    const qint64 firstId = *session().currentUserId;
 
     // Signing in again as the same person: one row, with a new id.
     const QString secondHeader = QStringLiteral("Bearer ") + jira.login().personalAccessToken;
     AddUserToDatabase again = loginOf(QStringLiteral("demo"), secondHeader);
     again.authenticationType = AccountAuthenticationType::PAT;
     EXPECT_EQ(next(bloc, again), AppStateKind::LoggedIn);
-    EXPECT_EQ(await(AppBloc::appDatabase().getUsersCount()), 1);
-    ASSERT_TRUE(currentUserId().has_value());
-    EXPECT_NE(*currentUserId(), firstId);
-    ASSERT_TRUE(currentUser().has_value());
-    EXPECT_EQ(currentUser()->userId, currentUserId());
-    EXPECT_EQ(currentUser()->authentication, secondHeader);
+    EXPECT_EQ(await(services->appDatabase().getUsersCount()), 1);
+    ASSERT_TRUE(session().currentUserId.has_value());
+    EXPECT_NE(*session().currentUserId, firstId);
+    ASSERT_TRUE(session().currentUser.has_value());
+    EXPECT_EQ(session().currentUser->userId, session().currentUserId);
+    EXPECT_EQ(session().currentUser->authentication, secondHeader);
 
     // The next request goes to the account's site with its header.
     jira.clearRequests();
-    awaitDone(AppBloc::checkTimezoneAndUpdateValue());
+    awaitDone(services->timezone().checkTimezoneAndUpdateValue());
     const auto requests = jira.requestsTo(QStringLiteral("/rest/api/2/myself"));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().header("Authorization"), secondHeader.toLatin1());
@@ -159,8 +173,9 @@ TEST_F(AppBlocTest, AFailedLoginStillShowsTheStoredState)
 {
     // A folder where the file should be: the database cannot be opened.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("broken.sqlite"))));
-    AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("broken.sqlite")))));
-    AppBloc bloc;
+    services = makeServices(path(QStringLiteral("broken.sqlite")));
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
     bool called = false;
     AddUserToDatabase login = loginOf(QStringLiteral("demo"), QStringLiteral("Basic x"));
     login.onUserAdded = [&](const User &) { called = true; };
@@ -210,10 +225,11 @@ class TimeZoneRefresh : public AppBlocTest
 protected:
     void signIn()
     {
-        AppBloc bloc;
+        const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
         EXPECT_EQ(next(bloc, loginOf(QStringLiteral("demo"), QString::fromLatin1(jira.basicAuthorization()))),
                   AppStateKind::LoggedIn);
-        DateTimeManager::instance().configure(std::nullopt, QStringLiteral("en"));
+        services->dateTimeManager().configure(std::nullopt, QStringLiteral("en"));
         jira.clearRequests();
     }
 
@@ -230,21 +246,21 @@ TEST_F(TimeZoneRefresh, UnderTwoWholeDaysKeepsTheStoredZone)
 {
     signIn();
     lastCheckHoursAgo(47);
-    awaitDone(AppBloc::checkTimezone());
+    awaitDone(services->timezone().checkTimezone());
     EXPECT_EQ(serverAsked(), 0);
-    ASSERT_TRUE(DateTimeManager::instance().timeZoneLocation().has_value());
-    EXPECT_EQ(DateTimeManager::instance().timeZoneLocation()->id(), QByteArray("Asia/Tokyo"));
+    ASSERT_TRUE(services->dateTimeManager().timeZoneLocation().has_value());
+    EXPECT_EQ(services->dateTimeManager().timeZoneLocation()->id(), QByteArray("Asia/Tokyo"));
 }
 
 TEST_F(TimeZoneRefresh, TwoWholeDaysAsksTheServerAndStoresItsZone)
 {
     signIn();
     lastCheckHoursAgo(48);
-    awaitDone(AppBloc::checkTimezone());
+    awaitDone(services->timezone().checkTimezone());
     EXPECT_EQ(serverAsked(), 1);
-    EXPECT_EQ(currentTimeZone(), QStringLiteral("Europe/Berlin"));
-    ASSERT_TRUE(DateTimeManager::instance().timeZoneLocation().has_value());
-    EXPECT_EQ(DateTimeManager::instance().timeZoneLocation()->id(), QByteArray("Europe/Berlin"));
+    EXPECT_EQ(session().currentTimeZone, QStringLiteral("Europe/Berlin"));
+    ASSERT_TRUE(services->dateTimeManager().timeZoneLocation().has_value());
+    EXPECT_EQ(services->dateTimeManager().timeZoneLocation()->id(), QByteArray("Europe/Berlin"));
     EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Europe/Berlin"));
     EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), clock->nowMs());
 }
@@ -258,17 +274,17 @@ TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
                    return fake_jira::FakeResponse::jiraError(503, QStringLiteral("maintenance"));
                });
-    awaitDone(AppBloc::checkTimezone());
+    awaitDone(services->timezone().checkTimezone());
     EXPECT_EQ(serverAsked(), 1);
     EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Asia/Tokyo"));
     EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), before);
-    EXPECT_FALSE(currentTimeZone().has_value());
+    EXPECT_FALSE(session().currentTimeZone.has_value());
 }
 
 TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)
 {
     lastCheckHoursAgo(72);
-    awaitDone(AppBloc::checkTimezone());
+    awaitDone(services->timezone().checkTimezone());
     EXPECT_EQ(serverAsked(), 0);
 }
 
@@ -280,7 +296,8 @@ TEST_F(AppBlocTest, ReadingTheStoredAccountBuildsItsSharedClient)
     await(SharedPreferenceWrapper::setIsFirstTime());
     await(SharedPreferenceWrapper::setLastUserId(id));
     await(SharedPreferenceWrapper::setIsLoggedIn(true));
-    AppBloc bloc;
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     EXPECT_EQ(ApiService::sharedClient()->options().baseUrl, jira.baseUrl());
     EXPECT_EQ(ApiService::sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),

@@ -50,10 +50,12 @@ TEST(AppHome, EveryBuildSetsTheLargeLayoutFlag)
         double shortestSide;
         bool large;
     };
+    DeviceFlags flags;
+    EXPECT_FALSE(flags.isDesktopOrTablet());
     for (const Case &c : {Case{375, false}, Case{600, false}, Case{600.5, true}, Case{601, true}, Case{1024, true},
                           Case{599.9, false}}) {
-        AppHome::build(AppStateKind::LoggedIn, QStringLiteral("trelliq"), c.shortestSide);
-        EXPECT_EQ(DeviceFlags::isDesktopOrTablet(), c.large) << c.shortestSide;
+        AppHome::build(flags, AppStateKind::LoggedIn, QStringLiteral("trelliq"), c.shortestSide);
+        EXPECT_EQ(flags.isDesktopOrTablet(), c.large) << c.shortestSide;
     }
 }
 

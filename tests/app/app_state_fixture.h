@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/app_accounts.h"
 #include "app/app_bloc.h"
+#include "app/app_services.h"
+#include "app/app_timezone.h"
 #include "config_manager/config_manager.h"
 #include "local_data/sqlite/app_database.h"
 #include "core/clock/clock.h"
@@ -9,6 +12,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
 #include "local_data/secure_store/secure_store.h"
+#include "theme_manager/theme_manager.h"
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
@@ -16,11 +20,13 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
-/// A fresh home for the app state: preferences and secrets in memory, the
-/// database in a temporary file, the main brand, nobody signed in, and a
-/// Data Center fake Jira to sign in to.
+/// A fresh home for the app state: its own services, preferences and secrets
+/// in memory, the database in a temporary file, the main brand, nobody signed
+/// in, and a Data Center fake Jira to sign in to.
 class AppStateFixture : public testing_support::TempDirTest
 {
 protected:
@@ -32,27 +38,53 @@ protected:
         auto clock = std::make_unique<ManualClock>(QDateTime::currentMSecsSinceEpoch());
         this->clock = clock.get();
         Clock::setInstance(std::move(clock));
-        AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("app.sqlite")))));
-        ConfigManager manager;
-        brandConfig() = manager.getConfig();
-        currentUser().reset();
-        currentUserId().reset();
-        currentUserState().reset();
-        currentTimeZone().reset();
-        AppBloc::setCertificateLoader({});
-        AppBloc::installSources();
+        services = makeServices(path(QStringLiteral("app.sqlite")));
         ASSERT_TRUE(jira.start());
     }
 
     void TearDown() override
     {
-        AppBloc::setCertificateLoader({});
-        AppBloc::setAppDatabase(nullptr);
+        services.reset();
         SecureStore::setInstance(nullptr);
         Clock::setInstance(nullptr);
         KeyValueStore::setInstance(nullptr);
         TempDirTest::TearDown();
     }
+
+    /// Services over the database file at `databasePath`, with the main brand.
+    std::unique_ptr<AppServices> makeServices(const QString &databasePath)
+    {
+        auto made = std::make_unique<AppServices>(*clock, themeManager, databasePath);
+        made->session.brandConfig = ConfigManager().getConfig();
+        return made;
+    }
+
+    /// A bloc over the fixture's services; `loadCertificates` stands for the
+    /// certificate manager's step.
+    /// Without one, the step counts the reads in `reads`.
+    std::unique_ptr<AppBloc> makeBloc(AppBloc::CertificateLoader loadCertificates = {})
+    {
+        if (!loadCertificates)
+            loadCertificates = [this]() -> QCoro::Task<> {
+                ++reads;
+                co_return;
+            };
+        return std::make_unique<AppBloc>(*services, std::move(loadCertificates));
+    }
+
+    /// Sends ReadUser and waits until the bloc has handled it, whether or not
+    /// it emitted; the kind of its state then. Only for blocs of makeBloc()
+    /// without a certificate step of the test's own.
+    AppStateKind afterRead(AppBloc &bloc)
+    {
+        const int before = reads;
+        bloc.add(ReadUser{});
+        EXPECT_TRUE(testing_support::waitUntil([&] { return reads > before; }));
+        return bloc.state().kind;
+    }
+
+    AppSession &session() { return services->session; }
+    AppAccounts &accounts() { return services->accounts(); }
 
     AddUserToDatabase loginOf(const QString &username, const QString &authentication)
     {
@@ -78,7 +110,7 @@ protected:
         user.username = username;
         user.authentication = QStringLiteral("Basic x");
         user.authenticationType = QStringLiteral("Basic");
-        return testing_support::await(AppBloc::appDatabase().insertUser(user)).value_or(-1);
+        return testing_support::await(services->appDatabase().insertUser(user)).value_or(-1);
     }
 
     /// Sends the event and waits for the next emission; its kind.
@@ -92,4 +124,7 @@ protected:
 
     fake_jira::FakeJira jira{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
     ManualClock *clock = nullptr;
+    int reads = 0;
+    ThemeManager themeManager;
+    std::unique_ptr<AppServices> services;
 };

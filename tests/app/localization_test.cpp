@@ -1,5 +1,6 @@
 #include "app/localization/app_localization.h"
 #include "app/localization/app_localization_delegate.h"
+#include "app/localization/app_locales.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,6 +115,24 @@ TEST(AppLocalization, TheShippedEnglishFileLoadsForEveryLanguage)
         EXPECT_NO_THROW(texts.loadJson()) << code;
         EXPECT_TRUE(texts.getTranslatedValues(QStringLiteral("certificateLoadFailed")).has_value()) << code;
     }
+}
+
+TEST(AppLocales, ThirteenInTheRootsOrderAndTheRunningOneResolvedAgainstThem)
+{
+    QStringList names;
+    for (const QLocale &locale : AppLocales::supportedLocales())
+        names << locale.name();
+    EXPECT_EQ(names, (QStringList{"en_US", "ar_SA", "es_ES", "de_DE", "fr_FR", "ru_RU", "sv_SE", "zh_CN", "pt_BR",
+                                  "tr_TR", "hu_HU", "cs_CZ", "lv_LV"}));
+    struct Case
+    {
+        const char *wanted;
+        const char *resolved;
+    };
+    for (const Case &c : {Case{"en", "en_US"}, Case{"en_GB", "en_US"}, Case{"ar", "ar_SA"}, Case{"zh", "zh_CN"},
+                          Case{"pt_PT", "pt_BR"}, Case{"lv", "lv_LV"}, Case{"ja", "en_US"}, Case{"", "en_US"},
+                          Case{"no-such", "en_US"}})
+        EXPECT_EQ(AppLocales::resolve(QString::fromLatin1(c.wanted)).name(), QString::fromLatin1(c.resolved)) << c.wanted;
 }
 
 } // namespace

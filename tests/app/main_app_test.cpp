@@ -7,11 +7,16 @@
 #include "app/shake/shake_feedback_flow.h"
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "app/app_texts.h"
+#include "theme_manager/theme_manager.h"
 
 #include "app_state_fixture.h"
 #include "support/await.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -27,12 +32,12 @@ protected:
     void SetUp() override
     {
         AppStateFixture::SetUp();
-        MainApp::setUpdateCheck([this] { ++updateChecks; });
+        bloc = makeBloc();
     }
 
     void TearDown() override
     {
-        MainApp::setUpdateCheck({});
+        bloc.reset();
         AppStateFixture::TearDown();
     }
 
@@ -40,14 +45,20 @@ protected:
     {
         ConfigManager manager;
         manager.setFlavor(flavor);
-        brandConfig() = manager.getConfig();
+        session().brandConfig = manager.getConfig();
+    }
+
+    std::unique_ptr<MainApp> rootView(const QString &flavor, AppBloc &appBloc, Navigator &stack)
+    {
+        registerAppScreens(stack, session());
+        return std::make_unique<MainApp>(FlavorConfig{flavor}, QStringLiteral("en"), *services, appBloc, stack,
+                                         [this] { ++updateChecks; });
     }
 
     /// A root view for the brand, started; answers it after the first state.
     std::unique_ptr<MainApp> start(const QString &flavor = QStringLiteral("trelliq"))
     {
-        registerAppScreens(navigator);
-        auto app = std::make_unique<MainApp>(FlavorConfig{flavor}, QStringLiteral("en"), bloc, navigator);
+        auto app = rootView(flavor, *bloc, navigator);
         app->initState();
         return app;
     }
@@ -58,7 +69,7 @@ protected:
     }
 
     Navigator navigator{nullptr};
-    AppBloc bloc;
+    std::unique_ptr<AppBloc> bloc;
     int updateChecks = 0;
 };
 
@@ -85,10 +96,9 @@ TEST_F(MainAppTest, OtherBrandsStartAtTheUrlScreenAndMervaneShowsNothingMeanwhil
     }
     useBrand(FlavorType::mervane);
     Navigator other{nullptr};
-    registerAppScreens(other);
-    AppBloc otherBloc;
-    MainApp app(FlavorConfig{QStringLiteral("mervane")}, QStringLiteral("en"), otherBloc, other);
-    app.initState();
+    const auto otherBloc = makeBloc();
+    const auto app = rootView(QStringLiteral("mervane"), *otherBloc, other);
+    app->initState();
     EXPECT_EQ(other.currentName(), QStringLiteral("empty"));
     EXPECT_TRUE(waitUntil([&] { return other.currentName() == QStringLiteral("url"); }));
 }
@@ -113,11 +123,11 @@ TEST_F(MainAppTest, TheLargeLayoutFollowsTheWindow)
     QQuickWindow window;
     window.resize(1000, 600);
     app->attachWindow(&window);
-    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+    EXPECT_FALSE(services->deviceFlags().isDesktopOrTablet());
     window.resize(1000, 601);
-    EXPECT_TRUE(DeviceFlags::isDesktopOrTablet());
+    EXPECT_TRUE(services->deviceFlags().isDesktopOrTablet());
     window.resize(375, 815);
-    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+    EXPECT_FALSE(services->deviceFlags().isDesktopOrTablet());
 }
 
 TEST_F(MainAppTest, AShakeOpensTheFeedbackPageWithAScreenshotAndAFailureKeepsItWorking)
@@ -125,11 +135,10 @@ TEST_F(MainAppTest, AShakeOpensTheFeedbackPageWithAScreenshotAndAFailureKeepsItW
     auto app = start();
     ASSERT_TRUE(reaches(QStringLiteral("welcome")));
     const auto shake = [&] {
-        // Two strong samples 600 ms apart by the detector's own clock are a
-        // series; the clock is the real one, so feed a third later.
+        // Two strong samples 510 ms apart by the app's clock are a series.
         for (int i = 0; i < 2; ++i) {
             app->shakeDetector().addSample(40, 0, 0);
-            testing_support::spinFor(std::chrono::milliseconds(510));
+            clock->setNowMs(clock->nowMs() + 510);
         }
     };
 
@@ -153,6 +162,62 @@ TEST_F(MainAppTest, AShakeOpensTheFeedbackPageWithAScreenshotAndAFailureKeepsItW
 
     navigator.pop();
     EXPECT_TRUE(waitUntil([&] { return !app->feedbackFlow().isFeedbackOpen(); }));
+}
+
+TEST_F(MainAppTest, ATapOutsideTheFocusedTextFieldClosesTheKeyboard)
+{
+    auto app = start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import QtQuick.Controls
+Window {
+    width: 375; height: 815; visible: true
+    TextField { objectName: "first"; x: 10; y: 10; width: 200 }
+    TextField { objectName: "second"; x: 10; y: 100; width: 200 }
+})",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    app->attachWindow(window);
+    auto *first = window->findChild<QQuickItem *>(QStringLiteral("first"));
+    auto *second = window->findChild<QQuickItem *>(QStringLiteral("second"));
+    ASSERT_TRUE(first && second);
+
+    first->forceActiveFocus();
+    ASSERT_TRUE(first->hasActiveFocus());
+    // A tap on another field moves the focus there as usual.
+    QTest::mouseClick(window, Qt::LeftButton, {}, second->mapToScene(QPointF(20, 10)).toPoint());
+    EXPECT_TRUE(second->hasActiveFocus());
+    // A tap outside every field closes the keyboard.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 600));
+    EXPECT_FALSE(second->hasActiveFocus());
+    EXPECT_FALSE(first->hasActiveFocus());
+}
+
+TEST_F(MainAppTest, TheCommonThemeFollowsTheLanguageDirectionAndTheWindowSize)
+{
+    ThemeManager common;
+    common.configure(FlavorType::brisel, ThemeType::LightMode);
+    auto app = start();
+    QQuickWindow window;
+    // Twice the design width, and more than twice its height: factor 2.
+    window.resize(750, 1700);
+    app->attachWindow(&window);
+    ThemeData data = common.getThemeData(ThemeType::LightMode);
+    EXPECT_DOUBLE_EQ(data.textTheme.titleLarge.size, 44);
+    EXPECT_EQ(data.textTheme.titleLarge.family, QStringLiteral("Montserrat"));
+
+    services->texts().setLanguage(QStringLiteral("ar"));
+    data = common.getThemeData(ThemeType::LightMode);
+    EXPECT_EQ(data.textTheme.titleLarge.family, QStringLiteral("SFArabicRegular"));
+    services->texts().setLanguage(QStringLiteral("en"));
+    window.resize(375, 815);
+    data = common.getThemeData(ThemeType::LightMode);
+    EXPECT_DOUBLE_EQ(data.textTheme.titleLarge.size, 22);
+    EXPECT_EQ(data.textTheme.titleLarge.family, QStringLiteral("Montserrat"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/app_bloc.h"
-#include "app/app_screens.h"
+#include "app/certificate_prompt.h"
+#include "qml/app_scope.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -30,24 +30,28 @@ struct ViewCase
 {
     const char *name;
     const char *url;
-    /// Puts the fake state in place; answers the view's initial properties.
-    /// Objects it makes for the view are children of `owner`.
-    std::function<QVariantMap(QObject *owner)> setUp;
+    /// Puts the fake state in place in the test's scope; answers the view's
+    /// initial properties.
+    std::function<QVariantMap(AppScope &scope)> setUp;
 };
 
-// Views join with one line here. The Main cases share the process-wide
-// navigator and run in this order: the splash case needs the empty stack.
+// Views join with one line here. Each case puts the stack it shows on the
+// root navigator.
 const ViewCase kViews[] = {
-    {"main_splash", kMain, [](QObject *) { return QVariantMap(); }},
+    {"main_splash", kMain,
+     [](AppScope &) {
+         navigatorKey().reset(QStringLiteral("splash"));
+         return QVariantMap();
+     }},
     {"main_screens", kMain,
-     [](QObject *) {
+     [](AppScope &) {
          navigatorKey().reset(QStringLiteral("welcome"));
          for (const char *name : {"url", "home", "accountList", "shakeFeedback", "empty", "splash"})
              navigatorKey().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
     {"main_toast_and_dialog", kMain,
-     [](QObject *) {
+     [](AppScope &) {
          navigatorKey().reset(QStringLiteral("home"));
          Toasts::instance().show(QStringLiteral("Issue created"), Toasts::Kind::Success, 0);
          [[maybe_unused]] auto answer = Dialogs::instance().ask(
@@ -55,11 +59,19 @@ const ViewCase kViews[] = {
              {QStringLiteral("Yes"), QStringLiteral("No")});
          return QVariantMap();
      }},
+    {"main_certificate_card", kMain,
+     [](AppScope &scope) {
+         navigatorKey().reset(QStringLiteral("home"));
+         scope.app->certificatePrompt().show(
+             QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
+             {}, {});
+         return QVariantMap();
+     }},
     {"splash_screen", "qrc:/Trelliq/SplashScreen/SplashScreen.qml",
-     [](QObject *) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},
+     [](AppScope &) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},
     {"placeholder_screen", "qrc:/Trelliq/App/qml/PlaceholderScreen.qml",
-     [](QObject *) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
-    {"empty_screen", "qrc:/Trelliq/App/qml/EmptyScreen.qml", [](QObject *) { return QVariantMap(); }},
+     [](AppScope &) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
+    {"empty_screen", "qrc:/Trelliq/App/qml/EmptyScreen.qml", [](AppScope &) { return QVariantMap(); }},
 };
 
 QStringList &messages()
@@ -81,14 +93,6 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &t
 class QmlSmoke : public ::testing::TestWithParam<ViewCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ConfigModel brand;
-        brand.appName = QStringLiteral("Trelliq");
-        brandConfig() = brand;
-        registerAppScreens(navigatorKey());
-    }
-
     void SetUp() override
     {
         messages().clear();
@@ -106,10 +110,11 @@ protected:
 TEST_P(QmlSmoke, LoadsWithoutWarnings)
 {
     const ViewCase &view = GetParam();
-    QObject owner;
-    const QVariantMap properties = view.setUp(&owner);
+    AppScope scope(QStringLiteral("Trelliq"));
+    const QVariantMap properties = view.setUp(scope);
     {
         QQmlEngine engine;
+        scope.attach(engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
             for (const QQmlError &warning : warnings)
                 messages() << warning.toString();

@@ -1,5 +1,5 @@
-#include "app/app_bloc.h"
-#include "app/app_screens.h"
+#include "app/certificate_prompt.h"
+#include "qml/app_scope.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -11,29 +11,38 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 // The root view renders what the navigator, toasts and dialogs hold.
 namespace {
 
+QQuickItem *buttonWithText(QQuickItem *from, const QString &text)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = buttonWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 class RootView : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ConfigModel brand;
-        brand.appName = QStringLiteral("Zephra Jira");
-        brandConfig() = brand;
-        registerAppScreens(navigatorKey());
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(view.error().isEmpty()) << view.error().toStdString();
-        ASSERT_TRUE(view.show());
+        // Every test starts from the first screen of a start.
+        navigatorKey().reset(QStringLiteral("splash"));
+        scope.attach(engine);
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        ASSERT_TRUE(view->show());
     }
 
-    QQuickItem *item(const QString &name) const { return findItem(view.window()->contentItem(), name); }
+    QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
 
     bool shown(const QString &name) const
     {
@@ -41,20 +50,29 @@ protected:
         return found && found->isVisible();
     }
 
+    int countOf(QQuickItem *from, const char *type) const
+    {
+        int count = from->inherits(type) || QString::fromLatin1(from->metaObject()->className()).startsWith(QLatin1String(type));
+        for (QQuickItem *child : from->childItems())
+            count += countOf(child, type);
+        return count;
+    }
+
+    AppScope scope{QStringLiteral("Zephra Jira")};
     QQmlEngine engine;
-    LoadedView view{engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml"))};
+    std::optional<LoadedView> view;
 };
 
-// First in this file: the process-wide navigator starts empty.
-TEST_F(RootView, ShowsTheSplashUntilAScreenIsOnTheStack)
+TEST_F(RootView, TheSplashIsTheNavigatorsFirstScreenAndTheOnlyOne)
 {
-    ASSERT_EQ(navigatorKey().depth(), 0);
-    EXPECT_TRUE(shown(QStringLiteral("splash")));
-    EXPECT_EQ(view.window()->title(), QStringLiteral("Zephra Jira"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("page:splash")); }));
+    EXPECT_EQ(view->window()->title(), QStringLiteral("Zephra Jira"));
+    // The root window draws no splash of its own.
+    EXPECT_EQ(countOf(view->window()->contentItem(), "SplashScreen"), 1);
 
     navigatorKey().reset(QStringLiteral("home"));
     EXPECT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("home")); }));
-    EXPECT_FALSE(shown(QStringLiteral("splash")));
+    EXPECT_EQ(countOf(view->window()->contentItem(), "SplashScreen"), 0);
 }
 
 TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
@@ -91,33 +109,63 @@ TEST_F(RootView, ShowsTheVisibleToast)
     EXPECT_FALSE(shown(QStringLiteral("toastBar")));
 }
 
-QQuickItem *buttonWithText(QQuickItem *from, const QString &text)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
-            return child;
-        if (QQuickItem *found = buttonWithText(child, text))
-            return found;
-    }
-    return nullptr;
-}
 
 TEST_F(RootView, DialogButtonAnswersTheDialog)
 {
     navigatorKey().reset(QStringLiteral("home"));
     auto answer = Dialogs::instance().ask(QStringLiteral("Alert"), QStringLiteral("Delete?"),
                                           {QStringLiteral("Yes"), QStringLiteral("No")});
-    QObject *dialog = view.root()->findChild<QObject *>(QStringLiteral("alertDialog"));
+    QObject *dialog = view->root()->findChild<QObject *>(QStringLiteral("alertDialog"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(testing_support::waitUntil([&] { return dialog->property("visible").toBool(); }));
 
     QQuickItem *no = nullptr;
     ASSERT_TRUE(testing_support::waitUntil(
-        [&] { return (no = buttonWithText(view.window()->contentItem(), QStringLiteral("No"))); }));
+        [&] { return (no = buttonWithText(view->window()->contentItem(), QStringLiteral("No"))); }));
     QMetaObject::invokeMethod(no, "clicked");
     EXPECT_EQ(testing_support::await(std::move(answer)), 1);
     EXPECT_FALSE(Dialogs::instance().isOpen());
     EXPECT_TRUE(testing_support::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+}
+
+TEST_F(RootView, TheWindowFollowsTheDarkMode)
+{
+    const QColor light = view->window()->color();
+    EXPECT_EQ(light, scope.themeManager.getThemeData(ThemeType::LightMode).scaffoldBackground);
+    Theme::instance().setDark(true);
+    const QColor dark = scope.themeManager.getThemeData(ThemeType::DarkMode).scaffoldBackground;
+    ASSERT_NE(dark, light);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return view->window()->color() == dark; }));
+}
+
+TEST_F(RootView, TheCertificateCardConfiguresOrCloses)
+{
+    navigatorKey().reset(QStringLiteral("home"));
+    CertificatePrompt &prompt = scope.app->certificatePrompt();
+    EXPECT_FALSE(shown(QStringLiteral("certificateCard")));
+    int closed = 0;
+    int pickers = 0;
+    prompt.show(QStringLiteral("The app failed to connect"), [&] { ++pickers; }, [&] { ++closed; });
+    ASSERT_TRUE(shown(QStringLiteral("certificateCard")));
+    QQuickItem *card = item(QStringLiteral("certificateCard"));
+    // As wide as the window, at most 640.
+    EXPECT_DOUBLE_EQ(card->width(), std::min(640.0, double(view->window()->width())));
+    view->window()->resize(1000, 800);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return card->width() == 640; })) << card->width();
+    EXPECT_EQ(card->property("radius").toReal(), 5);
+    EXPECT_EQ(card->property("color").value<QColor>(), scope.themeManager.getThemeData(ThemeType::LightMode).colorScheme.secondary);
+
+    QMetaObject::invokeMethod(buttonWithText(card, QStringLiteral("Configure")), "clicked");
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(prompt.isVisible());
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !shown(QStringLiteral("certificateCard")); }));
+
+    prompt.show(QStringLiteral("again"), [&] { ++pickers; }, [&] { ++closed; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("certificateCard")); }));
+    QMetaObject::invokeMethod(findItem(card, QStringLiteral("certificateClose")), "clicked");
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(closed, 2);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "app/app_policy_prompts.h"
+#include "app/app_texts.h"
+#include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 
@@ -11,7 +13,9 @@ class AppPolicyPromptsTest : public ::testing::Test
 protected:
     void SetUp() override { navigatorKey().reset(QStringLiteral("home")); }
 
-    AppPolicyPrompts prompts;
+    AppTexts texts{nullptr};
+    CertificatePrompt certificate{nullptr};
+    AppPolicyPrompts prompts{texts, certificate};
     int closed = 0;
     std::function<void()> onClosed = [this] { ++closed; };
 };
@@ -48,18 +52,43 @@ TEST_F(AppPolicyPromptsTest, TokenScreenAndTempoToken)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(AppPolicyPromptsTest, CertificateBarStaysUntilDismissedThenReportsOnce)
+TEST_F(AppPolicyPromptsTest, CertificateCardStaysUntilClosedThenReportsOnce)
+{
+    Toasts::instance().show(QStringLiteral("an earlier toast"), Toasts::Kind::Info, 0);
+    prompts.removeToastBars();
+    prompts.showCertificateToastBar(onClosed);
+    EXPECT_FALSE(Toasts::instance().isVisible()) << "the card is no toast";
+    ASSERT_TRUE(certificate.isVisible());
+    EXPECT_TRUE(certificate.text().contains(QStringLiteral("SSL certificate")));
+    EXPECT_EQ(closed, 0);
+
+    // Other toasts come and go; the card stays.
+    prompts.showToast(QStringLiteral("another"));
+    Toasts::instance().hide();
+    EXPECT_TRUE(certificate.isVisible());
+
+    certificate.dismiss();
+    EXPECT_FALSE(certificate.isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(navigatorKey().currentName(), QStringLiteral("home"));
+    certificate.dismiss();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AppPolicyPromptsTest, ConfigureClosesTheCardAndOpensTheCertificatePicker)
 {
     prompts.showCertificateToastBar(onClosed);
-    Toasts &toasts = Toasts::instance();
-    ASSERT_TRUE(toasts.isVisible());
-    EXPECT_TRUE(toasts.text().contains(QStringLiteral("SSL certificate")));
-    EXPECT_EQ(closed, 0);
+    certificate.configure();
+    EXPECT_FALSE(certificate.isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(navigatorKey().depth(), 2);
+    EXPECT_EQ(navigatorKey().currentName(), CertificatePrompt::pickerScreen);
+
+    // Removing the toast bars takes the card too.
+    prompts.showCertificateToastBar(onClosed);
     prompts.removeToastBars();
-    EXPECT_FALSE(toasts.isVisible());
-    EXPECT_EQ(closed, 1);
-    prompts.showToast(QStringLiteral("another"));
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(certificate.isVisible());
+    EXPECT_EQ(closed, 2);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
-#include "app/app_bloc.h"
+#include "app/app_services.h"
 #include "app/device_flags.h"
+#include "network/extensions/notifications/push_registration.h"
+#include "app/push_token_handler.h"
+#include "core/clock/clock.h"
 #include "app/main_common.h"
 #include "app/start_services.h"
 #include "config_manager/config_manager.h"
@@ -8,6 +11,9 @@
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
 #include "theme_manager/theme_manager.h"
+
+#include <memory>
+#include <optional>
 
 #include "support/await.h"
 
@@ -71,21 +77,27 @@ protected:
         auto memory = std::make_unique<MemoryKeyValueStore>();
         store = memory.get();
         KeyValueStore::setInstance(std::move(memory));
+        pushTokenHandler.emplace(*store, registration);
     }
-    void TearDown() override { KeyValueStore::setInstance(nullptr); }
+    void TearDown() override
+    {
+        app.reset();
+        KeyValueStore::setInstance(nullptr);
+    }
 
     StartServices services()
     {
         return StartServices{
+            *app,
             firebase,
             tokens,
+            &*pushTokenHandler,
             orientation,
             [this]() -> QCoro::Task<> {
                 co_await sleep(5ms);
                 steps << QStringLiteral("injections");
             },
             [this] { steps << QStringLiteral("analytics"); },
-            [this](const QString &token) { steps << QStringLiteral("token:") + token; },
             [this] { steps << QStringLiteral("getIt"); },
             [this]() -> QCoro::Task<> {
                 co_await sleep(30ms);
@@ -97,8 +109,37 @@ protected:
         };
     }
 
+    // Records each push call, with the token stored at that moment.
+    class RecordingRegistration final : public PushRegistration
+    {
+    public:
+        explicit RecordingRegistration(QStringList &steps) : m_steps(steps) {}
+        QCoro::Task<bool> unregisterFromNotification(QString caller) override
+        {
+            m_steps << QStringLiteral("unregister:") + caller + QLatin1Char(':') + stored();
+            co_return true;
+        }
+        QCoro::Task<bool> addOnRegisterForPushNotifications(QString caller) override
+        {
+            m_steps << QStringLiteral("register:") + caller + QLatin1Char(':') + stored();
+            co_return true;
+        }
+
+    private:
+        static QString stored()
+        {
+            return KeyValueStore::instance().value(QStringLiteral("registerationId")).value_or(QString()).toString();
+        }
+        QStringList &m_steps;
+    };
+
     MemoryKeyValueStore *store = nullptr;
     QStringList steps;
+    SystemClock clock;
+    ThemeManager themeManager;
+    std::unique_ptr<AppServices> app = std::make_unique<AppServices>(clock, themeManager);
+    RecordingRegistration registration{steps};
+    std::optional<PushTokenHandler> pushTokenHandler;
     RecordingFirebase firebase{steps};
     RecordingOrientation orientation{steps};
     PushTokenSource tokens;
@@ -112,8 +153,8 @@ TEST_F(StartRoutineTest, RunsItsStepsInOrderAndShowsTheRootLast)
                                   QStringLiteral("analytics"), QStringLiteral("getIt"),
                                   QStringLiteral("orientations"), QStringLiteral("dateData"),
                                   QStringLiteral("root:talpen:lv")}));
-    ASSERT_TRUE(brandConfig().has_value());
-    EXPECT_EQ(brandConfig()->brandKey, QStringLiteral("Talpen"));
+    ASSERT_TRUE(app->session.brandConfig.has_value());
+    EXPECT_EQ(app->session.brandConfig->brandKey, QStringLiteral("Talpen"));
 }
 
 TEST_F(StartRoutineTest, TokenRefreshesAreHandledFromTheSubscriptionOn)
@@ -124,7 +165,17 @@ TEST_F(StartRoutineTest, TokenRefreshesAreHandledFromTheSubscriptionOn)
     ASSERT_TRUE(testing_support::waitUntil([&] { return steps.contains(QStringLiteral("analytics")); }));
     Q_EMIT tokens.tokenRefreshed(QStringLiteral("t1"));
     ASSERT_TRUE(testing_support::awaitDone(std::move(running)));
-    EXPECT_LT(steps.indexOf(QStringLiteral("token:t1")), steps.indexOf(QStringLiteral("root:trelliq:en")));
+    // The handler stores the new token, then unregisters and registers the
+    // device, while the routine goes on.
+    const qsizetype unregistered = steps.indexOf(QStringLiteral("unregister:MainApp:t1"));
+    ASSERT_GE(unregistered, 0) << steps.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(steps.value(unregistered + 1), QStringLiteral("register:MainApp:t1"));
+    EXPECT_LT(unregistered, steps.indexOf(QStringLiteral("root:trelliq:en")));
+
+    // The same token again changes nothing.
+    const qsizetype before = steps.size();
+    Q_EMIT tokens.tokenRefreshed(QStringLiteral("t1"));
+    EXPECT_EQ(steps.size(), before);
 }
 
 TEST_F(StartRoutineTest, AFailingStepEndsTheRoutineWithoutARootView)
@@ -170,13 +221,13 @@ TEST_P(CheckApp, ChoosesBrandThemeAndLanguage)
         store->setValue(QStringLiteral("themeMode"), QString::fromUtf8(c.storedTheme));
     if (c.storedLocale)
         store->setValue(QStringLiteral("locale"), QString::fromUtf8(c.storedLocale));
-    const auto language = testing_support::await(AppBloc::checkApp(FlavorConfig{QString::fromUtf8(c.flavor)}));
+    const auto language = testing_support::await(app->checkApp(FlavorConfig{QString::fromUtf8(c.flavor)}));
     ASSERT_TRUE(language.has_value());
     EXPECT_EQ(*language, QString::fromUtf8(c.language));
-    EXPECT_EQ(AppBloc::themeManager().flavor(), c.themeFlavor);
-    EXPECT_EQ(AppBloc::themeManager().mode(), c.mode);
-    EXPECT_EQ(AppBloc::configManager().flavor(), c.themeFlavor);
-    EXPECT_EQ(brandConfig()->brandKey, QString::fromUtf8(c.brandKey));
+    EXPECT_EQ(app->themeManager().flavor(), c.themeFlavor);
+    EXPECT_EQ(app->themeManager().mode(), c.mode);
+    EXPECT_EQ(app->configManager().flavor(), c.themeFlavor);
+    EXPECT_EQ(app->session.brandConfig->brandKey, QString::fromUtf8(c.brandKey));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartRoutineTest, UnreadableStoreGivesLightModeButFailsTheLanguageRead)
 {
     store->failReads = true;
-    auto guarded = []() -> QCoro::Task<bool> {
+    auto guarded = [this]() -> QCoro::Task<bool> {
         try {
-            co_await AppBloc::checkApp(FlavorConfig{QStringLiteral("desktop")});
+            co_await app->checkApp(FlavorConfig{QStringLiteral("desktop")});
         } catch (const StoreError &) {
             co_return true;
         }
@@ -205,21 +256,22 @@ TEST_F(StartRoutineTest, UnreadableStoreGivesLightModeButFailsTheLanguageRead)
     const auto failed = testing_support::await(guarded());
     ASSERT_TRUE(failed.has_value());
     EXPECT_TRUE(*failed);
-    EXPECT_EQ(AppBloc::themeManager().mode(), ThemeType::LightMode);
-    EXPECT_EQ(brandConfig()->brandKey, QStringLiteral("trelliq_desktop"));
+    EXPECT_EQ(app->themeManager().mode(), ThemeType::LightMode);
+    EXPECT_EQ(app->session.brandConfig->brandKey, QStringLiteral("trelliq_desktop"));
 }
 
 TEST(DeviceFlags, LargeLayoutOnlyAboveSixHundred)
 {
     EXPECT_TRUE(DeviceFlags::isMobile);
     EXPECT_FALSE(DeviceFlags::isDesktop);
-    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
-    DeviceFlags::updateForShortestSide(600.0);
-    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
-    DeviceFlags::updateForShortestSide(600.5);
-    EXPECT_TRUE(DeviceFlags::isDesktopOrTablet());
-    DeviceFlags::updateForShortestSide(320.0);
-    EXPECT_FALSE(DeviceFlags::isDesktopOrTablet());
+    DeviceFlags flags;
+    EXPECT_FALSE(flags.isDesktopOrTablet());
+    flags.updateForShortestSide(600.0);
+    EXPECT_FALSE(flags.isDesktopOrTablet());
+    flags.updateForShortestSide(600.5);
+    EXPECT_TRUE(flags.isDesktopOrTablet());
+    flags.updateForShortestSide(320.0);
+    EXPECT_FALSE(flags.isDesktopOrTablet());
 }
 
 } // namespace

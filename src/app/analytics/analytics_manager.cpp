@@ -9,12 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcAnalytics, "trelliq.analytics")
 
-AnalyticsManager &AnalyticsManager::instance()
-{
-    static AnalyticsManager manager;
-    return manager;
-}
-
 void AnalyticsManager::configure(std::vector<AnalyticsTypes *> types)
 {
     m_types = std::move(types);

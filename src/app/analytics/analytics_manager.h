@@ -10,12 +10,11 @@ class AnalyticsTypes;
 
 /// The one place every screen and component logs analytics events through.
 /// It fans each event out to the configured back ends without waiting for
-/// them; nothing a back end does blocks or fails the caller.
+/// them; nothing a back end does blocks or fails the caller. The app's
+/// services hold the one the screens use.
 class AnalyticsManager
 {
 public:
-    static AnalyticsManager &instance();
-
     /// Replaces the back ends (not owned; they live as long as the process)
     /// and starts configuring each, in order, without waiting.
     void configure(std::vector<AnalyticsTypes *> types);

@@ -16,9 +16,3 @@ DirectoriesModel DirectoriesManager::getConfig() const
 {
     return MobileDirectoriesType::instance().getConfiguration();
 }
-
-const DirectoriesModel &DirectoriesManager::directoriesModel()
-{
-    static const DirectoriesModel model = DirectoriesManager().getConfig();
-    return model;
-}

@@ -14,9 +14,6 @@ public:
     void configure(PlatformType platform);
     DirectoriesModel getConfig() const;
 
-    /// The process-wide record, built on first use.
-    static const DirectoriesModel &directoriesModel();
-
 private:
     PlatformType m_platform = PlatformType::ios;
 };

@@ -2,29 +2,24 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.App as App
-import Trelliq.Navigation as Nav
-import Trelliq.SplashScreen as Splash
+import Trelliq.Theme as T
 
-// The root view: the navigator's screen stack, with the splash while the
-// stack is empty, and above it the visible toast and the open dialog.
-ApplicationWindow {
+// The root view, in the brand's theme and the current light or dark mode:
+// the navigator's screen stack (the first screen, the splash among them,
+// comes from AppHome), and above it the visible toast, the certificate card
+// and the open dialog.
+T.ThemedWindow {
     id: root
 
     width: 400
     height: 800
     visible: true
     title: App.Brand.appName
+    locale: App.AppTexts.locale
 
     // Arabic runs right to left, everywhere below the root.
     LayoutMirroring.enabled: App.AppTexts.rightToLeft
     LayoutMirroring.childrenInherit: true
-
-    Splash.SplashScreen {
-        objectName: "splash"
-        anchors.fill: parent
-        appName: App.Brand.appName
-        visible: Nav.Navigator.depth === 0
-    }
 
     ScreenStack {
         anchors.fill: parent
@@ -36,6 +31,12 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
         width: Math.min(implicitWidth, parent.width - 48)
+    }
+
+    CertificateCard {
+        objectName: "certificateCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        bottomMargin: 0
     }
 
     AlertDialog {

@@ -1,0 +1,128 @@
+#include "app/app_accounts.h"
+
+#include "app/app_services.h"
+#include "core/clock/clock.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "local_data/records/home_page_item.h"
+#include "local_data/records/recently_viewed.h"
+#include "local_data/sqlite/app_database.h"
+#include "network/app_service/api_service.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAccounts, "trelliq.accounts")
+
+AppAccounts::AppAccounts(AppServices &services)
+    : m_services(services)
+{
+}
+
+QCoro::Task<> AppAccounts::readUserData(std::optional<FlavorConfig> config)
+{
+    AppSession &session = m_services.session;
+    if (config) {
+        // Not waited for: it repeats the choices made at start.
+        [[maybe_unused]] auto again = m_services.checkApp(*config);
+    }
+    const quint64 generation = ++session.accountGeneration;
+    LocalUserState state = co_await SharedPreferenceWrapper::getUserState();
+    std::optional<qint64> id;
+    std::optional<User> user;
+    if (state == LocalUserState::IsLoggedIn) {
+        id = co_await SharedPreferenceWrapper::getLastUserId();
+        if (!id) {
+            state = LocalUserState::IsLoggedOut;
+        } else {
+            try {
+                user = co_await m_services.appDatabase().getUser(*id);
+            } catch (const std::exception &error) {
+                qCDebug(lcAccounts).noquote() << "error : " << error.what() << " ";
+                state = LocalUserState::IsLoggedOut;
+            }
+        }
+    }
+    if (generation != session.accountGeneration)
+        co_return;
+    if (id)
+        session.currentUserId = id;
+    if (user) {
+        // The shared client carries the account's site and header: without
+        // this, every request after a restart went out unauthenticated.
+        setUser(std::move(*user));
+    }
+    session.currentUserState = state;
+}
+
+QCoro::Task<User> AppAccounts::addUserToDatabase(AddUserToDatabase login)
+{
+    AppSession &session = m_services.session;
+    User user;
+    user.baseUrl = login.baseUrl;
+    user.key = login.key;
+    user.username = login.username;
+    user.authentication = login.authentication;
+    user.authenticationType = AccountAuthenticationTypeExtension::enumToString(login.authenticationType);
+    user.emailAddress = login.emailAddress;
+    user.accountId = login.accountId;
+    user.displayName = login.displayName;
+    user.timeZone = login.timeZone;
+    user.avatarURL = login.avatarURL;
+    user.isCloud = login.isCloud;
+    user.cloudCustomDomainUrl = login.cloudCustomDomainUrl;
+    user.timeDate = QDateTime::fromMSecsSinceEpoch(m_services.clock().nowMs());
+    user.signature = session.brandConfig ? session.brandConfig->commentSignature : QString();
+    user.isLoggedIn = true;
+
+    AppDatabase &database = m_services.appDatabase();
+    if (co_await database.checkUser(login.baseUrl, login.username))
+        co_await database.deleteUserWithUsername(login.baseUrl, login.username);
+    const qint64 id = co_await database.insertUser(user);
+    User stored = co_await database.getUser(id);
+    session.currentUser = stored;
+    co_await setActiveUser(stored, id);
+    co_await SharedPreferenceWrapper::setLastUserId(id);
+    co_await SharedPreferenceWrapper::setIsFirstTime();
+    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_return user;
+}
+
+QCoro::Task<> AppAccounts::setActiveUser(User user, qint64 id)
+{
+    setUser(user);
+    co_await setActiveUserId(id);
+    m_services.appDatabase().updateUserTimeDate(user);
+    m_services.session.currentUser = std::move(user);
+}
+
+QCoro::Task<> AppAccounts::setActiveUserId(qint64 id)
+{
+    co_await SharedPreferenceWrapper::setLastUserId(id);
+    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    m_services.session.currentUserId = id;
+}
+
+void AppAccounts::setUser(User user)
+{
+    AppSession &session = m_services.session;
+    ++session.accountGeneration;
+    const QString baseUrl = user.baseUrl.value_or(QString());
+    session.currentUser = std::move(user);
+    ApiService::resetSharedClient(baseUrl);
+}
+
+void AppAccounts::updateUserInfo(User user)
+{
+    [[maybe_unused]] auto write = m_services.appDatabase().updateUser(user);
+    setUser(std::move(user));
+}
+
+QCoro::Task<> AppAccounts::setHomePageSelection(HomePageItem item)
+{
+    co_await m_services.appDatabase().insertHomePageItem(std::move(item));
+}
+
+void AppAccounts::addRecentItemToDatabase(RecentlyViewed item)
+{
+    [[maybe_unused]] auto write = m_services.appDatabase().insertRecentItems(std::move(item));
+}

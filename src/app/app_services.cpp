@@ -1,0 +1,119 @@
+#include "app/app_services.h"
+
+#include "app/analytics/analytics_manager.h"
+#include "app/analytics/mix_panel_analytics_type.h"
+#include "app/app_accounts.h"
+#include "app/app_texts.h"
+#include "app/app_timezone.h"
+#include "app/brand.h"
+#include "app/certificate_prompt.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/directories_manager/directories_manager.h"
+#include "app/localization/app_localization.h"
+#include "core/clock/clock.h"
+#include "core/injections/get_it.h"
+#include "local_data/preferences/key_value_store.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "local_data/sqlite/app_database.h"
+#include "network/app_service/active_account.h"
+#include "theme_manager/theme_manager.h"
+
+namespace {
+
+ThemeType storedThemeMode()
+{
+    try {
+        const auto mode = KeyValueStore::instance().value(QStringLiteral("themeMode"));
+        return mode && mode->toString() == QLatin1String("dark") ? ThemeType::DarkMode : ThemeType::LightMode;
+    } catch (const StoreError &) {
+        return ThemeType::LightMode;
+    }
+}
+
+} // namespace
+
+AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath)
+    : m_clock(clock)
+    , m_themeManager(themeManager)
+    , m_databasePath(std::move(databasePath))
+    , m_directories(DirectoriesManager().getConfig())
+    , m_dateTimeManager(std::make_unique<DateTimeManager>())
+    , m_texts(std::make_unique<AppTexts>(nullptr))
+    , m_brand(std::make_unique<Brand>(session))
+    , m_certificatePrompt(std::make_unique<CertificatePrompt>(nullptr))
+    , m_analytics(std::make_unique<AnalyticsManager>())
+    , m_accounts(std::make_unique<AppAccounts>(*this))
+    , m_timezone(std::make_unique<AppTimezone>(*this))
+{
+    // Dates read "now" from the same clock as everything else.
+    m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
+    installSources();
+}
+
+AppServices::~AppServices() = default;
+
+AppDatabase &AppServices::appDatabase()
+{
+    if (!m_database)
+        m_database = std::make_unique<AppDatabase>(m_databasePath.isEmpty() ? AppDatabase::openDatabase()
+                                                                             : AppDatabase::openDatabase(m_databasePath));
+    return *m_database;
+}
+
+void AppServices::installSources()
+{
+    // The preference store and the HTTP layer read the active account, the
+    // brand record and the database of this scope.
+    SharedPreferenceWrapper::setSources(PreferenceSources{
+        [this] { return session.currentUser; },
+        [this] { return session.brandConfig; },
+        [this] { return &appDatabase(); },
+    });
+    ActiveAccount::setSource([this]() -> std::optional<ApiAccount> {
+        if (!session.currentUser)
+            return std::nullopt;
+        return ApiAccount::fromUser(*session.currentUser);
+    });
+}
+
+QCoro::Task<QString> AppServices::checkApp(FlavorConfig config)
+{
+    const FlavorType flavor = FlavorType::fromStringToEnum(config.flavor);
+    m_themeManager.configure(flavor, storedThemeMode());
+    m_configManager.setFlavor(flavor);
+    session.brandConfig = m_configManager.getConfig();
+
+    // A failing language read is not caught: it fails the start.
+    const auto locale = KeyValueStore::instance().value(QStringLiteral("locale"));
+    if (locale && !locale->toString().isEmpty())
+        co_return locale->toString();
+    co_return session.brandConfig ? session.brandConfig->defaultLanguage : QStringLiteral("en");
+}
+
+QCoro::Task<bool> AppServices::appIsRtl()
+{
+    session.isAppRtl = AppLocalization::isRightToLeft(co_await SharedPreferenceWrapper::getLocale());
+    co_return session.isAppRtl;
+}
+
+void AppServices::configureAnalytics()
+{
+    if (!m_mixpanel)
+        m_mixpanel = std::make_unique<MixPanelAnalyticsType>(MixpanelSettings::fromEnvironment(),
+                                                             [this]() -> std::optional<QString> {
+                                                                 if (!session.brandConfig)
+                                                                     return std::nullopt;
+                                                                 return session.brandConfig->brandKey;
+                                                             });
+    m_analytics->configure({m_mixpanel.get()});
+}
+
+void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &services)
+{
+    // Aliasing pointers: each keeps the whole set alive.
+    scope.registerSingleton<AppServices>(services);
+    scope.registerSingleton<AppTexts>(std::shared_ptr<AppTexts>(services, services->m_texts.get()));
+    scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
+    scope.registerSingleton<CertificatePrompt>(
+        std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
+}

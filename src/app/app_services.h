@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/app_session.h"
+#include "app/device_flags.h"
+#include "app/directories_manager/directories_model.h"
+#include "app/flavor_config.h"
+#include "config_manager/config_manager.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+
+class AnalyticsManager;
+class AppAccounts;
+class AppDatabase;
+class AppTexts;
+class AppTimezone;
+class Brand;
+class CertificatePrompt;
+class Clock;
+class DateTimeManager;
+class GetIt;
+class MixPanelAnalyticsType;
+class ThemeManager;
+
+/// The app's own services, built once by the start routine (and once per
+/// test) and handed to whoever needs them: the session values, the brand and
+/// theme choice, the database, the folders, the date manager, the texts and
+/// the analytics back end.
+class AppServices
+{
+public:
+    /// `databasePath` empty: the app's file in the platform's folder, opened
+    /// at the first statement.
+    AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath = {});
+    ~AppServices();
+
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    AppSession session;
+
+    Clock &clock() { return m_clock; }
+    ThemeManager &themeManager() { return m_themeManager; }
+    ConfigManager &configManager() { return m_configManager; }
+    AppDatabase &appDatabase();
+    const DirectoriesModel &directoriesModel() const { return m_directories; }
+    DateTimeManager &dateTimeManager() { return *m_dateTimeManager; }
+    DeviceFlags &deviceFlags() { return m_deviceFlags; }
+    AppTexts &texts() { return *m_texts; }
+    CertificatePrompt &certificatePrompt() { return *m_certificatePrompt; }
+    AnalyticsManager &analytics() { return *m_analytics; }
+    AppAccounts &accounts() { return *m_accounts; }
+    AppTimezone &timezone() { return *m_timezone; }
+
+    /// Chooses the brand for the flavour: theme and display mode, brand
+    /// record; answers the saved language code.
+    QCoro::Task<QString> checkApp(FlavorConfig config);
+
+    /// Reads the saved language; answers (and keeps) whether it is Arabic.
+    QCoro::Task<bool> appIsRtl();
+
+    /// Hands the analytics manager its one back end, Mixpanel with the
+    /// settings of the environment; returns at once.
+    void configureAnalytics();
+
+    /// Registers the services and the objects QML reads in `scope`; they
+    /// keep `services` alive.
+    static void registerIn(GetIt &scope, const std::shared_ptr<AppServices> &services);
+
+private:
+    void installSources();
+
+    Clock &m_clock;
+    ThemeManager &m_themeManager;
+    ConfigManager m_configManager;
+    QString m_databasePath;
+    std::unique_ptr<AppDatabase> m_database;
+    DirectoriesModel m_directories;
+    std::unique_ptr<DateTimeManager> m_dateTimeManager;
+    DeviceFlags m_deviceFlags;
+    std::unique_ptr<AppTexts> m_texts;
+    std::unique_ptr<Brand> m_brand;
+    std::unique_ptr<CertificatePrompt> m_certificatePrompt;
+    std::unique_ptr<AnalyticsManager> m_analytics;
+    std::unique_ptr<MixPanelAnalyticsType> m_mixpanel;
+    std::unique_ptr<AppAccounts> m_accounts;
+    std::unique_ptr<AppTimezone> m_timezone;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/app_screens.h"
+#include "app/app_services.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "support/manual_clock.h"
+#include "theme/theme.h"
+#include "theme_manager/theme_manager.h"
+
+#include <QQmlEngine>
+
+#include <memory>
+
+/// A fresh service scope for one QML test: the app's services with the
+/// given brand name, the theme following this scope's theme manager, and
+/// the screens registered on the root navigator.
+struct AppScope
+{
+    explicit AppScope(const QString &appName)
+    {
+        ConfigModel brand;
+        brand.appName = appName;
+        app->session.brandConfig = brand;
+        AppServices::registerIn(services, app);
+        Theme::instance().setSource(themeManager, nullptr);
+        registerAppScreens(navigatorKey(), app->session);
+    }
+
+    /// Lets the engine's singletons come from this scope.
+    void attach(QQmlEngine &engine) { attachScope(engine, services); }
+
+    ManualClock clock;
+    ThemeManager themeManager;
+    GetIt services;
+    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(clock, themeManager);
+};
