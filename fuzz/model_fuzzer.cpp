@@ -4,6 +4,7 @@
 #include "model/issue_link_types_response.h"
 #include "model/issue_list.h"
 #include "model/issues_details_response.h"
+#include "model/pooled_json.h"
 #include "model/transition_destination_response.h"
 
 #include <QLoggingCategory>
@@ -78,5 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         boost::json::parse(boost::json::string_view(reinterpret_cast<const char *>(data), size), error);
     if (!error)
         readAll(json);
+    // The road of typed answers: parsed into a pool and taken over by the records, which must
+    // still be readable once the parsed value is gone.
+    boost::json::value pooled =
+        model::PooledJson::parse(boost::json::string_view(reinterpret_cast<const char *>(data), size), error);
+    if (!error) {
+        attempt([&] {
+            const model::IssueList list = model::IssueList::fromJson(std::move(pooled));
+            for (const model::IssuePtr &issue : list.issues)
+                (void)boost::json::serialize(issue->toJson());
+        });
+    }
     return 0;
 }
