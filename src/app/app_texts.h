@@ -21,7 +21,7 @@ class AppTexts : public QObject
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     /// The supported locale of the language, for the toolkit's own texts.
-    Q_PROPERTY(QLocale locale READ locale NOTIFY languageChanged)
+    Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
 public:
     explicit AppTexts(QObject *parent);
 
@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE QString text(const QString &key, const QString &englishText) const;
 
     QString language() const { return m_localization.locale(); }
-    QLocale locale() const { return AppLocales::resolve(language()); }
+    QString localeName() const { return AppLocales::resolve(language()).name(); }
     bool rightToLeft() const { return AppLocalization::isRightToLeft(language()); }
     const AppLocalization &localization() const { return m_localization; }
 

@@ -4,6 +4,7 @@
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_texts.h"
 #include "app/main_app.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -29,6 +30,9 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     // Lives as long as the engine, which is the life of the process. No
     // update check is built yet, so none runs.
     auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), navigatorKey(), {}, &engine);
+    // The toolkit's own texts follow the supported locale of the language.
+    const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
+    QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);
     mainApp->initState();
     engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
     const auto roots = engine.rootObjects();

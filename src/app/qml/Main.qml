@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Trelliq.App as App
 import Trelliq.Theme as T
 
@@ -15,7 +14,6 @@ T.ThemedWindow {
     height: 800
     visible: true
     title: App.Brand.appName
-    locale: App.AppTexts.locale
 
     // Arabic runs right to left, everywhere below the root.
     LayoutMirroring.enabled: App.AppTexts.rightToLeft
