@@ -10,6 +10,8 @@
 #include "core/clock/clock.h"
 #include "local_data/records/home_page_item.h"
 #include "local_data/preferences/key_value_store.h"
+#include "local_data/secure_store/keychain_secure_store.h"
+#include "local_data/sqlite/database_error.h"
 #include "local_data/records/recently_viewed.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/jira_user.h"
@@ -34,7 +36,7 @@ namespace {
 ThemeType storedThemeMode()
 {
     try {
-        const auto mode = KeyValueStore::instance().value(QStringLiteral("themeMode"));
+        const auto mode = AppBloc::keyValueStore()->value(QStringLiteral("themeMode"));
         return mode && mode->toString() == QLatin1String("dark") ? ThemeType::DarkMode : ThemeType::LightMode;
     } catch (const StoreError &) {
         return ThemeType::LightMode;
@@ -45,6 +47,20 @@ std::unique_ptr<AppDatabase> &databaseHolder()
 {
     static std::unique_ptr<AppDatabase> database;
     return database;
+}
+
+// The local stores and the preferences over them, replaced together.
+struct LocalStores
+{
+    std::shared_ptr<KeyValueStore> keyValues;
+    std::shared_ptr<SecureStore> secrets;
+    std::unique_ptr<SharedPreferenceWrapper> preferences;
+};
+
+LocalStores &localStores()
+{
+    static LocalStores stores;
+    return stores;
 }
 
 AppBloc::CertificateLoader &certificateLoader()
@@ -73,6 +89,15 @@ quint64 &accountGeneration()
 {
     static quint64 generation = 0;
     return generation;
+}
+
+void showKeychainUnavailable()
+{
+    Toasts::instance().show(
+        AppTexts::instance().text(QStringLiteral("keychainUnavailable"),
+                                  QStringLiteral("The keychain could not be reached, so your sign-in could not be "
+                                                 "read or stored. Unlock the keychain and try again.")),
+        Toasts::Kind::Error);
 }
 
 AppStateKind stateFor(const std::optional<LocalUserState> &state)
@@ -151,8 +176,39 @@ AppDatabase &AppBloc::appDatabase()
 {
     auto &database = databaseHolder();
     if (!database)
-        database = std::make_unique<AppDatabase>(AppDatabase::openDatabase());
+        database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(secureStore()), Clock::instance());
     return *database;
+}
+
+std::shared_ptr<KeyValueStore> AppBloc::keyValueStore()
+{
+    auto &stores = localStores();
+    if (!stores.keyValues)
+        stores.keyValues = std::make_shared<SettingsKeyValueStore>();
+    return stores.keyValues;
+}
+
+std::shared_ptr<SecureStore> AppBloc::secureStore()
+{
+    auto &stores = localStores();
+    if (!stores.secrets)
+        stores.secrets = std::make_shared<KeychainSecureStore>();
+    return stores.secrets;
+}
+
+void AppBloc::setLocalStores(std::shared_ptr<KeyValueStore> keyValues, std::shared_ptr<SecureStore> secrets)
+{
+    localStores() = LocalStores{std::move(keyValues), std::move(secrets), nullptr};
+}
+
+SharedPreferenceWrapper &AppBloc::preferences()
+{
+    auto &stores = localStores();
+    if (!stores.preferences)
+        stores.preferences = std::make_unique<SharedPreferenceWrapper>(
+            *keyValueStore(), Clock::instance(),
+            PreferenceSources{[] { return currentUser(); }, [] { return brandConfig(); }, [] { return &appDatabase(); }});
+    return *stores.preferences;
 }
 
 void AppBloc::setAppDatabase(std::unique_ptr<AppDatabase> database)
@@ -172,11 +228,6 @@ DateTimeManager &AppBloc::dateTimeManager()
 
 void AppBloc::installSources()
 {
-    SharedPreferenceWrapper::setSources(PreferenceSources{
-        [] { return currentUser(); },
-        [] { return brandConfig(); },
-        [] { return &appDatabase(); },
-    });
     ActiveAccount::setSource([]() -> std::optional<ApiAccount> {
         if (!currentUser())
             return std::nullopt;
@@ -197,7 +248,7 @@ QCoro::Task<QString> AppBloc::checkApp(FlavorConfig config)
     brandConfig() = configManager().getConfig();
 
     // A failing language read is not caught: it fails the start.
-    const auto locale = KeyValueStore::instance().value(QStringLiteral("locale"));
+    const auto locale = keyValueStore()->value(QStringLiteral("locale"));
     if (locale && !locale->toString().isEmpty())
         co_return locale->toString();
     co_return brandConfig() ? brandConfig()->defaultLanguage : QStringLiteral("en");
@@ -247,6 +298,9 @@ QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
             onUserAdded(user);
     } catch (const std::exception &error) {
         qCWarning(lcAppBloc) << "the login was not stored:" << error.what();
+        if (const auto *stored = dynamic_cast<const DatabaseError *>(&error);
+            stored && stored->kind() == DatabaseError::Kind::Credentials)
+            showKeychainUnavailable();
     }
     // Also after a failure: the root view shows what the stored flags say.
     add(ReadUser{});
@@ -259,16 +313,24 @@ QCoro::Task<> AppBloc::readUserData(std::optional<FlavorConfig> config)
         [[maybe_unused]] auto again = checkApp(*config);
     }
     const quint64 generation = ++accountGeneration();
-    LocalUserState state = co_await SharedPreferenceWrapper::getUserState();
+    LocalUserState state = co_await preferences().getUserState();
     std::optional<qint64> id;
     std::optional<User> user;
     if (state == LocalUserState::IsLoggedIn) {
-        id = co_await SharedPreferenceWrapper::getLastUserId();
+        id = co_await preferences().getLastUserId();
         if (!id) {
             state = LocalUserState::IsLoggedOut;
         } else {
             try {
                 user = co_await appDatabase().getUser(*id);
+            } catch (const DatabaseError &error) {
+                // The account is still there, only its secret cannot be read now:
+                // it stays signed in, and the user learns why nothing works.
+                if (error.kind() != DatabaseError::Kind::Credentials)
+                    state = LocalUserState::IsLoggedOut;
+                else
+                    showKeychainUnavailable();
+                qCWarning(lcAppBloc) << "the active account was not read:" << error.what();
             } catch (const std::exception &error) {
                 qCDebug(lcAppBloc).noquote() << "error : " << error.what() << " ";
                 state = LocalUserState::IsLoggedOut;
@@ -310,9 +372,9 @@ QCoro::Task<User> AppBloc::addUserToDatabase(AddUserToDatabase login)
     User stored = co_await database.getUser(id);
     currentUser() = stored;
     co_await setActiveUser(stored, id);
-    co_await SharedPreferenceWrapper::setLastUserId(id);
-    co_await SharedPreferenceWrapper::setIsFirstTime();
-    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_await preferences().setLastUserId(id);
+    co_await preferences().setIsFirstTime();
+    co_await preferences().setIsLoggedIn(true);
     co_return user;
 }
 
@@ -326,8 +388,8 @@ QCoro::Task<> AppBloc::setActiveUser(User user, qint64 id)
 
 QCoro::Task<> AppBloc::setActiveUserId(qint64 id)
 {
-    co_await SharedPreferenceWrapper::setLastUserId(id);
-    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_await preferences().setLastUserId(id);
+    co_await preferences().setIsLoggedIn(true);
     currentUserId() = id;
 }
 
@@ -365,7 +427,7 @@ QString AppBloc::buildHeaderBasedOnEnum(AccountAuthenticationType type, const mo
 
 QCoro::Task<bool> AppBloc::appIsRtl()
 {
-    isAppRtl() = AppLocalization::isRightToLeft(co_await SharedPreferenceWrapper::getLocale());
+    isAppRtl() = AppLocalization::isRightToLeft(co_await preferences().getLocale());
     co_return isAppRtl();
 }
 
@@ -374,11 +436,11 @@ QCoro::Task<> AppBloc::checkTimezone()
     if (!currentUser())
         co_return;
     try {
-        if (co_await SharedPreferenceWrapper::isTimezoneMoreThan1Day()) {
+        if (co_await preferences().isTimezoneMoreThan1Day()) {
             co_await checkTimezoneAndUpdateValue();
         } else {
-            const QString zone = co_await SharedPreferenceWrapper::getTimezone();
-            dateTimeManager().configure(zone, co_await SharedPreferenceWrapper::getLocale());
+            const QString zone = co_await preferences().getTimezone();
+            dateTimeManager().configure(zone, co_await preferences().getLocale());
         }
     } catch (const std::exception &error) {
         qCDebug(lcAppBloc) << "time zone not refreshed:" << error.what();
@@ -401,15 +463,15 @@ QCoro::Task<> AppBloc::checkTimezoneAndUpdateValue()
     const boost::json::value body = answer->bodyValue();
     const auto *zone = body.is_object() ? body.get_object().if_contains("timeZone") : nullptr;
     const QString zoneName = zone && zone->is_string() ? QString::fromStdString(std::string(zone->get_string())) : QString();
-    dateTimeManager().configure(zoneName, co_await SharedPreferenceWrapper::getLocale());
+    dateTimeManager().configure(zoneName, co_await preferences().getLocale());
     currentTimeZone() = zoneName;
     updateTimezone();
 }
 
 void AppBloc::updateTimezone()
 {
-    [[maybe_unused]] auto zone = SharedPreferenceWrapper::setTimezone(currentTimeZone().value_or(QString()));
-    [[maybe_unused]] auto time = SharedPreferenceWrapper::setLastTimezoneCheck(Clock::instance().nowMs());
+    [[maybe_unused]] auto zone = preferences().setTimezone(currentTimeZone().value_or(QString()));
+    [[maybe_unused]] auto time = preferences().setLastTimezoneCheck(Clock::instance().nowMs());
 }
 
 QCoro::Task<> AppBloc::setHomePageSelection(HomePageItem item)

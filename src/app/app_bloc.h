@@ -16,6 +16,9 @@
 #include <optional>
 
 class AppDatabase;
+class KeyValueStore;
+class SecureStore;
+class SharedPreferenceWrapper;
 class ConfigManager;
 class DateTimeManager;
 class ThemeManager;
@@ -45,11 +48,20 @@ public:
     static AppDatabase &appDatabase();
     /// Replaces the database (tests point it at a file of their own).
     static void setAppDatabase(std::unique_ptr<AppDatabase> database);
+    /// The preference file and the keychain; the settings file and the
+    /// platform keychain unless replaced.
+    static std::shared_ptr<KeyValueStore> keyValueStore();
+    static std::shared_ptr<SecureStore> secureStore();
+    /// Replaces both stores (tests give stores of their own, null gives the
+    /// platform's again); the preferences built over the old ones go with them.
+    static void setLocalStores(std::shared_ptr<KeyValueStore> keyValues, std::shared_ptr<SecureStore> secrets);
+    /// The settings over keyValueStore(), reading the active account, the
+    /// brand record and appDatabase().
+    static SharedPreferenceWrapper &preferences();
     static const DirectoriesModel &directoriesModel();
     static DateTimeManager &dateTimeManager();
 
-    /// Lets the preference store and the HTTP layer read the active account,
-    /// the brand record and the database. Idempotent.
+    /// Lets the HTTP layer read the active account. Idempotent.
     static void installSources();
 
     /// Loads the stored client certificates and installs the one of the

@@ -8,5 +8,5 @@
 void registerAppComponents(ComponentScope &scope, [[maybe_unused]] GetIt &locator)
 {
     scope.add<AppBloc>([] { return std::make_unique<AppBloc>(); });
-    scope.add<ThemeCubit>([] { return std::make_unique<ThemeCubit>(AppBloc::themeManager()); });
+    scope.add<ThemeCubit>([] { return std::make_unique<ThemeCubit>(AppBloc::themeManager(), AppBloc::preferences()); });
 }

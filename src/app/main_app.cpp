@@ -49,7 +49,7 @@ MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppBloc &appB
     m_shakeDetector = std::make_unique<ShakeDetector>([] { return QDateTime::currentMSecsSinceEpoch(); },
                                                       [this] { onPhoneShake(); });
     m_feedback = std::make_unique<ShakeFeedbackFlow>(ShakeFeedbackFlow::Hooks{
-        []() -> QCoro::Task<bool> { co_return co_await SharedPreferenceWrapper::getShakeToSendFeedback(); },
+        []() -> QCoro::Task<bool> { co_return co_await AppBloc::preferences().getShakeToSendFeedback(); },
         []() -> QCoro::Task<QString> { co_return co_await AppBloc::directoriesModel().getCacheDirectory(); },
         [this]() -> QCoro::Task<QByteArray> { co_return pngOf(m_window ? m_window->grabWindow() : QImage()); },
         [this](const QString &path) -> QCoro::Task<> {

@@ -85,6 +85,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
         {},
         [] { return MobileDirectoriesType::documentsPath(); },
         [] { return brandConfig() ? brandConfig()->appName : QString(); },
+        AppBloc::keyValueStore(),
     });
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;

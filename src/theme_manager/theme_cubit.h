@@ -5,6 +5,7 @@
 
 #include <variant>
 
+class SharedPreferenceWrapper;
 class ThemeManager;
 
 /// Holds the user's light or dark choice: loads it at creation, saves each
@@ -14,8 +15,8 @@ class ThemeCubit : public Bloc<std::monostate, ThemeState>
 {
 public:
     /// Starts in light mode, busy, and loads the stored mode on a later turn
-    /// of the event loop.
-    explicit ThemeCubit(ThemeManager &manager, QObject *parent = nullptr);
+    /// of the event loop. Both services outlive the cubit.
+    ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences, QObject *parent = nullptr);
 
     /// Saves and applies the mode; never fails to the caller. A failed save
     /// keeps the previous mode.
@@ -29,4 +30,5 @@ private:
     QCoro::Task<> loadTheme();
 
     ThemeManager &m_manager;
+    SharedPreferenceWrapper &m_preferences;
 };

@@ -2,6 +2,7 @@
 
 #include "local_data/sqlite/app_database.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,11 +77,18 @@ protected:
         home.reset();
     }
 
-    /// Waits (bounded) until the Secret Service takes a first write.
+    /// Waits until the Secret Service has taken its name on the bus (gdbus
+    /// waits for the name to appear, bounded), then until it takes a first
+    /// write: each try is a call the service answers, not a pause.
     static bool serviceReady(KeychainSecureStore &store)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        while (std::chrono::steady_clock::now() < deadline) {
+        QProcess wait;
+        wait.start(QStringLiteral("gdbus"), {QStringLiteral("wait"), QStringLiteral("--address"), address,
+                                             QStringLiteral("--timeout"), QStringLiteral("45"),
+                                             QStringLiteral("org.freedesktop.secrets")});
+        if (!wait.waitForFinished(50'000) || wait.exitStatus() != QProcess::NormalExit || wait.exitCode() != 0)
+            return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
             auto probe = [](KeychainSecureStore &s) -> QCoro::Task<bool> {
                 try {
                     auto write = s.write(QStringLiteral("probe"), QStringLiteral("x"));
@@ -90,9 +98,8 @@ protected:
                     co_return false;
                 }
             }(store);
-            if (await(std::move(probe), 10s).value_or(false))
+            if (await(std::move(probe), 12s).value_or(false))
                 return true;
-            testing_support::spinFor(200ms);
         }
         return false;
     }
@@ -120,13 +127,13 @@ TEST_F(KeychainSecureStoreTest, SecretsRoundTripThroughTheSecretService)
 
 TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
 {
-    auto owned = std::make_unique<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
-    ASSERT_TRUE(serviceReady(*owned));
-    SecureStore::setInstance(std::move(owned));
+    auto store = std::make_shared<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
+    ASSERT_TRUE(serviceReady(*store));
 
     const QString file = home->filePath(QStringLiteral("db/pelmora_db.sqlite"));
     {
-        AppDatabase database(AppDatabase::openDatabase(file));
+        const ManualClock clock;
+        AppDatabase database(AppDatabase::openDatabase(file, store), clock);
         User user;
         user.baseUrl = QStringLiteral("https://jira.example");
         user.username = QStringLiteral("ann");
@@ -139,5 +146,4 @@ TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
     QFile stored(file);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_FALSE(stored.readAll().contains("keychain-held-token"));
-    SecureStore::setInstance(nullptr);
 }
