@@ -33,34 +33,51 @@ TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
 
     // Signed in, but no active id.
-    await(SharedPreferenceWrapper::setIsFirstTime());
-    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    await(AppBloc::preferences().setIsFirstTime());
+    await(AppBloc::preferences().setIsLoggedIn(true));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
 
     // Signed in with an id whose row is missing.
-    await(SharedPreferenceWrapper::setLastUserId(404));
+    await(AppBloc::preferences().setLastUserId(404));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
     EXPECT_EQ(currentUserId(), 404);
     EXPECT_FALSE(currentUser().has_value());
 
     // Signed in with a stored row.
     const qint64 id = storeAccount(QStringLiteral("ann"));
-    await(SharedPreferenceWrapper::setLastUserId(id));
+    await(AppBloc::preferences().setLastUserId(id));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     ASSERT_TRUE(currentUser().has_value());
     EXPECT_EQ(currentUser()->username, QStringLiteral("ann"));
 
     // Signed out with one and with several accounts; and with none.
-    await(SharedPreferenceWrapper::setIsLoggedIn(false));
+    await(AppBloc::preferences().setIsLoggedIn(false));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
     storeAccount(QStringLiteral("bob"));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::MultiAccount);
 }
 
+TEST_F(AppBlocTest, AKeychainOutageKeepsTheAccountSignedInAndSaysSo)
+{
+    AppBloc bloc;
+    const qint64 id = storeAccount(QStringLiteral("ann"));
+    await(AppBloc::preferences().setIsFirstTime());
+    await(AppBloc::preferences().setIsLoggedIn(true));
+    await(AppBloc::preferences().setLastUserId(id));
+    Toasts::instance().hide();
+    secrets->failAll = true;
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    EXPECT_EQ(currentUserId(), id);
+    EXPECT_TRUE(Toasts::instance().isVisible());
+    EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
+    EXPECT_TRUE(Toasts::instance().text().contains(QStringLiteral("keychain"))) << Toasts::instance().text().toStdString();
+    Toasts::instance().hide();
+}
+
 TEST_F(AppBlocTest, NoStoredAccountWhileSignedOutGivesLogOut)
 {
     AppBloc bloc;
-    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(AppBloc::preferences().setIsFirstTime());
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
 }
 
@@ -95,7 +112,7 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
 
     // Meanwhile the user finished the first run and nobody is signed in.
-    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(AppBloc::preferences().setIsFirstTime());
     bloc.add(ReadUser{});
     ASSERT_TRUE(testing_support::waitForSignal(changed));
     EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
@@ -158,7 +175,7 @@ TEST_F(AppBlocTest, AFailedLoginStillShowsTheStoredState)
 {
     // A folder where the file should be: the database cannot be opened.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("broken.sqlite"))));
-    AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("broken.sqlite")))));
+    AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("broken.sqlite")), secrets), Clock::instance()));
     AppBloc bloc;
     bool called = false;
     AddUserToDatabase login = loginOf(QStringLiteral("demo"), QStringLiteral("Basic x"));
@@ -218,8 +235,8 @@ protected:
 
     void lastCheckHoursAgo(qint64 hours)
     {
-        awaitDone(SharedPreferenceWrapper::setTimezone(QStringLiteral("Asia/Tokyo")));
-        awaitDone(SharedPreferenceWrapper::setLastTimezoneCheck(clock->nowMs() - hours * 3600 * 1000));
+        awaitDone(AppBloc::preferences().setTimezone(QStringLiteral("Asia/Tokyo")));
+        awaitDone(AppBloc::preferences().setLastTimezoneCheck(clock->nowMs() - hours * 3600 * 1000));
     }
 
     int serverAsked() const { return int(jira.requestsTo(QStringLiteral("/rest/api/2/myself")).size()); }
@@ -244,23 +261,23 @@ TEST_F(TimeZoneRefresh, TwoWholeDaysAsksTheServerAndStoresItsZone)
     EXPECT_EQ(currentTimeZone(), QStringLiteral("Europe/Berlin"));
     ASSERT_TRUE(DateTimeManager::instance().timeZoneLocation().has_value());
     EXPECT_EQ(DateTimeManager::instance().timeZoneLocation()->id(), QByteArray("Europe/Berlin"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Europe/Berlin"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), clock->nowMs());
+    EXPECT_EQ(await(AppBloc::preferences().getTimezone()), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(await(AppBloc::preferences().getLastTimezoneCheck()), clock->nowMs());
 }
 
 TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
 {
     signIn();
     lastCheckHoursAgo(72);
-    const qint64 before = *await(SharedPreferenceWrapper::getLastTimezoneCheck());
+    const qint64 before = *await(AppBloc::preferences().getLastTimezoneCheck());
     jira.route("GET", QStringLiteral("/rest/api/2/myself"),
                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
                    return fake_jira::FakeResponse::jiraError(503, QStringLiteral("maintenance"));
                });
     awaitDone(AppBloc::checkTimezone());
     EXPECT_EQ(serverAsked(), 1);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Asia/Tokyo"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), before);
+    EXPECT_EQ(await(AppBloc::preferences().getTimezone()), QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(await(AppBloc::preferences().getLastTimezoneCheck()), before);
     EXPECT_FALSE(currentTimeZone().has_value());
 }
 

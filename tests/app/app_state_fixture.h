@@ -27,12 +27,12 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        KeyValueStore::setInstance(std::make_unique<MemoryKeyValueStore>());
-        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
         auto clock = std::make_unique<ManualClock>(QDateTime::currentMSecsSinceEpoch());
         this->clock = clock.get();
         Clock::setInstance(std::move(clock));
-        AppBloc::setAppDatabase(std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("app.sqlite")))));
+        AppBloc::setLocalStores(std::make_shared<MemoryKeyValueStore>(), secrets);
+        AppBloc::setAppDatabase(std::make_unique<AppDatabase>(
+            AppDatabase::openDatabase(path(QStringLiteral("app.sqlite")), secrets), Clock::instance()));
         ConfigManager manager;
         brandConfig() = manager.getConfig();
         currentUser().reset();
@@ -48,9 +48,8 @@ protected:
     {
         AppBloc::setCertificateLoader({});
         AppBloc::setAppDatabase(nullptr);
-        SecureStore::setInstance(nullptr);
+        AppBloc::setLocalStores(nullptr, nullptr);
         Clock::setInstance(nullptr);
-        KeyValueStore::setInstance(nullptr);
         TempDirTest::TearDown();
     }
 
@@ -91,5 +90,6 @@ protected:
     }
 
     fake_jira::FakeJira jira{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
     ManualClock *clock = nullptr;
 };

@@ -77,18 +77,11 @@ protected:
         home.reset();
     }
 
-    /// Waits until the Secret Service has taken its name on the bus (gdbus
-    /// waits for the name to appear, bounded), then until it takes a first
-    /// write: each try is a call the service answers, not a pause.
+    /// Waits (bounded) until the Secret Service takes a first write.
     static bool serviceReady(KeychainSecureStore &store)
     {
-        QProcess wait;
-        wait.start(QStringLiteral("gdbus"), {QStringLiteral("wait"), QStringLiteral("--address"), address,
-                                             QStringLiteral("--timeout"), QStringLiteral("45"),
-                                             QStringLiteral("org.freedesktop.secrets")});
-        if (!wait.waitForFinished(50'000) || wait.exitStatus() != QProcess::NormalExit || wait.exitCode() != 0)
-            return false;
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        while (std::chrono::steady_clock::now() < deadline) {
             auto probe = [](KeychainSecureStore &s) -> QCoro::Task<bool> {
                 try {
                     auto write = s.write(QStringLiteral("probe"), QStringLiteral("x"));
@@ -98,8 +91,9 @@ protected:
                     co_return false;
                 }
             }(store);
-            if (await(std::move(probe), 12s).value_or(false))
+            if (await(std::move(probe), 10s).value_or(false))
                 return true;
+            testing_support::spinFor(200ms);
         }
         return false;
     }

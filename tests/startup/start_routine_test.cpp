@@ -68,11 +68,11 @@ class StartRoutineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto memory = std::make_unique<MemoryKeyValueStore>();
+        auto memory = std::make_shared<MemoryKeyValueStore>();
         store = memory.get();
-        KeyValueStore::setInstance(std::move(memory));
+        AppBloc::setLocalStores(std::move(memory), nullptr);
     }
-    void TearDown() override { KeyValueStore::setInstance(nullptr); }
+    void TearDown() override { AppBloc::setLocalStores(nullptr, nullptr); }
 
     StartServices services()
     {

@@ -13,6 +13,7 @@ LogFileSettings defaults()
         [] { return QDateTime::currentDateTime(); },
         [] { return QString(); },
         [] { return QCoreApplication::applicationName(); },
+        nullptr,
     };
 }
 
