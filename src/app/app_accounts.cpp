@@ -1,7 +1,10 @@
 #include "app/app_accounts.h"
 
 #include "app/app_services.h"
+#include "app/app_texts.h"
 #include "core/clock/clock.h"
+#include "core/navigation/toasts.h"
+#include "local_data/sqlite/database_error.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/records/home_page_item.h"
 #include "local_data/records/recently_viewed.h"
@@ -26,16 +29,24 @@ QCoro::Task<> AppAccounts::readUserData(std::optional<FlavorConfig> config)
         [[maybe_unused]] auto again = m_services.checkApp(*config);
     }
     const quint64 generation = ++session.accountGeneration;
-    LocalUserState state = co_await SharedPreferenceWrapper::getUserState();
+    LocalUserState state = co_await m_services.preferences().getUserState();
     std::optional<qint64> id;
     std::optional<User> user;
     if (state == LocalUserState::IsLoggedIn) {
-        id = co_await SharedPreferenceWrapper::getLastUserId();
+        id = co_await m_services.preferences().getLastUserId();
         if (!id) {
             state = LocalUserState::IsLoggedOut;
         } else {
             try {
                 user = co_await m_services.appDatabase().getUser(*id);
+            } catch (const DatabaseError &error) {
+                // The account is still there, only its secret cannot be read now:
+                // it stays signed in, and the user learns why nothing works.
+                if (error.kind() == DatabaseError::Kind::Credentials)
+                    showKeychainUnavailable();
+                else
+                    state = LocalUserState::IsLoggedOut;
+                qCWarning(lcAccounts) << "the active account was not read:" << error.what();
             } catch (const std::exception &error) {
                 qCDebug(lcAccounts).noquote() << "error : " << error.what() << " ";
                 state = LocalUserState::IsLoggedOut;
@@ -81,9 +92,9 @@ QCoro::Task<User> AppAccounts::addUserToDatabase(AddUserToDatabase login)
     User stored = co_await database.getUser(id);
     session.currentUser = stored;
     co_await setActiveUser(stored, id);
-    co_await SharedPreferenceWrapper::setLastUserId(id);
-    co_await SharedPreferenceWrapper::setIsFirstTime();
-    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_await m_services.preferences().setLastUserId(id);
+    co_await m_services.preferences().setIsFirstTime();
+    co_await m_services.preferences().setIsLoggedIn(true);
     co_return user;
 }
 
@@ -97,8 +108,8 @@ QCoro::Task<> AppAccounts::setActiveUser(User user, qint64 id)
 
 QCoro::Task<> AppAccounts::setActiveUserId(qint64 id)
 {
-    co_await SharedPreferenceWrapper::setLastUserId(id);
-    co_await SharedPreferenceWrapper::setIsLoggedIn(true);
+    co_await m_services.preferences().setLastUserId(id);
+    co_await m_services.preferences().setIsLoggedIn(true);
     m_services.session.currentUserId = id;
 }
 
@@ -125,4 +136,13 @@ QCoro::Task<> AppAccounts::setHomePageSelection(HomePageItem item)
 void AppAccounts::addRecentItemToDatabase(RecentlyViewed item)
 {
     [[maybe_unused]] auto write = m_services.appDatabase().insertRecentItems(std::move(item));
+}
+
+void AppAccounts::showKeychainUnavailable()
+{
+    Toasts::instance().show(
+        m_services.texts().text(QStringLiteral("keychainUnavailable"),
+                                QStringLiteral("The keychain could not be reached, so your sign-in could not be "
+                                               "read or stored. Unlock the keychain and try again.")),
+        Toasts::Kind::Error);
 }

@@ -37,6 +37,9 @@ public:
     /// Starts storing the recently viewed item without waiting.
     void addRecentItemToDatabase(RecentlyViewed item);
 
+    /// Tells the user that the keychain holding the sign-in could not be reached.
+    void showKeychainUnavailable();
+
 private:
     AppServices &m_services;
 };

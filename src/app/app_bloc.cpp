@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/app_texts.h"
 #include "core/navigation/toasts.h"
+#include "local_data/sqlite/database_error.h"
 #include "model/jira_user.h"
 #include "network/common/auth_headers.h"
 
@@ -94,6 +95,9 @@ QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
             onUserAdded(user);
     } catch (const std::exception &error) {
         qCWarning(lcAppBloc) << "the login was not stored:" << error.what();
+        if (const auto *stored = dynamic_cast<const DatabaseError *>(&error);
+            stored && stored->kind() == DatabaseError::Kind::Credentials)
+            m_services.accounts().showKeychainUnavailable();
     }
     // Also after a failure: the root view shows what the stored flags say.
     add(ReadUser{});

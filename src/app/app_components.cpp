@@ -29,5 +29,5 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     scope.add<AppBloc>([&app, &services] {
         return std::make_unique<AppBloc>(app, [&services] { return loadCertificates(services); });
     });
-    scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager()); });
+    scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager(), app.preferences()); });
 }

@@ -14,16 +14,17 @@
 #include "core/injections/get_it.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "local_data/secure_store/keychain_secure_store.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
 #include "theme_manager/theme_manager.h"
 
 namespace {
 
-ThemeType storedThemeMode()
+ThemeType storedThemeMode(KeyValueStore &store)
 {
     try {
-        const auto mode = KeyValueStore::instance().value(QStringLiteral("themeMode"));
+        const auto mode = store.value(QStringLiteral("themeMode"));
         return mode && mode->toString() == QLatin1String("dark") ? ThemeType::DarkMode : ThemeType::LightMode;
     } catch (const StoreError &) {
         return ThemeType::LightMode;
@@ -32,10 +33,18 @@ ThemeType storedThemeMode()
 
 } // namespace
 
-AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath)
+AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath, LocalStores stores)
     : m_clock(clock)
     , m_themeManager(themeManager)
     , m_databasePath(std::move(databasePath))
+    , m_keyValues(stores.keyValues ? std::move(stores.keyValues) : std::make_shared<SettingsKeyValueStore>())
+    , m_secrets(stores.secrets ? std::move(stores.secrets) : std::make_shared<KeychainSecureStore>())
+    , m_preferences(std::make_unique<SharedPreferenceWrapper>(*m_keyValues, clock,
+                                                              PreferenceSources{
+                                                                  [this] { return session.currentUser; },
+                                                                  [this] { return session.brandConfig; },
+                                                                  [this] { return &appDatabase(); },
+                                                              }))
     , m_directories(DirectoriesManager().getConfig())
     , m_dateTimeManager(std::make_unique<DateTimeManager>())
     , m_texts(std::make_unique<AppTexts>(nullptr))
@@ -55,20 +64,16 @@ AppServices::~AppServices() = default;
 AppDatabase &AppServices::appDatabase()
 {
     if (!m_database)
-        m_database = std::make_unique<AppDatabase>(m_databasePath.isEmpty() ? AppDatabase::openDatabase()
-                                                                             : AppDatabase::openDatabase(m_databasePath));
+        m_database = std::make_unique<AppDatabase>(m_databasePath.isEmpty()
+                                                       ? AppDatabase::openDatabase(m_secrets)
+                                                       : AppDatabase::openDatabase(m_databasePath, m_secrets),
+                                                   m_clock);
     return *m_database;
 }
 
 void AppServices::installSources()
 {
-    // The preference store and the HTTP layer read the active account, the
-    // brand record and the database of this scope.
-    SharedPreferenceWrapper::setSources(PreferenceSources{
-        [this] { return session.currentUser; },
-        [this] { return session.brandConfig; },
-        [this] { return &appDatabase(); },
-    });
+    // The HTTP layer reads the active account of this scope.
     ActiveAccount::setSource([this]() -> std::optional<ApiAccount> {
         if (!session.currentUser)
             return std::nullopt;
@@ -79,12 +84,12 @@ void AppServices::installSources()
 QCoro::Task<QString> AppServices::checkApp(FlavorConfig config)
 {
     const FlavorType flavor = FlavorType::fromStringToEnum(config.flavor);
-    m_themeManager.configure(flavor, storedThemeMode());
+    m_themeManager.configure(flavor, storedThemeMode(*m_keyValues));
     m_configManager.setFlavor(flavor);
     session.brandConfig = m_configManager.getConfig();
 
     // A failing language read is not caught: it fails the start.
-    const auto locale = KeyValueStore::instance().value(QStringLiteral("locale"));
+    const auto locale = m_keyValues->value(QStringLiteral("locale"));
     if (locale && !locale->toString().isEmpty())
         co_return locale->toString();
     co_return session.brandConfig ? session.brandConfig->defaultLanguage : QStringLiteral("en");
@@ -92,7 +97,7 @@ QCoro::Task<QString> AppServices::checkApp(FlavorConfig config)
 
 QCoro::Task<bool> AppServices::appIsRtl()
 {
-    session.isAppRtl = AppLocalization::isRightToLeft(co_await SharedPreferenceWrapper::getLocale());
+    session.isAppRtl = AppLocalization::isRightToLeft(co_await m_preferences->getLocale());
     co_return session.isAppRtl;
 }
 

@@ -21,7 +21,10 @@ class CertificatePrompt;
 class Clock;
 class DateTimeManager;
 class GetIt;
+class KeyValueStore;
 class MixPanelAnalyticsType;
+class SecureStore;
+class SharedPreferenceWrapper;
 class ThemeManager;
 
 /// The app's own services, built once by the start routine (and once per
@@ -31,9 +34,17 @@ class ThemeManager;
 class AppServices
 {
 public:
+    /// The preference file and the keychain; null members mean the
+    /// platform's (the settings file and the system keychain).
+    struct LocalStores
+    {
+        std::shared_ptr<KeyValueStore> keyValues;
+        std::shared_ptr<SecureStore> secrets;
+    };
+
     /// `databasePath` empty: the app's file in the platform's folder, opened
     /// at the first statement.
-    AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath = {});
+    AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath = {}, LocalStores stores = {});
     ~AppServices();
 
     AppServices(const AppServices &) = delete;
@@ -45,6 +56,9 @@ public:
     ThemeManager &themeManager() { return m_themeManager; }
     ConfigManager &configManager() { return m_configManager; }
     AppDatabase &appDatabase();
+    const std::shared_ptr<KeyValueStore> &keyValueStore() const { return m_keyValues; }
+    const std::shared_ptr<SecureStore> &secureStore() const { return m_secrets; }
+    SharedPreferenceWrapper &preferences() { return *m_preferences; }
     const DirectoriesModel &directoriesModel() const { return m_directories; }
     DateTimeManager &dateTimeManager() { return *m_dateTimeManager; }
     DeviceFlags &deviceFlags() { return m_deviceFlags; }
@@ -76,6 +90,9 @@ private:
     ThemeManager &m_themeManager;
     ConfigManager m_configManager;
     QString m_databasePath;
+    std::shared_ptr<KeyValueStore> m_keyValues;
+    std::shared_ptr<SecureStore> m_secrets;
+    std::unique_ptr<SharedPreferenceWrapper> m_preferences;
     std::unique_ptr<AppDatabase> m_database;
     DirectoriesModel m_directories;
     std::unique_ptr<DateTimeManager> m_dateTimeManager;

@@ -23,11 +23,11 @@ QCoro::Task<> AppTimezone::checkTimezone()
     if (!m_services.session.currentUser)
         co_return;
     try {
-        if (co_await SharedPreferenceWrapper::isTimezoneMoreThan1Day()) {
+        if (co_await m_services.preferences().isTimezoneMoreThan1Day()) {
             co_await checkTimezoneAndUpdateValue();
         } else {
-            const QString zone = co_await SharedPreferenceWrapper::getTimezone();
-            m_services.dateTimeManager().configure(zone, co_await SharedPreferenceWrapper::getLocale());
+            const QString zone = co_await m_services.preferences().getTimezone();
+            m_services.dateTimeManager().configure(zone, co_await m_services.preferences().getLocale());
         }
     } catch (const std::exception &error) {
         qCDebug(lcTimezone) << "time zone not refreshed:" << error.what();
@@ -51,13 +51,13 @@ QCoro::Task<> AppTimezone::checkTimezoneAndUpdateValue()
     const boost::json::value body = answer->bodyValue();
     const auto *zone = body.is_object() ? body.get_object().if_contains("timeZone") : nullptr;
     const QString zoneName = zone && zone->is_string() ? QString::fromStdString(std::string(zone->get_string())) : QString();
-    m_services.dateTimeManager().configure(zoneName, co_await SharedPreferenceWrapper::getLocale());
+    m_services.dateTimeManager().configure(zoneName, co_await m_services.preferences().getLocale());
     m_services.session.currentTimeZone = zoneName;
     updateTimezone();
 }
 
 void AppTimezone::updateTimezone()
 {
-    [[maybe_unused]] auto zone = SharedPreferenceWrapper::setTimezone(m_services.session.currentTimeZone.value_or(QString()));
-    [[maybe_unused]] auto time = SharedPreferenceWrapper::setLastTimezoneCheck(m_services.clock().nowMs());
+    [[maybe_unused]] auto zone = m_services.preferences().setTimezone(m_services.session.currentTimeZone.value_or(QString()));
+    [[maybe_unused]] auto time = m_services.preferences().setLastTimezoneCheck(m_services.clock().nowMs());
 }

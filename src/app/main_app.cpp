@@ -51,7 +51,7 @@ MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &
     Clock &clock = services.clock();
     m_shakeDetector = std::make_unique<ShakeDetector>([&clock] { return clock.nowMs(); }, [this] { onPhoneShake(); });
     m_feedback = std::make_unique<ShakeFeedbackFlow>(ShakeFeedbackFlow::Hooks{
-        []() -> QCoro::Task<bool> { co_return co_await SharedPreferenceWrapper::getShakeToSendFeedback(); },
+        [&services]() -> QCoro::Task<bool> { co_return co_await services.preferences().getShakeToSendFeedback(); },
         [&services] { return services.directoriesModel().getCacheDirectory(); },
         [this]() -> QCoro::Task<QByteArray> { co_return pngOf(m_window ? m_window->grabWindow() : QImage()); },
         [this](const QString &path) -> QCoro::Task<> {

@@ -99,6 +99,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
         {},
         [] { return MobileDirectoriesType::documentsPath(); },
         [app] { return app->session.brandConfig ? app->session.brandConfig->appName : QString(); },
+        app->keyValueStore(),
     });
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
@@ -106,7 +107,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     DesktopScreenOrientation orientation;
     std::optional<PushTokenHandler> pushTokenHandler;
     if (scope.isRegistered<PushRegistration>())
-        pushTokenHandler.emplace(KeyValueStore::instance(), *scope.get<PushRegistration>());
+        pushTokenHandler.emplace(*app->keyValueStore(), *scope.get<PushRegistration>());
     else
         qCWarning(lcStart) << "no push registration in this build: push tokens are not registered";
 

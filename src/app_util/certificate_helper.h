@@ -6,6 +6,9 @@
 
 #include <optional>
 
+class KeyValueStore;
+class SecureStore;
+
 /// The stored client-certificate settings for the settings screen.
 struct CertificateInfo
 {
@@ -23,5 +26,5 @@ class CertificateHelper
 {
 public:
     /// Fails with StoreError or SecureStoreError when a store cannot be read.
-    static QCoro::Task<CertificateInfo> getCertificateInfo();
+    static QCoro::Task<CertificateInfo> getCertificateInfo(KeyValueStore &store, SecureStore &secrets);
 };

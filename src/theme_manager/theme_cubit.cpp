@@ -20,9 +20,10 @@ QCoro::Task<> storeTurn()
 }
 } // namespace
 
-ThemeCubit::ThemeCubit(ThemeManager &manager, QObject *parent)
+ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences, QObject *parent)
     : Cubit(ThemeState{ThemeType::LightMode, true}, parent)
     , m_manager(manager)
+    , m_preferences(preferences)
 {
     [[maybe_unused]] auto task = run([this] { return loadTheme(); });
 }
@@ -32,7 +33,7 @@ QCoro::Task<> ThemeCubit::loadTheme()
     co_await storeTurn();
     ThemeType mode = ThemeType::LightMode;
     try {
-        mode = co_await SharedPreferenceWrapper::getThemeMode();
+        mode = co_await m_preferences.getThemeMode();
     } catch (const std::exception &) {
         // An unreadable or malformed stored mode falls back to light.
     }
@@ -50,7 +51,7 @@ QCoro::Task<> ThemeCubit::saveTheme(ThemeType mode)
     co_await storeTurn();
     bool saved = true;
     try {
-        co_await SharedPreferenceWrapper::setThemeMode(mode);
+        co_await m_preferences.setThemeMode(mode);
     } catch (const std::exception &) {
         saved = false;
     }

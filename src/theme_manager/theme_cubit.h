@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 
+class SharedPreferenceWrapper;
 class ThemeManager;
 
 /// Holds the user's light or dark choice: loads it at creation, saves each
@@ -14,8 +15,8 @@ class ThemeCubit : public Cubit<ThemeState>
 {
 public:
     /// Starts in light mode, busy, and loads the stored mode on a later turn
-    /// of the event loop.
-    explicit ThemeCubit(ThemeManager &manager, QObject *parent = nullptr);
+    /// of the event loop. Both services outlive the cubit.
+    ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences, QObject *parent = nullptr);
 
     /// Saves and applies the mode; never fails to the caller. A failed save
     /// keeps the previous mode. A closed cubit does nothing.
@@ -26,4 +27,5 @@ private:
     QCoro::Task<> saveTheme(ThemeType mode);
 
     ThemeManager &m_manager;
+    SharedPreferenceWrapper &m_preferences;
 };

@@ -34,36 +34,54 @@ TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
     EXPECT_EQ(afterRead(bloc), AppStateKind::FirstTime);
 
     // Signed in, but no active id.
-    await(SharedPreferenceWrapper::setIsFirstTime());
-    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    await(preferences().setIsFirstTime());
+    await(preferences().setIsLoggedIn(true));
     EXPECT_EQ(afterRead(bloc), AppStateKind::LogOut);
 
     // Signed in with an id whose row is missing.
-    await(SharedPreferenceWrapper::setLastUserId(404));
+    await(preferences().setLastUserId(404));
     EXPECT_EQ(afterRead(bloc), AppStateKind::LogOut);
     EXPECT_EQ(session().currentUserId, 404);
     EXPECT_FALSE(session().currentUser.has_value());
 
     // Signed in with a stored row.
     const qint64 id = storeAccount(QStringLiteral("ann"));
-    await(SharedPreferenceWrapper::setIsFirstTime());
-    await(SharedPreferenceWrapper::setLastUserId(id));
+    await(preferences().setIsFirstTime());
+    await(preferences().setLastUserId(id));
     EXPECT_EQ(afterRead(bloc), AppStateKind::LoggedIn);
     ASSERT_TRUE(session().currentUser.has_value());
     EXPECT_EQ(session().currentUser->username, QStringLiteral("ann"));
 
     // Signed out with one and with several accounts; and with none.
-    await(SharedPreferenceWrapper::setIsLoggedIn(false));
+    await(preferences().setIsLoggedIn(false));
     EXPECT_EQ(afterRead(bloc), AppStateKind::MultiAccount);
     storeAccount(QStringLiteral("bob"));
     EXPECT_EQ(afterRead(bloc), AppStateKind::MultiAccount);
+}
+
+TEST_F(AppBlocTest, AKeychainOutageKeepsTheAccountSignedInAndSaysSo)
+{
+    const auto owned = makeBloc();
+    AppBloc &bloc = *owned;
+    const qint64 id = storeAccount(QStringLiteral("ann"));
+    await(preferences().setIsFirstTime());
+    await(preferences().setIsLoggedIn(true));
+    await(preferences().setLastUserId(id));
+    Toasts::instance().hide();
+    secrets->failAll = true;
+    EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
+    EXPECT_EQ(session().currentUserId, id);
+    EXPECT_TRUE(Toasts::instance().isVisible());
+    EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
+    EXPECT_TRUE(Toasts::instance().text().contains(QStringLiteral("keychain"))) << Toasts::instance().text().toStdString();
+    Toasts::instance().hide();
 }
 
 TEST_F(AppBlocTest, NoStoredAccountWhileSignedOutGivesLogOut)
 {
     const auto owned = makeBloc();
     AppBloc &bloc = *owned;
-    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(preferences().setIsFirstTime());
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LogOut);
 }
 
@@ -71,11 +89,11 @@ TEST_F(AppBlocTest, ARereadThatFindsTheSameIsNoNewStateButAnotherAccountIs)
 {
     const auto owned = makeBloc();
     AppBloc &bloc = *owned;
-    await(SharedPreferenceWrapper::setIsFirstTime());
-    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    await(preferences().setIsFirstTime());
+    await(preferences().setIsLoggedIn(true));
     const qint64 ann = storeAccount(QStringLiteral("ann"));
     const qint64 bob = storeAccount(QStringLiteral("bob"));
-    await(SharedPreferenceWrapper::setLastUserId(ann));
+    await(preferences().setLastUserId(ann));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     EXPECT_EQ(bloc.state().userId, ann);
 
@@ -85,7 +103,7 @@ TEST_F(AppBlocTest, ARereadThatFindsTheSameIsNoNewStateButAnotherAccountIs)
     EXPECT_EQ(changed.size(), 0);
 
     // Switching to the other account is a new state of the same kind.
-    await(SharedPreferenceWrapper::setLastUserId(bob));
+    await(preferences().setLastUserId(bob));
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     EXPECT_EQ(bloc.state().userId, bob);
 }
@@ -108,7 +126,7 @@ TEST_F(AppBlocTest, AnOverlappingEarlierReadNeverReplacesTheLatestState)
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
 
     // Meanwhile the user finished the first run and nobody is signed in.
-    await(SharedPreferenceWrapper::setIsFirstTime());
+    await(preferences().setIsFirstTime());
     bloc.add(ReadUser{});
     ASSERT_TRUE(testing_support::waitForSignal(changed));
     EXPECT_EQ(bloc.state().kind, AppStateKind::LogOut);
@@ -235,8 +253,8 @@ protected:
 
     void lastCheckHoursAgo(qint64 hours)
     {
-        awaitDone(SharedPreferenceWrapper::setTimezone(QStringLiteral("Asia/Tokyo")));
-        awaitDone(SharedPreferenceWrapper::setLastTimezoneCheck(clock->nowMs() - hours * 3600 * 1000));
+        awaitDone(preferences().setTimezone(QStringLiteral("Asia/Tokyo")));
+        awaitDone(preferences().setLastTimezoneCheck(clock->nowMs() - hours * 3600 * 1000));
     }
 
     int serverAsked() const { return int(jira.requestsTo(QStringLiteral("/rest/api/2/myself")).size()); }
@@ -261,23 +279,23 @@ TEST_F(TimeZoneRefresh, TwoWholeDaysAsksTheServerAndStoresItsZone)
     EXPECT_EQ(session().currentTimeZone, QStringLiteral("Europe/Berlin"));
     ASSERT_TRUE(services->dateTimeManager().timeZoneLocation().has_value());
     EXPECT_EQ(services->dateTimeManager().timeZoneLocation()->id(), QByteArray("Europe/Berlin"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Europe/Berlin"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), clock->nowMs());
+    EXPECT_EQ(await(preferences().getTimezone()), QStringLiteral("Europe/Berlin"));
+    EXPECT_EQ(await(preferences().getLastTimezoneCheck()), clock->nowMs());
 }
 
 TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
 {
     signIn();
     lastCheckHoursAgo(72);
-    const qint64 before = *await(SharedPreferenceWrapper::getLastTimezoneCheck());
+    const qint64 before = *await(preferences().getLastTimezoneCheck());
     jira.route("GET", QStringLiteral("/rest/api/2/myself"),
                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
                    return fake_jira::FakeResponse::jiraError(503, QStringLiteral("maintenance"));
                });
     awaitDone(services->timezone().checkTimezone());
     EXPECT_EQ(serverAsked(), 1);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QStringLiteral("Asia/Tokyo"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLastTimezoneCheck()), before);
+    EXPECT_EQ(await(preferences().getTimezone()), QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(await(preferences().getLastTimezoneCheck()), before);
     EXPECT_FALSE(session().currentTimeZone.has_value());
 }
 
@@ -293,9 +311,9 @@ TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)
 TEST_F(AppBlocTest, ReadingTheStoredAccountBuildsItsSharedClient)
 {
     const qint64 id = storeAccount(QStringLiteral("ann"));
-    await(SharedPreferenceWrapper::setIsFirstTime());
-    await(SharedPreferenceWrapper::setLastUserId(id));
-    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    await(preferences().setIsFirstTime());
+    await(preferences().setLastUserId(id));
+    await(preferences().setIsLoggedIn(true));
     const auto owned = makeBloc();
     AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);

@@ -8,6 +8,7 @@
 #include "local_data/sqlite/app_database.h"
 #include "core/clock/clock.h"
 #include "local_data/preferences/key_value_store.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -33,8 +34,6 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        KeyValueStore::setInstance(std::make_unique<MemoryKeyValueStore>());
-        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
         auto clock = std::make_unique<ManualClock>(QDateTime::currentMSecsSinceEpoch());
         this->clock = clock.get();
         Clock::setInstance(std::move(clock));
@@ -45,16 +44,15 @@ protected:
     void TearDown() override
     {
         services.reset();
-        SecureStore::setInstance(nullptr);
         Clock::setInstance(nullptr);
-        KeyValueStore::setInstance(nullptr);
         TempDirTest::TearDown();
     }
 
     /// Services over the database file at `databasePath`, with the main brand.
     std::unique_ptr<AppServices> makeServices(const QString &databasePath)
     {
-        auto made = std::make_unique<AppServices>(*clock, themeManager, databasePath);
+        auto made = std::make_unique<AppServices>(*clock, themeManager, databasePath,
+                                                  AppServices::LocalStores{keyValues, secrets});
         made->session.brandConfig = ConfigManager().getConfig();
         return made;
     }
@@ -84,6 +82,7 @@ protected:
     }
 
     AppSession &session() { return services->session; }
+    SharedPreferenceWrapper &preferences() { return services->preferences(); }
     AppAccounts &accounts() { return services->accounts(); }
 
     AddUserToDatabase loginOf(const QString &username, const QString &authentication)
@@ -125,6 +124,8 @@ protected:
     fake_jira::FakeJira jira{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
     ManualClock *clock = nullptr;
     int reads = 0;
+    std::shared_ptr<MemoryKeyValueStore> keyValues = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
     ThemeManager themeManager;
     std::unique_ptr<AppServices> services;
 };

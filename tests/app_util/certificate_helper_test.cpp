@@ -14,20 +14,16 @@ using testing_support::await;
 class CertificateHelperTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto store = std::make_unique<MemoryKeyValueStore>();
-        prefs = store.get();
-        KeyValueStore::setInstance(std::move(store));
-        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
-    }
+    QCoro::Task<CertificateInfo> readInfo() { return CertificateHelper::getCertificateInfo(store, secrets); }
 
-    MemoryKeyValueStore *prefs = nullptr;
+    MemoryKeyValueStore store;
+    MemoryKeyValueStore *prefs = &store;
+    MemorySecureStore secrets;
 };
 
 TEST_F(CertificateHelperTest, NothingStoredReadsAsDisabledWithoutPathOrPassword)
 {
-    EXPECT_EQ(await(CertificateHelper::getCertificateInfo()), CertificateInfo{});
+    EXPECT_EQ(await(readInfo()), CertificateInfo{});
 }
 
 TEST_F(CertificateHelperTest, PasswordComesFromTheSecureStoreOnly)
@@ -35,15 +31,15 @@ TEST_F(CertificateHelperTest, PasswordComesFromTheSecureStoreOnly)
     prefs->setValue(QStringLiteral("cert_path"), QStringLiteral("/docs/client_certs/cert_1.p12"));
     prefs->setValue(QStringLiteral("cert_enabled"), true);
     prefs->setValue(QStringLiteral("cert_password"), QStringLiteral("plain-preference"));
-    const auto info = await(CertificateHelper::getCertificateInfo());
+    const auto info = await(readInfo());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->path, QStringLiteral("/docs/client_certs/cert_1.p12"));
     EXPECT_TRUE(info->enabled);
     EXPECT_EQ(info->password, std::nullopt) << "never read from the plain preferences";
 
     ASSERT_TRUE(testing_support::awaitDone(
-        SecureStore::instance().write(QStringLiteral("cert_password"), QStringLiteral("from-keychain"))));
-    EXPECT_EQ(await(CertificateHelper::getCertificateInfo())->password, QStringLiteral("from-keychain"));
+        secrets.write(QStringLiteral("cert_password"), QStringLiteral("from-keychain"))));
+    EXPECT_EQ(await(readInfo())->password, QStringLiteral("from-keychain"));
 }
 
 } // namespace

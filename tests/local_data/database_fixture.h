@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_data/sqlite/app_database.h"
+#include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
 #include "support/temp_dir_test.h"
 
@@ -17,23 +18,19 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        auto store = std::make_unique<MemorySecureStore>();
-        secrets = store.get();
-        SecureStore::setInstance(std::move(store));
         file = path(QStringLiteral("data/pelmora_db.sqlite"));
     }
 
     void TearDown() override
     {
         db.reset();
-        SecureStore::setInstance(nullptr);
         TempDirTest::TearDown();
     }
 
     AppDatabase &database()
     {
         if (!db)
-            db = std::make_unique<AppDatabase>(AppDatabase::openDatabase(file));
+            db = std::make_unique<AppDatabase>(AppDatabase::openDatabase(file, secrets), clock);
         return *db;
     }
 
@@ -88,6 +85,7 @@ protected:
     }
 
     QString file;
-    MemorySecureStore *secrets = nullptr;
+    std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
+    ManualClock clock{1'700'000'000'000};
     std::unique_ptr<AppDatabase> db;
 };

@@ -86,9 +86,9 @@ TEST_F(DatabaseTest, NewFileHasEveryTableAtVersionFiveAndNoRows)
 
 TEST_F(DatabaseTest, ASecondOpenOfThePathSharesTheConnection)
 {
-    const auto first = AppDatabase::openDatabase(file);
-    EXPECT_EQ(AppDatabase::openDatabase(file), first);
-    EXPECT_NE(AppDatabase::openDatabase(path(QStringLiteral("data/other.sqlite"))), first);
+    const auto first = AppDatabase::openDatabase(file, secrets);
+    EXPECT_EQ(AppDatabase::openDatabase(file, secrets), first);
+    EXPECT_NE(AppDatabase::openDatabase(path(QStringLiteral("data/other.sqlite")), secrets), first);
 }
 
 TEST_F(DatabaseTest, InsertedAccountGetsDefaultsAndReadsBack)

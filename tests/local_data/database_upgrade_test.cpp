@@ -115,7 +115,8 @@ TEST_P(DatabaseUpgradeTest, EndsAtVersionFiveWithEveryTableAndColumnAndNoRowLost
     const QByteArray bytes = fileBytes();
     EXPECT_FALSE(bytes.contains("old-plain-secret"));
     EXPECT_FALSE(bytes.contains("old-tempo-token"));
-    EXPECT_EQ(secrets->entries().value(QStringLiteral("user_table/1/authentication")), QStringLiteral("old-plain-secret"));
+    EXPECT_EQ(secrets->entries().values().count(QStringLiteral("old-plain-secret")), 1);
+    EXPECT_EQ(await(database().getUser(1))->authentication, QStringLiteral("old-plain-secret"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include "local_data/sqlite/app_database.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,13 +121,13 @@ TEST_F(KeychainSecureStoreTest, SecretsRoundTripThroughTheSecretService)
 
 TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
 {
-    auto owned = std::make_unique<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
-    ASSERT_TRUE(serviceReady(*owned));
-    SecureStore::setInstance(std::move(owned));
+    auto store = std::make_shared<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
+    ASSERT_TRUE(serviceReady(*store));
 
     const QString file = home->filePath(QStringLiteral("db/pelmora_db.sqlite"));
     {
-        AppDatabase database(AppDatabase::openDatabase(file));
+        const ManualClock clock;
+        AppDatabase database(AppDatabase::openDatabase(file, store), clock);
         User user;
         user.baseUrl = QStringLiteral("https://jira.example");
         user.username = QStringLiteral("ann");
@@ -139,5 +140,4 @@ TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
     QFile stored(file);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_FALSE(stored.readAll().contains("keychain-held-token"));
-    SecureStore::setInstance(nullptr);
 }

@@ -45,27 +45,20 @@ constexpr qint64 kHour = 60 * kMinute;
 class PreferenceTest : public testing_support::TempDirTest
 {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(QStringLiteral("config")));
-        KeyValueStore::setInstance(std::make_unique<SettingsKeyValueStore>());
-        auto clock = std::make_unique<ManualClock>(kNow);
-        this->clock = clock.get();
-        Clock::setInstance(std::move(clock));
-        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
-        SharedPreferenceWrapper::setSources({[this] { return user; }, [this] { return brand; },
-                                             [this] { return database.get(); }});
-    }
-
     void TearDown() override
     {
-        SharedPreferenceWrapper::setSources({});
         database.reset();
-        KeyValueStore::setInstance(nullptr);
-        Clock::setInstance(nullptr);
-        SecureStore::setInstance(nullptr);
         TempDirTest::TearDown();
+    }
+
+    // Built after the fixture has pointed the settings file into the temporary folder.
+    SharedPreferenceWrapper &prefs()
+    {
+        if (!wrapper)
+            wrapper = std::make_unique<SharedPreferenceWrapper>(
+                settings, clock, PreferenceSources{[this] { return user; }, [this] { return brand; },
+                                                   [this] { return database.get(); }});
+        return *wrapper;
     }
 
     void signIn(const char *baseUrl, const char *username)
@@ -75,9 +68,12 @@ protected:
         user->username = QString::fromLatin1(username);
     }
 
-    std::optional<QVariant> stored(const QString &key) { return KeyValueStore::instance().value(key); }
+    std::optional<QVariant> stored(const QString &key) { return settings.value(key); }
 
-    ManualClock *clock = nullptr;
+    SettingsKeyValueStore settings;
+    ManualClock clock{kNow};
+    std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
+    std::unique_ptr<SharedPreferenceWrapper> wrapper;
     std::optional<User> user;
     std::optional<ConfigModel> brand;
     std::unique_ptr<AppDatabase> database;
@@ -85,22 +81,22 @@ protected:
 
 TEST_F(PreferenceTest, FreshInstallAnswersTheDefaults)
 {
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsFirstTime);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLocale()), QStringLiteral("en"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::LightMode);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getMapType()), stored::MapKind::normal);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getRegistrationId()), QString());
-    EXPECT_EQ(await(SharedPreferenceWrapper::getTimezone()), QString());
-    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getLastSavedAppVersion())));
-    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getLastUserId())));
-    EXPECT_EQ(await(SharedPreferenceWrapper::isCheckForUpdateMoreThan24Hours()), true);
-    EXPECT_EQ(await(SharedPreferenceWrapper::isTimezoneMoreThan1Day()), true);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUseHumanDates()), true);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getShowIssueListOnboardingTips()), false);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getShowAppearance()), true);
-    EXPECT_TRUE(await(SharedPreferenceWrapper::getLocationFields())->empty());
-    EXPECT_TRUE(await(SharedPreferenceWrapper::getMessages())->isEmpty());
-    const auto jpd = await(SharedPreferenceWrapper::getJpdConfigs());
+    EXPECT_EQ(await(prefs().getUserState()), LocalUserState::IsFirstTime);
+    EXPECT_EQ(await(prefs().getLocale()), QStringLiteral("en"));
+    EXPECT_EQ(await(prefs().getThemeMode()), ThemeType::LightMode);
+    EXPECT_EQ(await(prefs().getMapType()), stored::MapKind::normal);
+    EXPECT_EQ(await(prefs().getRegistrationId()), QString());
+    EXPECT_EQ(await(prefs().getTimezone()), QString());
+    EXPECT_TRUE(answeredNone(await(prefs().getLastSavedAppVersion())));
+    EXPECT_TRUE(answeredNone(await(prefs().getLastUserId())));
+    EXPECT_EQ(await(prefs().isCheckForUpdateMoreThan24Hours()), true);
+    EXPECT_EQ(await(prefs().isTimezoneMoreThan1Day()), true);
+    EXPECT_EQ(await(prefs().getUseHumanDates()), true);
+    EXPECT_EQ(await(prefs().getShowIssueListOnboardingTips()), false);
+    EXPECT_EQ(await(prefs().getShowAppearance()), true);
+    EXPECT_TRUE(await(prefs().getLocationFields())->empty());
+    EXPECT_TRUE(await(prefs().getMessages())->isEmpty());
+    const auto jpd = await(prefs().getJpdConfigs());
     EXPECT_EQ(jpd->at("numberOfPinnedFields").as_int64(), 3);
     EXPECT_EQ(jpd->at("showEmptyGroups").as_bool(), true);
     EXPECT_FALSE(stored(QStringLiteral("jpdConfigs"))) << "reading a default writes nothing";
@@ -108,22 +104,22 @@ TEST_F(PreferenceTest, FreshInstallAnswersTheDefaults)
     brand = ConfigModel();
     brand->defaultLanguage = QStringLiteral("de");
     brand->useHumanDates = false;
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLocale()), QStringLiteral("de"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUseHumanDates()), false);
+    EXPECT_EQ(await(prefs().getLocale()), QStringLiteral("de"));
+    EXPECT_EQ(await(prefs().getUseHumanDates()), false);
 }
 
 TEST_F(PreferenceTest, StartUpStateFollowsTheMarkersAndTheAccountRows)
 {
-    database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("data/db.sqlite"))));
-    EXPECT_EQ(await(SharedPreferenceWrapper::setIsFirstTime()), true);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedOut);
+    database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("data/db.sqlite")), secrets), clock);
+    EXPECT_EQ(await(prefs().setIsFirstTime()), true);
+    EXPECT_EQ(await(prefs().getUserState()), LocalUserState::IsLoggedOut);
     await(database->insertUser(User()));
     await(database->insertUser(User()));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::MultiAccount);
-    await(SharedPreferenceWrapper::setIsLoggedIn(true));
+    EXPECT_EQ(await(prefs().getUserState()), LocalUserState::MultiAccount);
+    await(prefs().setIsLoggedIn(true));
     // Signed in: answered without counting rows.
     database.reset();
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedIn);
+    EXPECT_EQ(await(prefs().getUserState()), LocalUserState::IsLoggedIn);
 }
 
 TEST_F(PreferenceTest, ElapsedTimeRulesAtTheirBoundaries)
@@ -139,33 +135,33 @@ TEST_F(PreferenceTest, ElapsedTimeRulesAtTheirBoundaries)
         {48 * kHour - 1, true, false},        {48 * kHour, true, true},  {-kHour, false, false},
     };
     for (const Case &c : cases) {
-        EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setLastUpdateCheck(kNow - c.ago)));
-        EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setLastTimezoneCheck(kNow - c.ago)));
-        EXPECT_EQ(await(SharedPreferenceWrapper::isCheckForUpdateMoreThan24Hours()), c.updateDue) << c.ago;
-        EXPECT_EQ(await(SharedPreferenceWrapper::isTimezoneMoreThan1Day()), c.timezoneDue) << c.ago;
+        EXPECT_TRUE(testing_support::awaitDone(prefs().setLastUpdateCheck(kNow - c.ago)));
+        EXPECT_TRUE(testing_support::awaitDone(prefs().setLastTimezoneCheck(kNow - c.ago)));
+        EXPECT_EQ(await(prefs().isCheckForUpdateMoreThan24Hours()), c.updateDue) << c.ago;
+        EXPECT_EQ(await(prefs().isTimezoneMoreThan1Day()), c.timezoneDue) << c.ago;
     }
 }
 
 TEST_F(PreferenceTest, ThemeModeIsTheTextDarkOrLight)
 {
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setThemeMode(ThemeType::DarkMode)));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setThemeMode(ThemeType::DarkMode)));
     EXPECT_EQ(stored(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::DarkMode);
-    KeyValueStore::instance().setValue(QStringLiteral("themeMode"), QStringLiteral("Dark"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getThemeMode()), ThemeType::LightMode);
+    EXPECT_EQ(await(prefs().getThemeMode()), ThemeType::DarkMode);
+    settings.setValue(QStringLiteral("themeMode"), QStringLiteral("Dark"));
+    EXPECT_EQ(await(prefs().getThemeMode()), ThemeType::LightMode);
 }
 
 TEST_F(PreferenceTest, BadStoredValuesFailTheReadAndStay)
 {
-    KeyValueStore::instance().setValue(QStringLiteral("selectedMapType"), 7);
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getMapType()), PreferenceError::Kind::Range);
-    KeyValueStore::instance().setValue(QStringLiteral("jpdConfigs"), QStringLiteral("{not json"));
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getJpdConfigs()), PreferenceError::Kind::Decode);
+    settings.setValue(QStringLiteral("selectedMapType"), 7);
+    EXPECT_EQ(failureOf(prefs().getMapType()), PreferenceError::Kind::Range);
+    settings.setValue(QStringLiteral("jpdConfigs"), QStringLiteral("{not json"));
+    EXPECT_EQ(failureOf(prefs().getJpdConfigs()), PreferenceError::Kind::Decode);
     EXPECT_EQ(stored(QStringLiteral("jpdConfigs")), QVariant(QStringLiteral("{not json")));
-    KeyValueStore::instance().setValue(QStringLiteral("userMessages"), QStringLiteral("{\"k\":[1]}"));
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getMessages()), PreferenceError::Kind::Type);
-    KeyValueStore::instance().setValue(QStringLiteral("isFirstTime"), QStringLiteral("maybe"));
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getUserState()), PreferenceError::Kind::Type);
+    settings.setValue(QStringLiteral("userMessages"), QStringLiteral("{\"k\":[1]}"));
+    EXPECT_EQ(failureOf(prefs().getMessages()), PreferenceError::Kind::Type);
+    settings.setValue(QStringLiteral("isFirstTime"), QStringLiteral("maybe"));
+    EXPECT_EQ(failureOf(prefs().getUserState()), PreferenceError::Kind::Type);
 }
 
 TEST_F(PreferenceTest, ValuesReadBackFromAFileWrittenInAnEarlierRun)
@@ -182,10 +178,10 @@ TEST_F(PreferenceTest, ValuesReadBackFromAFileWrittenInAnEarlierRun)
     out.write("[General]\nisFirstTime=false\nisLoggedIn=true\nuserAccountId=12\n"
               "site_ann_P_cloudFields=@Invalid()\nsite_ann_Q_cloudFields=summary\nsite_ann_R_cloudFields=a, b\n");
     out.close();
-    EXPECT_EQ(await(SharedPreferenceWrapper::getUserState()), LocalUserState::IsLoggedIn);
-    EXPECT_EQ(await(SharedPreferenceWrapper::getLastUserId()), std::optional<std::optional<qint64>>(12));
-    const auto fields = [](const char *key) {
-        return await(SharedPreferenceWrapper::getCloudProjectFields({QString(), QString::fromLatin1(key)}));
+    EXPECT_EQ(await(prefs().getUserState()), LocalUserState::IsLoggedIn);
+    EXPECT_EQ(await(prefs().getLastUserId()), std::optional<std::optional<qint64>>(12));
+    const auto fields = [this](const char *key) {
+        return await(prefs().getCloudProjectFields({QString(), QString::fromLatin1(key)}));
     };
     EXPECT_EQ(fields("P"), QStringList());
     EXPECT_EQ(fields("Q"), QStringList{QStringLiteral("summary")});
@@ -195,71 +191,71 @@ TEST_F(PreferenceTest, ValuesReadBackFromAFileWrittenInAnEarlierRun)
 TEST_F(PreferenceTest, AccountKeysStartWithBaseUrlAndUserName)
 {
     signIn("https://jira.example", "ann");
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setIssueListView(stored::IssueListViewEnum::compact)));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setIssueListView(stored::IssueListViewEnum::compact)));
     EXPECT_EQ(stored(QStringLiteral("https://jira.example_ann_issue_list_view")), QVariant(QStringLiteral("compact")));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::compact);
+    EXPECT_EQ(await(prefs().getIssueListView()), stored::IssueListViewEnum::compact);
 
     signIn("https://jira.example", "bob");
-    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::roomy);
-    KeyValueStore::instance().setValue(QStringLiteral("https://jira.example_bob_issue_list_view"), QStringLiteral("Cozy"));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getIssueListView()), stored::IssueListViewEnum::roomy);
+    EXPECT_EQ(await(prefs().getIssueListView()), stored::IssueListViewEnum::roomy);
+    settings.setValue(QStringLiteral("https://jira.example_bob_issue_list_view"), QStringLiteral("Cozy"));
+    EXPECT_EQ(await(prefs().getIssueListView()), stored::IssueListViewEnum::roomy);
 
     // Scoped keys: board id, project key, project id.
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentSelectedSprint(QStringLiteral("42"), {7, true})));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentSelectedSprint(QStringLiteral("42"), {7, true})));
     EXPECT_EQ(stored(QStringLiteral("https://jira.example_bob_42_sprint")), QVariant(qint64(7)));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getRecentSelectedSprint(QStringLiteral("43")))->id, -1);
+    EXPECT_EQ(await(prefs().getRecentSelectedSprint(QStringLiteral("43")))->id, -1);
     const stored::Project project{QStringLiteral("10001"), QStringLiteral("KEY")};
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setProjectViewModeInitialTab(project, 2)));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setProjectViewModeInitialTab(project, 2)));
     EXPECT_TRUE(stored(QStringLiteral("https://jira.example_bob_10001_projectInitialTab")));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getProjectViewModeInitialBoard(project)), 0);
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setProjectViewModeInitialBoard(project, {})));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getProjectViewModeInitialBoard(project)), -1);
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setQueue(QString(), {5, {}, {}, QStringLiteral("project = X"), {}, {}})));
-    const auto queue = await(SharedPreferenceWrapper::getQueue(QString()));
+    EXPECT_EQ(await(prefs().getProjectViewModeInitialBoard(project)), 0);
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setProjectViewModeInitialBoard(project, {})));
+    EXPECT_EQ(await(prefs().getProjectViewModeInitialBoard(project)), -1);
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setQueue(QString(), {5, {}, {}, QStringLiteral("project = X"), {}, {}})));
+    const auto queue = await(prefs().getQueue(QString()));
     ASSERT_TRUE(queue && *queue);
     EXPECT_EQ((*queue)->id, 5);
     EXPECT_EQ((*queue)->completeJql, QStringLiteral("project = X"));
     EXPECT_FALSE((*queue)->name);
     EXPECT_TRUE(stored(QStringLiteral("https://jira.example_bob__queue")));
 
-    EXPECT_EQ(await(SharedPreferenceWrapper::getCloudProjectFields(project))->size(), 13);
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setCloudProjectFields(project, {})));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getCloudProjectFields(project)), QStringList());
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::saveCloudIssueListGroupByField({}, project)));
-    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getCloudIssueListGroupByField(project))));
+    EXPECT_EQ(await(prefs().getCloudProjectFields(project))->size(), 13);
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setCloudProjectFields(project, {})));
+    EXPECT_EQ(await(prefs().getCloudProjectFields(project)), QStringList());
+    EXPECT_TRUE(testing_support::awaitDone(prefs().saveCloudIssueListGroupByField({}, project)));
+    EXPECT_TRUE(answeredNone(await(prefs().getCloudIssueListGroupByField(project))));
 }
 
 TEST_F(PreferenceTest, WithoutAnAccount)
 {
     // These do nothing and complete.
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentIssueType(QStringLiteral("Bug"))));
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setRecentSelectedSprint(QStringLiteral("1"), {})));
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setBacklogRecentSelectedFilter(QStringLiteral("1"), {})));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentIssueType(QStringLiteral("Bug"))));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentSelectedSprint(QStringLiteral("1"), {})));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setBacklogRecentSelectedFilter(QStringLiteral("1"), {})));
     // These use "null" for both parts of the prefix.
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setShakeToSendFeedback(false)));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setShakeToSendFeedback(false)));
     EXPECT_EQ(stored(QStringLiteral("null_null_shakeToSendFeedback")), QVariant(false));
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setJpdSelectedView(9, QStringLiteral("v"))));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getJpdSelectedView(9)), std::optional<QString>(QStringLiteral("v")));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setJpdSelectedView(9, QStringLiteral("v"))));
+    EXPECT_EQ(await(prefs().getJpdSelectedView(9)), std::optional<QString>(QStringLiteral("v")));
     EXPECT_TRUE(stored(QStringLiteral("null_null_9_jpdSelectedView")));
     // Every other one fails.
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getShakeToSendFeedback()), PreferenceError::Kind::NoAccount);
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::getRecentIssueType()), PreferenceError::Kind::NoAccount);
-    EXPECT_EQ(failureOf(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("boards"))),
+    EXPECT_EQ(failureOf(prefs().getShakeToSendFeedback()), PreferenceError::Kind::NoAccount);
+    EXPECT_EQ(failureOf(prefs().getRecentIssueType()), PreferenceError::Kind::NoAccount);
+    EXPECT_EQ(failureOf(prefs().setHomePageSelections(QStringLiteral("boards"))),
               PreferenceError::Kind::NoAccount);
 }
 
 TEST_F(PreferenceTest, HomePageKeysAreWrittenAndReadTogether)
 {
     signIn("https://s", "ann");
-    const auto fresh = await(SharedPreferenceWrapper::getHomePageSelection());
+    const auto fresh = await(prefs().getHomePageSelection());
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->size(), 17u);
     EXPECT_EQ(fresh->at("homePageSelection").as_string(), "assignedToMe");
     EXPECT_EQ(fresh->at("title").as_string(), "assignedToMe");
     EXPECT_EQ(fresh->at("jql").as_string(), "assignee = currentUser() order by created DESC");
 
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("boards"))));
-    const auto boards = await(SharedPreferenceWrapper::getHomePageSelection());
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setHomePageSelections(QStringLiteral("boards"))));
+    const auto boards = await(prefs().getHomePageSelection());
     std::vector<std::string> entries;
     for (const auto &member : *boards)
         entries.emplace_back(member.key());
@@ -273,10 +269,10 @@ TEST_F(PreferenceTest, HomePageKeysAreWrittenAndReadTogether)
     EXPECT_EQ(boards->at("boardId").as_int64(), 0);
     EXPECT_EQ(boards->at("showBackButton").as_bool(), false);
 
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setHomePageSelections(QStringLiteral("SingleBoard"),
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setHomePageSelections(QStringLiteral("SingleBoard"),
                                                          {.title = QStringLiteral("Team"), .boardId = 42,
                                                           .sprintSupportEnabled = true})));
-    const auto single = await(SharedPreferenceWrapper::getHomePageSelection());
+    const auto single = await(prefs().getHomePageSelection());
     EXPECT_EQ(single->at("boardId").as_int64(), 42);
     EXPECT_EQ(single->at("sprintSupportEnabled").as_bool(), true);
     EXPECT_EQ(stored(QStringLiteral("https://s_ann_isSprintSupportEnabled")), QVariant(true));
@@ -289,22 +285,22 @@ TEST_F(PreferenceTest, StructuredValuesRoundTrip)
         {1, 9, QStringLiteral("d"), QStringLiteral("a = 1"), QStringLiteral("One"), 0, false},
         {2, 9, QStringLiteral("d"), QStringLiteral("b = 2"), QStringLiteral("Two"), 1, true},
         {3, 9, QStringLiteral("d"), QStringLiteral("c = 3"), QStringLiteral("Three"), 2, false}};
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setActiveBoardsRecentSelectedFilter(QStringLiteral("9"), filters)));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setActiveBoardsRecentSelectedFilter(QStringLiteral("9"), filters)));
     EXPECT_EQ(stored(QStringLiteral("https://s_ann_9_activeFilters")),
               QVariant(QStringLiteral("[{\"id\":2,\"jql\":\"b = 2\",\"name\":\"Two\"}]")));
-    const auto read = await(SharedPreferenceWrapper::getActiveBoardsRecentSelectedFilters(QStringLiteral("9")));
+    const auto read = await(prefs().getActiveBoardsRecentSelectedFilters(QStringLiteral("9")));
     ASSERT_EQ(read->size(), 1);
     EXPECT_EQ(read->first(), (stored::BoardQuickFilter{2, {}, {}, QStringLiteral("b = 2"), QStringLiteral("Two"), {}, true}));
-    EXPECT_TRUE(await(SharedPreferenceWrapper::getBacklogRecentSelectedFilters(QStringLiteral("9")))->isEmpty());
+    EXPECT_TRUE(await(prefs().getBacklogRecentSelectedFilters(QStringLiteral("9")))->isEmpty());
 
     const stored::Project project{QStringLiteral("1"), QStringLiteral("BIZ")};
-    EXPECT_TRUE(answeredNone(await(SharedPreferenceWrapper::getCloudIssueListFilterData(project))));
+    EXPECT_TRUE(answeredNone(await(prefs().getCloudIssueListFilterData(project))));
     stored::FilterData data;
     data.doneItems = true;
     data.createdFrom = QDateTime::fromMSecsSinceEpoch(kNow, Qt::UTC);
     data.labels = QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("Urgent"), true}};
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::saveCloudIssueListFilterData(data, project)));
-    const auto back = await(SharedPreferenceWrapper::getCloudIssueListFilterData(project));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().saveCloudIssueListFilterData(data, project)));
+    const auto back = await(prefs().getCloudIssueListFilterData(project));
     ASSERT_TRUE(back && *back);
     EXPECT_TRUE((*back)->doneItems);
     EXPECT_EQ((*back)->createdFrom, data.createdFrom);
@@ -312,7 +308,17 @@ TEST_F(PreferenceTest, StructuredValuesRoundTrip)
     EXPECT_EQ((*back)->labels, (QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("urgent"), true}}));
     EXPECT_EQ((*back)->assignees, QList<stored::FilterOption>());
 
-    EXPECT_TRUE(testing_support::awaitDone(SharedPreferenceWrapper::setMessages({{QStringLiteral("ann_https://s_K-1"), {QStringLiteral("hi")}}})));
-    EXPECT_EQ(await(SharedPreferenceWrapper::getMessages())->value(QStringLiteral("ann_https://s_K-1")),
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setMessages({{QStringLiteral("ann_https://s_K-1"), {QStringLiteral("hi")}}})));
+    EXPECT_EQ(await(prefs().getMessages())->value(QStringLiteral("ann_https://s_K-1")),
               QStringList{QStringLiteral("hi")});
+}
+
+TEST_F(PreferenceTest, TheSettingsFileLivesInThisTestsFolder)
+{
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setLocale(QStringLiteral("de"))));
+    const QString written = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                      QCoreApplication::applicationName())
+                                .fileName();
+    EXPECT_TRUE(written.startsWith(dir.path())) << written.toStdString();
+    EXPECT_TRUE(QFile::exists(written));
 }

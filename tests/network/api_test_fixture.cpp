@@ -18,9 +18,9 @@ void ApiTestFixture::SetUp()
     ASSERT_TRUE(site->start());
     foreign = std::make_unique<fake_jira::ForeignHost>();
     ASSERT_TRUE(foreign->start());
-    KeyValueStore::setInstance(std::make_unique<MemoryKeyValueStore>());
     ASSERT_TRUE(logDir.isValid());
-    FileOutput::configure({{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); }});
+    FileOutput::configure({{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); },
+                           std::make_shared<MemoryKeyValueStore>()});
     StatusCodePolicy::setSessionExpiryHandled(false);
     PolicyPrompts::setInstance(&prompts);
     ActiveAccount::setSource([this] { return account; });

@@ -9,6 +9,7 @@
 #include "support/fake_jira/test_certificates.h"
 
 #include "local_data/sqlite/app_database.h"
+#include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
 
 #include <QFile>
@@ -42,8 +43,9 @@ protected:
     {
         ApiTestFixture::SetUp();
         ClientTransport::setExtraCaCertificates({TestCertificates::ca()});
-        SecureStore::setInstance(std::make_unique<MemorySecureStore>());
-        database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(logDir.filePath(QStringLiteral("db.sqlite"))));
+        database = std::make_unique<AppDatabase>(
+            AppDatabase::openDatabase(logDir.filePath(QStringLiteral("db.sqlite")), std::make_shared<MemorySecureStore>()),
+            clock);
         manager = std::make_unique<CertificatesManager>(*database);
         CertificatesManager::setInstance(manager.get());
         demanding = httpsSite(FakeJira::ClientCertificate::Require);
@@ -101,6 +103,7 @@ protected:
         return rows && rows->size() > row ? rows->at(row).baseUrls() : QStringList{QStringLiteral("no row")};
     }
 
+    ManualClock clock;
     std::unique_ptr<AppDatabase> database;
     std::unique_ptr<CertificatesManager> manager;
     std::unique_ptr<FakeJira> demanding;

@@ -30,12 +30,11 @@ class RequestLog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto store = std::make_unique<MemoryKeyValueStore>();
+        auto store = std::make_shared<MemoryKeyValueStore>();
         m_store = store.get();
-        KeyValueStore::setInstance(std::move(store));
         ASSERT_TRUE(m_dir.isValid());
         FileOutput::configure({[this] { return m_now; }, [this] { return m_dir.path(); },
-                               [] { return QStringLiteral("Trelliq"); }});
+                               [] { return QStringLiteral("Trelliq"); }, std::move(store)});
         ActiveAccount::setSource({});
     }
     void TearDown() override

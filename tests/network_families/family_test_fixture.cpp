@@ -1,7 +1,5 @@
 #include "family_test_fixture.h"
 
-#include "local_data/preferences/shared_preference_wrapper.h"
-
 #include <boost/json.hpp>
 
 void FamilyTestFixture::SetUp()
@@ -12,12 +10,10 @@ void FamilyTestFixture::SetUp()
     row.username = QStringLiteral("demo");
     row.accountId = QStringLiteral("5b10a2844c20165700ede21g");
     user = row;
-    SharedPreferenceWrapper::setSources({[this] { return user; }, {}, {}});
 }
 
 void FamilyTestFixture::TearDown()
 {
-    SharedPreferenceWrapper::setSources({});
     ApiTestFixture::TearDown();
 }
 

@@ -4,7 +4,10 @@
 
 #include "network/app_service/api_service.h"
 
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/records/user.h"
+#include "support/manual_clock.h"
+#include "support/memory_key_value_store.h"
 
 #include <boost/json/value.hpp>
 
@@ -30,4 +33,7 @@ protected:
 
     ApiService api;
     std::optional<User> user;
+    MemoryKeyValueStore keyValues;
+    ManualClock clock;
+    SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
 };

@@ -55,12 +55,12 @@ protected:
 
     NotificationsApiCalls calls()
     {
-        return NotificationsApiCalls(api, [this] { return user; }, brand,
+        return NotificationsApiCalls(api, preferences, [this] { return user; }, brand,
                                      {[] { return kToken; }, QStringLiteral("17.2"), QStringLiteral("4.8.0")});
     }
 
-    bool registrationFlag() { return await(SharedPreferenceWrapper::getRegistrationToPush()).value_or(false); }
-    void setRegistrationFlag(bool value) { testing_support::awaitDone(SharedPreferenceWrapper::setRegistrationToPush(value)); }
+    bool registrationFlag() { return await(preferences.getRegistrationToPush()).value_or(false); }
+    void setRegistrationFlag(bool value) { testing_support::awaitDone(preferences.setRegistrationToPush(value)); }
 
     std::unique_ptr<FakeJira> backend;
     std::shared_ptr<fake_jira::PushRegistry> servlet;

@@ -6,6 +6,8 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "support/manual_clock.h"
+#include "support/memory_key_value_store.h"
+#include "support/memory_secure_store.h"
 #include "theme/theme.h"
 #include "theme_manager/theme_manager.h"
 
@@ -34,5 +36,7 @@ struct AppScope
     ManualClock clock;
     ThemeManager themeManager;
     GetIt services;
-    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(clock, themeManager);
+    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
+        clock, themeManager, QString(),
+        AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
 };

@@ -7,6 +7,7 @@
 #include "app/start_services.h"
 #include "config_manager/config_manager.h"
 #include "support/memory_key_value_store.h"
+#include "support/memory_secure_store.h"
 #include "platform/firebase_app.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
@@ -74,15 +75,11 @@ class StartRoutineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto memory = std::make_unique<MemoryKeyValueStore>();
-        store = memory.get();
-        KeyValueStore::setInstance(std::move(memory));
         pushTokenHandler.emplace(*store, registration);
     }
     void TearDown() override
     {
         app.reset();
-        KeyValueStore::setInstance(nullptr);
     }
 
     StartServices services()
@@ -113,7 +110,7 @@ protected:
     class RecordingRegistration final : public PushRegistration
     {
     public:
-        explicit RecordingRegistration(QStringList &steps) : m_steps(steps) {}
+        RecordingRegistration(QStringList &steps, KeyValueStore &store) : m_steps(steps), m_store(store) {}
         QCoro::Task<bool> unregisterFromNotification(QString caller) override
         {
             m_steps << QStringLiteral("unregister:") + caller + QLatin1Char(':') + stored();
@@ -126,19 +123,21 @@ protected:
         }
 
     private:
-        static QString stored()
+        QString stored() const
         {
-            return KeyValueStore::instance().value(QStringLiteral("registerationId")).value_or(QString()).toString();
+            return m_store.value(QStringLiteral("registerationId")).value_or(QString()).toString();
         }
         QStringList &m_steps;
+        KeyValueStore &m_store;
     };
 
-    MemoryKeyValueStore *store = nullptr;
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     QStringList steps;
     SystemClock clock;
     ThemeManager themeManager;
-    std::unique_ptr<AppServices> app = std::make_unique<AppServices>(clock, themeManager);
-    RecordingRegistration registration{steps};
+    std::unique_ptr<AppServices> app = std::make_unique<AppServices>(
+        clock, themeManager, QString(), AppServices::LocalStores{store, std::make_shared<MemorySecureStore>()});
+    RecordingRegistration registration{steps, *store};
     std::optional<PushTokenHandler> pushTokenHandler;
     RecordingFirebase firebase{steps};
     RecordingOrientation orientation{steps};

@@ -1,8 +1,9 @@
 #include "support/memory_secure_store.h"
 
-void MemorySecureStore::checkFailure() const
+void MemorySecureStore::checkFailure()
 {
-    if (failAll)
+    ++m_calls;
+    if (failAll || m_calls == failAtCall)
         throw SecureStoreError("the credential store is set to fail");
 }
 

@@ -4,7 +4,8 @@
 
 #include <QHash>
 
-/// A credential store held in memory, for tests; it can be told to fail.
+/// A credential store held in memory, for tests; it can be told to fail every
+/// call, or one call by its number.
 class MemorySecureStore final : public SecureStore
 {
 public:
@@ -14,11 +15,16 @@ public:
 
     /// Every entry, for checking what a test has stored.
     const QHash<QString, QString> &entries() const { return m_entries; }
+    /// Calls answered so far, failed ones included.
+    int calls() const { return m_calls; }
 
     bool failAll = false;
+    /// The number (counted from 1 over all calls) of the one call that fails; 0 for none.
+    int failAtCall = 0;
 
 private:
-    void checkFailure() const;
+    void checkFailure();
 
     QHash<QString, QString> m_entries;
+    int m_calls = 0;
 };

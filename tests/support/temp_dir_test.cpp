@@ -18,8 +18,9 @@ void TempDirTest::SetUp()
     qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toUtf8());
-    // QSettings caches the config folder of the first use; point it at ours.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path(QStringLiteral("config")));
+    // QSettings caches the config folder of the first use; point the format the
+    // settings store uses (INI) at ours.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(QStringLiteral("config")));
 }
 
 void TempDirTest::TearDown()

@@ -1,4 +1,3 @@
-#include "support/memory_key_value_store.h"
 #include "theme/theme.h"
 #include "theme_manager/theme_manager.h"
 
@@ -16,7 +15,6 @@ class ThemeColorsTest : public testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        KeyValueStore::setInstance(std::make_unique<MemoryKeyValueStore>());
         ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
         Theme::instance().setSource(ThemeManager::instance(), nullptr);
         Theme::instance().setDark(GetParam());
@@ -26,7 +24,6 @@ protected:
     {
         ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
         Theme::instance().setSource(ThemeManager::instance(), nullptr);
-        KeyValueStore::setInstance(nullptr);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "support/await.h"
 
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "theme/theme.h"
 #include "theme_manager/app_fonts.h"
@@ -52,10 +54,8 @@ protected:
 
     void SetUp() override
     {
-        auto store = std::make_unique<MemoryKeyValueStore>();
-        KeyValueStore::setInstance(std::move(store));
         ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
-        m_cubit = std::make_unique<ThemeCubit>(ThemeManager::instance());
+        m_cubit = std::make_unique<ThemeCubit>(ThemeManager::instance(), m_preferences);
         ASSERT_TRUE(waitUntil([this] { return !m_cubit->state().busy; }));
         Theme::instance().setSource(ThemeManager::instance(), m_cubit.get());
         capturedWarnings().clear();
@@ -67,7 +67,6 @@ protected:
         qInstallMessageHandler(previousHandler);
         Theme::instance().setSource(ThemeManager::instance(), nullptr);
         ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
-        KeyValueStore::setInstance(nullptr);
     }
 
     // Renders the window and saves it when screenshots are asked for.
@@ -82,6 +81,9 @@ protected:
         return image;
     }
 
+    MemoryKeyValueStore m_store;
+    ManualClock m_clock;
+    SharedPreferenceWrapper m_preferences{m_store, m_clock, {}};
     std::unique_ptr<ThemeCubit> m_cubit;
 };
 
@@ -125,7 +127,7 @@ TEST_F(ThemeGalleryTest, LoadsWithoutWarningsAndFollowsTheMode)
     testing_support::spinFor(std::chrono::milliseconds(700)); // the toggle and colour fades settle
     const QImage dark = render(window, QStringLiteral("theme_gallery_trelliq_dark.png"));
     EXPECT_EQ(corner(dark), 0xFF121212u);
-    EXPECT_EQ(KeyValueStore::instance().value(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
+    EXPECT_EQ(m_store.value(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
 
     EXPECT_TRUE(engineWarnings.isEmpty()) << engineWarnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(capturedWarnings().isEmpty()) << capturedWarnings().join(QLatin1Char('\n')).toStdString();

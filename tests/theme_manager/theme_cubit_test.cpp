@@ -1,5 +1,7 @@
 #include "support/await.h"
 
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "theme_manager/theme_cubit.h"
 #include "theme_manager/theme_manager.h"
@@ -20,18 +22,11 @@ using testing_support::waitUntil;
 class ThemeCubitTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto store = std::make_unique<MemoryKeyValueStore>();
-        m_store = store.get();
-        KeyValueStore::setInstance(std::move(store));
-    }
-    void TearDown() override { KeyValueStore::setInstance(nullptr); }
 
     // Creates the cubit and records every state it emits from then on.
     ThemeCubit &makeCubit()
     {
-        m_cubit = std::make_unique<ThemeCubit>(m_manager);
+        m_cubit = std::make_unique<ThemeCubit>(m_manager, m_preferences);
         QObject::connect(m_cubit.get(), &BlocBase::stateChanged, m_cubit.get(),
                          [this] { m_states.push_back(m_cubit->state()); });
         return *m_cubit;
@@ -39,7 +34,10 @@ protected:
     bool loaded() const { return !m_cubit->state().busy; }
     std::optional<QVariant> stored() const { return m_store->value(QStringLiteral("themeMode")); }
 
-    MemoryKeyValueStore *m_store = nullptr;
+    std::unique_ptr<MemoryKeyValueStore> m_owned = std::make_unique<MemoryKeyValueStore>();
+    MemoryKeyValueStore *m_store = m_owned.get();
+    ManualClock m_clock;
+    SharedPreferenceWrapper m_preferences{*m_store, m_clock, {}};
     ThemeManager m_manager;
     std::unique_ptr<ThemeCubit> m_cubit;
     std::vector<ThemeState> m_states;

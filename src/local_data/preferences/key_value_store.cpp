@@ -4,31 +4,12 @@
 #include <QSettings>
 
 namespace {
-std::unique_ptr<KeyValueStore> &holder()
-{
-    static std::unique_ptr<KeyValueStore> store;
-    return store;
-}
-
 QSettings settings()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
                      QCoreApplication::applicationName());
 }
 } // namespace
-
-KeyValueStore &KeyValueStore::instance()
-{
-    auto &store = holder();
-    if (!store)
-        store = std::make_unique<SettingsKeyValueStore>();
-    return *store;
-}
-
-void KeyValueStore::setInstance(std::unique_ptr<KeyValueStore> store)
-{
-    holder() = std::move(store);
-}
 
 std::optional<QVariant> SettingsKeyValueStore::value(const QString &key) const
 {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -27,11 +26,6 @@ public:
     /// Throws StoreError when the value cannot be stored.
     virtual void setValue(const QString &key, const QVariant &value) = 0;
     virtual void remove(const QString &key) = 0;
-
-    /// The process-wide store; a QSettings file of the app's own unless a
-    /// test has installed another.
-    static KeyValueStore &instance();
-    static void setInstance(std::unique_ptr<KeyValueStore> store);
 };
 
 /// The app's settings file (QSettings, INI format in the config folder).

@@ -3,6 +3,7 @@
 #include "config_manager/config_model.h"
 #include "local_data/records/local_user_state.h"
 #include "local_data/preferences/preference_records.h"
+#include "local_data/preferences/preference_store.h"
 #include "local_data/records/user.h"
 #include "config_manager/theme_type.h"
 
@@ -17,10 +18,12 @@
 #include <vector>
 
 class AppDatabase;
+class Clock;
+class KeyValueStore;
 
 /// What the preference store reads from the app: the active account (for the
 /// per-account keys), the brand record (for defaults) and the database (for
-/// the start-up state). The app installs them once at start.
+/// the start-up state).
 struct PreferenceSources
 {
     std::function<std::optional<User>()> currentUser;
@@ -49,106 +52,124 @@ struct HomePageSelectionValues
 };
 
 /// Settings and markers that outlive a run, kept in the platform key-value
-/// store (KeyValueStore). Every operation answers asynchronously; an absent key
-/// reads as its default; failures are PreferenceError or StoreError. Per-account
-/// keys start with the active account's base URL and user name.
+/// store (KeyValueStore) under the keys of preference_keys. Every operation
+/// answers asynchronously; an absent key reads as its default; failures are
+/// PreferenceError or StoreError. Per-account keys start with the active
+/// account's base URL and user name.
 class SharedPreferenceWrapper
 {
 public:
-    static void setSources(PreferenceSources sources);
+    /// `store` and `clock` outlive the object.
+    SharedPreferenceWrapper(KeyValueStore &store, const Clock &clock, PreferenceSources sources);
 
     // Global keys.
-    static QCoro::Task<LocalUserState> getUserState();
-    static QCoro::Task<bool> setIsFirstTime();
-    static QCoro::Task<bool> setIsLoggedIn(bool value);
-    static QCoro::Task<std::optional<qint64>> getLastUserId();
-    static QCoro::Task<bool> setLastUserId(qint64 id);
-    static QCoro::Task<QString> getLocale();
-    static QCoro::Task<> setLocale(QString code);
-    static QCoro::Task<ThemeType> getThemeMode();
-    static QCoro::Task<> setThemeMode(ThemeType mode);
-    static QCoro::Task<QString> getRegistrationId();
-    static QCoro::Task<> setRegistrationId(QString token);
-    static QCoro::Task<qint64> getLastUpdateCheck();
-    static QCoro::Task<> setLastUpdateCheck(qint64 ms);
+    QCoro::Task<LocalUserState> getUserState();
+    QCoro::Task<bool> setIsFirstTime();
+    QCoro::Task<bool> setIsLoggedIn(bool value);
+    QCoro::Task<std::optional<qint64>> getLastUserId();
+    QCoro::Task<bool> setLastUserId(qint64 id);
+    QCoro::Task<QString> getLocale();
+    QCoro::Task<> setLocale(QString code);
+    QCoro::Task<ThemeType> getThemeMode();
+    QCoro::Task<> setThemeMode(ThemeType mode);
+    QCoro::Task<QString> getRegistrationId();
+    QCoro::Task<> setRegistrationId(QString token);
+    QCoro::Task<qint64> getLastUpdateCheck();
+    QCoro::Task<> setLastUpdateCheck(qint64 ms);
     /// 24 whole hours or more since the last update check (by Clock).
-    static QCoro::Task<bool> isCheckForUpdateMoreThan24Hours();
-    static QCoro::Task<std::optional<QString>> getLastSavedAppVersion();
-    static QCoro::Task<> setLastSavedAppVersion(QString version);
-    static QCoro::Task<QString> getTimezone();
-    static QCoro::Task<> setTimezone(QString id);
-    static QCoro::Task<qint64> getLastTimezoneCheck();
-    static QCoro::Task<> setLastTimezoneCheck(qint64 ms);
+    QCoro::Task<bool> isCheckForUpdateMoreThan24Hours();
+    QCoro::Task<std::optional<QString>> getLastSavedAppVersion();
+    QCoro::Task<> setLastSavedAppVersion(QString version);
+    QCoro::Task<QString> getTimezone();
+    QCoro::Task<> setTimezone(QString id);
+    QCoro::Task<qint64> getLastTimezoneCheck();
+    QCoro::Task<> setLastTimezoneCheck(qint64 ms);
     /// More than one whole day (from two whole days on) since the last time-zone check.
-    static QCoro::Task<bool> isTimezoneMoreThan1Day();
-    static QCoro::Task<bool> getUseHumanDates();
-    static QCoro::Task<> setUseHumanDates(bool value);
+    QCoro::Task<bool> isTimezoneMoreThan1Day();
+    QCoro::Task<bool> getUseHumanDates();
+    QCoro::Task<> setUseHumanDates(bool value);
     /// Fails with Range when the stored position is outside the kinds.
-    static QCoro::Task<stored::MapKind> getMapType();
-    static QCoro::Task<> setMapType(stored::MapKind kind);
-    static QCoro::Task<> setIsMapDialogShown();
-    static QCoro::Task<std::vector<boost::json::object>> getLocationFields();
-    static QCoro::Task<> setLocationFields(std::vector<boost::json::object> fields);
-    static QCoro::Task<boost::json::object> getJpdConfigs();
-    static QCoro::Task<> setJpdConfigs(boost::json::object configs);
-    static QCoro::Task<QMap<QString, QStringList>> getMessages();
-    static QCoro::Task<> setMessages(QMap<QString, QStringList> messages);
-    static QCoro::Task<bool> getShowAppearance();
-    static QCoro::Task<> setShowAppearance();
-    static QCoro::Task<bool> getShowLumeqOnboardingTips();
-    static QCoro::Task<> setShowLumeqOnboardingTips();
-    static QCoro::Task<bool> getShowWorkLogOnboardingTips();
-    static QCoro::Task<> setShowWorkLogOnboardingTips();
-    static QCoro::Task<bool> getShowTempoListViewOnboardingTips();
-    static QCoro::Task<> setShowTempoListViewOnboardingTips();
-    static QCoro::Task<> setShowTokenLoginOnboardingTips();
-    static QCoro::Task<> setShowCredentialsOnboardingTips();
+    QCoro::Task<stored::MapKind> getMapType();
+    QCoro::Task<> setMapType(stored::MapKind kind);
+    QCoro::Task<> setIsMapDialogShown();
+    QCoro::Task<std::vector<boost::json::object>> getLocationFields();
+    QCoro::Task<> setLocationFields(std::vector<boost::json::object> fields);
+    QCoro::Task<boost::json::object> getJpdConfigs();
+    QCoro::Task<> setJpdConfigs(boost::json::object configs);
+    QCoro::Task<QMap<QString, QStringList>> getMessages();
+    QCoro::Task<> setMessages(QMap<QString, QStringList> messages);
+    QCoro::Task<bool> getShowAppearance();
+    QCoro::Task<> setShowAppearance();
+    QCoro::Task<bool> getShowLumeqOnboardingTips();
+    QCoro::Task<> setShowLumeqOnboardingTips();
+    QCoro::Task<bool> getShowWorkLogOnboardingTips();
+    QCoro::Task<> setShowWorkLogOnboardingTips();
+    QCoro::Task<bool> getShowTempoListViewOnboardingTips();
+    QCoro::Task<> setShowTempoListViewOnboardingTips();
+    QCoro::Task<> setShowTokenLoginOnboardingTips();
+    QCoro::Task<> setShowCredentialsOnboardingTips();
     /// Always false.
-    static QCoro::Task<bool> getShowIssueListOnboardingTips();
+    QCoro::Task<bool> getShowIssueListOnboardingTips();
 
     // Keys of the active account.
-    static QCoro::Task<stored::IssueListViewEnum> getIssueListView();
-    static QCoro::Task<> setIssueListView(stored::IssueListViewEnum view);
-    static QCoro::Task<qint64> getLastTempoScreen();
-    static QCoro::Task<> setLastTempoScreen(qint64 index);
-    static QCoro::Task<QString> getNotificationCount();
-    static QCoro::Task<> setNotificationCount(QString count);
-    static QCoro::Task<QString> getRecentIssueType();
-    static QCoro::Task<> setRecentIssueType(QString value);
-    static QCoro::Task<QString> getRecentProject();
-    static QCoro::Task<> setRecentProject(QString value);
-    static QCoro::Task<bool> getRegistrationToPush();
-    static QCoro::Task<> setRegistrationToPush(bool value);
-    static QCoro::Task<bool> getShakeToSendFeedback();
-    static QCoro::Task<> setShakeToSendFeedback(bool value);
-    static QCoro::Task<bool> getDashboardViewMode();
-    static QCoro::Task<> setDashboardViewMode(bool value);
-    static QCoro::Task<bool> getAccountForShowResolvedIsses();
-    static QCoro::Task<> setAccountForShowResolvedIssues(bool value);
+    QCoro::Task<stored::IssueListViewEnum> getIssueListView();
+    QCoro::Task<> setIssueListView(stored::IssueListViewEnum view);
+    QCoro::Task<qint64> getLastTempoScreen();
+    QCoro::Task<> setLastTempoScreen(qint64 index);
+    QCoro::Task<QString> getNotificationCount();
+    QCoro::Task<> setNotificationCount(QString count);
+    QCoro::Task<QString> getRecentIssueType();
+    QCoro::Task<> setRecentIssueType(QString value);
+    QCoro::Task<QString> getRecentProject();
+    QCoro::Task<> setRecentProject(QString value);
+    QCoro::Task<bool> getRegistrationToPush();
+    QCoro::Task<> setRegistrationToPush(bool value);
+    QCoro::Task<bool> getShakeToSendFeedback();
+    QCoro::Task<> setShakeToSendFeedback(bool value);
+    QCoro::Task<bool> getDashboardViewMode();
+    QCoro::Task<> setDashboardViewMode(bool value);
+    QCoro::Task<bool> getAccountForShowResolvedIsses();
+    QCoro::Task<> setAccountForShowResolvedIssues(bool value);
     /// Writes all seventeen home-page keys.
-    static QCoro::Task<> setHomePageSelections(QString kind, HomePageSelectionValues values = {});
+    QCoro::Task<> setHomePageSelections(QString kind, HomePageSelectionValues values = {});
     /// The seventeen home-page entries, in their fixed order.
-    static QCoro::Task<boost::json::object> getHomePageSelection();
+    QCoro::Task<boost::json::object> getHomePageSelection();
 
     // Keys of the active account scoped to a board or a project.
-    static QCoro::Task<stored::Sprint> getRecentSelectedSprint(QString boardId);
-    static QCoro::Task<> setRecentSelectedSprint(QString boardId, stored::Sprint sprint);
-    static QCoro::Task<QList<stored::BoardQuickFilter>> getActiveBoardsRecentSelectedFilters(QString boardId);
-    static QCoro::Task<> setActiveBoardsRecentSelectedFilter(QString boardId, QList<stored::BoardQuickFilter> filters);
-    static QCoro::Task<QList<stored::BoardQuickFilter>> getBacklogRecentSelectedFilters(QString boardId);
-    static QCoro::Task<> setBacklogRecentSelectedFilter(QString boardId, QList<stored::BoardQuickFilter> filters);
-    static QCoro::Task<QStringList> getCloudProjectFields(stored::Project project);
-    static QCoro::Task<> setCloudProjectFields(stored::Project project, QStringList fieldIds);
-    static QCoro::Task<std::optional<stored::JiraProjectField>> getCloudIssueListGroupByField(stored::Project project);
-    static QCoro::Task<> saveCloudIssueListGroupByField(stored::JiraProjectField field, stored::Project project);
-    static QCoro::Task<std::optional<stored::FilterData>> getCloudIssueListFilterData(stored::Project project);
-    static QCoro::Task<> saveCloudIssueListFilterData(stored::FilterData filterData, stored::Project project);
-    static QCoro::Task<std::optional<stored::Queue>> getQueue(QString projectId);
-    static QCoro::Task<> setQueue(QString projectId, stored::Queue queue);
-    static QCoro::Task<std::optional<QString>> getJpdSelectedView(qint64 projectId);
-    static QCoro::Task<> setJpdSelectedView(qint64 projectId, QString viewId);
-    static QCoro::Task<qint64> getProjectViewModeInitialBoard(stored::Project project);
-    static QCoro::Task<> setProjectViewModeInitialBoard(stored::Project project, stored::Board board);
-    static QCoro::Task<qint64> getProjectViewModeInitialTab(stored::Project project);
-    static QCoro::Task<> setProjectViewModeInitialTab(stored::Project project, qint64 tab);
+    QCoro::Task<stored::Sprint> getRecentSelectedSprint(QString boardId);
+    QCoro::Task<> setRecentSelectedSprint(QString boardId, stored::Sprint sprint);
+    QCoro::Task<QList<stored::BoardQuickFilter>> getActiveBoardsRecentSelectedFilters(QString boardId);
+    QCoro::Task<> setActiveBoardsRecentSelectedFilter(QString boardId, QList<stored::BoardQuickFilter> filters);
+    QCoro::Task<QList<stored::BoardQuickFilter>> getBacklogRecentSelectedFilters(QString boardId);
+    QCoro::Task<> setBacklogRecentSelectedFilter(QString boardId, QList<stored::BoardQuickFilter> filters);
+    QCoro::Task<QStringList> getCloudProjectFields(stored::Project project);
+    QCoro::Task<> setCloudProjectFields(stored::Project project, QStringList fieldIds);
+    QCoro::Task<std::optional<stored::JiraProjectField>> getCloudIssueListGroupByField(stored::Project project);
+    QCoro::Task<> saveCloudIssueListGroupByField(stored::JiraProjectField field, stored::Project project);
+    QCoro::Task<std::optional<stored::FilterData>> getCloudIssueListFilterData(stored::Project project);
+    QCoro::Task<> saveCloudIssueListFilterData(stored::FilterData filterData, stored::Project project);
+    QCoro::Task<std::optional<stored::Queue>> getQueue(QString projectId);
+    QCoro::Task<> setQueue(QString projectId, stored::Queue queue);
+    QCoro::Task<std::optional<QString>> getJpdSelectedView(qint64 projectId);
+    QCoro::Task<> setJpdSelectedView(qint64 projectId, QString viewId);
+    QCoro::Task<qint64> getProjectViewModeInitialBoard(stored::Project project);
+    QCoro::Task<> setProjectViewModeInitialBoard(stored::Project project, stored::Board board);
+    QCoro::Task<qint64> getProjectViewModeInitialTab(stored::Project project);
+    QCoro::Task<> setProjectViewModeInitialTab(stored::Project project, qint64 tab);
+
+private:
+    /// More than (or at least) `units` whole spans since the time stored under `since`.
+    bool olderThan(const Preference<qint64> &since, qint64 spanMs, bool strictlyMore, qint64 units) const;
+    /// For the markers whose setters do not wait for the save and never report one.
+    template<typename T>
+    void handOver(const Preference<T> &preference, const T &value);
+    /// The stored JSON read as a list of records, failing with PreferenceError.
+    template<typename Record>
+    QList<Record> recordList(const Preference<boost::json::value> &preference, const QString &item);
+    template<typename Record>
+    std::optional<Record> record(const Preference<boost::json::value> &preference, const QString &item);
+
+    PreferenceStore m_store;
+    const Clock &m_clock;
+    PreferenceSources m_sources;
 };

@@ -1,5 +1,7 @@
 #include "local_data/records/client_certificate.h"
 
+#include "model/json_reader.h"
+
 #include "local_data/sqlite/database_schema.h"
 #include "local_data/sqlite/row_format.h"
 #include "local_data/sqlite/row_values.h"
@@ -58,8 +60,9 @@ QStringList ClientCertificate::baseUrls() const
     if (!decoded.is_array())
         throw std::runtime_error("the linked base URLs are not a JSON array");
     QStringList urls;
+    // Each element as text: an element written as a number or null by another client reads as its text form.
     for (const boost::json::value &url : decoded.as_array())
-        urls << QString::fromStdString(std::string(url.as_string()));
+        urls << model::JsonReader::textForm(url);
     return urls;
 }
 

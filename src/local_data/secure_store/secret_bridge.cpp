@@ -35,18 +35,21 @@ T onUiThread(QObject *context, const std::atomic_bool &stopping, std::chrono::mi
     while (answer.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         if (stopping || std::chrono::steady_clock::now() > deadline)
             throw DatabaseError(DatabaseError::Kind::Credentials,
-                                QStringLiteral("the credential store did not answer in time"));
+                                QStringLiteral("The keychain did not answer in time"));
     }
     try {
         return answer.get();
     } catch (const std::exception &error) {
-        throw DatabaseError(DatabaseError::Kind::Credentials, QString::fromStdString(error.what()));
+        throw DatabaseError(DatabaseError::Kind::Credentials,
+                            QStringLiteral("The keychain is unavailable: ") + QString::fromStdString(error.what()));
     }
 }
 } // namespace
 
-SecretBridge::SecretBridge(QObject *uiContext, const std::atomic_bool &stopping, std::chrono::milliseconds timeout)
-    : m_uiContext(uiContext)
+SecretBridge::SecretBridge(std::shared_ptr<SecureStore> store, QObject *uiContext, const std::atomic_bool &stopping,
+                           std::chrono::milliseconds timeout)
+    : m_store(std::move(store))
+    , m_uiContext(uiContext)
     , m_stopping(stopping)
     , m_timeout(timeout)
 {
@@ -55,13 +58,13 @@ SecretBridge::SecretBridge(QObject *uiContext, const std::atomic_bool &stopping,
 std::optional<QString> SecretBridge::read(const QString &entry)
 {
     return onUiThread<std::optional<QString>>(m_uiContext, m_stopping, m_timeout,
-                                              [entry] { return SecureStore::instance().read(entry); });
+                                              [store = m_store, entry] { return store->read(entry); });
 }
 
 void SecretBridge::write(const QString &entry, const QString &secret)
 {
-    onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [entry, secret]() -> QCoro::Task<bool> {
-        auto pending = SecureStore::instance().write(entry, secret);
+    onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [store = m_store, entry, secret]() -> QCoro::Task<bool> {
+        auto pending = store->write(entry, secret);
         co_await pending;
         co_return true;
     });
@@ -69,8 +72,8 @@ void SecretBridge::write(const QString &entry, const QString &secret)
 
 void SecretBridge::remove(const QString &entry)
 {
-    onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [entry]() -> QCoro::Task<bool> {
-        auto pending = SecureStore::instance().remove(entry);
+    onUiThread<bool>(m_uiContext, m_stopping, m_timeout, [store = m_store, entry]() -> QCoro::Task<bool> {
+        auto pending = store->remove(entry);
         co_await pending;
         co_return true;
     });

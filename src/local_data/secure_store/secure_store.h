@@ -3,7 +3,6 @@
 #include <QCoroTask>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -27,8 +26,4 @@ public:
     virtual QCoro::Task<> write(QString entry, QString secret) = 0;
     /// Removing an entry that does not exist is not an error.
     virtual QCoro::Task<> remove(QString entry) = 0;
-
-    /// The process-wide store: the platform keychain unless a test has installed another.
-    static SecureStore &instance();
-    static void setInstance(std::unique_ptr<SecureStore> store);
 };

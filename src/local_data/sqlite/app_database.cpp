@@ -52,13 +52,13 @@ QCoro::Task<> finishDetached(QPointer<TableNotifier> notifier, JobResult<int>::A
 }
 } // namespace
 
-AppDatabase::Handle AppDatabase::openDatabase()
+AppDatabase::Handle AppDatabase::openDatabase(std::shared_ptr<SecureStore> secrets)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return openDatabase(QDir(folder).filePath(QString::fromLatin1("pelmora_db.sqlite")));
+    return openDatabase(QDir(folder).filePath(QString::fromLatin1("pelmora_db.sqlite")), std::move(secrets));
 }
 
-AppDatabase::Handle AppDatabase::openDatabase(const QString &path)
+AppDatabase::Handle AppDatabase::openDatabase(const QString &path, std::shared_ptr<SecureStore> secrets)
 {
     static QMutex mutex;
     static std::map<QString, std::weak_ptr<DatabaseWorker>> open;
@@ -66,14 +66,15 @@ AppDatabase::Handle AppDatabase::openDatabase(const QString &path)
     const QString key = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     if (auto existing = open[key].lock())
         return existing;
-    auto worker = std::make_shared<DatabaseWorker>(key, &SchemaUpgrader::open);
+    auto worker = std::make_shared<DatabaseWorker>(key, &SchemaUpgrader::open, std::move(secrets));
     open[key] = worker;
     return worker;
 }
 
-AppDatabase::AppDatabase(Handle handle, QObject *parent)
+AppDatabase::AppDatabase(Handle handle, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_worker(std::move(handle))
+    , m_clock(clock)
 {
 }
 
@@ -185,7 +186,7 @@ void AppDatabase::updateUserColumn(const User &user, const QString &column, QVar
 void AppDatabase::updateUserTimeDate(const User &user)
 {
     const int index = User::table().indexOf(QString::fromLatin1("time_date"));
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs());
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_clock.nowMs());
     updateUserColumn(user, QString::fromLatin1("time_date"), User::table().columns[index].toSql(now));
 }
 

@@ -15,6 +15,9 @@
 
 #include <memory>
 
+class Clock;
+class SecureStore;
+
 /// The app's SQLite database "pelmora_db.sqlite". Statements run on a worker
 /// thread one after another in the order they were issued; every operation
 /// answers asynchronously on the caller's (UI) thread and fails with
@@ -29,14 +32,16 @@ public:
 
     static constexpr int schemaVersion = 5;
 
-    /// The app's file in the platform's folder for app data. Nothing is opened
-    /// until the first statement; a second call while the first handle lives
-    /// answers the same connection.
-    static Handle openDatabase();
+    /// The app's file in the platform's folder for app data, its secrets in
+    /// `secrets`. Nothing is opened until the first statement; a second call
+    /// while the first handle lives answers the same connection (and keeps the
+    /// store that connection was opened with).
+    static Handle openDatabase(std::shared_ptr<SecureStore> secrets);
     /// The same for a file of the caller's choosing.
-    static Handle openDatabase(const QString &path);
+    static Handle openDatabase(const QString &path, std::shared_ptr<SecureStore> secrets);
 
-    explicit AppDatabase(Handle handle, QObject *parent = nullptr);
+    /// `clock` stamps the account's last use; it outlives the object.
+    AppDatabase(Handle handle, const Clock &clock, QObject *parent = nullptr);
 
     // Accounts.
     QCoro::Task<int> getUsersCount();
@@ -89,5 +94,6 @@ private:
     void updateUserColumn(const User &user, const QString &column, QVariant value);
 
     Handle m_worker;
+    const Clock &m_clock;
     TableNotifier m_notifier;
 };

@@ -13,7 +13,9 @@ public:
         Sql,         ///< SQLite refused the statement (a constraint, a broken file)
         NotFound,    ///< a row that must exist does not
         InvalidCall, ///< the caller passed a record the operation cannot use
-        Credentials, ///< the secure store failed; nothing was written
+        /// The keychain failed or did not answer; nothing was written. The
+        /// message names the keychain, so that it can be shown as it is.
+        Credentials,
     };
 
     DatabaseError(Kind kind, const QString &message) : std::runtime_error(message.toStdString()), m_kind(kind) {}

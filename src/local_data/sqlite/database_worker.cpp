@@ -5,9 +5,10 @@
 #include <QSqlDatabase>
 #include <QUuid>
 
-DatabaseWorker::DatabaseWorker(QString path, Opener opener)
+DatabaseWorker::DatabaseWorker(QString path, Opener opener, std::shared_ptr<SecureStore> secrets)
     : m_path(std::move(path))
     , m_opener(std::move(opener))
+    , m_secrets(std::move(secrets))
 {
     m_thread = std::thread([this] { loop(); });
 }
@@ -37,7 +38,7 @@ void DatabaseWorker::loop()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(m_path);
-        DatabaseSession session(db, SecretBridge(this, m_stopping));
+        DatabaseSession session(db, SecretBridge(m_secrets, this, m_stopping));
         bool opened = false;
         for (;;) {
             Job job;

@@ -14,6 +14,7 @@
 #include <thread>
 
 class DatabaseSession;
+class SecureStore;
 
 /// One SQLite connection on a thread of its own. Jobs run one after another in
 /// the order they were posted; the file is opened (created or upgraded) before
@@ -24,7 +25,8 @@ public:
     /// Opens the file and prepares it; throws to fail the job that triggered it.
     using Opener = std::function<void(DatabaseSession &)>;
 
-    DatabaseWorker(QString path, Opener opener);
+    /// Secrets of the file's rows go to `secrets`.
+    DatabaseWorker(QString path, Opener opener, std::shared_ptr<SecureStore> secrets);
     ~DatabaseWorker() override;
 
     QString path() const { return m_path; }
@@ -57,6 +59,7 @@ private:
 
     QString m_path;
     Opener m_opener;
+    std::shared_ptr<SecureStore> m_secrets;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;

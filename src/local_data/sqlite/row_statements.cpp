@@ -2,7 +2,7 @@
 
 #include "local_data/sqlite/database_error.h"
 #include "local_data/sqlite/database_session.h"
-#include "local_data/sqlite/schema_upgrader.h"
+#include "local_data/sqlite/secret_references.h"
 #include "local_data/sqlite/table_definition.h"
 
 namespace {
@@ -28,29 +28,13 @@ QString keyFilter(const TableDefinition &table, const QVariantList &values, QVar
     return parts.join(QStringLiteral(" AND "));
 }
 
-// Tables with secrets are keyed by their auto-increment column.
-void storeSecrets(DatabaseSession &session, const TableDefinition &table, qint64 key, const QVariantList &values,
-                  bool removeWhenNull)
-{
-    for (int i = 0; i < table.columns.size(); ++i) {
-        const ColumnDefinition &column = table.columns[i];
-        if (!column.secret)
-            continue;
-        const QString entry = SchemaUpgrader::secretEntry(table, key, column.name());
-        if (!values[i].isNull())
-            session.secrets().write(entry, values[i].toString());
-        else if (removeWhenNull)
-            session.secrets().remove(entry);
-    }
-}
-
 qint64 insertRow(DatabaseSession &session, const TableDefinition &table, const QVariantList &values)
 {
     QStringList columns, marks;
     QVariantList binds;
     for (int i = 0; i < table.columns.size(); ++i) {
         const ColumnDefinition &column = table.columns[i];
-        if (column.secret || values[i].isNull())
+        if (values[i].isNull())
             continue;
         columns << quoted(column.name());
         marks << QStringLiteral("?");
@@ -61,10 +45,23 @@ qint64 insertRow(DatabaseSession &session, const TableDefinition &table, const Q
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
                                   .arg(quoted(table.name), columns.join(QStringLiteral(", ")),
                                        marks.join(QStringLiteral(", ")));
-    const qint64 id = session.exec(sql, binds).lastInsertId().toLongLong();
-    if (hasSecrets(table))
-        storeSecrets(session, table, id, values, false);
-    return id;
+    return session.exec(sql, binds).lastInsertId().toLongLong();
+}
+
+// Runs `statement` over values whose secrets are stored under fresh entries;
+// the entries go again when the statement fails.
+template<typename Statement>
+auto withFreshSecrets(DatabaseSession &session, const TableDefinition &table, const QVariantList &values,
+                      Statement statement)
+{
+    QStringList written;
+    const QVariantList stored = SecretReferences::storeFresh(session, table, values, written);
+    try {
+        return statement(stored, written);
+    } catch (...) {
+        SecretReferences::discard(session, written);
+        throw;
+    }
 }
 } // namespace
 
@@ -84,63 +81,77 @@ void RowStatements::validate(const TableDefinition &table, const QVariantList &v
 qint64 RowStatements::insert(DatabaseSession &session, const TableDefinition &table, const QVariantList &values)
 {
     validate(table, values, false);
-    return session.transaction([&] { return insertRow(session, table, values); });
+    return withFreshSecrets(session, table, values, [&](const QVariantList &stored, const QStringList &) {
+        return session.transaction([&] { return insertRow(session, table, stored); });
+    });
 }
 
 qint64 RowStatements::upsert(DatabaseSession &session, const TableDefinition &table, const QVariantList &values)
 {
     validate(table, values, false);
-    return session.transaction([&] {
-        QVariantList keyBinds;
-        const QString filter = keyFilter(table, values, keyBinds);
-        QSqlQuery existing = session.exec(
-            QStringLiteral("SELECT rowid FROM %1 WHERE %2;").arg(quoted(table.name), filter), keyBinds);
-        if (!existing.next())
-            return insertRow(session, table, values);
-        const qint64 rowId = existing.value(0).toLongLong();
-        QStringList sets;
-        QVariantList binds;
-        for (int i = 0; i < table.columns.size(); ++i) {
-            const ColumnDefinition &column = table.columns[i];
-            if (isKey(table, i) || column.secret || values[i].isNull())
-                continue;
-            sets << quoted(column.name()) + QStringLiteral(" = ?");
-            binds << column.toSql(values[i]);
-        }
-        if (!sets.isEmpty())
-            session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?;")
-                             .arg(quoted(table.name), sets.join(QStringLiteral(", "))),
-                         binds << rowId);
-        if (hasSecrets(table))
-            storeSecrets(session, table, rowId, values, false);
-        return rowId;
+    QStringList replaced;
+    const qint64 rowId = withFreshSecrets(session, table, values, [&](const QVariantList &stored, const QStringList &) {
+        return session.transaction([&] {
+            QVariantList keyBinds;
+            const QString filter = keyFilter(table, stored, keyBinds);
+            QSqlQuery existing = session.exec(
+                QStringLiteral("SELECT rowid FROM %1 WHERE %2;").arg(quoted(table.name), filter), keyBinds);
+            if (!existing.next())
+                return insertRow(session, table, stored);
+            const qint64 id = existing.value(0).toLongLong();
+            replaced = SecretReferences::held(session, table, QStringLiteral("rowid = ?"), {id}, &stored);
+            QStringList sets;
+            QVariantList binds;
+            for (int i = 0; i < table.columns.size(); ++i) {
+                const ColumnDefinition &column = table.columns[i];
+                if (isKey(table, i) || stored[i].isNull())
+                    continue;
+                sets << quoted(column.name()) + QStringLiteral(" = ?");
+                binds << column.toSql(stored[i]);
+            }
+            if (!sets.isEmpty())
+                session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?;")
+                                 .arg(quoted(table.name), sets.join(QStringLiteral(", "))),
+                             binds << id);
+            return id;
+        });
     });
+    SecretReferences::discard(session, replaced);
+    return rowId;
 }
 
 bool RowStatements::replace(DatabaseSession &session, const TableDefinition &table, const QVariantList &values)
 {
     validate(table, values, true);
-    return session.transaction([&] {
-        QStringList sets;
-        QVariantList binds;
-        for (int i = 0; i < table.columns.size(); ++i) {
-            if (isKey(table, i))
-                continue;
-            const ColumnDefinition &column = table.columns[i];
-            sets << quoted(column.name()) + QStringLiteral(" = ?");
-            binds << (column.secret ? QVariant() : column.toSql(values[i]));
-        }
-        const QString filter = keyFilter(table, values, binds);
-        QSqlQuery query = session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3;")
-                                           .arg(quoted(table.name), sets.join(QStringLiteral(", ")), filter),
-                                       binds);
-        const bool changed = query.numRowsAffected() > 0;
-        if (changed && hasSecrets(table)) {
-            const int keyIndex = table.indexOf(table.keyColumns().constFirst());
-            storeSecrets(session, table, values[keyIndex].toLongLong(), values, true);
-        }
-        return changed;
+    QStringList replaced;
+    const bool changed = withFreshSecrets(session, table, values, [&](const QVariantList &stored,
+                                                                      const QStringList &written) {
+        const bool updated = session.transaction([&] {
+            QVariantList keyBinds;
+            const QString filter = keyFilter(table, stored, keyBinds);
+            replaced = SecretReferences::held(session, table, filter, keyBinds);
+            QStringList sets;
+            QVariantList binds;
+            for (int i = 0; i < table.columns.size(); ++i) {
+                if (isKey(table, i))
+                    continue;
+                sets << quoted(table.columns[i].name()) + QStringLiteral(" = ?");
+                binds << table.columns[i].toSql(stored[i]);
+            }
+            return session
+                       .exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3;")
+                                 .arg(quoted(table.name), sets.join(QStringLiteral(", ")), filter),
+                             binds << keyBinds)
+                       .numRowsAffected() > 0;
+        });
+        // No row has the key: nothing refers to the new entries.
+        if (!updated)
+            SecretReferences::discard(session, written);
+        return updated;
     });
+    if (changed)
+        SecretReferences::discard(session, replaced);
+    return changed;
 }
 
 QList<QVariantList> RowStatements::select(DatabaseSession &session, const TableDefinition &table,
@@ -163,43 +174,21 @@ QList<QVariantList> RowStatements::select(DatabaseSession &session, const TableD
             row << table.columns[i].fromSql(query.value(i));
         rows << row;
     }
-    if (hasSecrets(table)) {
-        const int keyIndex = table.indexOf(table.keyColumns().constFirst());
-        for (QVariantList &row : rows) {
-            for (int i = 0; i < table.columns.size(); ++i) {
-                const ColumnDefinition &column = table.columns[i];
-                if (!column.secret)
-                    continue;
-                // A value still in the file (not yet moved) is kept when the store has none.
-                if (const auto secret = session.secrets().read(
-                        SchemaUpgrader::secretEntry(table, row[keyIndex].toLongLong(), column.name())))
-                    row[i] = *secret;
-            }
-        }
-    }
+    if (hasSecrets(table))
+        for (QVariantList &row : rows)
+            SecretReferences::reveal(session, table, row);
     return rows;
 }
 
 int RowStatements::remove(DatabaseSession &session, const TableDefinition &table, const QString &where,
                           const QVariantList &binds)
 {
-    return session.transaction([&] {
-        QList<qint64> keys;
-        const bool secrets = hasSecrets(table);
-        if (secrets) {
-            const QString key = table.keyColumns().constFirst();
-            QSqlQuery found = session.exec(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3;").arg(quoted(key), quoted(table.name), where), binds);
-            while (found.next())
-                keys << found.value(0).toLongLong();
-        }
-        const int count =
-            session.exec(QStringLiteral("DELETE FROM %1 WHERE %2;").arg(quoted(table.name), where), binds)
-                .numRowsAffected();
-        for (const qint64 key : keys)
-            for (const ColumnDefinition &column : table.columns)
-                if (column.secret)
-                    session.secrets().remove(SchemaUpgrader::secretEntry(table, key, column.name()));
-        return count;
+    QStringList deleted;
+    const int count = session.transaction([&] {
+        deleted = SecretReferences::held(session, table, where, binds);
+        return session.exec(QStringLiteral("DELETE FROM %1 WHERE %2;").arg(quoted(table.name), where), binds)
+            .numRowsAffected();
     });
+    SecretReferences::discard(session, deleted);
+    return count;
 }

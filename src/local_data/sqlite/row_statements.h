@@ -8,10 +8,10 @@ class DatabaseSession;
 struct TableDefinition;
 
 /// The write and read rules shared by every table, run on the worker thread.
-/// Values are a record's fields in column order. Secret columns are written as
-/// NULL; their values go to the secure store in the same transaction, so a
-/// failing store leaves the file unchanged. Filters are our own SQL text with
-/// "?" placeholders; every value is bound.
+/// Values are a record's fields in column order. Secret columns hold a
+/// reference to their entry in the secure store (SecretReferences); a failing
+/// store or a failing statement leaves both the file and the store as they
+/// were. Filters are our own SQL text with "?" placeholders; every value is bound.
 class RowStatements
 {
 public:
@@ -19,7 +19,7 @@ public:
     /// replace, a null for a NOT NULL column; nothing is written then.
     static void validate(const TableDefinition &table, const QVariantList &values, bool replace);
 
-    /// Inserts the non-null fields; answers the new row id. A null secret leaves its entry as it is.
+    /// Inserts the non-null fields; answers the new row id. A null secret has no entry.
     static qint64 insert(DatabaseSession &session, const TableDefinition &table, const QVariantList &values);
     /// Inserts, or sets the non-null fields of the row with the same key; answers the row id.
     static qint64 upsert(DatabaseSession &session, const TableDefinition &table, const QVariantList &values);
@@ -29,7 +29,7 @@ public:
     /// The matching rows, secrets filled in from the secure store.
     static QList<QVariantList> select(DatabaseSession &session, const TableDefinition &table, const QString &where,
                                       const QVariantList &binds, const QString &orderAndLimit = {});
-    /// Deletes the matching rows and their secure-store entries; answers the number deleted.
+    /// Deletes the matching rows, then their secure-store entries; answers the number deleted.
     static int remove(DatabaseSession &session, const TableDefinition &table, const QString &where,
                       const QVariantList &binds);
 };

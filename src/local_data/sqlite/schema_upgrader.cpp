@@ -3,23 +3,16 @@
 #include "local_data/sqlite/database_error.h"
 #include "local_data/sqlite/database_schema.h"
 #include "local_data/sqlite/database_session.h"
+#include "local_data/sqlite/secret_references.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSqlError>
-
-Q_LOGGING_CATEGORY(lcSchema, "trelliq.database")
 
 int SchemaUpgrader::userVersion(DatabaseSession &session)
 {
     QSqlQuery query = session.exec(QStringLiteral("PRAGMA user_version;"));
     return query.next() ? query.value(0).toInt() : 0;
-}
-
-QString SchemaUpgrader::secretEntry(const TableDefinition &table, qint64 key, const QString &column)
-{
-    return QStringLiteral("%1/%2/%3").arg(table.name).arg(key).arg(column);
 }
 
 void SchemaUpgrader::open(DatabaseSession &session)
@@ -46,8 +39,8 @@ void SchemaUpgrader::open(DatabaseSession &session)
             return true;
         });
     }
-    moveSecrets(session, DatabaseSchema::userTable());
-    moveSecrets(session, DatabaseSchema::certificatesTable());
+    SecretReferences::moveLegacy(session, DatabaseSchema::userTable());
+    SecretReferences::moveLegacy(session, DatabaseSchema::certificatesTable());
 }
 
 // Every table and column of the current schema, whatever version the file
@@ -97,33 +90,4 @@ void SchemaUpgrader::rebuildTable(DatabaseSession &session, const TableDefinitio
     const QString columns = kept.join(QStringLiteral(", "));
     session.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3;").arg(quoted(table.name), columns, quoted(old)));
     session.exec(QStringLiteral("DROP TABLE %1;").arg(quoted(old)));
-}
-
-void SchemaUpgrader::moveSecrets(DatabaseSession &session, const TableDefinition &table)
-{
-    const QString key = table.keyColumns().constFirst();
-    for (const ColumnDefinition &column : table.columns) {
-        if (!column.secret)
-            continue;
-        QSqlQuery rows = session.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL;")
-                                          .arg(quoted(key), quoted(column.name()), quoted(table.name)));
-        QList<std::pair<qint64, QString>> found;
-        while (rows.next())
-            found.append({rows.value(0).toLongLong(), rows.value(1).toString()});
-        for (const auto &[rowKey, secret] : found) {
-            const QString entry = secretEntry(table, rowKey, column.name());
-            try {
-                if (!session.secrets().read(entry))
-                    session.secrets().write(entry, secret);
-            } catch (const DatabaseError &error) {
-                // Keep the value where it is and try again at the next open;
-                // rows still read back with it meanwhile.
-                qCWarning(lcSchema) << "a stored credential could not be moved to the secure store:" << error.what();
-                continue;
-            }
-            session.exec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = ?;")
-                             .arg(quoted(table.name), quoted(column.name()), quoted(key)),
-                         {rowKey});
-        }
-    }
 }

@@ -15,14 +15,10 @@ public:
     /// be completed; then nothing of the upgrade is kept and the version is unchanged.
     static void open(DatabaseSession &session);
 
-    /// The secure-store entry of a secret column of one row.
-    static QString secretEntry(const TableDefinition &table, qint64 key, const QString &column);
-
     static int userVersion(DatabaseSession &session);
 
 private:
     static void completeSchema(DatabaseSession &session, bool mayRebuild);
     static void completeTable(DatabaseSession &session, const TableDefinition &table, bool mayRebuild);
     static void rebuildTable(DatabaseSession &session, const TableDefinition &table, const QStringList &present);
-    static void moveSecrets(DatabaseSession &session, const TableDefinition &table);
 };

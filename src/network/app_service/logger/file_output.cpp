@@ -13,6 +13,7 @@ LogFileSettings defaults()
         [] { return QDateTime::currentDateTime(); },
         [] { return QString(); },
         [] { return QCoreApplication::applicationName(); },
+        nullptr,
     };
 }
 
@@ -42,6 +43,7 @@ void FileOutput::configure(LogFileSettings settings)
         merged.documentsDirectory = std::move(settings.documentsDirectory);
     if (settings.appName)
         merged.appName = std::move(settings.appName);
+    merged.store = std::move(settings.store);
     current() = std::move(merged);
 }
 
@@ -77,7 +79,9 @@ void FileOutput::output(const QString &record) const
         if (path.isEmpty())
             return;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        auto &store = KeyValueStore::instance();
+        if (!current().store)
+            return;
+        KeyValueStore &store = *current().store;
         bool empty = false;
         if (const auto stored = store.value(creationTimeKey())) {
             const QDateTime started = parseCreationTime(stored->toString());

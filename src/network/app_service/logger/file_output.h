@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class KeyValueStore;
 
 /// Where and when the log file is written; the app installs its documents
 /// folder and display name, tests a fixed clock.
@@ -13,6 +16,8 @@ struct LogFileSettings
     /// The app's documents folder; while it gives the empty text nothing is written.
     std::function<QString()> documentsDirectory;
     std::function<QString()> appName;
+    /// Keeps the file's start time; without it nothing is written.
+    std::shared_ptr<KeyValueStore> store;
 };
 
 /// Appends records to "<AppName>_logs.txt" and empties the file when it was

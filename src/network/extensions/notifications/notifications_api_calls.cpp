@@ -48,10 +48,11 @@ json::object loggedForm(json::object form)
 
 } // namespace
 
-NotificationsApiCalls::NotificationsApiCalls(ApiService &api, AccountSource currentUser, ConfigModel brand,
-                                             Device device)
+NotificationsApiCalls::NotificationsApiCalls(ApiService &api, SharedPreferenceWrapper &preferences,
+                                             AccountSource currentUser, ConfigModel brand, Device device)
     : m_api(api)
     , m_currentUser(std::move(currentUser))
+    , m_preferences(preferences)
     , m_brand(std::move(brand))
     , m_device(std::move(device))
 {
@@ -120,7 +121,7 @@ QCoro::Task<bool> NotificationsApiCalls::addOnRegisterForPushNotifications(QStri
                                                   values);
         qDebug().noquote() << "Endpoint for login : " << LogRedaction::url(url);
         const bool registered = co_await postCloud(url, std::move(caller), "login");
-        co_await SharedPreferenceWrapper::setRegistrationToPush(registered);
+        co_await m_preferences.setRegistrationToPush(registered);
         co_return registered;
     }
     json::object form;
@@ -134,7 +135,7 @@ QCoro::Task<bool> NotificationsApiCalls::addOnRegisterForPushNotifications(QStri
                               baseUrl(*user), EnvironmentType::dataCenter),
         std::move(form), std::move(caller));
     if (outcome.succeeded)
-        co_await SharedPreferenceWrapper::setRegistrationToPush(!outcome.refused);
+        co_await m_preferences.setRegistrationToPush(!outcome.refused);
     co_return outcome.succeeded && !outcome.refused;
 }
 
@@ -163,7 +164,7 @@ QCoro::Task<bool> NotificationsApiCalls::unregisterFromNotification(QString call
     }
     // A device no longer registered must not read as registered.
     if (unregistered)
-        co_await SharedPreferenceWrapper::setRegistrationToPush(false);
+        co_await m_preferences.setRegistrationToPush(false);
     co_return unregistered;
 }
 
@@ -180,7 +181,7 @@ QCoro::Task<> NotificationsApiCalls::changeNotificationState(bool enabled)
                               baseUrl(*user), EnvironmentType::dataCenter),
         std::move(form), QStringLiteral("SingleSettingsRow"));
     if (outcome.succeeded && !outcome.refused)
-        co_await SharedPreferenceWrapper::setRegistrationToPush(enabled);
+        co_await m_preferences.setRegistrationToPush(enabled);
 }
 
 QCoro::Task<qint64> NotificationsApiCalls::getNotificationCount(QString username)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ApiService;
+class SharedPreferenceWrapper;
 
 /// Push registration and the notification calls: the server add-on's servlet
 /// for Data Center accounts, the brand's cloud backend for Cloud accounts.
@@ -32,7 +33,8 @@ public:
         QString appVersion;
     };
 
-    NotificationsApiCalls(ApiService &api, AccountSource currentUser, ConfigModel brand, Device device);
+    NotificationsApiCalls(ApiService &api, SharedPreferenceWrapper &preferences, AccountSource currentUser,
+                          ConfigModel brand, Device device);
 
     /// Registers the device; true when the back end took it.
     QCoro::Task<bool> addOnRegisterForPushNotifications(QString caller) override;
@@ -62,6 +64,7 @@ private:
 
     ApiService &m_api;
     AccountSource m_currentUser;
+    SharedPreferenceWrapper &m_preferences;
     ConfigModel m_brand;
     Device m_device;
 };
