@@ -4,6 +4,11 @@
 #include "support/await.h"
 #include "support/manual_clock.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +21,45 @@ using testing_support::await;
 using testing_support::awaitDone;
 
 namespace {
+const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
+
+// One blocking call to the Secret Service; a short bound so a slow answer is retried, not waited out.
+QDBusMessage callSecrets(const QString &path, const QString &interface, const QString &method,
+                         const QVariantList &arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kSecrets, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+}
+
+// What still keeps the store from working, or empty once it can: the service owns its name
+// on the bus and has an unlocked default collection for the store to write to.
+QString secretServiceMissing()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return QStringLiteral("the private session bus never accepted a connection");
+    if (!bus.interface()->isServiceRegistered(kSecrets))
+        return QStringLiteral("no process ever owned org.freedesktop.secrets on the private bus");
+    const QDBusMessage alias = callSecrets(QStringLiteral("/org/freedesktop/secrets"),
+                                           QStringLiteral("org.freedesktop.Secret.Service"),
+                                           QStringLiteral("ReadAlias"), {QStringLiteral("default")});
+    if (alias.type() != QDBusMessage::ReplyMessage)
+        return QStringLiteral("the Secret Service never answered ReadAlias: ") + alias.errorMessage();
+    const QString collection = qdbus_cast<QDBusObjectPath>(alias.arguments().value(0)).path();
+    if (collection == QStringLiteral("/"))
+        return QStringLiteral("the Secret Service never got a default collection");
+    const QDBusMessage locked = callSecrets(collection, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                            QStringLiteral("Get"),
+                                            {QStringLiteral("org.freedesktop.Secret.Collection"),
+                                             QStringLiteral("Locked")});
+    if (locked.type() != QDBusMessage::ReplyMessage)
+        return QStringLiteral("the default collection never answered for its lock: ") + locked.errorMessage();
+    if (qdbus_cast<QDBusVariant>(locked.arguments().value(0)).variant().toBool())
+        return QStringLiteral("the default collection never got unlocked");
+    return {};
+}
+
 // Stops a started helper: politely first, then for good; bounded either way.
 void stop(QProcess &process)
 {
@@ -64,6 +108,18 @@ protected:
         // The login keyring is created and unlocked with the (empty) password read from stdin.
         keyring->write("\n");
         keyring->closeWriteChannel();
+
+        // Proceeds as soon as the service answers; the bound only stops a daemon that never does.
+        QString missing;
+        testing_support::waitUntil(
+            [&] {
+                missing = keyring->state() == QProcess::NotRunning ? QStringLiteral("gnome-keyring-daemon exited")
+                                                                      : secretServiceMissing();
+                return missing.isEmpty() || keyring->state() == QProcess::NotRunning;
+            },
+            30s);
+        ASSERT_TRUE(missing.isEmpty()) << "the Secret Service was not ready within 30 s: " << missing.toStdString()
+                                       << "\n" << keyring->readAllStandardError().toStdString();
     }
 
     static void TearDownTestSuite()
@@ -77,27 +133,6 @@ protected:
         home.reset();
     }
 
-    /// Waits (bounded) until the Secret Service takes a first write.
-    static bool serviceReady(KeychainSecureStore &store)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            auto probe = [](KeychainSecureStore &s) -> QCoro::Task<bool> {
-                try {
-                    auto write = s.write(QStringLiteral("probe"), QStringLiteral("x"));
-                    co_await write;
-                    co_return true;
-                } catch (const SecureStoreError &) {
-                    co_return false;
-                }
-            }(store);
-            if (await(std::move(probe), 10s).value_or(false))
-                return true;
-            testing_support::spinFor(200ms);
-        }
-        return false;
-    }
-
     static inline std::unique_ptr<QTemporaryDir> home;
     static inline std::unique_ptr<QProcess> bus;
     static inline std::unique_ptr<QProcess> keyring;
@@ -107,7 +142,6 @@ protected:
 TEST_F(KeychainSecureStoreTest, SecretsRoundTripThroughTheSecretService)
 {
     KeychainSecureStore store(QStringLiteral("TrelliqKeychainTest"), 10s);
-    ASSERT_TRUE(serviceReady(store));
 
     const QString entry = QStringLiteral("user_table/1/authentication");
     EXPECT_EQ(await(store.read(entry)), std::optional<std::optional<QString>>(std::optional<QString>()));
@@ -122,7 +156,6 @@ TEST_F(KeychainSecureStoreTest, SecretsRoundTripThroughTheSecretService)
 TEST_F(KeychainSecureStoreTest, DatabaseKeepsAccountSecretsInTheKeychain)
 {
     auto store = std::make_shared<KeychainSecureStore>(QStringLiteral("TrelliqKeychainTest"), 10s);
-    ASSERT_TRUE(serviceReady(*store));
 
     const QString file = home->filePath(QStringLiteral("db/pelmora_db.sqlite"));
     {
