@@ -29,6 +29,8 @@ QDBusMessage callSecrets(const QString &path, const QString &interface, const QS
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kSecrets, path, interface, method);
     call.setArguments(arguments);
+    // Never lets the bus start a keyring of its own (with the real home) in place of the private one.
+    call.setAutoStartService(false);
     return QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
 }
 
