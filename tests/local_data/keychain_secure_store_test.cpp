@@ -76,12 +76,18 @@ void stop(QProcess &process)
 } // namespace
 
 /// A private session bus with an unlocked gnome-keyring Secret Service on it,
-/// started before anything in this process uses the session bus.
+/// started before anything in this process uses the session bus. Qt keeps its
+/// first session-bus connection for the life of the process, so both helpers
+/// are started once and outlive repeated runs of the suite, until the
+/// application object goes away.
 class KeychainSecureStoreTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
+        if (bus)
+            return;
+        qAddPostRoutine(&stopHelpers);
         home = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(home->isValid());
         const QString runtime = home->filePath(QStringLiteral("run"));
@@ -124,7 +130,7 @@ protected:
                                        << "\n" << keyring->readAllStandardError().toStdString();
     }
 
-    static void TearDownTestSuite()
+    static void stopHelpers()
     {
         if (keyring)
             stop(*keyring);
