@@ -4,14 +4,16 @@
 #include "app/app_services.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/mobile_directories_type.h"
-#include "network/extensions/notifications/push_registration.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
 #include "app/push_token_handler.h"
 #include "app/root_view.h"
 #include "app/start_services.h"
 #include "core/clock/clock.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "config_manager/config_manager.h"
 #include "local_data/preferences/key_value_store.h"
+#include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/logger/file_output.h"
 #include "network/certificates_manager/certificates_manager.h"
@@ -25,6 +27,7 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QSysInfo>
 
 #include <exception>
 #include <optional>
@@ -66,6 +69,28 @@ void setupGetIt(GetIt &scope, AppServices &app)
     trustBrandPeers(app.session);
 }
 
+// The device's push registration with the brand's back end; the token is
+// the one the token handler stored last.
+std::shared_ptr<NotificationsApiCalls> makePushRegistration(ApiService &api, AppServices &app,
+                                                            const FlavorConfig &config)
+{
+    ConfigManager brands;
+    brands.setFlavor(FlavorType::fromStringToEnum(config.flavor));
+    NotificationsApiCalls::Device device{
+        [&app] {
+            try {
+                return app.keyValueStore()->value(QStringLiteral("registerationId")).value_or(QVariant()).toString();
+            } catch (const StoreError &) {
+                return QString();
+            }
+        },
+        QSysInfo::productVersion(),
+        QCoreApplication::applicationVersion(),
+    };
+    return std::make_shared<NotificationsApiCalls>(
+        api, app.preferences(), [&app] { return app.session.currentUser; }, brands.getConfig(), std::move(device));
+}
+
 QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 {
     try {
@@ -105,17 +130,15 @@ int runApp(int argc, char **argv, FlavorConfig config)
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;
-    std::optional<PushTokenHandler> pushTokenHandler;
-    if (scope.isRegistered<PushRegistration>())
-        pushTokenHandler.emplace(*app->keyValueStore(), *scope.get<PushRegistration>());
-    else
-        qCWarning(lcStart) << "no push registration in this build: push tokens are not registered";
+    ApiService api;
+    scope.registerSingleton<PushRegistration>(makePushRegistration(api, *app, config));
+    PushTokenHandler pushTokenHandler(*app->keyValueStore(), *scope.get<PushRegistration>());
 
     StartServices services{
         *app,
         firebase,
         pushTokens,
-        pushTokenHandler ? &*pushTokenHandler : nullptr,
+        &pushTokenHandler,
         orientation,
         []() -> QCoro::Task<> { co_return; },
         [app] { app->configureAnalytics(); },
