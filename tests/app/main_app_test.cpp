@@ -105,7 +105,7 @@ TEST_F(MainAppTest, OtherBrandsStartAtTheUrlScreenAndMervaneShowsNothingMeanwhil
 
 TEST_F(MainAppTest, ResumingAndNewStatesRunTheUpdateCheckOutsideTheFirstRun)
 {
-    testing_support::await(AppBloc::preferences().setIsFirstTime());
+    testing_support::await(preferences().setIsFirstTime());
     auto app = start();
     ASSERT_TRUE(reaches(QStringLiteral("url")));
     EXPECT_EQ(updateChecks, 1);

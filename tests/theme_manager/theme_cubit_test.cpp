@@ -137,7 +137,7 @@ TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
 {
     m_store->setValue(QStringLiteral("themeMode"), QStringLiteral("dark"));
     for (const bool saving : {false, true}) {
-        QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager);
+        QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager, m_preferences);
         if (saving) {
             ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
             [[maybe_unused]] auto save = cubit->setTheme(ThemeType::LightMode);
@@ -154,7 +154,7 @@ TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
 
 TEST_F(ThemeCubitTest, ClosedCubitSavesNothing)
 {
-    QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager);
+    QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager, m_preferences);
     ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
     cubit->close();
     [[maybe_unused]] auto save = cubit->setTheme(ThemeType::DarkMode);
