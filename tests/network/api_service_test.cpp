@@ -3,15 +3,18 @@
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
+#include "network/app_service/http_client.h"
 #include "network/data_models/error_data_model.h"
 #include "network/extensions/rest_url.h"
 
 #include "support/await.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <boost/json.hpp>
 
@@ -332,6 +335,86 @@ TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
     const auto got = await(ApiService::get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
     EXPECT_EQ(*successes, 0);
     EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
+}
+
+/// Answers every connection with headers promising `size` bytes and sends
+/// them one every 100 ms: never silent for long, never quick.
+class TrickleServer
+{
+public:
+    explicit TrickleServer(int size)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, size] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, size] {
+                socket->readAll();
+                socket->write(QStringLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                             "Content-Length: %1\r\n\r\n").arg(size).toLatin1());
+                auto *timer = new QTimer(socket);
+                auto sent = std::make_shared<int>(0);
+                QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, size] {
+                    socket->write(" ");
+                    if (++*sent == size) {
+                        timer->stop();
+                        socket->disconnectFromHost();
+                    }
+                });
+                timer->start(100);
+            });
+        });
+    }
+    QString url(const char *path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)); }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(HttpFaultsTest, TrickledAnswerEndsAtTheDeadlineButATransferGoesOn)
+{
+    using namespace std::chrono_literals;
+    const auto client = std::make_shared<HttpClient>(HttpClientOptions{.deadline = 500ms});
+    {
+        // 30 bytes over 3 s: the receive time-out never fires, the deadline does.
+        TrickleServer server(30);
+        auto successes = std::make_shared<int>(0);
+        CallOptions<int> options;
+        options.httpClient = client;
+        options.onErrorCallbackFunction = [](const ApiFailure &failure) {
+            return failure.kind == ApiFailure::Kind::Transport ? -1 : -2;
+        };
+        const auto got = await(ApiService::get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
+        EXPECT_EQ(*successes, 0);
+        EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
+    }
+    struct Case
+    {
+        const char *name;
+        bool isTransfer;
+        int size;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"ordinary request with a file is cut", false, 30, false},
+        {"download making progress outlives the deadline", true, 10, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrickleServer server(c.size);
+        QTemporaryDir dir;
+        HttpRequest request;
+        request.url = QUrl(server.url("/file"));
+        request.downloadPath = dir.filePath(QStringLiteral("slow.bin"));
+        request.isTransfer = c.isTransfer;
+        const auto exchange = await(client->send(request));
+        ASSERT_TRUE(exchange);
+        EXPECT_EQ(exchange->completed(), c.completes) << exchange->failure.toStdString();
+        EXPECT_EQ(QFile::exists(request.downloadPath), c.completes);
+        if (c.completes)
+            EXPECT_EQ(QFileInfo(request.downloadPath).size(), c.size);
+        else
+            EXPECT_TRUE(exchange->failure.startsWith(QStringLiteral("SocketException"))) << exchange->failure.toStdString();
+    }
 }
 
 TEST_F(HttpFaultsTest, HeaderValuesWithLineBreaksAreRefused)

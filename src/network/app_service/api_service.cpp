@@ -249,6 +249,7 @@ QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap 
     request.headers = std::move(headers);
     request.downloadPath = targetPath;
     request.onProgress = std::move(onProgress);
+    request.isTransfer = true;
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     if (!exchange.response || !exchange.response->statusCode)
         co_return ErrorDataModel{500, exchange.failure};
@@ -309,6 +310,7 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
         request.body = std::static_pointer_cast<QIODevice>(file);
     }
     request.headers = std::move(headers);
+    request.isTransfer = true;
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     // Keeps the file open until the body has been sent.

@@ -62,9 +62,9 @@ class ApiService
 {
 public:
     /// Builds a new shared client for the active account (or for the given
-    /// base URL): its base URL, authentication header, 60-second time-outs and
-    /// interceptors, with the plain transport. Requests in flight finish on
-    /// the client they started on.
+    /// base URL): its base URL, authentication header, 60-second time-outs,
+    /// the default deadline and interceptors, with the plain transport.
+    /// Requests in flight finish on the client they started on.
     static void resetSharedClient(std::optional<QString> baseUrl = std::nullopt);
     static std::shared_ptr<HttpClient> sharedClient();
     /// Installs the TLS transport on the shared client and returns it.

@@ -5,12 +5,14 @@
 #include "network/app_service/interceptors/api_service_navigation_interceptor.h"
 #include "network/certificates_manager/client_transport.h"
 
+#include <QDeadlineTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
+#include <QTimer>
 
 #include <QCoroNetworkReply>
 
@@ -126,6 +128,9 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
     HeaderMap headers = request.withDefaultHeaders ? m_options.defaultHeaders : HeaderMap();
     headers.merge(request.headers);
 
+    // Qt's transfer time-out only measures silence; this bounds the whole.
+    const QDeadlineTimer deadline = request.isTransfer ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                       : QDeadlineTimer(m_options.deadline);
     QUrl url = request.url;
     QList<RedirectRecord> redirects;
     for (auto &interceptor : m_interceptors)
@@ -178,13 +183,28 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         });
         if (request.onProgress)
             QObject::connect(raw, &QNetworkReply::downloadProgress, raw, request.onProgress);
+        bool deadlinePassed = false;
+        QTimer deadlineTimer;
+        if (!deadline.isForever()) {
+            deadlineTimer.setSingleShot(true);
+            QObject::connect(&deadlineTimer, &QTimer::timeout, [&deadlinePassed] { deadlinePassed = true; });
+            // Queued, so that the request does not end (and this timer go)
+            // inside the timer's own signal.
+            QObject::connect(&deadlineTimer, &QTimer::timeout, raw, &QNetworkReply::abort, Qt::QueuedConnection);
+            deadlineTimer.start(std::max<qint64>(deadline.remainingTime(), 0));
+        }
 
         co_await qCoro(raw).waitForFinished();
+        const auto failureOf = [&](bool tls) {
+            return deadlinePassed ? QStringLiteral("SocketException: no complete answer within %1 ms")
+                                        .arg(m_options.deadline.count())
+                                  : describeFailure(*raw, tls);
+        };
 
         const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
             const bool tls = verificationFailed || raw->error() == QNetworkReply::SslHandshakeFailedError;
-            HttpExchange exchange{std::nullopt, describeFailure(*raw, tls), verificationFailed};
+            HttpExchange exchange{std::nullopt, failureOf(tls), verificationFailed};
             for (auto &interceptor : m_interceptors)
                 interceptor->onError(std::nullopt, path);
             co_return exchange;
@@ -192,8 +212,8 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
         if (isTransportError(raw->error())) {
             // The headers came but the body did not (cut off, or stalled past
-            // the time-out): no answer, and nothing is written to a file.
-            HttpExchange exchange{std::nullopt, describeFailure(*raw, false), false};
+            // a time-out): no answer, and nothing is written to a file.
+            HttpExchange exchange{std::nullopt, failureOf(false), false};
             for (auto &interceptor : m_interceptors)
                 interceptor->onError(std::nullopt, path);
             co_return exchange;

@@ -30,8 +30,14 @@ struct HttpClientOptions
     /// without a site (the login-time client names its site per request).
     QUrl baseUrl;
     HeaderMap defaultHeaders;
-    /// Connect and receive time-out; none waits as long as the platform does.
+    /// Connect and receive time-out, restarted by every byte that moves;
+    /// none waits as long as the platform does.
     std::optional<std::chrono::milliseconds> timeout;
+    /// The longest an ordinary request may take as a whole, redirects
+    /// included, however steadily its bytes trickle in. Transfers are not
+    /// bound by it.
+    static constexpr std::chrono::minutes defaultDeadline{5};
+    std::chrono::milliseconds deadline = defaultDeadline;
     bool withInterceptors = false;
 };
 
@@ -54,6 +60,9 @@ struct HttpRequest
     /// When set, the body is written to this file instead of being kept.
     QString downloadPath;
     std::function<void(qint64 received, qint64 total)> onProgress;
+    /// A download or upload: only the receive time-out applies, so a
+    /// transfer that keeps making progress is never cut by the deadline.
+    bool isTransfer = false;
     /// Whether a 2xx JSON body is decoded into the response; typed requests
     /// decode it themselves, off the UI thread.
     bool decodeSuccessJson = true;
