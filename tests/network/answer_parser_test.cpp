@@ -51,12 +51,17 @@ protected:
     QCoro::Task<Outcome> fetch(QString path)
     {
         auto parsedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
-        auto result = co_await ApiService::getRequest<model::IssueList>(
-            siteUrl(path), [parsedOn](boost::json::value &&json) {
-                parsedOn->store(QThread::currentThread());
-                return model::IssueList::fromJson(std::move(json));
-            });
-        co_return Outcome{std::move(result), parsedOn->load(), QThread::currentThread()};
+        // The reader and the URL are built before the co_await: GCC 12 destroys temporaries made
+        // inside a co_await expression too early.
+        AnswerReader<model::IssueList> reader = [parsedOn](boost::json::value &&json) {
+            parsedOn->store(QThread::currentThread());
+            return model::IssueList::fromJson(std::move(json));
+        };
+        const QString url = siteUrl(path);
+        auto result = co_await ApiService::getRequest<model::IssueList>(url, std::move(reader));
+        QThread *const parsed = parsedOn->load();
+        QThread *const resumed = QThread::currentThread();
+        co_return Outcome{std::move(result), parsed, resumed};
     }
 };
 
