@@ -115,7 +115,8 @@ int runApp(int argc, char **argv, FlavorConfig config)
     // The service scope of the process; everything below gets its services
     // from here and goes before it.
     GetIt scope;
-    const auto app = std::make_shared<AppServices>(Clock::instance(), ThemeManager::instance());
+    SystemClock clock;
+    const auto app = std::make_shared<AppServices>(clock, ThemeManager::instance());
     AppServices::registerIn(scope, app);
     ComponentScope components;
     AppPolicyPrompts prompts(app->texts(), app->certificatePrompt());

@@ -34,9 +34,7 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        auto clock = std::make_unique<ManualClock>(QDateTime::currentMSecsSinceEpoch());
-        this->clock = clock.get();
-        Clock::setInstance(std::move(clock));
+        clock = std::make_unique<ManualClock>(QDateTime::currentMSecsSinceEpoch());
         services = makeServices(path(QStringLiteral("app.sqlite")));
         ASSERT_TRUE(jira.start());
     }
@@ -44,7 +42,6 @@ protected:
     void TearDown() override
     {
         services.reset();
-        Clock::setInstance(nullptr);
         TempDirTest::TearDown();
     }
 
@@ -122,7 +119,7 @@ protected:
     }
 
     fake_jira::FakeJira jira{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
-    ManualClock *clock = nullptr;
+    std::unique_ptr<ManualClock> clock;
     int reads = 0;
     std::shared_ptr<MemoryKeyValueStore> keyValues = std::make_shared<MemoryKeyValueStore>();
     std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
