@@ -12,6 +12,9 @@
 #include "app/localization/app_localization.h"
 #include "core/clock/clock.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
@@ -53,6 +56,10 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_analytics(std::make_unique<AnalyticsManager>())
     , m_accounts(std::make_unique<AppAccounts>(*this))
     , m_timezone(std::make_unique<AppTimezone>(*this))
+    , m_navigator(std::make_unique<Navigator>(nullptr))
+    , m_toasts(std::make_unique<Toasts>(clock, nullptr))
+    , m_dialogs(std::make_unique<Dialogs>(
+          [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }, nullptr))
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
@@ -119,6 +126,9 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<AppServices>(services);
     scope.registerSingleton<AppTexts>(std::shared_ptr<AppTexts>(services, services->m_texts.get()));
     scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
+    scope.registerSingleton<Navigator>(std::shared_ptr<Navigator>(services, services->m_navigator.get()));
+    scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(services, services->m_toasts.get()));
+    scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
     scope.registerSingleton<CertificatePrompt>(
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
 }

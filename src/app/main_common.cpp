@@ -114,12 +114,12 @@ int runApp(int argc, char **argv, FlavorConfig config)
 
     // The service scope of the process; everything below gets its services
     // from here and goes before it.
-    GetIt scope;
     SystemClock clock;
+    GetIt scope;
     const auto app = std::make_shared<AppServices>(clock, ThemeManager::instance());
     AppServices::registerIn(scope, app);
     ComponentScope components;
-    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt());
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());
     PolicyPrompts::setInstance(&prompts);
     FileOutput::configure(LogFileSettings{
         {},

@@ -22,14 +22,14 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
 {
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
-    registerAppScreens(navigatorKey(), app.session);
+    registerAppScreens(app.navigator(), app.session);
     Theme::instance().setSource(app.themeManager(), &components.get<ThemeCubit>());
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));
     // Lives as long as the engine, which is the life of the process. No
     // update check is built yet, so none runs.
-    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), navigatorKey(), {}, &engine);
+    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), app.navigator(), {}, &engine);
     // The toolkit's own texts follow the supported locale of the language.
     const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
     QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);

@@ -4,7 +4,9 @@
 #include "app/app_services.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -17,7 +19,7 @@
 
 /// A fresh service scope for one QML test: the app's services with the
 /// given brand name, the theme following this scope's theme manager, and
-/// the screens registered on the root navigator.
+/// the screens registered on the scope's navigator.
 struct AppScope
 {
     explicit AppScope(const QString &appName)
@@ -27,7 +29,7 @@ struct AppScope
         app->session.brandConfig = brand;
         AppServices::registerIn(services, app);
         Theme::instance().setSource(themeManager, nullptr);
-        registerAppScreens(navigatorKey(), app->session);
+        registerAppScreens(app->navigator(), app->session);
     }
 
     /// Lets the engine's singletons come from this scope.
