@@ -24,6 +24,15 @@ const QString kToken = QStringLiteral("fcm:APA91b&token=x+y/z");
 class NotificationsApiCallsTest : public FamilyTestFixture
 {
 protected:
+    /// A form body's fields as a JSON object of texts, in the order sent.
+    static boost::json::value formOf(const fake_jira::RecordedRequest &request)
+    {
+        boost::json::object fields;
+        for (const auto &[name, value] : fake_jira::RecordedRequest::decodeQuery(request.body))
+            fields[name.toStdString()] = value.toStdString();
+        return fields;
+    }
+
     void SetUp() override
     {
         FamilyTestFixture::SetUp();
@@ -81,7 +90,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
     EXPECT_EQ(registration.path, QStringLiteral("/plugins/servlet/trelliq/devices"));
     EXPECT_EQ(registration.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_FALSE(registration.header("Authorization").isEmpty());
-    EXPECT_EQ(bodyOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
+    EXPECT_EQ(formOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
                                                                            {"operatingSystem", "ios"},
                                                                            {"operatingSystemVersion", "17.2"},
                                                                            {"jiraUsername", "demo"},
@@ -89,7 +98,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
     EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
 
     ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(false)));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
     EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
     EXPECT_FALSE(registrationFlag());
     ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(true)));
@@ -97,7 +106,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
 
     EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/devicesLogout"));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
     EXPECT_TRUE(servlet->devices.isEmpty());
     EXPECT_FALSE(registrationFlag());
     EXPECT_TRUE(backend->requests().isEmpty());
@@ -170,7 +179,7 @@ TEST_F(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
 {
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 3);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/notificationlist"));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
 
     on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{500, "{}"});
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);

@@ -7,6 +7,7 @@
 #include "network/common/site_helpers.h"
 #include "network/extensions/error_callbacks.h"
 #include "network/extensions/rest_url.h"
+#include "network/extensions/server_info/server_info_endpoints.h"
 
 #include <boost/json.hpp>
 
@@ -88,7 +89,7 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);
     auto options = probeOptions<ServerInfoProbe>(siteUrl, std::move(headers));
-    const QString url = RestUrl(siteUrl).path(u"/rest/api/2/serverInfo");
+    const QString url = getStringPresentation(ServerInfoEndpoints::getJiraVersion, siteUrl);
     const SuccessCallback<ServerInfoProbe> onSuccess = [siteUrl](const ApiResponse &response) {
         const auto body = response.bodyValue();
         const auto *object = body.if_object();

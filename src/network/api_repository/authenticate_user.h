@@ -50,7 +50,7 @@ class AuthenticateUser
 public:
     /// The login-time client last set.
     static std::shared_ptr<HttpClient> client();
-    /// GET site + "/rest/api/2/serverInfo" on a new login-time client that
+    /// GET the site's server-information resource on a new login-time client that
     /// presents the chosen certificate to that site. Fails with
     /// "loginThroughSSO" when the answer is no server information, with a
     /// clear text when a redirect leads to another host or from https to

@@ -232,7 +232,7 @@ QCoro::Task<bool> NotificationsApiCalls::deleteNotification(QString notification
     options.headers.set(QStringLiteral("JIRA_URL"), baseUrl(*user));
     // These headers carry the account's credential under other names, so the
     // credential rule's check for the normal headers is applied to them too.
-    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)))) {
+    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)), user->isCloud)) {
         const HeaderMap auth = AuthHeaders::createAuthHeader();
         if (const auto cookie = auth.value(QStringLiteral("cookie")))
             options.headers.set(QStringLiteral("JIRA_COOKIE_X"), *cookie);
