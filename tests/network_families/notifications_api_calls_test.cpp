@@ -3,6 +3,7 @@
 
 #include "network/app_service/credential_rule.h"
 #include "network/certificates_manager/client_transport.h"
+#include "network/extensions/notifications/ai_issue_details_chat_api_calls.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
 
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -243,6 +244,99 @@ TEST_F(NotificationsApiCallsTest, BackendOutsideTheNamedPeersGetsNoCredential)
         EXPECT_FALSE(request.hasHeader("JIRA_AUTH_X"));
         EXPECT_FALSE(request.hasHeader("JIRA_COOKIE_X"));
     }
+}
+
+} // namespace
+
+namespace {
+
+class NotificationListsTest : public NotificationsApiCallsTest
+{
+protected:
+    static QStringList ids(int count)
+    {
+        QStringList list;
+        for (int n = 1; n <= count; ++n)
+            list.append(QStringLiteral("n-%1").arg(n));
+        return list;
+    }
+};
+
+TEST_F(NotificationListsTest, DataCenterListPagesByTwenty)
+{
+    servlet->notificationIds = ids(45);
+    auto notifications = calls();
+    QList<QString> seen;
+    for (const qint64 startAt : {0, 20, 40}) {
+        const auto page = await(notifications.getNotificationList(QStringLiteral("demo"), startAt));
+        ASSERT_TRUE(page && page->hasValue());
+        EXPECT_EQ(page->value().total, 45);
+        for (const auto &notification : page->value().values)
+            seen.append(notification.id.value_or(QString()));
+        const auto request = lastSiteRequest();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(decodedTarget(request),
+                  "/plugins/servlet/trelliq/notificationlist?startAt=" + QByteArray::number(startAt)
+                      + "&size=20&jiraUsername=demo");
+        EXPECT_TRUE(request.body.isEmpty());
+        EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
+    }
+    EXPECT_EQ(seen, ids(45));
+    const auto first = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
+    ASSERT_TRUE(first && first->hasValue());
+    const auto &entry = first->value().values.at(0);
+    EXPECT_EQ(entry.title, QStringLiteral("TRL-1 was updated"));
+    EXPECT_EQ(entry.message, QStringLiteral("Demo changed the status to Done"));
+    EXPECT_EQ(entry.issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(entry.notificationDateAsTimestamp, 1772442000000);
+
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{403, R"({"message":"No add-on licence"})"});
+    const auto refused = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
+    ASSERT_TRUE(refused && refused->isError());
+    EXPECT_EQ(refused->error().message, QStringLiteral("No add-on licence"));
+}
+
+TEST_F(NotificationListsTest, CloudHistoryIsOneWholePage)
+{
+    setCloud(true);
+    cloud->notificationIds = ids(30);
+    auto notifications = calls();
+    const auto history = await(notifications.getNotificationListCloud());
+    ASSERT_TRUE(history && history->hasValue());
+    EXPECT_EQ(history->value().total, 30);
+    ASSERT_EQ(history->value().values.size(), 30);
+    EXPECT_EQ(history->value().values.at(29).id, QStringLiteral("n-30"));
+    EXPECT_EQ(history->value().values.at(0).title, QStringLiteral("TRL-1 was updated"));
+    ASSERT_EQ(backend->requests().size(), 1);
+    const auto request = backend->requests().last();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, QStringLiteral("/NotificationsHistory"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
+    EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
+    EXPECT_TRUE(site->requests().isEmpty());
+
+    on(*backend, QStringLiteral("/NotificationsHistory"), Reply{200, R"({"status":"Error"})"});
+    const auto unreadable = await(notifications.getNotificationListCloud());
+    ASSERT_TRUE(unreadable && unreadable->isError());
+}
+
+TEST_F(NotificationListsTest, AiMessageReachesTheAddOnServlet)
+{
+    AiIssueDetailsChatApiCalls ai(api);
+    const auto answer = await(ai.sendAiMessage(QStringLiteral("hello")));
+    ASSERT_TRUE(answer && answer->hasValue());
+    EXPECT_EQ(answer->value().statusCode, 200);
+    ASSERT_TRUE(answer->value().data);
+    EXPECT_EQ(std::string(answer->value().data->at("model").as_string()), "gpt-4o");
+    const auto request = lastSiteRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, QStringLiteral("/plugins/servlet/lumeq/ai-response"));
+    EXPECT_EQ(bodyOf(request), parse(R"({"userInput":"hello"})"));
+
+    on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), Reply{404, R"({"errorMessages":["No AI add-on"]})"});
+    const auto missing = await(ai.sendAiMessage(QStringLiteral("hello")));
+    ASSERT_TRUE(missing && missing->isError());
+    EXPECT_EQ(missing->error().message, QStringLiteral("No AI add-on"));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/push_routes.h"
+#include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/filter_routes.h"
+#include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
@@ -93,6 +96,9 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>();
         SeedRoutes::install(*this);
         ProjectToolRoutes::install(*this);
+        BoardRoutes::install(*this);
+        FilterRoutes::install(*this);
+        ServiceDeskRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }
