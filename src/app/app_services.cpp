@@ -12,6 +12,9 @@
 #include "app/localization/app_localization.h"
 #include "core/clock/clock.h"
 #include "core/injections/get_it.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "network/app_service/api_service.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
@@ -121,4 +124,7 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
     scope.registerSingleton<CertificatePrompt>(
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
+    scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+        services->clock(), services->themeManager(), services->keyValueStore(),
+        std::make_shared<ImageLoader>(&ApiService::sharedClient)));
 }
