@@ -15,6 +15,9 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "network/app_service/api_service.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
@@ -131,4 +134,7 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
     scope.registerSingleton<CertificatePrompt>(
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
+    scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+        services->clock(), services->themeManager(), services->keyValueStore(),
+        std::make_shared<ImageLoader>(&ApiService::sharedClient)));
 }

@@ -115,6 +115,16 @@ const ViewCase kViews[] = {
     {"placeholder_screen", "qrc:/Trelliq/App/qml/PlaceholderScreen.qml",
      [](AppScope &) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
     {"empty_screen", "qrc:/Trelliq/App/qml/EmptyScreen.qml", [](AppScope &) { return QVariantMap(); }},
+    {"core_widgets_empty_state", "qrc:/Trelliq/CoreWidgets/qml/EmptyState.qml",
+     [](AppScope &) {
+         return QVariantMap{{QStringLiteral("title"), QStringLiteral("Lumeq Error")},
+                            {QStringLiteral("message"), QStringLiteral("It seems like the API key is missing.")},
+                            {QStringLiteral("actionLabel"), QStringLiteral("How to fix")}};
+     }},
+    {"core_widgets_no_results", "qrc:/Trelliq/CoreWidgets/qml/NoResults.qml",
+     [](AppScope &) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("No results")}}; }},
+    {"core_widgets_full_page_loader", "qrc:/Trelliq/CoreWidgets/qml/FullPageLoader.qml",
+     [](AppScope &) { return QVariantMap(); }},
 };
 
 QStringList &messages()
