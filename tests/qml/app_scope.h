@@ -2,9 +2,11 @@
 
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_update_check.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -28,6 +30,7 @@ struct AppScope
         AppServices::registerIn(services, app);
         Theme::instance().setSource(themeManager, nullptr);
         registerAppScreens(navigatorKey(), app->session);
+        registerUpdateManager(services, *app, navigatorKey(), Toasts::instance());
     }
 
     /// Lets the engine's singletons come from this scope.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.App as App
 import Trelliq.Theme as T
+import Trelliq.Updates as Updates
 
 // The root view, in the brand's theme and the current light or dark mode:
 // the navigator's screen stack (the first screen, the splash among them,
@@ -29,6 +30,12 @@ T.ThemedWindow {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
         width: Math.min(implicitWidth, parent.width - 48)
+    }
+
+    Updates.UpdateToastBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
     }
 
     CertificateCard {
