@@ -2,6 +2,7 @@
 
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_update_check.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
@@ -30,6 +31,7 @@ struct AppScope
         AppServices::registerIn(services, app);
         Theme::instance().setSource(themeManager, nullptr);
         registerAppScreens(app->navigator(), app->session);
+        registerUpdateManager(services, *app, app->navigator(), app->toasts());
     }
 
     /// Lets the engine's singletons come from this scope.

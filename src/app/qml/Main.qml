@@ -3,6 +3,7 @@ import QtQuick
 import Trelliq.App as App
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
+import Trelliq.Updates as Updates
 
 // The root view, in the brand's theme and the current light or dark mode:
 // the navigator's screen stack (the first screen, the splash among them,
@@ -34,6 +35,12 @@ T.ThemedWindow {
         x: (root.width - width) / 2
         y: Nav.Toasts.gravity === Nav.Toasts.Center ? (root.height - height) / 2 : root.height - height - 32
         width: Math.min(implicitWidth, root.width - 48)
+    }
+
+    Updates.UpdateToastBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
     }
 
     CertificateCard {
