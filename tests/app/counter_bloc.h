@@ -65,8 +65,7 @@ protected:
         const auto later = std::get<SetLater>(event);
         started.push_back(later.value);
         waiting = true;
-        auto wait = clock.delay(later.delay.count(), this);
-        co_await wait;
+        co_await clock.delay(later.delay.count(), this);
         waiting = false;
         emit(State{later.value});
     }

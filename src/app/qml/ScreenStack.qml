@@ -29,32 +29,33 @@ Item {
             height: stack.height
             visible: entry.isPage ? index === Nav.Navigator.topPageIndex : index > Nav.Navigator.topPageIndex
 
+            // What tests and callers read: the view of the entry.
+            readonly property var item: entry.isPage ? pageLoader.item : overlayLoader.item
+
             Loader {
+                id: pageLoader
+
                 anchors.fill: parent
-                active: entry.isPage
                 Component.onCompleted: if (entry.isPage) setSource(entry.screenSource, entry.screenProperties)
             }
 
             Loader {
+                id: overlayLoader
+
                 anchors.fill: parent
-                active: !entry.isPage
-                sourceComponent: entry.screenPresentation === Nav.Navigator.LoadingIndicator ? spinner : framed
-            }
-
-            Component {
-                id: spinner
-
-                LoadingOverlay {}
-            }
-
-            Component {
-                id: framed
-
-                ScreenFrame {
-                    screenSource: entry.screenSource
-                    screenProperties: entry.screenProperties
-                    frame: entry.screenFrame
-                    sheet: entry.screenPresentation === Nav.Navigator.Sheet
+                Component.onCompleted: {
+                    if (entry.isPage)
+                        return;
+                    if (entry.screenPresentation === Nav.Navigator.LoadingIndicator) {
+                        setSource(Qt.resolvedUrl("LoadingOverlay.qml"));
+                        return;
+                    }
+                    setSource(Qt.resolvedUrl("ScreenFrame.qml"), {
+                        screenSource: entry.screenSource,
+                        screenProperties: entry.screenProperties,
+                        frame: entry.screenFrame,
+                        sheet: entry.screenPresentation === Nav.Navigator.Sheet
+                    });
                 }
             }
         }
