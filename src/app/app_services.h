@@ -12,6 +12,7 @@
 #include <memory>
 
 class AnalyticsManager;
+class ApiService;
 class AppAccounts;
 class AppDatabase;
 class AppTexts;
@@ -67,6 +68,7 @@ public:
     AnalyticsManager &analytics() { return *m_analytics; }
     AppAccounts &accounts() { return *m_accounts; }
     AppTimezone &timezone() { return *m_timezone; }
+    ApiService &api() { return *m_api; }
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -103,5 +105,6 @@ private:
     std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<MixPanelAnalyticsType> m_mixpanel;
     std::unique_ptr<AppAccounts> m_accounts;
+    std::unique_ptr<ApiService> m_api;
     std::unique_ptr<AppTimezone> m_timezone;
 };
