@@ -23,6 +23,7 @@
 #include "local_data/secure_store/keychain_secure_store.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
+#include "network/app_service/api_service.h"
 #include "theme_manager/theme_manager.h"
 
 namespace {
@@ -58,6 +59,7 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_certificatePrompt(std::make_unique<CertificatePrompt>(nullptr))
     , m_analytics(std::make_unique<AnalyticsManager>())
     , m_accounts(std::make_unique<AppAccounts>(*this))
+    , m_api(std::make_unique<ApiService>())
     , m_timezone(std::make_unique<AppTimezone>(*this))
     , m_navigator(std::make_unique<Navigator>(nullptr))
     , m_toasts(std::make_unique<Toasts>(clock, nullptr))
@@ -87,7 +89,9 @@ void AppServices::installSources()
     ActiveAccount::setSource([this]() -> std::optional<ApiAccount> {
         if (!session.currentUser)
             return std::nullopt;
-        return ApiAccount::fromUser(*session.currentUser);
+        ApiAccount account = ApiAccount::fromUser(*session.currentUser);
+        account.generation = session.accountGeneration;
+        return account;
     });
 }
 

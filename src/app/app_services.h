@@ -12,6 +12,7 @@
 #include <memory>
 
 class AnalyticsManager;
+class ApiService;
 class AppAccounts;
 class AppDatabase;
 class AppTexts;
@@ -74,6 +75,7 @@ public:
     Navigator &navigator() { return *m_navigator; }
     Toasts &toasts() { return *m_toasts; }
     Dialogs &dialogs() { return *m_dialogs; }
+    ApiService &api() { return *m_api; }
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<MixPanelAnalyticsType> m_mixpanel;
     std::unique_ptr<AppAccounts> m_accounts;
+    std::unique_ptr<ApiService> m_api;
     std::unique_ptr<AppTimezone> m_timezone;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Toasts> m_toasts;

@@ -64,7 +64,6 @@ void trustBrandPeers(const AppSession &session)
 void setupGetIt(GetIt &scope, AppServices &app)
 {
     auto certificates = std::make_shared<CertificatesManager>(app.appDatabase());
-    CertificatesManager::setInstance(certificates.get());
     scope.registerSingleton<CertificatesManager>(certificates);
     trustBrandPeers(app.session);
 }
@@ -131,8 +130,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;
-    ApiService api;
-    scope.registerSingleton<PushRegistration>(makePushRegistration(api, *app, config));
+    scope.registerSingleton<PushRegistration>(makePushRegistration(app->api(), *app, config));
     PushTokenHandler pushTokenHandler(*app->keyValueStore(), *scope.get<PushRegistration>());
 
     StartServices services{

@@ -296,6 +296,24 @@ TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
     EXPECT_FALSE(session().currentTimeZone.has_value());
 }
 
+TEST_F(TimeZoneRefresh, AnAnswerForTheAccountSwitchedAwayFromChangesNothing)
+{
+    signIn();
+    lastCheckHoursAgo(72);
+    const qint64 before = *await(preferences().getLastTimezoneCheck());
+    // Asked for the signed-in account; another one is active before the answer is read.
+    auto pending = services->timezone().checkTimezoneAndUpdateValue();
+    User other = *session().currentUser;
+    other.username = QStringLiteral("bob");
+    services->accounts().setUser(other);
+    ASSERT_TRUE(awaitDone(std::move(pending)));
+    EXPECT_EQ(serverAsked(), 1);
+    EXPECT_FALSE(session().currentTimeZone.has_value());
+    EXPECT_EQ(await(preferences().getTimezone()), QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(await(preferences().getLastTimezoneCheck()), before);
+    EXPECT_FALSE(services->dateTimeManager().timeZoneLocation().has_value());
+}
+
 TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)
 {
     lastCheckHoursAgo(72);

@@ -82,7 +82,8 @@ std::shared_ptr<HttpClient> AuthenticateUser::client()
 }
 
 QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString siteUrl, QString cookie,
-                                                                     std::optional<ClientCertificate> certificate)
+                                                                     std::optional<ClientCertificate> certificate,
+                                                                     CertificatesManager *certificates)
 {
     loginClient() = CertificatesManager::getHttpClientFromCertificate(certificate, QUrl(siteUrl));
     HeaderMap headers;
@@ -101,11 +102,9 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     const auto probe = co_await std::move(request);
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
-    if (certificate) {
-        if (auto *manager = CertificatesManager::instance()) {
-            // Not awaited: the login goes on while the link is stored.
-            [[maybe_unused]] auto link = manager->linkCertificate(siteUrl, *certificate);
-        }
+    if (certificate && certificates) {
+        // Not awaited: the login goes on while the link is stored.
+        [[maybe_unused]] auto link = certificates->linkCertificate(siteUrl, *certificate);
     }
     co_return *probe;
 }
