@@ -5,6 +5,7 @@
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
+#include "support/fake_jira/issue_road_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -93,6 +94,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>();
         SeedRoutes::install(*this);
         ProjectToolRoutes::install(*this);
+        IssueRoadRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }
