@@ -8,6 +8,7 @@
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
+#include "support/fake_jira/issue_road_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -99,6 +100,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         BoardRoutes::install(*this);
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
+        IssueRoadRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }
