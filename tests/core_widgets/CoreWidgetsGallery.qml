@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -26,12 +25,12 @@ Rectangle {
                     AppHeadLineOneText { text: "A small headline over the body text" }
                     AppBodyText { text: "The standard body text, centred, at most ten lines." }
                     AppBodyText { text: "Tap me"; pressAction: () => {} }
-                    SubmitButton { width: column.width - 16; label: "Submit"; action: () => {} }
-                    SubmitButton { width: column.width - 16; label: "Saving"; loading: true; action: () => {} }
+                    SubmitButton { width: column.width - 16; label: "Submit"; pressAction: () => {} }
+                    SubmitButton { width: column.width - 16; label: "Saving"; loading: true; pressAction: () => {} }
                     Row {
                         spacing: 8
                         CustomIconButton { icon: PelmoraIcon { name: "addSVG"; width: 20; height: 20 } }
-                        TextButtonWidget { label: "Text button"; action: () => {} }
+                        TextButtonWidget { label: "Text button"; pressAction: () => {} }
                         IconTextWidget {
                             maxWidth: column.width
                             label: "Take photo"

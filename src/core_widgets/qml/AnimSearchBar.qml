@@ -16,10 +16,10 @@ Item {
     property bool debounce: false
     property bool open: false
     property alias text: field.text
-    property var onSuffix: null
-    property var onChange: null
-    property var onOpen: null
-    property var onClose: null
+    property var suffixAction: null
+    property var changeAction: null
+    property var openAction: null
+    property var closeAction: null
 
     implicitWidth: open ? openWidth : 48
     implicitHeight: 48
@@ -29,23 +29,23 @@ Item {
     function openBar(): void {
         open = true;
         field.forceActiveFocus();
-        if (typeof onOpen === "function")
-            onOpen();
+        if (typeof openAction === "function")
+            openAction();
     }
 
     function closeBar(): void {
         open = false;
         field.focus = false;
-        if (typeof onClose === "function")
-            onClose();
+        if (typeof closeAction === "function")
+            closeAction();
     }
 
     SearchDebouncer {
         id: debouncer
         delayMs: root.debounce ? 1000 : 0
         onFired: text => {
-            if (typeof root.onChange === "function")
-                root.onChange(text);
+            if (typeof root.changeAction === "function")
+                root.changeAction(text);
         }
     }
 
@@ -69,8 +69,8 @@ Item {
         Behavior on rotation { NumberAnimation { duration: root.animationDuration } }
         onClicked: {
             try {
-                if (typeof root.onSuffix === "function")
-                    root.onSuffix();
+                if (typeof root.suffixAction === "function")
+                    root.suffixAction();
             } catch (error) {
                 console.debug(error);
             }

@@ -13,7 +13,7 @@ Page {
     property Component floatingActionButton: null
     property color backgroundColor: Theme.data.scaffoldBackground
     /// Returns a promise-like object or nothing; the indicator stays until `refreshDone()`.
-    property var onRefresh: null
+    property var refreshAction: null
     property bool refreshing: false
 
     function refreshDone(): void {
@@ -34,11 +34,11 @@ Page {
         anchors.leftMargin: 18
         anchors.rightMargin: 18
         contentHeight: Math.max(height, bodyLoader.implicitHeight)
-        boundsBehavior: typeof root.onRefresh === "function" ? Flickable.DragOverBounds : Flickable.StopAtBounds
+        boundsBehavior: typeof root.refreshAction === "function" ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onDragEnded: {
-            if (typeof root.onRefresh === "function" && contentY < -60 && !root.refreshing) {
+            if (typeof root.refreshAction === "function" && contentY < -60 && !root.refreshing) {
                 root.refreshing = true;
-                root.onRefresh();
+                root.refreshAction();
             }
         }
         Loader {

@@ -1,5 +1,6 @@
 import QtQuick
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 
 // The placeholder of an empty or failed page: picture, title, message and an
 // optional action label.

@@ -11,14 +11,14 @@ Item {
     property color textColor: "black"
     property color linkColor: "blue"
     property bool expanded: false
-    property var onToggled: null
+    property var toggleAction: null
 
     implicitHeight: label.implicitHeight
 
     function toggle(): void {
         expanded = !expanded;
-        if (typeof onToggled === "function")
-            onToggled(expanded);
+        if (typeof toggleAction === "function")
+            toggleAction(expanded);
     }
 
     function escaped(value: string): string {

@@ -11,7 +11,7 @@ Button {
     property color backgroundColor: Theme.colors.PrimaryColor
     property string label
     property color labelColor: "white"
-    property var action: null
+    property var pressAction: null
     property bool loading: false
     property color loadingColor: Theme.data.colorScheme.background
     property int textSize: 14
@@ -19,7 +19,7 @@ Button {
     property real textPadding: 0
 
     implicitHeight: 50
-    enabled: typeof action === "function"
+    enabled: typeof pressAction === "function"
     leftPadding: ScreenUtil.w(16)
     rightPadding: ScreenUtil.w(16)
 
@@ -54,6 +54,6 @@ Button {
 
     onClicked: {
         if (!root.loading)
-            root.action();
+            root.pressAction();
     }
 }

@@ -5,10 +5,10 @@ import QtQuick.Controls
 Button {
     id: root
 
-    property var action: null
+    property var pressAction: null
     property alias label: labelText.text
 
     flat: true
     contentItem: AppBodyText { id: labelText }
-    onClicked: if (typeof root.action === "function") root.action()
+    onClicked: if (typeof root.pressAction === "function") root.pressAction()
 }

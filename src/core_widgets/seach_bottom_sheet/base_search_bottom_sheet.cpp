@@ -109,6 +109,9 @@ void BaseSearchBottomSheet::onTextChanged(const QString &text)
         Q_EMIT changed();
         return;
     }
+    // Every change starts a new request, sent now or after the pause: an
+    // answer to any earlier one no longer counts.
+    ++m_generation;
     m_isLoading = true;
     Q_EMIT changed();
     if (readingOfKind()) {
@@ -127,7 +130,7 @@ void BaseSearchBottomSheet::search()
         Q_EMIT changed();
         return;
     }
-    run(*reading, m_text, false, ++m_generation);
+    run(*reading, m_text, false, m_generation);
 }
 
 QCoro::Task<std::optional<boost::json::value>> BaseSearchBottomSheet::ask(Reading reading, QString query)

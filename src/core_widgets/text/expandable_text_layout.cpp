@@ -83,11 +83,13 @@ void ExpandableTextLayout::relayout()
             double linkWidth = 0, contentWidth = 0;
             for (int i = 0; i < link.lineCount(); ++i)
                 linkWidth = qMax(linkWidth, link.lineAt(i).naturalTextWidth());
-            for (int i = 0; i < content.lineCount(); ++i)
+            // The line past the limit only marks the overflow; it is not shown.
+            const int shown = qMin(content.lineCount(), m_maxLines);
+            for (int i = 0; i < shown; ++i)
                 contentWidth = qMax(contentWidth, content.lineAt(i).naturalTextWidth());
             // The position at the end of the last line where the link still fits,
             // and the cut just before it.
-            const QTextLine last = content.lineAt(content.lineCount() - 1);
+            const QTextLine last = content.lineAt(shown - 1);
             const int position = last.xToCursor(contentWidth - linkWidth);
             m_cut = qMax(0, position - 1);
         }
