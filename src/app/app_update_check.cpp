@@ -10,12 +10,9 @@
 #include "screens/updates/update_manager.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
 namespace {
-Q_LOGGING_CATEGORY(lcUpdateCheck, "trelliq.updatemanager")
-
 /// The update manager with the parts it alone uses.
 struct UpdateCheckParts
 {
@@ -31,8 +28,8 @@ std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &
     std::optional<Version> installed;
     try {
         installed = Version::fromString(QCoreApplication::applicationVersion());
-    } catch (const UpdateFormatError &error) {
-        qCWarning(lcUpdateCheck) << "the app version is not a version:" << error.what();
+    } catch (const UpdateFormatError &) {
+        // The manager says so when a check would run.
     }
     auto parts = std::make_shared<UpdateCheckParts>();
     const AppSession &session = services.session;

@@ -4,6 +4,9 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "qml/loaded_view.h"
+#include "screens/updates/update_manager.h"
+#include "screens/updates/update_screen_arguments.h"
+#include "core/injections/get_it.h"
 
 #include "support/await.h"
 
@@ -109,6 +112,23 @@ const ViewCase kViews[] = {
              QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
              {}, {});
          return QVariantMap();
+     }},
+    {"main_update_toast", kMain,
+     [](AppScope &scope) {
+         navigatorKey().reset(QStringLiteral("home"));
+         scope.services.get<UpdateManager>()->showUpdateToast(QStringLiteral("New update available!"),
+                                                              QStringLiteral("Update"));
+         return QVariantMap();
+     }},
+    {"update_screen_required", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
+     [](AppScope &) {
+         return updateScreenArguments({true, true, true, Version(2, 4, 0, 12), Version(3, 1, 0), QStringLiteral("trelliq")},
+                                      [](const QString &, const QString &fallback) { return fallback; });
+     }},
+    {"update_screen_addon", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
+     [](AppScope &) {
+         return updateScreenArguments({false, false, true, std::nullopt, Version(3, 1, 0), QStringLiteral("trelliq")},
+                                      [](const QString &, const QString &fallback) { return fallback; });
      }},
     {"splash_screen", "qrc:/Trelliq/SplashScreen/SplashScreen.qml",
      [](AppScope &) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},

@@ -40,7 +40,7 @@ QVariantMap updateScreenArguments(const UpdateScreenRequest &request, const Upda
          texts(QStringLiteral("howToUpdateTrelliqAddOn"), QStringLiteral("How to Update Trelliq Add-on?"))},
     };
     return {
-        {QStringLiteral("title"), title(request, texts)},
+        {QStringLiteral("screenTitle"), title(request, texts)},
         {QStringLiteral("isRequired"), request.isRequired},
         {QStringLiteral("whatsNewLabel"), texts(QStringLiteral("whatsNew"), QStringLiteral("What's new"))},
         {QStringLiteral("appCard"), appCard},

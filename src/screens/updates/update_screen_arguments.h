@@ -22,6 +22,6 @@ struct UpdateScreenRequest
     QString brandKey;
 };
 
-/// The update screen's view arguments: title, what's-new label, and the app
+/// The update screen's view arguments: screenTitle, what's-new label, and the app
 /// and add-on cards (each with "visible" and its texts).
 QVariantMap updateScreenArguments(const UpdateScreenRequest &request, const UpdateTexts &texts);

@@ -63,7 +63,7 @@ protected:
             fake_jira::FakeJira::Access::Anonymous);
     }
 
-    int fetches() const { return int(host.server().requestsTo(kDocumentPath).size()); }
+    int fetches() { return int(host.server().requestsTo(kDocumentPath).size()); }
 
     /// A manager as one run of the app builds it, for the installed version.
     std::unique_ptr<UpdateManager> makeManager(const char *installed, QUrl fileHost = {})
@@ -171,14 +171,31 @@ TEST_F(UpdateManagerTest, FailedFetchLeavesTheCheckDueAndShowsNothing)
     EXPECT_FALSE(manager->toast()->isVisible());
     EXPECT_FALSE(manager->releaseNotes());
 
-    // Within the day, without notes: a quiet refresh, then what's new.
+    // Still due at the next trigger.
     serve(document({"2.2.0", "2.3.0"}));
     clock.advanceMs(kHourMs);
     ASSERT_TRUE(check(*manager));
     EXPECT_EQ(fetches(), 2);
-    EXPECT_EQ(lastCheck(), 0);
-    EXPECT_TRUE(manager->releaseNotes());
+    EXPECT_EQ(lastCheck(), clock.nowMs());
     EXPECT_EQ(manager->toast()->message(), QStringLiteral("What\u2019s New?"));
+}
+
+TEST_F(UpdateManagerTest, NextRunWithinTheDayRefreshesQuietly)
+{
+    auto manager = makeManager("2.3.0+40");
+    ASSERT_TRUE(check(*manager));
+    const qint64 stored = lastCheck();
+
+    // A new run an hour later has no notes yet: it fetches them but stores
+    // no time and shows no decision.
+    serve(document({"2.2.0", "2.3.0+41"}));
+    clock.advanceMs(kHourMs);
+    auto nextRun = makeManager("2.3.0+40");
+    ASSERT_TRUE(check(*nextRun));
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_EQ(lastCheck(), stored);
+    EXPECT_EQ(nextRun->latestAppVersion(), Version(2, 3, 0, 41));
+    EXPECT_FALSE(nextRun->toast()->isVisible());
 }
 
 TEST_F(UpdateManagerTest, UnreadableDocumentChangesNothing)
@@ -262,10 +279,12 @@ TEST_P(UpdateDecision, TellsTheUser)
     ASSERT_TRUE(check(*manager));
 
     EXPECT_EQ(manager->toast()->isVisible(), *c.toast != '\0');
-    if (*c.toast)
+    if (*c.toast) {
         EXPECT_EQ(manager->toast()->message(), QString::fromUtf8(c.toast));
-    if (c.isCloud.value_or(true))
+    }
+    if (c.isCloud.value_or(true)) {
         EXPECT_EQ(addonAsked, 0);
+    }
 
     if (c.requiredScreen) {
         ASSERT_EQ(navigator.depth(), 1);

@@ -28,7 +28,7 @@ TEST_P(UpdateScreenTitle, FollowsTheVariant)
     const QVariantMap arguments = updateScreenArguments(
         {c.isRequired, c.isAppUpdate, c.isAddonUpdate, Version(2, 4, 0, 12), Version(3, 1, 0), QStringLiteral("trelliq")},
         keyText);
-    EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), QString::fromLatin1(c.title));
+    EXPECT_EQ(arguments.value(QStringLiteral("screenTitle")).toString(), QString::fromLatin1(c.title));
     EXPECT_EQ(arguments.value(QStringLiteral("appCard")).toMap().value(QStringLiteral("visible")).toBool(),
               c.isAppUpdate);
     EXPECT_EQ(arguments.value(QStringLiteral("addonCard")).toMap().value(QStringLiteral("visible")).toBool(),

@@ -10,7 +10,7 @@ import Trelliq.Updates as Updates
 Page {
     id: screen
 
-    required property string title
+    required property string screenTitle
     required property bool isRequired
     required property string whatsNewLabel
     required property var appCard
@@ -24,7 +24,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
-                text: screen.title
+                text: screen.screenTitle
                 font.pointSize: 18
                 elide: Text.ElideRight
             }
