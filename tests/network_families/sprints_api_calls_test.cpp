@@ -18,7 +18,7 @@ namespace {
 
 class SprintsApiCallsTest : public FamilyTestFixture
 {
-protected:
+public:
     void SetUp() override
     {
         FamilyTestFixture::SetUp();

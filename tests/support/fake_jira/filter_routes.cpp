@@ -143,7 +143,7 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
                [=](const RecordedRequest &, const RouteParams &params) { return setFavourite(param(params), false); });
     jira.route("DELETE", QStringLiteral("/rest/internal/2/favourites/dashboards/{id}"),
                [=](const RecordedRequest &, const RouteParams &params) { return setDashboard(param(params), false); });
-    for (const QByteArray method : {QByteArray("PUT"), QByteArray("DELETE")}) {
+    for (const QByteArray &method : {QByteArray("PUT"), QByteArray("DELETE")}) {
         const bool favourite = method == "PUT";
         jira.route(method, QStringLiteral("/rest/api/1.0/filters/{id}/favourite"),
                    [=](const RecordedRequest &, const RouteParams &params) { return setFavourite(param(params), favourite); });
