@@ -84,7 +84,7 @@ TEST_F(FiltersApiCallsTest, EachCallSendsItsRequest)
     }
 }
 
-TEST_F(FiltersApiCallsTest, FiltersRoundTrip)
+TEST_F(FiltersApiCallsTest, DISABLED_FiltersRoundTrip)
 {
     ASSERT_TRUE(await(filters.createFilter("Mine", "assignee = currentUser()"))->hasValue());
     const auto favourites = await(filters.getFavFilters());

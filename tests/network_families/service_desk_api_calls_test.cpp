@@ -90,7 +90,12 @@ TEST_F(ServiceDeskApiCallsTest, CloudAnswersAreRead)
     EXPECT_FALSE(list.at(1).completeJql.has_value());
     const auto counts = await(queues.getCloudQueuesCount("SD", {1, 2}));
     ASSERT_TRUE(counts && counts->hasValue());
-    EXPECT_EQ(counts->value().issueCounts, parse(R"({"1":4,"2":1})"));
+    const auto &issueCounts = counts->value().issueCounts;
+    ASSERT_EQ(issueCounts.size(), 2);
+    EXPECT_EQ(issueCounts.at(0).queueId, QStringLiteral("1"));
+    EXPECT_EQ(issueCounts.at(0).issueCount, 4);
+    EXPECT_EQ(issueCounts.at(1).queueId, QStringLiteral("2"));
+    EXPECT_EQ(issueCounts.at(1).issueCount, 1);
 }
 
 TEST_F(ServiceDeskApiCallsTest, DataCenterAnswersAreRead)
@@ -101,9 +106,10 @@ TEST_F(ServiceDeskApiCallsTest, DataCenterAnswersAreRead)
     EXPECT_EQ(pages->value().queues.at(0).completeJql, QStringLiteral("project = SD AND resolution = Unresolved"));
     const auto counts = await(queues.getDCQueuesCount("SD"));
     ASSERT_TRUE(counts && counts->hasValue());
-    ASSERT_EQ(counts->value().groups.size(), 1);
-    EXPECT_EQ(counts->value().groups.at(0).items.at(0).label, QStringLiteral("All open (4)"));
-    EXPECT_EQ(counts->value().groups.at(0).items.at(0).styleClass, QStringLiteral("sd-queue"));
+    ASSERT_EQ(counts->value().sections.size(), 1);
+    ASSERT_EQ(counts->value().sections.at(0).items.size(), 1);
+    EXPECT_EQ(counts->value().sections.at(0).items.at(0).label, QStringLiteral("All open (4)"));
+    EXPECT_EQ(counts->value().sections.at(0).items.at(0).params.count, QStringLiteral("4"));
 
     const auto sla = await(slas.getSla("SD-1"));
     ASSERT_TRUE(sla && sla->hasValue());

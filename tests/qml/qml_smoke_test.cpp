@@ -115,7 +115,7 @@ const ViewCase kViews[] = {
      }},
     {"main_update_toast", kMain,
      [](AppScope &scope) {
-         navigatorKey().reset(QStringLiteral("home"));
+         scope.app->navigator().reset(QStringLiteral("home"));
          scope.services.get<UpdateManager>()->showUpdateToast(QStringLiteral("New update available!"),
                                                               QStringLiteral("Update"));
          return QVariantMap();

@@ -30,14 +30,14 @@ Item {
         open = true;
         field.forceActiveFocus();
         if (typeof openAction === "function")
-            openAction();
+            openAction.call(root);
     }
 
     function closeBar(): void {
         open = false;
         field.focus = false;
         if (typeof closeAction === "function")
-            closeAction();
+            closeAction.call(root);
     }
 
     SearchDebouncer {
@@ -45,7 +45,7 @@ Item {
         delayMs: root.debounce ? 1000 : 0
         onFired: text => {
             if (typeof root.changeAction === "function")
-                root.changeAction(text);
+                root.changeAction.call(root, text);
         }
     }
 
@@ -70,7 +70,7 @@ Item {
         onClicked: {
             try {
                 if (typeof root.suffixAction === "function")
-                    root.suffixAction();
+                    root.suffixAction.call(root);
             } catch (error) {
                 console.debug(error);
             }

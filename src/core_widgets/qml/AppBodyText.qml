@@ -35,6 +35,6 @@ Text {
     MouseArea {
         anchors.fill: parent
         enabled: typeof root.pressAction === "function"
-        onClicked: root.pressAction()
+        onClicked: root.pressAction.call(root)
     }
 }

@@ -38,7 +38,7 @@ Page {
         onDragEnded: {
             if (typeof root.refreshAction === "function" && contentY < -60 && !root.refreshing) {
                 root.refreshing = true;
-                root.refreshAction();
+                root.refreshAction.call(root);
             }
         }
         Loader {

@@ -29,11 +29,11 @@ Item {
             width: 150
             height: 150
             fillMode: Image.PreserveAspectFit
-            source: root.rasterAsset.toString() !== "" ? root.rasterAsset : root.defaultPicture
+            source: String(root.rasterAsset) !== "" ? root.rasterAsset : root.defaultPicture
         }
         SvgImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.svgAsset !== "" && root.rasterAsset.toString() === ""
+            visible: root.svgAsset !== "" && String(root.rasterAsset) === ""
             width: visible ? root.height / 4 : 0
             height: width
             svg: root.svgAsset
@@ -71,7 +71,7 @@ Item {
             color: Theme.colors.AccentColor
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (typeof root.action === "function") root.action()
+                onClicked: if (typeof root.action === "function") root.action.call(root)
             }
         }
     }

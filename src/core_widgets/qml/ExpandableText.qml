@@ -18,7 +18,7 @@ Item {
     function toggle(): void {
         expanded = !expanded;
         if (typeof toggleAction === "function")
-            toggleAction(expanded);
+            toggleAction.call(root, expanded);
     }
 
     function escaped(value: string): string {

@@ -46,6 +46,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: if (typeof root.action === "function") root.action()
+        onClicked: if (typeof root.action === "function") root.action.call(root)
     }
 }

@@ -29,8 +29,9 @@ Button {
     }
 
     contentItem: Item {
-        implicitWidth: root.loading ? 22 + 2 * root.textPadding : text.width
-        implicitHeight: root.loading ? 22 + 2 * root.textPadding : text.height
+        // Sized by the label (its second child), or by the spinner while loading.
+        implicitWidth: root.loading ? 22 + 2 * root.textPadding : children[1].width
+        implicitHeight: root.loading ? 22 + 2 * root.textPadding : children[1].height
 
         BusyIndicator {
             anchors.centerIn: parent
@@ -41,7 +42,6 @@ Button {
             palette.dark: root.loadingColor
         }
         AppBodyText {
-            id: text
             anchors.centerIn: parent
             visible: !root.loading
             text: root.label
@@ -54,6 +54,6 @@ Button {
 
     onClicked: {
         if (!root.loading)
-            root.pressAction();
+            root.pressAction.call(root);
     }
 }

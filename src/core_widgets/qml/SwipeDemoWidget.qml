@@ -37,8 +37,10 @@ Item {
         ScriptAction { script: hint.played() }
     }
 
-    Component.onCompleted: Qt.callLater(() => {
-        if (hint.read())
-            slide.start();
-    })
+    // Starts once the first layout is done, like a call made later.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: if (hint.read()) slide.start()
+    }
 }

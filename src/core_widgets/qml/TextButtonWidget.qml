@@ -6,9 +6,9 @@ Button {
     id: root
 
     property var pressAction: null
-    property alias label: labelText.text
+    property string label
 
     flat: true
-    contentItem: AppBodyText { id: labelText }
-    onClicked: if (typeof root.pressAction === "function") root.pressAction()
+    contentItem: AppBodyText { text: root.label }
+    onClicked: if (typeof root.pressAction === "function") root.pressAction.call(root)
 }

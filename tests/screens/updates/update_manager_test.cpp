@@ -104,7 +104,7 @@ protected:
     ManualClock clock{1'000 * kHourMs};
     SharedPreferenceWrapper preferences{keyValues, clock, {}};
     Navigator navigator{nullptr};
-    Toasts toasts{nullptr};
+    Toasts toasts{clock, nullptr};
     RecordingUrlOpener opener;
     std::optional<bool> isCloud = true;
     QString addonText;

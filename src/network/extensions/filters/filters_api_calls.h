@@ -3,7 +3,7 @@
 #include "network/app_service/result.h"
 #include "network/extensions/json_body.h"
 
-#include "model/filters/single_filter.h"
+#include "model/saved_filter/single_filter.h"
 
 #include <QCoroTask>
 #include <QList>

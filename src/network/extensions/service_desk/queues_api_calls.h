@@ -2,10 +2,10 @@
 
 #include "network/app_service/result.h"
 
-#include "model/service_desk/queue_cloud_count_response.h"
-#include "model/service_desk/queue_cloud_response.h"
-#include "model/service_desk/queue_dc_count_response.h"
-#include "model/service_desk/queue_dc_response.h"
+#include "model/queue/queue_cloud_count_response.h"
+#include "model/queue/queue_cloud_response.h"
+#include "model/queue/queue_dc_count_response.h"
+#include "model/queue/queue_dc_response.h"
 
 #include <QCoroTask>
 #include <QList>
