@@ -140,7 +140,7 @@ void AppAccounts::addRecentItemToDatabase(RecentlyViewed item)
 
 void AppAccounts::showKeychainUnavailable()
 {
-    Toasts::instance().show(
+    m_services.toasts().show(
         m_services.texts().text(QStringLiteral("keychainUnavailable"),
                                 QStringLiteral("The keychain could not be reached, so your sign-in could not be "
                                                "read or stored. Unlock the keychain and try again.")),

@@ -76,7 +76,7 @@ QCoro::Task<> AppBloc::handleReadUser(ReadUser event)
     } catch (const std::exception &error) {
         // The state still follows, so the app never stays on the splash.
         qCWarning(lcAppBloc) << "client certificates not installed:" << error.what();
-        Toasts::instance().show(m_services.texts().text(QStringLiteral("certificateLoadFailed"),
+        m_services.toasts().show(m_services.texts().text(QStringLiteral("certificateLoadFailed"),
                                                         QStringLiteral("The client certificate could not be loaded")),
                                 Toasts::Kind::Error);
     }

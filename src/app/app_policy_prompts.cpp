@@ -28,10 +28,13 @@ void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, s
 }
 } // namespace
 
-AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, QObject *parent)
+AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator,
+                                   Toasts &toasts, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_certificatePrompt(certificatePrompt)
+    , m_navigator(navigator)
+    , m_toasts(toasts)
 {
 }
 
@@ -42,12 +45,12 @@ QString AppPolicyPrompts::translate(const QString &key, const QString &fallback)
 
 void AppPolicyPrompts::showToast(const QString &text)
 {
-    Toasts::instance().show(text, Toasts::Kind::Error);
+    m_toasts.show(text, Toasts::Kind::Error);
 }
 
 void AppPolicyPrompts::removeToastBars()
 {
-    Toasts::instance().hide();
+    m_toasts.hide();
     m_certificatePrompt.dismiss();
 }
 
@@ -57,7 +60,7 @@ void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
                                    QStringLiteral("The app failed to connect to the server due to an SSL certificate "
                                                   "validation error."));
     m_certificatePrompt.show(
-        text, [] { navigatorKey().push(CertificatePrompt::pickerScreen); }, std::move(onClosed));
+        text, [this] { m_navigator.push(CertificatePrompt::pickerScreen); }, std::move(onClosed));
 }
 
 void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &title, std::function<void()> onClosed)
@@ -74,12 +77,12 @@ void AppPolicyPrompts::openGenerateToken(const ApiAccount &account, std::functio
 
 void AppPolicyPrompts::openTempoToken()
 {
-    navigatorKey().push(QStringLiteral("tempoToken"));
+    m_navigator.push(QStringLiteral("tempoToken"));
 }
 
 void AppPolicyPrompts::openAlone(const QString &name, const QVariantMap &arguments, std::function<void()> onClosed)
 {
-    Navigator &navigator = navigatorKey();
+    Navigator &navigator = m_navigator;
     navigator.reset(name, arguments);
     const quint64 id = navigator.entries().constFirst().id;
     onceClosed(&navigator, &Navigator::changed,

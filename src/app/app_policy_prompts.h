@@ -6,13 +6,16 @@
 
 class AppTexts;
 class CertificatePrompt;
+class Navigator;
+class Toasts;
 
 /// The status-code policy's prompts over the app's navigator, toasts, texts
 /// and certificate card.
 class AppPolicyPrompts final : public QObject, public PolicyPrompts
 {
 public:
-    AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, QObject *parent = nullptr);
+    AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator, Toasts &toasts,
+                     QObject *parent = nullptr);
 
     QString translate(const QString &key, const QString &fallback) const override;
     void showToast(const QString &text) override;
@@ -28,4 +31,6 @@ private:
 
     const AppTexts &m_texts;
     CertificatePrompt &m_certificatePrompt;
+    Navigator &m_navigator;
+    Toasts &m_toasts;
 };

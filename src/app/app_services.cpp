@@ -12,11 +12,18 @@
 #include "app/localization/app_localization.h"
 #include "core/clock/clock.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "network/app_service/api_service.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
+#include "network/app_service/api_service.h"
 #include "theme_manager/theme_manager.h"
 
 namespace {
@@ -52,7 +59,12 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_certificatePrompt(std::make_unique<CertificatePrompt>(nullptr))
     , m_analytics(std::make_unique<AnalyticsManager>())
     , m_accounts(std::make_unique<AppAccounts>(*this))
+    , m_api(std::make_unique<ApiService>())
     , m_timezone(std::make_unique<AppTimezone>(*this))
+    , m_navigator(std::make_unique<Navigator>(nullptr))
+    , m_toasts(std::make_unique<Toasts>(clock, nullptr))
+    , m_dialogs(std::make_unique<Dialogs>(
+          [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }, nullptr))
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
@@ -77,7 +89,9 @@ void AppServices::installSources()
     ActiveAccount::setSource([this]() -> std::optional<ApiAccount> {
         if (!session.currentUser)
             return std::nullopt;
-        return ApiAccount::fromUser(*session.currentUser);
+        ApiAccount account = ApiAccount::fromUser(*session.currentUser);
+        account.generation = session.accountGeneration;
+        return account;
     });
 }
 
@@ -119,6 +133,12 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<AppServices>(services);
     scope.registerSingleton<AppTexts>(std::shared_ptr<AppTexts>(services, services->m_texts.get()));
     scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
+    scope.registerSingleton<Navigator>(std::shared_ptr<Navigator>(services, services->m_navigator.get()));
+    scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(services, services->m_toasts.get()));
+    scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
     scope.registerSingleton<CertificatePrompt>(
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
+    scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+        services->clock(), services->themeManager(), services->keyValueStore(),
+        std::make_shared<ImageLoader>(&ApiService::sharedClient)));
 }

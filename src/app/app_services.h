@@ -12,6 +12,7 @@
 #include <memory>
 
 class AnalyticsManager;
+class ApiService;
 class AppAccounts;
 class AppDatabase;
 class AppTexts;
@@ -20,17 +21,21 @@ class Brand;
 class CertificatePrompt;
 class Clock;
 class DateTimeManager;
+class Dialogs;
 class GetIt;
 class KeyValueStore;
 class MixPanelAnalyticsType;
+class Navigator;
 class SecureStore;
 class SharedPreferenceWrapper;
 class ThemeManager;
+class Toasts;
 
 /// The app's own services, built once by the start routine (and once per
 /// test) and handed to whoever needs them: the session values, the brand and
 /// theme choice, the database, the folders, the date manager, the texts and
-/// the analytics back end.
+/// the analytics back end, and what is on screen: the screen stack, the
+/// toast and the dialog.
 class AppServices
 {
 public:
@@ -67,6 +72,10 @@ public:
     AnalyticsManager &analytics() { return *m_analytics; }
     AppAccounts &accounts() { return *m_accounts; }
     AppTimezone &timezone() { return *m_timezone; }
+    Navigator &navigator() { return *m_navigator; }
+    Toasts &toasts() { return *m_toasts; }
+    Dialogs &dialogs() { return *m_dialogs; }
+    ApiService &api() { return *m_api; }
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -103,5 +112,9 @@ private:
     std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<MixPanelAnalyticsType> m_mixpanel;
     std::unique_ptr<AppAccounts> m_accounts;
+    std::unique_ptr<ApiService> m_api;
     std::unique_ptr<AppTimezone> m_timezone;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<Toasts> m_toasts;
+    std::unique_ptr<Dialogs> m_dialogs;
 };

@@ -5,7 +5,6 @@
 #include "core/clock/clock.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
-#include "network/extensions/rest_url.h"
 
 #include <QLoggingCategory>
 
@@ -15,6 +14,7 @@ Q_LOGGING_CATEGORY(lcTimezone, "trelliq.timezone")
 
 AppTimezone::AppTimezone(AppServices &services)
     : m_services(services)
+    , m_users(services.api())
 {
 }
 
@@ -36,19 +36,17 @@ QCoro::Task<> AppTimezone::checkTimezone()
 
 QCoro::Task<> AppTimezone::checkTimezoneAndUpdateValue()
 {
-    const std::optional<User> &user = m_services.session.currentUser;
-    if (!user)
+    if (!m_services.session.currentUser)
         co_return;
-    CallOptions<ApiResponse> options;
-    options.className = QStringLiteral("AppBloc");
-    // The failed answer goes to the caller too: only its status decides.
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return failure.response.value_or(ApiResponse{}); };
-    const auto answer = co_await ApiService::get<ApiResponse>(
-        RestUrl(user->baseUrl.value_or(QString())).path(u"/rest/api/2/myself"),
-        [](const ApiResponse &response) { return response; }, std::move(options));
-    if (!answer || answer->statusCode != 200)
+    const quint64 generation = m_services.session.accountGeneration;
+    const auto answer = co_await m_users.getCurrentUserData(QStringLiteral("AppBloc"));
+    // The zone of an account that is no longer active is not the current one's.
+    if (generation != m_services.session.accountGeneration || !answer)
         co_return;
-    const boost::json::value body = answer->bodyValue();
+    const auto *response = std::get_if<ApiResponse>(&*answer);
+    if (!response || response->statusCode != 200)
+        co_return;
+    const boost::json::value body = response->bodyValue();
     const auto *zone = body.is_object() ? body.get_object().if_contains("timeZone") : nullptr;
     const QString zoneName = zone && zone->is_string() ? QString::fromStdString(std::string(zone->get_string())) : QString();
     m_services.dateTimeManager().configure(zoneName, co_await m_services.preferences().getLocale());

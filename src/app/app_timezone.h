@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/extensions/users/users_api_calls.h"
+
 #include <QCoroTask>
 
 class AppServices;
@@ -9,16 +11,19 @@ class AppServices;
 class AppTimezone
 {
 public:
+    /// Asks the server through the services' HTTP service.
     explicit AppTimezone(AppServices &services);
 
     /// Configures the date manager with the stored zone, or asks the server
     /// when the last check is two whole days old or more. Never fails.
     QCoro::Task<> checkTimezone();
-    /// Asks the server for the user's zone; only a 200 answer changes anything.
+    /// Asks the server for the user's zone; only a 200 answer for the account
+    /// still active changes anything.
     QCoro::Task<> checkTimezoneAndUpdateValue();
     /// Stores the current zone and the time of this check, without waiting.
     void updateTimezone();
 
 private:
     AppServices &m_services;
+    UsersApiCalls m_users;
 };

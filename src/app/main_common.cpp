@@ -64,7 +64,6 @@ void trustBrandPeers(const AppSession &session)
 void setupGetIt(GetIt &scope, AppServices &app)
 {
     auto certificates = std::make_shared<CertificatesManager>(app.appDatabase());
-    CertificatesManager::setInstance(certificates.get());
     scope.registerSingleton<CertificatesManager>(certificates);
     trustBrandPeers(app.session);
 }
@@ -114,12 +113,12 @@ int runApp(int argc, char **argv, FlavorConfig config)
 
     // The service scope of the process; everything below gets its services
     // from here and goes before it.
-    GetIt scope;
     SystemClock clock;
+    GetIt scope;
     const auto app = std::make_shared<AppServices>(clock, ThemeManager::instance());
     AppServices::registerIn(scope, app);
     ComponentScope components;
-    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt());
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());
     PolicyPrompts::setInstance(&prompts);
     FileOutput::configure(LogFileSettings{
         {},
@@ -131,8 +130,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;
-    ApiService api;
-    scope.registerSingleton<PushRegistration>(makePushRegistration(api, *app, config));
+    scope.registerSingleton<PushRegistration>(makePushRegistration(app->api(), *app, config));
     PushTokenHandler pushTokenHandler(*app->keyValueStore(), *scope.get<PushRegistration>());
 
     StartServices services{

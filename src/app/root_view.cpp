@@ -5,11 +5,15 @@
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_texts.h"
+#include "app/app_update_check.h"
 #include "app/main_app.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/updates/update_manager.h"
+#include "screens/updates/update_screens.h"
 #include "theme/theme.h"
 #include "theme_manager/theme_cubit.h"
 
@@ -22,14 +26,18 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
 {
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
-    registerAppScreens(navigatorKey(), app.session);
+    registerAppScreens(app.navigator(), app.session);
     Theme::instance().setSource(app.themeManager(), &components.get<ThemeCubit>());
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // Lives as long as the engine, which is the life of the process. No
-    // update check is built yet, so none runs.
-    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), navigatorKey(), {}, &engine);
+    registerUpdateScreens(app.navigator());
+    const std::shared_ptr<UpdateManager> updates =
+        registerUpdateManager(services, app, app.navigator(), app.toasts());
+    const auto updateCheck = [updates] { [[maybe_unused]] QCoro::Task<> check = updates->checkForUpdate(); };
+    // Lives as long as the engine, which is the life of the process.
+    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), app.navigator(), updateCheck,
+                                &engine);
     // The toolkit's own texts follow the supported locale of the language.
     const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
     QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);

@@ -67,14 +67,12 @@ TEST_F(AppBlocTest, AKeychainOutageKeepsTheAccountSignedInAndSaysSo)
     await(preferences().setIsFirstTime());
     await(preferences().setIsLoggedIn(true));
     await(preferences().setLastUserId(id));
-    Toasts::instance().hide();
     secrets->failAll = true;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
     EXPECT_EQ(session().currentUserId, id);
-    EXPECT_TRUE(Toasts::instance().isVisible());
-    EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
-    EXPECT_TRUE(Toasts::instance().text().contains(QStringLiteral("keychain"))) << Toasts::instance().text().toStdString();
-    Toasts::instance().hide();
+    EXPECT_TRUE(services->toasts().isVisible());
+    EXPECT_EQ(services->toasts().kind(), Toasts::Kind::Error);
+    EXPECT_TRUE(services->toasts().text().contains(QStringLiteral("keychain"))) << services->toasts().text().toStdString();
 }
 
 TEST_F(AppBlocTest, NoStoredAccountWhileSignedOutGivesLogOut)
@@ -147,10 +145,9 @@ TEST_F(AppBlocTest, AFailedCertificateStillEmitsAndSaysSo)
     });
     AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::FirstTime);
-    EXPECT_TRUE(Toasts::instance().isVisible());
-    EXPECT_EQ(Toasts::instance().kind(), Toasts::Kind::Error);
-    EXPECT_FALSE(Toasts::instance().text().isEmpty());
-    Toasts::instance().hide();
+    EXPECT_TRUE(services->toasts().isVisible());
+    EXPECT_EQ(services->toasts().kind(), Toasts::Kind::Error);
+    EXPECT_FALSE(services->toasts().text().isEmpty());
 }
 
 TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
@@ -297,6 +294,24 @@ TEST_F(TimeZoneRefresh, AFailedAnswerChangesNothing)
     EXPECT_EQ(await(preferences().getTimezone()), QStringLiteral("Asia/Tokyo"));
     EXPECT_EQ(await(preferences().getLastTimezoneCheck()), before);
     EXPECT_FALSE(session().currentTimeZone.has_value());
+}
+
+TEST_F(TimeZoneRefresh, AnAnswerForTheAccountSwitchedAwayFromChangesNothing)
+{
+    signIn();
+    lastCheckHoursAgo(72);
+    const qint64 before = *await(preferences().getLastTimezoneCheck());
+    // Asked for the signed-in account; another one is active before the answer is read.
+    auto pending = services->timezone().checkTimezoneAndUpdateValue();
+    User other = *session().currentUser;
+    other.username = QStringLiteral("bob");
+    services->accounts().setUser(other);
+    ASSERT_TRUE(awaitDone(std::move(pending)));
+    EXPECT_EQ(serverAsked(), 1);
+    EXPECT_FALSE(session().currentTimeZone.has_value());
+    EXPECT_EQ(await(preferences().getTimezone()), QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(await(preferences().getLastTimezoneCheck()), before);
+    EXPECT_FALSE(services->dateTimeManager().timeZoneLocation().has_value());
 }
 
 TEST_F(TimeZoneRefresh, NothingWithoutASignedInAccount)

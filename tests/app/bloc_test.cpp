@@ -3,6 +3,7 @@
 #include "support/await.h"
 #include "support/state_recorder.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ TEST(Bloc, LaterEventRunsWhileAHandlerAwaits)
     StateRecorder recorder(bloc);
     bloc.add(counter::SetLater{5, 50ms});
     bloc.add(counter::Set{7});
+    ASSERT_TRUE(recorder.waitForCount(1));
+    EXPECT_EQ(values(recorder.states()), (std::vector<int>{7}));
+    bloc.clock.advanceMs(50);
     ASSERT_TRUE(recorder.waitForCount(2));
     EXPECT_EQ(bloc.started, (std::vector<int>{5, 7}));
     EXPECT_EQ(values(recorder.states()), (std::vector<int>{7, 5}));
@@ -83,8 +87,10 @@ TEST(Bloc, CloseWaitsForASuspendedHandlerBeforeDeleting)
 
     bloc->close();
     bloc->add(counter::Set{1});
-    testing_support::spinFor(10ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     ASSERT_FALSE(bloc.isNull()) << "deleted while its handler was suspended";
+    bloc->clock.advanceMs(40);
 
     ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.isNull(); }));
     EXPECT_EQ(seen, (std::vector<int>{9}));

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/bloc/bloc.h"
-
-#include <QCoroTimer>
-#include <QTimer>
+#include "support/manual_clock.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -45,6 +43,8 @@ public:
         ++instances;
     }
 
+    /// Moves the waits of SetLater; nothing waits on the wall clock.
+    ManualClock clock;
     /// The values of the events in the order their handlers started.
     std::vector<int> started;
     bool waiting = false;
@@ -65,10 +65,7 @@ protected:
         const auto later = std::get<SetLater>(event);
         started.push_back(later.value);
         waiting = true;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(later.delay);
-        co_await timer;
+        co_await clock.delay(later.delay.count(), this);
         waiting = false;
         emit(State{later.value});
     }

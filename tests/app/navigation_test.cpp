@@ -2,16 +2,19 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
+#include <QJSEngine>
+#include <QMap>
 #include <QSignalSpy>
 
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -141,81 +144,405 @@ TEST(Navigator, PushForResultCompletesEmptyWhenThePageIsRemovedOtherwise)
 
 TEST(Toasts, ShowsAToastUntilItsTimeIsUp)
 {
-    Toasts toasts{nullptr};
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
     toasts.show(QStringLiteral("Saved"), Toasts::Kind::Success, 30);
     EXPECT_TRUE(toasts.isVisible());
     EXPECT_EQ(toasts.text(), QStringLiteral("Saved"));
     EXPECT_EQ(toasts.kind(), Toasts::Kind::Success);
-    EXPECT_TRUE(testing_support::waitUntil([&] { return !toasts.isVisible(); }, 2s));
+    clock.advanceMs(29);
+    EXPECT_TRUE(toasts.isVisible());
+    clock.advanceMs(1);
+    EXPECT_FALSE(toasts.isVisible());
 }
 
 TEST(Toasts, NewToastTakesThePlaceAndRestartsTheTime)
 {
-    Toasts toasts{nullptr};
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
     toasts.show(QStringLiteral("first"), Toasts::Kind::Info, 150);
-    testing_support::spinFor(100ms);
+    clock.advanceMs(100);
     toasts.show(QStringLiteral("second"), Toasts::Kind::Error, 150);
-    testing_support::spinFor(100ms);
+    clock.advanceMs(100);
     EXPECT_TRUE(toasts.isVisible()) << "the first toast's time must not hide the second";
     EXPECT_EQ(toasts.text(), QStringLiteral("second"));
     EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+    clock.advanceMs(50);
+    EXPECT_FALSE(toasts.isVisible());
 }
 
 TEST(Toasts, ToastWithoutTimeStaysUntilHidden)
 {
-    Toasts toasts{nullptr};
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
     QSignalSpy changes(&toasts, &Toasts::changed);
     toasts.show(QStringLiteral("Update available"), Toasts::Kind::Info, 0);
-    testing_support::spinFor(50ms);
+    clock.advanceMs(60'000);
     EXPECT_TRUE(toasts.isVisible());
+    EXPECT_EQ(clock.pendingCount(), 0u);
     toasts.hide();
     toasts.hide();
     EXPECT_FALSE(toasts.isVisible());
     EXPECT_EQ(changes.size(), 2);
 }
 
-TEST(Dialogs, AnswerIsTheIndexOfTheChosenButton)
+TEST(Toasts, HiddenToastCancelsItsTime)
 {
-    Dialogs dialogs{nullptr};
-    auto answer = dialogs.ask(QStringLiteral("Alert"), QStringLiteral("Delete this certificate?"),
-                              {QStringLiteral("Yes"), QStringLiteral("No")});
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    toasts.show(QStringLiteral("first"), Toasts::Kind::Info, 100);
+    toasts.hide();
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    toasts.show(QStringLiteral("second"), Toasts::Kind::Info, 0);
+    clock.advanceMs(200);
+    EXPECT_TRUE(toasts.isVisible());
+}
+
+struct ToastOptionsCase
+{
+    const char *title;
+    Toasts::Options options;
+    int durationMs;
+};
+
+class ToastOptions : public ::testing::TestWithParam<ToastOptionsCase>
+{
+};
+
+TEST_P(ToastOptions, StayForTheirTimeWithTheirLook)
+{
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    toasts.show(QStringLiteral("Transition Done!"), GetParam().options);
+    EXPECT_EQ(toasts.durationMs(), GetParam().durationMs);
+    EXPECT_EQ(toasts.gravity(), GetParam().options.gravity);
+    EXPECT_EQ(toasts.backgroundColor(), GetParam().options.backgroundColor);
+    EXPECT_EQ(toasts.textColor(), GetParam().options.textColor);
+    EXPECT_EQ(toasts.fontSize(), GetParam().options.fontSize);
+    clock.advanceMs(GetParam().durationMs - 1);
+    EXPECT_TRUE(toasts.isVisible());
+    clock.advanceMs(1);
+    EXPECT_FALSE(toasts.isVisible());
+}
+
+Toasts::Options optionsWith(std::function<void(Toasts::Options &)> change)
+{
+    Toasts::Options options;
+    change(options);
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToastOptions,
+    ::testing::Values(
+        // The defaults: at the bottom edge, the theme's colours (unset here), 2 seconds.
+        ToastOptionsCase{"defaults", {}, 2000},
+        ToastOptionsCase{"long", optionsWith([](auto &o) { o.length = Toasts::Length::Long; }), Toasts::kLongMs},
+        ToastOptionsCase{"longForOneSecond", optionsWith([](auto &o) {
+                             o.length = Toasts::Length::Long;
+                             o.seconds = 1;
+                         }),
+                         1000},
+        ToastOptionsCase{"centredWhite", optionsWith([](auto &o) {
+                             o.gravity = Toasts::Gravity::Center;
+                             o.seconds = 1;
+                             o.backgroundColor = QColor(Qt::white);
+                             o.textColor = QColor(0xff123456);
+                         }),
+                         1000}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+TEST(Toasts, DefaultToastLeavesTheColoursToTheTheme)
+{
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    toasts.show(QStringLiteral("Comment added successfully"), Toasts::Options{});
+    EXPECT_EQ(toasts.gravity(), Toasts::Gravity::Bottom);
+    EXPECT_FALSE(toasts.backgroundColor().isValid());
+    EXPECT_FALSE(toasts.textColor().isValid());
+    EXPECT_EQ(toasts.fontSize(), 16);
+}
+
+QString translated(const QString &key, const QString &fallback)
+{
+    static const QMap<QString, QString> texts{{QStringLiteral("cancel"), QStringLiteral("Cancel")},
+                                              {QStringLiteral("ok"), QStringLiteral("OK")},
+                                              {QStringLiteral("yes"), QStringLiteral("Yes")}};
+    return texts.value(key, fallback);
+}
+
+TEST(Dialogs, DefaultButtonsAreTheTextsOfCancelAndOk)
+{
+    Dialogs dialogs{translated, nullptr};
+    auto answer = dialogs.alertDialog(QStringLiteral("Alert"), QStringLiteral("Delete this certificate?"));
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Alert"));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Delete this certificate?"));
-    EXPECT_EQ(dialogs.buttons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
-
-    dialogs.answer(2);
-    EXPECT_TRUE(dialogs.isOpen()) << "no third button";
-    dialogs.answer(1);
+    EXPECT_EQ(dialogs.cancelLabel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("OK"));
+    dialogs.submit();
     EXPECT_FALSE(dialogs.isOpen());
     EXPECT_TRUE(dialogs.title().isEmpty());
-    EXPECT_EQ(testing_support::await(std::move(answer)), 1);
+    EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::Answer::Submitted);
 }
 
-TEST(Dialogs, DismissedOrReplacedDialogAnswersDismissed)
+struct ButtonsCase
 {
-    Dialogs dialogs{nullptr};
-    auto first = dialogs.ask(QStringLiteral("One"), {}, {QStringLiteral("OK")});
-    auto second = dialogs.ask(QStringLiteral("Two"), {}, {QStringLiteral("OK")});
-    EXPECT_EQ(dialogs.title(), QStringLiteral("Two"));
-    EXPECT_EQ(testing_support::await(std::move(first)), Dialogs::kDismissed);
+    const char *title;
+    DialogButtons buttons;
+    QString cancelLabel;
+    QString submitLabel;
+};
+
+class DialogButtonsTable : public ::testing::TestWithParam<ButtonsCase>
+{
+};
+
+TEST_P(DialogButtonsTable, ShowsTheButtonsWhoseKeysAreGiven)
+{
+    Dialogs dialogs{translated, nullptr};
+    auto answer = dialogs.alertDialog(QStringLiteral("Alert"), {}, GetParam().buttons);
+    EXPECT_EQ(dialogs.cancelLabel(), GetParam().cancelLabel);
+    EXPECT_EQ(dialogs.submitLabel(), GetParam().submitLabel);
+    // A button that is not shown cannot be chosen.
+    dialogs.cancel();
+    dialogs.submit();
+    const bool anyButton = !GetParam().cancelLabel.isEmpty() || !GetParam().submitLabel.isEmpty();
+    EXPECT_EQ(dialogs.isOpen(), !anyButton);
     dialogs.dismiss();
-    EXPECT_EQ(testing_support::await(std::move(second)), Dialogs::kDismissed);
+    const auto expected = !GetParam().cancelLabel.isEmpty() ? Dialogs::Answer::Cancelled
+                          : !GetParam().submitLabel.isEmpty() ? Dialogs::Answer::Submitted
+                                                              : Dialogs::Answer::Dismissed;
+    EXPECT_EQ(testing_support::await(std::move(answer)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DialogButtonsTable,
+    ::testing::Values(
+        ButtonsCase{"noticeWithOk", {QString(), QStringLiteral("ok")}, QString(), QStringLiteral("OK")},
+        ButtonsCase{"onlyDismiss", {QStringLiteral("cancel"), QString()}, QStringLiteral("Cancel"), QString()},
+        ButtonsCase{"noButtons", {QString(), QString()}, QString(), QString()},
+        ButtonsCase{"untranslatedKeyShowsItself", {QStringLiteral("no"), QStringLiteral("yes")}, QStringLiteral("no"),
+                    QStringLiteral("Yes")}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+TEST(Dialogs, TapOutsideOrNewerDialogAnswersDismissed)
+{
+    Dialogs dialogs{translated, nullptr};
+    auto first = dialogs.alertDialog(QStringLiteral("One"), {});
+    auto second = dialogs.alertDialog(QStringLiteral("Two"), {});
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Two"));
+    EXPECT_EQ(testing_support::await(std::move(first)), Dialogs::Answer::Dismissed);
+    dialogs.dismiss();
+    EXPECT_EQ(testing_support::await(std::move(second)), Dialogs::Answer::Dismissed);
+}
+
+TEST(Dialogs, AdvancedAlertHasOneOkButton)
+{
+    for (const bool hasTranslation : {true, false}) {
+        Dialogs dialogs{hasTranslation ? Dialogs::Translate(translated)
+                                       : [](const QString &, const QString &fallback) { return fallback; },
+                        nullptr};
+        auto answer = dialogs.alertDialogForAdvanced(QStringLiteral("Alert"), QStringLiteral("Fill at least one field"));
+        EXPECT_TRUE(dialogs.cancelLabel().isEmpty());
+        EXPECT_EQ(dialogs.submitLabel(), hasTranslation ? QStringLiteral("OK") : QStringLiteral("Ok"));
+        dialogs.submit();
+        EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::Answer::Submitted);
+    }
 }
 
 TEST(Dialogs, DestroyedDialogsAnswerDismissed)
 {
-    auto dialogs = std::make_unique<Dialogs>(nullptr);
-    auto answer = dialogs->ask(QStringLiteral("Alert"), {}, {QStringLiteral("OK")});
+    auto dialogs = std::make_unique<Dialogs>(translated, nullptr);
+    auto answer = dialogs->alertDialog(QStringLiteral("Alert"), {});
     dialogs.reset();
-    EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::kDismissed);
+    EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::Answer::Dismissed);
 }
 
-TEST(NavigatorKey, IsTheOneNavigatorQmlGets)
+TEST(Navigator, TabletRuleIsTheShortestSideAbove600)
 {
-    EXPECT_EQ(Navigator::create(nullptr, nullptr), &navigatorKey());
-    EXPECT_EQ(Toasts::create(nullptr, nullptr), &Toasts::instance());
-    EXPECT_EQ(Dialogs::create(nullptr, nullptr), &Dialogs::instance());
+    EXPECT_FALSE(Navigator::isTablet(QSizeF(600, 1000)));
+    EXPECT_TRUE(Navigator::isTablet(QSizeF(601, 1000)));
+    EXPECT_FALSE(Navigator::isTablet(QSizeF(1000, 600)));
+    EXPECT_FALSE(Navigator::isTablet(QSizeF()));
+
+    Navigator navigator{nullptr};
+    QSignalSpy changes(&navigator, &Navigator::windowSizeChanged);
+    navigator.setWindowSize(QSizeF(400, 800));
+    EXPECT_FALSE(navigator.isDesktopOrTablet());
+    navigator.setWindowSize(QSizeF(800, 1200));
+    navigator.setWindowSize(QSizeF(900, 1200));
+    EXPECT_TRUE(navigator.isDesktopOrTablet());
+    EXPECT_EQ(changes.size(), 1);
+}
+
+struct OpenCase
+{
+    const char *title;
+    QSizeF window;
+    ScreenOptions options;
+    Navigator::Presentation presentation;
+};
+
+class OpenScreen : public ::testing::TestWithParam<OpenCase>
+{
+};
+
+TEST_P(OpenScreen, IsADialogOnLargeWindowsElseAPage)
+{
+    Navigator navigator{nullptr};
+    navigator.setWindowSize(GetParam().window);
+    navigator.push(QStringLiteral("home"));
+    auto closed = navigator.openScreen(QStringLiteral("filter"), {}, GetParam().options);
+    const QModelIndex top = navigator.index(1);
+    EXPECT_EQ(top.data(Navigator::ScreenPresentationRole).toInt(), int(GetParam().presentation));
+    const QVariantMap frame = top.data(Navigator::ScreenFrameRole).toMap();
+    if (GetParam().presentation == Navigator::Presentation::Dialog) {
+        EXPECT_EQ(frame.value(QStringLiteral("width")).toReal(), 640);
+        EXPECT_EQ(frame.value(QStringLiteral("padding")).toReal(), GetParam().options.contentPadding);
+        EXPECT_EQ(frame.value(QStringLiteral("alertStyle")).toBool(), GetParam().options.useAlertDialog);
+        EXPECT_EQ(navigator.topPageIndex(), 0) << "a dialog is shown over the page below";
+    } else {
+        EXPECT_TRUE(frame.isEmpty());
+        EXPECT_EQ(navigator.topPageIndex(), 1);
+    }
+    navigator.pop(QStringLiteral("saved"));
+    const auto result = testing_support::await(std::move(closed));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->toString(), QStringLiteral("saved"));
+}
+
+ScreenOptions fullScreenOptions()
+{
+    ScreenOptions options;
+    options.fullScreenDialog = true;
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenScreen,
+    ::testing::Values(
+        OpenCase{"phone", QSizeF(400, 800), {}, Navigator::Presentation::Page},
+        OpenCase{"exactly600", QSizeF(600, 900), {}, Navigator::Presentation::Page},
+        OpenCase{"at601", QSizeF(601, 900), {}, Navigator::Presentation::Dialog},
+        OpenCase{"phoneFullScreen", QSizeF(400, 800), fullScreenOptions(), Navigator::Presentation::FullScreenPage},
+        OpenCase{"tabletFullScreenIsStillADialog", QSizeF(800, 1200), fullScreenOptions(),
+                 Navigator::Presentation::Dialog}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+TEST(Navigator, TapOutsideClosesOnlyWhatAllowsIt)
+{
+    Navigator navigator{nullptr};
+    navigator.setWindowSize(QSizeF(800, 1200));
+    navigator.push(QStringLiteral("home"));
+    auto fixed = navigator.openScreen(QStringLiteral("filter"));
+    navigator.tapOutside();
+    EXPECT_EQ(navigator.depth(), 2) << "barrierDismissible is false by default";
+    ScreenOptions dismissible;
+    dismissible.barrierDismissible = true;
+    auto loose = navigator.openScreen(QStringLiteral("sort"), {}, dismissible);
+    navigator.tapOutside();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("filter"));
+    const auto result = testing_support::await(std::move(loose));
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->isValid());
+
+    navigator.showTransparentLoadingIndicator();
+    navigator.tapOutside();
+    EXPECT_EQ(navigator.depth(), 3) << "the spinner closes only when its caller pops it";
+    EXPECT_EQ(navigator.index(2).data(Navigator::ScreenPresentationRole).toInt(),
+              int(Navigator::Presentation::LoadingIndicator));
+    navigator.pop();
+    navigator.pop();
+    EXPECT_TRUE(testing_support::await(std::move(fixed)));
+}
+
+struct SheetCase
+{
+    const char *title;
+    QSizeF window;
+    bool showDialogOnTablet;
+    bool showTitleBar;
+    Navigator::Presentation presentation;
+    bool closeButton;
+    int topGap;
+};
+
+class SheetOrDialog : public ::testing::TestWithParam<SheetCase>
+{
+};
+
+TEST_P(SheetOrDialog, ChoosesTheFormAndItsHeader)
+{
+    Navigator navigator{nullptr};
+    navigator.setWindowSize(GetParam().window);
+    navigator.push(QStringLiteral("home"));
+    SheetOptions options;
+    options.title = QStringLiteral("Sort by");
+    options.showDialogOnTablet = GetParam().showDialogOnTablet;
+    options.showTitleBar = GetParam().showTitleBar;
+    auto closed = navigator.showDialogOrBottomSheet(QStringLiteral("sort"), {}, options);
+    const QModelIndex top = navigator.index(1);
+    EXPECT_EQ(top.data(Navigator::ScreenPresentationRole).toInt(), int(GetParam().presentation));
+    const QVariantMap frame = top.data(Navigator::ScreenFrameRole).toMap();
+    EXPECT_EQ(frame.value(QStringLiteral("title")).toString(), QStringLiteral("Sort by"));
+    EXPECT_EQ(frame.value(QStringLiteral("showTitleBar")).toBool(), GetParam().showTitleBar);
+    EXPECT_EQ(frame.value(QStringLiteral("closeButton")).toBool(), GetParam().closeButton);
+    EXPECT_EQ(frame.value(QStringLiteral("divider")).toBool(), GetParam().closeButton);
+    EXPECT_EQ(frame.value(QStringLiteral("topGap")).toInt(), GetParam().topGap);
+    EXPECT_EQ(frame.value(QStringLiteral("padding")).toReal(), -1) << "no padding given: the view's default";
+    navigator.tapOutside();
+    const auto result = testing_support::await(std::move(closed));
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetOrDialog,
+    ::testing::Values(
+        SheetCase{"phoneSheet", QSizeF(400, 800), true, true, Navigator::Presentation::Sheet, false, 0},
+        SheetCase{"tabletSheetUnlessAsked", QSizeF(800, 1200), false, true, Navigator::Presentation::Sheet, false, 0},
+        SheetCase{"tabletDialog", QSizeF(800, 1200), true, true, Navigator::Presentation::Dialog, true, 10},
+        SheetCase{"tabletDialogWithoutTitleKeepsTheGap", QSizeF(800, 1200), true, false,
+                  Navigator::Presentation::Dialog, false, 10}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+TEST(Navigator, SheetDialogFillsAWindowThatIsNotLargeBothWays)
+{
+    SheetOptions options;
+    options.showDialogOnTablet = true;
+    options.dialogMinHeight = 420;
+    for (const auto &[window, fullScreen] : {std::pair{QSizeF(800, 1200), false}, std::pair{QSizeF(681, 649), false},
+                                            std::pair{QSizeF(680, 900), true}, std::pair{QSizeF(900, 648), true}}) {
+        Navigator navigator{nullptr};
+        navigator.setWindowSize(window);
+        auto closed = navigator.showDialogOrBottomSheet(QStringLiteral("picker"), {}, options);
+        const QVariantMap frame = navigator.index(0).data(Navigator::ScreenFrameRole).toMap();
+        EXPECT_EQ(frame.value(QStringLiteral("fullScreen")).toBool(), fullScreen);
+        EXPECT_EQ(frame.value(QStringLiteral("width")).toReal(), fullScreen ? 0 : 640);
+        EXPECT_EQ(frame.value(QStringLiteral("minHeight")).toReal(), 420);
+    }
+    options.padding = 12;
+    Navigator navigator{nullptr};
+    auto closed = navigator.showDialogOrBottomSheet(QStringLiteral("picker"), {}, options);
+    EXPECT_EQ(navigator.index(0).data(Navigator::ScreenFrameRole).toMap().value(QStringLiteral("padding")).toReal(), 12);
+}
+
+TEST(NavigationServices, QmlGetsTheOnesOfTheEnginesScope)
+{
+    ManualClock clock;
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    Dialogs dialogs{translated, nullptr};
+    GetIt scope;
+    scope.registerSingleton<Navigator>(std::shared_ptr<Navigator>(&navigator, [](Navigator *) {}));
+    scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(&toasts, [](Toasts *) {}));
+    scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(&dialogs, [](Dialogs *) {}));
+    QJSEngine engine;
+    attachScope(engine, scope);
+    EXPECT_EQ(Navigator::create(nullptr, &engine), &navigator);
+    EXPECT_EQ(Toasts::create(nullptr, &engine), &toasts);
+    EXPECT_EQ(Dialogs::create(nullptr, &engine), &dialogs);
 }
 
 } // namespace

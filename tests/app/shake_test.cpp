@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -185,9 +184,10 @@ TEST_F(ShakeFeedbackFlowTest, AFailedStepLeavesShakeToReportWorking)
         cacheDir = dir.path();
         failNavigation = false;
         pageClosed.close();
-        QTimer::singleShot(50, [this] { pageClosed.open(); });
-        EXPECT_TRUE(testing_support::awaitDone(flow.onPhoneShake())) << c.name;
-        EXPECT_EQ(opened.size(), c.pagesOpened + 1) << c.name;
+        auto next = flow.onPhoneShake();
+        EXPECT_TRUE(testing_support::waitUntil([&] { return opened.size() == c.pagesOpened + 1; })) << c.name;
+        pageClosed.open();
+        EXPECT_TRUE(testing_support::awaitDone(std::move(next))) << c.name;
     }
 }
 

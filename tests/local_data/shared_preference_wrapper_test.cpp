@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 using testing_support::await;
 
@@ -210,19 +212,30 @@ TEST_F(PreferenceTest, AccountKeysStartWithBaseUrlAndUserName)
     EXPECT_EQ(await(prefs().getProjectViewModeInitialBoard(project)), 0);
     EXPECT_TRUE(testing_support::awaitDone(prefs().setProjectViewModeInitialBoard(project, {})));
     EXPECT_EQ(await(prefs().getProjectViewModeInitialBoard(project)), -1);
-    EXPECT_TRUE(testing_support::awaitDone(prefs().setQueue(QString(), {5, {}, {}, QStringLiteral("project = X"), {}, {}})));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setQueue(QString(), model::Queue::fromJson(boost::json::parse(
+        R"({"id":5,"name":"Mine","completeJql":"project = X","columns":["summary"]})")))));
     const auto queue = await(prefs().getQueue(QString()));
     ASSERT_TRUE(queue && *queue);
     EXPECT_EQ((*queue)->id, 5);
     EXPECT_EQ((*queue)->completeJql, QStringLiteral("project = X"));
     EXPECT_FALSE((*queue)->name);
-    EXPECT_TRUE(stored(QStringLiteral("https://jira.example_bob__queue")));
+    EXPECT_TRUE((*queue)->columns.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("https://jira.example_bob__queue")),
+              QVariant(QStringLiteral("{\"id\":5,\"completeJql\":\"project = X\"}")));
+    EXPECT_EQ(**queue, model::Queue::fromJson(boost::json::parse(R"({"id":5,"name":"other"})")));
 
     EXPECT_EQ(await(prefs().getCloudProjectFields(project))->size(), 13);
     EXPECT_TRUE(testing_support::awaitDone(prefs().setCloudProjectFields(project, {})));
     EXPECT_EQ(await(prefs().getCloudProjectFields(project)), QStringList());
     EXPECT_TRUE(testing_support::awaitDone(prefs().saveCloudIssueListGroupByField({}, project)));
     EXPECT_TRUE(answeredNone(await(prefs().getCloudIssueListGroupByField(project))));
+    const auto colour = model::JiraProjectField::fromJson(
+        boost::json::parse(R"({"fieldId":"customfield_2","name":"Colour","fieldOptions":{"nodes":[]}})"));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().saveCloudIssueListGroupByField(colour, project)));
+    const auto groupBy = await(prefs().getCloudIssueListGroupByField(project));
+    ASSERT_TRUE(groupBy && *groupBy);
+    EXPECT_EQ(**groupBy, colour);
+    EXPECT_FALSE((*groupBy)->name);
 }
 
 TEST_F(PreferenceTest, WithoutAnAccount)
@@ -295,18 +308,24 @@ TEST_F(PreferenceTest, StructuredValuesRoundTrip)
 
     const stored::Project project{QStringLiteral("1"), QStringLiteral("BIZ")};
     EXPECT_TRUE(answeredNone(await(prefs().getCloudIssueListFilterData(project))));
-    stored::FilterData data;
-    data.doneItems = true;
-    data.createdFrom = QDateTime::fromMSecsSinceEpoch(kNow, Qt::UTC);
-    data.labels = QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("Urgent"), true}};
+    model::FilterData data = model::FilterData::fromJson(boost::json::parse(
+        R"({"data":{"jira":{"jqlBuilder":{"labels":{"edges":[{"node":{"jqlTerm":"urgent","displayName":"Urgent"}}]}}}}})"));
+    data = data.copyWith({.doneItems = true,
+                          .createdFrom = QDateTime::fromMSecsSinceEpoch(kNow, Qt::UTC),
+                          .labels = QList<model::FilterLabel>{data.labels->at(0).copyWith(true)}});
     EXPECT_TRUE(testing_support::awaitDone(prefs().saveCloudIssueListFilterData(data, project)));
     const auto back = await(prefs().getCloudIssueListFilterData(project));
     ASSERT_TRUE(back && *back);
-    EXPECT_TRUE((*back)->doneItems);
+    EXPECT_EQ((*back)->doneItems, true);
+    EXPECT_EQ((*back)->assignedToMe, false);
     EXPECT_EQ((*back)->createdFrom, data.createdFrom);
     EXPECT_FALSE((*back)->updatedTo);
-    EXPECT_EQ((*back)->labels, (QList<stored::FilterOption>{{QStringLiteral("urgent"), QStringLiteral("urgent"), true}}));
-    EXPECT_EQ((*back)->assignees, QList<stored::FilterOption>());
+    ASSERT_EQ((*back)->labels->size(), 1);
+    EXPECT_EQ((*back)->labels->at(0), data.labels->at(0));
+    EXPECT_EQ((*back)->labels->at(0).displayName, QStringLiteral("urgent"));
+    EXPECT_TRUE((*back)->labels->at(0).isSelected);
+    EXPECT_EQ((*back)->assignees, QList<model::FilterUser>());
+    EXPECT_EQ(boost::json::serialize((*back)->toJson()), boost::json::serialize(data.toJson()));
 
     EXPECT_TRUE(testing_support::awaitDone(prefs().setMessages({{QStringLiteral("ann_https://s_K-1"), {QStringLiteral("hi")}}})));
     EXPECT_EQ(await(prefs().getMessages())->value(QStringLiteral("ann_https://s_K-1")),

@@ -5,9 +5,11 @@
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/http_client.h"
 #include "network/data_models/error_data_model.h"
+#include "network/certificates_manager/client_transport.h"
 #include "network/extensions/rest_url.h"
 
 #include "support/await.h"
+#include "support/fake_jira/test_certificates.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
     const Case cases[] = {
         {"account header", {}, true, "Basic c2l0ZTpzZWNyZXQ="},
         {"extra replaces it, any case", {{"AUTHORIZATION", "Bearer other"}}, true, "Bearer other"},
-        {"shared client keeps it without sendAuthHeader", {}, false, "Basic c2l0ZTpzZWNyZXQ="},
+        {"none without sendAuthHeader, not even the client's default", {}, false, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +58,69 @@ TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
         EXPECT_EQ(lastSiteRequest().header("Authorization"), c.authorization);
         EXPECT_EQ(lastSiteRequest().header("Content-Type"), QByteArray("application/json"));
     }
+}
+
+TEST_F(ApiServiceTest, FormBodiesAreSentFormEncoded)
+{
+    on(*site, QStringLiteral("/form"), Reply{200, "{}"});
+    const auto form = boost::json::object{{"deviceId", "a b&c=d"}, {"size", "1"}, {"plus", "1+1"}};
+    const QString formType = QStringLiteral("application/x-www-form-urlencoded");
+    const QList<QPair<QString, QString>> expected{
+        {QStringLiteral("deviceId"), QStringLiteral("a b&c=d")},
+        {QStringLiteral("size"), QStringLiteral("1")},
+        {QStringLiteral("plus"), QStringLiteral("1+1")}};
+
+    CallOptions<int> options;
+    options.contentType = formType;
+    options.data = form;
+    await(ApiService::post<int>(siteUrl(QStringLiteral("/form")), [](const ApiFailure &) { return 0; },
+                                [](const ApiResponse &) { return 1; }, options));
+    EXPECT_EQ(lastSiteRequest().header("Content-Type"), formType.toUtf8());
+    EXPECT_EQ(fake_jira::RecordedRequest::decodeQuery(lastSiteRequest().body), expected);
+
+    TypedOptions typed;
+    typed.extraHeaders.set(QStringLiteral("contentType"), formType);
+    typed.bodyData = form;
+    await(ApiService::postRequest<QString>(siteUrl(QStringLiteral("/form")), serializer(), typed));
+    EXPECT_EQ(lastSiteRequest().header("Content-Type"), formType.toUtf8());
+    EXPECT_EQ(fake_jira::RecordedRequest::decodeQuery(lastSiteRequest().body), expected);
+}
+
+TEST_F(ApiServiceTest, TrustedPeersGetTheCredentialOfCloudAccountsOnly)
+{
+    fake_jira::FakeJira::Options options;
+    options.https = true;
+    options.seed = false;
+    options.requireLogin = false;
+    fake_jira::FakeJira peer(options);
+    ASSERT_TRUE(peer.start());
+    ClientTransport::setExtraCaCertificates({fake_jira::TestCertificates::ca()});
+    CredentialRule::setTrustedPeers({peer.baseUrl()});
+    on(peer, QStringLiteral("/ex/jira"), Reply{200, "{}"});
+    on(*site, QStringLiteral("/to-peer"),
+       Reply{302, "", "", {{"Location", peer.baseUrl().toString().toUtf8() + "/ex/jira"}}});
+    const QString peerUrl = peer.baseUrl().toString() + QStringLiteral("/ex/jira");
+
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
+        account->isCloud = cloud;
+        peer.clearRequests();
+        await(ApiService::getRequest<QString>(peerUrl, serializer()));
+        CallOptions<int> callback;
+        callback.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+        await(ApiService::get<int>(peerUrl, [](const ApiResponse &) { return 1; }, callback));
+        ASSERT_EQ(peer.requests().size(), 2);
+        for (const auto &request : peer.requests())
+            EXPECT_EQ(request.carriesCredentials(), cloud);
+
+        // Sent to the site and sent on to the peer: never with the credential.
+        peer.clearRequests();
+        await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/to-peer")), serializer()));
+        ASSERT_EQ(peer.requests().size(), 1);
+        EXPECT_FALSE(peer.requests().first().carriesCredentials());
+    }
+    CredentialRule::setTrustedPeers({});
+    ClientTransport::setExtraCaCertificates({});
 }
 
 TEST_F(ApiServiceTest, CookieAccountsSendACookieHeader)
@@ -268,18 +333,27 @@ TEST(CredentialRule, OnlyTheSiteOriginAndHttpsPeers)
 {
     const QUrl site(QStringLiteral("https://jira.acme.com"));
     CredentialRule::setTrustedPeers({QUrl(QStringLiteral("https://api.atlassian.com"))});
-    const std::pair<const char *, bool> cases[] = {
-        {"https://jira.acme.com/rest", true},
-        {"https://JIRA.acme.com:443/rest", true},
-        {"http://jira.acme.com/rest", false},
-        {"https://jira.acme.com:8443/rest", false},
-        {"https://evil.com/jira.acme.com", false},
-        {"https://jira.acme.com.evil.com/", false},
-        {"https://api.atlassian.com/ex/jira", true},
-        {"http://api.atlassian.com/ex/jira", false},
+    const struct
+    {
+        const char *url;
+        bool toPeers;
+        bool allowed;
+    } cases[] = {
+        {"https://jira.acme.com/rest", false, true},
+        {"https://JIRA.acme.com:443/rest", false, true},
+        {"http://jira.acme.com/rest", true, false},
+        {"https://jira.acme.com:8443/rest", true, false},
+        {"https://evil.com/jira.acme.com", true, false},
+        {"https://jira.acme.com.evil.com/", true, false},
+        {"https://api.atlassian.com/ex/jira", true, true},
+        {"https://api.atlassian.com/ex/jira", false, false},
+        {"http://api.atlassian.com/ex/jira", true, false},
     };
-    for (const auto &[url, allowed] : cases)
-        EXPECT_EQ(CredentialRule::mayCarryCredentials(QUrl(QString::fromUtf8(url)), QUrl(QString::fromUtf8(url)), site), allowed) << url;
+    for (const auto &c : cases) {
+        const QUrl url(QString::fromUtf8(c.url));
+        EXPECT_EQ(CredentialRule::mayCarryCredentials(url, url, site, c.toPeers), c.allowed)
+            << c.url << (c.toPeers ? " with peers" : " without peers");
+    }
     CredentialRule::setTrustedPeers({});
 }
 

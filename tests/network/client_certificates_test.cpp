@@ -47,7 +47,6 @@ protected:
             AppDatabase::openDatabase(logDir.filePath(QStringLiteral("db.sqlite")), std::make_shared<MemorySecureStore>()),
             clock);
         manager = std::make_unique<CertificatesManager>(*database);
-        CertificatesManager::setInstance(manager.get());
         demanding = httpsSite(FakeJira::ClientCertificate::Require);
         asking = httpsSite(FakeJira::ClientCertificate::Request);
         foreignTls = std::make_unique<fake_jira::ForeignHost>(true);
@@ -59,7 +58,6 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(foreignTls->credentialedRequests().isEmpty()) << "the foreign host got a credential";
-        CertificatesManager::setInstance(nullptr);
         ClientTransport::setExtraCaCertificates({});
         ApiService::setHttpClientAdapter(ClientTransport::plain());
         ApiTestFixture::TearDown();
@@ -175,7 +173,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
 {
     signOut();
     const auto certificate = stored(TestCertificates::clientPkcs12Password());
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*demanding), {}, certificate));
+    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*demanding), {}, certificate, manager.get()));
     ASSERT_TRUE(probe);
     EXPECT_EQ(demanding->requests().last().clientCertificate, TestCertificates::client());
     ASSERT_TRUE(testing_support::waitUntil([&] { return storedLinks(0) == QStringList{base(*demanding)}; }));
@@ -184,7 +182,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
     wrong.password = QStringLiteral("wrong");
     auto attempt = [&]() -> QCoro::Task<bool> {
         try {
-            co_await AuthenticateUser::validateURLServerInfo(base(*demanding), {}, wrong);
+            co_await AuthenticateUser::validateURLServerInfo(base(*demanding), {}, wrong, manager.get());
             co_return true;
         } catch (const CertificateError &) {
             co_return false;

@@ -186,6 +186,23 @@ TEST(LogRedaction, HidesCredentialTexts)
               QStringLiteral(R"({"token": <hidden>, "key": "K-1"})"));
 }
 
+TEST(LogRedaction, PushDeviceIdIsASecretName)
+{
+    // The push registration sends the device's push token as "deviceId".
+    const struct
+    {
+        const char *name;
+        bool secret;
+    } cases[] = {{"deviceId", true}, {"DEVICEID", true}, {"deviceType", false}, {"issueId", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(LogRedaction::isSecretName(QString::fromLatin1(c.name)), c.secret) << c.name;
+    const QString body = LogRedaction::body(R"({"deviceId":"push-token-1","operatingSystem":"ios"})");
+    EXPECT_FALSE(body.contains(QStringLiteral("push-token-1")));
+    EXPECT_TRUE(body.contains(QStringLiteral("ios")));
+    EXPECT_FALSE(LogRedaction::url(QStringLiteral("https://b.example/register?deviceId=push-token-1&os=ios"))
+                     .contains(QStringLiteral("push-token-1")));
+}
+
 } // namespace
 
 namespace {

@@ -130,6 +130,41 @@ TEST_F(StatusCodePolicyTest, PromptTextsAndPageFollowTheAccount)
     EXPECT_EQ(prompts.toasts.last(), QStringLiteral(" tr:sessionTimeout"));
 }
 
+TEST_F(StatusCodePolicyTest, AnAnswerForThePreviousAccountPromptsNothingAndIsLoggedUnderItsOwnSite)
+{
+    const Reply replies[] = {
+        {401, "Unauthorized (401)", "text/plain"},
+        {307, ""},
+        {400, "No required SSL certificate was sent", "text/plain"},
+        {200, kSsoPage, "text/html"},
+    };
+    for (const auto &reply : replies) {
+        SCOPED_TRACE(reply.status);
+        signIn();
+        on(*site, QStringLiteral("/p"), reply);
+        auto errors = std::make_shared<int>(0);
+        CallOptions<int> options;
+        options.onErrorCallbackFunction = [errors](const ApiFailure &) { return ++*errors; };
+        // Sent for account A; account B becomes active before the answer is read.
+        auto pending = ApiService::get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 0; },
+                                            std::move(options));
+        ApiAccount other = *account;
+        other.baseUrl = QStringLiteral("https://b.example.com");
+        other.authentication = QStringLiteral("Basic b3RoZXI=");
+        other.generation = account->generation + 1;
+        account = other;
+        ASSERT_TRUE(await(std::move(pending)).has_value());
+        EXPECT_EQ(prompts.total(), 0);
+        EXPECT_TRUE(prompts.toasts.isEmpty());
+        EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
+        const QString log = logText();
+        const qsizetype record = log.lastIndexOf(QStringLiteral("host"));
+        ASSERT_GE(record, 0);
+        EXPECT_TRUE(log.mid(record, 200).contains(base(*site))) << "logged under the account it was made for";
+        EXPECT_FALSE(log.contains(QStringLiteral("b.example.com")));
+    }
+}
+
 TEST_F(StatusCodePolicyTest, FiveConcurrentExpiriesGiveOnePromptAndAClosedPromptRearms)
 {
     on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});

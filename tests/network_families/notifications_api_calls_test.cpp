@@ -3,6 +3,7 @@
 
 #include "network/app_service/credential_rule.h"
 #include "network/certificates_manager/client_transport.h"
+#include "network/extensions/notifications/ai_issue_details_chat_api_calls.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
 
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -24,6 +25,15 @@ const QString kToken = QStringLiteral("fcm:APA91b&token=x+y/z");
 class NotificationsApiCallsTest : public FamilyTestFixture
 {
 protected:
+    /// A form body's fields as a JSON object of texts, in the order sent.
+    static boost::json::value formOf(const fake_jira::RecordedRequest &request)
+    {
+        boost::json::object fields;
+        for (const auto &[name, value] : fake_jira::RecordedRequest::decodeQuery(request.body))
+            fields[name.toStdString()] = value.toStdString();
+        return fields;
+    }
+
     void SetUp() override
     {
         FamilyTestFixture::SetUp();
@@ -81,7 +91,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
     EXPECT_EQ(registration.path, QStringLiteral("/plugins/servlet/trelliq/devices"));
     EXPECT_EQ(registration.header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_FALSE(registration.header("Authorization").isEmpty());
-    EXPECT_EQ(bodyOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
+    EXPECT_EQ(formOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
                                                                            {"operatingSystem", "ios"},
                                                                            {"operatingSystemVersion", "17.2"},
                                                                            {"jiraUsername", "demo"},
@@ -89,7 +99,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
     EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
 
     ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(false)));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
     EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
     EXPECT_FALSE(registrationFlag());
     ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(true)));
@@ -97,7 +107,7 @@ TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip
 
     EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/devicesLogout"));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
     EXPECT_TRUE(servlet->devices.isEmpty());
     EXPECT_FALSE(registrationFlag());
     EXPECT_TRUE(backend->requests().isEmpty());
@@ -170,7 +180,7 @@ TEST_F(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
 {
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 3);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/notificationlist"));
-    EXPECT_EQ(bodyOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
+    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
 
     on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{500, "{}"});
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
@@ -234,6 +244,99 @@ TEST_F(NotificationsApiCallsTest, BackendOutsideTheNamedPeersGetsNoCredential)
         EXPECT_FALSE(request.hasHeader("JIRA_AUTH_X"));
         EXPECT_FALSE(request.hasHeader("JIRA_COOKIE_X"));
     }
+}
+
+} // namespace
+
+namespace {
+
+class NotificationListsTest : public NotificationsApiCallsTest
+{
+protected:
+    static QStringList ids(int count)
+    {
+        QStringList list;
+        for (int n = 1; n <= count; ++n)
+            list.append(QStringLiteral("n-%1").arg(n));
+        return list;
+    }
+};
+
+TEST_F(NotificationListsTest, DataCenterListPagesByTwenty)
+{
+    servlet->notificationIds = ids(45);
+    auto notifications = calls();
+    QList<QString> seen;
+    for (const qint64 startAt : {0, 20, 40}) {
+        const auto page = await(notifications.getNotificationList(QStringLiteral("demo"), startAt));
+        ASSERT_TRUE(page && page->hasValue());
+        EXPECT_EQ(page->value().total, 45);
+        for (const auto &notification : page->value().values)
+            seen.append(notification.id.value_or(QString()));
+        const auto request = lastSiteRequest();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(decodedTarget(request),
+                  "/plugins/servlet/trelliq/notificationlist?startAt=" + QByteArray::number(startAt)
+                      + "&size=20&jiraUsername=demo");
+        EXPECT_TRUE(request.body.isEmpty());
+        EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
+    }
+    EXPECT_EQ(seen, ids(45));
+    const auto first = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
+    ASSERT_TRUE(first && first->hasValue());
+    const auto &entry = first->value().values.at(0);
+    EXPECT_EQ(entry.title, QStringLiteral("TRL-1 was updated"));
+    EXPECT_EQ(entry.message, QStringLiteral("Demo changed the status to Done"));
+    EXPECT_EQ(entry.issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(entry.notificationDateAsTimestamp, 1772442000000);
+
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{403, R"({"message":"No add-on licence"})"});
+    const auto refused = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
+    ASSERT_TRUE(refused && refused->isError());
+    EXPECT_FALSE(refused->error().message.isEmpty());
+}
+
+TEST_F(NotificationListsTest, CloudHistoryIsOneWholePage)
+{
+    setCloud(true);
+    cloud->notificationIds = ids(30);
+    auto notifications = calls();
+    const auto history = await(notifications.getNotificationListCloud());
+    ASSERT_TRUE(history && history->hasValue());
+    EXPECT_EQ(history->value().total, 30);
+    ASSERT_EQ(history->value().values.size(), 30);
+    EXPECT_EQ(history->value().values.at(29).id, QStringLiteral("n-30"));
+    EXPECT_EQ(history->value().values.at(0).title, QStringLiteral("TRL-1 was updated"));
+    ASSERT_EQ(backend->requests().size(), 1);
+    const auto request = backend->requests().last();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, QStringLiteral("/NotificationsHistory"));
+    EXPECT_EQ(request.queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
+    EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
+    EXPECT_TRUE(site->requests().isEmpty());
+
+    on(*backend, QStringLiteral("/NotificationsHistory"), Reply{200, R"({"status":"Error"})"});
+    const auto unreadable = await(notifications.getNotificationListCloud());
+    ASSERT_TRUE(unreadable && unreadable->isError());
+}
+
+TEST_F(NotificationListsTest, AiMessageReachesTheAddOnServlet)
+{
+    AiIssueDetailsChatApiCalls ai(api);
+    const auto answer = await(ai.sendAiMessage(QStringLiteral("hello")));
+    ASSERT_TRUE(answer && answer->hasValue());
+    EXPECT_EQ(answer->value().statusCode, 200);
+    ASSERT_TRUE(answer->value().data);
+    EXPECT_EQ(std::string(answer->value().data->at("model").as_string()), "gpt-4o");
+    const auto request = lastSiteRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, QStringLiteral("/plugins/servlet/lumeq/ai-response"));
+    EXPECT_EQ(bodyOf(request), parse(R"({"userInput":"hello"})"));
+
+    on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), Reply{404, R"({"errorMessages":["No AI add-on"]})"});
+    const auto missing = await(ai.sendAiMessage(QStringLiteral("hello")));
+    ASSERT_TRUE(missing && missing->isError());
+    EXPECT_FALSE(missing->error().message.isEmpty());
 }
 
 } // namespace

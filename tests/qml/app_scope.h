@@ -2,9 +2,12 @@
 
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_update_check.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -17,7 +20,7 @@
 
 /// A fresh service scope for one QML test: the app's services with the
 /// given brand name, the theme following this scope's theme manager, and
-/// the screens registered on the root navigator.
+/// the screens registered on the scope's navigator.
 struct AppScope
 {
     explicit AppScope(const QString &appName)
@@ -27,7 +30,8 @@ struct AppScope
         app->session.brandConfig = brand;
         AppServices::registerIn(services, app);
         Theme::instance().setSource(themeManager, nullptr);
-        registerAppScreens(navigatorKey(), app->session);
+        registerAppScreens(app->navigator(), app->session);
+        registerUpdateManager(services, *app, app->navigator(), app->toasts());
     }
 
     /// Lets the engine's singletons come from this scope.

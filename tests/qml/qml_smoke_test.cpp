@@ -4,6 +4,9 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "qml/loaded_view.h"
+#include "screens/updates/update_manager.h"
+#include "screens/updates/update_screen_arguments.h"
+#include "core/injections/get_it.h"
 
 #include "support/await.h"
 
@@ -39,39 +42,109 @@ struct ViewCase
 // root navigator.
 const ViewCase kViews[] = {
     {"main_splash", kMain,
-     [](AppScope &) {
-         navigatorKey().reset(QStringLiteral("splash"));
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("splash"));
          return QVariantMap();
      }},
     {"main_screens", kMain,
-     [](AppScope &) {
-         navigatorKey().reset(QStringLiteral("welcome"));
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("welcome"));
          for (const char *name : {"url", "home", "accountList", "shakeFeedback", "empty", "splash"})
-             navigatorKey().push(QString::fromLatin1(name));
+             scope.app->navigator().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
     {"main_toast_and_dialog", kMain,
-     [](AppScope &) {
-         navigatorKey().reset(QStringLiteral("home"));
-         Toasts::instance().show(QStringLiteral("Issue created"), Toasts::Kind::Success, 0);
-         [[maybe_unused]] auto answer = Dialogs::instance().ask(
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         scope.app->toasts().show(QStringLiteral("Issue created"), Toasts::Kind::Success, 0);
+         [[maybe_unused]] auto answer = scope.app->dialogs().alertDialog(
              QStringLiteral("Alert"), QStringLiteral("Are you sure you want to delete this certificate?"),
-             {QStringLiteral("Yes"), QStringLiteral("No")});
+             {QStringLiteral("no"), QStringLiteral("yes")});
+         return QVariantMap();
+     }},
+    {"main_centred_toast", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         Toasts::Options options;
+         options.gravity = Toasts::Gravity::Center;
+         options.backgroundColor = QColor(Qt::white);
+         scope.app->toasts().show(QStringLiteral("Copied"), options);
+         return QVariantMap();
+     }},
+    {"main_sheet", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         SheetOptions options;
+         options.title = QStringLiteral("Sort by");
+         [[maybe_unused]] auto closed =
+             scope.app->navigator().showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+         return QVariantMap();
+     }},
+    {"main_sheet_as_dialog", kMain,
+     [](AppScope &scope) {
+         Navigator &navigator = scope.app->navigator();
+         navigator.reset(QStringLiteral("home"));
+         navigator.setWindowSize(QSizeF(800, 1200));
+         SheetOptions options;
+         options.title = QStringLiteral("Choose a certificate");
+         options.showDialogOnTablet = true;
+         [[maybe_unused]] auto closed = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+         return QVariantMap();
+     }},
+    {"main_screen_as_dialog", kMain,
+     [](AppScope &scope) {
+         Navigator &navigator = scope.app->navigator();
+         navigator.reset(QStringLiteral("home"));
+         navigator.setWindowSize(QSizeF(800, 1200));
+         [[maybe_unused]] auto closed = navigator.openScreen(QStringLiteral("empty"));
+         return QVariantMap();
+     }},
+    {"main_loading_indicator", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         scope.app->navigator().showTransparentLoadingIndicator();
          return QVariantMap();
      }},
     {"main_certificate_card", kMain,
      [](AppScope &scope) {
-         navigatorKey().reset(QStringLiteral("home"));
+         scope.app->navigator().reset(QStringLiteral("home"));
          scope.app->certificatePrompt().show(
              QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
              {}, {});
          return QVariantMap();
+     }},
+    {"main_update_toast", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         scope.services.get<UpdateManager>()->showUpdateToast(QStringLiteral("New update available!"),
+                                                              QStringLiteral("Update"));
+         return QVariantMap();
+     }},
+    {"update_screen_required", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
+     [](AppScope &) {
+         return updateScreenArguments({true, true, true, Version(2, 4, 0, 12), Version(3, 1, 0), QStringLiteral("trelliq")},
+                                      [](const QString &, const QString &fallback) { return fallback; });
+     }},
+    {"update_screen_addon", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
+     [](AppScope &) {
+         return updateScreenArguments({false, false, true, std::nullopt, Version(3, 1, 0), QStringLiteral("trelliq")},
+                                      [](const QString &, const QString &fallback) { return fallback; });
      }},
     {"splash_screen", "qrc:/Trelliq/SplashScreen/SplashScreen.qml",
      [](AppScope &) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Trelliq")}}; }},
     {"placeholder_screen", "qrc:/Trelliq/App/qml/PlaceholderScreen.qml",
      [](AppScope &) { return QVariantMap{{QStringLiteral("screenName"), QStringLiteral("home")}}; }},
     {"empty_screen", "qrc:/Trelliq/App/qml/EmptyScreen.qml", [](AppScope &) { return QVariantMap(); }},
+    {"core_widgets_empty_state", "qrc:/Trelliq/CoreWidgets/qml/EmptyState.qml",
+     [](AppScope &) {
+         return QVariantMap{{QStringLiteral("title"), QStringLiteral("Lumeq Error")},
+                            {QStringLiteral("message"), QStringLiteral("It seems like the API key is missing.")},
+                            {QStringLiteral("actionLabel"), QStringLiteral("How to fix")}};
+     }},
+    {"core_widgets_no_results", "qrc:/Trelliq/CoreWidgets/qml/NoResults.qml",
+     [](AppScope &) { return QVariantMap{{QStringLiteral("message"), QStringLiteral("No results")}}; }},
+    {"core_widgets_full_page_loader", "qrc:/Trelliq/CoreWidgets/qml/FullPageLoader.qml",
+     [](AppScope &) { return QVariantMap(); }},
 };
 
 QStringList &messages()
@@ -102,8 +175,6 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        Dialogs::instance().dismiss();
-        Toasts::instance().hide();
     }
 };
 

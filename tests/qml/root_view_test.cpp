@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         // Every test starts from the first screen of a start.
-        navigatorKey().reset(QStringLiteral("splash"));
+        scope.app->navigator().reset(QStringLiteral("splash"));
         scope.attach(engine);
         view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
@@ -70,21 +70,21 @@ TEST_F(RootView, TheSplashIsTheNavigatorsFirstScreenAndTheOnlyOne)
     // The root window draws no splash of its own.
     EXPECT_EQ(countOf(view->window()->contentItem(), "SplashScreen"), 1);
 
-    navigatorKey().reset(QStringLiteral("home"));
+    scope.app->navigator().reset(QStringLiteral("home"));
     EXPECT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("home")); }));
     EXPECT_EQ(countOf(view->window()->contentItem(), "SplashScreen"), 0);
 }
 
 TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
 {
-    navigatorKey().reset(QStringLiteral("url"));
-    navigatorKey().push(QStringLiteral("accountList"));
+    scope.app->navigator().reset(QStringLiteral("url"));
+    scope.app->navigator().push(QStringLiteral("accountList"));
     ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("accountList")); }));
     QQuickItem *below = item(QStringLiteral("url"));
     ASSERT_TRUE(below) << "the page below stays loaded";
     EXPECT_FALSE(below->isVisible());
 
-    navigatorKey().pop();
+    scope.app->navigator().pop();
     EXPECT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
     EXPECT_EQ(item(QStringLiteral("url")), below) << "popping keeps the page below as it was";
     EXPECT_FALSE(item(QStringLiteral("accountList")));
@@ -93,7 +93,7 @@ TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
 TEST_F(RootView, EveryRegisteredScreenLoads)
 {
     for (const char *name : {"welcome", "url", "home", "accountList", "splash"}) {
-        navigatorKey().reset(QString::fromLatin1(name));
+        scope.app->navigator().reset(QString::fromLatin1(name));
         QQuickItem *page = item(QStringLiteral("page:") + QString::fromLatin1(name));
         ASSERT_TRUE(page) << name;
         EXPECT_TRUE(page->property("item").value<QObject *>()) << name << " has no view";
@@ -103,29 +103,55 @@ TEST_F(RootView, EveryRegisteredScreenLoads)
 TEST_F(RootView, ShowsTheVisibleToast)
 {
     EXPECT_FALSE(shown(QStringLiteral("toastBar")));
-    Toasts::instance().show(QStringLiteral("Saved"), Toasts::Kind::Success, 0);
+    scope.app->toasts().show(QStringLiteral("Saved"), Toasts::Kind::Success, 0);
     EXPECT_TRUE(shown(QStringLiteral("toastBar")));
-    Toasts::instance().hide();
+    scope.app->toasts().hide();
     EXPECT_FALSE(shown(QStringLiteral("toastBar")));
 }
 
 
 TEST_F(RootView, DialogButtonAnswersTheDialog)
 {
-    navigatorKey().reset(QStringLiteral("home"));
-    auto answer = Dialogs::instance().ask(QStringLiteral("Alert"), QStringLiteral("Delete?"),
-                                          {QStringLiteral("Yes"), QStringLiteral("No")});
+    scope.app->navigator().reset(QStringLiteral("home"));
+    auto answer = scope.app->dialogs().alertDialog(QStringLiteral("Alert"), QStringLiteral("Delete?"),
+                                                   {QStringLiteral("no"), QStringLiteral("yes")});
     QObject *dialog = view->root()->findChild<QObject *>(QStringLiteral("alertDialog"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(testing_support::waitUntil([&] { return dialog->property("visible").toBool(); }));
 
     QQuickItem *no = nullptr;
     ASSERT_TRUE(testing_support::waitUntil(
-        [&] { return (no = buttonWithText(view->window()->contentItem(), QStringLiteral("No"))); }));
+        [&] { return (no = buttonWithText(view->window()->contentItem(), QStringLiteral("no"))); }));
     QMetaObject::invokeMethod(no, "clicked");
-    EXPECT_EQ(testing_support::await(std::move(answer)), 1);
-    EXPECT_FALSE(Dialogs::instance().isOpen());
+    EXPECT_EQ(testing_support::await(std::move(answer)), Dialogs::Answer::Cancelled);
+    EXPECT_FALSE(scope.app->dialogs().isOpen());
     EXPECT_TRUE(testing_support::waitUntil([&] { return !dialog->property("visible").toBool(); }));
+}
+
+TEST_F(RootView, ASheetShowsOverTheTopPageAndItsCloseButtonClosesTheDialogForm)
+{
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    SheetOptions options;
+    options.title = QStringLiteral("Sort by");
+    auto sheet = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("sheet")); }));
+    EXPECT_TRUE(shown(QStringLiteral("page:home"))) << "the page stays visible below the sheet";
+    EXPECT_FALSE(shown(QStringLiteral("sheetClose"))) << "a sheet has no close button";
+    navigator.pop(QStringLiteral("priority"));
+    const auto sorted = testing_support::await(std::move(sheet));
+    ASSERT_TRUE(sorted);
+    EXPECT_EQ(sorted->toString(), QStringLiteral("priority"));
+
+    navigator.setWindowSize(QSizeF(800, 1200));
+    options.showDialogOnTablet = true;
+    auto dialog = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("sheetClose")); }));
+    EXPECT_TRUE(shown(QStringLiteral("dialog")));
+    EXPECT_TRUE(shown(QStringLiteral("divider")));
+    QMetaObject::invokeMethod(item(QStringLiteral("sheetClose")), "clicked");
+    EXPECT_TRUE(testing_support::await(std::move(dialog)));
+    EXPECT_EQ(navigator.depth(), 1);
 }
 
 TEST_F(RootView, TheWindowFollowsTheDarkMode)
@@ -140,7 +166,7 @@ TEST_F(RootView, TheWindowFollowsTheDarkMode)
 
 TEST_F(RootView, TheCertificateCardConfiguresOrCloses)
 {
-    navigatorKey().reset(QStringLiteral("home"));
+    scope.app->navigator().reset(QStringLiteral("home"));
     CertificatePrompt &prompt = scope.app->certificatePrompt();
     EXPECT_FALSE(shown(QStringLiteral("certificateCard")));
     int closed = 0;

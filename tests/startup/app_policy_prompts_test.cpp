@@ -3,6 +3,7 @@
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,14 @@ namespace {
 class AppPolicyPromptsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { navigatorKey().reset(QStringLiteral("home")); }
+    void SetUp() override { navigator.reset(QStringLiteral("home")); }
 
+    ManualClock clock;
     AppTexts texts{nullptr};
     CertificatePrompt certificate{nullptr};
-    AppPolicyPrompts prompts{texts, certificate};
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    AppPolicyPrompts prompts{texts, certificate, navigator, toasts};
     int closed = 0;
     std::function<void()> onClosed = [this] { ++closed; };
 };
@@ -26,7 +30,6 @@ TEST_F(AppPolicyPromptsTest, ReloginBecomesTheOnlyPageAndReportsItsCloseOnce)
     account.baseUrl = QStringLiteral("https://jira.example.test");
     prompts.openSsoRelogin(account, QStringLiteral("Session expired"), onClosed);
 
-    Navigator &navigator = navigatorKey();
     ASSERT_EQ(navigator.depth(), 1);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("ssoRelogin"));
     EXPECT_EQ(navigator.entries().first().arguments.value(QStringLiteral("baseUrl")).toString(), account.baseUrl);
@@ -43,34 +46,34 @@ TEST_F(AppPolicyPromptsTest, ReloginBecomesTheOnlyPageAndReportsItsCloseOnce)
 TEST_F(AppPolicyPromptsTest, TokenScreenAndTempoToken)
 {
     prompts.openGenerateToken(ApiAccount{}, onClosed);
-    EXPECT_EQ(navigatorKey().currentName(), QStringLiteral("generateToken"));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("generateToken"));
     prompts.openTempoToken();
-    EXPECT_EQ(navigatorKey().depth(), 2);
-    EXPECT_EQ(navigatorKey().currentName(), QStringLiteral("tempoToken"));
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("tempoToken"));
     EXPECT_EQ(closed, 0);
-    navigatorKey().reset(QStringLiteral("home"));
+    navigator.reset(QStringLiteral("home"));
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(AppPolicyPromptsTest, CertificateCardStaysUntilClosedThenReportsOnce)
 {
-    Toasts::instance().show(QStringLiteral("an earlier toast"), Toasts::Kind::Info, 0);
+    toasts.show(QStringLiteral("an earlier toast"), Toasts::Kind::Info, 0);
     prompts.removeToastBars();
     prompts.showCertificateToastBar(onClosed);
-    EXPECT_FALSE(Toasts::instance().isVisible()) << "the card is no toast";
+    EXPECT_FALSE(toasts.isVisible()) << "the card is no toast";
     ASSERT_TRUE(certificate.isVisible());
     EXPECT_TRUE(certificate.text().contains(QStringLiteral("SSL certificate")));
     EXPECT_EQ(closed, 0);
 
     // Other toasts come and go; the card stays.
     prompts.showToast(QStringLiteral("another"));
-    Toasts::instance().hide();
+    toasts.hide();
     EXPECT_TRUE(certificate.isVisible());
 
     certificate.dismiss();
     EXPECT_FALSE(certificate.isVisible());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(navigatorKey().currentName(), QStringLiteral("home"));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
     certificate.dismiss();
     EXPECT_EQ(closed, 1);
 }
@@ -81,8 +84,8 @@ TEST_F(AppPolicyPromptsTest, ConfigureClosesTheCardAndOpensTheCertificatePicker)
     certificate.configure();
     EXPECT_FALSE(certificate.isVisible());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(navigatorKey().depth(), 2);
-    EXPECT_EQ(navigatorKey().currentName(), CertificatePrompt::pickerScreen);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.currentName(), CertificatePrompt::pickerScreen);
 
     // Removing the toast bars takes the card too.
     prompts.showCertificateToastBar(onClosed);

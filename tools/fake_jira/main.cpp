@@ -2,6 +2,7 @@
 // real site: ./dev fake-jira [--port N] [--cloud] [--password SECRET]
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/push_routes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,6 +48,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Cloud accounts register for push with the brand's backend, not the site: a stand-in serves it.
+    fake_jira::FakeJira::Options backendOptions;
+    backendOptions.seed = false;
+    // The app sends credentials to its backend over HTTPS only; the backend checks none itself.
+    backendOptions.https = true;
+    backendOptions.requireLogin = false;
+    fake_jira::FakeJira backend(backendOptions);
+    if (parser.isSet(cloudOption)) {
+        fake_jira::PushRoutes::installCloudBackend(backend);
+        if (!backend.start()) {
+            std::fprintf(stderr, "fake_jira: cannot start the cloud backend stand-in\n");
+            return 1;
+        }
+    }
+
     const fake_jira::FakeJira::Login &login = jira.login();
     const QString text = QStringLiteral(
         "Fake Jira (%1) at %2\n"
@@ -57,6 +73,8 @@ int main(int argc, char **argv)
              jira.baseUrl().toString(), login.username, login.password, login.email, login.apiToken,
              login.personalAccessToken);
     std::fputs(qPrintable(text), stdout);
+    if (parser.isSet(cloudOption))
+        std::fputs(qPrintable(QStringLiteral("  cloud backend stand-in: %1/\n").arg(backend.baseUrl().toString())), stdout);
     std::fflush(stdout);
     return app.exec();
 }

@@ -3,18 +3,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Trelliq.Navigation as Nav
+import Trelliq.Theme as T
 
-// The open dialog of Dialogs. It closes only through its buttons, so that
-// what is on screen always follows Dialogs.
+// The open dialog of Dialogs: the buttons Dialogs names, cancel then submit.
+// A tap outside dismisses it through Dialogs, so that what is on screen
+// always follows Dialogs.
 Dialog {
     id: dialog
-
-    function choose(index: int): void {
-        if (Nav.Dialogs.buttons.length > 0)
-            Nav.Dialogs.answer(index);
-        else
-            Nav.Dialogs.dismiss();
-    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -23,6 +18,7 @@ Dialog {
     // The dim behind sets it apart; an elevation shadow needs a GPU, and the
     // software renderer of the screenshot tests would drop the fill with it.
     Material.elevation: 0
+    Material.background: T.Theme.colors.TextFieldBackground
     closePolicy: Popup.NoAutoClose
     visible: Nav.Dialogs.isOpen
     title: Nav.Dialogs.title
@@ -33,18 +29,31 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
+    Overlay.modal: Rectangle {
+        color: "#52000000"
+
+        TapHandler {
+            onTapped: Nav.Dialogs.dismiss()
+        }
+    }
+
     footer: DialogButtonBox {
-        Repeater {
-            model: Nav.Dialogs.buttons.length > 0 ? Nav.Dialogs.buttons : [qsTr("OK")]
+        visible: Nav.Dialogs.cancelLabel !== "" || Nav.Dialogs.submitLabel !== ""
 
-            delegate: Button {
-                required property int index
-                required property string modelData
+        Button {
+            objectName: "dialogCancel"
+            visible: Nav.Dialogs.cancelLabel !== ""
+            text: Nav.Dialogs.cancelLabel
+            flat: true
+            onClicked: Nav.Dialogs.cancel()
+        }
 
-                text: modelData
-                flat: true
-                onClicked: dialog.choose(index)
-            }
+        Button {
+            objectName: "dialogSubmit"
+            visible: Nav.Dialogs.submitLabel !== ""
+            text: Nav.Dialogs.submitLabel
+            flat: true
+            onClicked: Nav.Dialogs.submit()
         }
     }
 }

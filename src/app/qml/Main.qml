@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.App as App
+import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
+import Trelliq.Updates as Updates
 
 // The root view, in the brand's theme and the current light or dark mode:
 // the navigator's screen stack (the first screen, the splash among them,
@@ -19,16 +21,26 @@ T.ThemedWindow {
     LayoutMirroring.enabled: App.AppTexts.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // Tablet and desktop sizes open screens and pickers as dialogs.
+    onWidthChanged: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
+    onHeightChanged: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
+    Component.onCompleted: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
+
     ScreenStack {
         anchors.fill: parent
     }
 
     ToastBar {
         objectName: "toastBar"
+        x: (root.width - width) / 2
+        y: Nav.Toasts.gravity === Nav.Toasts.Center ? (root.height - height) / 2 : root.height - height - 32
+        width: Math.min(implicitWidth, root.width - 48)
+    }
+
+    Updates.UpdateToastBar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
-        width: Math.min(implicitWidth, parent.width - 48)
     }
 
     CertificateCard {

@@ -2,27 +2,62 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.Navigation as Nav
 
-// One page per navigator entry; only the top one is shown, the ones below
-// keep their state until they are popped.
+// One entry per navigator row. Of the pages only the top one is shown, the
+// ones below keep their state until they are popped; dialogs, sheets and the
+// loading spinner above the top page are shown over it.
 Item {
     id: stack
 
     Repeater {
         model: Nav.Navigator
 
-        delegate: Loader {
-            id: page
+        delegate: Item {
+            id: entry
 
             required property int index
             required property string screenName
             required property url screenSource
             required property var screenProperties
+            required property int screenPresentation
+            required property var screenFrame
+
+            readonly property bool isPage: screenPresentation === Nav.Navigator.Page
+                                           || screenPresentation === Nav.Navigator.FullScreenPage
 
             objectName: "page:" + screenName
             width: stack.width
             height: stack.height
-            visible: index === Nav.Navigator.depth - 1
-            Component.onCompleted: page.setSource(page.screenSource, page.screenProperties)
+            visible: entry.isPage ? index === Nav.Navigator.topPageIndex : index > Nav.Navigator.topPageIndex
+
+            // What tests and callers read: the view of the entry.
+            readonly property var item: entry.isPage ? pageLoader.item : overlayLoader.item
+
+            Loader {
+                id: pageLoader
+
+                anchors.fill: parent
+                Component.onCompleted: if (entry.isPage) setSource(entry.screenSource, entry.screenProperties)
+            }
+
+            Loader {
+                id: overlayLoader
+
+                anchors.fill: parent
+                Component.onCompleted: {
+                    if (entry.isPage)
+                        return;
+                    if (entry.screenPresentation === Nav.Navigator.LoadingIndicator) {
+                        setSource(Qt.resolvedUrl("LoadingOverlay.qml"));
+                        return;
+                    }
+                    setSource(Qt.resolvedUrl("ScreenFrame.qml"), {
+                        screenSource: entry.screenSource,
+                        screenProperties: entry.screenProperties,
+                        frame: entry.screenFrame,
+                        sheet: entry.screenPresentation === Nav.Navigator.Sheet
+                    });
+                }
+            }
         }
     }
 }

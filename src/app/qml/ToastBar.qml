@@ -1,37 +1,29 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Trelliq.Navigation as Nav
+import Trelliq.Theme as T
 
-// The visible toast of Toasts.
+// The visible plain toast of Toasts, at the bottom edge or centred; the
+// colours the caller left out come from the theme.
 Pane {
     id: toast
 
-    function backgroundFor(kind: int): color {
-        switch (kind) {
-        case Nav.Toasts.Success:
-            return Material.color(Material.Green, Material.Shade700);
-        case Nav.Toasts.Error:
-            return Material.color(Material.Red, Material.Shade700);
-        default:
-            return Material.color(Material.Grey, Material.Shade800);
-        }
-    }
-
     visible: Nav.Toasts.visible
+    padding: 12
 
     // A flat background: an elevation shadow would need a GPU, and the
     // software renderer of the screenshot tests would drop it with the fill.
     background: Rectangle {
         radius: 4
-        color: toast.backgroundFor(Nav.Toasts.kind)
+        color: T.Theme.pick(Nav.Toasts.backgroundColor, T.Theme.colors.TextFieldBackground)
     }
 
     Label {
         width: Math.min(implicitWidth, toast.availableWidth)
         text: Nav.Toasts.text
-        color: "white"
+        color: T.Theme.pick(Nav.Toasts.textColor, T.Theme.colors.SecondaryText)
+        font.pixelSize: Nav.Toasts.fontSize
         wrapMode: Text.Wrap
     }
 }

@@ -1,68 +1,86 @@
 #include "core/navigation/dialogs.h"
 
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+
 #include <QCoroFuture>
 #include <QJSEngine>
 
-Dialogs::Dialogs(QObject *parent)
+Dialogs::Dialogs(Translate translate, QObject *parent)
     : QObject(parent)
+    , m_translate(std::move(translate))
 {
 }
 
 Dialogs::~Dialogs()
 {
     if (m_pending) {
-        m_pending->addResult(kDismissed);
+        m_pending->addResult(Answer::Dismissed);
         m_pending->finish();
     }
 }
 
-Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *)
+Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *engine)
 {
-    Dialogs *dialogs = &instance();
+    Dialogs *dialogs = scopeOf(engine).get<Dialogs>().get();
     QJSEngine::setObjectOwnership(dialogs, QJSEngine::CppOwnership);
     return dialogs;
 }
 
-Dialogs &Dialogs::instance()
+QCoro::Task<Dialogs::Answer> Dialogs::alertDialog(const QString &title, const QString &message, DialogButtons buttons)
 {
-    // Never destroyed, like the root view that shows it.
-    static auto *dialogs = new Dialogs(nullptr);
-    return *dialogs;
+    // A missing translation shows the key itself.
+    const auto label = [this](const QString &key) { return key.isEmpty() ? QString() : m_translate(key, key); };
+    return open(title, message, label(buttons.cancelText), label(buttons.submitText));
 }
 
-QCoro::Task<int> Dialogs::ask(const QString &title, const QString &message, const QStringList &buttons)
+QCoro::Task<Dialogs::Answer> Dialogs::alertDialogForAdvanced(const QString &title, const QString &message)
+{
+    return open(title, message, {}, m_translate(QStringLiteral("ok"), QStringLiteral("Ok")));
+}
+
+QCoro::Task<Dialogs::Answer> Dialogs::open(const QString &title, const QString &message, QString cancelLabel,
+                                           QString submitLabel)
 {
     if (m_pending)
-        close(kDismissed);
+        close(Answer::Dismissed);
     m_title = title;
     m_message = message;
-    m_buttons = buttons;
+    m_cancelLabel = std::move(cancelLabel);
+    m_submitLabel = std::move(submitLabel);
     m_pending.emplace();
     m_pending->start();
-    QFuture<int> answer = m_pending->future();
+    QFuture<Answer> answer = m_pending->future();
     Q_EMIT changed();
     co_return co_await answer;
 }
 
-void Dialogs::answer(int index)
+void Dialogs::submit()
 {
-    if (m_pending && index >= 0 && index < m_buttons.size())
-        close(index);
+    if (m_pending && !m_submitLabel.isEmpty())
+        close(Answer::Submitted);
+}
+
+void Dialogs::cancel()
+{
+    if (m_pending && !m_cancelLabel.isEmpty())
+        close(Answer::Cancelled);
 }
 
 void Dialogs::dismiss()
 {
     if (m_pending)
-        close(kDismissed);
+        close(Answer::Dismissed);
 }
 
-void Dialogs::close(int answer)
+void Dialogs::close(Answer answer)
 {
-    QPromise<int> pending = std::move(*m_pending);
+    QPromise<Answer> pending = std::move(*m_pending);
     m_pending.reset();
     m_title.clear();
     m_message.clear();
-    m_buttons.clear();
+    m_cancelLabel.clear();
+    m_submitLabel.clear();
     Q_EMIT changed();
     pending.addResult(answer);
     pending.finish();

@@ -4,16 +4,24 @@
 #include <QObject>
 #include <QPromise>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class QJSEngine;
 class QQmlEngine;
 
-/// The open alert dialog as data; the QML root shows it. Opening a dialog
-/// while another is open dismisses the other one.
+/// The keys of an alert's two buttons; an empty key leaves its button out.
+struct DialogButtons
+{
+    QString cancelText = QStringLiteral("cancel");
+    QString submitText = QStringLiteral("ok");
+};
+
+/// The open alert dialog as data; the QML root shows it. It has up to two
+/// buttons, cancel then submit, labelled with the localised texts of their
+/// keys. Opening a dialog while another is open dismisses the other one.
 class Dialogs : public QObject
 {
     Q_OBJECT
@@ -22,42 +30,53 @@ class Dialogs : public QObject
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(QStringList buttons READ buttons NOTIFY changed)
+    /// Empty when the dialog has no such button.
+    Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY changed)
+    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
 public:
-    /// The answer of a dialog closed without choosing a button.
-    static constexpr int kDismissed = -1;
+    /// How a dialog was closed.
+    enum class Answer { Dismissed, Cancelled, Submitted };
+    Q_ENUM(Answer)
 
-    // No default argument: Qt 6.4 registers a default-constructible
-    // singleton by construction per engine and would never call create().
-    explicit Dialogs(QObject *parent);
+    /// The text of a key in the current language, else the fallback given.
+    using Translate = std::function<QString(const QString &key, const QString &fallback)>;
+
+    Dialogs(Translate translate, QObject *parent);
     ~Dialogs() override;
 
-    /// The process-wide dialogs, handed to QML without giving QML ownership.
-    static Dialogs *create(QQmlEngine *, QJSEngine *);
-    static Dialogs &instance();
+    /// The app's dialogs from the engine's service scope; QML does not own them.
+    static Dialogs *create(QQmlEngine *, QJSEngine *engine);
 
-    /// Opens the dialog and completes with the index of the chosen button,
-    /// or kDismissed.
-    QCoro::Task<int> ask(const QString &title, const QString &message, const QStringList &buttons);
+    /// Opens the alert and completes when it closes: Submitted by the submit
+    /// button (the caller then runs its action), Cancelled by the cancel
+    /// button, Dismissed by a tap outside or a newer dialog.
+    QCoro::Task<Answer> alertDialog(const QString &title, const QString &message, DialogButtons buttons = {});
+    /// The alert of the advanced search: one button, "ok" ("Ok" untranslated).
+    QCoro::Task<Answer> alertDialogForAdvanced(const QString &title, const QString &message);
 
-    /// Closes the dialog with the button at `index`; an index out of range
-    /// leaves it open.
-    Q_INVOKABLE void answer(int index);
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE void cancel();
+    /// A tap outside the dialog.
     Q_INVOKABLE void dismiss();
 
     bool isOpen() const { return m_pending.has_value(); }
     QString title() const { return m_title; }
     QString message() const { return m_message; }
-    QStringList buttons() const { return m_buttons; }
+    QString cancelLabel() const { return m_cancelLabel; }
+    QString submitLabel() const { return m_submitLabel; }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void close(int answer);
+    QCoro::Task<Answer> open(const QString &title, const QString &message, QString cancelLabel,
+                             QString submitLabel);
+    void close(Answer answer);
 
+    Translate m_translate;
     QString m_title;
     QString m_message;
-    QStringList m_buttons;
-    std::optional<QPromise<int>> m_pending;
+    QString m_cancelLabel;
+    QString m_submitLabel;
+    std::optional<QPromise<Answer>> m_pending;
 };

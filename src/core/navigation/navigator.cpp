@@ -1,5 +1,8 @@
 #include "core/navigation/navigator.h"
 
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+
 #include <QCoroFuture>
 #include <QDebug>
 #include <QJSEngine>
@@ -17,18 +20,26 @@ Navigator::~Navigator()
     }
 }
 
-Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
+Navigator *Navigator::create(QQmlEngine *, QJSEngine *engine)
 {
-    Navigator *navigator = &navigatorKey();
+    Navigator *navigator = scopeOf(engine).get<Navigator>().get();
     QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
     return navigator;
 }
 
-Navigator &navigatorKey()
+bool Navigator::isTablet(const QSizeF &size)
 {
-    // Never destroyed: views may still read it while the process ends.
-    static auto *navigator = new Navigator(nullptr);
-    return *navigator;
+    return qMin(size.width(), size.height()) > kLargeWindowSide;
+}
+
+void Navigator::setWindowSize(const QSizeF &size)
+{
+    if (size == m_windowSize)
+        return;
+    const bool wasLarge = isDesktopOrTablet();
+    m_windowSize = size;
+    if (wasLarge != isDesktopOrTablet())
+        Q_EMIT windowSizeChanged();
 }
 
 void Navigator::registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults)
@@ -49,7 +60,82 @@ void Navigator::push(const QString &name, const QVariantMap &arguments)
 
 QCoro::Task<QVariant> Navigator::pushForResult(const QString &name, const QVariantMap &arguments)
 {
+    return pushEntry(makeEntry(name, arguments));
+}
+
+QCoro::Task<QVariant> Navigator::openScreen(const QString &name, const QVariantMap &arguments,
+                                            ScreenOptions options)
+{
     ScreenEntry entry = makeEntry(name, arguments);
+    if (isDesktopOrTablet()) {
+        entry.presentation = ScreenPresentation::Dialog;
+        entry.frame = {
+            {QStringLiteral("width"), kDialogWidth},
+            {QStringLiteral("padding"), options.contentPadding},
+            {QStringLiteral("barrierDismissible"), options.barrierDismissible},
+            {QStringLiteral("alertStyle"), options.useAlertDialog},
+        };
+    } else if (options.fullScreenDialog) {
+        entry.presentation = ScreenPresentation::FullScreenPage;
+    }
+    return pushEntry(std::move(entry));
+}
+
+QCoro::Task<QVariant> Navigator::showDialogOrBottomSheet(const QString &name, const QVariantMap &arguments,
+                                                         SheetOptions options)
+{
+    ScreenEntry entry = makeEntry(name, arguments);
+    const bool asDialog = isDesktopOrTablet() && options.showDialogOnTablet;
+    entry.presentation = asDialog ? ScreenPresentation::Dialog : ScreenPresentation::Sheet;
+    // The close button and the divider belong to the dialog form's title row;
+    // the gap above the content to the dialog form, with or without that row.
+    entry.frame = {
+        {QStringLiteral("title"), options.title},
+        {QStringLiteral("showTitleBar"), options.showTitleBar},
+        {QStringLiteral("closeButton"), asDialog && options.showTitleBar},
+        {QStringLiteral("divider"), asDialog && options.showTitleBar},
+        {QStringLiteral("topGap"), asDialog ? 10 : 0},
+        {QStringLiteral("isScrollable"), options.isScrollable},
+        {QStringLiteral("padding"), options.isScrollable || !options.padding ? -1 : *options.padding},
+        {QStringLiteral("barrierDismissible"), true},
+    };
+    if (asDialog) {
+        // The space a dialog gets is the window less the toolkit's dialog
+        // insets: 40 on the left and right, 24 above and below.
+        const bool cramped = m_windowSize.width() - 80 <= kLargeWindowSide
+                             || m_windowSize.height() - 48 <= kLargeWindowSide;
+        entry.frame.insert({
+            {QStringLiteral("fullScreen"), cramped},
+            {QStringLiteral("width"), cramped ? 0 : kDialogWidth},
+            {QStringLiteral("minHeight"), options.dialogMinHeight},
+        });
+    } else {
+        entry.frame.insert({
+            {QStringLiteral("showDragHandle"), options.showDragHandle},
+            {QStringLiteral("enableDrag"), options.enableDrag},
+            {QStringLiteral("useSafeArea"), options.useSafeArea},
+        });
+    }
+    return pushEntry(std::move(entry));
+}
+
+void Navigator::showTransparentLoadingIndicator()
+{
+    ScreenEntry entry = makeEntry(QString(), {});
+    entry.presentation = ScreenPresentation::LoadingIndicator;
+    entry.frame = {{QStringLiteral("barrierDismissible"), false}};
+    append(std::move(entry));
+    Q_EMIT changed();
+}
+
+void Navigator::tapOutside()
+{
+    if (m_entries.size() > 1 && m_entries.constLast().frame.value(QStringLiteral("barrierDismissible")).toBool())
+        pop();
+}
+
+QCoro::Task<QVariant> Navigator::pushEntry(ScreenEntry entry)
+{
     QPromise<QVariant> &promise = m_waiting[entry.id];
     promise.start();
     QFuture<QVariant> result = promise.future();
@@ -121,6 +207,16 @@ QString Navigator::currentName() const
     return m_entries.isEmpty() ? QString() : m_entries.constLast().name;
 }
 
+int Navigator::topPageIndex() const
+{
+    for (int row = int(m_entries.size()) - 1; row >= 0; --row) {
+        const ScreenPresentation presentation = m_entries.at(row).presentation;
+        if (presentation == ScreenPresentation::Page || presentation == ScreenPresentation::FullScreenPage)
+            return row;
+    }
+    return 0;
+}
+
 int Navigator::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());
@@ -136,12 +232,18 @@ QVariant Navigator::data(const QModelIndex &index, int role) const
     case ScreenNameRole:
         return entry.name;
     case ScreenSourceRole:
+        if (entry.presentation == ScreenPresentation::LoadingIndicator)
+            return QUrl();
         if (screen == m_screens.cend()) {
             // Shown as an empty page; the warning makes the QML smoke test fail.
             qWarning() << "Navigator: no view registered for screen" << entry.name;
             return QUrl();
         }
         return screen->source;
+    case ScreenPresentationRole:
+        return int(entry.presentation);
+    case ScreenFrameRole:
+        return entry.frame;
     case ScreenPropertiesRole: {
         QVariantMap properties = screen == m_screens.cend() ? QVariantMap() : screen->defaults;
         properties.insert(entry.arguments);
@@ -158,12 +260,14 @@ QHash<int, QByteArray> Navigator::roleNames() const
         {ScreenNameRole, "screenName"},
         {ScreenSourceRole, "screenSource"},
         {ScreenPropertiesRole, "screenProperties"},
+        {ScreenPresentationRole, "screenPresentation"},
+        {ScreenFrameRole, "screenFrame"},
     };
 }
 
 ScreenEntry Navigator::makeEntry(const QString &name, const QVariantMap &arguments)
 {
-    return ScreenEntry{m_nextId++, name, arguments};
+    return ScreenEntry{m_nextId++, name, arguments, ScreenPresentation::Page, {}};
 }
 
 void Navigator::append(ScreenEntry entry)

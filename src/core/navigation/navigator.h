@@ -7,13 +7,39 @@
 #include <QHash>
 #include <QList>
 #include <QPromise>
+#include <QSizeF>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
+#include <optional>
 
 class QJSEngine;
 class QQmlEngine;
+
+/// How Navigator::openScreen shows a screen.
+struct ScreenOptions
+{
+    bool barrierDismissible = false;
+    qreal contentPadding = 8;
+    bool fullScreenDialog = false;
+    bool useAlertDialog = true;
+};
+
+/// How Navigator::showDialogOrBottomSheet shows a screen.
+struct SheetOptions
+{
+    QString title;
+    qreal dialogMinHeight = 300;
+    bool enableDrag = true;
+    bool isScrollable = false;
+    /// Unset: 20 on every side, the keyboard's height added below.
+    std::optional<qreal> padding;
+    bool showDialogOnTablet = false;
+    bool showDragHandle = true;
+    bool showTitleBar = true;
+    bool useSafeArea = false;
+};
 
 /// The screen stack as data: the QML root shows the top entry, loading the
 /// view registered for its name with the entry's arguments as properties.
@@ -26,20 +52,46 @@ class Navigator : public QAbstractListModel
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY changed)
     Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
+    /// The row of the page the entries above it are shown over.
+    Q_PROPERTY(int topPageIndex READ topPageIndex NOTIFY changed)
+    /// The window's shortest side exceeds 600 logical pixels: screens and
+    /// pickers may open as dialogs over the current screen.
+    Q_PROPERTY(bool isDesktopOrTablet READ isDesktopOrTablet NOTIFY windowSizeChanged)
 public:
     enum Role {
         ScreenNameRole = Qt::UserRole + 1,
         ScreenSourceRole,
         ScreenPropertiesRole,
+        ScreenPresentationRole,
+        ScreenFrameRole,
     };
+
+    enum class Presentation {
+        Page = int(ScreenPresentation::Page),
+        FullScreenPage = int(ScreenPresentation::FullScreenPage),
+        Dialog = int(ScreenPresentation::Dialog),
+        Sheet = int(ScreenPresentation::Sheet),
+        LoadingIndicator = int(ScreenPresentation::LoadingIndicator),
+    };
+    Q_ENUM(Presentation)
+
+    static constexpr qreal kLargeWindowSide = 600;
+    static constexpr qreal kDialogWidth = 640;
+
 
     // No default argument: Qt 6.4 registers a default-constructible
     // singleton by construction per engine and would never call create().
     explicit Navigator(QObject *parent);
     ~Navigator() override;
 
-    /// The process-wide navigator, handed to QML without giving QML ownership.
-    static Navigator *create(QQmlEngine *, QJSEngine *);
+    /// The app's navigator from the engine's service scope; QML does not own it.
+    static Navigator *create(QQmlEngine *, QJSEngine *engine);
+
+    /// Whether a window or screen of this size counts as tablet or desktop.
+    static bool isTablet(const QSizeF &size);
+    /// The root view tells the size of the window each time it changes.
+    Q_INVOKABLE void setWindowSize(const QSizeF &size);
+    bool isDesktopOrTablet() const { return isTablet(m_windowSize); }
 
     /// Names the view of a screen; `defaults` are properties every entry of
     /// this name gets, under its own arguments.
@@ -50,6 +102,21 @@ public:
     /// Pushes the screen and completes with what it is popped with; a screen
     /// removed by replace, popUntil or reset completes with an invalid value.
     QCoro::Task<QVariant> pushForResult(const QString &name, const QVariantMap &arguments = {});
+    /// Opens the screen as a dialog 640 wide on a large window, else as a
+    /// pushed page; completes with what it is closed with.
+    QCoro::Task<QVariant> openScreen(const QString &name, const QVariantMap &arguments = {},
+                                     ScreenOptions options = {});
+    /// Shows the screen under a title bar as a bottom sheet, or as a dialog on
+    /// a large window when the options ask for it; completes with what it is
+    /// closed with.
+    QCoro::Task<QVariant> showDialogOrBottomSheet(const QString &name, const QVariantMap &arguments,
+                                                  SheetOptions options);
+    /// A modal spinner over the current screen; the caller closes it with pop().
+    void showTransparentLoadingIndicator();
+    /// Closes the top entry shown over the stack when its frame lets a tap
+    /// outside close it.
+    Q_INVOKABLE void tapOutside();
+
     /// Removes the top screen unless it is the root; false when nothing was popped.
     Q_INVOKABLE bool pop(const QVariant &result = {});
     /// Puts a new screen in place of the top one (or as the root of an empty stack).
@@ -62,6 +129,7 @@ public:
 
     int depth() const { return int(m_entries.size()); }
     QString currentName() const;
+    int topPageIndex() const;
     const QList<ScreenEntry> &entries() const { return m_entries; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -70,6 +138,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void windowSizeChanged();
 
 private:
     struct Screen
@@ -79,6 +148,7 @@ private:
     };
 
     ScreenEntry makeEntry(const QString &name, const QVariantMap &arguments);
+    QCoro::Task<QVariant> pushEntry(ScreenEntry entry);
     void append(ScreenEntry entry);
     void removeFrom(int row);
     void finish(quint64 id, const QVariant &result);
@@ -87,7 +157,5 @@ private:
     QList<ScreenEntry> m_entries;
     std::map<quint64, QPromise<QVariant>> m_waiting;
     quint64 m_nextId = 1;
+    QSizeF m_windowSize;
 };
-
-/// The root navigator of the app, created on first use.
-Navigator &navigatorKey();

@@ -3,12 +3,19 @@
 #include <QString>
 #include <QVariantMap>
 
-/// One screen on the navigation stack: its registered name and arguments.
+/// How an entry is shown: as a page of the stack, or over it.
+enum class ScreenPresentation { Page, FullScreenPage, Dialog, Sheet, LoadingIndicator };
+
+/// One screen on the navigation stack: its registered name and arguments,
+/// and for an entry shown over the stack, what its frame looks like (the
+/// keys the views read: see Navigator).
 struct ScreenEntry
 {
     quint64 id = 0;
     QString name;
     QVariantMap arguments;
+    ScreenPresentation presentation = ScreenPresentation::Page;
+    QVariantMap frame;
 
     bool operator==(const ScreenEntry &) const = default;
 };

@@ -1,42 +1,57 @@
 #include "core/navigation/toasts.h"
 
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+
 #include <QJSEngine>
 
-Toasts::Toasts(QObject *parent)
+Toasts::Toasts(Clock &clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &Toasts::hide);
 }
 
-Toasts *Toasts::create(QQmlEngine *, QJSEngine *)
+Toasts *Toasts::create(QQmlEngine *, QJSEngine *engine)
 {
-    Toasts *toasts = &instance();
+    Toasts *toasts = scopeOf(engine).get<Toasts>().get();
     QJSEngine::setObjectOwnership(toasts, QJSEngine::CppOwnership);
     return toasts;
 }
 
-Toasts &Toasts::instance()
-{
-    // Never destroyed, like the root view that shows it.
-    static auto *toasts = new Toasts(nullptr);
-    return *toasts;
-}
-
 void Toasts::show(const QString &text, Kind kind, int durationMs)
 {
-    m_timer.stop();
+    Options options;
+    options.kind = kind;
+    present(text, options, durationMs);
+}
+
+void Toasts::show(const QString &text, const Options &options)
+{
+    present(text, options, durationOf(options));
+}
+
+int Toasts::durationOf(const Options &options)
+{
+    if (options.seconds)
+        return *options.seconds * 1000;
+    return options.length == Length::Long ? kLongMs : kShortMs;
+}
+
+void Toasts::present(const QString &text, const Options &options, int durationMs)
+{
+    m_hideCall.cancel();
     m_text = text;
-    m_kind = kind;
+    m_options = options;
+    m_durationMs = durationMs;
     m_visible = true;
     if (durationMs > 0)
-        m_timer.start(durationMs);
+        m_hideCall = m_clock.schedule(durationMs, this, [this] { hide(); });
     Q_EMIT changed();
 }
 
 void Toasts::hide()
 {
-    m_timer.stop();
+    m_hideCall.cancel();
     if (!m_visible)
         return;
     m_visible = false;

@@ -638,42 +638,48 @@ QCoro::Task<> SharedPreferenceWrapper::setCloudProjectFields(stored::Project pro
     co_return;
 }
 
-QCoro::Task<std::optional<stored::JiraProjectField>>
+QCoro::Task<std::optional<model::JiraProjectField>>
 SharedPreferenceWrapper::getCloudIssueListGroupByField(stored::Project project)
 {
     const auto fieldId = m_store.find(keys::groupByFieldId, project.key);
     if (!fieldId || fieldId->isEmpty())
         co_return std::nullopt;
-    co_return stored::JiraProjectField{*fieldId, false};
+    co_return model::JiraProjectField::withId(*fieldId);
 }
 
-QCoro::Task<> SharedPreferenceWrapper::saveCloudIssueListGroupByField(stored::JiraProjectField field,
+QCoro::Task<> SharedPreferenceWrapper::saveCloudIssueListGroupByField(model::JiraProjectField field,
                                                                      stored::Project project)
 {
     m_store.set(keys::groupByFieldId, field.fieldId.value_or(QString()), project.key);
     co_return;
 }
 
-QCoro::Task<std::optional<stored::FilterData>> SharedPreferenceWrapper::getCloudIssueListFilterData(stored::Project project)
+QCoro::Task<std::optional<model::FilterData>> SharedPreferenceWrapper::getCloudIssueListFilterData(stored::Project project)
 {
-    co_return record<stored::FilterData>(keys::cloudFilterData, project.key);
+    const auto value = m_store.find(keys::cloudFilterData, project.key);
+    if (!value)
+        co_return std::nullopt;
+    co_return readOrFail(m_store.keyOf(keys::cloudFilterData, project.key),
+                         [&] { return std::optional(model::FilterData::fromSharedPreferences(*value)); });
 }
 
-QCoro::Task<> SharedPreferenceWrapper::saveCloudIssueListFilterData(stored::FilterData filterData,
+QCoro::Task<> SharedPreferenceWrapper::saveCloudIssueListFilterData(model::FilterData filterData,
                                                                     stored::Project project)
 {
     m_store.set(keys::cloudFilterData, json::value(filterData.toJson()), project.key);
     co_return;
 }
 
-QCoro::Task<std::optional<stored::Queue>> SharedPreferenceWrapper::getQueue(QString projectId)
+QCoro::Task<std::optional<model::Queue>> SharedPreferenceWrapper::getQueue(QString projectId)
 {
-    co_return record<stored::Queue>(keys::queue, projectId);
+    co_return record<model::Queue>(keys::queue, projectId);
 }
 
-QCoro::Task<> SharedPreferenceWrapper::setQueue(QString projectId, stored::Queue queue)
+QCoro::Task<> SharedPreferenceWrapper::setQueue(QString projectId, model::Queue queue)
 {
-    m_store.set(keys::queue, json::value(queue.toJson()), projectId);
+    // Only what reopening the queue needs is kept.
+    m_store.set(keys::queue, json::value(model::JsonWriter(2).add("id", queue.id).add("completeJql", queue.completeJql).take()),
+                projectId);
     co_return;
 }
 

@@ -3,6 +3,9 @@
 #include "config_manager/config_model.h"
 #include "local_data/records/local_user_state.h"
 #include "local_data/preferences/preference_records.h"
+#include "model/list_view/filter_data.h"
+#include "model/list_view/jira_project_field.h"
+#include "model/queue/queue.h"
 #include "local_data/preferences/preference_store.h"
 #include "local_data/records/user.h"
 #include "config_manager/theme_type.h"
@@ -144,12 +147,12 @@ public:
     QCoro::Task<> setBacklogRecentSelectedFilter(QString boardId, QList<stored::BoardQuickFilter> filters);
     QCoro::Task<QStringList> getCloudProjectFields(stored::Project project);
     QCoro::Task<> setCloudProjectFields(stored::Project project, QStringList fieldIds);
-    QCoro::Task<std::optional<stored::JiraProjectField>> getCloudIssueListGroupByField(stored::Project project);
-    QCoro::Task<> saveCloudIssueListGroupByField(stored::JiraProjectField field, stored::Project project);
-    QCoro::Task<std::optional<stored::FilterData>> getCloudIssueListFilterData(stored::Project project);
-    QCoro::Task<> saveCloudIssueListFilterData(stored::FilterData filterData, stored::Project project);
-    QCoro::Task<std::optional<stored::Queue>> getQueue(QString projectId);
-    QCoro::Task<> setQueue(QString projectId, stored::Queue queue);
+    QCoro::Task<std::optional<model::JiraProjectField>> getCloudIssueListGroupByField(stored::Project project);
+    QCoro::Task<> saveCloudIssueListGroupByField(model::JiraProjectField field, stored::Project project);
+    QCoro::Task<std::optional<model::FilterData>> getCloudIssueListFilterData(stored::Project project);
+    QCoro::Task<> saveCloudIssueListFilterData(model::FilterData filterData, stored::Project project);
+    QCoro::Task<std::optional<model::Queue>> getQueue(QString projectId);
+    QCoro::Task<> setQueue(QString projectId, model::Queue queue);
     QCoro::Task<std::optional<QString>> getJpdSelectedView(qint64 projectId);
     QCoro::Task<> setJpdSelectedView(qint64 projectId, QString viewId);
     QCoro::Task<qint64> getProjectViewModeInitialBoard(stored::Project project);

@@ -7,6 +7,7 @@
 #include "network/common/site_helpers.h"
 #include "network/extensions/error_callbacks.h"
 #include "network/extensions/rest_url.h"
+#include "network/extensions/server_info/server_info_endpoints.h"
 
 #include <boost/json.hpp>
 
@@ -81,14 +82,15 @@ std::shared_ptr<HttpClient> AuthenticateUser::client()
 }
 
 QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString siteUrl, QString cookie,
-                                                                     std::optional<ClientCertificate> certificate)
+                                                                     std::optional<ClientCertificate> certificate,
+                                                                     CertificatesManager *certificates)
 {
     loginClient() = CertificatesManager::getHttpClientFromCertificate(certificate, QUrl(siteUrl));
     HeaderMap headers;
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);
     auto options = probeOptions<ServerInfoProbe>(siteUrl, std::move(headers));
-    const QString url = RestUrl(siteUrl).path(u"/rest/api/2/serverInfo");
+    const QString url = getStringPresentation(ServerInfoEndpoints::getJiraVersion, siteUrl);
     const SuccessCallback<ServerInfoProbe> onSuccess = [siteUrl](const ApiResponse &response) {
         const auto body = response.bodyValue();
         const auto *object = body.if_object();
@@ -100,11 +102,9 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     const auto probe = co_await std::move(request);
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
-    if (certificate) {
-        if (auto *manager = CertificatesManager::instance()) {
-            // Not awaited: the login goes on while the link is stored.
-            [[maybe_unused]] auto link = manager->linkCertificate(siteUrl, *certificate);
-        }
+    if (certificate && certificates) {
+        // Not awaited: the login goes on while the link is stored.
+        [[maybe_unused]] auto link = certificates->linkCertificate(siteUrl, *certificate);
     }
     co_return *probe;
 }

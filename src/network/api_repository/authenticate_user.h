@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CertificatesManager;
 class HttpClient;
 
 /// What the server-information probe found.
@@ -50,14 +51,15 @@ class AuthenticateUser
 public:
     /// The login-time client last set.
     static std::shared_ptr<HttpClient> client();
-    /// GET site + "/rest/api/2/serverInfo" on a new login-time client that
+    /// GET the site's server-information resource on a new login-time client that
     /// presents the chosen certificate to that site. Fails with
     /// "loginThroughSSO" when the answer is no server information, with a
     /// clear text when a redirect leads to another host or from https to
     /// http, and with CertificateError when the certificate cannot be opened.
-    /// After a good answer the certificate is linked to the site.
+    /// After a good answer `certificates` (when given) links the certificate to the site.
     static QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie,
-                                                              std::optional<ClientCertificate> certificate = {});
+                                                              std::optional<ClientCertificate> certificate = {},
+                                                              CertificatesManager *certificates = nullptr);
     static QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
                                                        HeaderMap headers);
     static QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);

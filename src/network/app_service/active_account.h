@@ -18,6 +18,9 @@ struct ApiAccount
     QString authenticationType;
     bool isCloud = false;
     QString jiraVersion;
+    /// The session's account counter when this account became active: an
+    /// answer for an earlier account compares unequal to the active one.
+    quint64 generation = 0;
 
     /// What the HTTP layer needs of a stored account row.
     static ApiAccount fromUser(const User &user);

@@ -27,10 +27,36 @@ std::shared_ptr<HttpClient> &shared()
     return client;
 }
 
-QByteArray serialized(const std::optional<boost::json::value> &body)
+bool isFormType(const QString &contentType)
+{
+    return contentType.section(QLatin1Char(';'), 0, 0).trimmed().compare(
+               QLatin1String("application/x-www-form-urlencoded"), Qt::CaseInsensitive)
+        == 0;
+}
+
+/// An object body sent as a form: each member one fully encoded pair, text
+/// values as they are and other values in their JSON form.
+QByteArray formEncoded(const boost::json::object &form)
+{
+    QString text;
+    for (const auto &member : form) {
+        if (!text.isEmpty())
+            text += QLatin1Char('&');
+        const auto &value = member.value();
+        const std::string plain = value.is_string() ? std::string(value.get_string()) : boost::json::serialize(value);
+        text += RestUrl::encode(QString::fromUtf8(member.key().data(), qsizetype(member.key().size())))
+            + QLatin1Char('=') + RestUrl::encode(QString::fromStdString(plain));
+    }
+    return text.toLatin1();
+}
+
+/// The bytes of a body in the form its content type names.
+QByteArray serialized(const std::optional<boost::json::value> &body, const QString &contentType)
 {
     if (!body)
         return {};
+    if (isFormType(contentType) && body->is_object())
+        return formEncoded(body->get_object());
     return QByteArray::fromStdString(boost::json::serialize(*body));
 }
 
@@ -54,6 +80,13 @@ QString mimeTypeOf(const QString &path)
 {
     const auto types = QMimeDatabase().mimeTypesForFileName(path);
     return types.isEmpty() ? QStringLiteral("application/octet-stream") : types.first().name();
+}
+
+/// Only a Cloud account's features use the trusted peers, so only its
+/// credential may go to them.
+bool credentialsToPeers(const std::optional<ApiAccount> &account)
+{
+    return account && account->isCloud;
 }
 
 QString statusFailure(int status)
@@ -100,9 +133,11 @@ QString ApiService::describe(std::exception_ptr error)
 
 QCoro::Task<ApiService::Step> ApiService::run(Call call)
 {
+    // The account the request is made for, whichever is active when the answer comes.
+    const auto account = ActiveAccount::current();
     HeaderMap headers;
     if (call.sendAuthHeader)
-        headers.merge(AuthHeaders::createAuthHeader());
+        headers.merge(AuthHeaders::createAuthHeader(account));
     headers.merge(call.headers);
     if (!call.contentType.isEmpty())
         headers.set(QStringLiteral("Content-Type"), call.contentType);
@@ -111,12 +146,18 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     request.method = call.method;
     request.url = QUrl(call.url);
     request.headers = std::move(headers);
+    // Without the account's header the client's default (the same header) stays off too.
+    request.withDefaultHeaders = call.sendAuthHeader;
     if (call.body)
-        request.body = serialized(call.body);
+        request.body = serialized(call.body, call.contentType);
     request.credentialSite = call.credentialSite;
+    // A client of its own (the login-time one) belongs to no account.
+    request.credentialsToPeers = !call.client && credentialsToPeers(account);
 
     const auto client = call.client ? call.client : shared();
     HttpExchange exchange = co_await client->send(std::move(request));
+    call.policy.account = account;
+    call.policy.accountActive = account == ActiveAccount::current();
 
     Step step;
     if (exchange.completed()) {
@@ -184,7 +225,8 @@ std::optional<boost::json::value> ApiService::bodyFor(const ApiResponse &respons
 QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString url, TypedOptions options,
                                                       TypedKind kind)
 {
-    HeaderMap headers = AuthHeaders::createAuthHeader();
+    const auto account = ActiveAccount::current();
+    HeaderMap headers = AuthHeaders::createAuthHeader(account);
     QString contentType = QStringLiteral("application/json");
     if (kind == TypedKind::Get || kind == TypedKind::List || method == "POST") {
         headers.merge(options.extraHeaders);
@@ -198,9 +240,10 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     request.url = withQuery(url, options.queryParameters);
     request.headers = std::move(headers);
     if (options.bodyData)
-        request.body = serialized(options.bodyData);
+        request.body = serialized(options.bodyData, contentType);
     // The caller's parser decodes a successful body, off the UI thread for a large one.
     request.decodeSuccessJson = false;
+    request.credentialsToPeers = credentialsToPeers(account);
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     if (method == "PUT" && exchange.response)
@@ -239,7 +282,8 @@ QCoro::Task<Result<QByteArray>> ApiService::getFileRequest(QString url, TypedOpt
 QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
                                                          std::function<void(qint64, qint64)> onProgress)
 {
-    HeaderMap headers = AuthHeaders::createAuthHeader();
+    const auto account = ActiveAccount::current();
+    HeaderMap headers = AuthHeaders::createAuthHeader(account);
     headers.merge(extraHeaders);
     if (const auto type = extraHeaders.value(QStringLiteral("contentType")))
         headers.set(QStringLiteral("Content-Type"), *type);
@@ -250,6 +294,7 @@ QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap 
     request.downloadPath = targetPath;
     request.onProgress = std::move(onProgress);
     request.isTransfer = true;
+    request.credentialsToPeers = credentialsToPeers(account);
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     if (!exchange.response || !exchange.response->statusCode)
         co_return ErrorDataModel{500, exchange.failure};
@@ -280,9 +325,10 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     if (!file->open(QIODevice::ReadOnly))
         co_return ErrorDataModel{500, QStringLiteral("FileSystemException: cannot open ") + resolved};
 
+    const auto account = ActiveAccount::current();
     HeaderMap headers;
     if (sendLoginHeaders)
-        headers.merge(AuthHeaders::createAuthHeader());
+        headers.merge(AuthHeaders::createAuthHeader(account));
     headers.merge(extraHeaders);
 
     HttpRequest request;
@@ -311,6 +357,7 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     }
     request.headers = std::move(headers);
     request.isTransfer = true;
+    request.credentialsToPeers = credentialsToPeers(account);
 
     const HttpExchange exchange = co_await shared()->send(std::move(request));
     // Keeps the file open until the body has been sent.

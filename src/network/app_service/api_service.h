@@ -232,8 +232,12 @@ private:
         call.sendAuthHeader = options.sendAuthHeader;
         call.certificateFailureAsDemand = certificateFailureAsDemand;
         call.policyOnFailure = policyOnFailure;
-        call.policy = PolicyRequest{options.className, url, options.isLogin, options.isTempo,
-                                    options.isPostDataRequired, std::move(data)};
+        call.policy.className = options.className;
+        call.policy.url = url;
+        call.policy.isLogin = options.isLogin;
+        call.policy.isTempo = options.isTempo;
+        call.policy.isPostDataRequired = options.isPostDataRequired;
+        call.policy.postData = std::move(data);
         return call;
     }
 

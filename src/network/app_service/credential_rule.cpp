@@ -21,7 +21,7 @@ bool CredentialRule::sameOrigin(const QUrl &a, const QUrl &b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
 }
 
-bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site)
+bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site, bool toPeers)
 {
     // A redirect away from where the app sent the request never takes the
     // credentials along, even to the site or a peer.
@@ -29,7 +29,7 @@ bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &address
         return false;
     if (sameOrigin(target, site))
         return true;
-    if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+    if (!toPeers || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return false;
     for (const QUrl &peer : peers()) {
         if (sameOrigin(target, peer))
@@ -46,9 +46,9 @@ bool CredentialRule::isCredentialHeader(const QString &name)
 }
 
 HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
-                                        const QUrl &site)
+                                        const QUrl &site, bool toPeers)
 {
-    if (mayCarryCredentials(target, addressed, site))
+    if (mayCarryCredentials(target, addressed, site, toPeers))
         return headers;
     HeaderMap filtered;
     for (const auto &[name, value] : headers.entries()) {

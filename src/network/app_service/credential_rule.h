@@ -14,11 +14,12 @@ class CredentialRule
 public:
     /// True when a hop to target of a request addressed to `addressed` may
     /// carry the credentials of site: the hop never leaves the addressed
-    /// origin, and that origin is the site's or an https peer's.
-    static bool mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site);
+    /// origin, and that origin is the site's, or an https peer's when
+    /// `toPeers` (only Cloud accounts use the peers' features).
+    static bool mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site, bool toPeers);
     /// The headers without their credential entries when the target may not carry them.
     static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
-                                   const QUrl &site);
+                                   const QUrl &site, bool toPeers);
     /// True for the header names that carry credentials.
     static bool isCredentialHeader(const QString &name);
     /// Same scheme, host (without regard to case) and port.

@@ -154,7 +154,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
     while (true) {
         QNetworkRequest networkRequest(url);
-        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site);
+        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site, request.credentialsToPeers);
         for (const auto &[name, value] : allowed.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
         if (m_options.timeout)

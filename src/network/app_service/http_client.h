@@ -55,6 +55,9 @@ struct HttpRequest
     /// The site whose credentials this request may carry, when the client has
     /// no base URL of its own.
     QUrl credentialSite;
+    /// The credentials may also go to the trusted peers when the request is
+    /// addressed to one (a Cloud account's own request).
+    bool credentialsToPeers = false;
     /// Redirects are followed for GET and HEAD; each hop passes the credential rule again.
     int maxRedirects = 5;
     /// When set, the body is written to this file instead of being kept.

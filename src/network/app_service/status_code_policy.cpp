@@ -25,7 +25,8 @@ ApplicationLogger loggerFor(const PolicyRequest &request, int status, std::optio
 {
     return ApplicationLogger::getLogger(request.className, request.url,
                                         request.isPostDataRequired ? request.postData : std::nullopt, status,
-                                        std::move(response));
+                                        std::move(response))
+        .forAccount(request.account);
 }
 
 /// The prompts when a view context is stored.
@@ -34,10 +35,9 @@ PolicyPrompts *prompts()
     return PolicyPrompts::instance();
 }
 
-void openSsoRelogin(PolicyPrompts &view, const QString &toast)
+void openSsoRelogin(PolicyPrompts &view, const QString &toast, const std::optional<ApiAccount> &account)
 {
     // Without an account there is nothing to renew: no toast, no page, no flag.
-    const auto account = ActiveAccount::current();
     if (!account)
         return;
     view.showToast(toast);
@@ -54,12 +54,13 @@ QString sessionTimeoutText(PolicyPrompts &view)
 QCoro::Task<> probeToken(ApiAccount account)
 {
     try {
-        co_await AuthenticateUser::getUserViaAccountId(account.baseUrl, AuthHeaders::createAuthHeader());
+        co_await AuthenticateUser::getUserViaAccountId(account.baseUrl, AuthHeaders::createAuthHeader(account));
         co_return;
     } catch (...) {
     }
     PolicyPrompts *view = prompts();
-    if (!view || flag())
+    // Another account became active during the probe: its screens stay as they are.
+    if (!view || flag() || ActiveAccount::current() != account)
         co_return;
     view->showToast(QStringLiteral("Session Expired! Generate a new token."));
     flag() = true;
@@ -100,14 +101,15 @@ void StatusCodePolicy::logMissingResponse(const PolicyRequest &request)
 StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, const PolicyRequest &request)
 {
     const int status = response.statusCode.value_or(0);
-    PolicyPrompts *view = prompts();
+    // An answer for an account that is no longer active prompts nothing.
+    PolicyPrompts *view = request.accountActive ? prompts() : nullptr;
 
     if (status >= 200 && status <= 299) {
         loggerFor(request, status, std::nullopt).info();
         if (status == 200 && !request.isLogin && view && !flag() && isHtmlContent(response)) {
             const QString body = response.bodyText();
             if (containsHtmlTag(body) && body.contains(QLatin1String("Microsoft")))
-                openSsoRelogin(*view, QStringLiteral(" ") + sessionTimeoutText(*view));
+                openSsoRelogin(*view, QStringLiteral(" ") + sessionTimeoutText(*view), request.account);
         }
         return Outcome::RunCallback;
     }
@@ -115,7 +117,7 @@ StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, c
     if (status == 307) {
         loggerFor(request, status, std::nullopt).error();
         if (view)
-            openSsoRelogin(*view, QStringLiteral(" ") + sessionTimeoutText(*view));
+            openSsoRelogin(*view, QStringLiteral(" ") + sessionTimeoutText(*view), request.account);
         return Outcome::RunCallback;
     }
 
@@ -129,9 +131,9 @@ StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, c
             flag() = true;
         } else if (status == 401 && !request.isLogin && view && !flag()
                    && response.bodyText().contains(QLatin1String("Unauthorized (401)"))) {
-            openSsoRelogin(*view, sessionTimeoutText(*view));
+            openSsoRelogin(*view, sessionTimeoutText(*view), request.account);
         } else if (status == 403 && !request.isLogin && view && !flag()) {
-            const auto account = ActiveAccount::current();
+            const auto &account = request.account;
             if (account && account->authenticationType == QLatin1String("PAT")) {
                 // Runs on its own: the caller gets its answer meanwhile.
                 [[maybe_unused]] auto probe = probeToken(*account);

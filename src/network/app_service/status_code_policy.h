@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/app_service/active_account.h"
 #include "network/app_service/api_response.h"
 
 #include <QString>
@@ -17,6 +18,11 @@ struct PolicyRequest
     bool isTempo = false;
     bool isPostDataRequired = true;
     std::optional<boost::json::value> postData;
+    /// The account the request was made for; its record names that account.
+    std::optional<ApiAccount> account;
+    /// False when another account became active before the answer came: the
+    /// answer then opens no prompt of the current account.
+    bool accountActive = true;
 };
 
 /// The app-wide reaction to an answer of a callback-style request: the log

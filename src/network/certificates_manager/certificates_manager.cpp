@@ -12,14 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-CertificatesManager *&holder()
-{
-    static CertificatesManager *manager = nullptr;
-    return manager;
-}
-} // namespace
-
-namespace {
 ClientCertificate withBaseUrls(ClientCertificate certificate, const QStringList &urls)
 {
     certificate.baseUrlsEncoded = ClientCertificate::encodeBaseUrls(urls);
@@ -40,16 +32,6 @@ QStringList linkedUrls(const ClientCertificate &certificate)
 CertificatesManager::CertificatesManager(AppDatabase &database)
     : m_database(database)
 {
-}
-
-CertificatesManager *CertificatesManager::instance()
-{
-    return holder();
-}
-
-void CertificatesManager::setInstance(CertificatesManager *manager)
-{
-    holder() = manager;
 }
 
 QCoro::Task<> CertificatesManager::init()

@@ -24,10 +24,6 @@ public:
     /// Works on the certificate rows of the database (passwords in the secure store).
     explicit CertificatesManager(AppDatabase &database);
 
-    /// The process-wide manager the app registered, or none.
-    static CertificatesManager *instance();
-    static void setInstance(CertificatesManager *manager);
-
     const QList<ClientCertificate> &certificates() const { return m_certificates; }
 
     /// Replaces the list by the stored rows.

@@ -1,10 +1,12 @@
 #include "network/common/auth_headers.h"
 
-#include "network/app_service/active_account.h"
-
 HeaderMap AuthHeaders::createAuthHeader()
 {
-    const auto account = ActiveAccount::current();
+    return createAuthHeader(ActiveAccount::current());
+}
+
+HeaderMap AuthHeaders::createAuthHeader(const std::optional<ApiAccount> &account)
+{
     if (!account)
         return {};
     const QString name = account->authenticationType == QLatin1String("Cookie") ? QStringLiteral("cookie")

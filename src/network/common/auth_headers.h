@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/app_service/active_account.h"
 #include "network/app_service/header_map.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ public:
     /// "authorization" otherwise, with the stored value unchanged; empty when
     /// nobody is signed in.
     static HeaderMap createAuthHeader();
+    /// The same entry for the given account.
+    static HeaderMap createAuthHeader(const std::optional<ApiAccount> &account);
     /// "Basic " followed by the Base64 form of the credentials' UTF-8 bytes.
     static QString buildBasicWithEncodedString(const QString &credentials);
     /// Standard Base64 (with padding, no line breaks) of the UTF-8 bytes.

@@ -4,7 +4,11 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/push_routes.h"
+#include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/filter_routes.h"
+#include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
+#include "support/fake_jira/issue_road_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -93,6 +97,10 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>();
         SeedRoutes::install(*this);
         ProjectToolRoutes::install(*this);
+        BoardRoutes::install(*this);
+        FilterRoutes::install(*this);
+        ServiceDeskRoutes::install(*this);
+        IssueRoadRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }

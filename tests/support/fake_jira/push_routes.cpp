@@ -35,14 +35,24 @@ FakeResponse status(const char *text)
     return FakeResponse::json(QByteArray(R"({"status":")") + text + R"("})");
 }
 
-json::array notifications(const PushRegistry &registry)
+// The add-on names the members "Title", "Message", ...; the cloud backend "notificationTitle", ...
+json::array notifications(const PushRegistry &registry, bool servlet)
 {
     json::array list;
     for (const QString &id : registry.notificationIds)
-        list.push_back(json::object{{"id", id.toStdString()},
-                                    {"title", "TRL-1 was updated"},
-                                    {"body", "Demo changed the status to Done"},
-                                    {"issueKey", "TRL-1"}});
+        list.push_back(servlet ? json::object{{"id", id.toStdString()},
+                                              {"Title", "TRL-1 was updated"},
+                                              {"Message", "Demo changed the status to Done"},
+                                              {"IssueKey", "TRL-1"},
+                                              {"ActionMaker", "Demo User"},
+                                              {"NotificationDate", "2026-03-02 09:00"},
+                                              {"NotificationDateAsTimestamp", "1772442000000"}}
+                               : json::object{{"id", id.toStdString()},
+                                              {"notificationTitle", "TRL-1 was updated"},
+                                              {"notificationMessage", "Demo changed the status to Done"},
+                                              {"issueKey", "TRL-1"},
+                                              {"notificationDate", "2026-03-02T09:00:00Z"},
+                                              {"NotificationDateAsTimestamp", 1772442000000}});
     return list;
 }
 
@@ -72,9 +82,22 @@ std::shared_ptr<PushRegistry> PushRoutes::installServlet(FakeJira &site)
                                                          form.value(QStringLiteral("isNotifiEnabled")) == u"true");
                    return status("Success");
                });
-    site.route("POST", root + QStringLiteral("notificationlist"), [registry](const RecordedRequest &, const RouteParams &) {
-        const json::array values = notifications(*registry);
-        const json::object page{{"data", json::object{{"total", values.size()}, {"values", values}}}, {"status", "Success"}};
+    // Pages by "startAt" and "size", given as query items or form fields.
+    site.route("POST", root + QStringLiteral("notificationlist"), [registry](const RecordedRequest &request, const RouteParams &) {
+        const auto form = formFields(request);
+        const auto number = [&](const QString &name, qsizetype fallback) {
+            bool ok = false;
+            const QString text = request.hasQueryItem(name) ? request.queryValue(name) : form.value(name);
+            const qsizetype value = text.toLongLong(&ok);
+            return ok ? value : fallback;
+        };
+        const json::array all = notifications(*registry, true);
+        const qsizetype startAt = number(QStringLiteral("startAt"), 0);
+        const qsizetype size = number(QStringLiteral("size"), qsizetype(all.size()));
+        json::array values;
+        for (qsizetype i = startAt; i < qsizetype(all.size()) && i < startAt + size; ++i)
+            values.push_back(all[size_t(i)]);
+        const json::object page{{"data", json::object{{"total", all.size()}, {"values", values}}}, {"status", "Success"}};
         return FakeResponse::json(QByteArray::fromStdString(json::serialize(page)));
     });
     site.route("POST", root + QStringLiteral("sse/notification-history"),
@@ -83,6 +106,19 @@ std::shared_ptr<PushRegistry> PushRoutes::installServlet(FakeJira &site)
                        return FakeResponse::jiraError(404, QStringLiteral("No such notification"));
                    return status("Success");
                });
+    // The AI add-on's servlet answers with a chat completion.
+    site.route("POST", QStringLiteral("/plugins/servlet/lumeq/ai-response"), [](const RecordedRequest &request, const RouteParams &) {
+        const auto input = formFields(request).value(QStringLiteral("userInput"));
+        if (input.isEmpty())
+            return FakeResponse::jiraError(400, QStringLiteral("userInput is required"));
+        const json::object message{{"role", "assistant"}, {"content", "You said: " + input.toStdString()}};
+        const json::object data{{"id", "chatcmpl-1"}, {"object", "chat.completion"}, {"created", 1772442000},
+                                {"model", "gpt-4o"},
+                                {"choices", json::array{json::object{{"index", 0}, {"message", message},
+                                                                     {"finish_reason", "stop"}}}},
+                                {"usage", json::object{{"total_tokens", 12}}}};
+        return FakeResponse::json(QByteArray::fromStdString(json::serialize(json::object{{"data", data}, {"statusCode", 200}})));
+    });
     return registry;
 }
 
@@ -101,7 +137,7 @@ std::shared_ptr<PushRegistry> PushRoutes::installCloudBackend(FakeJira &backend)
         return status("Success");
     });
     backend.route("GET", QStringLiteral("/NotificationsHistory"), [registry](const RecordedRequest &, const RouteParams &) {
-        return FakeResponse::json(QByteArray::fromStdString(json::serialize(notifications(*registry))));
+        return FakeResponse::json(QByteArray::fromStdString(json::serialize(notifications(*registry, false))));
     });
     backend.route("POST", QStringLiteral("/notifications/deleteNotification"),
                   [registry](const RecordedRequest &request, const RouteParams &) {

@@ -21,7 +21,8 @@ struct PushRegistry
 
 /// Stand-ins for the two push back ends. The servlet answers under
 /// "/plugins/servlet/{servlet}/" of a Data Center site: devices, devicesLogout,
-/// UserMobileNotification, notificationlist and sse/notification-history. The
+/// UserMobileNotification, notificationlist (paged by "startAt" and "size") and
+/// sse/notification-history, beside the AI add-on's "/plugins/servlet/lumeq/ai-response". The
 /// brand's cloud backend answers at its root: Customer, CustomerLogout,
 /// NotificationsHistory and notifications/deleteNotification.
 class PushRoutes

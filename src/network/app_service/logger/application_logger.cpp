@@ -14,12 +14,19 @@ ApplicationLogger ApplicationLogger::getLogger(const QString &functionName, cons
     logger.m_printer.payload = std::move(payload);
     logger.m_printer.statusCode = statusCode;
     logger.m_printer.response = std::move(response);
+    logger.m_account = ActiveAccount::current();
     return logger;
+}
+
+ApplicationLogger &ApplicationLogger::forAccount(std::optional<ApiAccount> account)
+{
+    m_account = std::move(account);
+    return *this;
 }
 
 void ApplicationLogger::log(LogLevel level, const QString &) const
 {
     if (!CustomLogFilter::shouldLog(level))
         return;
-    FileOutput().output(m_printer.log(level, FileOutput::settings().now(), ActiveAccount::current()));
+    FileOutput().output(m_printer.log(level, FileOutput::settings().now(), m_account));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/app_service/active_account.h"
 #include "network/app_service/api_response.h"
 #include "network/app_service/logger/application_log_printer.h"
 #include "network/app_service/logger/log_level.h"
@@ -19,6 +20,9 @@ public:
                                        std::optional<boost::json::value> payload, int statusCode,
                                        std::optional<ApiResponse> response = std::nullopt);
 
+    /// The record names this account instead of the one active when the logger was made.
+    ApplicationLogger &forAccount(std::optional<ApiAccount> account);
+
     /// Writes the record at the level; the message itself is not written.
     void log(LogLevel level, const QString &message = {}) const;
     void info(const QString &message = {}) const { log(LogLevel::info, message); }
@@ -28,4 +32,5 @@ public:
 
 private:
     ApplicationLogPrinter m_printer;
+    std::optional<ApiAccount> m_account;
 };

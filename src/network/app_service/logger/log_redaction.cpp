@@ -10,7 +10,8 @@
 
 namespace {
 const QString kSecretNamePattern = QStringLiteral(
-    "[A-Za-z0-9_.-]*(?:password|passwd|token|secret|authorization|cookie|registration|fcm|apikey|api_key|session)"
+    "[A-Za-z0-9_.-]*(?:password|passwd|token|secret|authorization|cookie|registration|fcm|apikey|api_key|session|"
+    "deviceid)"
     "[A-Za-z0-9_.-]*");
 } // namespace
 

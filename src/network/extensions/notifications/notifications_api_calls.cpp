@@ -232,7 +232,7 @@ QCoro::Task<bool> NotificationsApiCalls::deleteNotification(QString notification
     options.headers.set(QStringLiteral("JIRA_URL"), baseUrl(*user));
     // These headers carry the account's credential under other names, so the
     // credential rule's check for the normal headers is applied to them too.
-    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)))) {
+    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)), user->isCloud)) {
         const HeaderMap auth = AuthHeaders::createAuthHeader();
         if (const auto cookie = auth.value(QStringLiteral("cookie")))
             options.headers.set(QStringLiteral("JIRA_COOKIE_X"), *cookie);
@@ -245,4 +245,38 @@ QCoro::Task<bool> NotificationsApiCalls::deleteNotification(QString notification
     const SuccessCallback<bool> onSuccess = [](const ApiResponse &) { return true; };
     const auto deleted = co_await m_api.post<bool>(url, onError, onSuccess, std::move(options));
     co_return deleted.value_or(false);
+}
+
+QCoro::Task<Result<model::NotificationsResponse>> NotificationsApiCalls::getNotificationList(QString username,
+                                                                                           qint64 startAt)
+{
+    const auto user = m_currentUser();
+    if (!user)
+        co_return ErrorDataModel{500, QStringLiteral("Nobody is signed in")};
+    TypedOptions options;
+    options.extraHeaders.set(QStringLiteral("contentType"), QStringLiteral("application/json"));
+    options.queryParameters.addQueryItem(QStringLiteral("startAt"), QString::number(startAt));
+    options.queryParameters.addQueryItem(QStringLiteral("size"), QStringLiteral("20"));
+    options.queryParameters.addQueryItem(QStringLiteral("jiraUsername"), username);
+    const AnswerReader<model::NotificationsResponse> reader = &model::NotificationsResponse::fromJson;
+    const QString url = getStringPresentation(NotificationsEndpoints::getNotificationList, m_brand.addonServletPath,
+                                              baseUrl(*user), EnvironmentType::dataCenter);
+    co_return co_await m_api.postRequest<model::NotificationsResponse>(url, reader, std::move(options));
+}
+
+QCoro::Task<Result<model::NotificationsResponse>> NotificationsApiCalls::getNotificationListCloud()
+{
+    const auto user = m_currentUser();
+    if (!user)
+        co_return ErrorDataModel{500, QStringLiteral("Nobody is signed in")};
+    TypedOptions options;
+    options.queryParameters.addQueryItem(QStringLiteral("cloudBaseUrl"), baseUrl(*user));
+    options.queryParameters.addQueryItem(QStringLiteral("accountId"), textOf(user->accountId));
+    const AnswerReader<model::SingleNotification> reader = &model::SingleNotification::fromJson;
+    const QString url = getStringPresentation(NotificationsEndpoints::getNotificationListCloud, m_brand.cloudBackendUrl,
+                                              baseUrl(*user), EnvironmentType::cloud);
+    auto history = co_await m_api.getList<model::SingleNotification>(url, reader, std::move(options));
+    if (history.isError())
+        co_return history.error();
+    co_return model::NotificationsResponse::cloudPage(std::move(history.value()));
 }

@@ -4,6 +4,8 @@
 
 #include "config_manager/config_model.h"
 #include "local_data/records/user.h"
+#include "model/notifications/notifications_response.h"
+#include "network/app_service/result.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -47,6 +49,10 @@ public:
     QCoro::Task<qint64> getNotificationCount(QString username);
     /// True when the notification was deleted.
     QCoro::Task<bool> deleteNotification(QString notificationId);
+    /// One page of 20 of a Data Center account's notifications, from the offset.
+    QCoro::Task<Result<model::NotificationsResponse>> getNotificationList(QString username, qint64 startAt);
+    /// A Cloud account's whole notification history.
+    QCoro::Task<Result<model::NotificationsResponse>> getNotificationListCloud();
 
 private:
     struct Outcome

@@ -1,0 +1,61 @@
+#include "app/app_update_check.h"
+
+#include "app/app_services.h"
+#include "app/app_session.h"
+#include "app/app_texts.h"
+#include "config_manager/brand_settings.h"
+#include "core/injections/get_it.h"
+#include "platform/desktop_url_opener.h"
+#include "screens/updates/mobile_updater_type.h"
+#include "screens/updates/update_manager.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+namespace {
+/// The update manager with the parts it alone uses.
+struct UpdateCheckParts
+{
+    QNetworkAccessManager http;
+    DesktopUrlOpener opener;
+    std::unique_ptr<UpdateManager> manager;
+};
+} // namespace
+
+std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &services, Navigator &navigator,
+                                                     Toasts &toasts)
+{
+    std::optional<Version> installed;
+    try {
+        installed = Version::fromString(QCoreApplication::applicationVersion());
+    } catch (const UpdateFormatError &) {
+        // The manager says so when a check would run.
+    }
+    auto parts = std::make_shared<UpdateCheckParts>();
+    const AppSession &session = services.session;
+    AppTexts &texts = services.texts();
+    UpdateManagerServices managerServices{
+        parts->http,
+        QSslConfiguration::defaultConfiguration(),
+        services.preferences(),
+        services.clock(),
+        navigator,
+        toasts,
+        [&texts](const QString &key, const QString &fallback) { return texts.text(key, fallback); },
+        installed,
+        [&session] { return session.brandKey(); },
+        [&session]() -> std::optional<bool> {
+            return session.currentUser ? std::optional(session.currentUser->isCloud) : std::nullopt;
+        },
+        // The add-on's version is not read from the server yet: no add-on result.
+        {},
+        QUrl(BrandSettings::value("ADDON_UPDATE_HELP_URL", "https://help.trelliq.invalid/addon-update")),
+    };
+    auto updater = std::make_unique<MobileUpdaterType>(
+        [&session] { return session.brandKey(); }, QUrl(BrandSettings::value("UPDATE_FILE_HOST", "https://files.trelliq.invalid")),
+        QUrl(BrandSettings::value("STORE_PAGE_URL", "https://store.trelliq.invalid/trelliq")), parts->opener);
+    parts->manager = std::make_unique<UpdateManager>(std::move(managerServices), std::move(updater));
+    std::shared_ptr<UpdateManager> manager(parts, parts->manager.get());
+    scope.registerSingleton<UpdateManager>(manager);
+    return manager;
+}

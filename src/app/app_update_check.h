@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+class AppServices;
+class GetIt;
+class Navigator;
+class Toasts;
+class UpdateManager;
+
+/// Builds the update manager of this run (with its own HTTP client, the
+/// brand's update document and store page from the brand settings) and
+/// registers it in the scope for the views.
+std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &services, Navigator &navigator,
+                                                     Toasts &toasts);

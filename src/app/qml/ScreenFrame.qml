@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Navigation as Nav
+import Trelliq.Theme as T
+
+// A screen shown over the stack, as a bottom sheet or a dialog, in the frame
+// the navigator describes: title row, close button, divider, gap, padding.
+Item {
+    id: frameView
+
+    required property url screenSource
+    required property var screenProperties
+    required property var frame
+    required property bool sheet
+
+    readonly property bool fullScreen: !frameView.sheet && frameView.frame.fullScreen === true
+    // No padding given: 20 on every side, the open keyboard's height added below.
+    readonly property real sidePadding: frameView.frame.padding >= 0 ? frameView.frame.padding : 20
+    readonly property real bottomPadding: frameView.frame.padding >= 0
+                                          ? frameView.frame.padding
+                                          : 20 + Qt.inputMethod.keyboardRectangle.height
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#52000000"
+
+        TapHandler {
+            onTapped: Nav.Navigator.tapOutside()
+        }
+    }
+
+    Rectangle {
+        id: panel
+
+        objectName: frameView.sheet ? "sheet" : "dialog"
+        width: frameView.sheet || frameView.fullScreen ? frameView.width
+                                                       : Math.min(frameView.frame.width, frameView.width)
+        height: frameView.fullScreen ? frameView.height
+                                     : Math.min(frameView.height,
+                                                Math.max(body.implicitHeight, frameView.frame.minHeight ?? 0))
+        x: (frameView.width - width) / 2
+        y: frameView.sheet ? frameView.height - height : (frameView.height - height) / 2
+        radius: frameView.fullScreen ? 0 : 8
+        color: T.Theme.colors.TextFieldBackground
+
+        // Taps on the panel stay on it.
+        TapHandler {}
+
+        Column {
+            id: body
+
+            width: panel.width
+            topPadding: frameView.sheet && frameView.frame.showDragHandle ? 8 : 0
+
+            Rectangle {
+                objectName: "dragHandle"
+                visible: frameView.sheet && frameView.frame.showDragHandle === true
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 4
+                radius: 2
+                color: T.Theme.colors.LightGrayText
+            }
+
+            Item {
+                objectName: "titleRow"
+                visible: frameView.frame.showTitleBar === true
+                width: body.width
+                height: visible ? titleLabel.implicitHeight + 20 : 0
+
+                Label {
+                    id: titleLabel
+
+                    x: 20
+                    y: 20
+                    width: parent.width - 40 - (closeButton.visible ? closeButton.width : 0)
+                    text: frameView.frame.title ?? ""
+                    color: T.Theme.colors.LightGrayText
+                    font.pixelSize: 18
+                    elide: Text.ElideRight
+                }
+
+                ToolButton {
+                    id: closeButton
+
+                    objectName: "sheetClose"
+                    visible: frameView.frame.closeButton === true
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20
+                    anchors.verticalCenter: titleLabel.verticalCenter
+                    text: "\u2715"
+                    onClicked: Nav.Navigator.pop()
+                }
+            }
+
+            Rectangle {
+                objectName: "divider"
+                visible: frameView.frame.divider === true
+                width: body.width
+                height: 1
+                color: T.Theme.colors.SelectedChip
+            }
+
+            Item {
+                width: body.width
+                height: frameView.frame.topGap ?? 0
+            }
+
+            Loader {
+                id: content
+
+                x: frameView.sidePadding
+                width: body.width - 2 * frameView.sidePadding
+                Component.onCompleted: setSource(frameView.screenSource, frameView.screenProperties)
+            }
+
+            Item {
+                width: body.width
+                height: frameView.bottomPadding
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HttpClient;
+
+/// The one loader of pictures from the network (avatars, issue-type, priority
+/// and status icons, pictures in content). It goes through the account's HTTP
+/// client, whose credential rule gives the account's headers to its own site
+/// only: any other host gets the request without them. A picture is asked for
+/// in its PNG form first; when that gives no picture, the URL as given is read
+/// as an SVG document. Decoded pictures are kept in a small cache.
+class ImageLoader
+{
+public:
+    /// The client to send through, asked anew for every load so that an
+    /// account switch takes effect at once.
+    using ClientSource = std::function<std::shared_ptr<HttpClient>()>;
+
+    explicit ImageLoader(ClientSource clients, int cacheCost = 200);
+
+    /// The picture, scaled down to fit `requested` when that is valid; none
+    /// when the URL is empty or unsafe, or neither form gives a picture.
+    QCoro::Task<std::optional<QImage>> load(QString url, QSize requested = {});
+
+    /// Decodes a raster picture, or an SVG document rendered at `requested`
+    /// (its own size when that is invalid); none for anything else.
+    static std::optional<QImage> decode(const QByteArray &bytes, QSize requested, bool asSvg);
+
+private:
+    QCoro::Task<std::optional<QByteArray>> fetch(QString url);
+
+    ClientSource m_clients;
+    QCache<QString, QImage> m_cache;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class ImageLoader;
+
+/// A picture from the network, loaded through the scope's image loader and
+/// drawn to fit the item. `status` tells the view when to show its stand-in.
+class NetworkImageItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+public:
+    enum class Status { Null, Loading, Ready, Error };
+    Q_ENUM(Status)
+
+    explicit NetworkImageItem(QQuickItem *parent = nullptr);
+    ~NetworkImageItem() override;
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+    Status status() const { return m_status; }
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void urlChanged();
+    void statusChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void start();
+    void setStatus(Status status);
+
+    QString m_url;
+    QImage m_image;
+    Status m_status = Status::Null;
+    /// Each load's number; an answer for an older URL is dropped.
+    int m_generation = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+
+// A search field that waits as an icon and widens into a text field. Each
+// bar keeps its own open state; with `debounce` changes are handed on 1000 ms
+// after the last one.
+Item {
+    id: root
+
+    required property real openWidth
+    property string helpText
+    property string prefixIcon: "\u2315"
+    property int animationDuration: 0
+    property bool debounce: false
+    property bool open: false
+    property alias text: field.text
+    property var suffixAction: null
+    property var changeAction: null
+    property var openAction: null
+    property var closeAction: null
+
+    implicitWidth: open ? openWidth : 48
+    implicitHeight: 48
+    width: implicitWidth
+    Behavior on implicitWidth { NumberAnimation { duration: root.animationDuration; easing.type: Easing.OutCubic } }
+
+    function openBar(): void {
+        open = true;
+        field.forceActiveFocus();
+        if (typeof openAction === "function")
+            openAction.call(root);
+    }
+
+    function closeBar(): void {
+        open = false;
+        field.focus = false;
+        if (typeof closeAction === "function")
+            closeAction.call(root);
+    }
+
+    SearchDebouncer {
+        id: debouncer
+        delayMs: root.debounce ? 1000 : 0
+        onFired: text => {
+            if (typeof root.changeAction === "function")
+                root.changeAction.call(root, text);
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        radius: 30
+        color: "transparent"
+    }
+
+    ToolButton {
+        id: suffix
+        anchors.right: parent.right
+        anchors.rightMargin: 7
+        y: 6
+        text: "\u2715"
+        opacity: root.open ? 1 : 0
+        visible: opacity > 0
+        rotation: root.open ? 360 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Behavior on rotation { NumberAnimation { duration: root.animationDuration } }
+        onClicked: {
+            try {
+                if (typeof root.suffixAction === "function")
+                    root.suffixAction.call(root);
+            } catch (error) {
+                console.debug(error);
+            }
+        }
+    }
+
+    TextField {
+        id: field
+        x: root.open ? 40 : 20
+        y: 11
+        width: root.openWidth / 1.7
+        opacity: root.open ? 1 : 0
+        visible: opacity > 0
+        placeholderText: root.helpText
+        color: Theme.colors.PrimaryText
+        font.family: "Montserrat"
+        background: null
+        Behavior on x { NumberAnimation { duration: root.animationDuration; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        onTextEdited: debouncer.push(text)
+        onAccepted: {
+            focus = false;
+            root.open = false;
+        }
+    }
+
+    ToolButton {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.open ? "\u2190" : root.prefixIcon
+        onClicked: root.open ? root.closeBar() : root.openBar()
+    }
+}

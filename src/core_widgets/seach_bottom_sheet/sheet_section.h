@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <boost/json/value.hpp>
+
+#include <vector>
+
+/// One block of a picker list: an optional heading and its items.
+struct SheetSection
+{
+    QString title;
+    std::vector<boost::json::value> items;
+
+    bool operator==(const SheetSection &) const = default;
+};

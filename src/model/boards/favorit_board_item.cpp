@@ -1,0 +1,17 @@
+#include "model/boards/favorit_board_item.h"
+
+#include "model/json_reader.h"
+
+namespace model {
+
+FavoritBoardItem FavoritBoardItem::fromJson(const boost::json::value &json)
+{
+    const JsonReader r(json, "FavoritBoardItem");
+    FavoritBoardItem item;
+    item.id = r.asText("id");
+    item.label = r.text("label");
+    item.url = r.text("url");
+    return item;
+}
+
+} // namespace model

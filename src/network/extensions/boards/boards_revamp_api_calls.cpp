@@ -1,0 +1,187 @@
+#include "network/extensions/boards/boards_revamp_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/boards/boards_revamp_endpoints.h"
+#include "network/extensions/environment_type.h"
+
+#include <boost/json.hpp>
+
+namespace json = boost::json;
+using namespace model;
+
+namespace {
+
+IssueList readIssues(json::value &&body)
+{
+    return IssueList::fromJson(std::move(body));
+}
+
+QString url(BoardsRevampEndpoints endpoint, const BoardsRevampValues &values)
+{
+    return getStringRepresentation(endpoint, currentBaseUrl(), values);
+}
+
+BoardsRevampValues ofBoard(qint64 boardId)
+{
+    BoardsRevampValues values;
+    values.boardId = boardId;
+    return values;
+}
+
+BoardsRevampValues ofIssue(const Issue &issue)
+{
+    BoardsRevampValues values;
+    values.issueId = issue.id;
+    return values;
+}
+
+json::string keyOf(const Issue &issue)
+{
+    return json::string(issue.key.value_or(QString()).toStdString());
+}
+
+} // namespace
+
+BoardsRevampApiCalls::BoardsRevampApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssues(Board board, QString jql)
+{
+    BoardsRevampValues values;
+    values.boardId = board.id;
+    values.boardType = board.type;
+    values.jql = jql;
+    auto first = co_await getIssues(url(BoardsRevampEndpoints::getBoardIssues, values));
+    if (first.isError())
+        co_return first;
+    // The resource answers at most 200 issues at a time; a bigger board needs more pages.
+    QList<IssuePtr> issues = first.value().issues;
+    qint64 total = first.value().total.value_or(issues.size());
+    qint64 lastPageSize = issues.size();
+    while (issues.size() < total && lastPageSize > 0) {
+        values.startAt = issues.size();
+        auto page = co_await getIssues(url(BoardsRevampEndpoints::getBoardIssues, values));
+        if (page.isError())
+            co_return page;
+        issues.append(page.value().issues);
+        lastPageSize = page.value().issues.size();
+    }
+    co_return first.value().copyWith(issues);
+}
+
+QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssuesForSprint(qint64 boardId, QString jql,
+                                                                              qint64 sprintId)
+{
+    auto values = ofBoard(boardId);
+    values.jql = jql;
+    values.sprintId = sprintId;
+    return getIssues(url(BoardsRevampEndpoints::getBoardIssuesForSprint, values));
+}
+
+QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBacklogIssues(qint64 boardId, QString jql)
+{
+    auto values = ofBoard(boardId);
+    values.jql = jql;
+    return getIssues(url(BoardsRevampEndpoints::getBacklogIssues, values));
+}
+
+QCoro::Task<Result<BoardQuickFiltersResponse>> BoardsRevampApiCalls::getBoardQuickFilters(qint64 boardId)
+{
+    auto values = ofBoard(boardId);
+    values.environmentType = currentEnvironment();
+    return m_api.getRequest<BoardQuickFiltersResponse>(url(BoardsRevampEndpoints::getAllQuickFilters, values),
+                                                       &BoardQuickFiltersResponse::fromJson);
+}
+
+QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::getBoardSprints(qint64 boardId, bool isBacklog)
+{
+    auto values = ofBoard(boardId);
+    values.isBacklog = isBacklog;
+    return m_api.getRequest<SprintsResponse>(url(BoardsRevampEndpoints::getSprints, values),
+                                             &SprintsResponse::fromJson);
+}
+
+QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::checkIfBoardIsScrum(qint64 boardId)
+{
+    return m_api.getRequest<SprintsResponse>(url(BoardsRevampEndpoints::checkIfBoardIsScrum, ofBoard(boardId)),
+                                             &SprintsResponse::fromJson);
+}
+
+QCoro::Task<Result<EpicsResponse>> BoardsRevampApiCalls::getBoardEpics(qint64 boardId)
+{
+    return m_api.getRequest<EpicsResponse>(url(BoardsRevampEndpoints::getEpics, ofBoard(boardId)),
+                                           &EpicsResponse::fromJson);
+}
+
+QCoro::Task<Result<BoardConfiguration>> BoardsRevampApiCalls::getBoardConfiguration(qint64 boardId)
+{
+    return m_api.getRequest<BoardConfiguration>(
+        url(BoardsRevampEndpoints::getBoardConfiguration, ofBoard(boardId)), &BoardConfiguration::fromJson);
+}
+
+QCoro::Task<Result<BoardsResponse>> BoardsRevampApiCalls::getBoardsForProject(Project project)
+{
+    BoardsRevampValues values;
+    values.projectKey = project.key;
+    return m_api.getRequest<BoardsResponse>(url(BoardsRevampEndpoints::getBoardsForProject, values),
+                                            &BoardsResponse::fromJson);
+}
+
+QCoro::Task<Result<TransitionDestinationResponse>> BoardsRevampApiCalls::getBoardIssueTransitions(Issue issue)
+{
+    const AnswerReader<TransitionDestinationResponse> reader = [](json::value &&body) {
+        return TransitionDestinationResponse::fromJson(std::move(body));
+    };
+    return m_api.getRequest<TransitionDestinationResponse>(url(BoardsRevampEndpoints::issueTransitions, ofIssue(issue)),
+                                                           reader);
+}
+
+QCoro::Task<Result<TransitionDestinationResponse>> BoardsRevampApiCalls::getTransitionsIssueDestinations(Issue issue)
+{
+    const AnswerReader<TransitionDestinationResponse> reader = [](json::value &&body) {
+        return TransitionDestinationResponse::fromJson(std::move(body));
+    };
+    return m_api.getRequest<TransitionDestinationResponse>(
+        url(BoardsRevampEndpoints::getTransitionsIssueDestinations, ofIssue(issue)), reader);
+}
+
+QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::addFlag(Issue issue)
+{
+    return setFlag(std::move(issue), true);
+}
+
+QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::removeFlag(Issue issue)
+{
+    return setFlag(std::move(issue), false);
+}
+
+QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::rankIssue(QList<Issue> issues, std::optional<Issue> rankAfter,
+                                                             std::optional<Issue> rankBefore,
+                                                             qint64 rankCustomFieldId)
+{
+    json::array keys;
+    for (const Issue &issue : issues)
+        keys.push_back(keyOf(issue));
+    json::object body{{"issues", std::move(keys)}, {"rankCustomFieldId", rankCustomFieldId}};
+    if (rankAfter)
+        body["rankAfterIssue"] = keyOf(*rankAfter);
+    else if (rankBefore)
+        body["rankBeforeIssue"] = keyOf(*rankBefore);
+    return m_api.putRequest<Nothing>(url(BoardsRevampEndpoints::rankIssue, {}), &ignoreBody, json::value(body));
+}
+
+QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getIssues(QString address)
+{
+    return m_api.getRequest<IssueList>(address, &readIssues);
+}
+
+QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::setFlag(Issue issue, bool flag)
+{
+    TypedOptions options;
+    options.bodyData = json::object{{"issueKeys", json::array{keyOf(issue)}}, {"flag", flag}};
+    return m_api.postRequest<Nothing>(
+        url(flag ? BoardsRevampEndpoints::addFlag : BoardsRevampEndpoints::removeFlag, {}), &ignoreBody,
+        std::move(options));
+}

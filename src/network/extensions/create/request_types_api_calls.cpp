@@ -1,0 +1,169 @@
+#include "network/extensions/create/request_types_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/create/create_api_calls.h"
+#include "network/extensions/create/create_endpoints.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/error_callbacks.h"
+#include "network/extensions/json_body.h"
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+const QString createClass = QStringLiteral("CreateScreenBloc");
+const QString experimentalHeader = QStringLiteral("X-ExperimentalApi");
+
+QString url(RequestTypesEndpoints endpoint, const RequestTypesEndpointValues &values = {})
+{
+    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+}
+
+RequestTypesEndpointValues ofIssue(QString issueId)
+{
+    RequestTypesEndpointValues values;
+    values.issueId = std::move(issueId);
+    return values;
+}
+
+boost::json::value asIs(boost::json::value &&body)
+{
+    return std::move(body);
+}
+
+boost::json::object raiseOnBehalfOfField(const QString &baseUrl)
+{
+    boost::json::object field;
+    field["fieldId"] = "raiseOnBehalfOf";
+    field["name"] = "Raise this request on behalf of";
+    field["label"] = "Raise this request on behalf of";
+    field["description"] = "";
+    field["required"] = true;
+    field["autoCompleteUrl"] = JsonBody::string(baseUrl + QStringLiteral("/rest/api/2/user/search?query="));
+    field["validValues"] = boost::json::array();
+    field["visible"] = true;
+    field["schema"] = boost::json::object{{"type", "raiseOnBehalfOf"}, {"system", "raiseOnBehalfOf"}};
+    return field;
+}
+} // namespace
+
+RequestTypesApiCalls::RequestTypesApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+boost::json::object RequestTypesApiCalls::requestFieldsMap(const boost::json::value &body, const QString &baseUrl)
+{
+    auto fields = JsonBody::array(body, "requestTypeFields");
+    const auto *onBehalf = JsonBody::member(body, "canRaiseOnBehalfOf");
+    if (onBehalf && onBehalf->is_bool() && onBehalf->get_bool())
+        fields.insert(fields.begin(), raiseOnBehalfOfField(baseUrl));
+    boost::json::object map;
+    for (const auto &field : fields) {
+        const auto *id = JsonBody::member(field, "fieldId");
+        if (!id)
+            throw std::runtime_error("a request type field has no id");
+        const QByteArray key = JsonBody::text(*id).toUtf8();
+        map[std::string_view(key.constData(), size_t(key.size()))] = field;
+    }
+    return map;
+}
+
+QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudRequestTypes()
+{
+    CallOptions<boost::json::value> options;
+    options.className = createClass;
+    options.headers.set(QStringLiteral("x-experimentalapi"), QStringLiteral("opt-in"));
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return boost::json::value(nullptr); };
+    const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
+        return boost::json::value(JsonBody::array(response.bodyValue(), "values"));
+    };
+    const QString target = url(RequestTypesEndpoints::getCloudRequestTypes);
+    auto types = co_await m_api.get<boost::json::value>(target, onSuccess, std::move(options));
+    co_return types && !types->is_null() ? types : std::nullopt;
+}
+
+QCoro::Task<Result<QList<boost::json::value>>> RequestTypesApiCalls::getCloudRequestTypesNew()
+{
+    TypedOptions options;
+    if (currentEnvironment() == EnvironmentType::cloud)
+        options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
+    // Cloud pages its answer ("values"); a bare list is read as it is.
+    return m_api.getRequest<QList<boost::json::value>>(
+        url(RequestTypesEndpoints::getRequestTypes),
+        [](boost::json::value &&body) {
+            const auto *values = JsonBody::member(body, "values");
+            const auto *list = values ? values->if_array() : body.if_array();
+            if (!list)
+                throw std::runtime_error("the answer holds no list of request types");
+            QList<boost::json::value> types;
+            for (const auto &type : *list) {
+                if (!type.is_object())
+                    throw std::runtime_error("a request type is not an object");
+                types.append(type);
+            }
+            return types;
+        },
+        std::move(options));
+}
+
+QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)
+{
+    return m_api.getRequest<boost::json::value>(url(RequestTypesEndpoints::getRequestTypes, ofIssue(std::move(issueId))),
+                                                &asIs);
+}
+
+QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestTypesApiCalls::getRequestFields(
+    QString projectKey, QString issueTypeId, QString serviceDeskId, QString requestTypeId)
+{
+    using Meta = model::field_meta::ScreenMetaResponsePtr;
+    CallOptions<Meta> options;
+    options.className = createClass;
+    options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Meta>();
+    const QString baseUrl = currentBaseUrl();
+    const SuccessCallback<Meta> onSuccess = [projectKey, issueTypeId, baseUrl](const ApiResponse &response) {
+        return CreateApiCalls::wrappedMeta(projectKey, issueTypeId, requestFieldsMap(response.bodyValue(), baseUrl));
+    };
+    RequestTypesEndpointValues values;
+    values.serviceDeskId = std::move(serviceDeskId);
+    values.requestTypeId = std::move(requestTypeId);
+    const QString target = url(RequestTypesEndpoints::getRequestTypeFields, values);
+    co_return co_await m_api.get<Meta>(target, onSuccess, std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::createRequest(boost::json::object body)
+{
+    CallOptions<boost::json::value> options;
+    options.className = createClass;
+    options.data = boost::json::value(std::move(body));
+    const auto onError = ErrorCallbacks::builtTextError<boost::json::value>();
+    const SuccessCallback<boost::json::value> onSuccess = &CreateApiCalls::createdBody;
+    const QString target = url(RequestTypesEndpoints::createRequestType);
+    co_return co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::addRequestType(QString issueId,
+                                                                                    QString requestTypeId,
+                                                                                    QString className)
+{
+    CallOptions<boost::json::value> options;
+    options.className = std::move(className);
+    options.data = boost::json::value(boost::json::object{{"rtId", JsonBody::string(requestTypeId)}});
+    options.headers.set(experimentalHeader, QStringLiteral("opt-in"));
+    const ErrorCallback<boost::json::value> onError = [](const ApiFailure &failure) {
+        return failure.response ? failure.response->bodyValue() : boost::json::value(nullptr);
+    };
+    const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
+        return response.bodyValue();
+    };
+    const QString target = url(RequestTypesEndpoints::addRequestType, ofIssue(std::move(issueId)));
+    auto answer = co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
+    co_return answer && !answer->is_null() ? answer : std::nullopt;
+}
+
+QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::setRequestTpeNew(QString issueId)
+{
+    return m_api.postRequest<boost::json::value>(url(RequestTypesEndpoints::addRequestType, ofIssue(std::move(issueId))),
+                                                 &asIs);
+}

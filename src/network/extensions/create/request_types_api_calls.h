@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/field_meta/screen_meta_response.h"
+#include "network/app_service/result.h"
+
+#include <QList>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include <optional>
+
+class ApiService;
+
+/// The request types of a service desk, the fields of a request type, the
+/// creation of a customer request and the change of an issue's request type.
+class RequestTypesApiCalls
+{
+public:
+    explicit RequestTypesApiCalls(ApiService &api);
+
+    /// The "values" list of the Cloud request types; none on failure.
+    QCoro::Task<std::optional<boost::json::value>> getCloudRequestTypes();
+    /// The request types, one object each (Cloud's paged answer or a bare list).
+    QCoro::Task<Result<QList<boost::json::value>>> getCloudRequestTypesNew();
+    /// The request types an issue can be moved to (Data Center).
+    QCoro::Task<Result<boost::json::value>> getDCRequestTypes(QString issueId);
+    /// The request type's fields as a create-meta record, the raise-on-behalf-of
+    /// field first when the user may raise for others.
+    QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> getRequestFields(QString projectKey,
+                                                                                         QString issueTypeId,
+                                                                                         QString serviceDeskId,
+                                                                                         QString requestTypeId);
+    QCoro::Task<std::optional<boost::json::value>> createRequest(boost::json::object body);
+    /// The answer's body, of success or failure; none without an answer.
+    QCoro::Task<std::optional<boost::json::value>> addRequestType(QString issueId, QString requestTypeId,
+                                                                  QString className);
+    QCoro::Task<Result<boost::json::value>> setRequestTpeNew(QString issueId);
+
+    /// The fields map of a request type answer, keyed by field id.
+    static boost::json::object requestFieldsMap(const boost::json::value &body, const QString &baseUrl);
+
+private:
+    ApiService &m_api;
+};

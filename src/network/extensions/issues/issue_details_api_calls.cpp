@@ -1,0 +1,106 @@
+#include "network/extensions/issues/issue_details_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/rest_url.h"
+
+#include <boost/json.hpp>
+
+namespace {
+boost::json::value asIs(boost::json::value &&body)
+{
+    return std::move(body);
+}
+
+QString formIdOf(const boost::json::object &form)
+{
+    const auto *id = form.if_contains("id");
+    return id ? JsonBody::text(*id) : QString();
+}
+
+TypedOptions accepting(const QString &type)
+{
+    TypedOptions options;
+    options.extraHeaders.set(QStringLiteral("Accept"), type);
+    return options;
+}
+} // namespace
+
+const QString IssueDetailsApiCalls::defaultExpand = QStringLiteral(
+    "expand=renderedFields,names,schema,operations,changelog&fields=*all&updateHistory=true&properties=*all");
+
+IssueDetailsApiCalls::IssueDetailsApiCalls(ApiService &api, QString servletPath, QString formsGateway)
+    : m_api(api)
+    , m_servletPath(std::move(servletPath))
+    , m_formsGateway(std::move(formsGateway))
+{
+}
+
+QString IssueDetailsApiCalls::formUrl(const QString &cloudId, const QString &issueId,
+                                      const std::optional<QString> &formId, QStringView tail) const
+{
+    RestUrl url(m_formsGateway);
+    url.path(u"/jira/forms/cloud/").segment(cloudId).path(u"/issue/").segment(issueId).path(u"/form");
+    if (formId)
+        url.path(u"/").segment(*formId);
+    return url.path(tail);
+}
+
+QCoro::Task<Result<model::IssuesDetailsResponse>> IssueDetailsApiCalls::getIssueDetails(QString issueKey,
+                                                                                        QString expand)
+{
+    // The expansion is the caller's fixed text of query items.
+    const QString target = RestUrl(currentBaseUrl()).path(u"/rest/api/2/issue/").segment(issueKey).fixedQuery(expand);
+    return m_api.getRequest<model::IssuesDetailsResponse>(target, [](boost::json::value &&body) {
+        return model::IssuesDetailsResponse::fromJson(std::move(body));
+    });
+}
+
+QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueSorting(QString issueKey)
+{
+    if (currentEnvironment() == EnvironmentType::cloud)
+        co_return ErrorDataModel{505, QStringLiteral("no sorting api for cloud instances")};
+    const QString target = RestUrl(currentBaseUrl()).path(m_servletPath).path(u"viewissuefields")
+                               .query(u"issueKey", issueKey).fixedQuery(u"screenType=view");
+    co_return co_await m_api.postRequest<boost::json::value>(target, &asIs);
+}
+
+QCoro::Task<Result<QList<boost::json::value>>> IssueDetailsApiCalls::getIssueJiraAttacedForms(QString cloudId,
+                                                                                              QString issueId)
+{
+    return m_api.getList<boost::json::value>(formUrl(cloudId, issueId, std::nullopt), &asIs);
+}
+
+QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueJiraAttacedFormDetails(QString cloudId,
+                                                                                             boost::json::object form,
+                                                                                             QString issueId)
+{
+    return m_api.getRequest<boost::json::value>(formUrl(cloudId, issueId, formIdOf(form)), &asIs);
+}
+
+QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueJiraAttacedFormAttachments(
+    QString cloudId, boost::json::object form, QString issueId)
+{
+    return m_api.getRequest<boost::json::value>(formUrl(cloudId, issueId, formIdOf(form), u"/attachment"), &asIs);
+}
+
+QCoro::Task<Result<Nothing>> IssueDetailsApiCalls::editJiraAttachedForm(boost::json::object body, QString cloudId,
+                                                                        QString formId, QString issueId)
+{
+    return m_api.putRequest<Nothing>(formUrl(cloudId, issueId, formId), &ignoreBody, boost::json::value(std::move(body)));
+}
+
+QCoro::Task<Result<QByteArray>> IssueDetailsApiCalls::getJiraAttachedFormAsXLSX(QString cloudId, QString formId,
+                                                                                QString issueId)
+{
+    return m_api.getFileRequest(
+        formUrl(cloudId, issueId, formId, u"/format/xlsx"),
+        accepting(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")));
+}
+
+QCoro::Task<Result<QByteArray>> IssueDetailsApiCalls::getJiraAttachedFormAsPDF(QString cloudId, QString formId,
+                                                                               QString issueId)
+{
+    return m_api.getFileRequest(formUrl(cloudId, issueId, formId, u"/format/pdf"),
+                                accepting(QStringLiteral("application/pdf")));
+}

@@ -1,0 +1,26 @@
+#include "network/extensions/issues/votes_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/issues/issues_endpoints.h"
+
+VotesApiCalls::VotesApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+QCoro::Task<Result<boost::json::value>> VotesApiCalls::getIssueVoters(QString issueKey)
+{
+    return m_api.getRequest<boost::json::value>(
+        getStringPresentation(VotesEndpoints::getVoters, currentBaseUrl(), currentEnvironment(), issueKey),
+        [](boost::json::value &&body) { return std::move(body); });
+}
+
+QCoro::Task<Result<Nothing>> VotesApiCalls::voteUnvoteForAnIssue(bool hasVoted, QString issueKey)
+{
+    const QString target =
+        getStringPresentation(VotesEndpoints::voteUnvoteForAnIssue, currentBaseUrl(), currentEnvironment(), issueKey);
+    if (hasVoted)
+        return m_api.deleteRequest<Nothing>(target, &ignoreBody);
+    return m_api.postRequest<Nothing>(target, &ignoreBody);
+}

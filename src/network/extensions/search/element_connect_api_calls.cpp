@@ -1,0 +1,95 @@
+#include "network/extensions/search/element_connect_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/json_body.h"
+#include "network/extensions/search/search_endpoints.h"
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+QString url(ElementConnectEndpoints endpoint, const ElementConnectEndpointValues &values = {})
+{
+    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+}
+} // namespace
+
+ElementConnectApiCalls::ElementConnectApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+boost::json::object ElementConnectApiCalls::fieldConfigurationQuery(const QString &issueKey)
+{
+    boost::json::object body;
+    body["query"] = "query fieldConfigurationQuery($issueKey: String) { issue(issueIdOrKey: $issueKey, "
+                    "latestVersion: true, screen: \"view\") { fields { content key schema { type custom customId "
+                    "system renderer } autoCompleteUrl allowedValues operations required editable title } } }";
+    body["variables"] = boost::json::object{{"issueKey", JsonBody::string(issueKey)}};
+    return body;
+}
+
+QCoro::Task<Result<boost::json::value>> ElementConnectApiCalls::getInsightNew(QString id, QString insightKey,
+                                                                              QString workspaceId)
+{
+    ElementConnectEndpointValues values;
+    values.id = std::move(id);
+    values.insightKey = std::move(insightKey);
+    values.workspaceId = std::move(workspaceId);
+    return m_api.getRequest<boost::json::value>(url(ElementConnectEndpoints::getInsight, values),
+                                                [](boost::json::value &&body) { return std::move(body); });
+}
+
+QCoro::Task<std::optional<ResponseOrFailure>> ElementConnectApiCalls::getInsightFieldsData(QString issueKey)
+{
+    CallOptions<ResponseOrFailure> options;
+    options.className = QStringLiteral("ParseIssuesValues");
+    options.data = boost::json::value(fieldConfigurationQuery(issueKey));
+    const ErrorCallback<ResponseOrFailure> onError = [](const ApiFailure &failure) {
+        return ResponseOrFailure(failure);
+    };
+    const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
+        return ResponseOrFailure(response);
+    };
+    co_return co_await m_api.post<ResponseOrFailure>(url(ElementConnectEndpoints::getInsightFieldsData), onError,
+                                                     onSuccess, std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::object>> ElementConnectApiCalls::getOptions(boost::json::object body,
+                                                                                   QString className)
+{
+    CallOptions<boost::json::object> options;
+    options.className = std::move(className);
+    options.data = boost::json::value(std::move(body));
+    const ErrorCallback<boost::json::object> onError = [](const ApiFailure &) { return boost::json::object(); };
+    const SuccessCallback<boost::json::object> onSuccess = [](const ApiResponse &response) {
+        const auto answer = response.bodyValue();
+        if (!answer.is_object())
+            throw std::runtime_error("the options answer is not a JSON object");
+        return answer.get_object();
+    };
+    co_return co_await m_api.post<boost::json::object>(url(ElementConnectEndpoints::getOptions), onError, onSuccess,
+                                                       std::move(options));
+}
+
+QCoro::Task<std::optional<boost::json::array>> ElementConnectApiCalls::getConfiguration(QStringList fieldIds)
+{
+    ElementConnectEndpointValues values;
+    values.fieldIds = std::move(fieldIds);
+    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
+        const auto answer = response.bodyValue();
+        const auto *entries = answer.if_array();
+        if (!entries)
+            throw std::runtime_error("the configuration answer is not a JSON list");
+        for (const auto &entry : *entries) {
+            if (!entry.is_object())
+                throw std::runtime_error("a configuration entry is not an object");
+        }
+        return *entries;
+    };
+    // No error callback: a failed request completes without a value.
+    co_return co_await m_api.get<boost::json::array>(url(ElementConnectEndpoints::getConfiguration, values),
+                                                     onSuccess);
+}

@@ -1,0 +1,18 @@
+#include "network/extensions/search/issue_picker_api_calls.h"
+
+#include "network/app_service/api_service.h"
+#include "network/extensions/environment_type.h"
+#include "network/extensions/search/search_endpoints.h"
+
+IssuePickerApiCalls::IssuePickerApiCalls(ApiService &api)
+    : m_api(api)
+{
+}
+
+QCoro::Task<Result<boost::json::value>> IssuePickerApiCalls::getIssuePicker(QString currentIssueKey, QString query)
+{
+    return m_api.getRequest<boost::json::value>(
+        getStringPresentation(IssuePickerEndpoints::getIssuePicker, currentBaseUrl(), currentEnvironment(),
+                              currentIssueKey, query),
+        [](boost::json::value &&body) { return std::move(body); });
+}

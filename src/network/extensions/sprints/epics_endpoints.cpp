@@ -1,0 +1,15 @@
+#include "network/extensions/sprints/epics_endpoints.h"
+
+#include "network/extensions/rest_url.h"
+
+QString getStringPresentation(EpicsEndpoints endpoint, const QString &baseUrl, const QString &epicValue)
+{
+    RestUrl url(baseUrl);
+    switch (endpoint) {
+    case EpicsEndpoints::removeEpic:
+        return url.path(u"/rest/greenhopper/1.0/epics/remove");
+    case EpicsEndpoints::addEpic:
+        return url.path(u"/rest/greenhopper/1.0/epics/").segment(epicValue).path(u"/add");
+    }
+    return url;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+/// The epic resources of the older board REST.
+enum class EpicsEndpoints {
+    removeEpic,
+    addEpic,
+};
+
+/// The member's URL; `epicValue` (the epic's key) is percent-encoded.
+QString getStringPresentation(EpicsEndpoints endpoint, const QString &baseUrl, const QString &epicValue = {});

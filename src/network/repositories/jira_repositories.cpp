@@ -1,0 +1,100 @@
+#include "network/repositories/jira_repositories.h"
+
+#include "network/extensions/comments/comments_api_calls.h"
+#include "network/extensions/json_body.h"
+#include "network/extensions/profile/profile_api_calls.h"
+#include "network/extensions/search/advanced_search_api_calls.h"
+
+#include <boost/json.hpp>
+
+#include <QSet>
+
+JiraRepositories::JiraRepositories(CommentsApiCalls &comments, AdvancedSearchApiCalls &advancedSearch,
+                                   ProfileApiCalls &profile)
+    : m_comments(comments)
+    , m_advancedSearch(advancedSearch)
+    , m_profile(profile)
+{
+}
+
+boost::json::array JiraRepositories::firstOfEachName(const boost::json::array &issueTypes)
+{
+    boost::json::array kept;
+    QSet<QString> names;
+    for (const auto &type : issueTypes) {
+        const auto *name = JsonBody::member(type, "name");
+        // A type without a name has nothing to be a duplicate of.
+        if (name && name->is_string()) {
+            const QString text = JsonBody::text(*name);
+            if (names.contains(text))
+                continue;
+            names.insert(text);
+        }
+        kept.push_back(type);
+    }
+    return kept;
+}
+
+QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAllComments(QString issueKey)
+{
+    return m_comments.getAllComments(std::move(issueKey));
+}
+
+QCoro::Task<std::optional<boost::json::value>> JiraRepositories::addAComment(QString issueKey, QString text,
+                                                                             std::optional<bool> internal,
+                                                                             QString visibility)
+{
+    return m_comments.addAComment(internal, std::move(issueKey), std::move(text), QString(), std::move(visibility));
+}
+
+QCoro::Task<std::optional<boost::json::value>> JiraRepositories::editComment(QString issueKey, QString commentId,
+                                                                             QString text, std::optional<bool> internal,
+                                                                             QString visibility)
+{
+    return m_comments.editComment(std::move(commentId), internal, std::move(issueKey), std::move(text),
+                                  std::move(visibility));
+}
+
+QCoro::Task<std::optional<bool>> JiraRepositories::deleteComment(QString commentId, QString issueKey)
+{
+    return m_comments.deleteComment(std::move(commentId), std::move(issueKey));
+}
+
+QCoro::Task<boost::json::array> JiraRepositories::getAllVisibility(QString issueKey)
+{
+    return m_comments.getAllVisibility(std::move(issueKey));
+}
+
+QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchByOrder()
+{
+    return m_advancedSearch.getAdvancedSearchByOrder();
+}
+
+QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchStatus()
+{
+    return m_advancedSearch.getAdvancedSearchStatus();
+}
+
+QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchType()
+{
+    auto types = co_await m_advancedSearch.getAdvancedSearchType();
+    if (!types)
+        co_return std::nullopt;
+    co_return firstOfEachName(*types);
+}
+
+QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchProject()
+{
+    return m_advancedSearch.getAdvancedSearchProject();
+}
+
+QCoro::Task<std::optional<model::JiraUser>> JiraRepositories::updateUserSignature(QString signature)
+{
+    return m_profile.updateUserSignature(std::move(signature));
+}
+
+QCoro::Task<std::optional<model::JiraUser>> JiraRepositories::updateUserInfo(QString emailAddress, QString displayName,
+                                                                             QString password)
+{
+    return m_profile.updateUserProfile(std::move(emailAddress), std::move(displayName), std::move(password));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <boost/json/value.hpp>
+
+#include <QString>
+
+#include <optional>
+
+/// A link a release note offers.
+struct Action
+{
+    QString url;
+    std::optional<QString> text;
+
+    static Action fromMap(const boost::json::value &value);
+    bool operator==(const Action &) const = default;
+};

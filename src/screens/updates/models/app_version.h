@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/updates/models/type_version.h"
+
+#include <optional>
+
+/// App version bounds per platform build; a missing platform has none.
+struct AppVersion
+{
+    std::optional<TypeVersion> android;
+    std::optional<TypeVersion> ios;
+    std::optional<TypeVersion> huawei;
+    std::optional<TypeVersion> macosDirect;
+    std::optional<TypeVersion> macosStore;
+    std::optional<TypeVersion> windowsDirect;
+    std::optional<TypeVersion> windowsStore;
+
+    static AppVersion fromMap(const boost::json::value &value);
+};

@@ -1,0 +1,10 @@
+#include "screens/updates/models/release_notes_by_type.h"
+
+#include "screens/updates/models/platform_members.h"
+
+ReleaseNotesByType ReleaseNotesByType::fromMap(const boost::json::value &value)
+{
+    ReleaseNotesByType notes;
+    readPlatformMembers(DocumentFields(value, "releaseNotesByType"), notes, &ReleaseNotes::fromJson);
+    return notes;
+}

@@ -1,0 +1,141 @@
+#include "core_widgets/image/image_loader.h"
+
+#include "network/app_service/http_client.h"
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/foreign_host.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_jira::FakeJira;
+using fake_jira::FakeResponse;
+using testing_support::await;
+
+QByteArray pngBytes(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QByteArray kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">"
+                        "<rect width=\"16\" height=\"16\" fill=\"#FF0000\"/></svg>";
+
+FakeResponse bytes(QByteArray body, QByteArray type)
+{
+    FakeResponse response;
+    response.body = std::move(body);
+    response.withHeader("Content-Type", type);
+    return response;
+}
+
+// The account's own site and a foreign host; the loader's client carries the
+// account's authorization as its default header, as the app's shared client does.
+class ImageLoaderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FakeJira::Options options;
+        options.seed = false;
+        site = std::make_unique<FakeJira>(options);
+        ASSERT_TRUE(site->start());
+        ASSERT_TRUE(foreign.start());
+        HttpClientOptions clientOptions;
+        clientOptions.baseUrl = site->baseUrl();
+        clientOptions.defaultHeaders.set(QStringLiteral("Authorization"),
+                                         QString::fromLatin1(site->basicAuthorization()));
+        client = std::make_shared<HttpClient>(clientOptions);
+    }
+
+    std::optional<QImage> load(const QString &url, QSize size = {})
+    {
+        auto image = await(loader.load(url, size));
+        return image ? *image : std::nullopt;
+    }
+
+    std::unique_ptr<FakeJira> site;
+    fake_jira::ForeignHost foreign;
+    std::shared_ptr<HttpClient> client;
+    ImageLoader loader{[this] { return client; }};
+};
+
+TEST_F(ImageLoaderTest, OwnSitePicturesCarryTheAccountsHeaderForeignOnesDoNot)
+{
+    site->route("GET", QStringLiteral("/secure/useravatar"),
+                [](const auto &, const auto &) { return bytes(pngBytes({24, 24}, Qt::blue), "image/png"); });
+    foreign.server().route("GET", QStringLiteral("/avatar/abc"),
+                           [](const auto &, const auto &) { return bytes(pngBytes({8, 8}, Qt::green), "image/png"); },
+                           FakeJira::Access::Anonymous);
+
+    const auto own = load(site->url(QStringLiteral("/secure/useravatar?avatarId=10")).toString());
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->size(), QSize(24, 24));
+    ASSERT_FALSE(site->requests().isEmpty());
+    EXPECT_EQ(site->requests().last().header("Authorization"), site->basicAuthorization());
+    // The PNG form was asked for.
+    EXPECT_EQ(site->requests().last().queryValue(QStringLiteral("format")), QStringLiteral("png"));
+
+    const auto other = load(foreign.url(QStringLiteral("/avatar/abc")).toString());
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_FALSE(foreign.requests().isEmpty());
+    EXPECT_TRUE(foreign.credentialedRequests().isEmpty());
+}
+
+TEST_F(ImageLoaderTest, AFailedPngFallsBackToTheSvgAtTheRawUrl)
+{
+    // Jira answers the PNG form of an SVG icon with an error; the icon itself is SVG.
+    site->route("GET", QStringLiteral("/images/icons/bug.png"),
+                [](const auto &, const auto &) { return FakeResponse::jiraError(404, QStringLiteral("none")); });
+    site->route("GET", QStringLiteral("/images/icons/bug.svg"),
+                [](const auto &, const auto &) { return bytes(kSvg, "image/svg+xml"); });
+
+    const auto image = load(site->url(QStringLiteral("/images/icons/bug.svg?size=medium")).toString(), {32, 32});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(32, 32));
+    EXPECT_EQ(image->pixelColor(16, 16), QColor(Qt::red));
+    ASSERT_EQ(site->requests().size(), 2);
+    EXPECT_EQ(site->requests().at(0).path, QStringLiteral("/images/icons/bug.png"));
+    EXPECT_EQ(site->requests().at(1).path, QStringLiteral("/images/icons/bug.svg"));
+    EXPECT_EQ(site->requests().at(1).header("Authorization"), site->basicAuthorization());
+}
+
+TEST_F(ImageLoaderTest, GarbageGivesNoPictureAndNoCrash)
+{
+    site->route("GET", QStringLiteral("/broken/*"),
+                [](const auto &, const auto &) { return bytes(QByteArray("\x89PNG garbage \x00\x01", 16), "image/png"); });
+    EXPECT_FALSE(load(site->url(QStringLiteral("/broken/a.png")).toString()));
+    EXPECT_FALSE(load(QStringLiteral("https://host/x\"onerror=\"y.png")));
+    EXPECT_FALSE(load(QString()));
+}
+
+TEST_F(ImageLoaderTest, LoadedPicturesComeFromTheCache)
+{
+    site->route("GET", QStringLiteral("/icon"),
+                [](const auto &, const auto &) { return bytes(pngBytes({4, 4}, Qt::blue), "image/png"); });
+    const QString url = site->url(QStringLiteral("/icon")).toString();
+    ASSERT_TRUE(load(url));
+    ASSERT_TRUE(load(url));
+    EXPECT_EQ(site->requests().size(), 1);
+}
+
+TEST_F(ImageLoaderTest, LargePicturesAreScaledToTheAskedSize)
+{
+    site->route("GET", QStringLiteral("/big"),
+                [](const auto &, const auto &) { return bytes(pngBytes({200, 100}, Qt::blue), "image/png"); });
+    const auto image = load(site->url(QStringLiteral("/big")).toString(), {40, 40});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(40, 20));
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+#include "family_test_fixture.h"
+
+#include "network/extensions/issues/edit_api_calls.h"
+#include "network/extensions/issues/issue_details_api_calls.h"
+#include "network/extensions/issues/issues_api_calls.h"
+#include "network/extensions/issues/remote_links_api_calls.h"
+#include "network/extensions/issues/votes_api_calls.h"
+#include "network/extensions/issues/watches_api_calls.h"
+
+#include "support/await.h"
+#include "support/fake_jira/issue_road_routes.h"
+
+#include <boost/json.hpp>
+
+#include <functional>
+
+using testing_support::await;
+
+namespace {
+
+template<typename T>
+QCoro::Task<QString> failureOf(QCoro::Task<T> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &failure) {
+        co_return QString::fromUtf8(failure.what());
+    }
+    co_return QString();
+}
+
+class IssuesApiCallsTest : public FamilyTestFixture
+{
+public:
+    void SetUp() override
+    {
+        FamilyTestFixture::SetUp();
+        fake_jira::IssueRoadRoutes::install(*site);
+        details.emplace(api, QStringLiteral("/plugins/servlet/trelliq/"), base(*site) + QStringLiteral("/gateway"));
+    }
+
+    IssuesApiCalls issues{api};
+    std::optional<IssueDetailsApiCalls> details;
+    EditApiCalls edit{api};
+    VotesApiCalls votes{api};
+    WatchesApiCalls watches{api};
+    RemoteLinksApiCalls links{api};
+};
+
+constexpr const char *defaultFields =
+    R"(["reporter","attachment","id","key","duedate","summary","assignee","status","created","comment","issuetype","priority","watches","resolution","votes","project"])";
+
+TEST_F(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(IssuesApiCallsTest &)> call;
+        QByteArray method;
+        QByteArray dataCenterTarget;
+        QByteArray cloudTarget;
+        std::string dataCenterBody = {};
+        std::string cloudBody = {};
+    };
+    const Case cases[] = {
+        {"JQL search, first page", [](auto &t) { await(t.issues.getTasksList("IssueList", "project = TRL")); }, "POST",
+         "/rest/api/2/search", "/rest/api/3/search/jql",
+         std::string(R"({"jql":"project = TRL","maxResults":20,"fields":)") + defaultFields + R"(,"startAt":0})",
+         std::string(R"({"jql":"project = TRL","maxResults":20,"fields":)") + defaultFields + R"(,"fieldsByKeys":false})"},
+        {"JQL search, later page",
+         [](auto &t) { await(t.issues.getTasksList("IssueList", "x", {"key"}, 40, QString("tok-2"))); }, "POST",
+         "/rest/api/2/search", "/rest/api/3/search/jql", R"({"jql":"x","maxResults":20,"fields":["key"],"startAt":40})",
+         R"({"jql":"x","maxResults":20,"fields":["key"],"fieldsByKeys":false,"nextPageToken":"tok-2"})"},
+        {"start-up issues, assigned wins", [](auto &t) { await(t.issues.getCloudInitialIssues(true, false, true)); },
+         "POST", "/rest/api/3/search", "/rest/api/3/search",
+         R"({"fields":["issuetype","summary"],"jql":"assignee = currentUser() order by lastViewed","maxResults":25})",
+         R"({"fields":["issuetype","summary"],"jql":"assignee = currentUser() order by lastViewed","maxResults":25})"},
+        {"start-up issues, internal", [](auto &t) { await(t.issues.getCloudInitialIssues(false, true, false)); }, "POST",
+         "/rest/api/3/search", "/rest/api/3/search",
+         R"({"fields":["issuetype","summary"],"jql":"project in projectsWhereUserHasPermission(\"Work on issues\") AND issue.internal = \"TRUE\" order by lastViewed DESC","maxResults":25})",
+         R"({"fields":["issuetype","summary"],"jql":"project in projectsWhereUserHasPermission(\"Work on issues\") AND issue.internal = \"TRUE\" order by lastViewed DESC","maxResults":25})"},
+        {"internal issues", [](auto &t) { await(t.issues.getInternalIssues()); }, "GET",
+         "/rest/tempo-rest/2.0/issues/picker/internal?issueType=internal&actionType=logTime",
+         "/rest/tempo-rest/2.0/issues/picker/internal?issueType=internal&actionType=logTime"},
+        {"time-log picker", [](auto &t) { await(t.issues.logTimePlanTimeIssuePickerSearch("bug")); }, "GET",
+         "/rest/api/2/issue/picker?currentJQL=project in projectsWhereUserHasPermission(\"Work on issues\")&query=bug"
+         "&showSubTaskParent=true&showSubTasks=true",
+         "/rest/api/3/issue/picker?currentJQL=project in projectsWhereUserHasPermission(\"Work on issues\") order by "
+         "lastViewed DESC&showSubTasks=true&showSubTaskParent=true&query=bug"},
+        {"issue id", [](auto &t) { await(t.issues.getIssueId("TRL-1")); }, "GET", "/rest/api/2/issue/TRL-1",
+         "/rest/api/2/issue/TRL-1"},
+        {"type icon", [](auto &t) { await(t.issues.getIssueTypeIcon("TRL-1")); }, "GET",
+         "/rest/api/2/issue/TRL-1?fields=issuetype", "/rest/api/2/issue/TRL-1?fields=issuetype"},
+        {"history", [](auto &t) { await(t.issues.getHistoryOfIssue("TRL-1")); }, "GET",
+         "/rest/api/2/issue/TRL-1?expand=changelog&updateHistory=true",
+         "/rest/api/2/issue/TRL-1?expand=changelog&updateHistory=true"},
+        {"update", [](auto &t) { await(t.issues.updateIssue("TRL-1", {{"fields", {{"summary", "New"}}}}, "Edit")); },
+         "PUT", "/rest/api/2/issue/TRL-1", "/rest/api/2/issue/TRL-1", R"({"fields":{"summary":"New"}})",
+         R"({"fields":{"summary":"New"}})"},
+        {"details", [](auto &t) { await(t.details->getIssueDetails("TRL-1")); }, "GET",
+         "/rest/api/2/issue/TRL-1?expand=renderedFields,names,schema,operations,changelog&fields=*all"
+         "&updateHistory=true&properties=*all",
+         "/rest/api/2/issue/TRL-1?expand=renderedFields,names,schema,operations,changelog&fields=*all"
+         "&updateHistory=true&properties=*all"},
+        {"forms", [](auto &t) { await(t.details->getIssueJiraAttacedForms("c-1", "10001")); }, "GET",
+         "/gateway/jira/forms/cloud/c-1/issue/10001/form", "/gateway/jira/forms/cloud/c-1/issue/10001/form"},
+        {"form", [](auto &t) { await(t.details->getIssueJiraAttacedFormDetails("c-1", {{"id", "f-9"}}, "10001")); },
+         "GET", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9"},
+        {"form attachments",
+         [](auto &t) { await(t.details->getIssueJiraAttacedFormAttachments("c-1", {{"id", "f-9"}}, "10001")); }, "GET",
+         "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/attachment",
+         "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/attachment"},
+        {"edit form", [](auto &t) { await(t.details->editJiraAttachedForm({{"answers", {{"1", 2}}}}, "c-1", "f-9", "10001")); },
+         "PUT", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9",
+         R"({"answers":{"1":2}})", R"({"answers":{"1":2}})"},
+        {"form as PDF", [](auto &t) { await(t.details->getJiraAttachedFormAsPDF("c-1", "f-9", "10001")); }, "GET",
+         "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/format/pdf",
+         "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/format/pdf"},
+        {"edit field order", [](auto &t) { await(t.edit.getEditIssueFieldsOrder("10001", "EditScreenBloc")); }, "GET",
+         "/secure/QuickEditIssue!default.jspa?issueId=10001&decorator=none",
+         "/secure/QuickEditIssue!default.jspa?issueId=10001&decorator=none"},
+        {"voters", [](auto &t) { await(t.votes.getIssueVoters("TRL-1")); }, "GET", "/rest/api/2/issue/TRL-1/votes",
+         "/rest/api/3/issue/TRL-1/votes"},
+        {"vote", [](auto &t) { await(t.votes.voteUnvoteForAnIssue(false, "TRL-1")); }, "POST",
+         "/rest/api/2/issue/TRL-1/votes", "/rest/api/2/issue/TRL-1/votes"},
+        {"unvote", [](auto &t) { await(t.votes.voteUnvoteForAnIssue(true, "TRL-1")); }, "DELETE",
+         "/rest/api/2/issue/TRL-1/votes", "/rest/api/2/issue/TRL-1/votes"},
+        {"watchers", [](auto &t) { await(t.watches.fetchWatchers("TRL-1")); }, "GET", "/rest/api/2/issue/TRL-1/watchers",
+         "/rest/api/3/issue/TRL-1/watchers"},
+        {"add watcher", [](auto &t) { await(t.watches.addWatcher("TRL-1", "5b10a")); }, "POST",
+         "/rest/api/2/issue/TRL-1/watchers", "/rest/api/3/issue/TRL-1/watchers", R"("5b10a")", R"("5b10a")"},
+        {"remove watcher", [](auto &t) { await(t.watches.removeWatcher("TRL-1", "5b10a")); }, "DELETE",
+         "/rest/api/2/issue/TRL-1/watchers?username=5b10a", "/rest/api/3/issue/TRL-1/watchers?accountId=5b10a"},
+        {"web link", [](auto &t) { await(t.links.addRemoteLink("TRL-1", "Docs", "https://x.example/a", "Guide")); },
+         "POST", "/rest/api/2/issue/TRL-1/remotelink", "/rest/api/2/issue/TRL-1/remotelink",
+         R"({"object":{"url":"https://x.example/a","title":"Guide","summary":"Docs"}})",
+         R"({"object":{"url":"https://x.example/a","title":"Guide","summary":"Docs"}})"},
+    };
+    for (const bool cloud : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
+            setCloud(cloud);
+            site->clearRequests();
+            c.call(*this);
+            ASSERT_EQ(site->requests().size(), 1);
+            const auto request = lastSiteRequest();
+            EXPECT_EQ(request.method, c.method);
+            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
+            const std::string &body = cloud ? c.cloudBody : c.dataCenterBody;
+            if (!body.empty()) {
+                // Key order matters to Jira's readers: compare the text of the parsed body too.
+                EXPECT_EQ(boost::json::serialize(bodyOf(request)), boost::json::serialize(boost::json::parse(body)));
+            } else {
+                EXPECT_TRUE(request.body.isEmpty());
+            }
+        }
+    }
+    setCloud(true);
+    await(details->getJiraAttachedFormAsXLSX("c-1", "f-9", "10001"));
+    EXPECT_EQ(lastSiteRequest().header("Accept"), "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    await(issues.updateIssue("TRL-1", {}, "Edit"));
+    EXPECT_EQ(lastSiteRequest().header("Accept"), "application/json");
+    EXPECT_TRUE(lastSiteRequest().header("Content-Type").startsWith("application/json"));
+}
+
+TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
+{
+    on(*site, QStringLiteral("/rest/api/2/search"),
+       Reply{200, R"({"startAt":0,"maxResults":20,"total":1,"issues":[{"id":"10001","key":"TRL-1","self":"s",
+                      "fields":{"summary":"Login fails","status":{"name":"To Do","id":"1"}}}]})"});
+    const auto page = await(issues.getTasksList("IssueList", "project = TRL"));
+    ASSERT_TRUE(page && *page);
+    const auto *list = std::get_if<model::IssueList>(&**page);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->issues.size(), 1);
+    EXPECT_EQ(list->issues.first()->key, QStringLiteral("TRL-1"));
+    EXPECT_EQ(list->total, 1);
+
+    on(*site, QStringLiteral("/rest/api/2/search"),
+       Reply{400, R"({"errorMessages":["Field 'x' does not exist."],"errors":{}})"});
+    const auto rejected = await(issues.getTasksList("IssueList", "x = 1"));
+    ASSERT_TRUE(rejected && *rejected);
+    EXPECT_EQ(std::get<QString>(**rejected), QStringLiteral("Field 'x' does not exist."));
+    on(*site, QStringLiteral("/rest/api/2/search"), Reply{500, "<html>oops</html>", "text/html"});
+    const auto broken = await(issues.getTasksList("IssueList", "x = 1"));
+    ASSERT_TRUE(broken && *broken);
+    ASSERT_TRUE(std::holds_alternative<QString>(**broken));
+    EXPECT_TRUE(std::get<QString>(**broken).contains(QStringLiteral("500")));
+
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
+       Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"issuetype":{"iconUrl":"https://site/i/bug.png","name":"Bug"}}})"});
+    EXPECT_EQ(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString()), QStringLiteral("https://site/i/bug.png"));
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"), Reply{404, R"({"errorMessages":["Issue does not exist"]})"});
+    EXPECT_FALSE(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString("timeout")).has_value());
+    EXPECT_EQ(await(issues.getHistoryOfIssue("TRL-1"))->value(), boost::json::parse(R"({"changelog":{},"fields":{}})"));
+
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
+       Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"summary":"Login"},"names":{"summary":"Summary"},
+                      "schema":{"summary":{"type":"string","system":"summary"}},"renderedFields":{"summary":"Login"}})"});
+    const auto issue = await(details->getIssueDetails("TRL-1"));
+    ASSERT_TRUE(issue);
+    ASSERT_TRUE(issue->hasValue()) << issue->error().message.toStdString();
+
+    on(*site, QStringLiteral("/rest/api/3/issue/TRL-1/watchers"),
+       Reply{200, R"({"self":"w","isWatching":true,"watchCount":1,
+                      "watchers":[{"accountId":"5b10a","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})"});
+    setCloud(true);
+    const auto watchers = await(watches.fetchWatchers("TRL-1"));
+    ASSERT_TRUE(watchers);
+    ASSERT_TRUE(watchers->hasValue()) << watchers->error().message.toStdString();
+    EXPECT_EQ(watchers->value().watchCount, 1);
+
+    on(*site, QStringLiteral("/rest/api/3/issue/TRL-1/votes"),
+       Reply{200, R"({"self":"v","votes":2,"hasVoted":true,"voters":[]})"});
+    const auto voters = await(votes.getIssueVoters("TRL-1"));
+    ASSERT_TRUE(voters && voters->hasValue());
+    EXPECT_EQ(voters->value().at("votes"), 2);
+}
+
+TEST_F(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<Reply> reply;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"field errors win", Reply{400, R"({"errorMessages":["ignored"],"errors":{"summary":"Required","duedate":"Bad date"}})"},
+         "summary : Required, duedate : Bad date"},
+        {"messages", Reply{400, R"({"errorMessages":["No permission","Locked"],"errors":{}})"}, "No permission, Locked"},
+        {"neither", Reply{403, R"({"x":1})"}, "Response(statusCode: 403, body: {\"x\":1})"},
+        {"dropped", std::nullopt, "SocketException"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        site->clearFaults();
+        if (c.reply)
+            on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"), *c.reply);
+        else
+            site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
+        const QString text = await(failureOf(issues.updateIssue("TRL-1", {}, "Edit"))).value_or(QString());
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.expected))) << text.toStdString();
+        const auto added = await(watches.addWatcher("TRL-1", "a"));
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->isError(), !c.reply.has_value());
+        const auto link = await(links.addRemoteLink("TRL-1", "s", "u", "t"));
+        ASSERT_TRUE(link && *link);
+        EXPECT_TRUE(std::holds_alternative<ApiFailure>(**link) || c.reply);
+    }
+    site->clearFaults();
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"), Reply{204, ""});
+    EXPECT_EQ(await(issues.updateIssue("TRL-1", {}, "Edit")).value_or(std::nullopt), 200);
+}
+
+TEST_F(IssuesApiCallsTest, SortingIsDataCenterOnly)
+{
+    setCloud(true);
+    const auto cloud = await(details->getIssueSorting("TRL-1"));
+    ASSERT_TRUE(cloud && cloud->isError());
+    EXPECT_EQ(cloud->error().statusCode, 505);
+    EXPECT_EQ(cloud->error().message, QStringLiteral("no sorting api for cloud instances"));
+    EXPECT_TRUE(site->requests().isEmpty());
+
+    setCloud(false);
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
+       Reply{200, R"({"tabs":[{"name":"Field Tab","fields":["summary","description"]}]})"});
+    const auto sorting = await(details->getIssueSorting("TRL-1"));
+    ASSERT_TRUE(sorting && sorting->hasValue());
+    const auto request = lastSiteRequest();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(decodedTarget(request), "/plugins/servlet/trelliq/viewissuefields?issueKey=TRL-1&screenType=view");
+    EXPECT_TRUE(request.body.isEmpty());
+}
+
+TEST_F(IssuesApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
+{
+    const QString nasty = QStringLiteral("a&b#c?d/e\"f'g\\h i ü=+%");
+    QString capturedKey;
+    site->route("*", QStringLiteral("/rest/api/{v}/issue/{key}/watchers"),
+                [&capturedKey](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &p) {
+                    capturedKey = p.value(QStringLiteral("key"));
+                    return fake_jira::FakeResponse::json(R"({"watchers":[]})");
+                });
+    for (const bool cloud : {true, false}) {
+        SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
+        setCloud(cloud);
+        await(watches.removeWatcher(nasty, nasty));
+        EXPECT_EQ(capturedKey, nasty);
+        auto request = lastSiteRequest();
+        EXPECT_EQ(request.queryValue(cloud ? QStringLiteral("accountId") : QStringLiteral("username")), nasty);
+        EXPECT_EQ(request.query.size(), 1);
+
+        await(watches.addWatcher(QStringLiteral("TRL-1"), nasty));
+        EXPECT_EQ(bodyOf(lastSiteRequest()), boost::json::value(nasty.toStdString()));
+
+        await(issues.logTimePlanTimeIssuePickerSearch(nasty));
+        request = lastSiteRequest();
+        EXPECT_EQ(request.queryValue(QStringLiteral("query")), nasty);
+        EXPECT_EQ(request.query.size(), 4);
+
+        await(edit.getEditIssueFieldsOrder(nasty, "EditScreenBloc"));
+        request = lastSiteRequest();
+        EXPECT_EQ(request.queryValue(QStringLiteral("issueId")), nasty);
+        EXPECT_EQ(request.query.size(), 2);
+
+        await(issues.getTasksList("IssueList", nasty));
+        EXPECT_EQ(bodyOf(lastSiteRequest()).at("jql"), nasty.toStdString().c_str());
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "support/fake_jira/board_routes.h"
+
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/sprint_routes.h"
+
+#include <boost/json.hpp>
+
+namespace fake_jira {
+
+namespace {
+
+namespace json = boost::json;
+
+const json::object *boardOf(const AgileBoards &boards, const QString &id)
+{
+    for (const auto &board : boards.seed.at("boards").as_array())
+        if (QString::number(board.at("id").as_int64()) == id)
+            return &board.as_object();
+    return nullptr;
+}
+
+qint64 intQuery(const RecordedRequest &request, const char *name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = request.queryValue(QLatin1String(name)).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// A page of the generated issues, as the agile REST answers it.
+json::object issuePage(const AgileBoards &boards, const RecordedRequest &request)
+{
+    const qint64 startAt = intQuery(request, "startAt", 0);
+    const qint64 maxResults = intQuery(request, "maxResults", 50);
+    json::array issues;
+    for (qint64 n = startAt + 1; n <= boards.issueCount && n <= startAt + maxResults; ++n)
+        issues.push_back(json::object{{"id", std::to_string(20000 + n)},
+                                      {"key", "TRL-" + std::to_string(n)},
+                                      {"self", "{baseUrl}/rest/agile/1.0/issue/" + std::to_string(20000 + n)},
+                                      {"fields", json::object{{"summary", "Board issue " + std::to_string(n)}}}});
+    return json::object{{"expand", "schema,names"},
+                        {"startAt", startAt},
+                        {"maxResults", maxResults},
+                        {"total", boards.issueCount},
+                        {"issues", std::move(issues)}};
+}
+
+json::object agilePage(json::array values)
+{
+    const auto size = std::int64_t(values.size());
+    return json::object{{"maxResults", 50}, {"startAt", 0}, {"total", size}, {"isLast", true},
+                        {"values", std::move(values)}};
+}
+
+json::array sprintsIn(const AgileBoards &boards, const QString &boardId, const QStringList &states)
+{
+    json::array sprints;
+    for (const auto &sprint : boards.seed.at("sprints").as_array()) {
+        const bool onBoard = QString::number(sprint.at("originBoardId").as_int64()) == boardId;
+        const QString state = QString::fromStdString(std::string(sprint.at("state").as_string()));
+        if (onBoard && (states.isEmpty() || states.contains(state)))
+            sprints.push_back(sprint);
+    }
+    return sprints;
+}
+
+} // namespace
+
+std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
+{
+    auto boards = std::make_shared<AgileBoards>();
+    boards->seed = RouteHelpers::seedFile("boards.json");
+    FakeJira *site = &jira;
+    const auto serveSeed = [=](const QString &path, const char *member) {
+        site->route("GET", path, [=](const RecordedRequest &, const RouteParams &) {
+            return RouteHelpers::answer(*site, boards->seed.at(member));
+        });
+    };
+    // Routes of one board: 404 in Jira's shape for a board that does not exist.
+    using BoardHandler = std::function<FakeResponse(const RecordedRequest &, const json::object &, const RouteParams &)>;
+    const auto onBoard = [=](const QByteArray &method, const QString &path, BoardHandler handler) {
+        site->route(method, QStringLiteral("/rest/agile/1.0/board/{board}") + path,
+                    [=](const RecordedRequest &request, const RouteParams &params) {
+                        const json::object *board = boardOf(*boards, params.value(QStringLiteral("board")));
+                        if (!board)
+                            return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
+                        return handler(request, *board, params);
+                    });
+    };
+    const auto issues = [=](const RecordedRequest &request, const json::object &, const RouteParams &) {
+        return RouteHelpers::answer(*site, issuePage(*boards, request));
+    };
+
+    serveSeed(QStringLiteral("/rest/api/1.0/menus/greenhopper_menu"), "menu");
+    serveSeed(QStringLiteral("/rest/greenhopper/1.0/rapidviews/viewsData"), "viewsData");
+    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/work/allData.json"), "allData");
+    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/plan/backlog/data.json"), "backlogData");
+    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/issue/transitions.json"), "boardTransitions");
+    jira.route("GET", QStringLiteral("/rest/greenhopper/1.0/xboard/config.json"),
+               [=](const RecordedRequest &request, const RouteParams &) {
+                   if (!boardOf(*boards, request.queryValue(QStringLiteral("rapidViewId"))))
+                       return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
+                   const json::object config{{"quickFilters", boards->seed.at("quickFilters")}};
+                   return RouteHelpers::answer(*site, json::object{{"currentViewConfig", config}});
+               });
+    jira.route("POST", QStringLiteral("/rest/greenhopper/1.0/xboard/issue/flag/flag.json"),
+               [](const RecordedRequest &request, const RouteParams &) {
+                   const auto body = RouteHelpers::body(request);
+                   if (!body || !body->is_object() || !body->as_object().contains("issueKeys"))
+                       return FakeResponse::jiraError(400, QStringLiteral("issueKeys is required"));
+                   return FakeResponse::json("{}");
+               });
+    jira.route("PUT", QStringLiteral("/rest/agile/1.0/issue/rank"), [](const RecordedRequest &request, const RouteParams &) {
+        const auto body = RouteHelpers::body(request);
+        if (!body || !body->is_object() || !body->as_object().contains("issues"))
+            return FakeResponse::jiraError(400, QStringLiteral("issues is required"));
+        return FakeResponse{204, {}, {}};
+    });
+    jira.route("GET", QStringLiteral("/rest/agile/1.0/board"), [=](const RecordedRequest &request, const RouteParams &) {
+        const QString project = request.queryValue(QStringLiteral("projectKeyOrId"));
+        json::array matching;
+        for (const auto &board : boards->seed.at("boards").as_array())
+            if (project.isNull() || board.at("location").at("projectKey").as_string() == project.toStdString())
+                matching.push_back(board);
+        return RouteHelpers::answer(*site, agilePage(std::move(matching)));
+    });
+    onBoard("GET", QStringLiteral("/configuration"), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
+        json::object configuration = boards->seed.at("configuration").as_object();
+        configuration["id"] = board.at("id");
+        configuration["name"] = board.at("name");
+        return RouteHelpers::answer(*site, configuration);
+    });
+    onBoard("GET", QStringLiteral("/quickfilter"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
+        return RouteHelpers::answer(*site, agilePage(boards->seed.at("quickFilters").as_array()));
+    });
+    onBoard("GET", QStringLiteral("/epic"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
+        return RouteHelpers::answer(*site, agilePage(boards->seed.at("epics").as_array()));
+    });
+    onBoard("GET", QStringLiteral("/reports"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
+        return RouteHelpers::answer(*site, boards->seed.at("reports"));
+    });
+    onBoard("GET", QStringLiteral("/sprint"), [=](const RecordedRequest &request, const json::object &board,
+                                                  const RouteParams &params) {
+        if (board.at("type").as_string() != "scrum")
+            return FakeResponse::jiraError(400, QStringLiteral("The board does not support sprints"));
+        const QString state = request.queryValue(QStringLiteral("state"));
+        const QStringList states = state.isEmpty() ? QStringList() : state.split(QLatin1Char(','));
+        return RouteHelpers::answer(*site, agilePage(sprintsIn(*boards, params.value(QStringLiteral("board")), states)));
+    });
+    onBoard("GET", QStringLiteral("/issue"), issues);
+    onBoard("GET", QStringLiteral("/backlog"), issues);
+    onBoard("GET", QStringLiteral("/sprint/{sprint}/issue"), issues);
+    SprintRoutes::install(jira, boards);
+    return boards;
+}
+
+} // namespace fake_jira

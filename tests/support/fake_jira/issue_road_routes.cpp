@@ -1,0 +1,134 @@
+#include "support/fake_jira/issue_road_routes.h"
+
+#include "support/fake_jira/fake_jira.h"
+
+#include <boost/json.hpp>
+
+namespace fake_jira {
+
+namespace {
+
+void serve(FakeJira &jira, const QByteArray &method, const QString &pattern, QByteArray body, int status = 200)
+{
+    jira.route(method, pattern, [body, status](const RecordedRequest &, const RouteParams &) {
+        return FakeResponse::json(body, status);
+    });
+}
+
+constexpr const char *fieldOrder = R"({"fields":[
+  {"id":"summary","label":"Summary","required":true,"editHtml":"<input id=\"summary\">"},
+  {"id":"description","label":"Description","required":false,"editHtml":"<textarea id=\"description\"></textarea>"}],
+  "sortedTabs":[{"label":"Field Tab","fields":[{"id":"summary"},{"id":"description"}]}],
+  "userPreferences":{"useQuickForm":true,"fields":["summary","description"],"showWelcomeScreen":false}})";
+
+// The per-issue-type create metadata of version 9 servers, paged by "startAt".
+FakeResponse createMetaPage(const RecordedRequest &request)
+{
+    static const char *ids[] = {"summary", "issuetype", "description", "priority", "labels"};
+    constexpr int pageSize = 3;
+    const int start = request.queryValue(QStringLiteral("startAt")).toInt();
+    boost::json::array values;
+    for (int i = start; i < std::min(start + pageSize, 5); ++i)
+        values.push_back(boost::json::object{{"required", i < 2}, {"schema", {{"type", "string"}, {"system", ids[i]}}},
+                                             {"name", ids[i]}, {"key", ids[i]}, {"fieldId", ids[i]},
+                                             {"hasDefaultValue", false}, {"operations", {"set"}}});
+    const boost::json::object page{{"startAt", start}, {"maxResults", pageSize}, {"total", 5},
+                                   {"isLast", start + pageSize >= 5}, {"values", values}};
+    return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
+}
+
+} // namespace
+
+void IssueRoadRoutes::install(FakeJira &jira)
+{
+    // Search, autocompletion and pickers.
+    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata"), R"j({
+        "visibleFieldNames":[{"value":"assignee","displayName":"assignee","orderable":"true","searchable":"true",
+          "operators":["=","!=","in","not in","is","is not"],"types":["com.atlassian.jira.user.ApplicationUser"]}],
+        "visibleFunctionNames":[{"value":"currentUser()","displayName":"currentUser()",
+          "types":["com.atlassian.jira.user.ApplicationUser"]}],
+        "jqlReservedWords":["and","or","not","empty","order"]})j");
+    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
+          R"j({"results":[{"value":"ActiveObjects","displayName":"<b>Ac</b>tiveObjects (AO)"}]})j");
+    serve(jira, "GET", QStringLiteral("/rest/api/2/field"), R"([
+        {"id":"summary","key":"summary","name":"Summary","custom":false,"orderable":true,"navigable":true,
+         "searchable":true,"clauseNames":["summary"],"schema":{"type":"string","system":"summary"}},
+        {"id":"customfield_10000","key":"customfield_10000","name":"Team","custom":true,"orderable":true,
+         "navigable":true,"searchable":true,"clauseNames":["cf[10000]","Team"],
+         "schema":{"type":"team","custom":"com.atlassian.teams:rm-teams-custom-field-team","customId":10000}}])");
+    serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/picker"), R"({"sections":[
+        {"label":"History Search","sub":"Showing 1 of 1 matching issues","id":"hs",
+         "issues":[{"key":"TRL-2","keyHtml":"TRL-2","img":"/images/icons/issuetypes/task.png",
+                    "summary":"Sign-in page","summaryText":"Sign-in page"}]}]})");
+
+    // Add-on fields: Assets objects, the GraphQL field configuration, Elements Connect.
+    const QByteArray assetObject = R"({"id":"88","label":"Laptop 88","objectKey":"ITSM-88",
+        "objectType":{"id":"23","name":"Laptop","icon":{"id":"1","name":"Laptop","url48":"/icons/laptop.png"}},
+        "attributes":[{"id":"637","objectTypeAttributeId":"134","objectAttributeValues":[{"value":"Laptop 88"}]}]})";
+    serve(jira, "GET", QStringLiteral("/rest/insight/1.0/object/{key}"), assetObject);
+    serve(jira, "GET", QStringLiteral("/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}"), assetObject);
+    serve(jira, "POST", QStringLiteral("/rest/graphql/1"), R"({"data":{"issue":{"fields":[
+        {"key":"customfield_10100","title":"Asset","editable":true,"required":false,"content":"[]",
+         "schema":{"type":"any","custom":"com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object",
+                   "customId":10100,"system":null,"renderer":null},"autoCompleteUrl":null,"allowedValues":[],
+         "operations":["set"]}]}}})");
+    serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
+          R"({"options":[{"key":"1","value":"Acme Corp"},{"key":"2","value":"Globex"}],"total":2})");
+    serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
+          R"([{"fieldId":"customfield_10200","editable":true,"multiple":false,"autocomplete":true}])");
+
+    // Reading and editing one issue.
+    serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);
+    serve(jira, "GET", QStringLiteral("/rest/api/2/issue/{key}/editmeta"), R"({"fields":{
+        "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
+                   "operations":["set"]},
+        "labels":{"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels",
+                  "key":"labels","autoCompleteUrl":"/rest/api/1.0/labels/suggest?query=","operations":["add","set","remove"]}}})");
+    serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
+    serve(jira, "GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"), fieldOrder);
+    serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/votes"),
+          R"({"self":"/rest/api/2/issue/TRL-1/votes","votes":1,"hasVoted":false,
+              "voters":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
+    serve(jira, "DELETE", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
+    serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"),
+          R"({"self":"/rest/api/2/issue/TRL-1/watchers","isWatching":false,"watchCount":1,
+              "watchers":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+    serve(jira, "POST", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
+    serve(jira, "DELETE", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/remotelink"),
+          R"({"id":10000,"self":"/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
+
+    // Create metadata and creation.
+    serve(jira, "GET", QStringLiteral("/rest/api/2/issue/createmeta"), R"({"expand":"projects","projects":[
+        {"self":"/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
+         "avatarUrls":{"48x48":"/secure/projectavatar?pid=10000"},
+         "issuetypes":[{"self":"/rest/api/2/issuetype/10001","id":"10001","description":"A task","iconUrl":"/i/task.png",
+                        "name":"Task","subtask":false,
+                        "fields":{"summary":{"required":true,"schema":{"type":"string","system":"summary"},
+                                             "name":"Summary","key":"summary","hasDefaultValue":false,
+                                             "operations":["set"]}}}]}]})");
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+               [](const RecordedRequest &request, const RouteParams &) { return createMetaPage(request); });
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue"),
+          R"({"id":"10050","key":"TRL-50","self":"/rest/api/2/issue/10050"})", 201);
+
+    // Service-desk request types.
+    serve(jira, "GET", QStringLiteral("/rest/servicedeskapi/requesttype"), R"({"size":1,"start":0,"limit":50,
+        "isLastPage":true,"values":[{"id":"25","name":"Get IT help","description":"Get assistance for general IT problems",
+        "serviceDeskId":"2","groupIds":["12"],"icon":{"id":"10090"}}]})");
+    serve(jira, "GET", QStringLiteral("/rest/servicedesk/1/servicedesk/request/edit/{id}/request-types"),
+          R"({"requestTypes":[{"id":25,"name":"Get IT help","portalId":2}],"currentRequestTypeId":25})");
+    serve(jira, "POST", QStringLiteral("/rest/servicedesk/1/servicedesk/request/{id}/request-types"),
+          R"({"id":25,"name":"Get IT help","portalId":2})");
+    serve(jira, "GET", QStringLiteral("/rest/servicedeskapi/servicedesk/{desk}/requesttype/{type}/field"),
+          R"({"canAddRequestParticipants":true,"canRaiseOnBehalfOf":true,"requestTypeFields":[
+              {"fieldId":"summary","name":"What do you need?","description":"Summary of the request",
+               "required":true,"validValues":[],"jiraSchema":{"type":"string","system":"summary"},"visible":true},
+              {"fieldId":"description","name":"Why do you need this?","description":"",
+               "required":false,"validValues":[],"jiraSchema":{"type":"string","system":"description"},"visible":true}]})");
+    serve(jira, "POST", QStringLiteral("/rest/servicedeskapi/request"),
+          R"({"issueId":"107001","issueKey":"HELPDESK-1","requestTypeId":"25","serviceDeskId":"2"})", 201);
+}
+
+} // namespace fake_jira

@@ -1,0 +1,125 @@
+#include "support/fake_jira/sprint_routes.h"
+
+#include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/route_helpers.h"
+
+#include <boost/json.hpp>
+
+namespace fake_jira {
+
+namespace {
+
+namespace json = boost::json;
+
+json::object *sprintOf(AgileBoards &boards, const QString &id)
+{
+    for (auto &sprint : boards.seed.at("sprints").as_array())
+        if (QString::number(sprint.at("id").as_int64()) == id)
+            return &sprint.as_object();
+    return nullptr;
+}
+
+bool hasBoard(const AgileBoards &boards, const QString &id)
+{
+    for (const auto &board : boards.seed.at("boards").as_array())
+        if (QString::number(board.at("id").as_int64()) == id)
+            return true;
+    return false;
+}
+
+FakeResponse noSprint()
+{
+    return FakeResponse::json(R"({"errorMessages":["The sprint does not exist","Check the sprint id"],"errors":{}})",
+                              404);
+}
+
+// Jira's 400 for a body without the member every call of the resource needs.
+std::optional<json::object> bodyWith(const RecordedRequest &request, const char *required)
+{
+    auto body = RouteHelpers::body(request);
+    if (!body || !body->is_object() || !body->as_object().contains(required))
+        return std::nullopt;
+    return body->as_object();
+}
+
+void copyMembers(const json::object &from, json::object &to)
+{
+    for (const auto &member : from)
+        to[member.key()] = member.value();
+}
+
+} // namespace
+
+void SprintRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> boards)
+{
+    FakeJira *site = &jira;
+    auto nextId = std::make_shared<std::int64_t>(100);
+    jira.route("POST", QStringLiteral("/rest/greenhopper/1.0/sprint/{board}"),
+               [=](const RecordedRequest &request, const RouteParams &params) {
+                   const QString board = params.value(QStringLiteral("board"));
+                   if (!hasBoard(*boards, board))
+                       return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
+                   auto body = bodyWith(request, "name");
+                   if (!body)
+                       return FakeResponse::jiraError(400, QStringLiteral("name is required"));
+                   json::object sprint{{"id", (*nextId)++}, {"state", "future"}, {"originBoardId", board.toLongLong()}};
+                   copyMembers(*body, sprint);
+                   // Cloud keeps no dates given on creation.
+                   if (RouteHelpers::isCloud(*site)) {
+                       sprint.erase("startDate");
+                       sprint.erase("endDate");
+                   }
+                   boards->seed.at("sprints").as_array().push_back(sprint);
+                   return RouteHelpers::answer(*site, sprint);
+               });
+    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/{sprint}"),
+               [=](const RecordedRequest &request, const RouteParams &params) {
+                   json::object *sprint = sprintOf(*boards, params.value(QStringLiteral("sprint")));
+                   if (!sprint)
+                       return noSprint();
+                   const auto body = bodyWith(request, "name");
+                   if (!body)
+                       return FakeResponse::jiraError(400, QStringLiteral("name is required"));
+                   copyMembers(*body, *sprint);
+                   return RouteHelpers::answer(*site, *sprint);
+               });
+    jira.route("DELETE", QStringLiteral("/rest/greenhopper/1.0/sprint/{sprint}"),
+               [=](const RecordedRequest &, const RouteParams &params) {
+                   auto &sprints = boards->seed.at("sprints").as_array();
+                   const json::object *sprint = sprintOf(*boards, params.value(QStringLiteral("sprint")));
+                   if (!sprint)
+                       return noSprint();
+                   for (auto it = sprints.begin(); it != sprints.end(); ++it)
+                       if (&it->as_object() == sprint) {
+                           sprints.erase(it);
+                           break;
+                       }
+                   return FakeResponse{204, {}, {}};
+               });
+    jira.route("POST", QStringLiteral("/rest/agile/1.0/sprint/{sprint}"),
+               [=](const RecordedRequest &request, const RouteParams &params) {
+                   json::object *sprint = sprintOf(*boards, params.value(QStringLiteral("sprint")));
+                   if (!sprint)
+                       return noSprint();
+                   const auto body = bodyWith(request, "state");
+                   if (!body)
+                       return FakeResponse::jiraError(400, QStringLiteral("state is required"));
+                   copyMembers(*body, *sprint);
+                   return RouteHelpers::answer(*site, *sprint);
+               });
+    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/rank"), [](const RecordedRequest &request, const RouteParams &) {
+        if (!bodyWith(request, "idOrKeys"))
+            return FakeResponse::jiraError(400, QStringLiteral("idOrKeys is required"));
+        return FakeResponse::json(R"({"issuesWereTransitioned":false})");
+    });
+    const auto epicChange = [](const RecordedRequest &request, const RouteParams &) {
+        if (!bodyWith(request, "issueKeys"))
+            return FakeResponse::jiraError(400, QStringLiteral("issueKeys is required"));
+        return FakeResponse::json("{}");
+    };
+    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/epics/remove"), epicChange);
+    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/epics/{epic}/add"), epicChange);
+}
+
+} // namespace fake_jira
