@@ -57,6 +57,21 @@ function(trelliq_use_pch target kind)
     endif()
 endfunction()
 
+# Unity builds: a library's sources are compiled in batches of one translation
+# unit each. Most of a source's compile time is the inline code of Qt, QCoro and
+# Boost.JSON that every unit instantiates, instruments and emits again; a batch
+# pays that once. Sources in one batch share a unit, so helpers in unnamed
+# namespaces must have names of their own within the library.
+function(trelliq_use_unity target)
+    if(TRELLIQ_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+        # A unit includes the sources like headers, so GCC would flag their
+        # unnamed-namespace types (logging categories in coroutine frames) as
+        # leaking out of a header.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # One static library per subsystem folder. Only src/ is on the include path,
 # so includes read "network/app_service/api_service.h".
 function(trelliq_add_library target)
@@ -66,6 +81,7 @@ function(trelliq_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     trelliq_warnings(${target})
     trelliq_use_pch(${target} library)
+    trelliq_use_unity(${target})
 endfunction()
 
 # One GoogleTest executable per test file group, run by CTest as one test.

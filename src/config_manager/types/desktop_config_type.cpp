@@ -3,7 +3,7 @@
 #include "config_manager/brand_settings.h"
 
 namespace {
-constexpr BrandConfig kConfig = {
+constexpr BrandConfig kDesktopConfig = {
     .appName = "Dovrel",
     .addonServletPath = "/plugins/servlet/dovrel/",
     .cloudBackendUrl = &BrandSettings::desktopBackendUrl,
@@ -22,7 +22,7 @@ constexpr BrandConfig kConfig = {
 } // namespace
 
 DesktopConfigType::DesktopConfigType()
-    : BrandConfigType(kConfig)
+    : BrandConfigType(kDesktopConfig)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "config_manager/brand_settings.h"
 
 namespace {
-constexpr BrandConfig kConfig = {
+constexpr BrandConfig kTalpenConfig = {
     .appName = "Talpen Mobile",
     .addonServletPath = "/plugins/servlet/trelliqb/",
     .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
@@ -22,7 +22,7 @@ constexpr BrandConfig kConfig = {
 } // namespace
 
 TalpenConfigType::TalpenConfigType()
-    : BrandConfigType(kConfig)
+    : BrandConfigType(kTalpenConfig)
 {
 }
 

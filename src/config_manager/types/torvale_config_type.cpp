@@ -3,7 +3,7 @@
 #include "config_manager/brand_settings.h"
 
 namespace {
-constexpr BrandConfig kConfig = {
+constexpr BrandConfig kTorvaleConfig = {
     .appName = "Torvale Operation",
     .addonServletPath = "/plugins/servlet/trelliqb/",
     .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
@@ -22,7 +22,7 @@ constexpr BrandConfig kConfig = {
 } // namespace
 
 TorvaleConfigType::TorvaleConfigType()
-    : BrandConfigType(kConfig)
+    : BrandConfigType(kTorvaleConfig)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "config_manager/brand_settings.h"
 
 namespace {
-constexpr BrandConfig kConfig = {
+constexpr BrandConfig kTrelliqConfig = {
     .appName = "Trelliq",
     .addonServletPath = "/plugins/servlet/trelliq/",
     .cloudBackendUrl = &BrandSettings::mainBackendUrl,
@@ -22,7 +22,7 @@ constexpr BrandConfig kConfig = {
 } // namespace
 
 TrelliqConfigType::TrelliqConfigType()
-    : BrandConfigType(kConfig)
+    : BrandConfigType(kTrelliqConfig)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "config_manager/brand_settings.h"
 
 namespace {
-constexpr BrandConfig kConfig = {
+constexpr BrandConfig kZephraConfig = {
     .appName = " Zephra",
     .addonServletPath = "/plugins/servlet/trelliqb/",
     .cloudBackendUrl = &BrandSettings::brandedBackendUrl,
@@ -22,7 +22,7 @@ constexpr BrandConfig kConfig = {
 } // namespace
 
 ZephraConfigType::ZephraConfigType()
-    : BrandConfigType(kConfig)
+    : BrandConfigType(kZephraConfig)
 {
 }
 
