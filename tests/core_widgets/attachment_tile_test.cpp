@@ -103,6 +103,7 @@ TEST(AttachmentTileControls, FollowTheLayoutAndTheUploadState)
     using P = AttachmentTile::Preview;
     const ControlCase cases[] = {
         {"sheet photo before upload", false, "image", "image", {}, false, false, true, true, P::Photo, true, true, false, false, false},
+        {"sheet photo without an editor", false, "image", "image", {}, false, false, true, false, P::Photo, false, true, false, false, false},
         {"sheet photo uploading", false, "image", "image", {}, true, false, true, true, P::Photo, false, false, false, false, false},
         {"sheet photo uploaded", false, "image", "image", 200, false, true, true, true, P::Photo, false, false, false, true, false},
         {"sheet photo failed", false, "image", "image", QStringLiteral("no"), false, true, true, true, P::Photo, true, true, false, false, true},

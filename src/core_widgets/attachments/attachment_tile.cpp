@@ -173,7 +173,8 @@ bool AttachmentTile::showsEdit() const
         return false;
     if (m_fieldLayout)
         return m_canEdit && m_type.contains(QLatin1String("image"));
-    return m_type == QLatin1String("image") && !uploadSucceeded();
+    // Without an editor from the owner there is nothing to offer.
+    return m_canEdit && m_type == QLatin1String("image") && !uploadSucceeded();
 }
 
 bool AttachmentTile::showsDelete() const
@@ -221,9 +222,9 @@ void AttachmentTile::setFile(const QString &file)
 void AttachmentTile::setType(const QString &type) { assign(m_type, type); }
 void AttachmentTile::setExtension(const QString &extension) { assign(m_extension, extension); }
 void AttachmentTile::setUploadStatus(const QVariant &status) { assign(m_uploadStatus, status); }
-void AttachmentTile::setFileSize(qint64 size)
+void AttachmentTile::setFileSize(double size)
 {
-    assign(m_fileSize, size);
+    assign(m_fileSize, size < 0 ? qint64(-1) : qint64(size));
     readLength();
 }
 void AttachmentTile::setUploading(bool uploading) { assign(m_uploading, uploading); }

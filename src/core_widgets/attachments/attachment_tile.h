@@ -26,7 +26,7 @@ class AttachmentTile : public QObject, public QQmlParserStatus
     /// Unset before an upload, 200 after a good one, else what the failed upload returned.
     Q_PROPERTY(QVariant uploadStatus READ uploadStatus WRITE setUploadStatus NOTIFY changed)
     /// The size in bytes; negative: read from the file.
-    Q_PROPERTY(qint64 fileSize READ fileSize WRITE setFileSize NOTIFY changed)
+    Q_PROPERTY(double fileSize READ fileSize WRITE setFileSize NOTIFY changed)
     Q_PROPERTY(bool uploading READ uploading WRITE setUploading NOTIFY changed)
     Q_PROPERTY(bool uploaded READ uploaded WRITE setUploaded NOTIFY changed)
     /// True selects the field layout.
@@ -76,8 +76,8 @@ public:
     void setExtension(const QString &extension);
     QVariant uploadStatus() const { return m_uploadStatus; }
     void setUploadStatus(const QVariant &status);
-    qint64 fileSize() const { return m_fileSize; }
-    void setFileSize(qint64 size);
+    double fileSize() const { return double(m_fileSize); }
+    void setFileSize(double size);
     bool uploading() const { return m_uploading; }
     void setUploading(bool uploading);
     bool uploaded() const { return m_uploaded; }

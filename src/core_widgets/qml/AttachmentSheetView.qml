@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -48,15 +49,16 @@ Item {
                     { key: "cancel", fallback: "Cancel", act: function() { root.sheet.cancel() } }
                 ]
                 Text {
+                    id: action
                     required property var modelData
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.translate(modelData.key, modelData.fallback)
+                    text: root.translate.call(root, action.modelData.key, action.modelData.fallback)
                     font.family: "Montserrat"
                     font.pixelSize: 16
                     font.weight: Font.Medium
                     color: Theme.colors.AccentColor
                     padding: 8
-                    MouseArea { anchors.fill: parent; onClicked: parent.modelData.act() }
+                    MouseArea { anchors.fill: parent; onClicked: action.modelData.act() }
                 }
             }
         }
@@ -95,18 +97,18 @@ Item {
                 model: root.sheet.tiles
                 ScrollBar.horizontal: ScrollBar {}
                 delegate: AttachmentWidget {
+                    id: tile
                     required property var modelData
                     required property int index
-                    file: modelData.file
-                    type: modelData.type
-                    extension: modelData.extension
-                    uploadStatus: modelData.uploadStatus
-                    name: modelData.name
-                    fileSize: modelData.fileSize
-                    uploading: modelData.uploading
-                    uploaded: modelData.uploaded
-                    deleteItem: function() { root.sheet.deleteAt(index) }
-                    editImage: function() {}
+                    file: tile.modelData.file
+                    type: tile.modelData.type
+                    extension: tile.modelData.extension
+                    uploadStatus: tile.modelData.uploadStatus
+                    name: tile.modelData.name
+                    fileSize: tile.modelData.fileSize
+                    uploading: tile.modelData.uploading
+                    uploaded: tile.modelData.uploaded
+                    deleteItem: function() { root.sheet.deleteAt(tile.index) }
                 }
             }
             DropArea {
@@ -136,21 +138,22 @@ Item {
                       act: function() { root.sheet.attachFile() } }
                 ]
                 Column {
+                    id: source
                     required property var modelData
                     width: 90
                     spacing: 6
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 50; height: 50; radius: 25
-                        color: parent.modelData.tint
-                        Text { anchors.centerIn: parent; text: parent.parent.modelData.glyph; font.pixelSize: 22 }
-                        MouseArea { anchors.fill: parent; onClicked: parent.parent.modelData.act() }
+                        color: source.modelData.tint
+                        Text { anchors.centerIn: parent; text: source.modelData.glyph; font.pixelSize: 22 }
+                        MouseArea { anchors.fill: parent; onClicked: source.modelData.act() }
                     }
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: root.translate(parent.modelData.key, parent.modelData.fallback)
+                        text: root.translate.call(root, source.modelData.key, source.modelData.fallback)
                         font.family: "Montserrat"
                         font.pixelSize: 12
                         color: Theme.colors.GrayText
@@ -163,7 +166,7 @@ Item {
             visible: root.sheet.hasFailures
             anchors.right: parent.right
             rightPadding: 20
-            text: root.translate("retry", "Retry")
+            text: root.translate.call(root, "retry", "Retry")
             font.family: "Montserrat"
             font.pixelSize: 16
             font.weight: Font.Bold

@@ -83,7 +83,8 @@ Item {
             anchors.fill: parent
             visible: rules.preview === AttachmentTile.Asset
             source: rules.iconSource
-            sourceSize: Qt.size(256, 256)
+            sourceSize.width: 256
+            sourceSize.height: 256
             fillMode: Image.PreserveAspectCrop
         }
         Text {
@@ -152,7 +153,7 @@ Item {
             color: "white"
             visible: rules.showsEdit
             Text { anchors.centerIn: parent; text: "\u270E"; font.pixelSize: 14; color: "#555555" }
-            MouseArea { anchors.fill: parent; onClicked: root.editImage() }
+            MouseArea { anchors.fill: parent; onClicked: root.editImage.call(root) }
         }
         Rectangle {
             objectName: "deleteControl"
@@ -163,7 +164,7 @@ Item {
             color: "white"
             visible: rules.showsDelete
             Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 13; color: "#808080" }
-            MouseArea { anchors.fill: parent; onClicked: root.deleteItem() }
+            MouseArea { anchors.fill: parent; onClicked: root.deleteItem.call(root) }
         }
         Rectangle {
             objectName: "doneMark"

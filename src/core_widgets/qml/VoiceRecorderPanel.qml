@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.Theme
 import Trelliq.CoreWidgets
@@ -13,7 +14,8 @@ Item {
     property int seconds: 0
     property real level: -45
     property bool previewPlaying: false
-    property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    /// The app runs right to left: the send arrow is mirrored.
+    property bool rightToLeft: false
     /// The owner's translation lookup: key and English fallback to text.
     property var translate: function(key, fallback) { return fallback }
 
@@ -58,9 +60,9 @@ Item {
                 }
                 AppBodyText {
                     objectName: "statusText"
-                    text: meter.mode === VoiceMeter.Recording ? root.translate("recording", "Recording")
-                        : meter.mode === VoiceMeter.Paused ? root.translate("paused", "Paused")
-                        : root.translate("voiceReady", "Voice note ready")
+                    text: meter.mode === VoiceMeter.Recording ? root.translate.call(root, "recording", "Recording")
+                        : meter.mode === VoiceMeter.Paused ? root.translate.call(root, "paused", "Paused")
+                        : root.translate.call(root, "voiceReady", "Voice note ready")
                     color: Theme.colors.LightGrayText
                     fontWeight: Font.DemiBold
                 }
@@ -93,13 +95,14 @@ Item {
             Repeater {
                 model: 24
                 Item {
+                    id: bar
                     required property int index
                     width: 8
                     height: 36
                     Rectangle {
                         anchors.centerIn: parent
                         width: 4
-                        height: meter.barHeights[parent.index]
+                        height: meter.barHeights[bar.index]
                         radius: 2
                         color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.9)
                         Behavior on height { NumberAnimation { duration: 120 } }
@@ -167,9 +170,9 @@ Item {
         AppBodyText {
             objectName: "hintText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: meter.mode === VoiceMeter.Recording ? root.translate("tapToPause", "Tap to pause")
-                : meter.mode === VoiceMeter.Paused ? root.translate("tapToResume", "Tap to resume")
-                : root.translate("tapToRecord", "Tap to record")
+            text: meter.mode === VoiceMeter.Recording ? root.translate.call(root, "tapToPause", "Tap to pause")
+                : meter.mode === VoiceMeter.Paused ? root.translate.call(root, "tapToResume", "Tap to resume")
+                : root.translate.call(root, "tapToRecord", "Tap to record")
             color: Theme.colors.GrayText
         }
     }
