@@ -23,8 +23,8 @@
 #include "local_data/secure_store/keychain_secure_store.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
-#include "platform/desktop_file_opener.h"
 #include "network/app_service/api_service.h"
+#include "platform/desktop_file_opener.h"
 #include "theme_manager/theme_manager.h"
 
 namespace {
