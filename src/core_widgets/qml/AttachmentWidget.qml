@@ -87,12 +87,24 @@ Item {
             sourceSize.height: 256
             fillMode: Image.PreserveAspectCrop
         }
-        Text {
+        // The generic document: a page with a few lines of text.
+        Rectangle {
             anchors.centerIn: parent
             visible: rules.preview === AttachmentTile.DocumentIcon
-            text: "\uD83D\uDCC4"
-            font.pixelSize: 50
-            color: Theme.colors.LightGrayText
+            width: 38
+            height: 50
+            radius: 3
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.colors.LightGrayText
+            Column {
+                anchors.centerIn: parent
+                spacing: 6
+                Repeater {
+                    model: 3
+                    Rectangle { width: 20; height: 3; radius: 1; color: Theme.colors.LightGrayText }
+                }
+            }
         }
 
         Rectangle {
