@@ -24,6 +24,7 @@
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
 #include "network/app_service/api_service.h"
+#include "platform/desktop_file_opener.h"
 #include "theme_manager/theme_manager.h"
 
 namespace {
@@ -141,4 +142,5 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
         services->clock(), services->themeManager(), services->keyValueStore(),
         std::make_shared<ImageLoader>(&ApiService::sharedClient)));
+    scope.registerSingleton<FileOpener>(std::make_shared<DesktopFileOpener>());
 }

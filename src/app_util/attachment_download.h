@@ -1,0 +1,57 @@
+#pragma once
+
+#include "network/app_service/header_map.h"
+#include "network/app_service/result.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ApiService;
+class Dialogs;
+class FileOpener;
+
+/// Fetches an attachment into the app's downloads folder and opens it. Every
+/// attachment has its own folder there (named by its id), so two attachments
+/// of the same name never open each other's file; a second download of one
+/// attachment opens the kept file at once.
+class AttachmentDownload
+{
+public:
+    struct Handlers
+    {
+        std::function<void()> onStart;
+        /// The fraction received, 0 to 1; only when the server sent a length.
+        std::function<void(double)> onProgress;
+        /// Once when the operation ends, unless preparing the folder failed.
+        std::function<void()> onDone;
+    };
+
+    AttachmentDownload(ApiService &api, Dialogs &dialogs, FileOpener &opener, QString downloadsDirectory);
+
+    /// The local path of the attachment's file, or the failure.
+    QCoro::Task<Result<QString>> downloadAttachmentWithProgress(HeaderMap headers, Handlers handlers,
+                                                                QString attachmentId, QString fileName, QString url);
+
+    /// The local name of an attachment: the MD5 digest of the name (trimmed)
+    /// before its last dot, then the dot and the extension. Names without a
+    /// usable extension are hashed whole. Extensions holding anything but
+    /// letters, digits, "-" and "_" are not kept, so no name leaves its folder.
+    static QString md5NameKeepExt(const QString &fileName);
+    /// True for files the desktop would run rather than show: programs,
+    /// scripts, desktop entries, or anything marked executable.
+    static bool mayRun(const QString &path);
+    /// The folder an attachment's files go to; empty for an id that is not a plain name.
+    QString folderOf(const QString &attachmentId) const;
+
+private:
+    /// Opens the file, asking first when it could run; the failure text or nothing.
+    QCoro::Task<std::optional<QString>> openSafely(QString path, QString shownName);
+
+    ApiService &m_api;
+    Dialogs &m_dialogs;
+    FileOpener &m_opener;
+    QString m_downloadsDirectory;
+};

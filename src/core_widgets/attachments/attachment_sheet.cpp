@@ -1,0 +1,278 @@
+#include "core_widgets/attachments/attachment_sheet.h"
+
+#include "core/navigation/toasts.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
+
+#include <QCoroFuture>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPointer>
+
+#include <boost/json/object.hpp>
+
+AttachmentSheet::AttachmentSheet(AttachmentsApiCalls &calls, FilePicker &picker, Toasts &toasts, Options options,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_calls(calls)
+    , m_picker(picker)
+    , m_toasts(toasts)
+    , m_options(std::move(options))
+{
+    if (m_options.attachmentsToShare) {
+        m_picked = *m_options.attachmentsToShare;
+        for (PickedAttachment &file : m_picked)
+            file.key = m_nextKey++;
+    }
+    m_result.emplace();
+    m_result->start();
+    m_future = m_result->future();
+}
+
+AttachmentSheet::~AttachmentSheet()
+{
+    complete({});
+}
+
+QCoro::Task<QList<PickedAttachment>> AttachmentSheet::result()
+{
+    QFuture<QList<PickedAttachment>> future = m_future;
+    co_return co_await future;
+}
+
+QString AttachmentSheet::extensionOf(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.mid(dot + 1);
+}
+
+QString AttachmentSheet::kindOf(const QString &path, const QString &fallback)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        return fallback;
+    return type.name().section(QLatin1Char('/'), 0, 0);
+}
+
+PickedAttachment AttachmentSheet::made(const QString &path, QString kind, QString type)
+{
+    PickedAttachment file;
+    file.file = path;
+    file.kind = std::move(kind);
+    file.type = std::move(type);
+    file.name = QFileInfo(path).fileName();
+    file.fileSize = QFileInfo(path).size();
+    file.key = m_nextKey++;
+    return file;
+}
+
+void AttachmentSheet::attachPhotos()
+{
+    pick(QStringLiteral("AttachmentAttachPhoto"), FilePicker::Kind::Images, [this](const QString &path) {
+        return made(path, kindOf(path, QStringLiteral("image")), QStringLiteral("image"));
+    });
+}
+
+void AttachmentSheet::selectVideo()
+{
+    pick(QStringLiteral("attachmentSelectVideo"), FilePicker::Kind::Videos, [this](const QString &path) {
+        return made(path, QStringLiteral("video"), extensionOf(QFileInfo(path).fileName()));
+    });
+}
+
+void AttachmentSheet::attachFile()
+{
+    pick(QStringLiteral("attachmentAttachFile"), FilePicker::Kind::Any, [this](const QString &path) {
+        return made(path, kindOf(path, QString()), extensionOf(QFileInfo(path).fileName()));
+    });
+}
+
+QCoro::Task<> AttachmentSheet::pick(QString event, FilePicker::Kind kind,
+                                    std::function<PickedAttachment(const QString &)> make)
+{
+    log(event);
+    QPointer<AttachmentSheet> alive(this);
+    const QStringList paths = co_await m_picker.pickFiles(kind, true);
+    if (!alive || m_closed)
+        co_return;
+    QList<PickedAttachment> pending;
+    for (const QString &path : paths)
+        pending << make(path);
+    append(std::move(pending));
+}
+
+void AttachmentSheet::dropFiles(const QList<QUrl> &urls)
+{
+    setDragHovering(false);
+    QList<PickedAttachment> dropped;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        // The path from its last dot on, the dot kept; nothing without one.
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        dropped << made(path, kindOf(path, QString()), dot < 0 ? QString() : path.mid(dot));
+    }
+    append(std::move(dropped));
+}
+
+void AttachmentSheet::addRecording(const QString &path)
+{
+    append({made(path, QStringLiteral("audio"), QStringLiteral("m4a"))});
+}
+
+void AttachmentSheet::append(QList<PickedAttachment> files)
+{
+    if (files.isEmpty())
+        return;
+    m_picked.append(std::move(files));
+    Q_EMIT changed();
+}
+
+void AttachmentSheet::deleteAt(int index)
+{
+    if (index < 0 || index >= m_picked.size())
+        return;
+    m_picked.removeAt(index);
+    Q_EMIT changed();
+}
+
+void AttachmentSheet::upload()
+{
+    log(QStringLiteral("attachmentUpload"));
+    if (m_options.attachmentsToShare) {
+        complete(m_picked);
+        close();
+        return;
+    }
+    if (m_picked.isEmpty())
+        return;
+    if (m_options.returnAttachments) {
+        complete(m_picked);
+        close();
+        return;
+    }
+    uploadPass();
+}
+
+void AttachmentSheet::retry()
+{
+    if (!m_picked.isEmpty())
+        uploadPass();
+}
+
+void AttachmentSheet::cancel()
+{
+    log(QStringLiteral("attachmentCancel"));
+    m_picked = m_options.attachmentsToShare.value_or(QList<PickedAttachment>());
+    Q_EMIT changed();
+    close();
+}
+
+void AttachmentSheet::close()
+{
+    complete({});
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT closed();
+}
+
+QCoro::Task<> AttachmentSheet::uploadPass()
+{
+    // A second tap while a pass runs would send the same files twice.
+    if (m_passRunning)
+        co_return;
+    m_passRunning = true;
+    QPointer<AttachmentSheet> alive(this);
+    int failedCount = 0;
+    QList<int> keys;
+    for (const PickedAttachment &file : std::as_const(m_picked)) {
+        if (!file.isUploaded())
+            keys << file.key;
+    }
+    const auto indexOf = [this](int key) {
+        for (qsizetype index = 0; index < m_picked.size(); ++index) {
+            if (m_picked[index].key == key)
+                return index;
+        }
+        return qsizetype(-1);
+    };
+    for (int key : keys) {
+        qsizetype index = indexOf(key);
+        if (index < 0)
+            continue;
+        m_picked[index].uploading = true;
+        m_picked[index].uploaded = false;
+        Q_EMIT changed();
+
+        boost::json::object entry;
+        entry["data"] = m_picked[index].file.toStdString();
+        const QString issueKey = m_options.issueKey;
+        const Result<QString> answer = co_await m_calls.uploadAttachments(std::move(entry), issueKey);
+        if (!alive)
+            co_return;
+        index = indexOf(key);
+        if (index < 0)
+            continue;
+        const bool success = answer.hasValue()
+                             && (answer.value() == QLatin1String("200") || answer.value() == QLatin1String("201"));
+        PickedAttachment &file = m_picked[index];
+        file.uploadStatus = success ? QVariant(200) : answer.hasValue() ? QVariant(answer.value()) : QVariant(false);
+        file.uploading = false;
+        file.uploaded = true;
+        if (success) {
+            if (m_options.updateToolbar)
+                m_options.updateToolbar(file);
+            ++m_uploadedCount;
+        } else {
+            ++failedCount;
+        }
+        m_hasFailures = failedCount > 0;
+        Q_EMIT changed();
+        if (success && m_uploadedCount >= m_picked.size()) {
+            close();
+            if (!alive)
+                co_return;
+        }
+    }
+    m_passRunning = false;
+    const qsizetype total = m_picked.size();
+    const QString word = m_options.translate ? m_options.translate(QStringLiteral("attachmentsToast"))
+                                             : QStringLiteral("attachments uploaded");
+    m_toasts.show(QStringLiteral("%1 / %2 %3").arg(total - failedCount).arg(total).arg(word));
+    if (m_options.updateSingleIssueCard)
+        m_options.updateSingleIssueCard();
+    if (m_options.updateAttachmentFiled)
+        m_options.updateAttachmentFiled();
+}
+
+QVariantList AttachmentSheet::tiles() const
+{
+    QVariantList out;
+    for (const PickedAttachment &file : m_picked)
+        out << file.toTile();
+    return out;
+}
+
+void AttachmentSheet::setDragHovering(bool hovering)
+{
+    if (m_dragHovering != hovering) {
+        m_dragHovering = hovering;
+        Q_EMIT changed();
+    }
+}
+
+void AttachmentSheet::log(const QString &event) const
+{
+    if (m_options.logEvent)
+        m_options.logEvent(event);
+}
+
+void AttachmentSheet::complete(QList<PickedAttachment> files)
+{
+    if (!m_result)
+        return;
+    m_result->addResult(std::move(files));
+    m_result->finish();
+    m_result.reset();
+}

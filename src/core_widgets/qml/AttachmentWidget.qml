@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+
+// One picked file: its picture, name and size, its upload state and the
+// owner's delete and edit actions. The sheet layout is a 128 x 128 card; the
+// field layout fills the box its owner gives it.
+Item {
+    id: root
+
+    required property string file
+    property string type
+    property string extension
+    property var uploadStatus
+    property string name
+    property real fileSize: -1
+    property bool uploading: false
+    property bool uploaded: false
+    property bool isNotBottomSheet: false
+    property var deleteItem: null
+    property var editImage: null
+
+    readonly property color captionColor: rules.whiteCaption ? "white" : Theme.colors.LightGrayText
+
+    implicitWidth: isNotBottomSheet ? 128 : 138
+    implicitHeight: isNotBottomSheet ? 128 : 148
+
+    AttachmentTile {
+        id: rules
+        file: root.file
+        type: root.type
+        extension: root.extension
+        uploadStatus: root.uploadStatus
+        fileSize: root.fileSize
+        uploading: root.uploading
+        uploaded: root.uploaded
+        isNotBottomSheet: root.isNotBottomSheet
+        canDelete: typeof root.deleteItem === "function"
+        canEdit: typeof root.editImage === "function"
+    }
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        anchors.topMargin: root.isNotBottomSheet ? 5 : 10
+        anchors.bottomMargin: root.isNotBottomSheet ? 5 : 10
+        radius: 10
+        color: root.isNotBottomSheet ? "transparent" : "white"
+        border.width: root.isNotBottomSheet ? 1 : 0
+        border.color: Theme.colors.BreachedSlaText
+        clip: true
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: rules.openFile()
+        }
+
+        Image {
+            anchors.fill: parent
+            visible: rules.preview === AttachmentTile.Photo
+            source: visible ? "file://" + root.file : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        // The first frame of a video, shown paused.
+        VideoOutput {
+            id: frame
+            anchors.fill: parent
+            visible: rules.preview === AttachmentTile.VideoFrame
+            fillMode: VideoOutput.PreserveAspectCrop
+        }
+        MediaPlayer {
+            id: player
+            source: frame.visible ? "file://" + root.file : ""
+            videoOutput: frame
+            onSourceChanged: if (source != "") pause()
+        }
+        Image {
+            anchors.fill: parent
+            visible: rules.preview === AttachmentTile.Asset
+            source: rules.iconSource
+            sourceSize.width: 256
+            sourceSize.height: 256
+            fillMode: Image.PreserveAspectCrop
+        }
+        // The generic document: a page with a few lines of text.
+        Rectangle {
+            anchors.centerIn: parent
+            visible: rules.preview === AttachmentTile.DocumentIcon
+            width: 38
+            height: 50
+            radius: 3
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.colors.LightGrayText
+            Column {
+                anchors.centerIn: parent
+                spacing: 6
+                Repeater {
+                    model: 3
+                    Rectangle { width: 20; height: 3; radius: 1; color: Theme.colors.LightGrayText }
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: Qt.rgba(0, 0, 0, 0.1)
+            Column {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 10
+                anchors.rightMargin: 20
+                anchors.bottomMargin: 10
+                Text {
+                    width: parent.width
+                    text: root.name
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: "Montserrat"
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: root.captionColor
+                    style: Text.Raised
+                    styleColor: "#40000000"
+                }
+                Text {
+                    width: parent.width
+                    text: rules.sizeText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: "Montserrat"
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: root.captionColor
+                    style: Text.Raised
+                    styleColor: "#40000000"
+                }
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: rules.showsPlay
+            text: "\u25B6"
+            font.pixelSize: 60
+            color: "white"
+            MouseArea {
+                anchors.fill: parent
+                enabled: !root.isNotBottomSheet
+                onClicked: rules.openFile()
+            }
+        }
+
+        Rectangle {
+            objectName: "editControl"
+            x: 6; y: 6
+            width: 26; height: 26; radius: 13
+            color: "white"
+            visible: rules.showsEdit
+            Text { anchors.centerIn: parent; text: "\u270E"; font.pixelSize: 14; color: "#555555" }
+            MouseArea { anchors.fill: parent; onClicked: root.editImage.call(root) }
+        }
+        Rectangle {
+            objectName: "deleteControl"
+            anchors.right: parent.right
+            anchors.margins: 6
+            y: 6
+            width: 26; height: 26; radius: 13
+            color: "white"
+            visible: rules.showsDelete
+            Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 13; color: "#808080" }
+            MouseArea { anchors.fill: parent; onClicked: root.deleteItem.call(root) }
+        }
+        Rectangle {
+            objectName: "doneMark"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+            width: 20; height: 20; radius: 10
+            color: "#01A368"
+            visible: rules.showsDone
+            Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 12; color: "white" }
+        }
+        Rectangle {
+            objectName: "failureMark"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+            width: 20; height: 20; radius: 10
+            color: root.isNotBottomSheet ? "#D50000" : "#6A5A5A"
+            visible: rules.showsFailure
+            Text { anchors.centerIn: parent; text: "!"; font.pixelSize: 13; font.bold: true; color: "white" }
+            MouseArea { anchors.fill: parent; onClicked: rules.explainFailure() }
+        }
+        ProgressBar {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: root.uploading
+            indeterminate: true
+        }
+    }
+}

@@ -1,0 +1,244 @@
+#include "core_widgets/attachments/attachment_sheet.h"
+
+#include "core/navigation/toasts.h"
+#include "network/app_service/api_service.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
+
+#include "network/api_test_fixture.h"
+#include "support/await.h"
+#include "support/fake_jira/attachment_routes.h"
+#include "support/manual_clock.h"
+#include "support/scripted_file_picker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+class AttachmentSheetTest : public ApiTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        signIn();
+        store = fake_jira::AttachmentRoutes::install(*site);
+    }
+
+    QString file(const QString &name, const QByteArray &content = "content")
+    {
+        const QString path = files.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        return path;
+    }
+
+    std::unique_ptr<AttachmentSheet> open(AttachmentSheet::Options options = {})
+    {
+        if (options.issueKey.isEmpty())
+            options.issueKey = QStringLiteral("TRL-1");
+        options.logEvent = [this](const QString &event) { events << event; };
+        options.translate = [](const QString &key) { return QStringLiteral("[") + key + QLatin1Char(']'); };
+        options.updateAttachmentFiled = [this] { events << QStringLiteral("updateAttachmentFiled"); };
+        options.updateSingleIssueCard = [this] { events << QStringLiteral("updateSingleIssueCard"); };
+        auto sheet = std::make_unique<AttachmentSheet>(calls, picker, toasts, std::move(options));
+        QObject::connect(sheet.get(), &AttachmentSheet::closed, [this] { events << QStringLiteral("closed"); });
+        return sheet;
+    }
+
+    /// Runs the pass the button started until its toast shows.
+    void finishPass()
+    {
+        ASSERT_TRUE(waitUntil([this] { return toasts.isVisible(); }));
+    }
+
+    QTemporaryDir files;
+    ApiService api;
+    AttachmentsApiCalls calls{api};
+    ScriptedFilePicker picker;
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    std::shared_ptr<fake_jira::AttachmentStore> store;
+    QStringList events;
+};
+
+TEST_F(AttachmentSheetTest, PickedFilesGetTheirKindAndType)
+{
+    auto sheet = open();
+    picker.answers = {{file(QStringLiteral("shot.png"))},
+                      {file(QStringLiteral("clip.MOV")), file(QStringLiteral("raw"))},
+                      {file(QStringLiteral("archive.tar.gz")), file(QStringLiteral("Makefile"))}};
+    sheet->attachPhotos();
+    sheet->selectVideo();
+    sheet->attachFile();
+    sheet->attachFile(); // cancelled: adds nothing
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("a.b/blob"))), QUrl(QStringLiteral("https://x/y.png"))});
+
+    struct Expected
+    {
+        const char *name, *kind, *type;
+    };
+    const Expected expected[] = {
+        {"shot.png", "image", "image"},  {"clip.MOV", "video", "MOV"},    {"raw", "video", "raw"},
+        {"archive.tar.gz", "application", "gz"}, {"Makefile", "text", "Makefile"}, {"blob", "", ".b/blob"},
+    };
+    ASSERT_EQ(sheet->picked().size(), std::size(expected));
+    for (qsizetype i = 0; i < sheet->picked().size(); ++i) {
+        const PickedAttachment &picked = sheet->picked()[i];
+        EXPECT_EQ(picked.name, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(picked.kind, QString::fromUtf8(expected[i].kind)) << expected[i].name;
+        EXPECT_EQ(picked.type, QString::fromUtf8(expected[i].type)) << expected[i].name;
+        EXPECT_EQ(picked.fileSize, 7);
+    }
+    EXPECT_EQ(picker.asked.size(), 4);
+    EXPECT_EQ(picker.asked[0], std::make_pair(FilePicker::Kind::Images, true));
+    EXPECT_EQ(picker.asked[1], std::make_pair(FilePicker::Kind::Videos, true));
+    EXPECT_EQ(picker.asked[2], std::make_pair(FilePicker::Kind::Any, true));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("AttachmentAttachPhoto"), QStringLiteral("attachmentSelectVideo"),
+                                   QStringLiteral("attachmentAttachFile"), QStringLiteral("attachmentAttachFile")}));
+    // Every tile has its own key.
+    QSet<int> keys;
+    for (const PickedAttachment &picked : sheet->picked())
+        keys << picked.key;
+    EXPECT_EQ(keys.size(), sheet->picked().size());
+}
+
+TEST_F(AttachmentSheetTest, UploadsOneAfterAnotherAndRetriesOnlyTheFailed)
+{
+    auto sheet = open();
+    store->tooLarge << QStringLiteral("second.bin");
+    picker.answers = {{file(QStringLiteral("first.txt"), "one"), file(QStringLiteral("second.bin"), "two"),
+                       file(QStringLiteral("third.pdf"), "three")}};
+    sheet->attachFile();
+    sheet->upload();
+    finishPass();
+
+    ASSERT_EQ(store->files.size(), 2);
+    EXPECT_EQ(store->files[0].fileName, QStringLiteral("first.txt"));
+    EXPECT_EQ(store->files[0].content, QByteArray("one"));
+    EXPECT_EQ(store->files[0].contentType, QByteArray("text/plain"));
+    EXPECT_EQ(store->files[0].issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(store->files[1].fileName, QStringLiteral("third.pdf"));
+    EXPECT_EQ(store->files[1].contentType, QByteArray("application/pdf"));
+    EXPECT_EQ(toasts.text(), QStringLiteral("2 / 3 [attachmentsToast]"));
+    EXPECT_TRUE(sheet->hasFailures());
+    EXPECT_FALSE(sheet->isClosed());
+    EXPECT_TRUE(sheet->picked()[0].isUploaded());
+    EXPECT_TRUE(sheet->picked()[1].uploaded);
+    EXPECT_FALSE(sheet->picked()[1].isUploaded());
+    EXPECT_TRUE(sheet->picked()[1].uploadStatus.toString().contains(
+        QStringLiteral("exceeds its maximum permitted size of 10485760")));
+
+    store->tooLarge.clear();
+    toasts.hide();
+    sheet->retry();
+    finishPass();
+    ASSERT_EQ(store->files.size(), 3);
+    EXPECT_EQ(store->files[2].fileName, QStringLiteral("second.bin"));
+    EXPECT_EQ(toasts.text(), QStringLiteral("3 / 3 [attachmentsToast]"));
+    EXPECT_FALSE(sheet->hasFailures());
+    EXPECT_TRUE(sheet->isClosed());
+    const auto result = await(sheet->result());
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isEmpty());
+    EXPECT_EQ(events.filter(QStringLiteral("closed")).size(), 1);
+    EXPECT_EQ(events.filter(QStringLiteral("updateAttachmentFiled")).size(), 2);
+}
+
+TEST_F(AttachmentSheetTest, AFileThatCannotBeReadFailsItsUpload)
+{
+    auto sheet = open();
+    const QString path = file(QStringLiteral("gone.txt"));
+    picker.answers = {{path}};
+    sheet->attachFile();
+    QFile::remove(path);
+    sheet->upload();
+    finishPass();
+    EXPECT_TRUE(store->files.isEmpty());
+    EXPECT_EQ(sheet->picked()[0].uploadStatus, QVariant(false));
+    EXPECT_EQ(toasts.text(), QStringLiteral("0 / 1 [attachmentsToast]"));
+}
+
+TEST_F(AttachmentSheetTest, HandsBackInsteadOfUploading)
+{
+    {
+        // Upload with nothing picked only logs.
+        AttachmentSheet::Options returning;
+        returning.returnAttachments = true;
+        auto sheet = open(returning);
+        sheet->upload();
+        EXPECT_FALSE(sheet->isClosed());
+        picker.answers = {{file(QStringLiteral("a.txt"))}};
+        sheet->attachFile();
+        sheet->upload();
+        EXPECT_TRUE(sheet->isClosed());
+        const auto result = await(sheet->result());
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->size(), 1);
+        EXPECT_EQ(result->first().name, QStringLiteral("a.txt"));
+    }
+    {
+        // The shared files come back grown by the picked ones.
+        PickedAttachment shared;
+        shared.file = file(QStringLiteral("shared.png"));
+        shared.name = QStringLiteral("shared.png");
+        AttachmentSheet::Options sharing;
+        sharing.attachmentsToShare = QList<PickedAttachment>{shared};
+        sharing.returnAttachments = true;
+        auto sheet = open(sharing);
+        picker.answers = {{file(QStringLiteral("b.txt"))}};
+        sheet->attachFile();
+        sheet->upload();
+        const auto result = await(sheet->result());
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->size(), 2);
+        EXPECT_EQ((*result)[0].name, QStringLiteral("shared.png"));
+        EXPECT_EQ((*result)[1].name, QStringLiteral("b.txt"));
+    }
+    EXPECT_TRUE(store->files.isEmpty());
+    EXPECT_EQ(events.filter(QStringLiteral("closed")).size(), 2);
+}
+
+TEST_F(AttachmentSheetTest, CancelAndDismissReturnNothing)
+{
+    auto sheet = open();
+    picker.answers = {{file(QStringLiteral("a.txt"))}};
+    sheet->attachFile();
+    sheet->cancel();
+    EXPECT_TRUE(sheet->picked().isEmpty());
+    const auto result = await(sheet->result());
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isEmpty());
+    EXPECT_TRUE(events.contains(QStringLiteral("attachmentCancel")));
+
+    auto dismissed = open();
+    picker.answers = {{file(QStringLiteral("b.txt"))}};
+    dismissed->attachFile();
+    dismissed->close();
+    dismissed->upload(); // a late tap after closing returns nothing more
+    const auto nothing = await(dismissed->result());
+    ASSERT_TRUE(nothing);
+    EXPECT_TRUE(nothing->isEmpty());
+}
+
+TEST(MultipartReading, FindsTheFilePart)
+{
+    const QByteArray body = "--XyZ\r\nContent-Type: text/plain\r\nContent-Disposition: form-data; name=\"file\"; "
+                            "filename=\"a.txt\"\r\n\r\nline1\r\nline2\r\n--XyZ--\r\n";
+    const auto parts = fake_jira::AttachmentRoutes::parseMultipart("multipart/form-data; boundary=XyZ", body);
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts[0].fieldName, QStringLiteral("file"));
+    EXPECT_EQ(parts[0].fileName, QStringLiteral("a.txt"));
+    EXPECT_EQ(parts[0].content, QByteArray("line1\r\nline2"));
+    EXPECT_TRUE(fake_jira::AttachmentRoutes::parseMultipart("application/json", body).isEmpty());
+}
+
+} // namespace
