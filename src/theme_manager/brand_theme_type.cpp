@@ -10,11 +10,6 @@ constexpr QRgb kDarkUnselectedFill = 0x8AFFFFFF;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
 // The keys that every brand palette answers alike.
 constexpr PaletteColor kSharedColors[] = {
     {ColorKey::UnselectedChip, 0xFFF0F0F0, 0xFF3D3D3D},

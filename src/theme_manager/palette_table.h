@@ -3,12 +3,19 @@
 #include "theme_manager/color_key.h"
 #include "config_manager/theme_type.h"
 
+#include <QColor>
 #include <QRgb>
 
 #include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
+
+/// A palette value as a colour, alpha included.
+inline QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
 
 /// One row of a palette: a key's colour in light and in dark mode. A mode
 /// without a colour leaves the key open in that mode.

@@ -11,11 +11,6 @@ constexpr QRgb kDefaultPrimary = 0xFF2196F3;
 constexpr QRgb kDefaultError = 0xFFD32F2F;
 constexpr QRgb kTitleSmall = 0xFF5B36C4;
 
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
 // Every key starts from one default pair, which the common palette's own rows replace.
 constexpr auto kDefaultColors = [] {
     std::array<PaletteColor, kColorKeyCount> rows{};
@@ -24,7 +19,7 @@ constexpr auto kDefaultColors = [] {
     return rows;
 }();
 
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kCommonColors[] = {
     {ColorKey::PrimaryColor, 0xFF5B36C4, 0xFFB39DDB},
     {ColorKey::SubtitleColor, 0xFF9E9D9E, 0xFFCFD8DC},
     {ColorKey::SecondaryColor, 0xFF0FBED6, 0xFF26C6DA},
@@ -101,7 +96,7 @@ ThemeData CommonThemeType::getThemeData(ThemeType mode) const
 
 QRgb CommonThemeType::getNonOptionalColorForKey(ColorKey key, ThemeType mode)
 {
-    static const PaletteTable table({kDefaultColors, kColors});
+    static const PaletteTable table({kDefaultColors, kCommonColors});
     return *table.color(key, mode);
 }
 

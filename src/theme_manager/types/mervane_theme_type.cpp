@@ -1,7 +1,7 @@
 #include "theme_manager/types/mervane_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kMervaneColors[] = {
     {ColorKey::PrimaryColor, 0xFFF15B40, 0xFFF87E67},
     {ColorKey::AccentColor, 0xFF37474F, 0xFF65CFF6},
     {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
@@ -31,7 +31,7 @@ constexpr PaletteColor kColors[] = {
 } // namespace
 
 MervaneThemeType::MervaneThemeType()
-    : BrandThemeType({kColors, {}, {std::nullopt, 0xFF65CFF6}})
+    : BrandThemeType({kMervaneColors, {}, {std::nullopt, 0xFF65CFF6}})
 {
 }
 

@@ -1,7 +1,7 @@
 #include "theme_manager/types/talpen_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kTalpenColors[] = {
     {ColorKey::PrimaryColor, 0xFF828182, 0xFFD0D0D0},
     {ColorKey::AccentColor, 0xFF2F81BB, 0xFF2F81BB},
     {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
@@ -30,7 +30,7 @@ constexpr PaletteColor kColors[] = {
 } // namespace
 
 TalpenThemeType::TalpenThemeType()
-    : BrandThemeType({kColors, {}, {}})
+    : BrandThemeType({kTalpenColors, {}, {}})
 {
 }
 

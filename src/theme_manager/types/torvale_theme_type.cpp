@@ -1,7 +1,7 @@
 #include "theme_manager/types/torvale_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kTorvaleColors[] = {
     {ColorKey::PrimaryColor, 0xFF002383, 0xFF2A5BB8},
     {ColorKey::AccentColor, 0xFF40C0F1, 0xFF65CFF6},
     {ColorKey::SubtitleColor, 0xFFFFFFFF, 0xFFCFD8DC},
@@ -31,7 +31,7 @@ constexpr PaletteColor kColors[] = {
 } // namespace
 
 TorvaleThemeType::TorvaleThemeType()
-    : BrandThemeType({kColors, {}, {std::nullopt, 0xFF65CFF6}})
+    : BrandThemeType({kTorvaleColors, {}, {std::nullopt, 0xFF65CFF6}})
 {
 }
 

@@ -1,7 +1,7 @@
 #include "theme_manager/types/trelliq_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kTrelliqColors[] = {
     {ColorKey::PrimaryColor, 0xFF828182, 0xFFD0D0D0},
     {ColorKey::AccentColor, 0xFF2F81BB, 0xFF90CAF9},
     {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
@@ -36,7 +36,7 @@ TrelliqThemeType::TrelliqThemeType()
 }
 
 TrelliqThemeType::TrelliqThemeType(bool colorsScrollbar)
-    : BrandThemeType({kColors, {}, {}, colorsScrollbar})
+    : BrandThemeType({kTrelliqColors, {}, {}, colorsScrollbar})
 {
 }
 

@@ -1,7 +1,7 @@
 #include "theme_manager/types/wenlo_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kWenloColors[] = {
     {ColorKey::PrimaryColor, 0xFFFF6600, 0xFFFF7A1A},
     {ColorKey::AccentColor, 0xFF263238, 0xFFFFFFFF},
     {ColorKey::SubtitleColor, 0xFFFFFFFF, 0xFFCFD8DC},
@@ -31,7 +31,7 @@ constexpr PaletteColor kColors[] = {
 } // namespace
 
 WenloThemeType::WenloThemeType()
-    : BrandThemeType({kColors, {std::nullopt, 0xFF263238}, {std::nullopt, 0xFFFFFFFF}})
+    : BrandThemeType({kWenloColors, {std::nullopt, 0xFF263238}, {std::nullopt, 0xFFFFFFFF}})
 {
 }
 

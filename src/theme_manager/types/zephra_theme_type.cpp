@@ -1,7 +1,7 @@
 #include "theme_manager/types/zephra_theme_type.h"
 
 namespace {
-constexpr PaletteColor kColors[] = {
+constexpr PaletteColor kZephraColors[] = {
     {ColorKey::PrimaryColor, 0xFF828182, 0xFFD0D0D0},
     {ColorKey::AccentColor, 0xFF071B67, 0xFF7B9AFF},
     {ColorKey::SubtitleColor, 0xFF6B778D, 0xFFCFD8DC},
@@ -31,7 +31,7 @@ constexpr PaletteColor kColors[] = {
 } // namespace
 
 ZephraThemeType::ZephraThemeType()
-    : BrandThemeType({kColors, {0xFFFFFFFF, 0xFF071B67}, {0xFFFFFFFF, 0xFF5B7FE8}})
+    : BrandThemeType({kZephraColors, {0xFFFFFFFF, 0xFF071B67}, {0xFFFFFFFF, 0xFF5B7FE8}})
 {
 }
 
