@@ -1,5 +1,7 @@
 #include "core_widgets/fields/functions/value_text.h"
 
+#include <QLocale>
+
 #include <boost/json/serialize.hpp>
 
 QString ValueText::textOf(const boost::json::value &value)
@@ -8,6 +10,13 @@ QString ValueText::textOf(const boost::json::value &value)
         return QString::fromUtf8(value.get_string().data(), qsizetype(value.get_string().size()));
     if (value.is_object() || value.is_array())
         return printed(value);
+    if (value.is_double()) {
+        // A decimal keeps its point even when whole ("12.0"), as Jira's numbers read.
+        QString digits = QString::number(value.get_double(), 'g', QLocale::FloatingPointShortest);
+        if (!digits.contains(QLatin1Char('.')) && !digits.contains(QLatin1Char('e')))
+            digits += QStringLiteral(".0");
+        return digits;
+    }
     return QString::fromStdString(boost::json::serialize(value));
 }
 
