@@ -195,7 +195,7 @@ TEST(MultiSelectDefaults, LocalOptionsMatchBySelfAndRemoteDefaultsStandAsGiven)
     FieldBasics basics;
     basics.items = json(R"([{"self":"/v/1","name":"one"},{"self":"/v/2","name":"two"}])").as_array();
     MultiSelectFieldSettings settings;
-    settings.defaultValues = json(R"([{"self":"/v/2"}])").as_array();
+    settings.defaultValues = json(R"([{"self":"/v/2","id":"2"}])").as_array();
     MultiSelectFieldModel local(QStringLiteral("fixVersions"), basics, settings, session);
     MultiSelectValueRule::applyDefaults(local);
     ASSERT_EQ(local.selection.size(), 1u);
@@ -203,9 +203,14 @@ TEST(MultiSelectDefaults, LocalOptionsMatchBySelfAndRemoteDefaultsStandAsGiven)
 
     settings.isLocalSearch = false;
     MultiSelectFieldModel remote(QStringLiteral("fixVersions"), basics, settings, session);
-    MultiSelectValueRule::applyDefaults(remote);
+    MultiSelectValueRule::start(remote, true);
     ASSERT_EQ(remote.selection.size(), 1u);
-    EXPECT_EQ(remote.selection[0].value, json(R"({"self":"/v/2"})"));
+    EXPECT_EQ(remote.selection[0].value, json(R"({"self":"/v/2","id":"2"})"));
+    EXPECT_EQ(remote.getServerValue(), json(R"([{"id":"2"}])"));
+
+    MultiSelectFieldModel untouched(QStringLiteral("fixVersions"), basics, MultiSelectFieldSettings{}, session);
+    MultiSelectValueRule::start(untouched, true);
+    EXPECT_EQ(untouched.getServerValue(), json("{}"));
 }
 
 TEST(MultiSelectChips, RemovingTheLastChipLeavesAnEmptyListAndTellsTheListener)

@@ -169,6 +169,13 @@ void MultiSelectValueRule::applyDefaults(MultiSelectFieldModel &model)
     }
 }
 
+void MultiSelectValueRule::start(MultiSelectFieldModel &model, bool isCloud)
+{
+    applyDefaults(model);
+    if (!model.selection.empty())
+        setServerValue(model, isCloud);
+}
+
 void MultiSelectValueRule::select(MultiSelectFieldModel &model, std::vector<PickerItem> selection, bool isCloud)
 {
     model.selection = std::move(selection);

@@ -25,6 +25,8 @@ class MultiSelectValueRule
 public:
     /// The start selection from the model's default values, when it has none yet.
     static void applyDefaults(MultiSelectFieldModel &model);
+    /// The view's start: the defaults, then their value when anything is chosen.
+    static void start(MultiSelectFieldModel &model, bool isCloud);
     /// Recomputes the server value from the whole selection and marks the model updated.
     static void setServerValue(MultiSelectFieldModel &model, bool isCloud);
     /// The selection the sheet reported: stored, valued, then handed to the listener.
