@@ -4,39 +4,43 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The source kind of a picker: which remote search fills it and how its
-/// list is laid out.
+/// list is laid out. The two reserved values keep the later ones at their
+/// indexes.
 namespace FieldApiTypes {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(FieldApiTypeEnum)
 
 enum class FieldApiTypeEnum {
-    GetUsers,
-    GetCustomUser,
-    GetGroups,
-    GetEpics,
-    GetSprints,
-    GetVersions,
-    GetIssuePicker,
-    TempoUserPicker,
-    GetAccounts,
-    GetTeams,
-    GetInsightDefaults,
-    GetInsightCloud,
     VLinksAPI,
+    Switch,
+    GetCustomUser,
+    GetInsightCloud,
+    GetTeams,
+    GetAccounts,
+    GetLabels,
+    GetGroups,
+    GetCustomFieldData,
+    GetSprints,
+    GetRequestType,
+    GetEpics,
+    GetUsers,
+    GetOrganization,
     GetElementConnect,
     GetTableElementConnect,
-    GetCustomFieldData,
-    GetRequestType,
-    GetOrganization,
-    GetLabels,
+    GetVersions,
+    GetIssuePicker,
     GetDataAuto,
+    GetInsightDefaults,
+    Reserved20,
+    Reserved21,
     GetObjectTypeAttribute,
     GetObjectTypeAttributeObjRef,
-    GetObjectTypeAttributeProject,
     GetObjectTypeAttributeUser,
-    GetObjectTypeAttributeStatus,
     GetObjectTypeAttributeGroup,
+    GetObjectTypeAttributeProject,
+    GetObjectTypeAttributeStatus,
     GetObjectTypeAttributeBitbucketRepo,
+    TempoUserPicker,
 };
 Q_ENUM_NS(FieldApiTypeEnum)
 } // namespace FieldApiTypes

@@ -1,0 +1,306 @@
+#include "core_widgets/fields/builders/handle_fields_screen.h"
+
+#include "core_widgets/fields/functions/value_text.h"
+#include "core_widgets/fields/skeletons/field_analytics.h"
+#include "core_widgets/fields/skeletons/field_session.h"
+#include "core_widgets/fields/skeletons/form_host.h"
+
+namespace json = boost::json;
+using model::field_meta::SingleIssueField;
+using A = FieldApiTypeEnum;
+using V = FieldValueTypeEnum;
+
+namespace {
+
+QString plugin(const char *key)
+{
+    return QString::fromLatin1(key);
+}
+
+QString jira(const char *kind)
+{
+    return QStringLiteral("com.atlassian.jira.plugin.system.customfieldtypes:") + QLatin1String(kind);
+}
+
+QString autoCompleteUrl(const SingleIssueField &field)
+{
+    return field.autoCompleteUrl.value_or(QString());
+}
+
+bool isMultiPeople(const SingleIssueField &field)
+{
+    if (!field.schema.is_object())
+        return false;
+    const json::value *configuration = field.schema.get_object().if_contains("configuration");
+    const json::value *multi = configuration && configuration->is_object()
+        ? configuration->get_object().if_contains("isMulti")
+        : nullptr;
+    return multi && multi->is_bool() && multi->get_bool();
+}
+
+// The request-type list of the metadata's issue type: its "id" when it is a map, else itself.
+QString issueTypesPart(const SingleIssueField &field)
+{
+    if (field.issuetypes.is_object())
+        if (const json::value *id = field.issuetypes.get_object().if_contains("id"))
+            return ValueText::textOf(*id);
+    return ValueText::textOf(field.issuetypes);
+}
+
+} // namespace
+
+HandleFieldsScreen::HandleFieldsScreen(FieldsScreenInput input, FieldContext context)
+    : m_input(std::move(input))
+    , m_context(context)
+    , m_builders(context, m_input.prefillValues, m_fieldModels, m_input.projectId)
+{
+}
+
+QString HandleFieldsScreen::siteUrl(const QString &path) const
+{
+    return m_context.session.baseUrl() + path;
+}
+
+const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchTable()
+{
+    static const QHash<QString, Builder> table = [] {
+        QHash<QString, Builder> t;
+        const auto select = [](ChoiceOptions options = {}) {
+            return [options](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.selectType(f, options); };
+        };
+        const auto multi = [](ChoiceOptions options = {}) {
+            return [options](HandleFieldsScreen &s, const SingleIssueField &f) {
+                s.m_builders.multiSelectType(f, options);
+            };
+        };
+        const auto string = [](bool isNumber, bool isFloat) {
+            return [isNumber, isFloat](HandleFieldsScreen &s, const SingleIssueField &f) {
+                s.m_builders.stringType(f, isNumber, isFloat);
+            };
+        };
+        const auto date = [](bool withTime) {
+            return [withTime](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.dateType(f, withTime); };
+        };
+        const auto notOnTransition = [](Builder builder) {
+            return [builder](HandleFieldsScreen &s, const SingleIssueField &f) {
+                if (s.m_input.screensType != ScreensEnum::TransitionFieldsScreens)
+                    builder(s, f);
+            };
+        };
+
+        for (const QString &key : {QStringLiteral("resolution"), QStringLiteral("security"), QStringLiteral("priority"),
+                                   plugin("com.googlecode.jira-suite-utilities:locationselect"),
+                                   plugin("com.deniz.jira.customfields:single-select"), jira("project"),
+                                   jira("select"), jira("radiobuttons"),
+                                   plugin("com.deniz.jira.customfields:cf-radiobutton")})
+            t.insert(key, select());
+        t.insert(jira("version"), select({.apiType = A::GetVersions}));
+        t.insert(plugin("com.sourcesense.jira.plugin.cascadingselect:multi-level-cascading-select"),
+                 [](HandleFieldsScreen &s, const SingleIssueField &f) {
+                     s.m_context.analytics.logEvent(QStringLiteral("multiLevelsCascadeCreatePageField"));
+                     s.m_builders.multiLevelCascadeType(f);
+                 });
+        t.insert(plugin("com.atlassian.plugins.atlassian-connect-plugin:net.veniture.jira.vLinks__native-field-vLinks-4th4d6"),
+                 notOnTransition(select({.valueType = V::StringValue})));
+        t.insert(plugin("com.atlassian.plugins.atlassian-connect-plugin:net.veniture.jira.vLinks__native-field-vLinks-UEkPt0"),
+                 notOnTransition(multi({.valueType = V::VLinkValue})));
+        for (const char *key : {"com.atlassian.plugins.atlassian-connect-plugin:io.tempo.jira__team",
+                                "com.atlassian.plugins.atlassian-connect-plugin:io.tempo.jira__account"})
+            t.insert(plugin(key), select({.valueType = V::IntegerValue}));
+        t.insert(plugin("com.tempoplugin.tempo-accounts:accounts.customfield"),
+                 select({.apiType = A::GetAccounts, .valueType = V::StringValue, .localSearch = false}));
+        t.insert(plugin("com.tempoplugin.tempo-teams:team.customfield"),
+                 select({.apiType = A::GetTeams, .valueType = V::StringValue, .localSearch = false}));
+        t.insert(plugin("com.deniz.jira.customfields:cf-checkbox"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            SingleIssueField onOff = f;
+            onOff.allowedValues = {json::object{{"value", "on"}, {"id", "on"}}, json::object{{"value", "off"}, {"id", "off"}}};
+            s.m_builders.selectType(onOff, {.apiType = A::Switch, .valueType = V::StringValue});
+        });
+        t.insert(plugin("com.keplertechnologies.SQLCustomfield:sql-customfield"),
+                 select({.apiType = A::GetCustomFieldData, .valueType = V::StringValue}));
+        t.insert(jira("userpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::User, .localSearch = false,
+                                        .url = autoCompleteUrl(f)});
+        });
+        t.insert(jira("people"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            if (isMultiPeople(f))
+                s.m_builders.multiUserPickerType(A::GetCustomUser, f, autoCompleteUrl(f), V::User);
+            else
+                s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::People, .localSearch = false,
+                                            .url = autoCompleteUrl(f)});
+        });
+        t.insert(jira("multiuserpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            const V kind = f.name == QLatin1String("Approvers") ? V::CheckBox : V::User;
+            s.m_builders.multiUserPickerType(A::GetUsers, f, autoCompleteUrl(f), kind);
+        });
+        t.insert(plugin("com.atlassian.servicedesk:sd-request-participants"),
+                 [](HandleFieldsScreen &s, const SingleIssueField &f) {
+                     if (s.m_context.session.isCloud())
+                         return;
+                     s.m_builders.multiUserPickerType(
+                         A::GetCustomUser, f,
+                         s.siteUrl(QStringLiteral("/rest/servicedesk/1/servicedesk/sd-user-search/participants?projectId="))
+                             + s.m_input.projectId + QStringLiteral("&query="),
+                         V::RequestParticipant);
+                 });
+        t.insert(plugin("com.atlassian.servicedesk:sd-customer-organizations"),
+                 [](HandleFieldsScreen &s, const SingleIssueField &f) {
+                     s.m_builders.multiUserPickerType(A::GetOrganization, f,
+                                                      s.siteUrl(QStringLiteral("/rest/servicedesk/1/organisations/project/"))
+                                                          + s.m_input.projectId + QStringLiteral("/search?&query="),
+                                                      V::Organization);
+                 });
+        t.insert(jira("grouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=")) + FieldBuilders::fieldIdOf(f)
+                + QStringLiteral("&projectId=") + s.m_input.projectId + QStringLiteral("&issueTypeId=")
+                + s.m_input.issueTypeId + QStringLiteral("&query=");
+            s.m_builders.selectType(f, {.apiType = A::GetGroups, .valueType = V::User, .localSearch = false, .url = url});
+        });
+        t.insert(jira("multigrouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            // The groups the form's own project and issue type may pick.
+            const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=null&projectId="))
+                + s.m_input.projectId + QStringLiteral("&issueTypeId=") + s.m_input.issueTypeId + QStringLiteral("&query=");
+            s.m_builders.multiSelectType(f, {.apiType = A::GetGroups, .valueType = V::User, .localSearch = false, .url = url});
+        });
+        const auto epics = [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            s.m_builders.selectType(f, {.apiType = A::GetEpics, .valueType = V::StringValue, .localSearch = false,
+                                        .url = s.siteUrl(QStringLiteral("/rest/greenhopper/1.0/epics?maxResults=50&searchQuery="))});
+        };
+        t.insert(plugin("com.pyxis.greenhopper.jira:gh-epic-link"), [epics](HandleFieldsScreen &s, const SingleIssueField &f) {
+            if (!s.m_input.isSubTask)
+                epics(s, f);
+        });
+        t.insert(QStringLiteral("parent"), [epics](HandleFieldsScreen &s, const SingleIssueField &f) {
+            if (s.m_context.session.isCloud())
+                epics(s, f);
+        });
+        t.insert(plugin("com.pyxis.greenhopper.jira:gh-sprint"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            if (s.m_input.isSubTask)
+                return;
+            s.m_builders.selectType(f, {.apiType = A::GetSprints,
+                                        .valueType = s.m_context.session.isCloud() ? V::IntegerValue : V::StringValue,
+                                        .fieldType = FieldType::Sprint, .localSearch = false,
+                                        .url = s.siteUrl(QStringLiteral("/rest/greenhopper/1.0/sprint/picker?excludeCompleted=false&query="))});
+        });
+        t.insert(plugin("com.atlassian.servicedesk:vp-origin"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            if (s.m_input.hasRequestTypes)
+                return;
+            s.m_builders.selectType(f, {.apiType = A::GetRequestType, .valueType = V::CustomerRequest,
+                                        .url = s.siteUrl(QStringLiteral("/rest/servicedesk/1/servicedesk/request/create/"))
+                                            + s.m_input.projectId + QLatin1Char('/') + issueTypesPart(f)
+                                            + QStringLiteral("/request-types")});
+        });
+        for (const QString &key : {QStringLiteral("lastViewed"), QStringLiteral("resolutiondate"), QStringLiteral("updated"),
+                                   QStringLiteral("created"), jira("datetime")})
+            t.insert(key, date(true));
+        for (const QString &key : {QStringLiteral("duedate"), jira("datepicker")})
+            t.insert(key, date(false));
+        for (const char *key : {"aggregatetimeoriginalestimate", "timeoriginalestimate", "timeestimate",
+                                "aggregatetimeestimate", "timespent", "aggregatetimespent", "workratio"})
+            t.insert(plugin(key), string(true, false));
+        t.insert(jira("float"), string(true, true));
+        for (const QString &key : {QStringLiteral("summary"), plugin("com.pyxis.greenhopper.jira:gh-epic-label"),
+                                   plugin("com.pyxis.greenhopper.jira:gh-epic-status"),
+                                   plugin("com.pyxis.greenhopper.jira:gh-epic-color"), jira("textfield"), jira("url"),
+                                   plugin("ru.mail.jira.plugins.uniqueregexfield:unique-regex-cf"), jira("textarea")})
+            t.insert(key, string(false, false));
+        for (const char *key : {"description", "environment"})
+            t.insert(plugin(key), [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.markdownType(f); });
+        for (const QString &key : {QStringLiteral("fixVersions"), QStringLiteral("versions"), QStringLiteral("components"),
+                                   jira("multiversion"), jira("multiselect"),
+                                   plugin("com.onresolve.jira.groovy.groovyrunner:scripted-field"),
+                                   plugin("com.onresolve.jira.groovy.groovyrunner:jqlFunctionsCustomFieldType"),
+                                   plugin("com.deniz.jira.customfields:multi-select")})
+            t.insert(key, multi());
+        t.insert(jira("multicheckboxes"), multi({.valueType = V::CheckBox}));
+        for (const QString &key : {QStringLiteral("labels"), jira("labels")})
+            t.insert(key, [](HandleFieldsScreen &s, const SingleIssueField &f) {
+                QString url = autoCompleteUrl(f);
+                if (url.contains(QLatin1String("null")))
+                    url.remove(QStringLiteral("/null"));
+                s.m_builders.multiSelectType(f, {.apiType = A::GetLabels, .valueType = V::Labels,
+                                                 .fieldType = FieldType::LabelField, .localSearch = false, .url = url});
+            });
+        t.insert(QStringLiteral("assignee"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+            const QString url = autoCompleteUrl(f).replace(QStringLiteral("issueKey=null"),
+                                                           QStringLiteral("project=") + s.m_input.projectKey);
+            const QString label = s.m_context.session.translate(QStringLiteral("assignToMe"))
+                                      .value_or(QStringLiteral("Assign to me"));
+            s.m_builders.selectType(f, {.apiType = A::GetUsers, .valueType = V::User, .localSearch = false, .url = url,
+                                        .needActionLabel = true, .actionLabelText = label});
+        });
+        for (const char *key : {"reporter", "raiseOnBehalfOf"})
+            t.insert(plugin(key), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+                s.m_builders.selectType(f, {.apiType = A::GetUsers, .valueType = V::User, .localSearch = false,
+                                            .url = autoCompleteUrl(f)});
+            });
+        t.insert(QStringLiteral("timetracking"),
+                 [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.timeTrackingField(f); });
+        t.insert(jira("cascadingselect"),
+                 [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.cascadeSelectType(f); });
+        return t;
+    }();
+    return table;
+}
+
+void HandleFieldsScreen::showScreenFields()
+{
+    if (m_input.fieldOrder) {
+        getJiraFields(m_input.fieldOrder->fields.value_or(QList<model::screen_order::Fields>()),
+                      m_input.fieldOrder->sortedTabs.value_or(QList<model::screen_order::SortedTabs>()));
+    } else if (m_input.createMeta) {
+        getJiraFields({}, {});
+    }
+}
+
+QList<SingleIssueField> HandleFieldsScreen::metadataFields() const
+{
+    const auto &projects = m_input.createMeta ? m_input.createMeta->projects : std::nullopt;
+    if (!projects || projects->isEmpty() || !projects->front()->issuetypes || projects->front()->issuetypes->isEmpty())
+        return {};
+    const auto &fields = projects->front()->issuetypes->front()->fields;
+    if (!fields)
+        return {};
+    return m_input.isVersion9OrUp ? fields->toListV9() : fields->toList();
+}
+
+void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> &sortedFields,
+                                       const QList<model::screen_order::SortedTabs> &sortedTabs)
+{
+    const QList<SingleIssueField> fields = metadataFields();
+    if (sortedFields.isEmpty()) {
+        for (const SingleIssueField &field : fields)
+            getField(field);
+    } else {
+        QHash<QString, qsizetype> byId;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            byId.insert(FieldBuilders::fieldIdOf(fields[i]), i);
+        for (const model::screen_order::Fields &entry : sortedFields) {
+            if (!entry.id || *entry.id == QLatin1String("project") || *entry.id == QLatin1String("issuetype"))
+                continue;
+            const auto found = byId.constFind(*entry.id);
+            if (found == byId.constEnd())
+                continue;
+            SingleIssueField field = fields[*found];
+            field.editHtml = entry.editHtml;
+            getField(std::move(field));
+        }
+    }
+    if (m_input.screensType != ScreensEnum::ObjectCreateScreen)
+        m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs);
+}
+
+void HandleFieldsScreen::getField(SingleIssueField field)
+{
+    if (field.schemaKey == QLatin1String("attachment"))
+        m_builders.buildAttachmentField(field);
+    else
+        buildFields(field);
+}
+
+void HandleFieldsScreen::buildFields(const SingleIssueField &field)
+{
+    const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));
+    if (builder != dispatchTable().constEnd())
+        (*builder)(*this, field);
+}

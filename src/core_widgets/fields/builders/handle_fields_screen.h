@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core_widgets/fields/builders/field_builders.h"
+
+#include "model/field_meta/screen_meta_response.h"
+#include "model/screen_order/screen_field_order_response.h"
+
+#include <QHash>
+
+/// What one form build is made with.
+struct FieldsScreenInput
+{
+    /// The create or edit metadata; the first project's first issue type is used.
+    model::field_meta::ScreenMetaResponsePtr createMeta;
+    /// The issue's current values by field id (edit and transition).
+    boost::json::object prefillValues;
+    bool isSubTask = false;
+    /// Data Center 9 and later list the metadata fields in a paged "values" list.
+    bool isVersion9OrUp = false;
+    QString issueTypeId;
+    std::optional<model::screen_order::ScreenFieldOrderResponse> fieldOrder;
+    QString projectId;
+    QString projectKey;
+    ScreensEnum screensType = ScreensEnum::CreateScreen;
+    /// The create form shows its own request-type choice.
+    bool hasRequestTypes = false;
+};
+
+/// Turns a project's and issue type's field metadata into the ordered field
+/// models of a form and hands them to the form in one event.
+class HandleFieldsScreen
+{
+public:
+    HandleFieldsScreen(FieldsScreenInput input, FieldContext context);
+
+    /// Builds the whole list once, in the screen's order when one is known.
+    void showScreenFields();
+
+    /// The models built so far, in build order.
+    const FieldModels &fieldModels() const { return m_fieldModels; }
+
+private:
+    using Builder = std::function<void(HandleFieldsScreen &, const model::field_meta::SingleIssueField &)>;
+    /// The builder of each schema key; keys not listed build nothing.
+    static const QHash<QString, Builder> &dispatchTable();
+
+    void getJiraFields(const QList<model::screen_order::Fields> &sortedFields,
+                       const QList<model::screen_order::SortedTabs> &sortedTabs);
+    QList<model::field_meta::SingleIssueField> metadataFields() const;
+    void getField(model::field_meta::SingleIssueField field);
+    void buildFields(const model::field_meta::SingleIssueField &field);
+    QString siteUrl(const QString &path) const;
+
+    FieldsScreenInput m_input;
+    FieldContext m_context;
+    FieldModels m_fieldModels;
+    FieldBuilders m_builders;
+};

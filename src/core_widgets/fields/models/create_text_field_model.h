@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core_widgets/fields/skeletons/main_fields_interface.h"
+
+class FieldSession;
+
+/// What a text or number field is made with, beside the basics.
+struct CreateTextFieldSettings
+{
+    /// Used for the translations; none outside a form.
+    const FieldSession *context = nullptr;
+    std::optional<SelectFieldParam> defaultSelectFieldParam;
+    std::optional<boost::json::value> defaultValue;
+    /// The text cannot be typed (the location fields).
+    bool disableTextField = false;
+    QStringList errorMessages;
+    bool isFloat = false;
+    bool isNumber = false;
+    std::optional<bool> isRequired;
+};
+
+/// A text or number input. The text is what the user typed; the server value
+/// is what the view or the prefill stored.
+class CreateTextFieldModel : public MainFieldsInterface, public CreateTextFieldSettings
+{
+public:
+    CreateTextFieldModel(QString fieldId, FieldBasics basics, CreateTextFieldSettings settings);
+
+    /// The input's current text.
+    QString text;
+    std::function<void()> onWidgetTap;
+    std::function<void()> clearLocationFields;
+
+    /// Empties the input's text.
+    void setTextEditingControllerValue() { text.clear(); }
+
+    void clearValue() override;
+    bool getIsRequired() const override { return isRequired.value_or(false); }
+    void setErrorMessage(const QStringList &messages) override { errorMessages = messages; }
+};

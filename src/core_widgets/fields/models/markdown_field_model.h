@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core_widgets/fields/skeletons/main_fields_interface.h"
+
+/// Rich text, edited in the full-screen editor.
+class MarkdownFieldModel : public MainFieldsInterface
+{
+public:
+    MarkdownFieldModel(QString fieldId, std::optional<QString> labelText,
+                       std::optional<boost::json::value> defaultValue = std::nullopt,
+                       std::optional<bool> isRequired = std::nullopt, boost::json::array items = {});
+
+    /// The plain text the row shows.
+    QString text;
+    /// The editor's document, as HTML.
+    QString html;
+    std::optional<bool> isRequired;
+
+    /// "Start typing here" while there is no text.
+    QString shownText() const;
+
+    /// Empties the text; the stored value stays until the editor stores a new one.
+    void clearValue() override { text.clear(); }
+    bool getIsRequired() const override { return isRequired.value_or(false); }
+    std::optional<RowPart> getTrailingWidget() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core_widgets/fields/skeletons/main_fields_interface.h"
+
+#include "model/screen_order/sorted_tabs.h"
+
+#include <QList>
+
+/// The business-logic side of the create, edit, transition and asset create
+/// forms, as the field system talks to it.
+class FormHost
+{
+public:
+    virtual ~FormHost() = default;
+
+    /// The finished list of a form, once, in display order.
+    virtual void fieldsBuilt(ScreensEnum screen, FieldModels models,
+                             const QList<model::screen_order::SortedTabs> &sortedTabs) = 0;
+    /// One field changed; `index` is its position in the form's list.
+    virtual void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) = 0;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core_widgets/fields/skeletons/field_analytics.h"
+#include "core_widgets/fields/skeletons/field_dates.h"
+#include "core_widgets/fields/skeletons/field_session.h"
+#include "core_widgets/fields/skeletons/form_host.h"
+
+#include <QLocale>
+#include <QMap>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+/// The account and language a form runs under, set by the test.
+class TestSession final : public FieldSession
+{
+public:
+    bool cloud = true;
+    QString site = QStringLiteral("https://jira.example");
+    FieldUser user{QStringLiteral("acc-1"), QStringLiteral("jdoe"), QStringLiteral("John Doe"),
+                   QStringLiteral("https://a/48.png")};
+    QMap<QString, QString> translations;
+
+    bool isCloud() const override { return cloud; }
+    QString baseUrl() const override { return site; }
+    FieldUser currentUser() const override { return user; }
+    std::optional<QString> translate(const QString &key) const override
+    {
+        return translations.contains(key) ? std::optional(translations.value(key)) : std::nullopt;
+    }
+};
+
+/// The events a form received, in order.
+class RecordingHost final : public FormHost
+{
+public:
+    struct Built
+    {
+        ScreensEnum screen;
+        FieldModels models;
+        int tabs;
+    };
+    std::vector<Built> built;
+    std::vector<std::pair<ScreensEnum, int>> updates;
+
+    void fieldsBuilt(ScreensEnum screen, FieldModels models,
+                     const QList<model::screen_order::SortedTabs> &sortedTabs) override
+    {
+        built.push_back({screen, std::move(models), int(sortedTabs.size())});
+    }
+    void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr) override { updates.emplace_back(screen, index); }
+};
+
+class RecordingAnalytics final : public FieldAnalytics
+{
+public:
+    QStringList events;
+    void logEvent(const QString &eventKey) override { events << eventKey; }
+};
+
+/// A user in a fixed zone, in English, showing dates as their ISO text.
+class TestDates final : public FieldDates
+{
+public:
+    QTimeZone zone = QTimeZone(2 * 3600);
+
+    QTimeZone timeZone() const override { return zone; }
+    QString formatCommonDate(const QString &isoText, bool dateAndTime) const override
+    {
+        return (dateAndTime ? QStringLiteral("dt:") : QStringLiteral("d:")) + isoText;
+    }
+    QString shortTime(QTime time) const override
+    {
+        return QLocale(QLocale::English).toString(time, QStringLiteral("h:mm AP"));
+    }
+};
+
+inline boost::json::value json(const char *text)
+{
+    return boost::json::parse(text);
+}

@@ -1,0 +1,257 @@
+#include "field_test_support.h"
+
+#include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
+#include "core_widgets/fields/models/select_field_model.h"
+#include "core_widgets/fields/models/time_tracking_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using model::field_meta::ScreenMetaResponse;
+using model::screen_order::ScreenFieldOrderResponse;
+
+// Create metadata as Jira answers it: a per-key field object under the first issue type.
+const char *classicMeta = R"({"expand":"projects","projects":[{"id":"10000","key":"TRL","name":"Trelliq",
+  "issuetypes":[{"id":"10001","name":"Task","subtask":false,"fields":{
+    "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
+               "hasDefaultValue":false,"operations":["set"]},
+    "issuetype":{"required":true,"schema":{"type":"issuetype","system":"issuetype"},"name":"Issue Type"},
+    "project":{"required":true,"schema":{"type":"project","system":"project"},"name":"Project"},
+    "priority":{"required":false,"schema":{"type":"priority","system":"priority"},"name":"Priority",
+                "hasDefaultValue":false,"allowedValues":[{"id":"1","name":"Highest"},{"id":"2","name":"High"},
+                {"id":"3","name":"Medium","iconUrl":"https://jira.example/medium.svg"},{"id":"4","name":"Low"}]},
+    "labels":{"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels",
+              "autoCompleteUrl":"https://jira.example/rest/api/1.0/labels/null/suggest?query="},
+    "reporter":{"required":true,"schema":{"type":"user","system":"reporter"},"name":"Reporter",
+                "autoCompleteUrl":"https://jira.example/rest/api/2/user/search?query="},
+    "customfield_10020":{"required":false,"schema":{"type":"array","items":"json",
+                "custom":"com.pyxis.greenhopper.jira:gh-sprint","customId":10020},"name":"Sprint"},
+    "customfield_10030":{"required":false,"schema":{"type":"array","items":"group",
+                "custom":"com.atlassian.jira.plugin.system.customfieldtypes:multigrouppicker","customId":10030},
+                "name":"Teams"},
+    "customfield_10040":{"required":false,"schema":{"type":"array","items":"user",
+                "custom":"com.atlassian.jira.plugin.system.customfieldtypes:multiuserpicker","customId":10040},
+                "name":"Approvers"},
+    "customfield_10050":{"required":false,"schema":{"type":"number",
+                "custom":"com.atlassian.jira.plugin.system.customfieldtypes:float","customId":10050},"name":"Points"},
+    "customfield_10060":{"required":false,"schema":{"type":"any","custom":"com.example:unknown","customId":10060},
+                "name":"Unknown"},
+    "customfield_10070":{"required":false,"schema":{"type":"any",
+                "custom":"com.atlassian.servicedesk:sd-request-participants","customId":10070},"name":"Participants"},
+    "timetracking":{"required":false,"schema":{"type":"timetracking","system":"timetracking"}},
+    "duedate":{"required":false,"schema":{"type":"date","system":"duedate"},"name":"Due date"},
+    "attachment":{"required":false,"schema":{"type":"array","items":"attachment","system":"attachment"},
+                  "name":"Attachment"}}}]}]})";
+
+// The Data Center 9 answer of the per-issue-type endpoint, wrapped the way the create road hands it on.
+const char *v9Meta = R"({"projects":[{"id":"10000","key":"TRL","issuetypes":[{"id":"10001","fields":{
+  "maxResults":50,"startAt":0,"total":3,"isLast":true,"values":[
+    {"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","fieldId":"summary"},
+    {"required":false,"schema":{"type":"array","items":"string","custom":"com.pyxis.greenhopper.jira:gh-epic-link",
+      "customId":10008},"name":"Epic Link","fieldId":"customfield_10008"},
+    {"required":false,"schema":{"type":"user","system":"assignee"},"name":"Assignee","fieldId":"assignee",
+      "autoCompleteUrl":"https://jira.example/rest/api/2/user/assignable/search?issueKey=null&username="}]}}]}]})";
+
+class HandleFieldsScreenTest : public ::testing::Test
+{
+protected:
+    FieldModels build(const char *meta, FieldsScreenInput input, const char *order = nullptr)
+    {
+        input.createMeta = ScreenMetaResponse::fromJson(json(meta));
+        if (order)
+            input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host});
+        builder.showScreenFields();
+        return host.built.empty() ? FieldModels() : host.built.back().models;
+    }
+
+    static QStringList ids(const FieldModels &models)
+    {
+        QStringList out;
+        for (const auto &model : models)
+            out << model->fieldId;
+        return out;
+    }
+
+    template<typename T>
+    static std::shared_ptr<T> at(const FieldModels &models, const char *id)
+    {
+        for (const auto &model : models)
+            if (model->fieldId == QLatin1String(id))
+                return std::dynamic_pointer_cast<T>(model);
+        return nullptr;
+    }
+
+    TestSession session;
+    TestDates dates;
+    RecordingAnalytics analytics;
+    RecordingHost host;
+};
+
+TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
+{
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("10000");
+    input.issueTypeId = QStringLiteral("10001");
+    const FieldModels models = build(classicMeta, input);
+    EXPECT_EQ(ids(models), (QStringList{"summary", "priority", "labels", "reporter", "customfield_10020",
+                                        "customfield_10030", "customfield_10040", "customfield_10050",
+                                        "timetracking", "duedate", "attachment"}));
+    ASSERT_EQ(host.built.size(), 1u);
+    EXPECT_EQ(host.built[0].screen, ScreensEnum::CreateScreen);
+}
+
+TEST_F(HandleFieldsScreenTest, EachKindGetsItsSourceValueKindAndUrl)
+{
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("10000");
+    input.issueTypeId = QStringLiteral("10001");
+    const FieldModels models = build(classicMeta, input);
+
+    const auto priority = at<SelectFieldModel>(models, "priority");
+    ASSERT_TRUE(priority);
+    EXPECT_EQ(priority->getDisplayValue()->value, QStringLiteral("Medium"));
+    EXPECT_EQ(priority->getDisplayValue()->iconUrl, QStringLiteral("https://jira.example/medium.svg?format=png"));
+    EXPECT_EQ(priority->getServerValue(), json(R"({"id":"3"})"));
+    EXPECT_FALSE(priority->defaultValue);
+
+    const auto labels = at<MultiSelectFieldModel>(models, "labels");
+    ASSERT_TRUE(labels);
+    EXPECT_EQ(labels->fieldType, FieldType::LabelField);
+    EXPECT_EQ(labels->valueType, FieldValueTypeEnum::Labels);
+    EXPECT_EQ(labels->autoCompleteUrl, QStringLiteral("https://jira.example/rest/api/1.0/labels/suggest?query="));
+
+    const auto reporter = at<SelectFieldModel>(models, "reporter");
+    ASSERT_TRUE(reporter);
+    EXPECT_EQ(reporter->getServerValue(), json(R"({"accountId":"acc-1"})"));
+    EXPECT_EQ(reporter->getDisplayValue()->value, QStringLiteral("John Doe"));
+
+    const auto sprint = at<SelectFieldModel>(models, "customfield_10020");
+    ASSERT_TRUE(sprint);
+    EXPECT_EQ(sprint->fieldType, FieldType::Sprint);
+    EXPECT_EQ(sprint->valueType, FieldValueTypeEnum::IntegerValue);
+
+    const auto groups = at<MultiSelectFieldModel>(models, "customfield_10030");
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->autoCompleteUrl, QStringLiteral("https://jira.example/rest/api/2/groupuserpicker?fieldId=null"
+                                                      "&projectId=10000&issueTypeId=10001&query="));
+    EXPECT_EQ(at<MultiSelectFieldModel>(models, "customfield_10040")->valueType, FieldValueTypeEnum::CheckBox);
+
+    const auto points = at<CreateTextFieldModel>(models, "customfield_10050");
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->isNumber && points->isFloat);
+    EXPECT_FALSE(points->fieldType);
+
+    const auto tracking = at<TimeTrackingModel>(models, "timetracking");
+    ASSERT_TRUE(tracking);
+    EXPECT_EQ(tracking->getLabelText(), QStringLiteral("Time Tracking"));
+}
+
+TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
+{
+    FieldsScreenInput input;
+    input.screensType = ScreensEnum::EditScreen;
+    const FieldModels models = build(classicMeta, input, R"({"fields":[
+        {"id":"priority","label":"Priority"},{"id":"project","label":"Project"},{"id":"customfield_99999"},
+        {"id":"summary","label":"Summary","editHtml":"<input>"}],
+        "sortedTabs":[{"tab":{"id":1,"label":"Field Tab"},"fields":[]}]})");
+    EXPECT_EQ(ids(models), (QStringList{"priority", "summary"}));
+    ASSERT_EQ(host.built.size(), 1u);
+    EXPECT_EQ(host.built[0].screen, ScreensEnum::EditScreen);
+    EXPECT_EQ(host.built[0].tabs, 1);
+}
+
+TEST_F(HandleFieldsScreenTest, SiteKindAndFormDecideTheAddOnFields)
+{
+    session.cloud = false;
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("10000");
+    const FieldModels server = build(classicMeta, input);
+    EXPECT_TRUE(server.size() > 0 && at<MultiSelectFieldModel>(server, "customfield_10070"));
+    EXPECT_EQ(at<MultiSelectFieldModel>(server, "customfield_10070")->autoCompleteUrl,
+              QStringLiteral("https://jira.example/rest/servicedesk/1/servicedesk/sd-user-search/participants"
+                             "?projectId=10000&query="));
+    EXPECT_EQ(at<SelectFieldModel>(server, "customfield_10020")->valueType, FieldValueTypeEnum::StringValue);
+    EXPECT_EQ(at<SelectFieldModel>(server, "reporter")->getServerValue(), json(R"({"name":"jdoe"})"));
+
+    session.cloud = true;
+    input.isSubTask = true;
+    const FieldModels subTask = build(classicMeta, input);
+    EXPECT_FALSE(at<MultiSelectFieldModel>(subTask, "customfield_10070"));
+    EXPECT_FALSE(at<SelectFieldModel>(subTask, "customfield_10020"));
+}
+
+TEST_F(HandleFieldsScreenTest, PagedMetadataOfNewServersIsReadToo)
+{
+    session.cloud = false;
+    FieldsScreenInput input;
+    input.isVersion9OrUp = true;
+    input.projectKey = QStringLiteral("TRL");
+    const FieldModels models = build(v9Meta, input);
+    EXPECT_EQ(ids(models), (QStringList{"summary", "customfield_10008", "assignee"}));
+    const auto assignee = at<SelectFieldModel>(models, "assignee");
+    EXPECT_EQ(assignee->autoCompleteUrl,
+              QStringLiteral("https://jira.example/rest/api/2/user/assignable/search?project=TRL&username="));
+    EXPECT_TRUE(assignee->isNeedActionLabel);
+    EXPECT_EQ(at<SelectFieldModel>(models, "customfield_10008")->apiType, FieldApiTypeEnum::GetEpics);
+
+    assignee->screensType = ScreensEnum::CreateScreen;
+    assignee->onActionLabelClick();
+    EXPECT_EQ(assignee->getServerValue(), json(R"({"name":"jdoe"})"));
+    ASSERT_EQ(host.updates.size(), 1u);
+    EXPECT_EQ(host.updates[0], std::make_pair(ScreensEnum::CreateScreen, 2));
+}
+
+TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
+{
+    FieldsScreenInput input;
+    input.screensType = ScreensEnum::TransitionFieldsScreens;
+    input.projectId = QStringLiteral("10000");
+    input.prefillValues = json(R"({
+        "reporter":{"value":"Ann","image":"https://a/ann.png","wantedValue":{"accountId":"ann"}},
+        "labels":{"wantedValue":["a","b"]},
+        "customfield_10050":{"value":12.0,"wantedValue":12.0},
+        "duedate":{"value":"2024-05-01","wantedValue":"2024-05-01"}})").as_object();
+    const FieldModels models = build(classicMeta, input);
+    EXPECT_EQ(at<SelectFieldModel>(models, "reporter")->getServerValue(), json(R"({"accountId":"ann"})"));
+    EXPECT_EQ(at<SelectFieldModel>(models, "reporter")->getDisplayValue()->iconUrl, QStringLiteral("https://a/ann.png"));
+    EXPECT_EQ(*at<MultiSelectFieldModel>(models, "labels")->defaultValues,
+              json(R"([{"label":"a","isSelected":true},{"label":"b","isSelected":true}])").as_array());
+    EXPECT_EQ(at<CreateTextFieldModel>(models, "customfield_10050")->text, QStringLiteral("12"));
+    EXPECT_EQ(at<DateTimeFieldModel>(models, "duedate")->getDisplayValue()->value, QStringLiteral("d:2024-05-01"));
+    EXPECT_EQ(host.built[0].screen, ScreensEnum::TransitionFieldsScreens);
+}
+
+TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
+{
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host});
+    builder.showScreenFields();
+    EXPECT_TRUE(host.built.empty());
+
+    FieldsScreenInput asset;
+    asset.screensType = ScreensEnum::ObjectCreateScreen;
+    EXPECT_TRUE(build(classicMeta, asset).empty());
+    EXPECT_TRUE(host.built.empty());
+}
+
+TEST(PriorityStart, MediumByIdOrNameElseTheMiddleOption)
+{
+    const auto field = [](const char *options) {
+        auto entry = std::make_shared<boost::json::object>(
+            json((std::string(R"({"schema":{"system":"priority"},"allowedValues":)") + options + "}").c_str()).as_object());
+        return model::field_meta::SingleIssueField(entry);
+    };
+    EXPECT_EQ(FieldBuilders::getPriorityValue(field(R"([{"name":"Highest"},{"name":"High"},{"name":"Medium"},
+        {"name":"Low"},{"name":"Lowest"}])")), json(R"({"name":"Medium"})"));
+    EXPECT_EQ(FieldBuilders::getPriorityValue(field(R"([{"name":"A"},{"name":"B"},{"name":"C"},{"name":"D"}])")),
+              json(R"({"name":"C"})"));
+    EXPECT_EQ(FieldBuilders::getPriorityValue(field(R"([{"id":"2","name":"Hoch"},{"id":"3","name":"Mittel"}])")),
+              json(R"({"id":"3","name":"Mittel"})"));
+    EXPECT_EQ(FieldBuilders::getPriorityValue(field("[]")), json(R"("")"));
+}
+
+} // namespace

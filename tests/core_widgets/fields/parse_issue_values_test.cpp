@@ -1,0 +1,131 @@
+#include "field_test_support.h"
+
+#include "core_widgets/fields/builders/parse_issue_values.h"
+
+#include "family_test_fixture.h"
+#include "network/extensions/issues/issue_details_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
+#include "support/await.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+
+Reply reply(int status, const char *body)
+{
+    Reply made;
+    made.status = status;
+    made.body = body;
+    return made;
+}
+
+// One issue answer with the fields the prefill knows and some it must skip.
+const char *issueAnswer = R"j({"key":"TRL-7","fields":{
+    "summary":"Crash on start",
+    "priority":{"id":"2","name":"High","iconUrl":"https://jira.example/high.svg"},
+    "reporter":{"name":"jdoe","displayName":"John Doe"},
+    "created":"2024-05-01T13:45:12.000+0200",
+    "parent":{"key":"TRL-1"},
+    "customfield_10008":"EPIC-1",
+    "customfield_10020":[{"id":37,"name":"Sprint 2, late","state":"active"}],
+    "customfield_10021":["com.atlassian.greenhopper.service.sprint.Sprint@1[id=37,rapidViewId=1,name=Sprint 2,goal=]"],
+    "customfield_10100":["Laptop 12 (ITAM-123)","Printer (ITAM-7)"],
+    "customfield_10200":null,
+    "customfield_10300":"no schema",
+    "customfield_10400":"unknown kind",
+    "environment":"Linux"},
+  "schema":{
+    "summary":{"type":"string","system":"summary"},
+    "priority":{"type":"priority","system":"priority"},
+    "reporter":{"type":"user","system":"reporter"},
+    "created":{"type":"datetime","system":"created"},
+    "parent":{"type":"issuelink","system":"parent"},
+    "customfield_10008":{"type":"any","custom":"com.pyxis.greenhopper.jira:gh-epic-link","customId":10008},
+    "customfield_10020":{"type":"array","custom":"com.pyxis.greenhopper.jira:gh-sprint","customId":10020},
+    "customfield_10021":{"type":"array","custom":"com.pyxis.greenhopper.jira:gh-sprint","customId":10021},
+    "customfield_10100":{"type":"any","custom":"com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object"},
+    "customfield_10200":{"type":"string","custom":"com.atlassian.jira.plugin.system.customfieldtypes:textfield"},
+    "customfield_10400":{"type":"string","custom":"com.example:unknown"},
+    "environment":{"type":"string","system":"environment"}},
+  "names":{},"renderedFields":{}})j";
+
+const char *epicAnswer = R"({"key":"EPIC-1","fields":{"summary":"Big","customfield_10011":"Payments"},
+  "names":{"summary":"Summary","customfield_10011":"Epic Name"},"schema":{},"renderedFields":{}})";
+
+class ParseIssueValuesTest : public FamilyTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        FamilyTestFixture::SetUp();
+        details.emplace(api, QStringLiteral("/plugins/servlet/trelliq/"), base(*site) + QStringLiteral("/gateway"));
+        on(*site, QStringLiteral("/rest/api/2/issue/EPIC-1"), reply(200, epicAnswer));
+    }
+
+    boost::json::object parse(bool cloud)
+    {
+        setCloud(cloud);
+        session.cloud = cloud;
+        ParseIssueValues values(QStringLiteral("TRL-7"), model::IssuesDetailsResponse::fromJson(json(issueAnswer)),
+                                *details, addOns, session, dates);
+        auto result = await(values.parseValues());
+        EXPECT_TRUE(result);
+        return result.value_or(boost::json::object());
+    }
+
+    std::optional<IssueDetailsApiCalls> details;
+    ElementConnectApiCalls addOns{api};
+    TestSession session;
+    TestDates dates;
+};
+
+TEST_F(ParseIssueValuesTest, DataCenterIssueGivesShownAndSentValues)
+{
+    const boost::json::object values = parse(false);
+    EXPECT_EQ(values.at("summary"), json(R"({"value":"Crash on start","wantedValue":"Crash on start"})"));
+    EXPECT_EQ(values.at("priority"), json(R"({"value":"High","image":"https://jira.example/high.svg?format=png",
+        "wantedValue":{"id":"2"}})"));
+    EXPECT_EQ(values.at("reporter"), json(R"({"value":"John Doe","image":null,"needRoundedImage":true,
+        "wantedValue":{"name":"jdoe"}})"));
+    // 13:45 at +02:00 is 13:45 for a user in that zone.
+    EXPECT_EQ(values.at("created"), json(R"({"value":"2024-05-01  1:45 PM","wantedValue":"2024-05-01T13:45:12.000+0200"})"));
+    EXPECT_EQ(values.at("customfield_10008"), json(R"({"value":"Payments","wantedValue":"EPIC-1"})"));
+    EXPECT_EQ(values.at("customfield_10021"), json(R"({"value":"Sprint 2","wantedValue":"37"})"));
+    EXPECT_EQ(values.at("customfield_10100"), json(R"j({"value":["Laptop 12","Printer"],
+        "wantedValue":[{"key":"ITAM-123"},{"key":"ITAM-7"}]})j"));
+    EXPECT_EQ(values.at("environment"), json(R"({"value":"Linux","wantedValue":"Linux"})"));
+    for (const char *none : {"parent", "customfield_10200", "customfield_10300", "customfield_10400"})
+        EXPECT_FALSE(values.contains(none)) << none;
+}
+
+TEST_F(ParseIssueValuesTest, CloudReadsSprintRecordsAndAssetsThroughGraphQl)
+{
+    on(*site, QStringLiteral("/rest/graphql/1"), reply(200, R"({"data":{"issue":{"fields":[
+        {"key":"customfield_10100","content":[{"label":"Laptop 88","objectKey":"ITSM-88"},
+                                               {"label":"Dock","objectKey":"ITSM-9"}]}]}}})"));
+    dates.zone = QTimeZone(-4 * 3600);
+    const boost::json::object values = parse(true);
+    EXPECT_EQ(values.at("customfield_10020"), json(R"({"value":"Sprint 2, late","wantedValue":"37"})"));
+    EXPECT_EQ(values.at("parent"), json(R"({"value":{"key":"TRL-1"},"wantedValue":{"key":"TRL-1"}})"));
+    // The labelled texts of the value come first, then the objects of the field's description.
+    EXPECT_EQ(values.at("customfield_10100"), json(R"j({"value":["Laptop 12","Printer","Laptop 88","Dock"],
+        "wantedValue":[{"key":"ITAM-123"},{"key":"ITAM-7"},{"key":"ITSM-88"},{"key":"ITSM-9"}]})j"));
+    // The same instant for a user four hours behind UTC.
+    EXPECT_EQ(values.at("created").at("value"), json(R"("2024-05-01  7:45 AM")"));
+}
+
+TEST_F(ParseIssueValuesTest, FailedLookupsFallBackWithoutStoppingTheOthers)
+{
+    on(*site, QStringLiteral("/rest/api/2/issue/EPIC-1"), reply(404, R"({"errorMessages":["gone"]})"));
+    on(*site, QStringLiteral("/rest/graphql/1"), reply(500, "{}"));
+    const boost::json::object values = parse(true);
+    EXPECT_EQ(values.at("customfield_10008"), json(R"({"value":"EPIC-1","wantedValue":"EPIC-1"})"));
+    // The failed read falls back to the labels the value's own texts carry.
+    EXPECT_EQ(values.at("customfield_10100"), json(R"j({"value":["Laptop 12","Printer"],
+        "wantedValue":[{"key":"ITAM-123"},{"key":"ITAM-7"}]})j"));
+    EXPECT_TRUE(values.contains("summary"));
+}
+
+} // namespace
