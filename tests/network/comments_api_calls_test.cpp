@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/comments/comments_api_calls.h"
 
@@ -10,7 +10,7 @@ const char *kComment = R"({"self":"http://jira/rest/api/2/issue/10010/comment/10
     "author":{"name":"fred","displayName":"Fred F. User"},"body":"Looks good","created":"2021-01-17T12:34:00.000+0000",
     "visibility":{"type":"role","value":"Administrators"}})";
 
-class CommentsApiCallsTest : public FamilyTest
+class CommentsApiCallsTest : public FamilyTestFixture
 {
 protected:
     QString signature = QStringLiteral("Fred");
@@ -21,7 +21,7 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
 {
     for (bool cloud : {true, false}) {
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
-        useCloud(cloud);
+        setCloud(cloud);
         answerAll({200, QByteArray(R"({"startAt":0,"maxResults":1,"total":1,"comments":[)") + kComment + "]}"});
         const auto list = run(comments.getAllComments("TRL-1")).value;
         ASSERT_TRUE(list && *list);
@@ -34,14 +34,14 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
         ASSERT_TRUE(added && *added);
         EXPECT_EQ((*added)->at("id"), "10000");
         expectSent({"POST", "/rest/api/2/issue/TRL-1/comment", {},
-                    json(R"({"body":"Looks good\n\n {color:#172b4d}Fred{color}",
+                    parse(R"({"body":"Looks good\n\n {color:#172b4d}Fred{color}",
                     "properties":[{"key":"sd.public.comment","value":{"internal":true}}],
                     "visibility":{"type":"role","value":"Administrators"}})")});
 
         answerAll({200, kComment});
         run(comments.editComment("10000", std::nullopt, "TRL-1", "Edited", "All Users"));
         expectSent({"PUT", "/rest/api/2/issue/TRL-1/comment/10000", {},
-                    json(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}],
+                    parse(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}],
                     "visibility":{"role":"default","value":"All Users"}})")});
 
         answerAll({204, "", ""});

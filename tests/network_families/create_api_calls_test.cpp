@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "model/field_meta/issuetypes.h"
 #include "model/field_meta/projects.h"
@@ -16,17 +16,6 @@ using testing_support::await;
 using model::field_meta::ScreenMetaResponsePtr;
 
 namespace {
-
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 class CreateApiCallsTest : public FamilyTestFixture
 {
@@ -105,13 +94,7 @@ TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
             c.call(*this);
             // The paged metadata reads on; its first request is the one in the table.
             ASSERT_GE(site->requests().size(), 1);
-            const auto request = site->requests().first();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
-            if (c.body)
-                EXPECT_EQ(bodyOf(request), parse(c.body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectRequest(site->requests().first(), c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
         }
     }
 }

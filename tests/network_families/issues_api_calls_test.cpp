@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
@@ -17,17 +17,6 @@
 using testing_support::await;
 
 namespace {
-
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 class IssuesApiCallsTest : public FamilyTestFixture
 {
