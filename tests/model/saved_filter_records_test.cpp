@@ -24,6 +24,8 @@ TEST(SingleFilter, ReadsJirasFilterAnswer)
     ASSERT_TRUE(filter.owner->avatarUrls);
     EXPECT_TRUE(filter.owner->avatarUrls->x48->endsWith(QStringLiteral("size=48&s=48")));
     ASSERT_TRUE(filter.subscriptions);
+    EXPECT_EQ(filter.subscriptions->maxResults, OptInt(0));
+    EXPECT_EQ(filter.subscriptions->endIndex, OptInt(0));
     EXPECT_EQ(filter.subscriptions->size, OptInt(0));
     EXPECT_TRUE(filter.subscriptions->items.isEmpty());
     EXPECT_FALSE(filter.sharedUsers);
@@ -98,9 +100,6 @@ TEST(SharePermissions, SkipsElementsThatAreNotObjectsAndReadsUsersAndGroups)
     ASSERT_TRUE(filter.sharePermissions[2].user);
     EXPECT_EQ(filter.sharePermissions[2].user->displayName, OptString(QStringLiteral("Ann")));
     EXPECT_EQ(filter.sharePermissions[2], SharePermissions::fromJson(json(R"({"id":"10020"})")));
-    ASSERT_TRUE(filter.subscriptions);
-    EXPECT_EQ(filter.subscriptions->maxResults, OptInt(0));
-    EXPECT_EQ(filter.subscriptions->endIndex, OptInt(0));
 }
 
 TEST(SharedUsersSubscriptions, ReadsJirasHyphenatedPageKeysAndTheStoredForm)

@@ -91,7 +91,11 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
          [](UsersApiCalls &u) {
              const auto permissions = run(u.getUserPermission("10000")).value;
              ASSERT_TRUE(permissions && *permissions);
-             EXPECT_EQ((*permissions)->at("EDIT_ISSUES").at("havePermission"), true);
+             const auto edit = (*permissions)->permission("EDIT_ISSUES");
+             ASSERT_TRUE(edit);
+             EXPECT_EQ(edit->havePermission, true);
+             EXPECT_EQ(edit->id, QStringLiteral("12"));
+             EXPECT_FALSE((*permissions)->permission("CREATE_ISSUES"));
          },
          {"GET", "/rest/api/3/mypermissions", Q{{"projectId", "10000"}, {"permissions", permissionKeys()}}}},
         {"user by account id", true, {404, R"({"errorMessages":["User not found"],"errors":{}})"},
