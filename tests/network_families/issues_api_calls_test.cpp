@@ -200,10 +200,21 @@ TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(watchers->value().watchCount, 1);
 
     on(*site, QStringLiteral("/rest/api/3/issue/TRL-1/votes"),
-       Reply{200, R"({"self":"v","votes":2,"hasVoted":true,"voters":[]})"});
+       Reply{200, R"({"self":"https://your-domain.atlassian.net/rest/api/issue/MKY-1/votes","votes":24,"hasVoted":true,
+           "voters":[{"self":"https://your-domain.atlassian.net/rest/api/3/user?accountId=5b10a2844c20165700ede21g",
+           "accountId":"5b10a2844c20165700ede21g","avatarUrls":{"48x48":"https://avatar/48","24x24":"https://avatar/24",
+           "16x16":"https://avatar/16","32x32":"https://avatar/32"},"displayName":"Mia Krystof","active":false}]})"});
     const auto voters = await(votes.getIssueVoters("TRL-1"));
-    ASSERT_TRUE(voters && voters->hasValue());
-    EXPECT_EQ(voters->value().at("votes"), 2);
+    ASSERT_TRUE(voters && voters->hasValue()) << voters->error().message.toStdString();
+    EXPECT_EQ(voters->value().votes, 24);
+    EXPECT_EQ(voters->value().hasVoted, true);
+    ASSERT_EQ(voters->value().voters.size(), 1);
+    EXPECT_EQ(voters->value().voters.at(0).displayName, QStringLiteral("Mia Krystof"));
+    // A voter without its avatars is no voter Jira sends: the reading fails instead of guessing.
+    on(*site, QStringLiteral("/rest/api/3/issue/TRL-2/votes"), Reply{200, R"({"votes":1,"voters":[{"name":"x"}]})"});
+    const auto odd = await(votes.getIssueVoters("TRL-2"));
+    ASSERT_TRUE(odd && odd->isError());
+    EXPECT_EQ(odd->error().statusCode, 500);
 }
 
 TEST_F(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)
