@@ -6,6 +6,7 @@
 #include "model/comment.h"
 #include "model/component.h"
 #include "model/fields.h"
+#include "model/history_response.h"
 #include "model/project.h"
 #include "model/project_type.h"
 #include "model/time_tracking.h"
@@ -216,6 +217,16 @@ TEST(VotersResponse, ReadsWritesAndCopiesTheVotesAnswer)
     EXPECT_EQ(text(voted.toJson()), R"({"self":"s","votes":3,"hasVoted":true,"voters":[]})");
     EXPECT_EQ(votes.copyWith().toJson(), votes.toJson());
     EXPECT_THROW(VotersResponse::fromJson(json(R"({"votes":"2"})")), ReadError);
+}
+
+TEST(HistoryResponse, KeepsTheTwoMapsAsSent)
+{
+    const HistoryResponse history = HistoryResponse::fromJson(json(R"({"fields":{"summary":"A"},"changelog":{"histories":[]}})"));
+    ASSERT_TRUE(history.fields && history.changelog);
+    EXPECT_EQ(history.fields->at("summary"), "A");
+    EXPECT_FALSE(HistoryResponse::fromJson(json(R"({"id":"1"})")).changelog);
+    EXPECT_TRUE(HistoryResponse::empty().changelog->empty());
+    EXPECT_THROW(HistoryResponse::fromJson(json(R"({"changelog":[]})")), ReadError);
 }
 
 } // namespace

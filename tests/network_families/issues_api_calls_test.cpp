@@ -179,9 +179,21 @@ TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
        Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"issuetype":{"iconUrl":"https://site/i/bug.png","name":"Bug"}}})"});
     EXPECT_EQ(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString()), QStringLiteral("https://site/i/bug.png"));
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
+       Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"summary":"Login"},"changelog":{"startAt":0,"maxResults":1,
+                      "total":1,"histories":[{"id":"10100","author":{"displayName":"Mia Krystof"},
+                      "created":"2026-01-02T10:00:00.000+0000","items":[{"field":"status","fromString":"To Do",
+                      "toString":"In Progress"}]}]}})"});
+    const auto history = await(issues.getHistoryOfIssue("TRL-1"));
+    ASSERT_TRUE(history && *history && (*history)->changelog && (*history)->fields);
+    EXPECT_EQ((*history)->changelog->at("histories").as_array().size(), 1u);
+    EXPECT_EQ((*history)->fields->at("summary"), "Login");
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"), Reply{404, R"({"errorMessages":["Issue does not exist"]})"});
     EXPECT_FALSE(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString("timeout")).has_value());
-    EXPECT_EQ(await(issues.getHistoryOfIssue("TRL-1"))->value(), boost::json::parse(R"({"changelog":{},"fields":{}})"));
+    const auto unread = await(issues.getHistoryOfIssue("TRL-1"));
+    ASSERT_TRUE(unread && *unread);
+    EXPECT_EQ((*unread)->changelog, boost::json::object());
+    EXPECT_EQ((*unread)->fields, boost::json::object());
 
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
        Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"summary":"Login"},"names":{"summary":"Summary"},
