@@ -2,7 +2,7 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
 
-#include "network/api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "support/manual_clock.h"

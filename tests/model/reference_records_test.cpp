@@ -6,11 +6,13 @@
 #include "model/comment.h"
 #include "model/component.h"
 #include "model/fields.h"
+#include "model/history_response.h"
 #include "model/project.h"
 #include "model/project_type.h"
 #include "model/time_tracking.h"
 #include "model/votes.h"
 #include "model/voter.h"
+#include "model/voters_response.h"
 #include "model/watchers_response.h"
 #include "model/watches.h"
 
@@ -198,6 +200,33 @@ TEST(Comment, NoCommentsListVersusEmptyList)
     const Comment page = Comment::fromJson(json(R"({"comments":[{"id":"1","body":"x"},{"id":"2"}]})"));
     ASSERT_EQ(page.comments->size(), 2);
     EXPECT_EQ(page.comments->at(1).id, OptString(QStringLiteral("2")));
+}
+
+TEST(VotersResponse, ReadsWritesAndCopiesTheVotesAnswer)
+{
+    const VotersResponse votes = VotersResponse::fromJson(json(R"({"self":"s","votes":2,"hasVoted":false,
+        "voters":[{"name":"ann","avatarUrls":{"48x48":"a48"}}]})"));
+    ASSERT_EQ(votes.voters.size(), 1);
+    EXPECT_EQ(votes.voters[0].name, OptString(QStringLiteral("ann")));
+    EXPECT_TRUE(VotersResponse::fromJson(json(R"({"votes":0})")).voters.isEmpty());
+    const VotersResponse voted = votes.copyWith(true, QList<Voter>(), 3);
+    EXPECT_EQ(voted.self, OptString(QStringLiteral("s")));
+    EXPECT_EQ(voted.hasVoted, OptBool(true));
+    EXPECT_EQ(voted.votes, OptInt(3));
+    EXPECT_TRUE(voted.voters.isEmpty());
+    EXPECT_EQ(text(voted.toJson()), R"({"self":"s","votes":3,"hasVoted":true,"voters":[]})");
+    EXPECT_EQ(votes.copyWith().toJson(), votes.toJson());
+    EXPECT_THROW(VotersResponse::fromJson(json(R"({"votes":"2"})")), ReadError);
+}
+
+TEST(HistoryResponse, KeepsTheTwoMapsAsSent)
+{
+    const HistoryResponse history = HistoryResponse::fromJson(json(R"({"fields":{"summary":"A"},"changelog":{"histories":[]}})"));
+    ASSERT_TRUE(history.fields && history.changelog);
+    EXPECT_EQ(history.fields->at("summary"), "A");
+    EXPECT_FALSE(HistoryResponse::fromJson(json(R"({"id":"1"})")).changelog);
+    EXPECT_TRUE(HistoryResponse::empty().changelog->empty());
+    EXPECT_THROW(HistoryResponse::fromJson(json(R"({"changelog":[]})")), ReadError);
 }
 
 } // namespace

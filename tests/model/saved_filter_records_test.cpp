@@ -24,6 +24,8 @@ TEST(SingleFilter, ReadsJirasFilterAnswer)
     ASSERT_TRUE(filter.owner->avatarUrls);
     EXPECT_TRUE(filter.owner->avatarUrls->x48->endsWith(QStringLiteral("size=48&s=48")));
     ASSERT_TRUE(filter.subscriptions);
+    EXPECT_EQ(filter.subscriptions->maxResults, OptInt(0));
+    EXPECT_EQ(filter.subscriptions->endIndex, OptInt(0));
     EXPECT_EQ(filter.subscriptions->size, OptInt(0));
     EXPECT_TRUE(filter.subscriptions->items.isEmpty());
     EXPECT_FALSE(filter.sharedUsers);
@@ -98,6 +100,30 @@ TEST(SharePermissions, SkipsElementsThatAreNotObjectsAndReadsUsersAndGroups)
     ASSERT_TRUE(filter.sharePermissions[2].user);
     EXPECT_EQ(filter.sharePermissions[2].user->displayName, OptString(QStringLiteral("Ann")));
     EXPECT_EQ(filter.sharePermissions[2], SharePermissions::fromJson(json(R"({"id":"10020"})")));
+}
+
+TEST(SharedUsersSubscriptions, ReadsJirasHyphenatedPageKeysAndTheStoredForm)
+{
+    struct Case
+    {
+        const char *body;
+        OptInt maxResults;
+        OptInt startIndex;
+        OptInt endIndex;
+    };
+    const Case cases[] = {
+        {R"({"max-results":1000,"start-index":2,"end-index":5})", 1000, 2, 5},
+        {R"({"maxResults":50,"startIndex":1,"endIndex":3})", 50, 1, 3},
+        {R"({"max-results":10,"maxResults":99,"start-index":null,"startIndex":4})", 10, 4, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        const SharedUsersSubscriptions page = SharedUsersSubscriptions::fromJson(json(c.body));
+        EXPECT_EQ(page.maxResults, c.maxResults);
+        EXPECT_EQ(page.startIndex, c.startIndex);
+        EXPECT_EQ(page.endIndex, c.endIndex);
+    }
+    EXPECT_THROW(SharedUsersSubscriptions::fromJson(json(R"({"max-results":"many"})")), ReadError);
 }
 
 TEST(SharedUsersSubscriptions, TakesTheWholePartOfAnyNumber)

@@ -1,6 +1,6 @@
 // Typed answers are read off the calling thread when they are large, and the records come back on
 // the thread that awaits them.
-#include "api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 
 #include "network/app_service/api_service.h"
 

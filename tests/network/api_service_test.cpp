@@ -1,4 +1,4 @@
-#include "api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_service.h"

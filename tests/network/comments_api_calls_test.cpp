@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/comments/comments_api_calls.h"
 
@@ -10,7 +10,7 @@ const char *kComment = R"({"self":"http://jira/rest/api/2/issue/10010/comment/10
     "author":{"name":"fred","displayName":"Fred F. User"},"body":"Looks good","created":"2021-01-17T12:34:00.000+0000",
     "visibility":{"type":"role","value":"Administrators"}})";
 
-class CommentsApiCallsTest : public FamilyTest
+class CommentsApiCallsTest : public FamilyTestFixture
 {
 protected:
     QString signature = QStringLiteral("Fred");
@@ -21,7 +21,7 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
 {
     for (bool cloud : {true, false}) {
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
-        useCloud(cloud);
+        setCloud(cloud);
         answerAll({200, QByteArray(R"({"startAt":0,"maxResults":1,"total":1,"comments":[)") + kComment + "]}"});
         const auto list = run(comments.getAllComments("TRL-1")).value;
         ASSERT_TRUE(list && *list);
@@ -34,14 +34,14 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
         ASSERT_TRUE(added && *added);
         EXPECT_EQ((*added)->at("id"), "10000");
         expectSent({"POST", "/rest/api/2/issue/TRL-1/comment", {},
-                    json(R"({"body":"Looks good\n\n {color:#172b4d}Fred{color}",
+                    parse(R"({"body":"Looks good\n\n {color:#172b4d}Fred{color}",
                     "properties":[{"key":"sd.public.comment","value":{"internal":true}}],
                     "visibility":{"type":"role","value":"Administrators"}})")});
 
         answerAll({200, kComment});
         run(comments.editComment("10000", std::nullopt, "TRL-1", "Edited", "All Users"));
         expectSent({"PUT", "/rest/api/2/issue/TRL-1/comment/10000", {},
-                    json(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}],
+                    parse(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}],
                     "visibility":{"role":"default","value":"All Users"}})")});
 
         answerAll({204, "", ""});
@@ -50,17 +50,30 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
         EXPECT_TRUE(**deleted);
         expectSent({"DELETE", "/rest/api/2/issue/TRL-1/comment/10000", {}});
 
-        answerAll({200, R"({"roles":[{"id":10002,"name":"Administrators"},{"id":10001,"name":"Developers"}]})"});
+        answerAll({200, R"({"roles":[{"id":10002,"name":"Administrators","total":1,
+            "users":[{"name":"fred","displayName":"Fred","active":true,"applicationRoleNames":["jira-software"]}],
+            "groups":[{"id":3,"name":"jira-administrators"}]},{"id":10001,"name":"Developers"}]})"});
         const auto roles = run(comments.getAllVisibility("TRL-12")).value;
         ASSERT_TRUE(roles);
-        ASSERT_EQ(roles->size(), 2u);
-        EXPECT_EQ(roles->at(1).at("name"), "Developers");
+        ASSERT_EQ(roles->size(), 2);
+        EXPECT_EQ(roles->at(1).name, QStringLiteral("Developers"));
+        EXPECT_FALSE(roles->at(1).users);
+        ASSERT_TRUE(roles->at(0).users && roles->at(0).groups);
+        EXPECT_EQ(roles->at(0).users->at(0).displayName, QStringLiteral("Fred"));
+        EXPECT_EQ(roles->at(0).users->at(0).applicationRoleNames, QList<QString>{"jira-software"});
+        EXPECT_EQ(roles->at(0).groups->at(0).name, QStringLiteral("jira-administrators"));
         expectSent({"GET", "/rest/projectconfig/latest/roles/TRL", {}});
 
-        answerAll({200, R"({"cannedResponses":[{"id":1,"title":"Thanks","text":"Thanks for reaching out"}]})"});
+        answerAll({200, R"({"cannedResponses":[{"id":1,"title":"Thanks","enabled":true,"lastUpdatedDate":1700000000000,
+            "lastUpdatedUser":"fred","createdUser":"fred","totalUsageCount":4,
+            "content":{"text":"Thanks for reaching out","html":"<p>Thanks for reaching out</p>"}}]})"});
         const auto canned = run(comments.getCannedResponse("TRL-12", "than ks")).value;
         ASSERT_TRUE(canned);
-        EXPECT_EQ(canned->size(), 1u);
+        ASSERT_EQ(canned->size(), 1);
+        EXPECT_EQ(canned->at(0).title, QStringLiteral("Thanks"));
+        EXPECT_EQ(canned->at(0).lastUpdatedDate, 1700000000000);
+        ASSERT_TRUE(canned->at(0).content);
+        EXPECT_EQ(canned->at(0).content->html, QStringLiteral("<p>Thanks for reaching out</p>"));
         expectSent({"GET", "/rest/servicedesk/canned-responses/1/search/TRL", Q{{"query", "than ks"}}});
     }
 }
@@ -108,6 +121,13 @@ TEST_F(CommentsApiCallsTest, FailuresGiveTheirTexts)
     EXPECT_EQ(run(comments.getCannedResponse("TRL-1", "")).thrown, QStringLiteral("Canned Responses are not available"));
     answerAll({400, R"({"errors":[{"errorMessage":"First."},{"other":1},{"errorMessage":"Second."}]})"});
     EXPECT_EQ(run(comments.getCannedResponse("TRL-1", "")).thrown, QStringLiteral("First.Second."));
+    // A role or canned response of the wrong shape fails the call instead of reading as empty.
+    answerAll({200, R"({"roles":[{"id":"ten","name":"Developers"}]})"});
+    const auto mistyped = run(comments.getAllVisibility("TRL-1")).thrown;
+    ASSERT_TRUE(mistyped);
+    EXPECT_TRUE(mistyped->startsWith(QStringLiteral("Error "))) << mistyped->toStdString();
+    answerAll({200, R"({"cannedResponses":[{"id":1,"content":"plain text"}]})"});
+    EXPECT_TRUE(run(comments.getCannedResponse("TRL-1", "")).thrown);
     site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
     EXPECT_EQ(run(comments.addAComment(false, "TRL-1", "x")).thrown, QStringLiteral("Failed to add Comment."));
     EXPECT_TRUE(run(comments.getAllVisibility("TRL-1")).thrown);

@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
@@ -14,7 +14,7 @@ const char *kLinkTypes = R"({"issueLinkTypes":[
     {"id":"1000","name":"Duplicate","inward":"Duplicated by","outward":"Duplicates","self":"http://jira/rest/api/2/issueLinkType/1000"},
     {"id":"1010","name":"Relates","inward":"relates to","outward":"relates to","self":"http://jira/rest/api/2/issueLinkType/1010"}]})";
 
-class LinksApiCallsTest : public FamilyTest
+class LinksApiCallsTest : public FamilyTestFixture
 {
 protected:
     IssueLinksApiCalls links{api};
@@ -25,7 +25,7 @@ TEST_F(LinksApiCallsTest, LinkCallsOnBothDeployments)
 {
     for (bool cloud : {true, false}) {
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
-        useCloud(cloud);
+        setCloud(cloud);
         answerAll({200, kLinkTypes});
         const auto entries = run(links.fetchIssueLinkTypes()).value;
         ASSERT_TRUE(entries && *entries);
@@ -45,22 +45,22 @@ TEST_F(LinksApiCallsTest, LinkCallsOnBothDeployments)
         EXPECT_EQ(types->value().issueLinkTypes.size(), 2);
 
         answerAll({201, "", ""});
-        const auto status = run(links.linkIssues(json(R"({"id":"1000","inward":true})").as_object(), "TRL-9", "TRL-1",
+        const auto status = run(links.linkIssues(parse(R"({"id":"1000","inward":true})").as_object(), "TRL-9", "TRL-1",
                                                  "CreateScreenBloc")).value;
         ASSERT_TRUE(status && *status);
         EXPECT_EQ((*status)->toInt(), 201);
         expectSent({"POST", "/rest/api/2/issueLink", {},
-                    json(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-9"},"outwardIssue":{"key":"TRL-1"}})")});
-        run(links.linkIssues(json(R"({"id":"1000","inward":false})").as_object(), "TRL-9", "TRL-1", "x"));
+                    parse(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-9"},"outwardIssue":{"key":"TRL-1"}})")});
+        run(links.linkIssues(parse(R"({"id":"1000","inward":false})").as_object(), "TRL-9", "TRL-1", "x"));
         expectSent({"POST", "/rest/api/2/issueLink", {},
-                    json(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-1"},"outwardIssue":{"key":"TRL-9"}})")});
+                    parse(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-1"},"outwardIssue":{"key":"TRL-9"}})")});
 
         model::IssueLinkType outwardOnly;
         outwardOnly.id = QStringLiteral("1000");
         outwardOnly.outward = QStringLiteral("Duplicates");
         EXPECT_TRUE(run(links.linkIssue(outwardOnly, "TRL-9", "TRL-1")).value->hasValue());
         expectSent({"POST", "/rest/api/2/issueLink", {},
-                    json(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-1"},"outwardIssue":{"key":"TRL-9"}})")});
+                    parse(R"({"type":{"id":"1000"},"inwardIssue":{"key":"TRL-1"},"outwardIssue":{"key":"TRL-9"}})")});
 
         answerAll({204, "", ""});
         EXPECT_TRUE(run(links.deleteIssueLink("10200")).value->hasValue());
@@ -99,7 +99,7 @@ TEST_F(LinksApiCallsTest, UploadSendsTheNoCheckHeader)
 TEST_F(LinksApiCallsTest, Failures)
 {
     answerAll({400, R"({"errorMessages":["Issue TRL-9 does not exist"],"errors":{}})"});
-    const auto message = run(links.linkIssues(json(R"({"id":"1","inward":true})").as_object(), "TRL-9", "TRL-1", "x"));
+    const auto message = run(links.linkIssues(parse(R"({"id":"1","inward":true})").as_object(), "TRL-9", "TRL-1", "x"));
     ASSERT_TRUE(message.value && *message.value);
     EXPECT_EQ((*message.value)->toString(), QStringLiteral("Issue TRL-9 does not exist"));
     EXPECT_TRUE(run(links.linkIssue(model::IssueLinkType{}, "TRL-9", "TRL-1")).value->isError());
@@ -108,7 +108,7 @@ TEST_F(LinksApiCallsTest, Failures)
     EXPECT_TRUE((*none)->isEmpty());
 
     answerAll({500, "<html>Proxy error</html>", "text/html"});
-    EXPECT_TRUE(run(links.linkIssues(json(R"({"id":"1"})").as_object(), "A-1", "B-1", "x")).thrown);
+    EXPECT_TRUE(run(links.linkIssues(parse(R"({"id":"1"})").as_object(), "A-1", "B-1", "x")).thrown);
     EXPECT_TRUE(run(links.deleteIssueLink("1")).value->isError());
     site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
     EXPECT_TRUE(run(attachments.deleteAttachment("1")).value->isError());

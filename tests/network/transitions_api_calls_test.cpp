@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "model/issue.h"
 #include "network/extensions/transitions/transitions_api_calls.h"
@@ -12,7 +12,7 @@ const char *kTransitions = R"({"expand":"transitions","transitions":[
      "to":{"id":"3","name":"In Progress","statusCategory":{"id":4,"key":"indeterminate","name":"In Progress"}}},
     {"id":"31","name":"Done","hasScreen":true,"to":{"id":"10001","name":"Done"}}]})";
 
-class TransitionsApiCallsTest : public FamilyTest
+class TransitionsApiCallsTest : public FamilyTestFixture
 {
 protected:
     TransitionsApiCalls transitions{api};
@@ -22,7 +22,7 @@ TEST_F(TransitionsApiCallsTest, CallsUseVersionTwoOnBothDeployments)
 {
     for (bool cloud : {true, false}) {
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
-        useCloud(cloud);
+        setCloud(cloud);
         answerAll({200, kTransitions});
         const auto list = run(transitions.getTransitionsIssueDestinations(10002)).value;
         ASSERT_TRUE(list && *list);
@@ -41,27 +41,27 @@ TEST_F(TransitionsApiCallsTest, CallsUseVersionTwoOnBothDeployments)
         answerAll({200, R"(["customfield_10010","summary"])"});
         const auto required = run(transitions.getJSURequiredFields(10002, 31)).value;
         ASSERT_TRUE(required && *required);
-        EXPECT_EQ(boost::json::value(**required), json(R"(["customfield_10010","summary"])"));
+        EXPECT_EQ(boost::json::value(**required), parse(R"(["customfield_10010","summary"])"));
         expectSent({"GET", "/rest/jsu/1/workflow/fieldsrequired/transition/10002/31", {}});
 
         answerAll({204, "", ""});
         run(transitions.putTransitionsIssueDestinations("TRL-1", 31, "TransitionBloc"));
         expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", Q{{"expand", "transitions.fields"}},
-                    json(R"({"transition":{"id":31}})")});
-        const auto fields = json(R"({"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})");
+                    parse(R"({"transition":{"id":31}})")});
+        const auto fields = parse(R"({"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})");
         const auto performed =
             run(transitions.putTransitionsIssueDestinations("TRL-1", 31, "TransitionBloc", fields.as_object())).value;
         ASSERT_TRUE(performed && *performed);
         EXPECT_EQ(std::get<ApiResponse>(**performed).statusCode, 204);
         expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", Q{{"expand", "transitions.fields"}},
-                    json(R"({"transition":{"id":31},"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})")});
+                    parse(R"({"transition":{"id":31},"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})")});
 
         model::Issue issue;
         issue.key = QStringLiteral("TRL-2");
         const auto applied = run(transitions.applyTransition(issue, 21)).value;
         ASSERT_TRUE(applied && applied->hasValue());
         expectSent({"POST", "/rest/api/2/issue/TRL-2/transitions", Q{{"expand", "transitions.fields"}},
-                    json(R"({"transition":{"id":21}})")});
+                    parse(R"({"transition":{"id":21}})")});
     }
 }
 

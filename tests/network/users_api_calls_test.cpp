@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/profile/profile_api_calls.h"
 #include "network/extensions/users/users_api_calls.h"
@@ -13,7 +13,7 @@ const char *kCloudUsers = R"([{"self":"https://x.atlassian.net/rest/api/3/user?a
 const char *kServerUser = R"({"self":"http://jira/rest/api/2/user?username=fred","key":"JIRAUSER10100","name":"fred",
     "emailAddress":"fred@example.com","displayName":"Fred F. User","active":true,"timeZone":"Australia/Sydney"})";
 
-class UsersApiCallsTest : public FamilyTest
+class UsersApiCallsTest : public FamilyTestFixture
 {
 protected:
     UsersApiCalls users{api};
@@ -49,7 +49,7 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
          [](UsersApiCalls &u) {
              const auto list = run(u.fetchAllUsers()).value;
              ASSERT_TRUE(list && *list);
-             EXPECT_EQ(**list, json(R"([{"name":"fred","displayName":"Fred"}])"));
+             EXPECT_EQ(**list, parse(R"([{"name":"fred","displayName":"Fred"}])"));
          },
          {"GET", "/rest/api/1.0/users/picker", Q{{"showAvatar", "true"}, {"query", "''"}}}},
         {"mention in a comment", true, {200, kCloudUsers},
@@ -91,7 +91,11 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
          [](UsersApiCalls &u) {
              const auto permissions = run(u.getUserPermission("10000")).value;
              ASSERT_TRUE(permissions && *permissions);
-             EXPECT_EQ((*permissions)->at("EDIT_ISSUES").at("havePermission"), true);
+             const auto edit = (*permissions)->permission("EDIT_ISSUES");
+             ASSERT_TRUE(edit);
+             EXPECT_EQ(edit->havePermission, true);
+             EXPECT_EQ(edit->id, QStringLiteral("12"));
+             EXPECT_FALSE((*permissions)->permission("CREATE_ISSUES"));
          },
          {"GET", "/rest/api/3/mypermissions", Q{{"projectId", "10000"}, {"permissions", permissionKeys()}}}},
         {"user by account id", true, {404, R"({"errorMessages":["User not found"],"errors":{}})"},
@@ -127,7 +131,7 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              ASSERT_TRUE(result);
              EXPECT_TRUE(result->hasValue());
          },
-         {"PUT", "/rest/api/3/issue/TRL-1/assignee", {}, json(R"({"accountId":"5b10a"})")}},
+         {"PUT", "/rest/api/3/issue/TRL-1/assignee", {}, parse(R"({"accountId":"5b10a"})")}},
         {"assign, Data Center by name", false, {204, "", ""},
          [](UsersApiCalls &u) {
              model::JiraUser user;
@@ -136,11 +140,11 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              const auto result = run(u.setIssueAssignee(user, "TRL-1")).value;
              ASSERT_TRUE(result && result->hasValue());
          },
-         {"PUT", "/rest/api/2/issue/TRL-1/assignee", {}, json(R"({"name":"fred"})")}},
+         {"PUT", "/rest/api/2/issue/TRL-1/assignee", {}, parse(R"({"name":"fred"})")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        useCloud(c.cloud);
+        setCloud(c.cloud);
         answerAll(c.reply);
         c.callAndCheck(users);
         expectSent(c.sent);
@@ -160,7 +164,7 @@ TEST_F(UsersApiCallsTest, FailuresGiveNoValueOrTheErrorModel)
         {"server error", {500, R"({"statusCode":500,"message":"Internal"})"}, 500},
         {"HTML page", {200, "<html><body>Sign in</body></html>", "text/html"}, 500},
     };
-    useCloud(false);
+    setCloud(false);
     for (const auto &f : failures) {
         SCOPED_TRACE(f.name);
         answerAll(f.reply);
@@ -185,7 +189,7 @@ TEST_F(UsersApiCallsTest, ValuesReachJiraAsTypedAndAddNoParameter)
                               "two words", "Zoë Müller 日本", "x+y%20"};
     answerAll({200, "[]"});
     for (bool cloud : {true, false}) {
-        useCloud(cloud);
+        setCloud(cloud);
         for (const auto &value : values) {
             SCOPED_TRACE(value.toStdString());
             run(users.fetchAssignees(value, value, value));
@@ -207,22 +211,22 @@ TEST_F(UsersApiCallsTest, ProfileCallsSendOnlyTheGivenTextsAndReadTheUser)
     const auto updated = run(profile.updateUserProfile("", "Fred F. User", "")).value;
     ASSERT_TRUE(updated && *updated);
     EXPECT_EQ((*updated)->emailAddress, QStringLiteral("fred@example.com"));
-    expectSent({"PUT", "/rest/api/2/myself", {}, json(R"({"displayName":"Fred F. User"})")});
+    expectSent({"PUT", "/rest/api/2/myself", {}, parse(R"({"displayName":"Fred F. User"})")});
 
     run(profile.updateUserProfile("new@example.com", "Fred", "s3cret-pw"));
     expectSent({"PUT", "/rest/api/2/myself", {},
-                json(R"({"emailAddress":"new@example.com","displayName":"Fred","password":"s3cret-pw"})")});
+                parse(R"({"emailAddress":"new@example.com","displayName":"Fred","password":"s3cret-pw"})")});
     EXPECT_FALSE(logText().contains(QStringLiteral("s3cret-pw"))) << "a profile body reached the log";
 
     const auto signed_ = run(profile.updateUserSignature("Regards, \"Fred\"")).value;
     ASSERT_TRUE(signed_ && *signed_);
-    expectSent({"PUT", "/rest/mobile/1.0/profile/signature", {}, json(R"({"signature":"Regards, \"Fred\""})")});
+    expectSent({"PUT", "/rest/mobile/1.0/profile/signature", {}, parse(R"({"signature":"Regards, \"Fred\""})")});
 }
 
 TEST_F(UsersApiCallsTest, PasswordPathFollowsTheSiteUrl)
 {
     answerAll({204, "", ""});
-    const auto body = json(R"({"password":"n3w","currentPassword":"0ld"})");
+    const auto body = parse(R"({"password":"n3w","currentPassword":"0ld"})");
     const auto dc = run(profile.updatePassword("https://jira.example.com", "fred", body));
     ASSERT_TRUE(dc.value && *dc.value) << dc.thrown.value_or(QString()).toStdString();
     EXPECT_TRUE((*dc.value)->isEmpty());

@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/boards/boards_api_calls.h"
 #include "network/extensions/boards/boards_revamp_api_calls.h"
@@ -121,15 +121,8 @@ TEST_F(BoardsApiCallsTest, EachCallSendsItsRequest)
             setCloud(cloud);
             site->clearRequests();
             c.call(*this);
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            const QByteArray expected = cloud || c.dataCenterTarget.isEmpty() ? c.cloudTarget : c.dataCenterTarget;
-            EXPECT_EQ(decodedTarget(request), expected);
-            if (c.body)
-                EXPECT_EQ(bodyOf(request), parse(c.body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectOneRequest(c.method, cloud || c.dataCenterTarget.isEmpty() ? c.cloudTarget : c.dataCenterTarget,
+                             c.body);
         }
     }
 }

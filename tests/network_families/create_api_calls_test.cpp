@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "model/field_meta/issuetypes.h"
 #include "model/field_meta/projects.h"
@@ -16,17 +16,6 @@ using testing_support::await;
 using model::field_meta::ScreenMetaResponsePtr;
 
 namespace {
-
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 class CreateApiCallsTest : public FamilyTestFixture
 {
@@ -93,9 +82,12 @@ TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
         {"change request type", [](auto &t) { await(t.requestTypes.addRequestType("10001", "25", "Details")); }, "POST",
          "/rest/servicedesk/1/servicedesk/request/10001/request-types",
          "/rest/servicedesk/1/servicedesk/request/10001/request-types", R"({"rtId":"25"})"},
-        {"change request type, typed", [](auto &t) { await(t.requestTypes.setRequestTpeNew("10001")); }, "POST",
+        {"change request type, typed", [](auto &t) { await(t.requestTypes.setRequestTpeNew(10001, "25")); }, "POST",
          "/rest/servicedesk/1/servicedesk/request/10001/request-types",
-         "/rest/servicedesk/1/servicedesk/request/10001/request-types"},
+         "/rest/servicedesk/1/servicedesk/request/10001/request-types", R"({"rtId":"25"})"},
+        {"change request type of an issue without id", [](auto &t) { await(t.requestTypes.setRequestTpeNew(std::nullopt, "25")); },
+         "POST", "/rest/servicedesk/1/servicedesk/request/null/request-types",
+         "/rest/servicedesk/1/servicedesk/request/null/request-types", R"({"rtId":"25"})"},
     };
     for (const bool cloud : {true, false}) {
         for (const auto &c : cases) {
@@ -105,13 +97,7 @@ TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
             c.call(*this);
             // The paged metadata reads on; its first request is the one in the table.
             ASSERT_GE(site->requests().size(), 1);
-            const auto request = site->requests().first();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
-            if (c.body)
-                EXPECT_EQ(bodyOf(request), parse(c.body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectRequest(site->requests().first(), c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
         }
     }
 }
@@ -125,11 +111,38 @@ TEST_F(CreateApiCallsTest, OptInHeadersKeepTheirSpelling)
     EXPECT_TRUE(lastSiteRequest().headers.contains(qMakePair(QByteArray("X-ExperimentalApi"), QByteArray("opt-in"))));
     await(requestTypes.addRequestType("10001", "25", "Details"));
     EXPECT_TRUE(lastSiteRequest().headers.contains(qMakePair(QByteArray("X-ExperimentalApi"), QByteArray("opt-in"))));
+    await(requestTypes.setRequestTpeNew(10001, "25"));
+    EXPECT_TRUE(lastSiteRequest().headers.contains(qMakePair(QByteArray("X-ExperimentalApi"), QByteArray("opt-in"))));
     await(create.createIssue({}));
     EXPECT_EQ(lastSiteRequest().header("Accept"), "application/json");
     setCloud(false);
     await(requestTypes.getCloudRequestTypesNew());
     EXPECT_TRUE(lastSiteRequest().header("X-ExperimentalApi").isEmpty());
+}
+
+TEST_F(CreateApiCallsTest, ARequestTypeSwitchGivesTheIssuesCustomerRequest)
+{
+    const auto switched = await(requestTypes.setRequestTpeNew(10001, "25"));
+    ASSERT_TRUE(switched && switched->hasValue()) << switched->error().message.toStdString();
+    const model::CustomerRequestType &request = switched->value();
+    EXPECT_EQ(request.id, QStringLiteral("25"));
+    EXPECT_EQ(request.name, QStringLiteral("Get IT help"));
+    EXPECT_EQ(request.helpText, QStringLiteral("Tell us what broke"));
+    EXPECT_EQ(request.status, QStringLiteral("Waiting for support"));
+    EXPECT_EQ(request.web, QStringLiteral("https://help.example.com/servicedesk/customer/portal/2/SD-1"));
+    EXPECT_EQ(request.self, QStringLiteral("https://help.example.com/rest/servicedeskapi/servicedesk/2/requesttype/25"));
+    ASSERT_TRUE(request.iconUrls);
+    EXPECT_EQ(request.iconUrls->x48, QStringLiteral("https://help.example.com/icons/10090/48"));
+    EXPECT_EQ(model::CustomerRequestType::fromJson(request.toJson()).toJson(), request.toJson());
+
+    // A type that cannot be switched to comes back as Jira's error.
+    site->route("POST", QStringLiteral("/rest/servicedesk/1/servicedesk/request/{id}/request-types"),
+                [](const auto &, const auto &) {
+                    return fake_jira::FakeResponse::jiraError(400, QStringLiteral("The request type is not valid"));
+                });
+    const auto refused = await(requestTypes.setRequestTpeNew(10001, "99"));
+    ASSERT_TRUE(refused && refused->isError());
+    EXPECT_EQ(refused->error().message, QStringLiteral("The request type is not valid"));
 }
 
 TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)

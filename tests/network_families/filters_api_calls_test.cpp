@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/filters/dashboards_api_calls.h"
 #include "network/extensions/filters/filters_api_calls.h"
@@ -71,20 +71,14 @@ TEST_F(FiltersApiCallsTest, EachCallSendsItsRequest)
             setCloud(cloud);
             site->clearRequests();
             c.call(*this);
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
             const bool same = cloud || c.dataCenterTarget.isEmpty();
-            EXPECT_EQ(request.method, same ? c.cloudMethod : c.dataCenterMethod);
-            EXPECT_EQ(decodedTarget(request), same ? c.cloudTarget : c.dataCenterTarget);
-            if (same && c.cloudBody)
-                EXPECT_EQ(bodyOf(request), parse(c.cloudBody));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectOneRequest(same ? c.cloudMethod : c.dataCenterMethod, same ? c.cloudTarget : c.dataCenterTarget,
+                             same ? c.cloudBody : nullptr);
         }
     }
 }
 
-TEST_F(FiltersApiCallsTest, DISABLED_FiltersRoundTrip)
+TEST_F(FiltersApiCallsTest, FiltersRoundTrip)
 {
     ASSERT_TRUE(await(filters.createFilter("Mine", "assignee = currentUser()"))->hasValue());
     const auto favourites = await(filters.getFavFilters());
@@ -110,7 +104,9 @@ TEST_F(FiltersApiCallsTest, DISABLED_FiltersRoundTrip)
     ASSERT_TRUE(await(filters.deleteFilter("10001"))->hasValue());
     const auto gone = await(filters.getFilterData("10001"));
     ASSERT_TRUE(gone && gone->isError());
-    EXPECT_TRUE(gone->error().message.contains(QStringLiteral("not available"))) << gone->error().message.toStdString();
+    // A refused read is an HTTP failure of the typed GET: 500, with the status in the description.
+    EXPECT_EQ(gone->error().statusCode, 500);
+    EXPECT_TRUE(gone->error().message.contains(QStringLiteral("404"))) << gone->error().message.toStdString();
 }
 
 TEST_F(FiltersApiCallsTest, PickerListIsReadFromTheFirstListItHolds)

@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
@@ -17,17 +17,6 @@
 using testing_support::await;
 
 namespace {
-
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 class IssuesApiCallsTest : public FamilyTestFixture
 {
@@ -190,9 +179,21 @@ TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
        Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"issuetype":{"iconUrl":"https://site/i/bug.png","name":"Bug"}}})"});
     EXPECT_EQ(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString()), QStringLiteral("https://site/i/bug.png"));
+    on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
+       Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"summary":"Login"},"changelog":{"startAt":0,"maxResults":1,
+                      "total":1,"histories":[{"id":"10100","author":{"displayName":"Mia Krystof"},
+                      "created":"2026-01-02T10:00:00.000+0000","items":[{"field":"status","fromString":"To Do",
+                      "toString":"In Progress"}]}]}})"});
+    const auto history = await(issues.getHistoryOfIssue("TRL-1"));
+    ASSERT_TRUE(history && *history && (*history)->changelog && (*history)->fields);
+    EXPECT_EQ((*history)->changelog->at("histories").as_array().size(), 1u);
+    EXPECT_EQ((*history)->fields->at("summary"), "Login");
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"), Reply{404, R"({"errorMessages":["Issue does not exist"]})"});
     EXPECT_FALSE(await(issues.getIssueTypeIcon("TRL-1")).value_or(QString("timeout")).has_value());
-    EXPECT_EQ(await(issues.getHistoryOfIssue("TRL-1"))->value(), boost::json::parse(R"({"changelog":{},"fields":{}})"));
+    const auto unread = await(issues.getHistoryOfIssue("TRL-1"));
+    ASSERT_TRUE(unread && *unread);
+    EXPECT_EQ((*unread)->changelog, boost::json::object());
+    EXPECT_EQ((*unread)->fields, boost::json::object());
 
     on(*site, QStringLiteral("/rest/api/2/issue/TRL-1"),
        Reply{200, R"({"id":"10001","key":"TRL-1","fields":{"summary":"Login"},"names":{"summary":"Summary"},
@@ -211,10 +212,21 @@ TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(watchers->value().watchCount, 1);
 
     on(*site, QStringLiteral("/rest/api/3/issue/TRL-1/votes"),
-       Reply{200, R"({"self":"v","votes":2,"hasVoted":true,"voters":[]})"});
+       Reply{200, R"({"self":"https://your-domain.atlassian.net/rest/api/issue/MKY-1/votes","votes":24,"hasVoted":true,
+           "voters":[{"self":"https://your-domain.atlassian.net/rest/api/3/user?accountId=5b10a2844c20165700ede21g",
+           "accountId":"5b10a2844c20165700ede21g","avatarUrls":{"48x48":"https://avatar/48","24x24":"https://avatar/24",
+           "16x16":"https://avatar/16","32x32":"https://avatar/32"},"displayName":"Mia Krystof","active":false}]})"});
     const auto voters = await(votes.getIssueVoters("TRL-1"));
-    ASSERT_TRUE(voters && voters->hasValue());
-    EXPECT_EQ(voters->value().at("votes"), 2);
+    ASSERT_TRUE(voters && voters->hasValue()) << voters->error().message.toStdString();
+    EXPECT_EQ(voters->value().votes, 24);
+    EXPECT_EQ(voters->value().hasVoted, true);
+    ASSERT_EQ(voters->value().voters.size(), 1);
+    EXPECT_EQ(voters->value().voters.at(0).displayName, QStringLiteral("Mia Krystof"));
+    // A voter without its avatars is no voter Jira sends: the reading fails instead of guessing.
+    on(*site, QStringLiteral("/rest/api/3/issue/TRL-2/votes"), Reply{200, R"({"votes":1,"voters":[{"name":"x"}]})"});
+    const auto odd = await(votes.getIssueVoters("TRL-2"));
+    ASSERT_TRUE(odd && odd->isError());
+    EXPECT_EQ(odd->error().statusCode, 500);
 }
 
 TEST_F(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)

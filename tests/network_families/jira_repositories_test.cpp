@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/comments/comments_api_calls.h"
 #include "network/extensions/profile/profile_api_calls.h"

@@ -1,5 +1,5 @@
 #include "console_capture.h"
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/app_service/credential_rule.h"
 #include "network/certificates_manager/client_transport.h"

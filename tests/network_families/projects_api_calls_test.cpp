@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/projects/projects_api_calls.h"
 #include "network/extensions/projects/status_api_calls.h"
@@ -14,18 +14,6 @@ using testing_support::await;
 using namespace model;
 
 namespace {
-
-// What a call raised, or the empty text when it completed.
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 class ProjectsApiCallsTest : public FamilyTestFixture
 {
@@ -135,14 +123,7 @@ TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
             setCloud(cloud);
             site->clearRequests();
             c.call(projects, base(*site));
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), c.target);
-            if (c.body)
-                EXPECT_EQ(bodyOf(request), parse(c.body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectOneRequest(c.method, c.target, c.body);
         }
     }
     // A key stays one path segment, whatever it holds.

@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/search/advanced_search_api_calls.h"
 #include "network/extensions/search/autocomplete_api_calls.h"
@@ -17,18 +17,6 @@
 using testing_support::await;
 
 namespace {
-
-// What a call raised, or the empty text when it completed.
-template<typename T>
-QCoro::Task<QString> failureOf(QCoro::Task<T> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception &failure) {
-        co_return QString::fromUtf8(failure.what());
-    }
-    co_return QString();
-}
 
 // Sheet searches hand their list to a function and give nothing back.
 QCoro::Task<bool> finished(QCoro::Task<void> task)
@@ -136,15 +124,10 @@ TEST_F(SearchApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
             setCloud(cloud);
             site->clearRequests();
             c.call(*this, base(*site));
-            ASSERT_EQ(site->requests().size(), 1);
+            expectOneRequest(c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
             const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
             if (c.body) {
-                EXPECT_EQ(bodyOf(request), parse(c.body));
                 EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
-            } else {
-                EXPECT_TRUE(request.body.isEmpty());
             }
             EXPECT_FALSE(request.header("Authorization").isEmpty());
         }

@@ -1,4 +1,4 @@
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/service_desk/queues_api_calls.h"
 #include "network/extensions/service_desk/related_articles_api_calls.h"
@@ -64,14 +64,7 @@ TEST_F(ServiceDeskApiCallsTest, EachCallSendsItsRequest)
             setCloud(cloud);
             site->clearRequests();
             c.call(*this);
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
-            if (c.body)
-                EXPECT_EQ(bodyOf(request), parse(c.body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectOneRequest(c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
         }
     }
 }

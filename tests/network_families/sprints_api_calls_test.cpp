@@ -1,5 +1,4 @@
-#include "failure_of.h"
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/sprints/epics_api_calls.h"
 #include "network/extensions/sprints/sprints_api_calls.h"
@@ -94,15 +93,7 @@ TEST_F(SprintsApiCallsTest, EachCallSendsItsRequest)
             setCloud(cloud);
             site->clearRequests();
             c.call(*this);
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), c.target);
-            const char *body = cloud || !c.dataCenterBody ? c.cloudBody : c.dataCenterBody;
-            if (body)
-                EXPECT_EQ(bodyOf(request), parse(body));
-            else
-                EXPECT_TRUE(request.body.isEmpty());
+            expectOneRequest(c.method, c.target, cloud || !c.dataCenterBody ? c.cloudBody : c.dataCenterBody);
         }
     }
 }

@@ -60,7 +60,7 @@ QCoro::Task<std::optional<bool>> JiraRepositories::deleteComment(QString comment
     return m_comments.deleteComment(std::move(commentId), std::move(issueKey));
 }
 
-QCoro::Task<boost::json::array> JiraRepositories::getAllVisibility(QString issueKey)
+QCoro::Task<QList<model::RolesModel>> JiraRepositories::getAllVisibility(QString issueKey)
 {
     return m_comments.getAllVisibility(std::move(issueKey));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/comment_visibility/roles_model.h"
 #include "model/jira_user.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
                                                                std::optional<bool> internal, QString visibility);
     QCoro::Task<std::optional<bool>> deleteComment(QString commentId, QString issueKey);
     /// The project roles a comment of the issue can be restricted to.
-    QCoro::Task<boost::json::array> getAllVisibility(QString issueKey);
+    QCoro::Task<QList<model::RolesModel>> getAllVisibility(QString issueKey);
 
     QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchByOrder();
     QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchStatus();

@@ -5,6 +5,7 @@
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/business_project_routes.h"
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
@@ -98,6 +99,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         SeedRoutes::install(*this);
         ProjectToolRoutes::install(*this);
         BoardRoutes::install(*this);
+        BusinessProjectRoutes::install(*this);
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);

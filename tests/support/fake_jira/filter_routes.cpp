@@ -82,12 +82,6 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
     jira.route("GET", QStringLiteral("/rest/gadget/1.0/pickers/filters"), [=](const RecordedRequest &, const RouteParams &) {
         return RouteHelpers::answer(*site, json::object{{"filters", saved->filters}, {"filtersCount", saved->filters.size()}});
     });
-    jira.route("GET", QStringLiteral("/rest/api/2/filter/favourite"), [=](const RecordedRequest &, const RouteParams &) {
-        json::array favourites;
-        std::copy_if(saved->filters.begin(), saved->filters.end(), std::back_inserter(favourites),
-                     [](const json::value &filter) { return filter.at("favourite").as_bool(); });
-        return RouteHelpers::answer(*site, favourites);
-    });
     jira.route("POST", QStringLiteral("/rest/api/2/filter"), [=](const RecordedRequest &request, const RouteParams &) {
         const auto body = RouteHelpers::body(request);
         if (!body || !body->is_object() || !body->as_object().contains("name") || !body->as_object().contains("jql"))
@@ -100,6 +94,13 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
     jira.route("GET", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &, const RouteParams &params) {
         const json::object *filter = filterOf(*saved, param(params));
         return filter ? RouteHelpers::answer(*site, *filter) : noFilter(param(params));
+    });
+    // After the {id} route: the newest matching route wins, and "favourite" is no filter id.
+    jira.route("GET", QStringLiteral("/rest/api/2/filter/favourite"), [=](const RecordedRequest &, const RouteParams &) {
+        json::array favourites;
+        std::copy_if(saved->filters.begin(), saved->filters.end(), std::back_inserter(favourites),
+                     [](const json::value &filter) { return filter.at("favourite").as_bool(); });
+        return RouteHelpers::answer(*site, favourites);
     });
     jira.route("PUT", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
         json::object *filter = filterOf(*saved, param(params));

@@ -119,8 +119,15 @@ void IssueRoadRoutes::install(FakeJira &jira)
         "serviceDeskId":"2","groupIds":["12"],"icon":{"id":"10090"}}]})");
     serve(jira, "GET", QStringLiteral("/rest/servicedesk/1/servicedesk/request/edit/{id}/request-types"),
           R"({"requestTypes":[{"id":25,"name":"Get IT help","portalId":2}],"currentRequestTypeId":25})");
+    // The issue's customer request after the switch, in the service desk's request shape.
     serve(jira, "POST", QStringLiteral("/rest/servicedesk/1/servicedesk/request/{id}/request-types"),
-          R"({"id":25,"name":"Get IT help","portalId":2})");
+          R"({"issueId":"10001","issueKey":"SD-1","requestTypeId":"25","serviceDeskId":"2",
+          "requestType":{"id":"25","_links":{"self":"https://help.example.com/rest/servicedeskapi/servicedesk/2/requesttype/25"},
+          "name":"Get IT help","description":"Get assistance for general IT problems","helpText":"Tell us what broke",
+          "serviceDeskId":"2","icon":{"id":"10090","_links":{"iconUrls":{"48x48":"https://help.example.com/icons/10090/48",
+          "24x24":"https://help.example.com/icons/10090/24","16x16":"https://help.example.com/icons/10090/16","32x32":"https://help.example.com/icons/10090/32"}}}},
+          "currentStatus":{"status":"Waiting for support","statusCategory":"NEW"},
+          "_links":{"web":"https://help.example.com/servicedesk/customer/portal/2/SD-1","self":"https://help.example.com/rest/servicedeskapi/request/10001"}})");
     serve(jira, "GET", QStringLiteral("/rest/servicedeskapi/servicedesk/{desk}/requesttype/{type}/field"),
           R"({"canAddRequestParticipants":true,"canRaiseOnBehalfOf":true,"requestTypeFields":[
               {"fieldId":"summary","name":"What do you need?","description":"Summary of the request",

@@ -113,21 +113,25 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
-QCoro::Task<boost::json::array> CommentsApiCalls::getAllVisibility(QString issueKey)
+QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString issueKey)
 {
-    auto roles = co_await m_api.getRequest<boost::json::array>(
-        url(CommentsEndpoints::getAllVisibility, issueKey), [](const boost::json::value &body) {
-            const auto *list = JsonBody::member(body, "roles");
-            if (!list || !list->is_array())
-                throw std::runtime_error("the answer has no roles list");
-            return list->get_array();
-        });
+    const QString target = url(CommentsEndpoints::getAllVisibility, issueKey);
+    AnswerReader<QList<model::RolesModel>> reader = [](const boost::json::value &body) {
+        const auto *list = JsonBody::member(body, "roles");
+        if (!list || !list->is_array())
+            throw std::runtime_error("the answer has no roles list");
+        QList<model::RolesModel> roles;
+        for (const auto &role : list->get_array())
+            roles.append(model::RolesModel::fromJson(role));
+        return roles;
+    };
+    auto roles = co_await m_api.getRequest<QList<model::RolesModel>>(target, std::move(reader));
     if (roles.isError())
         throw ApiException(QStringLiteral("Error ") + roles.error().message);
     co_return roles.value();
 }
 
-QCoro::Task<boost::json::array> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
+QCoro::Task<QList<model::CannedResponse>> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
 {
     CallOptions<ResponseOrFailure> options;
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
@@ -143,8 +147,12 @@ QCoro::Task<boost::json::array> CommentsApiCalls::getCannedResponse(QString issu
             response = std::get<ApiFailure>(*outcome).response;
     }
     const int status = response ? response->statusCode.value_or(0) : 0;
-    if (status == 200 || status == 201 || status == 204)
-        co_return JsonBody::array(response->bodyValue(), "cannedResponses");
+    if (status == 200 || status == 201 || status == 204) {
+        QList<model::CannedResponse> responses;
+        for (const auto &entry : JsonBody::array(response->bodyValue(), "cannedResponses"))
+            responses.append(model::CannedResponse::fromJson(entry));
+        co_return responses;
+    }
     QString message;
     if (status == 403) {
         message = QStringLiteral("Canned Responses are not available");

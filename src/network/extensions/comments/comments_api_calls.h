@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/canned_responses/canned_response.h"
+#include "model/comment_visibility/roles_model.h"
+
 #include <QList>
 #include <QString>
 
@@ -37,9 +40,9 @@ public:
                                                                QString issueKey, QString text, QString visibility);
     QCoro::Task<std::optional<bool>> deleteComment(QString commentId, QString issueKey);
     /// The project roles of the issue's project ("roles" entries).
-    QCoro::Task<boost::json::array> getAllVisibility(QString issueKey);
+    QCoro::Task<QList<model::RolesModel>> getAllVisibility(QString issueKey);
     /// The canned responses of the issue's project matching the query.
-    QCoro::Task<boost::json::array> getCannedResponse(QString issueKey, QString query);
+    QCoro::Task<QList<model::CannedResponse>> getCannedResponse(QString issueKey, QString query);
 
     /// The comment body: the text (with the signature for a new comment), the
     /// service-desk internal flag and the visibility restriction.

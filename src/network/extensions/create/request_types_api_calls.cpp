@@ -162,8 +162,16 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::addRequestT
     co_return answer && !answer->is_null() ? answer : std::nullopt;
 }
 
-QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::setRequestTpeNew(QString issueId)
+QCoro::Task<Result<model::CustomerRequestType>> RequestTypesApiCalls::setRequestTpeNew(std::optional<qint64> issueId,
+                                                                                     QString requestTypeId)
 {
-    return m_api.postRequest<boost::json::value>(url(RequestTypesEndpoints::addRequestType, ofIssue(std::move(issueId))),
-                                                 &asIs);
+    RequestTypesEndpointValues values;
+    if (issueId)
+        values.issueId = QString::number(*issueId);
+    TypedOptions options;
+    options.bodyData = boost::json::object{{"rtId", JsonBody::string(requestTypeId)}};
+    options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
+    return m_api.postRequest<model::CustomerRequestType>(
+        url(RequestTypesEndpoints::addRequestType, values),
+        [](boost::json::value &&body) { return model::CustomerRequestType::fromJson(body); }, std::move(options));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/field_meta/screen_meta_response.h"
+#include "model/service_desk/customer_request_type.h"
 #include "network/app_service/result.h"
 
 #include <QList>
@@ -38,7 +39,10 @@ public:
     /// The answer's body, of success or failure; none without an answer.
     QCoro::Task<std::optional<boost::json::value>> addRequestType(QString issueId, QString requestTypeId,
                                                                   QString className);
-    QCoro::Task<Result<boost::json::value>> setRequestTpeNew(QString issueId);
+    /// Switches the issue (-1 or none when it has no numeric id) to the request type; gives the
+    /// issue's customer request as it is afterwards.
+    QCoro::Task<Result<model::CustomerRequestType>> setRequestTpeNew(std::optional<qint64> issueId,
+                                                                     QString requestTypeId);
 
     /// The fields map of a request type answer, keyed by field id.
     static boost::json::object requestFieldsMap(const boost::json::value &body, const QString &baseUrl);

@@ -210,21 +210,19 @@ QCoro::Task<std::optional<QString>> IssuesApiCalls::getIssueTypeIcon(QString iss
     co_return icon ? *icon : std::nullopt;
 }
 
-QCoro::Task<std::optional<boost::json::value>> IssuesApiCalls::getHistoryOfIssue(QString issueKey)
+QCoro::Task<std::optional<model::HistoryResponse>> IssuesApiCalls::getHistoryOfIssue(QString issueKey)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<model::HistoryResponse> options;
     options.className = QStringLiteral("HistoryResponse");
-    options.onErrorCallbackFunction = [](const ApiFailure &) -> boost::json::value {
-        return boost::json::object{{"changelog", boost::json::object()}, {"fields", boost::json::object()}};
-    };
-    const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
-        auto body = response.bodyValue();
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return model::HistoryResponse::empty(); };
+    const SuccessCallback<model::HistoryResponse> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
         if (!body.is_object())
             throw ApiException(QStringLiteral("the history is not a JSON object"));
-        return body;
+        return model::HistoryResponse::fromJson(body);
     };
     const QString target = url(IssuesEndpoints::getIssueHistory, ofIssue(std::move(issueKey)));
-    co_return co_await m_api.get<boost::json::value>(target, onSuccess, std::move(options));
+    co_return co_await m_api.get<model::HistoryResponse>(target, onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<int>> IssuesApiCalls::updateIssue(QString issueKey, boost::json::object body,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/history_response.h"
 #include "model/issue_list.h"
 #include "network/extensions/response_or_failure.h"
 
@@ -41,7 +42,7 @@ public:
     /// The icon URL of the issue's type; none when the server refused.
     QCoro::Task<std::optional<QString>> getIssueTypeIcon(QString issueKey);
     /// The issue with its change log; an empty history when it can't be read.
-    QCoro::Task<std::optional<boost::json::value>> getHistoryOfIssue(QString issueKey);
+    QCoro::Task<std::optional<model::HistoryResponse>> getHistoryOfIssue(QString issueKey);
     /// Saves field changes; gives 200, or throws the server's field errors.
     QCoro::Task<std::optional<int>> updateIssue(QString issueKey, boost::json::object body, QString className);
 

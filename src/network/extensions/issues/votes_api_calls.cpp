@@ -9,11 +9,11 @@ VotesApiCalls::VotesApiCalls(ApiService &api)
 {
 }
 
-QCoro::Task<Result<boost::json::value>> VotesApiCalls::getIssueVoters(QString issueKey)
+QCoro::Task<Result<model::VotersResponse>> VotesApiCalls::getIssueVoters(QString issueKey)
 {
-    return m_api.getRequest<boost::json::value>(
+    return m_api.getRequest<model::VotersResponse>(
         getStringPresentation(VotesEndpoints::getVoters, currentBaseUrl(), currentEnvironment(), issueKey),
-        [](boost::json::value &&body) { return std::move(body); });
+        [](boost::json::value &&body) { return model::VotersResponse::fromJson(body); });
 }
 
 QCoro::Task<Result<Nothing>> VotesApiCalls::voteUnvoteForAnIssue(bool hasVoted, QString issueKey)

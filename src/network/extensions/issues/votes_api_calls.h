@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/voters_response.h"
 #include "network/app_service/result.h"
 #include "network/extensions/json_body.h"
 
@@ -18,7 +19,7 @@ public:
     explicit VotesApiCalls(ApiService &api);
 
     /// The voters answer (an object with "votes", "hasVoted" and "voters").
-    QCoro::Task<Result<boost::json::value>> getIssueVoters(QString issueKey);
+    QCoro::Task<Result<model::VotersResponse>> getIssueVoters(QString issueKey);
     /// Withdraws the user's vote when it was cast, else casts it.
     QCoro::Task<Result<Nothing>> voteUnvoteForAnIssue(bool hasVoted, QString issueKey);
 

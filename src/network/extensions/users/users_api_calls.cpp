@@ -81,16 +81,16 @@ QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::searchUsers(QString q
     return m_api.getList<model::JiraUser>(url(UsersEndpoints::searchUsers, values), &model::JiraUser::fromJson);
 }
 
-QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::getUserPermission(QString projectId)
+QCoro::Task<std::optional<model::UserPermissions>> UsersApiCalls::getUserPermission(QString projectId)
 {
     UsersEndpointValues values;
     values.projectId = std::move(projectId);
-    co_return co_await m_api.get<boost::json::value>(
-        url(UsersEndpoints::getUserPermission, values), [](const ApiResponse &response) {
-            const auto body = response.bodyValue();
-            const auto *permissions = JsonBody::member(body, "permissions");
-            return permissions ? *permissions : boost::json::value(boost::json::object{});
-        });
+    const QString target = url(UsersEndpoints::getUserPermission, values);
+    const SuccessCallback<model::UserPermissions> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        return body.is_object() ? model::UserPermissions::fromJson(body) : model::UserPermissions{};
+    };
+    co_return co_await m_api.get<model::UserPermissions>(target, onSuccess);
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCloudUser(QString accountId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/jira_user.h"
+#include "model/permissions/user_permissions.h"
 #include "network/app_service/result.h"
 #include "network/extensions/json_body.h"
 #include "network/extensions/response_or_failure.h"
@@ -34,7 +35,7 @@ public:
     /// One page of 50 users matching the query.
     QCoro::Task<Result<QList<model::JiraUser>>> searchUsers(QString query, qint64 startAt);
     /// The "permissions" object of the user in the project; no value on failure.
-    QCoro::Task<std::optional<boost::json::value>> getUserPermission(QString projectId);
+    QCoro::Task<std::optional<model::UserPermissions>> getUserPermission(QString projectId);
     /// The user of the account id, or the failure, for the caller to look at.
     QCoro::Task<std::optional<ResponseOrFailure>> getCloudUser(QString accountId);
     /// The users the issue can be assigned to (on Cloud by the issue key only).

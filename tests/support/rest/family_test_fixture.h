@@ -1,16 +1,21 @@
 #pragma once
 
-#include "api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 
 #include "network/app_service/api_failure.h"
 #include "network/app_service/api_service.h"
 
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "local_data/records/user.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
+#include "support/memory_key_value_store.h"
 
 #include <QCoroTask>
 
-#include <boost/json.hpp>
+#include <boost/json/value.hpp>
 
+#include <exception>
 #include <optional>
 
 /// What one call sent, as Jira decodes it.
@@ -31,18 +36,32 @@ struct Outcome
     std::optional<QString> thrown;
 };
 
-/// The REST families against the fake site, on Cloud or Data Center.
-class FamilyTest : public ApiTestFixture
+/// The REST families against the fake site: a signed-in account (Data Center
+/// unless made Cloud) with its stored row and preferences.
+class FamilyTestFixture : public ApiTestFixture
 {
 protected:
-    void useCloud(bool cloud) { account->isCloud = cloud; }
+    void SetUp() override;
+
+    /// Makes the account a Cloud or a Data Center account.
+    void setCloud(bool cloud);
+    void signOutUser();
     /// Answers every request on the site with the reply.
     void answerAll(Reply reply) { on(*site, QStringLiteral("/*"), std::move(reply)); }
 
     /// Checks the last request against what was expected.
     void expectSent(const Sent &expected);
+    /// Checks that exactly one request went out, with the method, the decoded
+    /// target and the body (compared as JSON; no body when null).
+    void expectOneRequest(const QByteArray &method, const QByteArray &target, const char *body);
+    static void expectRequest(const fake_jira::RecordedRequest &request, const QByteArray &method,
+                              const QByteArray &target, const char *body);
 
-    static boost::json::value json(const char *text) { return boost::json::parse(text); }
+    /// The request body parsed as JSON (null when empty or not JSON).
+    static boost::json::value bodyOf(const fake_jira::RecordedRequest &request);
+    static boost::json::value parse(const char *text);
+    /// The decoded path and query ("/a/b c?x=1,2&y=z") of a request.
+    static QByteArray decodedTarget(const fake_jira::RecordedRequest &request);
 
     /// Runs the call to its end; a thrown failure becomes its text.
     template<typename T>
@@ -52,7 +71,23 @@ protected:
         return outcome ? std::move(*outcome) : Outcome<T>{};
     }
 
+    /// What a call raised, or the empty text when it completed.
+    template<typename T>
+    static QCoro::Task<QString> failureOf(QCoro::Task<T> task)
+    {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception &failure) {
+            co_return QString::fromUtf8(failure.what());
+        }
+        co_return QString();
+    }
+
     ApiService api;
+    std::optional<User> user;
+    MemoryKeyValueStore keyValues;
+    ManualClock clock;
+    SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
 
 private:
     template<typename T>

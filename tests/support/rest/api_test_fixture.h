@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recording_prompts.h"
+#include "support/rest/recording_prompts.h"
 
 #include "network/app_service/active_account.h"
 
