@@ -5,6 +5,7 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "network/certificates_manager/certificates_manager.h"
+#include "theme/theme.h"
 #include "theme_manager/theme_cubit.h"
 
 #include <stdexcept>
@@ -30,4 +31,5 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
         return std::make_unique<AppBloc>(app, [&services] { return loadCertificates(services); });
     });
     scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager(), app.preferences()); });
+    services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

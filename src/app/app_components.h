@@ -4,5 +4,6 @@ class ComponentScope;
 class GetIt;
 
 /// Adds the app-wide business-logic components to the scope above the root
-/// view; they take their services from `services`.
+/// view; they take their services from `services`. Registers in `services`
+/// the theme QML reads, following the scope's theme cubit.
 void registerAppComponents(ComponentScope &scope, GetIt &services);

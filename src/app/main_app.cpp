@@ -11,7 +11,7 @@
 #include "core/clock/clock.h"
 #include "core/navigation/navigator.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
-#include "theme_manager/theme_environment.h"
+#include "theme_manager/theme_manager.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -92,12 +92,12 @@ void MainApp::followWindow()
         return;
     // Design font sizes scale by the smaller of the two screen-to-design ratios.
     const double factor = std::min(m_window->width() / kDesignWidth, m_window->height() / kDesignHeight);
-    ThemeEnvironment::current().scaleFont = [factor](qreal size) { return size * factor; };
+    m_services.themeManager().environment().scaleFont = [factor](qreal size) { return size * factor; };
 }
 
 void MainApp::followLanguage()
 {
-    ThemeEnvironment::current().rightToLeft = m_services.texts().rightToLeft();
+    m_services.themeManager().environment().rightToLeft = m_services.texts().rightToLeft();
 }
 
 double MainApp::shortestSide() const

@@ -114,8 +114,9 @@ int runApp(int argc, char **argv, FlavorConfig config)
     // The service scope of the process; everything below gets its services
     // from here and goes before it.
     SystemClock clock;
+    ThemeManager themeManager;
     GetIt scope;
-    const auto app = std::make_shared<AppServices>(clock, ThemeManager::instance());
+    const auto app = std::make_shared<AppServices>(clock, themeManager);
     AppServices::registerIn(scope, app);
     ComponentScope components;
     AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());

@@ -14,8 +14,6 @@
 #include "core/navigation/toasts.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screens.h"
-#include "theme/theme.h"
-#include "theme_manager/theme_cubit.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -27,7 +25,6 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
     registerAppScreens(app.navigator(), app.session);
-    Theme::instance().setSource(app.themeManager(), &components.get<ThemeCubit>());
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -26,12 +26,12 @@ ColorKey StatusColors::foregroundKey(int category)
     }
 }
 
-QColor StatusColors::getStatusColorBackground(int category)
+QColor StatusColors::getStatusColorBackground(const ThemeManager &theme, int category)
 {
-    return ThemeManager::instance().getColor(backgroundKey(category));
+    return theme.getColor(backgroundKey(category));
 }
 
-QColor StatusColors::getStatusColorForeground(int category)
+QColor StatusColors::getStatusColorForeground(const ThemeManager &theme, int category)
 {
-    return ThemeManager::instance().getColor(foregroundKey(category));
+    return theme.getColor(foregroundKey(category));
 }

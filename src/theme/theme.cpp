@@ -1,46 +1,47 @@
 #include "theme/theme.h"
 
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
 #include "theme_manager/theme_cubit.h"
 #include "theme_manager/theme_manager.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 
-Theme::Theme()
+namespace {
+StateView viewOf(const ThemeState &state)
 {
-    setSource(ThemeManager::instance(), nullptr);
+    return {QStringLiteral("ThemeState"),
+            {{QStringLiteral("dark"), state.isDarkMode()}, {QStringLiteral("busy"), state.busy}}};
+}
+} // namespace
+
+Theme::Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent)
+    : BlocAdapter(parent)
+    , m_manager(manager)
+    , m_cubit(&cubit)
+{
+    // QML binds to themeChanged(), which comes once the colours are current.
+    connect(this, &BlocAdapter::changed, this, &Theme::refresh);
+    refresh();
+    follow(cubit, viewOf);
 }
 
-Theme &Theme::instance()
+Theme *Theme::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
-    static Theme *theme = new Theme; // lives as long as the process
-    return *theme;
-}
-
-Theme *Theme::create(QQmlEngine *, QJSEngine *)
-{
-    Theme *theme = &instance();
+    Theme *theme = scopeOf(qmlEngine).get<Theme>().get();
     QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
     return theme;
 }
 
-void Theme::setSource(ThemeManager &manager, ThemeCubit *cubit)
-{
-    QObject::disconnect(m_cubitConnection);
-    m_manager = &manager;
-    m_cubit = cubit;
-    if (cubit)
-        m_cubitConnection = connect(cubit, &BlocBase::stateChanged, this, &Theme::refresh);
-    refresh();
-}
-
 bool Theme::dark() const
 {
-    return m_manager->mode() == ThemeType::DarkMode;
+    return m_manager.mode() == ThemeType::DarkMode;
 }
 
 bool Theme::busy() const
 {
-    return m_cubit && m_cubit->state().busy;
+    return data().value(QStringLiteral("busy")).toBool();
 }
 
 QStringList Theme::colorKeys() const
@@ -53,18 +54,22 @@ QStringList Theme::colorKeys() const
 
 void Theme::setDark(bool dark)
 {
-    const ThemeType mode = dark ? ThemeType::DarkMode : ThemeType::LightMode;
-    if (m_cubit) {
-        [[maybe_unused]] auto task = m_cubit->setTheme(mode);
+    if (!m_cubit)
         return;
-    }
-    m_manager->setThemeType(mode);
-    refresh();
+    [[maybe_unused]] auto task = m_cubit->setTheme(dark ? ThemeType::DarkMode : ThemeType::LightMode);
+}
+
+void Theme::setAnimated(bool animated)
+{
+    if (animated == m_animated)
+        return;
+    m_animated = animated;
+    Q_EMIT animatedChanged();
 }
 
 void Theme::refresh()
 {
-    m_colors = ThemeColors::of(*m_manager);
-    m_data = m_manager->getThemeData(m_manager->mode());
-    Q_EMIT changed();
+    m_colors = ThemeColors::of(m_manager);
+    m_themeData = m_manager.getThemeData(m_manager.mode());
+    Q_EMIT themeChanged();
 }

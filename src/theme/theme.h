@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/bloc_adapter/bloc_adapter.h"
 #include "theme/theme_colors.h"
 #include "theme_manager/theme_data.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,34 +12,41 @@ class QQmlEngine;
 class ThemeCubit;
 class ThemeManager;
 
-/// The toolkit theme as QML sees it: the current mode's colours, one property
-/// per colour key, and its theme record, following the light/dark component.
-class Theme : public QObject
+/// The toolkit theme as QML sees it: the theme cubit's state, the current
+/// mode's colours (one property per colour key) and its theme record. The
+/// colours are read again on every new view of the cubit's state, then
+/// themeChanged() tells the bindings.
+class Theme : public BlocAdapter
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool dark READ dark NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(ThemeColors colors READ colors NOTIFY changed)
-    Q_PROPERTY(ThemeData data READ data NOTIFY changed)
+    Q_PROPERTY(bool dark READ dark NOTIFY themeChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY themeChanged)
+    Q_PROPERTY(ThemeColors colors READ colors NOTIFY themeChanged)
+    Q_PROPERTY(ThemeData themeData READ themeData NOTIFY themeChanged)
     Q_PROPERTY(QStringList colorKeys READ colorKeys CONSTANT)
+    Q_PROPERTY(bool animated READ animated NOTIFY animatedChanged)
 
 public:
-    /// The one instance, created on first use over ThemeManager::instance().
-    static Theme &instance();
-    static Theme *create(QQmlEngine *, QJSEngine *);
+    /// Follows the cubit, which changes the manager's mode before it
+    /// announces a new one. The manager outlives the theme; the cubit is
+    /// closed, not deleted, while the theme is in use.
+    Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent = nullptr);
 
-    /// Follows this manager, and the cubit's states when one is given; without
-    /// a cubit, setDark() sets the manager's mode directly.
-    void setSource(ThemeManager &manager, ThemeCubit *cubit);
+    /// The theme of the service scope attached to the engine.
+    static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     bool dark() const;
     bool busy() const;
     ThemeColors colors() const { return m_colors; }
-    ThemeData data() const { return m_data; }
+    ThemeData themeData() const { return m_themeData; }
     /// Every colour key's name in declaration order.
     QStringList colorKeys() const;
+    /// Whether views animate their changes (on unless turned off); with it
+    /// off, every change shows its end state at once.
+    bool animated() const { return m_animated; }
+    void setAnimated(bool animated);
 
     /// The colour, or the fallback where the theme leaves the setting at the
     /// toolkit's default (an invalid colour).
@@ -48,19 +55,19 @@ public:
         return color.isValid() ? color : fallback;
     }
 
-    /// Asks for the mode: through the cubit when there is one.
+    /// Asks the cubit to save and apply the mode.
     Q_INVOKABLE void setDark(bool dark);
 
 Q_SIGNALS:
-    void changed();
+    void themeChanged();
+    void animatedChanged();
 
 private:
-    Theme();
     void refresh();
 
-    ThemeManager *m_manager = nullptr;
+    ThemeManager &m_manager;
     QPointer<ThemeCubit> m_cubit;
-    QMetaObject::Connection m_cubitConnection;
     ThemeColors m_colors;
-    ThemeData m_data;
+    ThemeData m_themeData;
+    bool m_animated = true;
 };

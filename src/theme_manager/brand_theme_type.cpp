@@ -63,7 +63,7 @@ SwitchColors BrandThemeType::switchColors(ThemeType mode) const
     return colors;
 }
 
-ThemeData BrandThemeType::getThemeData(ThemeType mode) const
+ThemeData BrandThemeType::getThemeData(ThemeType mode, const ThemeEnvironment &) const
 {
     const bool dark = mode == ThemeType::DarkMode;
     // The brand's own palette, without the common fallback: an open key

@@ -36,7 +36,8 @@ public:
     explicit BrandThemeType(const BrandPalette &palette);
 
     std::optional<QRgb> getColorForKey(ColorKey key, ThemeType mode) const override;
-    ThemeData getThemeData(ThemeType mode) const override;
+    /// The brand recipe does not depend on the environment.
+    ThemeData getThemeData(ThemeType mode, const ThemeEnvironment &environment) const override;
 
 private:
     SwitchColors switchColors(ThemeType mode) const;

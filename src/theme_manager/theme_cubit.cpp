@@ -3,21 +3,26 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "theme_manager/theme_manager.h"
 
-#include <QCoroTimer>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QPointer>
 
+#include <coroutine>
 #include <exception>
 
 namespace {
 // The preference store answers on a later turn of the event loop, as an
-// asynchronous store would.
-QCoro::Task<> storeTurn()
+// asynchronous store would. The turn is posted to the application object, so
+// it comes even when the cubit has been deleted meanwhile: the coroutine then
+// ends without touching it.
+struct StoreTurn
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(0);
-    co_await timer;
-}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
 } // namespace
 
 ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences, QObject *parent)
@@ -30,7 +35,11 @@ ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferenc
 
 QCoro::Task<> ThemeCubit::loadTheme()
 {
-    co_await storeTurn();
+    const QPointer<ThemeCubit> alive(this);
+    co_await StoreTurn{};
+    // A closed cubit shows nothing more: the load is of no use to anyone.
+    if (!alive || isClosed())
+        co_return;
     ThemeType mode = ThemeType::LightMode;
     try {
         mode = co_await m_preferences.getThemeMode();
@@ -48,7 +57,10 @@ QCoro::Task<> ThemeCubit::setTheme(ThemeType mode)
 QCoro::Task<> ThemeCubit::saveTheme(ThemeType mode)
 {
     emit(state().copyWith(true));
-    co_await storeTurn();
+    const QPointer<ThemeCubit> alive(this);
+    co_await StoreTurn{};
+    if (!alive)
+        co_return;
     bool saved = true;
     try {
         co_await m_preferences.setThemeMode(mode);

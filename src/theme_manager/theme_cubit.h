@@ -10,7 +10,8 @@ class ThemeManager;
 
 /// Holds the user's light or dark choice: loads it at creation, saves each
 /// change under "themeMode" and hands the new mode to the theme manager
-/// before announcing it.
+/// before announcing it. Closing it while it loads or saves waits for the
+/// work to end; deleting it abandons the work on its next turn.
 class ThemeCubit : public Cubit<ThemeState>
 {
 public:

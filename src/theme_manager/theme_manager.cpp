@@ -9,12 +9,6 @@
 #include "theme_manager/types/wenlo_theme_type.h"
 #include "theme_manager/types/zephra_theme_type.h"
 
-ThemeManager &ThemeManager::instance()
-{
-    static ThemeManager manager;
-    return manager;
-}
-
 void ThemeManager::configure(FlavorType flavor, ThemeType mode)
 {
     m_flavor = flavor;
@@ -30,7 +24,7 @@ QColor ThemeManager::getColor(ColorKey key) const
 
 ThemeData ThemeManager::getThemeData(ThemeType mode) const
 {
-    return prepareService().getThemeData(mode);
+    return prepareService().getThemeData(mode, m_environment);
 }
 
 const ThemeTypes &ThemeManager::prepareService() const

@@ -3,20 +3,18 @@
 #include "config_manager/flavor_type.h"
 #include "theme_manager/color_key.h"
 #include "theme_manager/theme_data.h"
+#include "theme_manager/theme_environment.h"
 #include "config_manager/theme_type.h"
 
 #include <QColor>
 
 class ThemeTypes;
 
-/// The process-wide theme holder: the brand (by flavour) and the display
-/// mode. Views ask it for the colour of a key.
+/// The app's theme holder: the brand (by flavour), the display mode and the
+/// environment the common recipe reads. Views ask it for the colour of a key.
 class ThemeManager
 {
 public:
-    /// The one manager of the process, created on first use, never released.
-    static ThemeManager &instance();
-
     /// Sets the flavour and the mode; done once at start-up.
     void configure(FlavorType flavor, ThemeType mode);
     /// Changes the mode after the user's choice has been saved.
@@ -24,6 +22,8 @@ public:
 
     FlavorType flavor() const { return m_flavor; }
     ThemeType mode() const { return m_mode; }
+    /// The running app's text direction and font scale; the app keeps it current.
+    ThemeEnvironment &environment() { return m_environment; }
 
     /// The key's colour for the brand in the current mode, from the common
     /// palette where the brand leaves the key open.
@@ -36,4 +36,5 @@ private:
 
     FlavorType m_flavor = FlavorType::trelliq;
     ThemeType m_mode = ThemeType::LightMode;
+    ThemeEnvironment m_environment;
 };

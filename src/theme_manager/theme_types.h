@@ -3,6 +3,7 @@
 #include "theme_manager/color_key.h"
 #include "theme_manager/text_style_type.h"
 #include "theme_manager/theme_data.h"
+#include "theme_manager/theme_environment.h"
 #include "config_manager/theme_type.h"
 
 #include <QMap>
@@ -19,8 +20,8 @@ public:
     /// The colour of the key in the mode, or nothing where this theme leaves
     /// the key to the common palette.
     virtual std::optional<QRgb> getColorForKey(ColorKey key, ThemeType mode) const = 0;
-    /// The toolkit theme for the mode.
-    virtual ThemeData getThemeData(ThemeType mode) const = 0;
+    /// The toolkit theme for the mode in the app's environment.
+    virtual ThemeData getThemeData(ThemeType mode, const ThemeEnvironment &environment) const = 0;
     /// The screen-title style; the style type is not consulted.
     virtual TextStyle getTextStyleByType(TextStyleType type, ThemeType mode) const;
     /// The nine-shade swatch (keys 50 to 450) of a colour, alpha ignored.

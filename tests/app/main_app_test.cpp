@@ -199,7 +199,7 @@ Window {
 
 TEST_F(MainAppTest, TheCommonThemeFollowsTheLanguageDirectionAndTheWindowSize)
 {
-    ThemeManager common;
+    ThemeManager &common = services->themeManager();
     common.configure(FlavorType::brisel, ThemeType::LightMode);
     auto app = start();
     QQuickWindow window;

@@ -8,7 +8,7 @@ import Trelliq.CoreWidgets
 Rectangle {
     id: gallery
 
-    color: Theme.data.scaffoldBackground
+    color: Theme.themeData.scaffoldBackground
 
     ScreenUtilInit {
         anchors.fill: parent
@@ -72,7 +72,7 @@ Rectangle {
                     }
                     EmptyState { width: column.width; height: 360; title: "Nothing here"; message: "Try another search."; actionLabel: "How to fix" }
                     NoResults { width: column.width; height: 260; message: "No results" }
-                    FullPageLoader { pageHeight: 80; color: Theme.data.scaffoldBackground }
+                    FullPageLoader { pageHeight: 80; color: Theme.themeData.scaffoldBackground }
                     AppScaffold {
                         width: column.width
                         height: 120

@@ -1,16 +1,12 @@
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "network/app_service/http_client.h"
 #include "support/await.h"
-#include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
-#include "theme/theme.h"
+#include "support/theme_scope.h"
 #include "theme_manager/app_fonts.h"
-#include "theme_manager/theme_manager.h"
 
 #include <boost/json.hpp>
 
@@ -63,10 +59,11 @@ protected:
 
     void SetUp() override
     {
-        themeManager.configure(FlavorType::trelliq, GetParam().dark ? ThemeType::DarkMode : ThemeType::LightMode);
-        Theme::instance().setSource(themeManager, nullptr);
-        scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            clock, themeManager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+        theme.theme->setDark(GetParam().dark);
+        ThemeScope::settle();
+        ASSERT_EQ(theme.theme->dark(), GetParam().dark);
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
         warnings().clear();
         previousHandler = qInstallMessageHandler(collect);
     }
@@ -95,7 +92,7 @@ protected:
 
     void watch(QQmlEngine &engine)
     {
-        attachScope(engine, scope);
+        theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
             for (const QQmlError &error : errors)
@@ -103,10 +100,8 @@ protected:
         });
     }
 
-    ManualClock clock;
-    ThemeManager themeManager;
+    ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
-    GetIt scope;
 };
 
 TEST_P(CoreWidgetsGallery, LoadsWithoutWarnings)
@@ -142,7 +137,7 @@ TEST_P(CoreWidgetsGallery, SearchSheetLoadsWithoutWarnings)
     params.apiType = FieldApiTypeEnum::GetVersions;
     params.searchArray = boost::json::parse(R"([{"name":"1.0","released":true},{"name":"2.0","released":false}])")
                              .as_array();
-    BaseSearchBottomSheet sheet(std::move(params), clock, calls, {});
+    BaseSearchBottomSheet sheet(std::move(params), theme.clock, calls, {});
     {
         QQmlEngine engine;
         watch(engine);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_update_check.h"
+#include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
@@ -14,13 +16,15 @@
 #include "theme/theme.h"
 #include "theme_manager/theme_manager.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include <memory>
+#include <optional>
 
 /// A fresh service scope for one QML test: the app's services with the
-/// given brand name, the theme following this scope's theme manager, and
-/// the screens registered on the scope's navigator.
+/// given brand name, the app's components with the theme over this scope's
+/// theme manager, and the screens registered on the scope's navigator.
 struct AppScope
 {
     explicit AppScope(const QString &appName)
@@ -29,7 +33,9 @@ struct AppScope
         brand.appName = appName;
         app->session.brandConfig = brand;
         AppServices::registerIn(services, app);
-        Theme::instance().setSource(themeManager, nullptr);
+        registerAppComponents(*components, services);
+        // Views show each change's end state at once, so tests need not wait for it.
+        theme().setAnimated(false);
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
     }
@@ -37,10 +43,22 @@ struct AppScope
     /// Lets the engine's singletons come from this scope.
     void attach(QQmlEngine &engine) { attachScope(engine, services); }
 
+    Theme &theme() { return *services.get<Theme>(); }
+
+    /// Closes the components and lets them end within the test that made
+    /// them, while the services they use are still there.
+    ~AppScope()
+    {
+        components.reset();
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     ManualClock clock;
     ThemeManager themeManager;
     GetIt services;
     std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
         clock, themeManager, QString(),
         AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
+    std::optional<ComponentScope> components{std::in_place};
 };

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -192,8 +193,10 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
         });
         LoadedView loaded(engine, QUrl(QString::fromLatin1(view.url)), properties);
         ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
+        QSignalSpy frames(loaded.window(), &QQuickWindow::frameSwapped);
         ASSERT_TRUE(loaded.show());
-        testing_support::spinFor(50ms);
+        // The first layout and paint, and the warnings they give, come with the first frame.
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !frames.isEmpty(); }));
 
         const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
         if (!dir.isEmpty()) {

@@ -158,7 +158,7 @@ TEST_F(RootView, TheWindowFollowsTheDarkMode)
 {
     const QColor light = view->window()->color();
     EXPECT_EQ(light, scope.themeManager.getThemeData(ThemeType::LightMode).scaffoldBackground);
-    Theme::instance().setDark(true);
+    scope.theme().setDark(true);
     const QColor dark = scope.themeManager.getThemeData(ThemeType::DarkMode).scaffoldBackground;
     ASSERT_NE(dark, light);
     EXPECT_TRUE(testing_support::waitUntil([&] { return view->window()->color() == dark; }));

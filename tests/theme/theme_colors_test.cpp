@@ -1,5 +1,4 @@
-#include "theme/theme.h"
-#include "theme_manager/theme_manager.h"
+#include "support/theme_scope.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -7,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,28 +16,24 @@ class ThemeColorsTest : public testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
-        Theme::instance().setSource(ThemeManager::instance(), nullptr);
-        Theme::instance().setDark(GetParam());
+        scope.theme->setDark(GetParam());
+        ThemeScope::settle();
+        ASSERT_EQ(scope.theme->dark(), GetParam());
     }
 
-    void TearDown() override
-    {
-        ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
-        Theme::instance().setSource(ThemeManager::instance(), nullptr);
-    }
+    ThemeScope scope;
 };
 
 TEST_P(ThemeColorsTest, EveryKeyIsAPropertyWithTheManagersColour)
 {
-    const ThemeColors colors = Theme::instance().colors();
+    const ThemeColors colors = scope.theme->colors();
     const QMetaObject &meta = ThemeColors::staticMetaObject;
     EXPECT_EQ(meta.propertyCount(), kColorKeyCount) << "no property without a key";
     for (const ColorKey key : allColorKeys()) {
         const QString name = colorKeyName(key);
         const QMetaProperty property = meta.property(meta.indexOfProperty(name.toLatin1().constData()));
         ASSERT_TRUE(property.isValid()) << name.toStdString();
-        EXPECT_EQ(property.readOnGadget(&colors).value<QColor>(), ThemeManager::instance().getColor(key))
+        EXPECT_EQ(property.readOnGadget(&colors).value<QColor>(), scope.manager.getColor(key))
             << name.toStdString();
     }
 }
@@ -44,6 +41,7 @@ TEST_P(ThemeColorsTest, EveryKeyIsAPropertyWithTheManagersColour)
 TEST_P(ThemeColorsTest, QmlReadsColoursByPropertyAndByName)
 {
     QQmlEngine engine;
+    scope.attach(engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Trelliq.Theme\n"
@@ -56,11 +54,33 @@ TEST_P(ThemeColorsTest, QmlReadsColoursByPropertyAndByName)
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> object(component.create());
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->property("direct").value<QColor>(), ThemeManager::instance().getColor(ColorKey::SelectedChipFg));
-    EXPECT_EQ(object->property("byName").value<QColor>(), ThemeManager::instance().getColor(ColorKey::TableBorder));
+    EXPECT_EQ(object->property("direct").value<QColor>(), scope.manager.getColor(ColorKey::SelectedChipFg));
+    EXPECT_EQ(object->property("byName").value<QColor>(), scope.manager.getColor(ColorKey::TableBorder));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ThemeColorsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Light"; });
+
+} // namespace
+
+namespace {
+
+// Whoever hears of a new view reads the new mode's colours, not the last ones.
+TEST(ThemeAdapter, ColoursAreCurrentWhenAChangeIsHeard)
+{
+    ThemeScope scope;
+    std::vector<std::pair<bool, QColor>> heard;
+    QObject::connect(scope.theme.get(), &Theme::themeChanged, scope.theme.get(), [&] {
+        heard.emplace_back(scope.theme->busy(), scope.theme->themeData().scaffoldBackground);
+    });
+    scope.theme->setDark(true);
+    ThemeScope::settle();
+    const QColor light = scope.manager.getThemeData(ThemeType::LightMode).scaffoldBackground;
+    const QColor dark = scope.manager.getThemeData(ThemeType::DarkMode).scaffoldBackground;
+    ASSERT_NE(light, dark);
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, QColor>>{{true, light}, {false, dark}}));
+    EXPECT_EQ(scope.theme->colors().Background, scope.manager.getColor(ColorKey::Background))
+        << "the colours follow the mode";
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/await.h"
+#include "support/theme_scope.h"
 
 #include "theme/theme_toggle_frame.h"
 #include "theme/theme_toggle_painter.h"
@@ -150,6 +151,7 @@ protected:
 
     QQuickItem *load(bool dark)
     {
+        m_theme.attach(m_engine);
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
         component.setData(QByteArray("import Trelliq.Theme\nAnimatedThemeToggle { dark: ") + (dark ? "true" : "false")
@@ -170,6 +172,7 @@ protected:
     }
     qreal progress() const { return m_item->property("progress").toReal(); }
 
+    ThemeScope m_theme;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_item;
@@ -177,6 +180,8 @@ protected:
 
 TEST_F(ToggleQml, StartsInDarkModeWithoutAnimation)
 {
+    // With animations on: the start position must not come from one.
+    m_theme.theme->setAnimated(true);
     ASSERT_NE(load(true), nullptr);
     EXPECT_DOUBLE_EQ(progress(), 1);
 }
@@ -189,7 +194,7 @@ TEST_F(ToggleQml, TapAsksForTheOtherModeAndMovesAtOnce)
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, QPoint(52, 38));
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_TRUE(chosen.at(0).at(0).toBool());
-    EXPECT_TRUE(waitUntil([this] { return progress() == 1; }, std::chrono::milliseconds(2000)));
+    EXPECT_DOUBLE_EQ(progress(), 1);
 
     // A second tap before the mode arrives asks for the same mode again.
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, QPoint(52, 38));
@@ -199,11 +204,10 @@ TEST_F(ToggleQml, TapAsksForTheOtherModeAndMovesAtOnce)
     // The refused change leaves the toggle where the tap put it; a real
     // change of the mode moves it.
     toggle->setProperty("dark", false);
-    testing_support::spinFor(std::chrono::milliseconds(100));
     EXPECT_DOUBLE_EQ(progress(), 1);
     toggle->setProperty("dark", true);
     toggle->setProperty("dark", false);
-    EXPECT_TRUE(waitUntil([this] { return progress() == 0; }, std::chrono::milliseconds(2000)));
+    EXPECT_DOUBLE_EQ(progress(), 0);
 }
 
 } // namespace

@@ -12,17 +12,17 @@ Rectangle {
 
     implicitWidth: 480
     implicitHeight: content.implicitHeight
-    color: Theme.data.scaffoldBackground
+    color: Theme.themeData.scaffoldBackground
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.data.primaryColor
-    Material.accent: Theme.data.colorScheme.secondary
-    Material.background: Theme.data.scaffoldBackground
-    Material.foreground: Theme.data.colorScheme.onBackground
+    Material.primary: Theme.themeData.primaryColor
+    Material.accent: Theme.themeData.colorScheme.secondary
+    Material.background: Theme.themeData.scaffoldBackground
+    Material.foreground: Theme.themeData.colorScheme.onBackground
 
     component SectionTitle: AppText {
         Layout.topMargin: 12
-        textStyle: Theme.data.textTheme.titleMedium
+        textStyle: Theme.themeData.textTheme.titleMedium
         color: Theme.colors.DashboardTitle
     }
 
@@ -36,7 +36,7 @@ Rectangle {
         Text {
             id: label
             anchors.centerIn: parent
-            font.family: Theme.data.textTheme.labelSmall.font.family
+            font.family: Theme.themeData.textTheme.labelSmall.font.family
             font.pixelSize: 11
             font.weight: Font.Bold
             color: lozenge.foreground
@@ -72,7 +72,7 @@ Rectangle {
                         spacing: 8
                         AppText {
                             text: "TRQ-142"
-                            textStyle: Theme.data.textTheme.labelMedium
+                            textStyle: Theme.themeData.textTheme.labelMedium
                             color: Theme.colors.BlueLink
                         }
                         Lozenge {
@@ -99,13 +99,13 @@ Rectangle {
                     AppText {
                         Layout.fillWidth: true
                         text: qsTr("Sync board columns when a sprint starts")
-                        textStyle: Theme.data.textTheme.titleMedium
+                        textStyle: Theme.themeData.textTheme.titleMedium
                         wrapMode: Text.WordWrap
                     }
                     AppText {
                         Layout.fillWidth: true
                         text: qsTr("Updated 2 hours ago by Ada Lovelace")
-                        textStyle: Theme.data.textTheme.bodySmall
+                        textStyle: Theme.themeData.textTheme.bodySmall
                     }
                     RowLayout {
                         spacing: 6
@@ -177,12 +177,12 @@ Rectangle {
                 delegate: AppText {
                     required property string modelData
                     text: modelData
-                    textStyle: Theme.data.textTheme[modelData]
+                    textStyle: Theme.themeData.textTheme[modelData]
                 }
             }
             AppText {
                 text: qsTr("Screen title")
-                textStyle: Theme.data.bars.appBarTitle
+                textStyle: Theme.themeData.bars.appBarTitle
             }
 
             SectionTitle { text: qsTr("Palette") }
@@ -210,7 +210,7 @@ Rectangle {
                         AppText {
                             Layout.fillWidth: true
                             text: swatch.modelData
-                            textStyle: Theme.data.textTheme.labelSmall
+                            textStyle: Theme.themeData.textTheme.labelSmall
                             elide: Text.ElideRight
                         }
                     }

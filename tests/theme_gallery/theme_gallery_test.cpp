@@ -1,12 +1,7 @@
 #include "support/await.h"
 
-#include "local_data/preferences/shared_preference_wrapper.h"
-#include "support/manual_clock.h"
-#include "support/memory_key_value_store.h"
-#include "theme/theme.h"
+#include "support/theme_scope.h"
 #include "theme_manager/app_fonts.h"
-#include "theme_manager/theme_cubit.h"
-#include "theme_manager/theme_manager.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -54,10 +49,6 @@ protected:
 
     void SetUp() override
     {
-        ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
-        m_cubit = std::make_unique<ThemeCubit>(ThemeManager::instance(), m_preferences);
-        ASSERT_TRUE(waitUntil([this] { return !m_cubit->state().busy; }));
-        Theme::instance().setSource(ThemeManager::instance(), m_cubit.get());
         capturedWarnings().clear();
         previousHandler = qInstallMessageHandler(captureQmlWarnings);
     }
@@ -65,8 +56,6 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        Theme::instance().setSource(ThemeManager::instance(), nullptr);
-        ThemeManager::instance().configure(FlavorType::trelliq, ThemeType::LightMode);
     }
 
     // Renders the window and saves it when screenshots are asked for.
@@ -81,15 +70,13 @@ protected:
         return image;
     }
 
-    MemoryKeyValueStore m_store;
-    ManualClock m_clock;
-    SharedPreferenceWrapper m_preferences{m_store, m_clock, {}};
-    std::unique_ptr<ThemeCubit> m_cubit;
+    ThemeScope m_theme;
 };
 
 TEST_F(ThemeGalleryTest, LoadsWithoutWarningsAndFollowsTheMode)
 {
     QQmlEngine engine;
+    m_theme.attach(engine);
     engine.addImportPath(QStringLiteral("qrc:/")); // where the linked QML modules live
     QStringList engineWarnings;
     QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
@@ -117,17 +104,18 @@ TEST_F(ThemeGalleryTest, LoadsWithoutWarningsAndFollowsTheMode)
     const auto corner = [&](const QImage &image) {
         return image.pixelColor(image.width() - 2, image.height() - 2).rgb();
     };
-    testing_support::spinFor(std::chrono::milliseconds(300));
+    // Animations are off: every colour is at its end state at once.
     const QImage light = render(window, QStringLiteral("theme_gallery_trelliq_light.png"));
     ASSERT_FALSE(light.isNull());
     EXPECT_EQ(corner(light), 0xFFFFFFFFu);
 
-    Theme::instance().setDark(true);
-    ASSERT_TRUE(waitUntil([] { return Theme::instance().dark() && !Theme::instance().busy(); }));
-    testing_support::spinFor(std::chrono::milliseconds(700)); // the toggle and colour fades settle
+    m_theme.theme->setDark(true);
+    ThemeScope::settle();
+    ASSERT_TRUE(m_theme.theme->dark());
+    ASSERT_FALSE(m_theme.theme->busy());
     const QImage dark = render(window, QStringLiteral("theme_gallery_trelliq_dark.png"));
     EXPECT_EQ(corner(dark), 0xFF121212u);
-    EXPECT_EQ(m_store.value(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
+    EXPECT_EQ(m_theme.store.value(QStringLiteral("themeMode")), QVariant(QStringLiteral("dark")));
 
     EXPECT_TRUE(engineWarnings.isEmpty()) << engineWarnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(capturedWarnings().isEmpty()) << capturedWarnings().join(QLatin1Char('\n')).toStdString();

@@ -152,6 +152,27 @@ TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
     EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
 }
 
+// Deleting the cubit while its load or a save waits for the store's turn
+// abandons the work: when the turn comes, neither the freed cubit, nor the
+// store, nor the manager is touched.
+TEST_F(ThemeCubitTest, DeleteWhileSuspendedAbandonsTheWork)
+{
+    m_store->setValue(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    for (const bool saving : {false, true}) {
+        auto *cubit = new ThemeCubit(m_manager, m_preferences);
+        if (saving) {
+            ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
+            [[maybe_unused]] auto save = cubit->setTheme(ThemeType::LightMode);
+            ASSERT_TRUE(cubit->state().busy) << "the save is suspended";
+        }
+        delete cubit;
+        // The store's turn comes after the cubit has gone.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    }
+    EXPECT_EQ(stored(), QVariant(QStringLiteral("dark"))) << "the abandoned save wrote nothing";
+    EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
+}
+
 TEST_F(ThemeCubitTest, ClosedCubitSavesNothing)
 {
     QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager, m_preferences);

@@ -159,15 +159,9 @@ TEST(Swatch, NineShadesRisingToShade300)
     EXPECT_FALSE(swatch.contains(500));
 }
 
-class CommonRecipe : public testing::Test
+TEST(CommonRecipe, LightBrightnessInBothModesWithDarkColours)
 {
-protected:
-    void TearDown() override { ThemeEnvironment::current() = ThemeEnvironment{}; }
-};
-
-TEST_F(CommonRecipe, LightBrightnessInBothModesWithDarkColours)
-{
-    const ThemeData t = CommonThemeType::getNonOptionalThemeData(ThemeType::DarkMode);
+    const ThemeData t = CommonThemeType::getNonOptionalThemeData(ThemeType::DarkMode, ThemeEnvironment{});
     EXPECT_FALSE(t.dark);
     EXPECT_EQ(t.surfaces.dialogBackground.rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(t.bars.bottomAppBar.rgba(), 0xFFFFFFFFu);
@@ -181,11 +175,12 @@ TEST_F(CommonRecipe, LightBrightnessInBothModesWithDarkColours)
     EXPECT_EQ(t.textTheme.headlineLarge.size, -1) << "left at the default";
 }
 
-TEST_F(CommonRecipe, RightToLeftAndScaledSizes)
+TEST(CommonRecipe, RightToLeftAndScaledSizes)
 {
-    ThemeEnvironment::current().rightToLeft = true;
-    ThemeEnvironment::current().scaleFont = [](qreal size) { return size * 2; };
-    const ThemeData t = CommonThemeType::instance().getThemeData(ThemeType::LightMode);
+    ThemeEnvironment environment;
+    environment.rightToLeft = true;
+    environment.scaleFont = [](qreal size) { return size * 2; };
+    const ThemeData t = CommonThemeType::instance().getThemeData(ThemeType::LightMode, environment);
     for (const TextStyle &s : {t.textTheme.displayLarge, t.textTheme.titleLarge, t.textTheme.titleSmall,
                                t.textTheme.bodyMedium, t.bars.appBarTitle})
         EXPECT_EQ(s.family, QStringLiteral("SFArabicRegular"));
@@ -195,7 +190,7 @@ TEST_F(CommonRecipe, RightToLeftAndScaledSizes)
     EXPECT_EQ(t.surfaces.dialogContent.size, 28);
     EXPECT_EQ(t.bars.appBarTitle.size, 20) << "the app-bar title is not scaled";
     // The brand recipe does not change.
-    EXPECT_TRUE(WenloThemeType::instance().getThemeData(ThemeType::LightMode).textTheme.bodyMedium.family.isEmpty());
+    EXPECT_TRUE(WenloThemeType::instance().getThemeData(ThemeType::LightMode, environment).textTheme.bodyMedium.family.isEmpty());
 }
 
 } // namespace

@@ -32,12 +32,6 @@ QString withoutTrailingAt(const QString &text)
 
 } // namespace
 
-DateTimeManager &DateTimeManager::instance()
-{
-    static DateTimeManager manager;
-    return manager;
-}
-
 DateTimeManager::DateTimeManager()
     : m_clock([] { return QDateTime::currentDateTime(); })
 {

@@ -19,12 +19,11 @@ public:
 
 /// Reads the date texts Jira sends and writes them for display in the Jira
 /// user's time zone and the app's language: a numeric date, a date with time,
-/// or a relative phrase for recent moments. One object for the whole process.
+/// or a relative phrase for recent moments. The app services own the one
+/// object of the process.
 class DateTimeManager
 {
 public:
-    static DateTimeManager &instance();
-
     DateTimeManager();
 
     /// Sets the date locale, then the zone: none without a name; a name that

@@ -20,7 +20,7 @@ Rectangle {
     y: card.shown ? card.shownY : card.hiddenY
     visible: card.shown || slide.running
     radius: 5
-    color: T.Theme.data.colorScheme.secondary
+    color: T.Theme.themeData.colorScheme.secondary
 
     Behavior on y {
         NumberAnimation {

@@ -19,7 +19,7 @@ Rectangle {
         BusyIndicator {
             anchors.fill: parent
             running: true
-            palette.dark: T.Theme.data.colorScheme.primary
+            palette.dark: T.Theme.themeData.colorScheme.primary
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/bloc/bloc_base.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <exception>
 
@@ -24,14 +25,22 @@ QCoro::Task<> BlocBase::run(std::function<QCoro::Task<>()> body)
 {
     if (m_closed)
         co_return;
+    const QPointer<BlocBase> alive(this);
     ++m_running;
+    QString failure;
     try {
         co_await body();
     } catch (const std::exception &error) {
-        qCritical().nospace() << metaObject()->className() << ": handler failed: " << error.what();
+        failure = QString::fromUtf8(error.what());
     } catch (...) {
-        qCritical().nospace() << metaObject()->className() << ": handler failed";
+        failure = QStringLiteral("unknown error");
     }
+    // A body that ends after its component was deleted must not count down
+    // in freed memory.
+    if (!alive)
+        co_return;
+    if (!failure.isNull())
+        qCritical().nospace() << metaObject()->className() << ": handler failed: " << failure;
     if (--m_running == 0 && m_closed)
         deleteLater();
 }

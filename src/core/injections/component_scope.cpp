@@ -2,14 +2,6 @@
 
 #include <string>
 
-ComponentScope &ComponentScope::instance()
-{
-    // Never destroyed: components live until the process ends and are never
-    // closed, not even after the application object is gone.
-    static auto *scope = new ComponentScope;
-    return *scope;
-}
-
 void ComponentScope::insert(std::type_index type, Create create)
 {
     if (!m_entries.try_emplace(type, Entry{std::move(create), {}}).second)

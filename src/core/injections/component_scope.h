@@ -63,9 +63,6 @@ public:
         return found != m_entries.end() && found->second.component;
     }
 
-    /// The app's scope, above the root view.
-    static ComponentScope &instance();
-
 private:
     using Create = std::function<std::shared_ptr<void>()>;
     struct Entry

@@ -14,19 +14,6 @@ void GetIt::reset()
     m_entries.clear();
 }
 
-GetIt &GetIt::instance()
-{
-    // Never destroyed: services stay until the process ends, and none may be
-    // torn down after the application object is gone.
-    static auto *locator = new GetIt;
-    return *locator;
-}
-
-GetIt &getIt()
-{
-    return GetIt::instance();
-}
-
 void GetIt::insert(std::type_index type, Entry entry)
 {
     if (entry.kind == Kind::Singleton && !entry.instance)

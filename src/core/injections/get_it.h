@@ -13,7 +13,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-/// The process-wide service locator: services are registered under their own
+/// A service scope: services are registered under their own
 /// type and looked up by it. A singleton is one shared instance; a lazy
 /// singleton is built on its first lookup and then kept; a factory builds a
 /// new instance on every lookup.
@@ -61,9 +61,6 @@ public:
     /// Removes every registration.
     void reset();
 
-    /// The process-wide locator.
-    static GetIt &instance();
-
 private:
     enum class Kind { Singleton, LazySingleton, Factory };
     using Make = std::function<std::shared_ptr<void>()>;
@@ -88,6 +85,3 @@ private:
 
     std::unordered_map<std::type_index, Entry> m_entries;
 };
-
-/// The process-wide service locator.
-GetIt &getIt();

@@ -17,7 +17,7 @@ Text {
     property bool softwrap: true
     property var pressAction: null
 
-    color: Theme.pick(Theme.data.textTheme.bodyMedium.color, Theme.data.colorScheme.onBackground)
+    color: Theme.pick(Theme.themeData.textTheme.bodyMedium.color, Theme.themeData.colorScheme.onBackground)
     font.family: "Montserrat"
     font.pixelSize: textSize
     font.weight: fontWeight

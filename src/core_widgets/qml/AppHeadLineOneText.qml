@@ -8,7 +8,7 @@ Text {
     font.pixelSize: 14
     font.weight: Font.Normal
     lineHeight: 1.4
-    color: Theme.pick(Theme.data.textTheme.displayLarge.color, Theme.data.colorScheme.onBackground)
+    color: Theme.pick(Theme.themeData.textTheme.displayLarge.color, Theme.themeData.colorScheme.onBackground)
     horizontalAlignment: Text.AlignLeft
     maximumLineCount: 3
     elide: Text.ElideRight

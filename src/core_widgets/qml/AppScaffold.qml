@@ -11,7 +11,7 @@ Page {
     property int pageState: 0
     property Component body: null
     property Component floatingActionButton: null
-    property color backgroundColor: Theme.data.scaffoldBackground
+    property color backgroundColor: Theme.themeData.scaffoldBackground
     /// Returns a promise-like object or nothing; the indicator stays until `refreshDone()`.
     property var refreshAction: null
     property bool refreshing: false

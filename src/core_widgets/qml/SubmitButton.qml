@@ -13,7 +13,7 @@ Button {
     property color labelColor: "white"
     property var pressAction: null
     property bool loading: false
-    property color loadingColor: Theme.data.colorScheme.background
+    property color loadingColor: Theme.themeData.colorScheme.background
     property int textSize: 14
     property int fontWeight: Font.Normal
     property real textPadding: 0

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property bool dark: false
+    // Off: the switch jumps to its end position and the sun and stars stand still.
+    property bool animated: Theme.animated
     signal themeChosen(bool dark)
 
     // The controller's value v: 0 light, 1 dark.
@@ -19,6 +21,10 @@ Item {
 
     function runTo(target: real) {
         switchAnimation.stop();
+        if (!animated) {
+            picture.progress = target;
+            return;
+        }
         switchAnimation.to = target;
         // 500 ms for the whole way; a switch turned round takes what is left.
         switchAnimation.duration = 500 * Math.abs(target - picture.progress);
@@ -35,6 +41,8 @@ Item {
         switchAnimation.stop();
         picture.progress = dark ? 1 : 0;
         ready = true;
+        if (!animated)
+            return;
         starGrowth.start();
         if (!dark)
             rayTurn.restart();
@@ -47,7 +55,7 @@ Item {
         height: root.height + 2 * shadowMargin
 
         readonly property bool sunShown: progress < 0.5
-        onSunShownChanged: if (sunShown) rayTurn.restart()
+        onSunShownChanged: if (sunShown && root.animated) rayTurn.restart()
     }
 
     NumberAnimation {

@@ -11,17 +11,17 @@ ToolBar {
     property string title
     // Items declared inside the bar sit to the right of the title.
     default property alias actions: row.data
-    readonly property barThemes bars: Theme.data.bars
+    readonly property barThemes bars: Theme.themeData.bars
 
     implicitHeight: 56
     background: Rectangle {
-        color: Theme.pick(control.bars.appBarBackground, Theme.data.colorScheme.surface)
-        Behavior on color { ColorAnimation { duration: 200 } }
+        color: Theme.pick(control.bars.appBarBackground, Theme.themeData.colorScheme.surface)
+        Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 200 } }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: Theme.pick(Theme.data.surfaces.dividerColor, Theme.colors.TableBorder)
+            color: Theme.pick(Theme.themeData.surfaces.dividerColor, Theme.colors.TableBorder)
         }
     }
     // A child of the bar's own content item rather than the content item
@@ -36,7 +36,7 @@ ToolBar {
             text: control.title
             horizontalAlignment: control.bars.appBarCenterTitle ? Text.AlignHCenter : Text.AlignLeft
             font: control.bars.appBarTitle.font
-            color: Theme.pick(control.bars.appBarTitle.color, Theme.data.colorScheme.onSurface)
+            color: Theme.pick(control.bars.appBarTitle.color, Theme.themeData.colorScheme.onSurface)
             elide: Text.ElideRight
         }
     }

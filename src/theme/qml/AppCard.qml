@@ -8,7 +8,7 @@ Pane {
     id: control
     padding: 16
 
-    readonly property surfaceThemes surfaces: Theme.data.surfaces
+    readonly property surfaceThemes surfaces: Theme.themeData.surfaces
 
     background: Item {
         Rectangle {
@@ -22,8 +22,8 @@ Pane {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: Theme.pick(control.surfaces.cardColor, Theme.data.colorScheme.surface)
-            Behavior on color { ColorAnimation { duration: 200 } }
+            color: Theme.pick(control.surfaces.cardColor, Theme.themeData.colorScheme.surface)
+            Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 200 } }
         }
     }
 }

@@ -7,7 +7,7 @@ import Trelliq.Theme
 CheckBox {
     id: control
 
-    readonly property selectionThemes selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.themeData.selection
 
     indicator: Rectangle {
         implicitWidth: 20
@@ -15,7 +15,7 @@ CheckBox {
         x: control.leftPadding
         y: (control.height - height) / 2
         radius: 4
-        color: control.checked ? Theme.pick(control.selection.checkboxFillSelected, Theme.data.colorScheme.secondary)
+        color: control.checked ? Theme.pick(control.selection.checkboxFillSelected, Theme.themeData.colorScheme.secondary)
                                : "transparent"
         border.width: control.checked ? 0 : 2
         border.color: Theme.pick(control.selection.checkboxFillUnselected, Theme.colors.ActionsGray)

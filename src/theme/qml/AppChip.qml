@@ -10,11 +10,11 @@ AbstractButton {
     padding: 8
     leftPadding: 14
     rightPadding: 14
-    font: Theme.data.textTheme.labelLarge.font
+    font: Theme.themeData.textTheme.labelLarge.font
 
     readonly property color labelColor: checked
         ? Theme.colors.SelectedChipFg
-        : Theme.pick(Theme.data.buttons.chipLabel, Theme.data.colorScheme.onSurface)
+        : Theme.pick(Theme.themeData.buttons.chipLabel, Theme.themeData.colorScheme.onSurface)
 
     contentItem: Text {
         text: control.text
@@ -23,8 +23,8 @@ AbstractButton {
     }
     background: Rectangle {
         radius: height / 2
-        color: control.checked ? Theme.pick(Theme.data.buttons.chipSelected, Theme.colors.SelectedChip)
-                               : Theme.pick(Theme.data.buttons.chipBackground, Theme.data.colorScheme.surface)
+        color: control.checked ? Theme.pick(Theme.themeData.buttons.chipSelected, Theme.colors.SelectedChip)
+                               : Theme.pick(Theme.themeData.buttons.chipBackground, Theme.themeData.colorScheme.surface)
         border.width: control.checked ? 0 : 1
         border.color: Theme.colors.TableBorder
     }

@@ -4,7 +4,7 @@ import Trelliq.Theme
 
 // A horizontal divider line.
 Rectangle {
-    implicitHeight: Math.max(Theme.data.surfaces.dividerThickness, 1)
+    implicitHeight: Math.max(Theme.themeData.surfaces.dividerThickness, 1)
     implicitWidth: 100
-    color: Theme.pick(Theme.data.surfaces.dividerColor, Theme.colors.TableBorder)
+    color: Theme.pick(Theme.themeData.surfaces.dividerColor, Theme.colors.TableBorder)
 }

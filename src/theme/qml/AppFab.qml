@@ -7,7 +7,7 @@ import Trelliq.Theme
 RoundButton {
     id: control
 
-    readonly property buttonThemes buttons: Theme.data.buttons
+    readonly property buttonThemes buttons: Theme.themeData.buttons
 
     implicitWidth: 56
     implicitHeight: 56
@@ -21,6 +21,6 @@ RoundButton {
     }
     background: Rectangle {
         radius: Math.max(control.buttons.fabRadius, 0)
-        color: Theme.pick(control.buttons.fabBackground, Theme.data.colorScheme.secondary)
+        color: Theme.pick(control.buttons.fabBackground, Theme.themeData.colorScheme.secondary)
     }
 }

@@ -7,9 +7,9 @@ import Trelliq.Theme
 RadioButton {
     id: control
 
-    readonly property selectionThemes selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.themeData.selection
     readonly property color fill: control.checked
-        ? Theme.pick(selection.radioFillSelected, Theme.data.colorScheme.secondary)
+        ? Theme.pick(selection.radioFillSelected, Theme.themeData.colorScheme.secondary)
         : Theme.pick(selection.radioFillUnselected, Theme.colors.ActionsGray)
 
     indicator: Rectangle {

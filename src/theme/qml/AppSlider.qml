@@ -7,7 +7,7 @@ import Trelliq.Theme
 Slider {
     id: control
 
-    readonly property selectionThemes selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.themeData.selection
 
     background: Rectangle {
         x: control.leftPadding
@@ -17,13 +17,13 @@ Slider {
         width: control.availableWidth
         height: implicitHeight
         radius: 2
-        color: Theme.pick(control.selection.sliderInactiveTrack, Qt.alpha(Theme.data.colorScheme.secondary, 0.25))
+        color: Theme.pick(control.selection.sliderInactiveTrack, Qt.alpha(Theme.themeData.colorScheme.secondary, 0.25))
 
         Rectangle {
             width: control.visualPosition * parent.width
             height: parent.height
             radius: 2
-            color: Theme.pick(control.selection.sliderActiveTrack, Theme.data.colorScheme.secondary)
+            color: Theme.pick(control.selection.sliderActiveTrack, Theme.themeData.colorScheme.secondary)
         }
     }
     handle: Rectangle {
@@ -32,6 +32,6 @@ Slider {
         implicitWidth: 18
         implicitHeight: 18
         radius: 9
-        color: Theme.pick(control.selection.sliderThumb, Theme.data.colorScheme.secondary)
+        color: Theme.pick(control.selection.sliderThumb, Theme.themeData.colorScheme.secondary)
     }
 }

@@ -7,7 +7,7 @@ import Trelliq.Theme
 Switch {
     id: control
 
-    readonly property selectionThemes selection: Theme.data.selection
+    readonly property selectionThemes selection: Theme.themeData.selection
 
     indicator: Rectangle {
         implicitWidth: 52
@@ -15,9 +15,9 @@ Switch {
         x: control.leftPadding
         y: (control.height - height) / 2
         radius: height / 2
-        color: control.checked ? Theme.pick(control.selection.switchTrackOn, Theme.data.colorScheme.secondary)
+        color: control.checked ? Theme.pick(control.selection.switchTrackOn, Theme.themeData.colorScheme.secondary)
                                : Theme.pick(control.selection.switchTrackOff, Theme.colors.ActionsGray)
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 150 } }
 
         Rectangle {
             width: control.checked ? 24 : 16
@@ -27,7 +27,7 @@ Switch {
             x: control.checked ? parent.width - width - 4 : 8
             color: control.checked ? Theme.pick(control.selection.switchThumbOn, "white")
                                    : Theme.pick(control.selection.switchThumbOff, "white")
-            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+            Behavior on x { enabled: Theme.animated; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }
     }
     contentItem: AppText {

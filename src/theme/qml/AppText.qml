@@ -4,9 +4,9 @@ import Trelliq.Theme
 
 // Text in one of the theme's text styles.
 Text {
-    property var textStyle: Theme.data.textTheme.bodyMedium
+    property var textStyle: Theme.themeData.textTheme.bodyMedium
 
-    color: Theme.pick(textStyle.color, Theme.data.colorScheme.onBackground)
+    color: Theme.pick(textStyle.color, Theme.themeData.colorScheme.onBackground)
     font: textStyle.font
-    Behavior on color { ColorAnimation { duration: 200 } }
+    Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 200 } }
 }

@@ -7,17 +7,17 @@ import Trelliq.Theme
 Button {
     id: control
     flat: true
-    font: Theme.data.textTheme.labelLarge.font
+    font: Theme.themeData.textTheme.labelLarge.font
 
     contentItem: Text {
         text: control.text
         font: control.font
-        color: Theme.pick(Theme.data.buttons.textButtonForeground, Theme.data.colorScheme.secondary)
+        color: Theme.pick(Theme.themeData.buttons.textButtonForeground, Theme.themeData.colorScheme.secondary)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         radius: 12
-        color: control.down ? Qt.alpha(Theme.data.colorScheme.secondary, 0.12) : "transparent"
+        color: control.down ? Qt.alpha(Theme.themeData.colorScheme.secondary, 0.12) : "transparent"
     }
 }

@@ -8,11 +8,11 @@ import Trelliq.Theme
 // mode, and the page colour changes with a short fade.
 ApplicationWindow {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.data.primaryColor
-    Material.accent: Theme.data.colorScheme.secondary
-    Material.background: Theme.data.scaffoldBackground
-    Material.foreground: Theme.data.colorScheme.onBackground
-    font: Theme.data.textTheme.bodyMedium.font
-    color: Theme.data.scaffoldBackground
-    Behavior on color { ColorAnimation { duration: 200 } }
+    Material.primary: Theme.themeData.primaryColor
+    Material.accent: Theme.themeData.colorScheme.secondary
+    Material.background: Theme.themeData.scaffoldBackground
+    Material.foreground: Theme.themeData.colorScheme.onBackground
+    font: Theme.themeData.textTheme.bodyMedium.font
+    color: Theme.themeData.scaffoldBackground
+    Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 200 } }
 }

@@ -1,7 +1,6 @@
 #include "theme_manager/types/common_theme_type.h"
 
 #include "theme_manager/palette_table.h"
-#include "theme_manager/theme_environment.h"
 
 #include <array>
 
@@ -89,9 +88,9 @@ std::optional<QRgb> CommonThemeType::getColorForKey(ColorKey key, ThemeType mode
     return getNonOptionalColorForKey(key, mode);
 }
 
-ThemeData CommonThemeType::getThemeData(ThemeType mode) const
+ThemeData CommonThemeType::getThemeData(ThemeType mode, const ThemeEnvironment &environment) const
 {
-    return getNonOptionalThemeData(mode);
+    return getNonOptionalThemeData(mode, environment);
 }
 
 QRgb CommonThemeType::getNonOptionalColorForKey(ColorKey key, ThemeType mode)
@@ -100,9 +99,8 @@ QRgb CommonThemeType::getNonOptionalColorForKey(ColorKey key, ThemeType mode)
     return *table.color(key, mode);
 }
 
-ThemeData CommonThemeType::getNonOptionalThemeData(ThemeType mode)
+ThemeData CommonThemeType::getNonOptionalThemeData(ThemeType mode, const ThemeEnvironment &environment)
 {
-    const ThemeEnvironment &environment = ThemeEnvironment::current();
     const auto key = [mode](ColorKey k) { return argb(getNonOptionalColorForKey(k, mode)); };
     const auto scaled = [&environment](qreal size) { return environment.scaleFont(size); };
     const auto directional = [&environment](qreal size, int weight, QColor color) {
