@@ -54,10 +54,12 @@ FocusScope {
         spacing: 8
 
         ToolButton {
-            text: "\u2190"
-            font.pixelSize: 20
-            palette.buttonText: Theme.colors.LightGrayText
             onClicked: root.sheet.close()
+            contentItem: Text {
+                text: "\u2190"
+                font.pixelSize: 20
+                color: Theme.colors.LightGrayText
+            }
         }
         TextField {
             id: field
@@ -66,6 +68,8 @@ FocusScope {
             placeholderText: root.sheet.hintText
             text: root.sheet.text
             background: null
+            color: Theme.colors.PrimaryText
+            placeholderTextColor: Theme.colors.Hint
             onTextEdited: root.sheet.onTextChanged(text)
             Keys.onReturnPressed: root.sheet.addTypedLabel()
             Keys.onDownPressed: list.enter()
@@ -79,8 +83,11 @@ FocusScope {
         }
         ToolButton {
             visible: root.sheet.clearShown
-            text: "\u2715"
             onClicked: root.sheet.onTextChanged("")
+            contentItem: Text {
+                text: "\u2715"
+                color: Theme.colors.LightGrayText
+            }
         }
         ToolButton {
             id: add
@@ -144,7 +151,7 @@ FocusScope {
             required property int index
             readonly property bool isHeader: entry.modelData.kind === "header"
             width: ListView.view.width
-            enabled: !entry.isHeader
+            focusPolicy: Qt.NoFocus
             highlighted: entry.ListView.isCurrentItem && list.activeFocus
             onClicked: root.activate(entry.index)
             contentItem: Row {
@@ -170,5 +177,9 @@ FocusScope {
         }
     }
 
-    Component.onCompleted: field.forceActiveFocus()
+    Component.onCompleted: {
+        field.forceActiveFocus();
+        // The first load; its answer arrives after the first frame.
+        root.sheet.start();
+    }
 }

@@ -44,10 +44,12 @@ FocusScope {
         spacing: 8
 
         ToolButton {
-            text: "\u2190"
-            font.pixelSize: 20
-            palette.buttonText: Theme.colors.LightGrayText
             onClicked: root.sheet.close()
+            contentItem: Text {
+                text: "\u2190"
+                font.pixelSize: 20
+                color: Theme.colors.LightGrayText
+            }
         }
         TextField {
             id: field
@@ -56,6 +58,8 @@ FocusScope {
             placeholderText: root.sheet.hintText
             text: root.sheet.text
             background: null
+            color: Theme.colors.PrimaryText
+            placeholderTextColor: Theme.colors.Hint
             onTextEdited: root.sheet.onTextChanged(text)
             Keys.onDownPressed: list.enter()
             Keys.onEscapePressed: root.sheet.close()
@@ -68,8 +72,11 @@ FocusScope {
         }
         ToolButton {
             visible: !root.sheet.loading && field.text !== ""
-            text: "\u2715"
             onClicked: root.sheet.onTextChanged("")
+            contentItem: Text {
+                text: "\u2715"
+                color: Theme.colors.LightGrayText
+            }
         }
     }
 
@@ -111,7 +118,7 @@ FocusScope {
             required property var modelData
             required property int index
             width: ListView.view.width
-            enabled: !entry.modelData.header
+            focusPolicy: Qt.NoFocus
             highlighted: entry.ListView.isCurrentItem && list.activeFocus
             onClicked: root.activate(entry.index)
             contentItem: Text {
@@ -124,5 +131,9 @@ FocusScope {
         }
     }
 
-    Component.onCompleted: field.forceActiveFocus()
+    Component.onCompleted: {
+        field.forceActiveFocus();
+        // The first load; its answer arrives after the first frame.
+        root.sheet.start();
+    }
 }

@@ -83,9 +83,11 @@ Item {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             flat: true
-            text: root.doneLabel
-            palette.buttonText: Theme.colors.PrimaryColor
             onClicked: root.done()
+            contentItem: Text {
+                text: root.doneLabel
+                color: Theme.colors.PrimaryColor
+            }
         }
     }
 }
