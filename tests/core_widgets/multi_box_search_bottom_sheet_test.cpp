@@ -31,7 +31,7 @@ protected:
         params.selectedItem = boost::json::parse(selected).as_array();
         params.isLocalSearch = !remote;
         params.apiType = kind;
-        params.url = siteUrl(QStringLiteral("/rest/search?query="));
+        params.url = url.value_or(siteUrl(QStringLiteral("/rest/search?query=")));
         params.apiParam = apiParam;
         params.onClick = [this](const boost::json::value &selection) { reports.push_back(selection); };
         MultiBoxSearchBottomSheet::Options options;
@@ -87,6 +87,7 @@ protected:
         return out;
     }
 
+    std::optional<QString> url;
     ManualClock clock;
     CountingCalls calls{QStringLiteral("MultiBoxSearchBottomSheet")};
     std::shared_ptr<boost::json::object> apiParam = std::make_shared<boost::json::object>();
@@ -369,6 +370,19 @@ TEST_F(MultiBoxSearchBottomSheetTest, AssetAttributeKindsReadTheirMemberAndKeepR
     groups->onTextChanged(QStringLiteral("x"));
     ASSERT_TRUE(waitUntil([&] { return !groups->loading(); }));
     EXPECT_EQ(shown(*groups), QStringList{"[ ] admins"});
+}
+
+TEST_F(MultiBoxSearchBottomSheetTest, ARemoteSheetWithoutAnAddressSendsNothing)
+{
+    url = QString();
+    auto people = sheet(FieldApiTypeEnum::GetUsers, true, "[]", R"(["kept"])");
+    people->start();
+    EXPECT_FALSE(people->loading());
+    people->onTextChanged(QStringLiteral("x"));
+    clock.advanceMs(900);
+    EXPECT_FALSE(people->loading());
+    EXPECT_TRUE(site->requests().isEmpty());
+    EXPECT_EQ(shown(*people), QStringList{"[x] kept"});
 }
 
 } // namespace

@@ -20,8 +20,9 @@ QCoro::Task<std::optional<T>> orNone(QCoro::Task<std::optional<T>> task)
 }
 
 // The callback-style searches hand their list over instead of returning it.
-QCoro::Task<std::optional<boost::json::value>> handedOver(
-    const std::function<QCoro::Task<void>(SearchApiCalls::ResultFunction)> &search)
+using HandingSearch = std::function<QCoro::Task<void>(SearchApiCalls::ResultFunction)>;
+
+QCoro::Task<std::optional<boost::json::value>> handedOver(HandingSearch search)
 {
     std::optional<boost::json::value> found;
     SearchApiCalls::ResultFunction keep = [&found](const boost::json::value &list) { found = list; };
@@ -42,10 +43,10 @@ ApiSearchCalls::ApiSearchCalls(ApiService &api, QString caller)
 
 QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInBottomSheet(QString url)
 {
-    const auto search = [this, url](SearchApiCalls::ResultFunction keep) {
+    HandingSearch search = [this, url](SearchApiCalls::ResultFunction keep) {
         return m_search.searchInBottomSheet(url, std::move(keep), m_caller);
     };
-    co_return co_await handedOver(search);
+    co_return co_await handedOver(std::move(search));
 }
 
 QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchUsersInBottomSheet(QString url)
@@ -79,10 +80,10 @@ QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInBottomShe
                                                                                              bool isAsset,
                                                                                              boost::json::object body)
 {
-    const auto search = [this, url, isAsset, body](SearchApiCalls::ResultFunction keep) {
+    HandingSearch search = [this, url, isAsset, body](SearchApiCalls::ResultFunction keep) {
         return m_search.searchInBottomSheetMethodPost(url, isAsset, std::move(keep), body, m_caller);
     };
-    co_return co_await handedOver(search);
+    co_return co_await handedOver(std::move(search));
 }
 
 QCoro::Task<std::optional<boost::json::object>> ApiSearchCalls::getElementConnectOptions(boost::json::object body)

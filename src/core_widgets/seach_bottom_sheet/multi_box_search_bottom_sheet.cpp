@@ -227,9 +227,15 @@ bool MultiBoxSearchBottomSheet::clearShown() const
     return !m_isLoading && layout() != Layout::Labels && !m_text.isEmpty();
 }
 
+bool MultiBoxSearchBottomSheet::hasAddress() const
+{
+    // The external-data options have an address of their own.
+    return source() == Source::ElementConnect || !m_params.url.isEmpty();
+}
+
 void MultiBoxSearchBottomSheet::start()
 {
-    if (!isRemote() || m_closed)
+    if (!isRemote() || m_closed || !hasAddress())
         return;
     const auto kind = m_params.apiType;
     if (kind == FieldApiTypeEnum::GetSprints || kind == FieldApiTypeEnum::GetEpics
@@ -279,6 +285,11 @@ void MultiBoxSearchBottomSheet::onTextChanged(const QString &text)
 
 void MultiBoxSearchBottomSheet::typedSearch()
 {
+    if (!hasAddress()) {
+        m_isLoading = false;
+        Q_EMIT changed();
+        return;
+    }
     run(m_text, false, m_generation);
 }
 
@@ -397,7 +408,7 @@ void MultiBoxSearchBottomSheet::intake(const boost::json::array &items)
     const auto ticked = [this](const boost::json::value &item) {
         const QString name = SheetItems::nameOf(item);
         return std::any_of(m_selected.begin(), m_selected.end(), [&](const boost::json::value &chosen) {
-            return chosen == item || SheetItems::nameOf(chosen) == name;
+            return chosen == item || (!name.isEmpty() && SheetItems::nameOf(chosen) == name);
         });
     };
     m_searchRows.clear();
@@ -506,7 +517,6 @@ void MultiBoxSearchBottomSheet::selectAll()
         setServerValue();
     }
     report();
-    m_params.selectedItem = m_selected;
     updateMainList();
     refresh();
 }

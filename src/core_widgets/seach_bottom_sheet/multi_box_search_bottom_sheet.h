@@ -117,6 +117,7 @@ private:
     Source source() const;
     Layout layout() const;
     bool isDebounced() const;
+    bool hasAddress() const;
     const std::vector<Row> &rowsInView() const;
     int selectableInView() const;
     bool containsEqual(const boost::json::value &item) const;
