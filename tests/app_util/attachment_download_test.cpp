@@ -3,7 +3,7 @@
 #include "core/navigation/dialogs.h"
 #include "network/app_service/api_service.h"
 
-#include "network/api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 #include "support/await.h"
 #include "support/recording_file_opener.h"
 

@@ -4,7 +4,7 @@
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
 
-#include "network/api_test_fixture.h"
+#include "support/rest/api_test_fixture.h"
 #include "support/await.h"
 #include "support/fake_jira/attachment_routes.h"
 #include "support/manual_clock.h"

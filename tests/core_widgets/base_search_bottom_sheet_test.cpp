@@ -1,6 +1,7 @@
-#include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
+
+#include "sheet_test_support.h"
 
 #include "support/rest/api_test_fixture.h"
 #include "support/await.h"
@@ -16,27 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::waitUntil;
 
-// The real searches, counting the answers that have come back.
-class CountingCalls final : public SearchCalls
-{
-public:
-    QCoro::Task<std::optional<boost::json::value>> searchInBottomSheet(QString url) override
-    {
-        auto answer = co_await m_calls.searchInBottomSheet(url);
-        ++answered;
-        co_return answer;
-    }
-    QCoro::Task<std::optional<boost::json::value>> searchGroupsInBottomSheet(QString url) override
-    {
-        auto answer = co_await m_calls.searchGroupsInBottomSheet(url);
-        ++answered;
-        co_return answer;
-    }
-    int answered = 0;
-
-private:
-    ApiSearchCalls m_calls;
-};
+using sheet_test::CountingCalls;
 
 class BaseSearchBottomSheetTest : public ApiTestFixture
 {
@@ -52,7 +33,8 @@ protected:
         params.onClick = [this](const boost::json::value &item) {
             events << QStringLiteral("onClick ") + SheetItems::nameOf(item);
         };
-        BaseSearchBottomSheet::Options options{[cloud] { return cloud; }, {}};
+        BaseSearchBottomSheet::Options options;
+        options.isCloud = [cloud] { return cloud; };
         auto made = std::make_unique<BaseSearchBottomSheet>(std::move(params), clock, calls, options);
         QObject::connect(made.get(), &BaseSearchBottomSheet::closed, [this] { events << QStringLiteral("closed"); });
         return made;
@@ -95,7 +77,7 @@ protected:
     }
 
     ManualClock clock;
-    CountingCalls calls;
+    CountingCalls calls{QStringLiteral("BaseSearchBottomSheet")};
     QStringList events;
 };
 

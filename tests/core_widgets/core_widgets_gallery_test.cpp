@@ -1,7 +1,10 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
-#include "core_widgets/seach_bottom_sheet/search_calls.h"
+#include "core_widgets/seach_bottom_sheet/sheet_items.h"
+#include "core_widgets/seach_bottom_sheet/api_search_calls.h"
+#include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
+#include "network/app_service/api_service.h"
 #include "network/app_service/http_client.h"
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
@@ -11,6 +14,8 @@
 #include <boost/json.hpp>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -71,11 +76,11 @@ protected:
     void TearDown() override { qInstallMessageHandler(previousHandler); }
 
     /// Shows the item in a window of the case's size; saves it when screenshots are asked for.
-    void showAndSave(QQuickItem *item, const QString &name)
+    void showAndSave(QQuickItem *item, const QString &name, bool fill = true)
     {
         QQuickWindow window;
         item->setParentItem(window.contentItem());
-        window.resize(GetParam().size);
+        window.resize(fill ? GetParam().size : QSize(GetParam().size.width(), int(item->implicitHeight())));
         item->setSize(window.size());
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
@@ -101,6 +106,7 @@ protected:
     }
 
     ThemeScope theme;
+    ManualClock &clock = theme.clock;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
 };
 
@@ -119,44 +125,144 @@ TEST_P(CoreWidgetsGallery, LoadsWithoutWarnings)
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
-// Answers nothing: the sheet here filters its offered items locally.
-class NoCalls final : public SearchCalls
+// A picker view inside its frame: a dialog panel on a tablet, a bottom sheet on a phone.
+std::unique_ptr<QObject> framedSheet(QQmlEngine &engine, const char *view, QObject *controller, bool dialog,
+                                     bool withDone, QString *error)
 {
-public:
-    QCoro::Task<std::optional<boost::json::value>> searchInBottomSheet(QString) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<boost::json::value>> searchGroupsInBottomSheet(QString) override
-    {
-        co_return std::nullopt;
+    // The controller type each view takes.
+    const char *type = QByteArray(view) == "SearchBottomSheet" ? "BaseSearchBottomSheet" : "MultiBoxSearchBottomSheet";
+    const QString source = QStringLiteral(R"(
+import QtQuick
+import Trelliq.CoreWidgets
+SearchSheetFrame {
+    id: frame
+    required property %1 controller
+    windowHeight: 815
+    %3
+    %2 { anchors.fill: parent; sheet: frame.controller }
+}
+)").arg(QString::fromLatin1(type), QString::fromLatin1(view),
+        withDone ? QStringLiteral("doneLabel: frame.controller.doneLabel") : QString());
+    QQmlComponent component(&engine);
+    component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/gallery/Framed.qml")));
+    if (!component.isReady()) {
+        *error = component.errorString();
+        return nullptr;
     }
+    return std::unique_ptr<QObject>(component.createWithInitialProperties(
+        {{QStringLiteral("controller"), QVariant::fromValue(controller)}, {QStringLiteral("dialog"), dialog}}));
+}
+
+class CoreWidgetsSheets : public CoreWidgetsGallery
+{
+protected:
+    void showSheet(const char *view, QObject *controller, bool withDone, const QString &name)
+    {
+        {
+            QQmlEngine engine;
+            watch(engine);
+            QString error;
+            auto object = framedSheet(engine, view, controller, GetParam().size.width() > 600, withDone, &error);
+            ASSERT_TRUE(object) << error.toStdString();
+            auto *frame = qobject_cast<QQuickItem *>(object.get());
+            ASSERT_NE(frame, nullptr);
+            showAndSave(frame, name, false);
+        }
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+    }
+
+    ApiService api;
+    ApiSearchCalls calls{api, QStringLiteral("gallery")};
 };
 
-TEST_P(CoreWidgetsGallery, SearchSheetLoadsWithoutWarnings)
+TEST_P(CoreWidgetsSheets, SingleSelectSheetLoadsWithoutWarnings)
 {
-    NoCalls calls;
     ArraySearchBottomSheetParams params;
     params.apiType = FieldApiTypeEnum::GetVersions;
     params.searchArray = boost::json::parse(R"([{"name":"1.0","released":true},{"name":"2.0","released":false}])")
                              .as_array();
-    BaseSearchBottomSheet sheet(std::move(params), theme.clock, calls, {});
-    {
-        QQmlEngine engine;
-        watch(engine);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/SearchBottomSheet.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QObject> object(
-            component.createWithInitialProperties({{QStringLiteral("sheet"), QVariant::fromValue(&sheet)}}));
-        auto *view = qobject_cast<QQuickItem *>(object.get());
-        ASSERT_NE(view, nullptr);
-        showAndSave(view, QStringLiteral("search_bottom_sheet"));
+    BaseSearchBottomSheet sheet(std::move(params), clock, calls, {});
+    showSheet("SearchBottomSheet", &sheet, false, QStringLiteral("search_bottom_sheet"));
+}
+
+// Keys go to the window as a keyboard delivers them.
+void press(QQuickWindow &window, Qt::Key key, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&window, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QGuiApplication::sendEvent(&window, &up);
+}
+
+TEST_P(CoreWidgetsSheets, BothSheetsWorkWithTheKeyboardAlone)
+{
+    QStringList events;
+    ArraySearchBottomSheetParams single;
+    single.searchArray = boost::json::parse(R"(["Alpha","Beta","Gamma"])").as_array();
+    single.onClick = [&](const boost::json::value &item) { events << QStringLiteral("picked ") + SheetItems::nameOf(item); };
+    BaseSearchBottomSheet picker(std::move(single), clock, calls, {});
+
+    ArraySearchBottomSheetParams multi;
+    multi.searchArray = boost::json::parse(R"(["one","two"])").as_array();
+    multi.onClick = [&](const boost::json::value &selection) {
+        events << QStringLiteral("selected %1").arg(selection.as_array().size());
+    };
+    MultiBoxSearchBottomSheet ticks(std::move(multi), clock, calls, {});
+    QObject::connect(&ticks, &MultiBoxSearchBottomSheet::closed, [&] { events << QStringLiteral("closed"); });
+
+    QQmlEngine engine;
+    watch(engine);
+    const std::pair<const char *, QObject *> views[] = {{"SearchBottomSheet", &picker},
+                                                        {"MultiSelectSearchSheet", &ticks}};
+    for (const auto &[view, controller] : views) {
+        QString error;
+        auto object = framedSheet(engine, view, controller, true, false, &error);
+        ASSERT_TRUE(object) << error.toStdString();
+        auto *frame = qobject_cast<QQuickItem *>(object.get());
+        QQuickWindow window;
+        frame->setParentItem(window.contentItem());
+        window.resize(GetParam().size.width(), 600);
+        frame->setSize(window.size());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(waitUntil([&] { return window.isActive() && window.activeFocusItem(); }));
+        if (controller == &picker) {
+            press(window, Qt::Key_B, QStringLiteral("b"));
+            EXPECT_EQ(picker.text(), QStringLiteral("b"));
+            press(window, Qt::Key_Down);
+            press(window, Qt::Key_Return);
+        } else {
+            press(window, Qt::Key_Down); // the Select All row
+            press(window, Qt::Key_Down); // the first tick row
+            press(window, Qt::Key_Space);
+            press(window, Qt::Key_Up);
+            press(window, Qt::Key_Return);
+            press(window, Qt::Key_Escape);
+        }
+        frame->setParentItem(nullptr);
     }
+    EXPECT_EQ(events, (QStringList{"picked Beta", "selected 1", "selected 2", "closed"}));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsGallery,
-                         testing::Values(GalleryCase{"phone_light", false, {375, 1800}},
-                                         GalleryCase{"phone_dark", true, {375, 1800}},
-                                         GalleryCase{"tablet_light", false, {820, 1800}},
-                                         GalleryCase{"tablet_dark", true, {820, 1800}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+TEST_P(CoreWidgetsSheets, MultiSelectSheetLoadsWithoutWarnings)
+{
+    ArraySearchBottomSheetParams params;
+    params.apiType = FieldApiTypeEnum::GetLabels;
+    params.searchArray = boost::json::parse(R"([{"label":"backend"},{"label":"bug"},{"label":"urgent"}])").as_array();
+    params.selectedItem = boost::json::parse(R"([{"label":"bug"}])").as_array();
+    MultiBoxSearchBottomSheet sheet(std::move(params), clock, calls, {});
+    sheet.onTextChanged(QStringLiteral("b"));
+    showSheet("MultiSelectSearchSheet", &sheet, true, QStringLiteral("multi_box_search_bottom_sheet"));
+}
+
+const auto kModes = testing::Values(GalleryCase{"phone_light", false, {375, 1800}},
+                                    GalleryCase{"phone_dark", true, {375, 1800}},
+                                    GalleryCase{"tablet_light", false, {820, 1800}},
+                                    GalleryCase{"tablet_dark", true, {820, 1800}});
+const auto kModeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsGallery, kModes, kModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsSheets, kModes, kModeName);
 
 } // namespace

@@ -6,32 +6,50 @@ import Trelliq.CoreWidgets
 
 // The single-select picker's view: a header with the back arrow, the search
 // field and the spinner or clear control, then the list in its sections.
-// Usable with the keyboard alone: the field has the focus, arrows move in the
-// list, Enter picks, Escape closes.
-Rectangle {
+// Usable with the keyboard alone: the field has the focus, Down moves into
+// the list, the arrows move in it, Enter or Space picks, Escape closes.
+FocusScope {
     id: root
 
     required property BaseSearchBottomSheet sheet
 
+    // The sections as one list of headings and rows.
+    readonly property var entries: {
+        const out = [];
+        root.sheet.sections.forEach((section, s) => {
+            if (section.title !== "")
+                out.push({header: true, title: section.title, section: s, row: -1});
+            section.rows.forEach((row, r) => out.push({header: false, title: row.name, section: s, row: r}));
+        });
+        return out;
+    }
+
+    function activate(index: int) {
+        const entry = root.entries[index];
+        if (entry && !entry.header)
+            root.sheet.pick(entry.section, entry.row);
+    }
+
     implicitWidth: 375
     implicitHeight: 480
-    color: Theme.colors.TextFieldBackground
-    radius: 20
+    focus: true
 
     Keys.onEscapePressed: root.sheet.close()
 
     Row {
         id: header
-        x: 16
         y: 8
-        width: parent.width - 32
+        width: parent.width
         height: 44
         spacing: 8
 
         ToolButton {
-            text: "\u2190"
-            palette.buttonText: Theme.colors.LightGrayText
             onClicked: root.sheet.close()
+            contentItem: Text {
+                text: "\u2190"
+                font.pixelSize: 20
+                color: Theme.colors.LightGrayText
+            }
         }
         TextField {
             id: field
@@ -40,10 +58,11 @@ Rectangle {
             placeholderText: root.sheet.hintText
             text: root.sheet.text
             background: null
+            color: Theme.colors.PrimaryText
+            placeholderTextColor: Theme.colors.Hint
             onTextEdited: root.sheet.onTextChanged(text)
-            Keys.onDownPressed: list.forceActiveFocus()
+            Keys.onDownPressed: list.enter()
             Keys.onEscapePressed: root.sheet.close()
-            Component.onCompleted: forceActiveFocus()
         }
         BusyIndicator {
             width: 24
@@ -53,8 +72,11 @@ Rectangle {
         }
         ToolButton {
             visible: !root.sheet.loading && field.text !== ""
-            text: "\u2715"
             onClicked: root.sheet.onTextChanged("")
+            contentItem: Text {
+                text: "\u2715"
+                color: Theme.colors.LightGrayText
+            }
         }
     }
 
@@ -69,38 +91,49 @@ Rectangle {
 
     ListView {
         id: list
+
+        function enter() {
+            list.currentIndex = root.entries.findIndex(entry => !entry.header);
+            list.forceActiveFocus();
+        }
+
         anchors.top: divider.bottom
         anchors.bottom: parent.bottom
-        x: 16
-        width: parent.width - 32
+        width: parent.width
         clip: true
         keyNavigationEnabled: true
-        model: root.sheet.sections
-        delegate: Column {
-            id: block
+        currentIndex: -1
+        model: root.entries
+        Keys.onReturnPressed: root.activate(list.currentIndex)
+        Keys.onEnterPressed: root.activate(list.currentIndex)
+        Keys.onSpacePressed: root.activate(list.currentIndex)
+        Keys.onUpPressed: event => {
+            if (list.currentIndex <= 0)
+                field.forceActiveFocus();
+            else
+                event.accepted = false;
+        }
+        delegate: ItemDelegate {
+            id: entry
             required property var modelData
             required property int index
             width: ListView.view.width
-            Text {
-                visible: block.modelData.title !== ""
-                text: block.modelData.title
-                font.bold: true
-                font.pixelSize: 15
-                color: Theme.colors.PrimaryColor
-                bottomPadding: 10
-            }
-            Repeater {
-                model: block.modelData.rows
-                ItemDelegate {
-                    id: row
-                    required property var modelData
-                    required property int index
-                    width: block.width
-                    text: row.modelData.name
-                    onClicked: root.sheet.pick(block.index, row.index)
-                    Keys.onReturnPressed: root.sheet.pick(block.index, row.index)
-                }
+            focusPolicy: Qt.NoFocus
+            highlighted: entry.ListView.isCurrentItem && list.activeFocus
+            onClicked: root.activate(entry.index)
+            contentItem: Text {
+                text: entry.modelData.title
+                wrapMode: Text.Wrap
+                font.bold: entry.modelData.header
+                font.pixelSize: entry.modelData.header ? 15 : 16
+                color: entry.modelData.header ? Theme.colors.PrimaryColor : Theme.colors.GrayText
             }
         }
+    }
+
+    Component.onCompleted: {
+        field.forceActiveFocus();
+        // The first load; its answer arrives after the first frame.
+        root.sheet.start();
     }
 }

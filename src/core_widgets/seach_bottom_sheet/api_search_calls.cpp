@@ -1,44 +1,92 @@
 #include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 
-#include "network/app_service/api_service.h"
-
 #include <boost/json.hpp>
 
-QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::getJson(QString url)
+#include <exception>
+
+namespace {
+
+// The search families raise on a failed answer; the sheets only need to know
+// that nothing came.
+template<typename T>
+QCoro::Task<std::optional<T>> orNone(QCoro::Task<std::optional<T>> task)
 {
-    // The raw form: these answers are lists as often as maps.
-    const Result<QByteArray> answer = co_await ApiService::getFileRequest(url);
-    if (answer.isError())
+    try {
+        std::optional<T> found = co_await std::move(task);
+        co_return found;
+    } catch (const std::exception &) {
         co_return std::nullopt;
-    boost::system::error_code error;
-    boost::json::value body = boost::json::parse(
-        std::string_view(answer.value().constData(), std::size_t(answer.value().size())), error);
-    if (error)
+    }
+}
+
+// The callback-style searches hand their list over instead of returning it.
+using HandingSearch = std::function<QCoro::Task<void>(SearchApiCalls::ResultFunction)>;
+
+QCoro::Task<std::optional<boost::json::value>> handedOver(HandingSearch search)
+{
+    std::optional<boost::json::value> found;
+    SearchApiCalls::ResultFunction keep = [&found](const boost::json::value &list) { found = list; };
+    try {
+        co_await search(keep);
+    } catch (const std::exception &) {
         co_return std::nullopt;
-    co_return body;
+    }
+    co_return found;
+}
+
+} // namespace
+
+ApiSearchCalls::ApiSearchCalls(ApiService &api, QString caller)
+    : m_search(api), m_elementConnect(api), m_caller(std::move(caller))
+{
 }
 
 QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInBottomSheet(QString url)
 {
-    std::optional<boost::json::value> body = co_await getJson(url);
-    if (body && body->is_object()) {
-        if (const auto *users = body->get_object().if_contains("users"))
-            co_return *users;
-    }
-    co_return body;
+    HandingSearch search = [this, url](SearchApiCalls::ResultFunction keep) {
+        return m_search.searchInBottomSheet(url, std::move(keep), m_caller);
+    };
+    co_return co_await handedOver(std::move(search));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchUsersInBottomSheet(QString url)
+{
+    co_return co_await orNone(m_search.searchUsersInBottomSheet(std::move(url)));
 }
 
 QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchGroupsInBottomSheet(QString url)
 {
-    std::optional<boost::json::value> body = co_await getJson(url);
-    if (!body || !body->is_object())
-        co_return std::nullopt;
-    const boost::json::object &object = body->get_object();
-    if (const auto *groups = object.if_contains("groups"); groups && groups->is_object()) {
-        if (const auto *list = groups->get_object().if_contains("groups"))
-            co_return *list;
-    }
-    if (const auto *suggestions = object.if_contains("suggestions"))
-        co_return *suggestions;
-    co_return std::nullopt;
+    co_return co_await orNone(m_search.searchGroupsInBottomSheet(std::move(url)));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchOtherFieldInBottomSheet(QString url)
+{
+    co_return co_await orNone(m_search.searchOtherFieldInBottomSheet(std::move(url)));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInsightInBottomSheet(QString url,
+                                                                                          boost::json::object body)
+{
+    co_return co_await orNone(m_search.searchInsightInBottomSheet(m_caller, std::move(url), std::move(body)));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchVlinksInBottomSheet(QString url,
+                                                                                         boost::json::object body)
+{
+    co_return co_await orNone(m_search.searchVlinksInBottomSheet(m_caller, std::move(url), std::move(body)));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInBottomSheetMethodPost(QString url,
+                                                                                             bool isAsset,
+                                                                                             boost::json::object body)
+{
+    HandingSearch search = [this, url, isAsset, body](SearchApiCalls::ResultFunction keep) {
+        return m_search.searchInBottomSheetMethodPost(url, isAsset, std::move(keep), body, m_caller);
+    };
+    co_return co_await handedOver(std::move(search));
+}
+
+QCoro::Task<std::optional<boost::json::object>> ApiSearchCalls::getElementConnectOptions(boost::json::object body)
+{
+    co_return co_await orNone(m_elementConnect.getOptions(std::move(body), m_caller));
 }

@@ -2,6 +2,7 @@
 
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
+#include "core_widgets/seach_bottom_sheet/sheet_requests.h"
 
 #include <QUrl>
 
@@ -60,37 +61,61 @@ std::optional<BaseSearchBottomSheet::Reading> BaseSearchBottomSheet::readingOfKi
         return Reading::Epics;
     case FieldApiTypeEnum::GetSprints:
         return Reading::Sprints;
-    case FieldApiTypeEnum::GetCustomUser:
-        return Reading::Default;
-    case FieldApiTypeEnum::VLinksAPI:
-    case FieldApiTypeEnum::GetInsightCloud:
     case FieldApiTypeEnum::GetInsightDefaults:
-    case FieldApiTypeEnum::GetTeams:
-    case FieldApiTypeEnum::GetAccounts:
+        return Reading::Insight;
+    case FieldApiTypeEnum::GetInsightCloud:
+        return Reading::InsightCloud;
+    case FieldApiTypeEnum::VLinksAPI:
+        return Reading::Vlinks;
     case FieldApiTypeEnum::GetElementConnect:
+        return Reading::ElementConnect;
     case FieldApiTypeEnum::GetTableElementConnect:
+        return Reading::ElementConnectTable;
     case FieldApiTypeEnum::GetObjectTypeAttribute:
-    case FieldApiTypeEnum::GetObjectTypeAttributeObjRef:
     case FieldApiTypeEnum::GetObjectTypeAttributeProject:
-    case FieldApiTypeEnum::GetObjectTypeAttributeUser:
     case FieldApiTypeEnum::GetObjectTypeAttributeStatus:
     case FieldApiTypeEnum::GetObjectTypeAttributeGroup:
     case FieldApiTypeEnum::GetObjectTypeAttributeBitbucketRepo:
+        return Reading::AttributeGet;
+    case FieldApiTypeEnum::GetObjectTypeAttributeUser:
+        return Reading::AttributeUser;
+    case FieldApiTypeEnum::GetObjectTypeAttributeObjRef:
+        return Reading::AttributeObjRef;
+    case FieldApiTypeEnum::GetTeams:
+    case FieldApiTypeEnum::GetAccounts:
     case FieldApiTypeEnum::GetCustomFieldData:
     case FieldApiTypeEnum::GetRequestType:
-        // Searched at once by sources of their own, or not searched at all.
+        // Not searched from this sheet.
         return std::nullopt;
     default:
         return Reading::Default;
     }
 }
 
+bool BaseSearchBottomSheet::isDebounced(Reading reading)
+{
+    switch (reading) {
+    case Reading::People:
+    case Reading::Groups:
+    case Reading::Default:
+    case Reading::Epics:
+    case Reading::Sprints:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BaseSearchBottomSheet::needsUrl(Reading reading)
+{
+    // The external-data options have an address of their own.
+    return reading != Reading::ElementConnect && reading != Reading::ElementConnectTable;
+}
+
 void BaseSearchBottomSheet::start()
 {
-    if (!isRemote() || m_params.url.isEmpty())
-        return;
     const auto reading = readingOfKind();
-    if (!reading)
+    if (!isRemote() || !reading || (needsUrl(*reading) && m_params.url.isEmpty()))
         return;
     if (*reading == Reading::Epics || *reading == Reading::Sprints) {
         run(*reading, m_text, true, m_generation);
@@ -98,7 +123,8 @@ void BaseSearchBottomSheet::start()
     }
     m_isLoading = true;
     Q_EMIT changed();
-    run(*reading, QStringLiteral(" "), true, ++m_generation);
+    const bool retried = isDebounced(*reading);
+    run(*reading, retried ? QStringLiteral(" ") : m_text, retried, ++m_generation);
 }
 
 void BaseSearchBottomSheet::onTextChanged(const QString &text)
@@ -114,7 +140,8 @@ void BaseSearchBottomSheet::onTextChanged(const QString &text)
     ++m_generation;
     m_isLoading = true;
     Q_EMIT changed();
-    if (readingOfKind()) {
+    const auto reading = readingOfKind();
+    if (reading && isDebounced(*reading)) {
         // The pause restarts with every change; the newest text is sent.
         m_debounceTimer = m_clock.schedule(kDebounceMs, this, [this] { search(); });
     } else {
@@ -125,7 +152,7 @@ void BaseSearchBottomSheet::onTextChanged(const QString &text)
 void BaseSearchBottomSheet::search()
 {
     const auto reading = readingOfKind();
-    if (!reading || m_params.url.isEmpty()) {
+    if (!reading || (needsUrl(*reading) && m_params.url.isEmpty())) {
         m_isLoading = false;
         Q_EMIT changed();
         return;
@@ -136,16 +163,47 @@ void BaseSearchBottomSheet::search()
 QCoro::Task<std::optional<boost::json::value>> BaseSearchBottomSheet::ask(Reading reading, QString query)
 {
     const QString url = m_params.url + QString::fromLatin1(QUrl::toPercentEncoding(query));
-    if (reading == Reading::Groups)
-        return m_calls.searchGroupsInBottomSheet(url);
-    return m_calls.searchInBottomSheet(url);
+    switch (reading) {
+    case Reading::Groups:
+        co_return co_await m_calls.searchGroupsInBottomSheet(url);
+    case Reading::Insight: {
+        boost::json::object body = SheetRequests::insightBody(query, m_params);
+        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
+    }
+    case Reading::InsightCloud: {
+        boost::json::object body = SheetRequests::insightCloudBody(query, m_params);
+        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
+    }
+    case Reading::Vlinks: {
+        boost::json::object body = SheetRequests::vlinksBody(query, m_params);
+        co_return co_await m_calls.searchVlinksInBottomSheet(m_params.url, std::move(body));
+    }
+    case Reading::ElementConnect:
+    case Reading::ElementConnectTable: {
+        boost::json::object body =
+            SheetRequests::elementConnectBody(query, m_params, reading == Reading::ElementConnect);
+        std::optional<boost::json::object> options = co_await m_calls.getElementConnectOptions(std::move(body));
+        if (!options)
+            co_return std::nullopt;
+        co_return boost::json::value(std::move(*options));
+    }
+    case Reading::AttributeUser:
+    case Reading::AttributeObjRef: {
+        boost::json::object body = SheetRequests::queryBody(query, m_params);
+        co_return co_await m_calls.searchInBottomSheetMethodPost(m_params.url, reading == Reading::AttributeObjRef,
+                                                                 std::move(body));
+    }
+    default:
+        co_return co_await m_calls.searchInBottomSheet(url);
+    }
 }
 
 QCoro::Task<> BaseSearchBottomSheet::run(Reading reading, QString query, bool initial, int generation)
 {
     const std::shared_ptr<bool> alive = m_alive;
     std::optional<boost::json::value> answer = co_await ask(reading, query);
-    const bool fallback = initial && reading != Reading::Epics && reading != Reading::Sprints;
+    const bool fallback = initial && (reading == Reading::People || reading == Reading::Groups
+                                      || reading == Reading::Default);
     if (*alive && fallback && (!answer || isEmptyAnswer(*answer)))
     {
         const QString retry = QStringLiteral("a");
@@ -160,31 +218,102 @@ QCoro::Task<> BaseSearchBottomSheet::run(Reading reading, QString query, bool in
     Q_EMIT changed();
 }
 
-void BaseSearchBottomSheet::apply(Reading reading, const boost::json::value &answer, bool initial)
+std::optional<boost::json::array> BaseSearchBottomSheet::itemsOf(Reading reading, const boost::json::value &answer) const
 {
+    const auto mapsOf = [](const boost::json::value &list) -> std::optional<boost::json::array> {
+        if (!list.is_array())
+            return std::nullopt;
+        boost::json::array items;
+        for (const auto &entry : list.get_array()) {
+            if (entry.is_object())
+                items.push_back(entry);
+        }
+        return items;
+    };
+    // The asset attribute searches keep the list when nothing came back.
+    const auto nonEmpty = [](std::optional<boost::json::value> list) -> std::optional<boost::json::array> {
+        if (!list || !list->is_array() || list->get_array().empty())
+            return std::nullopt;
+        return list->get_array();
+    };
     switch (reading) {
     case Reading::People:
-    case Reading::Groups: {
-        boost::json::array items;
-        if (answer.is_array()) {
-            for (const auto &entry : answer.get_array()) {
-                if (entry.is_object())
-                    items.push_back(entry);
-            }
-        }
-        m_searchResults = std::move(items);
-        break;
-    }
+    case Reading::Groups:
+        return mapsOf(answer).value_or(boost::json::array());
     case Reading::Default:
-        m_searchResults = SheetItems::defaultItems(answer);
-        break;
+        return SheetItems::defaultItems(answer);
     case Reading::Epics:
-        (initial ? m_epicNames : m_searchResults.emplace()) = SheetItems::epicNames(answer);
-        break;
+        return SheetItems::epicNames(answer);
     case Reading::Sprints:
-        m_sprintGroups = answer.is_object() ? answer.get_object() : boost::json::object();
-        break;
+        return std::nullopt;
+    case Reading::Insight:
+    case Reading::InsightCloud:
+        return mapsOf(answer);
+    case Reading::Vlinks:
+        return answer.is_array() ? mapsOf(SheetRequests::withoutTotalNumber(answer.get_array())) : std::nullopt;
+    case Reading::ElementConnect:
+    case Reading::ElementConnectTable: {
+        // An empty map is what a failed options request gives.
+        if (!answer.is_object() || answer.get_object().empty())
+            return std::nullopt;
+        const QString base = m_options.baseUrl ? m_options.baseUrl() : QString();
+        return reading == Reading::ElementConnect ? SheetRequests::elementConnectOptions(answer.get_object(), base)
+                                                  : SheetRequests::elementConnectRows(answer.get_object(), false);
     }
+    case Reading::AttributeGet: {
+        const auto member = [&]() -> std::optional<boost::json::value> {
+            switch (*kind()) {
+            case FieldApiTypeEnum::GetObjectTypeAttributeProject:
+            case FieldApiTypeEnum::GetObjectTypeAttributeBitbucketRepo:
+                return SheetRequests::memberOf(answer, "values");
+            case FieldApiTypeEnum::GetObjectTypeAttributeStatus:
+                return SheetRequests::memberOf(answer, "statuses");
+            case FieldApiTypeEnum::GetObjectTypeAttributeGroup:
+                return SheetRequests::memberOf(answer, "groups");
+            default:
+                return answer;
+            }
+        };
+        return nonEmpty(member());
+    }
+    case Reading::AttributeUser:
+        return nonEmpty(SheetRequests::memberOf(answer, "users"));
+    case Reading::AttributeObjRef:
+        return nonEmpty(answer);
+    }
+    return std::nullopt;
+}
+
+void BaseSearchBottomSheet::apply(Reading reading, const boost::json::value &answer, bool initial)
+{
+    if (reading == Reading::Sprints) {
+        m_sprintGroups = answer.is_object() ? answer.get_object() : boost::json::object();
+        return;
+    }
+    std::optional<boost::json::array> items = itemsOf(reading, answer);
+    if (!items)
+        return;
+    (reading == Reading::Epics && initial ? m_epicNames : m_searchResults.emplace()) = std::move(*items);
+}
+
+std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections() const
+{
+    const SheetField &field = m_options.field;
+    if (field.fieldId != QLatin1String("project") || field.sections.isEmpty())
+        return std::nullopt;
+    const boost::json::array &items = m_searchResults && !m_searchResults->empty() ? *m_searchResults : field.items;
+    std::vector<SheetSection> out;
+    for (const QString &label : field.sections) {
+        SheetSection block{label, {}};
+        for (const auto &item : items) {
+            const auto section = SheetRequests::memberOf(item, "section");
+            if (section && section->is_string() && QString::fromUtf8(section->get_string().c_str()) == label)
+                block.items.push_back(item);
+        }
+        if (!block.items.empty())
+            out.push_back(std::move(block));
+    }
+    return out;
 }
 
 std::vector<SheetSection> BaseSearchBottomSheet::sections() const
@@ -193,6 +322,8 @@ std::vector<SheetSection> BaseSearchBottomSheet::sections() const
     if (kind() == FieldApiTypeEnum::GetVersions)
         return SheetItems::versionSections(base, translated("unreleasedVersions", "Unreleased"),
                                            translated("releasedVersions", "Released"));
+    if (auto projects = projectSections())
+        return std::move(*projects);
     if (!m_searchResults && kind() == FieldApiTypeEnum::GetSprints) {
         std::vector<SheetSection> out = SheetItems::sprintSections(m_sprintGroups, m_options.isCloud && m_options.isCloud());
         for (auto &section : out)

@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "core_widgets/seach_bottom_sheet/array_search_bottom_sheet_params.h"
+#include "core_widgets/seach_bottom_sheet/sheet_field.h"
 #include "core_widgets/seach_bottom_sheet/sheet_section.h"
 
 #include <QObject>
@@ -18,9 +19,10 @@ class SearchCalls;
 
 /// The single-select picker: the search text, the list as sections, the
 /// loading mark and the pick. Locally it filters the offered items; remotely
-/// it asks the kind's search, at once or after a pause in typing. Only the
-/// newest request's answer fills the list and ends the loading mark, so a
-/// late answer to an older text never replaces a newer one.
+/// it asks the kind's search, after a pause in typing for the people, group,
+/// epic, sprint and default searches and at once for the add-on and asset
+/// attribute ones. Only the newest request's answer fills the list and ends
+/// the loading mark, so a late answer to an older text never replaces a newer one.
 class BaseSearchBottomSheet : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
         std::function<bool()> isCloud;
         /// The translation of a key, or the fallback.
         std::function<QString(const QString &key, const QString &fallback)> translate;
+        /// The active account's base URL, for add-on images given by path.
+        std::function<QString()> baseUrl;
+        /// The field the sheet serves; empty outside a form.
+        SheetField field;
     };
 
     BaseSearchBottomSheet(ArraySearchBottomSheetParams params, Clock &clock, SearchCalls &calls, Options options,
@@ -66,7 +72,23 @@ Q_SIGNALS:
     void closed();
 
 private:
-    enum class Reading { People, Groups, Default, Epics, Sprints };
+    enum class Reading {
+        People,
+        Groups,
+        Default,
+        Epics,
+        Sprints,
+        Insight,
+        InsightCloud,
+        Vlinks,
+        ElementConnect,
+        ElementConnectTable,
+        AttributeGet,
+        AttributeUser,
+        AttributeObjRef,
+    };
+    static bool isDebounced(Reading reading);
+    static bool needsUrl(Reading reading);
     bool isRemote() const { return m_params.isLocalSearch.has_value() && !*m_params.isLocalSearch; }
     std::optional<FieldApiTypeEnum> kind() const { return m_params.apiType; }
     std::optional<Reading> readingOfKind() const;
@@ -74,6 +96,8 @@ private:
     QCoro::Task<> run(Reading reading, QString query, bool initial, int generation);
     QCoro::Task<std::optional<boost::json::value>> ask(Reading reading, QString query);
     void apply(Reading reading, const boost::json::value &answer, bool initial);
+    std::optional<boost::json::array> itemsOf(Reading reading, const boost::json::value &answer) const;
+    std::optional<std::vector<SheetSection>> projectSections() const;
     QString translated(const char *key, const char *fallback) const;
 
     ArraySearchBottomSheetParams m_params;

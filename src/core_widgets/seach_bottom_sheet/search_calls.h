@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
 #include <optional>
@@ -18,7 +19,22 @@ public:
     /// GET: the answer's "users" member when the answer is a map that has
     /// one, else the answer itself.
     virtual QCoro::Task<std::optional<boost::json::value>> searchInBottomSheet(QString url) = 0;
+    /// GET: a bare list, else the first present of "users", "suggestions" and "sections".
+    virtual QCoro::Task<std::optional<boost::json::value>> searchUsersInBottomSheet(QString url) = 0;
     /// GET: the "groups" array of the answer's "groups" object, else the
     /// answer's "suggestions".
     virtual QCoro::Task<std::optional<boost::json::value>> searchGroupsInBottomSheet(QString url) = 0;
+    /// GET: the answer's "results".
+    virtual QCoro::Task<std::optional<boost::json::value>> searchOtherFieldInBottomSheet(QString url) = 0;
+    /// POST: the answer's "objects", else its "results".
+    virtual QCoro::Task<std::optional<boost::json::value>> searchInsightInBottomSheet(QString url,
+                                                                                      boost::json::object body) = 0;
+    /// POST: the answer's "issues".
+    virtual QCoro::Task<std::optional<boost::json::value>> searchVlinksInBottomSheet(QString url,
+                                                                                     boost::json::object body) = 0;
+    /// POST: the answer; with the asset flag it must be a list of Assets objects.
+    virtual QCoro::Task<std::optional<boost::json::value>> searchInBottomSheetMethodPost(QString url, bool isAsset,
+                                                                                         boost::json::object body) = 0;
+    /// POST of an external-data field's options: the answer map, empty on failure.
+    virtual QCoro::Task<std::optional<boost::json::object>> getElementConnectOptions(boost::json::object body) = 0;
 };

@@ -26,7 +26,7 @@ QString nameOf(const boost::json::value &item)
 {
     if (!item.is_object())
         return textOf(item);
-    for (std::string_view key : {"displayName", "name", "value", "key"}) {
+    for (std::string_view key : {"displayName", "name", "value", "key", "label"}) {
         if (const auto *value = member(item, key); value && !value->is_null())
             return textOf(*value);
     }

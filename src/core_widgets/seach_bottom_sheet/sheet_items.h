@@ -15,7 +15,7 @@
 namespace SheetItems {
 
 /// What a row shows for an item: a text itself, else a map's "displayName",
-/// "name", "value" or "key", in that order.
+/// "name", "value", "key" or "label", in that order.
 QString nameOf(const boost::json::value &item);
 
 /// The items whose name contains the text (case-insensitive, blanks count),
