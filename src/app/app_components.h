@@ -6,3 +6,7 @@ class GetIt;
 /// Adds the app-wide business-logic components to the scope above the root
 /// view; they take their services from `services`.
 void registerAppComponents(ComponentScope &scope, GetIt &services);
+
+/// Puts the welcome pages' controller into `services`; ending the pages asks
+/// the AppBloc of `components` to read the login state again.
+void registerWelcomeController(GetIt &services, ComponentScope &components);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_update_check.h"
+#include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/login/login_screens.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -32,6 +37,13 @@ struct AppScope
         Theme::instance().setSource(themeManager, nullptr);
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
+        services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase()));
+        services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
+            app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
+            NotificationsApiCalls::Device{}));
+        registerAppComponents(components, services);
+        registerLoginAdapters(services, components);
+        registerWelcomeController(services, components);
     }
 
     /// Lets the engine's singletons come from this scope.
@@ -43,4 +55,6 @@ struct AppScope
     std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
         clock, themeManager, QString(),
         AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
+    /// The app-wide components; they go before the services they use.
+    ComponentScope components;
 };
