@@ -89,10 +89,16 @@ QCoro::Task<> AppBloc::handleReadUser(ReadUser event)
 QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
 {
     auto onUserAdded = std::move(event.onUserAdded);
+    const std::optional<User> user = co_await storeLogin(std::move(event));
+    if (user && onUserAdded)
+        onUserAdded(*user);
+}
+
+QCoro::Task<std::optional<User>> AppBloc::storeLogin(AddUserToDatabase event)
+{
+    std::optional<User> user;
     try {
-        const User user = co_await m_services.accounts().addUserToDatabase(std::move(event));
-        if (onUserAdded)
-            onUserAdded(user);
+        user = co_await m_services.accounts().addUserToDatabase(std::move(event));
     } catch (const std::exception &error) {
         qCWarning(lcAppBloc) << "the login was not stored:" << error.what();
         if (const auto *stored = dynamic_cast<const DatabaseError *>(&error);
@@ -101,6 +107,7 @@ QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
     }
     // Also after a failure: the root view shows what the stored flags say.
     add(ReadUser{});
+    co_return user;
 }
 
 QString AppBloc::buildHeaderBasedOnEnum(AccountAuthenticationType type, const model::JiraUser &user,

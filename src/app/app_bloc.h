@@ -38,6 +38,11 @@ public:
                                           const QString &cookies = {}, const QString &password = {},
                                           const QString &token = {});
 
+    /// Stores the login as the active account and then reads the login
+    /// state again; the stored record, or none when storing failed (the
+    /// user has been told about a keychain that cannot be reached).
+    QCoro::Task<std::optional<User>> storeLogin(AddUserToDatabase event);
+
 protected:
     QCoro::Task<> onEvent(AppEvent event) override;
 

@@ -1,11 +1,18 @@
 #include "app/app_components.h"
 
 #include "app/app_bloc.h"
+#include "app/app_login_accounts.h"
 #include "app/app_services.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "theme/theme.h"
+#include "network/extensions/notifications/push_registration.h"
+#include "screens/login/common/login_gate.h"
+#include "screens/login/credentials/credentials_bloc.h"
+#include "screens/login/generate_token/generate_token_bloc.h"
+#include "screens/login/validate_url/validate_url_bloc.h"
+#include "screens/welcome_screen/welcome_controller.h"
 #include "theme_manager/theme_cubit.h"
 
 #include <stdexcept>
@@ -30,6 +37,29 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     scope.add<AppBloc>([&app, &services] {
         return std::make_unique<AppBloc>(app, [&services] { return loadCertificates(services); });
     });
+    // The login components share one gate and one way into the app state.
+    scope.add<LoginGate>([] { return std::make_unique<LoginGate>(); });
+    scope.add<LoginAccounts>([&scope, &app]() -> std::unique_ptr<LoginAccounts> {
+        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app.appDatabase());
+    });
+    scope.add<ValidateUrlBloc>([&services] { return std::make_unique<ValidateUrlBloc>(*services.get<CertificatesManager>()); });
+    scope.add<CredentialsBloc>([&scope, &services, &app] {
+        const QString fixedUrl = app.session.brandConfig ? app.session.brandConfig->fixedServerUrl : QString();
+        return std::make_unique<CredentialsBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
+                                                 scope.get<LoginGate>(), fixedUrl);
+    });
+    scope.add<GenerateTokenBloc>([&scope, &services] {
+        return std::make_unique<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
+                                                   scope.get<LoginGate>());
+    });
     scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
+}
+
+void registerWelcomeController(GetIt &services, ComponentScope &components)
+{
+    services.registerLazySingleton<WelcomeController>([&services, &components] {
+        return std::make_shared<WelcomeController>(services.get<AppServices>()->preferences(),
+                                                   [&components] { components.get<AppBloc>().add(ReadUser{}); });
+    });
 }

@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
+#include "screens/login/login_screens.h"
 
 #include <QUrl>
 
@@ -14,9 +15,12 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     navigator.registerScreen(QStringLiteral("empty"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
 
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
-    for (const QString &name : {QStringLiteral("welcome"), QStringLiteral("url"), QStringLiteral("home"),
-                                QStringLiteral("accountList"), QStringLiteral("shakeFeedback"),
-                                QStringLiteral("ssoRelogin"), QStringLiteral("generateToken"),
-                                QStringLiteral("tempoToken"), CertificatePrompt::pickerScreen})
+    navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
+                             {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
+    for (const QString &name : {QStringLiteral("home"), QStringLiteral("accountList"),
+                                QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
+                                QStringLiteral("switchToVantry"), QStringLiteral("tempoToken"),
+                                CertificatePrompt::pickerScreen})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
+    registerLoginScreens(navigator);
 }

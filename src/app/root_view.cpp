@@ -12,6 +12,7 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "screens/login/login_screens.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screens.h"
 
@@ -25,6 +26,8 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
     registerAppScreens(app.navigator(), app.session);
+    registerLoginAdapters(services, components);
+    registerWelcomeController(services, components);
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -10,6 +10,9 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/login/login_screens.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -38,6 +41,12 @@ struct AppScope
         theme().setAnimated(false);
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
+        services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase()));
+        services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
+            app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
+            NotificationsApiCalls::Device{}));
+        registerLoginAdapters(services, *components);
+        registerWelcomeController(services, *components);
     }
 
     /// Lets the engine's singletons come from this scope.

@@ -157,6 +157,15 @@ QCoro::Task<int> AppDatabase::deleteUserWithUsername(QString baseUrl, QString us
     });
 }
 
+QCoro::Task<int> AppDatabase::deleteUsersWithAccountId(QString accountId)
+{
+    return write<int>(User::table().name, [accountId](DatabaseSession &session) {
+        if (accountId.isEmpty())
+            return 0;
+        return RowStatements::remove(session, User::table(), QString::fromLatin1("\"account_id\" = ?"), {accountId});
+    });
+}
+
 std::unique_ptr<WatchedQuery<User>> AppDatabase::getAllUsers()
 {
     return std::make_unique<WatchedQuery<User>>(&m_notifier, QStringList{User::table().name}, [this] {

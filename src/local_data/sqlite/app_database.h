@@ -53,6 +53,8 @@ public:
     QCoro::Task<bool> checkUser(QString baseUrl, QString username);
     QCoro::Task<int> deleteUser(User user);
     QCoro::Task<int> deleteUserWithUsername(QString baseUrl, QString username);
+    /// Deletes every account with the account id; an empty id matches none.
+    QCoro::Task<int> deleteUsersWithAccountId(QString accountId);
     /// Every account, display name descending, rows without a name last.
     std::unique_ptr<WatchedQuery<User>> getAllUsers();
     /// Writes every column of the row with the user's id; answers whether one changed.

@@ -10,6 +10,7 @@
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
+#include "support/fake_jira/login_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -103,6 +104,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
+        LoginRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }

@@ -59,7 +59,10 @@ std::optional<boost::json::value> findUser(const SeedData &seed, const RecordedR
             const auto *value = object.if_contains(field);
             return !wanted.isNull() && value && value->is_string() && value->get_string() == wanted.toStdString();
         };
-        if (matches("accountId", "accountId") || matches("name", "username") || matches("key", "key"))
+        // A loopback site never carries the Cloud domain, so a Cloud client
+        // asks it for an account id under "username".
+        if (matches("accountId", "accountId") || matches("name", "username") || matches("key", "key")
+            || matches("accountId", "username"))
             return user;
     }
     return std::nullopt;

@@ -1,0 +1,88 @@
+#include "screens/login/credentials/credentials_adapter.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/login/common/login_screen_names.h"
+#include "screens/login/credentials/credentials_bloc.h"
+
+#include <QDesktopServices>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace {
+
+struct KindName
+{
+    QString operator()(const CredentialsInitial &) const { return QStringLiteral("Initial"); }
+    QString operator()(const CredentialsLoading &) const { return QStringLiteral("Loading"); }
+    QString operator()(const CredentialsEmpty &) const { return QStringLiteral("Empty"); }
+    QString operator()(const CredentialsError &) const { return QStringLiteral("Error"); }
+    QString operator()(const CredentialCheckUser &) const { return QStringLiteral("CheckUser"); }
+    QString operator()(const CredentialsSuccess &) const { return QStringLiteral("Success"); }
+};
+
+StateView viewOf(const CredentialsState &state)
+{
+    return StateView{std::visit(KindName{}, state.value), {}};
+}
+
+const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
+
+} // namespace
+
+CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
+                                       QObject *parent)
+    : BlocAdapter(parent)
+    , m_bloc(bloc)
+    , m_navigator(navigator)
+    , m_toasts(toasts)
+    , m_dialogs(dialogs)
+{
+    m_handled = bloc.state().serial;
+    follow(bloc, viewOf);
+    connect(&bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc.state()); });
+}
+
+CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *engine, QJSEngine *)
+{
+    CredentialsAdapter *adapter = scopeOf(engine).get<CredentialsAdapter>().get();
+    QQmlEngine::setObjectOwnership(adapter, QQmlEngine::CppOwnership);
+    return adapter;
+}
+
+void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
+{
+    m_bloc.add(LoginOnPressed{username, password, siteUrl});
+}
+
+QString CredentialsAdapter::customerAppLink(const QString &siteUrl, const QString &userName)
+{
+    return QStringLiteral("vantry://vantry_url_scheme/login?baseurl=") + siteUrl + QStringLiteral("&username=") + userName;
+}
+
+void CredentialsAdapter::react(const CredentialsState &state)
+{
+    if (state.serial == m_handled)
+        return;
+    m_handled = state.serial;
+    if (const auto *empty = state.as<CredentialsEmpty>()) {
+        m_toasts.show(empty->message);
+    } else if (const auto *customer = state.as<CredentialCheckUser>()) {
+        const QUrl link(customerAppLink(customer->url, customer->userName), QUrl::TolerantMode);
+        if (!QDesktopServices::openUrl(link))
+            m_navigator.push(LoginScreenNames::switchToVantry);
+    } else if (const auto *error = state.as<CredentialsError>()) {
+        QString title = QStringLiteral("Alert");
+        QString message = QStringLiteral("An error has occurred , please try again later.");
+        if (error->statusCode == 403) {
+            title = QStringLiteral("Captcha required");
+            message = QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again.");
+        } else if (error->statusCode == 401) {
+            message = QStringLiteral("The user name or password is not correct.");
+        }
+        [[maybe_unused]] auto alert = m_dialogs.alertDialog(title, message, kOkOnly);
+    }
+}

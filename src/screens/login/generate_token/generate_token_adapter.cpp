@@ -1,0 +1,88 @@
+#include "screens/login/generate_token/generate_token_adapter.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/login/common/login_screen_names.h"
+#include "screens/login/generate_token/generate_token_bloc.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+struct KindName
+{
+    QString operator()(const GenerateTokenInitial &) const { return QStringLiteral("Initial"); }
+    QString operator()(const GenerateTokenLoading &) const { return QStringLiteral("Loading"); }
+    QString operator()(const GenerateTokenInvalidData &) const { return QStringLiteral("InvalidData"); }
+    QString operator()(const GenerateTokenError &) const { return QStringLiteral("Error"); }
+    QString operator()(const GenerateTokenSuccess &) const { return QStringLiteral("Success"); }
+    QString operator()(const GenerateTokenGoToWebView &) const { return QStringLiteral("GoToWebView"); }
+};
+
+StateView viewOf(const GenerateTokenState &state)
+{
+    return StateView{std::visit(KindName{}, state.value), {}};
+}
+
+} // namespace
+
+GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts,
+                                           Dialogs &dialogs, QObject *parent)
+    : BlocAdapter(parent)
+    , m_bloc(bloc)
+    , m_navigator(navigator)
+    , m_toasts(toasts)
+    , m_dialogs(dialogs)
+{
+    m_handled = bloc.state().serial;
+    follow(bloc, viewOf);
+    connect(&bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc.state()); });
+}
+
+GenerateTokenAdapter *GenerateTokenAdapter::create(QQmlEngine *engine, QJSEngine *)
+{
+    GenerateTokenAdapter *adapter = scopeOf(engine).get<GenerateTokenAdapter>().get();
+    QQmlEngine::setObjectOwnership(adapter, QQmlEngine::CppOwnership);
+    return adapter;
+}
+
+void GenerateTokenAdapter::login(const QString &siteUrl, const QString &name, const QString &token,
+                                 bool personalAccessToken, const QString &customDomainUrl)
+{
+    m_bloc.add(generate_token::LoginOnPressed{siteUrl, name, token, personalAccessToken, customDomainUrl});
+}
+
+const QString GenerateTokenAdapter::apiTokenPageUrl =
+    QStringLiteral("https://id.atlassian.com/manage-profile/security/api-tokens");
+
+void GenerateTokenAdapter::openTokenPage(const QString &siteUrl, const QString &name, bool personalAccessToken)
+{
+    m_tokenPageOfSite = personalAccessToken;
+    const QString url = siteUrl.toLower().contains(QLatin1String("http")) ? siteUrl : QStringLiteral("https://") + siteUrl;
+    m_bloc.add(GenerateTokenOnPress{url, name});
+}
+
+void GenerateTokenAdapter::react(const GenerateTokenState &state)
+{
+    if (state.serial == m_handled)
+        return;
+    m_handled = state.serial;
+    if (state.as<GenerateTokenInvalidData>()) {
+        m_toasts.show(QStringLiteral("Enter a valid e-mail address and token."));
+    } else if (state.as<GenerateTokenError>()) {
+        [[maybe_unused]] auto alert = m_dialogs.alertDialog(QStringLiteral("Alert"),
+                                                            QStringLiteral("Your e-mail or token is not correct."),
+                                                            DialogButtons{QStringLiteral("cancel"), QString()});
+    } else if (const auto *page = state.as<GenerateTokenGoToWebView>()) {
+        const QString loginUrl = m_tokenPageOfSite
+            ? page->url
+                + QStringLiteral("/secure/ViewProfile.jspa?selectedTab=com.atlassian.pats.pats-plugin:jira-user-personal-access-tokens")
+            : apiTokenPageUrl;
+        m_navigator.push(LoginScreenNames::webView, {{QStringLiteral("loginUrl"), loginUrl},
+                                                     {QStringLiteral("siteUrl"), page->url},
+                                                     {QStringLiteral("isLogin"), false}});
+    }
+}

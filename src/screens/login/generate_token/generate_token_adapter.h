@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/login/generate_token/generate_token_state.h"
+
+class Dialogs;
+class GenerateTokenBloc;
+class Navigator;
+class QJSEngine;
+class QQmlEngine;
+class Toasts;
+
+/// The token screen's view of GenerateTokenBloc.
+class GenerateTokenAdapter : public BlocAdapter
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
+                         QObject *parent = nullptr);
+
+    static GenerateTokenAdapter *create(QQmlEngine *engine, QJSEngine *);
+
+    Q_INVOKABLE void login(const QString &siteUrl, const QString &name, const QString &token,
+                           bool personalAccessToken, const QString &customDomainUrl);
+    /// Opens the page where the user makes a token: the profile's token tab
+    /// of a Data Center site, else the Atlassian account's API-token page.
+    Q_INVOKABLE void openTokenPage(const QString &siteUrl, const QString &name, bool personalAccessToken);
+
+    static const QString apiTokenPageUrl;
+
+private:
+    void react(const GenerateTokenState &state);
+
+    GenerateTokenBloc &m_bloc;
+    Navigator &m_navigator;
+    Toasts &m_toasts;
+    Dialogs &m_dialogs;
+    quint64 m_handled = 0;
+    bool m_tokenPageOfSite = false;
+};

@@ -1,0 +1,45 @@
+#include "screens/login/login_screens.h"
+
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/login/common/login_screen_names.h"
+#include "screens/login/credentials/credentials_adapter.h"
+#include "screens/login/credentials/credentials_bloc.h"
+#include "screens/login/generate_token/generate_token_adapter.h"
+#include "screens/login/generate_token/generate_token_bloc.h"
+#include "screens/login/validate_url/validate_url_adapter.h"
+#include "screens/login/validate_url/validate_url_bloc.h"
+
+#include <QUrl>
+
+void registerLoginScreens(Navigator &navigator)
+{
+    const auto view = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/Trelliq/Login/qml/") + QLatin1String(file));
+    };
+    navigator.registerScreen(LoginScreenNames::url, view("ValidateUrlScreen.qml"));
+    navigator.registerScreen(LoginScreenNames::credentials, view("CredentialsScreen.qml"));
+    navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
+}
+
+void registerLoginAdapters(GetIt &services, ComponentScope &components)
+{
+    // Made on first use: the blocs need the services the start routine adds later.
+    const auto made = [&services, &components](auto make) {
+        return [&services, &components, make] {
+            return make(components, *services.get<Navigator>(), *services.get<Toasts>(), *services.get<Dialogs>());
+        };
+    };
+    services.registerLazySingleton<ValidateUrlAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
+        return std::make_shared<ValidateUrlAdapter>(c.get<ValidateUrlBloc>(), n, t, d);
+    }));
+    services.registerLazySingleton<CredentialsAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
+        return std::make_shared<CredentialsAdapter>(c.get<CredentialsBloc>(), n, t, d);
+    }));
+    services.registerLazySingleton<GenerateTokenAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
+        return std::make_shared<GenerateTokenAdapter>(c.get<GenerateTokenBloc>(), n, t, d);
+    }));
+}

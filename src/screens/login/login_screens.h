@@ -1,0 +1,12 @@
+#pragma once
+
+class ComponentScope;
+class GetIt;
+class Navigator;
+
+/// Names the login screens' views on the navigator.
+void registerLoginScreens(Navigator &navigator);
+
+/// Puts the login screens' adapters, over the app-wide login components of
+/// `components`, into `services` for the QML singletons.
+void registerLoginAdapters(GetIt &services, ComponentScope &components);

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.CoreWidgets
+import Trelliq.Navigation as Nav
+import Trelliq.Login
+
+// The password login of a Data Center site.
+Page {
+    id: screen
+
+    property string siteUrl
+    property string username
+
+    objectName: "credentials"
+
+    header: ToolBar {
+        ToolButton {
+            text: "‹"
+            onClicked: Nav.Navigator.pop()
+        }
+    }
+
+    function login(): void {
+        CredentialsAdapter.login(usernameField.text, passwordField.text, screen.siteUrl);
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 100, 600)
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Login")
+            font.pixelSize: 28
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Login details")
+        }
+        AppFormField {
+            id: usernameField
+
+            objectName: "usernameField"
+            Layout.fillWidth: true
+            text: screen.username
+            hintText: qsTr("Username")
+            icon: "👤"
+        }
+        AppFormField {
+            id: passwordField
+
+            objectName: "passwordField"
+            Layout.fillWidth: true
+            hintText: qsTr("Password")
+            hiddenText: true
+            icon: "🙈"
+            alternateIcon: "👁"
+            onEditingComplete: screen.login()
+        }
+        SubmitButton {
+            objectName: "credentialsLoginButton"
+            Layout.fillWidth: true
+            label: qsTr("Login")
+            textSize: 16
+            loading: CredentialsAdapter.kind === "Loading"
+            pressAction: () => screen.login()
+        }
+    }
+}

@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.CoreWidgets
+import Trelliq.Navigation as Nav
+import Trelliq.Login
+
+// The token login: e-mail and API token on Cloud, user name and personal
+// access token on Data Center (opened with the account's `baseUrl` when the
+// site refused its token).
+Page {
+    id: screen
+
+    property string baseUrl
+    property string siteUrl: baseUrl
+    property string customDomainUrl
+    property bool personalAccessToken: baseUrl !== ""
+    property string name
+
+    objectName: "generateToken"
+
+    header: ToolBar {
+        ToolButton {
+            text: "‹"
+            onClicked: Nav.Navigator.pop()
+        }
+    }
+
+    function login(): void {
+        GenerateTokenAdapter.login(screen.siteUrl, nameField.text, tokenField.text, screen.personalAccessToken,
+                                   screen.customDomainUrl);
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 100, 600)
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Login")
+            font.pixelSize: 28
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Login details")
+        }
+        AppFormField {
+            id: nameField
+
+            objectName: "nameField"
+            Layout.fillWidth: true
+            text: screen.name
+            hintText: screen.personalAccessToken ? qsTr("Username") : qsTr("Email")
+            icon: "👤"
+        }
+        AppFormField {
+            id: tokenField
+
+            objectName: "tokenField"
+            Layout.fillWidth: true
+            hintText: qsTr("Token")
+            hiddenText: true
+            icon: "🔑"
+            onEditingComplete: screen.login()
+        }
+        Label {
+            Layout.alignment: Qt.AlignRight
+            text: "<u>" + qsTr("Generate token") + "</u>"
+            textFormat: Text.StyledText
+            MouseArea {
+                anchors.fill: parent
+                onClicked: GenerateTokenAdapter.openTokenPage(screen.siteUrl, nameField.text, screen.personalAccessToken)
+            }
+        }
+        SubmitButton {
+            objectName: "tokenLoginButton"
+            Layout.fillWidth: true
+            label: qsTr("Login")
+            textSize: 16
+            loading: GenerateTokenAdapter.kind === "Loading"
+            pressAction: () => screen.login()
+        }
+    }
+}

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.CoreWidgets
+import Trelliq.Navigation as Nav
+import Trelliq.Login
+
+// Where every login starts: the site address, then the password path or
+// single sign-on.
+Page {
+    id: screen
+
+    property bool showBackButton: false
+    property string baseUrl
+
+    objectName: "url"
+
+    Component.onCompleted: ValidateUrlAdapter.reset()
+
+    header: ToolBar {
+        visible: screen.showBackButton
+        ToolButton {
+            text: "‹"
+            onClicked: Nav.Navigator.pop()
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 100, 600)
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Login")
+            font.pixelSize: 28
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Select login method")
+        }
+        AppFormField {
+            id: urlField
+
+            objectName: "urlField"
+            Layout.fillWidth: true
+            text: screen.baseUrl
+            hintText: qsTr("Your website URL")
+            inputMethodHints: Qt.ImhUrlCharactersOnly
+            icon: "?"
+            onEditingComplete: {
+                if (ValidateUrlAdapter.kind !== "BasicLoading")
+                    ValidateUrlAdapter.basicLogin(urlField.text);
+            }
+        }
+        SubmitButton {
+            objectName: "urlLoginButton"
+            Layout.fillWidth: true
+            label: qsTr("Login")
+            loading: ValidateUrlAdapter.kind === "BasicLoading"
+            pressAction: () => ValidateUrlAdapter.basicLogin(urlField.text)
+        }
+        SubmitButton {
+            objectName: "ssoButton"
+            Layout.fillWidth: true
+            label: qsTr("SSO login using web")
+            loading: ValidateUrlAdapter.kind === "SSOLoading"
+            pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
+        }
+    }
+}

@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.WelcomeScreen
+
+// The onboarding of a first start: five pages to swipe through, a page
+// indicator, a skip control on the first four and "Let's Start" on the last.
+Page {
+    id: screen
+
+    required property string appName
+
+    objectName: "welcome"
+
+    onHeightChanged: WelcomeController.measure(height, width)
+    onWidthChanged: WelcomeController.measure(height, width)
+
+    readonly property var pages: [
+        { title: WelcomeController.welcomeTitle(screen.appName),
+          body: "Take your work with you wherever you go with " + screen.appName
+                + "! Quickly and easily manage your projects and tasks on the fly.",
+          hint: "Swipe to learn more." },
+        { title: "Create new issues in a snap",
+          body: "Create new issues is fast and easy. You can create issues with all the custom fields you need. You can also take advantage of our seamless third party integrations to customize your issues even further.",
+          hint: "" },
+        { title: "Unlock insights anywhere with powerful dashboards",
+          body: "Get real-time access to Jira dashboards and stay informed about the latest developments\nin your projects, all from your mobile device.",
+          hint: "" },
+        { title: "Powerful search & quick actions",
+          body: "Finding and taking action on issues has never been easier. Quickly search and sort through your issues, and take action on them with just a few taps.",
+          hint: "" },
+        { title: "Deliver Exceptional customer service on the go",
+          body: "Support your service desk customers and respond to requests quickly. Stay on top of your workload by tracking SLAs, managing your queues, and receiving timely notifications.",
+          hint: "" }
+    ]
+    // Pages 3 and 5 have dark illustrations: white controls there.
+    readonly property bool lightControls: carousel.currentIndex === 2 || carousel.currentIndex === 4
+    readonly property real textMargin: 16 + 8 * WelcomeController.sizeClass
+
+    SwipeView {
+        id: carousel
+
+        objectName: "welcomeCarousel"
+        anchors.fill: parent
+
+        Repeater {
+            model: WelcomeController.pageCount
+
+            delegate: Rectangle {
+                id: page
+
+                required property int index
+                readonly property var modelData: screen.pages[index]
+
+                color: page.index === 2 || page.index === 4 ? Theme.colors.LoginScreenMain : Theme.colors.Background
+
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * screen.textMargin
+                    spacing: 16
+
+                    Label {
+                        width: parent.width
+                        text: page.modelData.title
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: 24
+                        font.bold: true
+                        color: page.index === 2 || page.index === 4 ? "white" : Theme.colors.LoginScreenMain
+                    }
+                    Label {
+                        width: parent.width
+                        text: page.modelData.body
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: page.index === 2 || page.index === 4 ? "white" : Theme.colors.Hint
+                    }
+                    Label {
+                        width: parent.width
+                        visible: page.modelData.hint !== ""
+                        text: page.modelData.hint
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Button {
+                        objectName: "letsStartButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: page.index === WelcomeController.pageCount - 1
+                        text: "Let's Start"
+                        onClicked: WelcomeController.finish()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 56
+
+        Row {
+            objectName: "pageIndicator"
+            anchors.centerIn: parent
+            spacing: 8
+
+            Repeater {
+                model: carousel.count
+
+                delegate: Rectangle {
+                    required property int index
+
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: screen.lightControls ? "white" : "grey"
+                    opacity: index === carousel.currentIndex ? 1 : 0.45
+                    Behavior on opacity { NumberAnimation { duration: 300 } }
+                }
+            }
+        }
+
+        ToolButton {
+            objectName: "skipButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: carousel.currentIndex < WelcomeController.pageCount - 1
+            text: qsTr("Skip").toUpperCase()
+            palette.buttonText: screen.lightControls ? "white" : Theme.colors.PrimaryColor
+            onClicked: WelcomeController.finish()
+        }
+    }
+}

@@ -1,0 +1,183 @@
+#include "screens/login/credentials/credentials_bloc.h"
+
+#include "login_fixture.h"
+
+#include "network/common/auth_headers.h"
+#include "support/fake_jira/login_routes.h"
+
+#include <QFile>
+
+namespace {
+
+using fake_jira::FakeResponse;
+using fake_jira::RecordedRequest;
+using fake_jira::RouteParams;
+
+bool settled(const CredentialsState &state)
+{
+    return !state.as<CredentialsLoading>() && !state.as<CredentialsInitial>();
+}
+
+class CredentialsBlocTest : public LoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        startSite(Deployment::DataCenter);
+        bloc = std::make_unique<CredentialsBloc>(*accounts, *push, gate, siteUrl());
+    }
+
+    void TearDown() override
+    {
+        bloc.reset();
+        LoginFixture::TearDown();
+    }
+
+    CredentialsState login(const QString &username, const QString &password, const QString &url)
+    {
+        const auto states = runUntil(*bloc, LoginOnPressed{username, password, url}, settled);
+        return states.empty() ? CredentialsState{} : states.back();
+    }
+
+    void answerUser(FakeResponse response)
+    {
+        site->route("GET", QStringLiteral("/rest/api/2/user"),
+                    [response](const RecordedRequest &, const RouteParams &) { return response; },
+                    fake_jira::FakeJira::Access::Anonymous);
+    }
+
+    qsizetype userLookups() const { return site->requestsTo(QStringLiteral("/rest/api/2/user")).size(); }
+
+    std::unique_ptr<CredentialsBloc> bloc;
+};
+
+TEST_F(CredentialsBlocTest, PasswordLoginStoresTheAccountWithItsSecretInTheSecureStore)
+{
+    const CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsSuccess>());
+    EXPECT_EQ(state.as<CredentialsSuccess>()->displayName, QStringLiteral("Demo User"));
+
+    const QList<User> users = storedUsers();
+    ASSERT_EQ(users.size(), 1);
+    const QString header = QString::fromLatin1(site->basicAuthorization());
+    EXPECT_EQ(users[0].authentication, header);
+    EXPECT_EQ(users[0].authenticationType, QStringLiteral("Basic"));
+    EXPECT_EQ(users[0].baseUrl, siteUrl());
+    EXPECT_EQ(users[0].username, QStringLiteral("demo"));
+    EXPECT_EQ(users[0].key, QStringLiteral("JIRAUSER10000"));
+    EXPECT_FALSE(users[0].isCloud);
+    ASSERT_TRUE(services->session.currentUser.has_value());
+    EXPECT_EQ(services->session.currentUser->username, QStringLiteral("demo"));
+
+    QFile database(path(QStringLiteral("app.sqlite")));
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(database.readAll().contains(site->basicAuthorization().mid(6))) << "the secret stays out of the file";
+    EXPECT_TRUE(secrets->entries().values().contains(header));
+
+    // The first account had nothing to unregister; it registered once.
+    EXPECT_EQ(unregistrationsSent(), 0);
+    EXPECT_EQ(registrationsSent(), 1);
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/rest/api/2/user")).last().queryValue(QStringLiteral("username")),
+              QStringLiteral("demo"));
+}
+
+TEST_F(CredentialsBlocTest, SecondLoginUnregistersTheActiveAccountFirst)
+{
+    ASSERT_TRUE(login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()).as<CredentialsSuccess>());
+    ASSERT_TRUE(login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()).as<CredentialsSuccess>());
+    EXPECT_EQ(unregistrationsSent(), 1);
+    EXPECT_EQ(registrationsSent(), 2);
+    EXPECT_EQ(storedUsers().size(), 1) << "the same site and user name replace the row";
+}
+
+TEST_F(CredentialsBlocTest, PastedPasswordIsTrimmed)
+{
+    const CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("  demo-password\r\n"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsSuccess>());
+    EXPECT_EQ(storedUsers().value(0).authentication, QString::fromLatin1(site->basicAuthorization()));
+}
+
+TEST_F(CredentialsBlocTest, MissingTextsSendNothing)
+{
+    for (const auto &[username, password] : {std::pair{QStringLiteral("demo"), QString()},
+                                             std::pair{QString(), QStringLiteral("demo-password")},
+                                             std::pair{QStringLiteral("demo"), QStringLiteral("  ")}}) {
+        const CredentialsState state = login(username, password, siteUrl());
+        ASSERT_TRUE(state.as<CredentialsEmpty>());
+        EXPECT_EQ(state.as<CredentialsEmpty>()->message, CredentialsBloc::emptyMessage);
+    }
+    EXPECT_EQ(userLookups(), 0);
+}
+
+TEST_F(CredentialsBlocTest, FailuresCarryTheirStatus)
+{
+    CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("wrong"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsError>());
+    EXPECT_EQ(state.as<CredentialsError>()->statusCode, 401);
+
+    answerUser(FakeResponse::jiraError(403, QStringLiteral("CAPTCHA_CHALLENGE")));
+    state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsError>());
+    EXPECT_EQ(state.as<CredentialsError>()->statusCode, 403);
+
+    // No answer at all.
+    state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), QStringLiteral("http://127.0.0.1:1"));
+    ASSERT_TRUE(state.as<CredentialsError>());
+    EXPECT_EQ(state.as<CredentialsError>()->statusCode, 0);
+    EXPECT_TRUE(storedUsers().isEmpty());
+    EXPECT_EQ(registrationsSent(), 0);
+}
+
+TEST_F(CredentialsBlocTest, WebPageAnswersTellCustomersFromAgents)
+{
+    // The demo user is an agent: the page ends in an error, not in a spinner.
+    answerUser(FakeResponse::html("<html>portal</html>"));
+    CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsError>());
+    EXPECT_EQ(state.as<CredentialsError>()->statusCode, 0);
+
+    fake_jira::LoginRoutes::makeDemoAPortalCustomer(*site, QStringLiteral("demo & portal"));
+    state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialCheckUser>());
+    EXPECT_EQ(state.as<CredentialCheckUser>()->url, siteUrl());
+    EXPECT_EQ(state.as<CredentialCheckUser>()->userName, QStringLiteral("demo & portal"));
+    const RecordedRequest check = site->requestsTo(QStringLiteral("/rest/servicedesk/1/customer/models")).last();
+    EXPECT_EQ(check.header("Authorization"), site->basicAuthorization());
+    EXPECT_TRUE(storedUsers().isEmpty());
+}
+
+TEST_F(CredentialsBlocTest, UserWithoutAvatarsIsStored)
+{
+    answerUser(FakeResponse::json(R"({"name":"demo","key":"K1","displayName":"No Picture"})"));
+    const CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(state.as<CredentialsSuccess>());
+    EXPECT_EQ(storedUsers().value(0).avatarURL.value_or(QString()), QString());
+}
+
+TEST_F(CredentialsBlocTest, UserNamesAreEncodedAndAnEmptyUrlMeansTheBrandSite)
+{
+    login(QStringLiteral("ann&admin=1 x"), QStringLiteral("pw"), QString());
+    ASSERT_EQ(userLookups(), 1) << "the brand's fixed site was asked";
+    const RecordedRequest lookup = site->requestsTo(QStringLiteral("/rest/api/2/user")).last();
+    EXPECT_EQ(lookup.queryValue(QStringLiteral("username")), QStringLiteral("ann&admin=1 x"));
+    EXPECT_TRUE(lookup.queryValue(QStringLiteral("admin")).isNull());
+}
+
+TEST_F(CredentialsBlocTest, OneLoginAtATime)
+{
+    testing_support::StateRecorder<CredentialsBloc> recorder(*bloc);
+    bloc->add(LoginOnPressed{QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()});
+    bloc->add(LoginOnPressed{QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()});
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        return !recorder.states().empty() && recorder.states().back().as<CredentialsSuccess>();
+    }));
+    // Let a second login, if one had started, run to its end.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy(); }));
+    EXPECT_EQ(recorder.states().size(), 2u) << "one loading state, one success";
+    EXPECT_EQ(userLookups(), 1);
+    EXPECT_EQ(registrationsSent(), 1);
+    EXPECT_EQ(storedUsers().size(), 1);
+}
+
+} // namespace
