@@ -6,7 +6,7 @@
 
 // The theme records live in a library without QML; these declarations make
 // them known to QML tooling as read-only value types, so that property reads
-// on Theme.data are checked at build time.
+// on Theme.themeData are checked at build time.
 
 /// QML's name for TextStyle.
 struct TextStyleForeign

@@ -11,7 +11,7 @@ Rectangle {
     required property string imageFile
     required property string documentFile
 
-    color: Theme.data.scaffoldBackground
+    color: Theme.themeData.scaffoldBackground
 
     Column {
         width: parent.width

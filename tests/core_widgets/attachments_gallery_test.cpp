@@ -1,14 +1,10 @@
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "network/app_service/http_client.h"
 #include "support/await.h"
-#include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
-#include "theme/theme.h"
+#include "support/theme_scope.h"
 #include "theme_manager/app_fonts.h"
-#include "theme_manager/theme_manager.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,20 +49,19 @@ protected:
 
     void SetUp() override
     {
-        themeManager.configure(FlavorType::trelliq, GetParam() ? ThemeType::DarkMode : ThemeType::LightMode);
-        Theme::instance().setSource(themeManager, nullptr);
-        scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            clock, themeManager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+        theme.theme->setDark(GetParam());
+        ThemeScope::settle();
+        ASSERT_EQ(theme.theme->dark(), GetParam());
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
         warnings().clear();
         previousHandler = qInstallMessageHandler(collect);
     }
 
     void TearDown() override { qInstallMessageHandler(previousHandler); }
 
-    ManualClock clock;
-    ThemeManager themeManager;
+    ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
-    GetIt scope;
     QTemporaryDir files;
 };
 
@@ -83,7 +78,7 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
     out.close();
     {
         QQmlEngine engine;
-        attachScope(engine, scope);
+        theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
             for (const QQmlError &error : errors)
