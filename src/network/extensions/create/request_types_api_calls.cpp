@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 namespace {
-const QString createClass = QStringLiteral("CreateScreenBloc");
+const QString requestTypesClass = QStringLiteral("CreateScreenBloc");
 const QString experimentalHeader = QStringLiteral("X-ExperimentalApi");
 
 QString url(RequestTypesEndpoints endpoint, const RequestTypesEndpointValues &values = {})
@@ -20,14 +20,14 @@ QString url(RequestTypesEndpoints endpoint, const RequestTypesEndpointValues &va
     return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
 }
 
-RequestTypesEndpointValues ofIssue(QString issueId)
+RequestTypesEndpointValues requestTypesOfIssue(QString issueId)
 {
     RequestTypesEndpointValues values;
     values.issueId = std::move(issueId);
     return values;
 }
 
-boost::json::value asIs(boost::json::value &&body)
+boost::json::value bodyAsIs(boost::json::value &&body)
 {
     return std::move(body);
 }
@@ -73,7 +73,7 @@ boost::json::object RequestTypesApiCalls::requestFieldsMap(const boost::json::va
 QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudRequestTypes()
 {
     CallOptions<boost::json::value> options;
-    options.className = createClass;
+    options.className = requestTypesClass;
     options.headers.set(QStringLiteral("x-experimentalapi"), QStringLiteral("opt-in"));
     options.onErrorCallbackFunction = [](const ApiFailure &) { return boost::json::value(nullptr); };
     const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
@@ -110,8 +110,8 @@ QCoro::Task<Result<QList<boost::json::value>>> RequestTypesApiCalls::getCloudReq
 
 QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)
 {
-    return m_api.getRequest<boost::json::value>(url(RequestTypesEndpoints::getRequestTypes, ofIssue(std::move(issueId))),
-                                                &asIs);
+    return m_api.getRequest<boost::json::value>(url(RequestTypesEndpoints::getRequestTypes, requestTypesOfIssue(std::move(issueId))),
+                                                &bodyAsIs);
 }
 
 QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestTypesApiCalls::getRequestFields(
@@ -119,7 +119,7 @@ QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestType
 {
     using Meta = model::field_meta::ScreenMetaResponsePtr;
     CallOptions<Meta> options;
-    options.className = createClass;
+    options.className = requestTypesClass;
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Meta>();
     const QString baseUrl = currentBaseUrl();
     const SuccessCallback<Meta> onSuccess = [projectKey, issueTypeId, baseUrl](const ApiResponse &response) {
@@ -135,7 +135,7 @@ QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestType
 QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::createRequest(boost::json::object body)
 {
     CallOptions<boost::json::value> options;
-    options.className = createClass;
+    options.className = requestTypesClass;
     options.data = boost::json::value(std::move(body));
     const auto onError = ErrorCallbacks::builtTextError<boost::json::value>();
     const SuccessCallback<boost::json::value> onSuccess = &CreateApiCalls::createdBody;
@@ -157,7 +157,7 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::addRequestT
     const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
         return response.bodyValue();
     };
-    const QString target = url(RequestTypesEndpoints::addRequestType, ofIssue(std::move(issueId)));
+    const QString target = url(RequestTypesEndpoints::addRequestType, requestTypesOfIssue(std::move(issueId)));
     auto answer = co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
     co_return answer && !answer->is_null() ? answer : std::nullopt;
 }

@@ -20,7 +20,7 @@ namespace {
 const QString kFormContentType = QStringLiteral("application/x-www-form-urlencoded");
 const QString kDeviceType = QStringLiteral("ios");
 
-json::string text(const QString &value)
+json::string jsonText(const QString &value)
 {
     return json::string(value.toStdString());
 }
@@ -42,7 +42,7 @@ bool answersError(const ApiResponse &response)
 json::object loggedForm(json::object form)
 {
     if (form.contains("deviceId"))
-        form["deviceId"] = text(LogRedaction::hidden());
+        form["deviceId"] = jsonText(LogRedaction::hidden());
     return form;
 }
 
@@ -93,12 +93,12 @@ QCoro::Task<bool> NotificationsApiCalls::postCloud(QString url, QString classNam
     options.contentType = kFormContentType;
     const ErrorCallback<bool> onError = [label](const ApiFailure &failure) {
         qDebug().noquote() << QStringLiteral("Error for %1 : ").arg(QLatin1String(label))
-                           << LogRedaction::text(failure.text());
+                           << LogRedaction::jsonText(failure.jsonText());
         return false;
     };
     const SuccessCallback<bool> onSuccess = [label](const ApiResponse &response) {
         qDebug().noquote() << QStringLiteral("Success for %1 : ").arg(QLatin1String(label))
-                           << LogRedaction::text(response.bodyText());
+                           << LogRedaction::jsonText(response.bodyText());
         return true;
     };
     const auto done = co_await m_api.post<bool>(url, onError, onSuccess, std::move(options));
@@ -125,11 +125,11 @@ QCoro::Task<bool> NotificationsApiCalls::addOnRegisterForPushNotifications(QStri
         co_return registered;
     }
     json::object form;
-    form["deviceId"] = text(token);
-    form["operatingSystem"] = text(kDeviceType);
-    form["operatingSystemVersion"] = text(m_device.operatingSystemVersion);
-    form["jiraUsername"] = text(textOf(user->username));
-    form["appVersion"] = text(m_device.appVersion);
+    form["deviceId"] = jsonText(token);
+    form["operatingSystem"] = jsonText(kDeviceType);
+    form["operatingSystemVersion"] = jsonText(m_device.operatingSystemVersion);
+    form["jiraUsername"] = jsonText(textOf(user->username));
+    form["appVersion"] = jsonText(m_device.appVersion);
     const auto outcome = co_await postServletForm(
         getStringPresentation(NotificationsEndpoints::addOnRegisterForPushNotifications, m_brand.addonServletPath,
                               baseUrl(*user), EnvironmentType::dataCenter),
@@ -155,7 +155,7 @@ QCoro::Task<bool> NotificationsApiCalls::unregisterFromNotification(QString call
         unregistered = co_await postCloud(url, std::move(caller), "logout");
     } else {
         json::object form;
-        form["jiraUsername"] = text(textOf(user->username));
+        form["jiraUsername"] = jsonText(textOf(user->username));
         const auto outcome = co_await postServletForm(
             getStringPresentation(NotificationsEndpoints::unregisterFromNotification, m_brand.addonServletPath,
                                   baseUrl(*user), EnvironmentType::dataCenter),
@@ -174,7 +174,7 @@ QCoro::Task<> NotificationsApiCalls::changeNotificationState(bool enabled)
     if (!user)
         co_return;
     json::object form;
-    form["username"] = text(textOf(user->username));
+    form["username"] = jsonText(textOf(user->username));
     form["isNotifiEnabled"] = enabled ? "true" : "false";
     const auto outcome = co_await postServletForm(
         getStringPresentation(NotificationsEndpoints::changeNotificationState, m_brand.addonServletPath,
@@ -192,7 +192,7 @@ QCoro::Task<qint64> NotificationsApiCalls::getNotificationCount(QString username
     json::object form;
     form["startAt"] = "0";
     form["size"] = "1";
-    form["jiraUsername"] = text(username);
+    form["jiraUsername"] = jsonText(username);
     CallOptions<qint64> options;
     options.className = QStringLiteral("HomeScreenBloc");
     options.contentType = kFormContentType;
