@@ -48,9 +48,8 @@ Item {
                 height: row.implicitHeight + 16
                 radius: 5
                 color: T.Theme.colors.SecondaryColor
-                opacity: 0
 
-                NumberAnimation on opacity { to: 1; duration: stack.animationMs }
+                NumberAnimation on opacity { from: 0; to: 1; duration: stack.animationMs }
                 NumberAnimation on y { from: card.height * 2; to: 0; duration: stack.animationMs * 2; easing.type: Easing.OutElastic }
 
                 DragHandler {
