@@ -10,10 +10,12 @@
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/directories_manager.h"
 #include "app/localization/app_localization.h"
+#include "app_util/views/date_actions.h"
 #include "core/clock/clock.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
@@ -26,6 +28,9 @@
 #include "network/app_service/api_service.h"
 #include "platform/desktop_file_opener.h"
 #include "theme_manager/theme_manager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -64,8 +69,12 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_timezone(std::make_unique<AppTimezone>(*this))
     , m_navigator(std::make_unique<Navigator>(nullptr))
     , m_toasts(std::make_unique<Toasts>(clock, nullptr))
+    , m_toastBars(std::make_unique<ToastBars>(nullptr))
     , m_dialogs(std::make_unique<Dialogs>(
           [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }, nullptr))
+    , m_dateActions(std::make_unique<DateActions>(
+          *m_navigator, *m_toasts, *QGuiApplication::clipboard(),
+          [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }))
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
@@ -136,6 +145,7 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
     scope.registerSingleton<Navigator>(std::shared_ptr<Navigator>(services, services->m_navigator.get()));
     scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(services, services->m_toasts.get()));
+    scope.registerSingleton<ToastBars>(std::shared_ptr<ToastBars>(services, services->m_toastBars.get()));
     scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
     scope.registerSingleton<CertificatePrompt>(
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));

@@ -20,6 +20,7 @@ class AppTimezone;
 class Brand;
 class CertificatePrompt;
 class Clock;
+class DateActions;
 class DateTimeManager;
 class Dialogs;
 class GetIt;
@@ -29,6 +30,7 @@ class Navigator;
 class SecureStore;
 class SharedPreferenceWrapper;
 class ThemeManager;
+class ToastBars;
 class Toasts;
 
 /// The app's own services, built once by the start routine (and once per
@@ -74,7 +76,9 @@ public:
     AppTimezone &timezone() { return *m_timezone; }
     Navigator &navigator() { return *m_navigator; }
     Toasts &toasts() { return *m_toasts; }
+    ToastBars &toastBars() { return *m_toastBars; }
     Dialogs &dialogs() { return *m_dialogs; }
+    DateActions &dateActions() { return *m_dateActions; }
     ApiService &api() { return *m_api; }
 
     /// Chooses the brand for the flavour: theme and display mode, brand
@@ -116,5 +120,7 @@ private:
     std::unique_ptr<AppTimezone> m_timezone;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Toasts> m_toasts;
+    std::unique_ptr<ToastBars> m_toastBars;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<DateActions> m_dateActions;
 };

@@ -2,7 +2,9 @@
 #include "qml/app_scope.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
+#include "app_util/views/date_actions.h"
 #include "qml/loaded_view.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screen_arguments.h"
@@ -119,6 +121,26 @@ const ViewCase kViews[] = {
          scope.app->navigator().reset(QStringLiteral("home"));
          scope.services.get<UpdateManager>()->showUpdateToast(QStringLiteral("New update available!"),
                                                               QStringLiteral("Update"));
+         return QVariantMap();
+     }},
+    {"main_toast_bars", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         ToastBars &bars = scope.app->toastBars();
+         bars.show({QStringLiteral("Client certificate detected. Your URL has a client certificate, and we are using "
+                                   "it automatically to ensure a secure connection."),
+                    {}, true, {}});
+         bars.show({QStringLiteral("The app failed to connect to the server due to an SSL certificate validation "
+                                   "error."),
+                    QStringLiteral("Configure"), true, {}});
+         bars.show({QStringLiteral("New update available!"), QStringLiteral("Update"), true, {}});
+         return QVariantMap();
+     }},
+    {"main_date_actions", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         [[maybe_unused]] auto closed = scope.app->dateActions().createEventFromDate(
+             QDateTime(QDate(2024, 3, 5), QTime(14, 30)), QStringLiteral("Fix login"));
          return QVariantMap();
      }},
     {"update_screen_required", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",

@@ -7,8 +7,8 @@ import Trelliq.Updates as Updates
 
 // The root view, in the brand's theme and the current light or dark mode:
 // the navigator's screen stack (the first screen, the splash among them,
-// comes from AppHome), and above it the visible toast, the certificate card
-// and the open dialog.
+// comes from AppHome), and above it the visible toast, the toast bars, the
+// certificate card and the open dialog.
 T.ThemedWindow {
     id: root
 
@@ -35,6 +35,11 @@ T.ThemedWindow {
         x: (root.width - width) / 2
         y: Nav.Toasts.gravity === Nav.Toasts.Center ? (root.height - height) / 2 : root.height - height - 32
         width: Math.min(implicitWidth, root.width - 48)
+    }
+
+    ToastBarStack {
+        objectName: "toastBarStack"
+        anchors.fill: parent
     }
 
     Updates.UpdateToastBar {

@@ -92,6 +92,8 @@ public:
     /// The root view tells the size of the window each time it changes.
     Q_INVOKABLE void setWindowSize(const QSizeF &size);
     bool isDesktopOrTablet() const { return isTablet(m_windowSize); }
+    /// The window's logical size as the root view last told it.
+    QSizeF windowSize() const { return m_windowSize; }
 
     /// Names the view of a screen; `defaults` are properties every entry of
     /// this name gets, under its own arguments.

@@ -1,0 +1,170 @@
+#include "app_util/support_mail.h"
+
+#include "support/rest/api_test_fixture.h"
+#include "app_util/recording_mail_composer.h"
+
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "network/extensions/server_info/server_info_api_calls.h"
+#include "support/await.h"
+#include "support/manual_clock.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::awaitDone;
+
+constexpr qint64 kNow = 1'700'000'000'123;
+
+const char *const kDeviceText = "    1- OS Name: linux\n"
+                                "    2- Platform Name: linux\n"
+                                "    3- Platform Version: 12\n"
+                                "    4- Platform Model: ThinkPad X1\n"
+                                "    5- Resolution (WxH): 390 * 844\n";
+
+// The mail over the real HTTP stack: the server information comes from the
+// fake site, and the request log is the file the logging writes.
+class SupportMailTest : public ApiTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        navigator.setWindowSize(QSizeF(390.7, 844.9));
+    }
+
+    void answerServerInfo(int status, const char *body)
+    {
+        on(*site, QStringLiteral("/rest/api/2/serverInfo"), {status, QByteArray(body)});
+    }
+
+    QList<fake_jira::RecordedRequest> serverInfoRequests() const
+    {
+        QList<fake_jira::RecordedRequest> found;
+        for (const auto &request : site->requests())
+            if (request.path == QStringLiteral("/rest/api/2/serverInfo"))
+                found.append(request);
+        return found;
+    }
+
+    QString logPath() const { return logDir.filePath(QStringLiteral("Trelliq_logs.txt")); }
+
+    ManualClock clock{kNow};
+    RecordingMailComposer composer;
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    SupportMail mail{clock,
+                     composer,
+                     navigator,
+                     toasts,
+                     [](const QString &, const QString &fallback) { return fallback; },
+                     {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("ThinkPad X1")},
+                     {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
+                      [this] { return logPath(); }},
+                     {[this] { return account.has_value(); },
+                      [] { return ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")); },
+                      []() -> QCoro::Task<QString> { co_return QStringLiteral("3.1.0"); }}};
+};
+
+TEST_F(SupportMailTest, DeviceTextCutsTheWindowSizeToWholeNumbers)
+{
+    EXPECT_EQ(mail.getDeviceSpecs(), QString::fromLatin1(kDeviceText));
+    EXPECT_EQ(mail.getAppInfoForComment(), QStringLiteral("A: Device Specs\n") + QString::fromLatin1(kDeviceText));
+}
+
+TEST_F(SupportMailTest, SignedInMailCarriesTheSiteVersionsTheLogAndTheScreenshot)
+{
+    answerServerInfo(200, R"({"version":"8.20.1","versionNumbers":[8,20,1],"deploymentType":"Server"})");
+
+    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false, QStringLiteral("/tmp/shot.png"))));
+
+    ASSERT_EQ(composer.drafts.size(), 1);
+    const MailDraft &draft = composer.drafts.first();
+    EXPECT_EQ(draft.recipients, QStringList{QStringLiteral("support@trelliq.invalid")});
+    EXPECT_EQ(draft.subject, QStringLiteral("Trelliq: Feedback-1700000000123"));
+    EXPECT_EQ(draft.body, QStringLiteral("\n\n\n\n A: Device Specs\n") + QString::fromLatin1(kDeviceText)
+                              + QStringLiteral("\n B: App Specs\n"
+                                               "    1-App Version: 2.4.0\n"
+                                               "    2-JIRA-Version: 8.20.1\n"
+                                               "    3-Add-on Version : 3.1.0"));
+    EXPECT_EQ(draft.attachments, (QStringList{logPath(), QStringLiteral("/tmp/shot.png")}));
+    EXPECT_FALSE(toasts.isVisible());
+
+    // The attached log holds the server request, with its credential hidden.
+    QFile log(draft.attachments.first());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("/rest/api/2/serverInfo")));
+    EXPECT_FALSE(text.contains(QStringLiteral("c2l0ZTpzZWNyZXQ=")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Basic c2l0")));
+}
+
+TEST_F(SupportMailTest, FromALoginScreenAsksTheSiteNothing)
+{
+    answerServerInfo(200, R"({"versionNumbers":[9,4,0]})");
+
+    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(true)));
+
+    ASSERT_EQ(composer.drafts.size(), 1);
+    const MailDraft &draft = composer.drafts.first();
+    EXPECT_EQ(draft.subject, QStringLiteral("Trelliq: LOG-1700000000123"));
+    EXPECT_TRUE(draft.body.endsWith(QStringLiteral("    1-App Version: 2.4.0\n"
+                                                   "    2-JIRA-Version: \n"
+                                                   "    3-Add-on Version : ")));
+    EXPECT_EQ(draft.attachments, QStringList{logPath()});
+    EXPECT_TRUE(serverInfoRequests().isEmpty());
+}
+
+TEST_F(SupportMailTest, WithoutAnAccountTheVersionsStayEmpty)
+{
+    signOut();
+    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false)));
+    ASSERT_EQ(composer.drafts.size(), 1);
+    EXPECT_TRUE(composer.drafts.first().subject.startsWith(QStringLiteral("Trelliq: Feedback-")));
+    EXPECT_TRUE(composer.drafts.first().body.contains(QStringLiteral("    2-JIRA-Version: \n")));
+    EXPECT_TRUE(serverInfoRequests().isEmpty());
+}
+
+TEST_F(SupportMailTest, FailedServerInformationOpensNoComposerAndSaysSo)
+{
+    answerServerInfo(500, R"({"errorMessages":["down"]})");
+
+    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false)));
+
+    EXPECT_EQ(serverInfoRequests().size(), 1);
+    EXPECT_TRUE(composer.drafts.isEmpty());
+    EXPECT_TRUE(toasts.isVisible());
+    EXPECT_EQ(toasts.text(), QStringLiteral("The server information could not be read. Please try again."));
+    EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+}
+
+TEST_F(SupportMailTest, NoMailProgramShowsTheToastAndComposesNothing)
+{
+    composer.available = false;
+    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false)));
+    EXPECT_TRUE(composer.drafts.isEmpty());
+    EXPECT_EQ(toasts.text(), QStringLiteral("Email app is not installed on the device."));
+    EXPECT_TRUE(serverInfoRequests().isEmpty());
+}
+
+TEST_F(SupportMailTest, ComposerFailureShowsItsReasonOrTheFallback)
+{
+    struct Case
+    {
+        QString error;
+        QString shown;
+    };
+    for (const Case &c : {Case{QStringLiteral("no mailer configured"), QStringLiteral("no mailer configured")},
+                          Case{QString(), QStringLiteral("No email app found!")}}) {
+        composer.outcome = {false, c.error};
+        ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(true)));
+        EXPECT_EQ(toasts.text(), c.shown);
+        EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+    }
+    EXPECT_EQ(composer.drafts.size(), 2);
+}
+
+} // namespace
