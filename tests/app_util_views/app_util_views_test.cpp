@@ -4,9 +4,8 @@
 #include "core/navigation/toasts.h"
 #include "support/await.h"
 #include "support/manual_clock.h"
-#include "theme/theme.h"
+#include "support/theme_scope.h"
 #include "theme_manager/app_fonts.h"
-#include "theme_manager/theme_manager.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -73,6 +72,7 @@ protected:
 
     void SetUp() override
     {
+        theme.attach(engine);
         configure(false);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
@@ -92,8 +92,8 @@ protected:
 
     void configure(bool dark)
     {
-        themeManager.configure(FlavorType::trelliq, dark ? ThemeType::DarkMode : ThemeType::LightMode);
-        Theme::instance().setSource(themeManager, nullptr);
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
     }
 
     /// Shows the component in a window of the size; null when it did not load.
@@ -124,7 +124,7 @@ protected:
     }
 
     ManualClock clock{0};
-    ThemeManager themeManager;
+    ThemeScope theme;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQmlComponent> component;

@@ -93,12 +93,12 @@ QCoro::Task<bool> NotificationsApiCalls::postCloud(QString url, QString classNam
     options.contentType = kFormContentType;
     const ErrorCallback<bool> onError = [label](const ApiFailure &failure) {
         qDebug().noquote() << QStringLiteral("Error for %1 : ").arg(QLatin1String(label))
-                           << LogRedaction::jsonText(failure.jsonText());
+                           << LogRedaction::text(failure.text());
         return false;
     };
     const SuccessCallback<bool> onSuccess = [label](const ApiResponse &response) {
         qDebug().noquote() << QStringLiteral("Success for %1 : ").arg(QLatin1String(label))
-                           << LogRedaction::jsonText(response.bodyText());
+                           << LogRedaction::text(response.bodyText());
         return true;
     };
     const auto done = co_await m_api.post<bool>(url, onError, onSuccess, std::move(options));
