@@ -1,5 +1,6 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 
+#include "core_widgets/fields/builders/custom_field_type.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_analytics.h"
 #include "core_widgets/fields/skeletons/field_session.h"
@@ -15,11 +16,6 @@ namespace {
 QString plugin(const char *key)
 {
     return QString::fromLatin1(key);
-}
-
-QString jira(const char *kind)
-{
-    return QStringLiteral("com.atlassian.jira.plugin.system.customfieldtypes:") + QLatin1String(kind);
 }
 
 QString autoCompleteUrl(const SingleIssueField &field)
@@ -90,11 +86,11 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
 
         for (const QString &key : {QStringLiteral("resolution"), QStringLiteral("security"), QStringLiteral("priority"),
                                    plugin("com.googlecode.jira-suite-utilities:locationselect"),
-                                   plugin("com.deniz.jira.customfields:single-select"), jira("project"),
-                                   jira("select"), jira("radiobuttons"),
+                                   plugin("com.deniz.jira.customfields:single-select"), jiraCustomFieldType("project"),
+                                   jiraCustomFieldType("select"), jiraCustomFieldType("radiobuttons"),
                                    plugin("com.deniz.jira.customfields:cf-radiobutton")})
             t.insert(key, select());
-        t.insert(jira("version"), select({.apiType = A::GetVersions}));
+        t.insert(jiraCustomFieldType("version"), select({.apiType = A::GetVersions}));
         t.insert(plugin("com.sourcesense.jira.plugin.cascadingselect:multi-level-cascading-select"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) {
                      s.m_context.analytics.logEvent(QStringLiteral("multiLevelsCascadeCreatePageField"));
@@ -118,18 +114,18 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
         });
         t.insert(plugin("com.keplertechnologies.SQLCustomfield:sql-customfield"),
                  select({.apiType = A::GetCustomFieldData, .valueType = V::StringValue}));
-        t.insert(jira("userpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+        t.insert(jiraCustomFieldType("userpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::User, .localSearch = false,
                                         .url = autoCompleteUrl(f)});
         });
-        t.insert(jira("people"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+        t.insert(jiraCustomFieldType("people"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             if (isMultiPeople(f))
                 s.m_builders.multiUserPickerType(A::GetCustomUser, f, autoCompleteUrl(f), V::User);
             else
                 s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::People, .localSearch = false,
                                             .url = autoCompleteUrl(f)});
         });
-        t.insert(jira("multiuserpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+        t.insert(jiraCustomFieldType("multiuserpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             const V kind = f.name == QLatin1String("Approvers") ? V::CheckBox : V::User;
             s.m_builders.multiUserPickerType(A::GetUsers, f, autoCompleteUrl(f), kind);
         });
@@ -150,13 +146,13 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
                                                           + s.m_input.projectId + QStringLiteral("/search?&query="),
                                                       V::Organization);
                  });
-        t.insert(jira("grouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+        t.insert(jiraCustomFieldType("grouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=")) + FieldBuilders::fieldIdOf(f)
                 + QStringLiteral("&projectId=") + s.m_input.projectId + QStringLiteral("&issueTypeId=")
                 + s.m_input.issueTypeId + QStringLiteral("&query=");
             s.m_builders.selectType(f, {.apiType = A::GetGroups, .valueType = V::User, .localSearch = false, .url = url});
         });
-        t.insert(jira("multigrouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
+        t.insert(jiraCustomFieldType("multigrouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             // The groups the form's own project and issue type may pick.
             const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=null&projectId="))
                 + s.m_input.projectId + QStringLiteral("&issueTypeId=") + s.m_input.issueTypeId + QStringLiteral("&query=");
@@ -191,29 +187,29 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
                                             + QStringLiteral("/request-types")});
         });
         for (const QString &key : {QStringLiteral("lastViewed"), QStringLiteral("resolutiondate"), QStringLiteral("updated"),
-                                   QStringLiteral("created"), jira("datetime")})
+                                   QStringLiteral("created"), jiraCustomFieldType("datetime")})
             t.insert(key, date(true));
-        for (const QString &key : {QStringLiteral("duedate"), jira("datepicker")})
+        for (const QString &key : {QStringLiteral("duedate"), jiraCustomFieldType("datepicker")})
             t.insert(key, date(false));
         for (const char *key : {"aggregatetimeoriginalestimate", "timeoriginalestimate", "timeestimate",
                                 "aggregatetimeestimate", "timespent", "aggregatetimespent", "workratio"})
             t.insert(plugin(key), string(true, false));
-        t.insert(jira("float"), string(true, true));
+        t.insert(jiraCustomFieldType("float"), string(true, true));
         for (const QString &key : {QStringLiteral("summary"), plugin("com.pyxis.greenhopper.jira:gh-epic-label"),
                                    plugin("com.pyxis.greenhopper.jira:gh-epic-status"),
-                                   plugin("com.pyxis.greenhopper.jira:gh-epic-color"), jira("textfield"), jira("url"),
-                                   plugin("ru.mail.jira.plugins.uniqueregexfield:unique-regex-cf"), jira("textarea")})
+                                   plugin("com.pyxis.greenhopper.jira:gh-epic-color"), jiraCustomFieldType("textfield"), jiraCustomFieldType("url"),
+                                   plugin("ru.mail.jira.plugins.uniqueregexfield:unique-regex-cf"), jiraCustomFieldType("textarea")})
             t.insert(key, string(false, false));
         for (const char *key : {"description", "environment"})
             t.insert(plugin(key), [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.markdownType(f); });
         for (const QString &key : {QStringLiteral("fixVersions"), QStringLiteral("versions"), QStringLiteral("components"),
-                                   jira("multiversion"), jira("multiselect"),
+                                   jiraCustomFieldType("multiversion"), jiraCustomFieldType("multiselect"),
                                    plugin("com.onresolve.jira.groovy.groovyrunner:scripted-field"),
                                    plugin("com.onresolve.jira.groovy.groovyrunner:jqlFunctionsCustomFieldType"),
                                    plugin("com.deniz.jira.customfields:multi-select")})
             t.insert(key, multi());
-        t.insert(jira("multicheckboxes"), multi({.valueType = V::CheckBox}));
-        for (const QString &key : {QStringLiteral("labels"), jira("labels")})
+        t.insert(jiraCustomFieldType("multicheckboxes"), multi({.valueType = V::CheckBox}));
+        for (const QString &key : {QStringLiteral("labels"), jiraCustomFieldType("labels")})
             t.insert(key, [](HandleFieldsScreen &s, const SingleIssueField &f) {
                 QString url = autoCompleteUrl(f);
                 if (url.contains(QLatin1String("null")))
@@ -236,7 +232,7 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
             });
         t.insert(QStringLiteral("timetracking"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.timeTrackingField(f); });
-        t.insert(jira("cascadingselect"),
+        t.insert(jiraCustomFieldType("cascadingselect"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.cascadeSelectType(f); });
         return t;
     }();

@@ -1,5 +1,6 @@
 #include "core_widgets/fields/builders/parse_issue_values.h"
 
+#include "core_widgets/fields/builders/custom_field_type.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
@@ -19,11 +20,6 @@ namespace json = boost::json;
 namespace {
 
 Q_LOGGING_CATEGORY(prefillLog, "trelliq.fields.prefill")
-
-QString jira(const char *kind)
-{
-    return QStringLiteral("com.atlassian.jira.plugin.system.customfieldtypes:") + QLatin1String(kind);
-}
 
 const json::value *find(const json::value &map, std::string_view key)
 {
@@ -146,22 +142,22 @@ void ParseIssueValues::convert(const QString &key, const QString &kind, const js
                                    {"wantedValue", json::object{{"id", orNull(find(v, "id"))}}}};
     } else if (kind == QLatin1String("project")) {
         m_values[k] = json::object{{"value", v}};
-    } else if (kind == QLatin1String("timetracking") || kind == jira("cascadingselect")) {
+    } else if (kind == QLatin1String("timetracking") || kind == jiraCustomFieldType("cascadingselect")) {
         m_values[k] = v;
     } else if (isOneOf(kind, {"summary", "environment"}) || (kind == QLatin1String("parent") && cloud)
                || isOneOf(kind, {"com.pyxis.greenhopper.jira:gh-epic-status", "com.pyxis.greenhopper.jira:gh-epic-label",
                                  "com.pyxis.greenhopper.jira:gh-epic-color", "com.deniz.jira.customfields:cf-checkbox"})
-               || kind == jira("textfield") || kind == jira("textarea") || kind == jira("url")) {
+               || kind == jiraCustomFieldType("textfield") || kind == jiraCustomFieldType("textarea") || kind == jiraCustomFieldType("url")) {
         m_values[k] = stringType(v);
     } else if (kind == QLatin1String("description")) {
         const json::value *rendered = m_details.renderedFields ? m_details.renderedFields->if_contains("description") : nullptr;
         m_values[k] = stringType(v, rendered);
-    } else if (isOneOf(kind, {"assignee", "reporter", "raiseOnBehalfOf", "creator"}) || kind == jira("userpicker")
-               || kind == jira("grouppicker")) {
+    } else if (isOneOf(kind, {"assignee", "reporter", "raiseOnBehalfOf", "creator"}) || kind == jiraCustomFieldType("userpicker")
+               || kind == jiraCustomFieldType("grouppicker")) {
         m_values[k] = userType(v);
-    } else if (isOneOf(kind, {"lastViewed", "resolutiondate", "updated", "created"}) || kind == jira("datetime")) {
+    } else if (isOneOf(kind, {"lastViewed", "resolutiondate", "updated", "created"}) || kind == jiraCustomFieldType("datetime")) {
         m_values[k] = dateTimeType(v);
-    } else if (kind == QLatin1String("duedate") || kind == jira("datepicker") || kind == jira("float")
+    } else if (kind == QLatin1String("duedate") || kind == jiraCustomFieldType("datepicker") || kind == jiraCustomFieldType("float")
                || kind == QLatin1String("com.tempoplugin.tempo-teams:team.customfield")) {
         m_values[k] = same(v);
     } else if (isOneOf(kind, {"labels", "components", "fixVersions", "versions", "com.deniz.jira.customfields:multi-select",
@@ -170,12 +166,12 @@ void ParseIssueValues::convert(const QString &key, const QString &kind, const js
                               "com.onresolve.jira.groovy.groovyrunner:jqlFunctionsCustomFieldType",
                               "com.atlassian.servicedesk:sd-request-participants",
                               "com.atlassian.servicedesk:sd-customer-organizations"})
-               || kind == jira("multiselect") || kind == jira("multiversion") || kind == jira("multicheckboxes")
-               || kind == jira("labels") || kind == jira("multiuserpicker") || kind == jira("multigrouppicker")
-               || kind == jira("people")) {
+               || kind == jiraCustomFieldType("multiselect") || kind == jiraCustomFieldType("multiversion") || kind == jiraCustomFieldType("multicheckboxes")
+               || kind == jiraCustomFieldType("labels") || kind == jiraCustomFieldType("multiuserpicker") || kind == jiraCustomFieldType("multigrouppicker")
+               || kind == jiraCustomFieldType("people")) {
         m_values[k] = json::object{{"wantedValue", v}};
-    } else if (kind == QLatin1String("security") || kind == jira("select") || kind == jira("radiobuttons")
-               || kind == jira("project") || kind == jira("version")
+    } else if (kind == QLatin1String("security") || kind == jiraCustomFieldType("select") || kind == jiraCustomFieldType("radiobuttons")
+               || kind == jiraCustomFieldType("project") || kind == jiraCustomFieldType("version")
                || isOneOf(kind, {"com.googlecode.jira-suite-utilities:locationselect", "com.deniz.jira.customfields:single-select",
                                  "com.deniz.jira.customfields:cf-radiobutton", "com.atlassian.servicedesk:vp-origin"})) {
         m_values[k] = selectType(v);
