@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(await(scope->app->preferences().setIsFirstTime()).value_or(false));
         scope->attach(engine);
         mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
-                                            scope->components.get<AppBloc>(), scope->app->navigator(), [] {});
+                                            scope->components->get<AppBloc>(), scope->app->navigator(), [] {});
         view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         ASSERT_TRUE(view->show());
