@@ -10,7 +10,7 @@ Rectangle {
 
     required property DateActions actions
 
-    color: Theme.data.scaffoldBackground
+    color: Theme.themeData.scaffoldBackground
 
     Column {
         anchors.fill: parent

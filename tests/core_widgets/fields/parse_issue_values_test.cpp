@@ -2,7 +2,7 @@
 
 #include "core_widgets/fields/builders/parse_issue_values.h"
 
-#include "family_test_fixture.h"
+#include "support/rest/family_test_fixture.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "support/await.h"

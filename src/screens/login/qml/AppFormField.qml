@@ -58,7 +58,7 @@ Rectangle {
         text: root.iconClicked && root.alternateIcon !== "" ? root.alternateIcon : root.icon
         onClicked: {
             if (typeof root.iconAction === "function")
-                root.iconAction();
+                root.iconAction.call(root);
             if (root.alternateIcon !== "") {
                 root.obscured = !root.obscured;
                 root.iconClicked = !root.iconClicked;
