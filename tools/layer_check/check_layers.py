@@ -18,8 +18,14 @@ def read_order(path):
     return ranks
 
 
-def folder_of(relative_path):
+def folder_of(relative_path, ranks):
+    """The longest leading folder path that layers.txt names ("app/analytics"
+    before "app"); else the first part, or screens/<feature>."""
     parts = relative_path.split("/")
+    for depth in range(len(parts) - 1, 1, -1):
+        prefix = "/".join(parts[:depth])
+        if prefix in ranks:
+            return prefix
     return "screens/" + parts[1] if parts[0] == "screens" and len(parts) > 2 else parts[0]
 
 
@@ -34,7 +40,7 @@ def check(src):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         relative = path.relative_to(src).as_posix()
-        own = folder_of(relative)
+        own = folder_of(relative, ranks)
         own_rank = rank_of(own, ranks)
         if own_rank is None:
             problems.append(f"{relative}: folder '{own}' is not in layers.txt")
@@ -42,7 +48,7 @@ def check(src):
         for included in INCLUDE.findall(path.read_text(errors="replace")):
             if not (src / included).exists():
                 continue  # a file of the same folder named without its path, or a generated one
-            target = folder_of(included)
+            target = folder_of(included, ranks)
             if target == own:
                 continue
             target_rank = rank_of(target, ranks)

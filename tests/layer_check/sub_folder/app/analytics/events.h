@@ -1,0 +1,4 @@
+#pragma once
+
+#include "model/record.h"
+#include "app/main_app.h"

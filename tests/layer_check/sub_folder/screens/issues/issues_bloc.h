@@ -1,0 +1,3 @@
+#pragma once
+
+#include "app/analytics/events.h"
