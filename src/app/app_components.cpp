@@ -40,7 +40,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     // The login components share one gate and one way into the app state.
     scope.add<LoginGate>([] { return std::make_unique<LoginGate>(); });
     scope.add<LoginAccounts>([&scope, &app]() -> std::unique_ptr<LoginAccounts> {
-        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app.appDatabase());
+        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app);
     });
     scope.add<ValidateUrlBloc>([&services] { return std::make_unique<ValidateUrlBloc>(*services.get<CertificatesManager>()); });
     scope.add<CredentialsBloc>([&scope, &services, &app] {

@@ -1,10 +1,16 @@
 #include "app/app_home.h"
 
 #include "app/device_flags.h"
+#include "core/navigation/navigator.h"
 
 namespace {
 const QVariantMap kNoBackButton{{QStringLiteral("showBackButton"), false}};
+
+QString rootScreenName(const FirstScreen &screen)
+{
+    return screen.name.isEmpty() ? QStringLiteral("empty") : screen.name;
 }
+} // namespace
 
 FirstScreen AppHome::screenFor(AppStateKind state, const QString &brandKey)
 {
@@ -31,4 +37,14 @@ FirstScreen AppHome::build(DeviceFlags &flags, AppStateKind state, const QString
 {
     flags.updateForShortestSide(shortestSide);
     return screenFor(state, brandKey);
+}
+
+void AppHome::showRootView(Navigator &navigator, const FirstScreen &screen)
+{
+    navigator.reset(rootScreenName(screen), screen.arguments);
+}
+
+void AppHome::followState(Navigator &navigator, const FirstScreen &screen)
+{
+    navigator.replaceRoot(rootScreenName(screen), screen.arguments);
 }

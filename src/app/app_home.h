@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 class DeviceFlags;
+class Navigator;
 
 /// The first screen of the app for AppBloc's state.
 struct FirstScreen
@@ -29,4 +30,10 @@ public:
     /// Runs at every build: sets the large-layout flag from the screen's
     /// shortest side (logical pixels), then answers the screen of the state.
     static FirstScreen build(DeviceFlags &flags, AppStateKind state, const QString &brandKey, double shortestSide);
+
+    /// Replaces the whole stack by the root view showing the screen.
+    static void showRootView(Navigator &navigator, const FirstScreen &screen);
+    /// A new state changes the root view under the screens shown over it;
+    /// a login, a switch or the greeting then replaces them itself.
+    static void followState(Navigator &navigator, const FirstScreen &screen);
 };

@@ -1,6 +1,9 @@
 #include "app/app_login_accounts.h"
 
+#include "app/app_accounts.h"
 #include "app/app_bloc.h"
+#include "app/app_home.h"
+#include "app/app_services.h"
 #include "local_data/sqlite/app_database.h"
 
 namespace {
@@ -22,9 +25,9 @@ AccountAuthenticationType typeOf(LoginKind kind)
 
 } // namespace
 
-AppLoginAccounts::AppLoginAccounts(AppBloc &appBloc, AppDatabase &database)
+AppLoginAccounts::AppLoginAccounts(AppBloc &appBloc, AppServices &services)
     : m_appBloc(appBloc)
-    , m_database(database)
+    , m_services(services)
 {
 }
 
@@ -52,5 +55,25 @@ QCoro::Task<std::optional<User>> AppLoginAccounts::addAccount(NewLogin login)
 QCoro::Task<> AppLoginAccounts::deleteAccountsWithAccountId(QString accountId)
 {
     if (!accountId.isEmpty())
-        co_await m_database.deleteUsersWithAccountId(accountId);
+        co_await m_services.appDatabase().deleteUsersWithAccountId(accountId);
+}
+
+std::optional<User> AppLoginAccounts::activeAccount() const
+{
+    return m_services.session.currentUser;
+}
+
+std::optional<ConfigModel> AppLoginAccounts::brandConfig() const
+{
+    return m_services.session.brandConfig;
+}
+
+QCoro::Task<> AppLoginAccounts::setHomePageSelection(HomePageItem item)
+{
+    co_await m_services.accounts().setHomePageSelection(std::move(item));
+}
+
+void AppLoginAccounts::showRootView()
+{
+    AppHome::showRootView(m_services.navigator(), AppHome::screenFor(m_appBloc.state().kind, m_services.session.brandKey()));
 }

@@ -3,19 +3,23 @@
 #include "screens/login/common/login_accounts.h"
 
 class AppBloc;
-class AppDatabase;
+class AppServices;
 
 /// The login screens' way into the app state: a proven login becomes the
-/// active account through AppBloc.
+/// active account through AppBloc; the root view shows AppBloc's state.
 class AppLoginAccounts final : public LoginAccounts
 {
 public:
-    AppLoginAccounts(AppBloc &appBloc, AppDatabase &database);
+    AppLoginAccounts(AppBloc &appBloc, AppServices &services);
 
     QCoro::Task<std::optional<User>> addAccount(NewLogin login) override;
     QCoro::Task<> deleteAccountsWithAccountId(QString accountId) override;
+    std::optional<User> activeAccount() const override;
+    std::optional<ConfigModel> brandConfig() const override;
+    QCoro::Task<> setHomePageSelection(HomePageItem item) override;
+    void showRootView() override;
 
 private:
     AppBloc &m_appBloc;
-    AppDatabase &m_database;
+    AppServices &m_services;
 };

@@ -70,7 +70,7 @@ void MainApp::initState()
     connect(&m_appBloc, &BlocBase::stateChanged, this, &MainApp::onAppState);
     connect(&m_services.texts(), &AppTexts::languageChanged, this, &MainApp::followLanguage);
     m_services.texts().setLanguage(m_savedLanguage);
-    showStateScreen(m_appBloc.state().kind);
+    AppHome::showRootView(m_navigator, rootScreen(m_appBloc.state().kind));
     m_appBloc.add(ReadUser{m_flavorConfig});
 }
 
@@ -125,17 +125,15 @@ void MainApp::onPhoneShake()
     [[maybe_unused]] auto flow = m_feedback->onPhoneShake();
 }
 
-void MainApp::showStateScreen(AppStateKind state)
+FirstScreen MainApp::rootScreen(AppStateKind state)
 {
-    const FirstScreen screen =
-        AppHome::build(m_services.deviceFlags(), state, m_services.session.brandKey(), shortestSide());
-    m_navigator.reset(screen.name.isEmpty() ? QStringLiteral("empty") : screen.name, screen.arguments);
+    return AppHome::build(m_services.deviceFlags(), state, m_services.session.brandKey(), shortestSide());
 }
 
 void MainApp::onAppState()
 {
     const AppStateKind state = m_appBloc.state().kind;
-    showStateScreen(state);
+    AppHome::followState(m_navigator, rootScreen(state));
     if (state != AppStateKind::FirstTime)
         runUpdateCheck();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_home.h"
 #include "app/app_state.h"
 #include "app/flavor_config.h"
 
@@ -51,7 +52,7 @@ public:
     const ShakeFeedbackFlow &feedbackFlow() const { return *m_feedback; }
 
 private:
-    void showStateScreen(AppStateKind state);
+    FirstScreen rootScreen(AppStateKind state);
     void onAppState();
     void followWindow();
     void followLanguage();

@@ -1,5 +1,6 @@
 #include "app/root_view.h"
 
+#include "app/account_controllers.h"
 #include "app/app_bloc.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
@@ -28,6 +29,7 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     registerAppScreens(app.navigator(), app.session);
     registerLoginAdapters(services, components);
     registerWelcomeController(services, components);
+    registerAccountControllers(services, components);
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"popUntilUnknownKeepsTheRoot", abc, [](Navigator &n) { n.popUntil(QStringLiteral("z")); },
                   {QStringLiteral("a")}},
         StackCase{"popToRoot", abc, [](Navigator &n) { n.popToRoot(); }, {QStringLiteral("a")}},
-        StackCase{"reset", abc, [](Navigator &n) { n.reset(QStringLiteral("home")); }, {QStringLiteral("home")}}),
+        StackCase{"reset", abc, [](Navigator &n) { n.reset(QStringLiteral("home")); }, {QStringLiteral("home")}},
+        StackCase{"replaceRootKeepsTheScreensAbove", abc, [](Navigator &n) { n.replaceRoot(QStringLiteral("home")); },
+                  {QStringLiteral("home"), QStringLiteral("b"), QStringLiteral("c")}},
+        StackCase{"replaceRootOfOne", {QStringLiteral("a")}, [](Navigator &n) { n.replaceRoot(QStringLiteral("x")); },
+                  {QStringLiteral("x")}},
+        StackCase{"replaceRootOnEmpty", {}, [](Navigator &n) { n.replaceRoot(QStringLiteral("x")); },
+                  {QStringLiteral("x")}}),
     [](const auto &info) { return std::string(info.param.title); });
 
 TEST(Navigator, ModelGivesTheRegisteredViewWithDefaultsUnderArguments)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/account_controllers.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -47,6 +48,7 @@ struct AppScope
             NotificationsApiCalls::Device{}));
         registerLoginAdapters(services, *components);
         registerWelcomeController(services, *components);
+        registerAccountControllers(services, *components);
     }
 
     /// Lets the engine's singletons come from this scope.

@@ -202,6 +202,23 @@ void Navigator::reset(const QString &name, const QVariantMap &arguments)
     Q_EMIT changed();
 }
 
+void Navigator::replaceRoot(const QString &name, const QVariantMap &arguments)
+{
+    if (m_entries.size() < 2) {
+        reset(name, arguments);
+        return;
+    }
+    const quint64 id = m_entries.constFirst().id;
+    beginRemoveRows({}, 0, 0);
+    m_entries.removeFirst();
+    endRemoveRows();
+    beginInsertRows({}, 0, 0);
+    m_entries.prepend(makeEntry(name, arguments));
+    endInsertRows();
+    finish(id, {});
+    Q_EMIT changed();
+}
+
 QString Navigator::currentName() const
 {
     return m_entries.isEmpty() ? QString() : m_entries.constLast().name;

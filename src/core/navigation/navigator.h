@@ -128,6 +128,8 @@ public:
     Q_INVOKABLE void popToRoot();
     /// Makes this screen the only one on the stack.
     Q_INVOKABLE void reset(const QString &name, const QVariantMap &arguments = {});
+    /// Puts a new screen in place of the bottom one and keeps the screens above it.
+    void replaceRoot(const QString &name, const QVariantMap &arguments = {});
 
     int depth() const { return int(m_entries.size()); }
     QString currentName() const;

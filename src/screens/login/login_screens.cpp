@@ -5,6 +5,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "screens/login/common/login_common_functions.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_adapter.h"
 #include "screens/login/credentials/credentials_bloc.h"
@@ -23,23 +24,26 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginScreenNames::url, view("ValidateUrlScreen.qml"));
     navigator.registerScreen(LoginScreenNames::credentials, view("CredentialsScreen.qml"));
     navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
+    navigator.registerScreen(LoginCommonFunctions::greetingScreen, view("GreetingScreen.qml"));
 }
+
+namespace {
+
+// Made on first use: the blocs need the services the start routine adds later.
+template<typename Adapter, typename LoginBloc>
+void registerLoginAdapter(GetIt &services, ComponentScope &components)
+{
+    services.registerLazySingleton<Adapter>([&services, &components] {
+        return std::make_shared<Adapter>(components.get<LoginBloc>(), *services.get<Navigator>(),
+                                         *services.get<Toasts>(), *services.get<Dialogs>());
+    });
+}
+
+} // namespace
 
 void registerLoginAdapters(GetIt &services, ComponentScope &components)
 {
-    // Made on first use: the blocs need the services the start routine adds later.
-    const auto made = [&services, &components](auto make) {
-        return [&services, &components, make] {
-            return make(components, *services.get<Navigator>(), *services.get<Toasts>(), *services.get<Dialogs>());
-        };
-    };
-    services.registerLazySingleton<ValidateUrlAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
-        return std::make_shared<ValidateUrlAdapter>(c.get<ValidateUrlBloc>(), n, t, d);
-    }));
-    services.registerLazySingleton<CredentialsAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
-        return std::make_shared<CredentialsAdapter>(c.get<CredentialsBloc>(), n, t, d);
-    }));
-    services.registerLazySingleton<GenerateTokenAdapter>(made([](ComponentScope &c, Navigator &n, Toasts &t, Dialogs &d) {
-        return std::make_shared<GenerateTokenAdapter>(c.get<GenerateTokenBloc>(), n, t, d);
-    }));
+    registerLoginAdapter<ValidateUrlAdapter, ValidateUrlBloc>(services, components);
+    registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components);
+    registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components);
 }

@@ -51,7 +51,7 @@ protected:
         brand.cloudBackendUrl = backend->baseUrl().toString() + QLatin1Char('/');
         services->session.brandConfig = brand;
         appBloc = std::make_unique<AppBloc>(*services, []() -> QCoro::Task<> { co_return; });
-        accounts = std::make_unique<AppLoginAccounts>(*appBloc, services->appDatabase());
+        accounts = std::make_unique<AppLoginAccounts>(*appBloc, *services);
         certificates = std::make_unique<CertificatesManager>(services->appDatabase());
         NotificationsApiCalls::Device device{[] { return QStringLiteral("push-token-1"); }, QStringLiteral("13"),
                                              QStringLiteral("1.0")};

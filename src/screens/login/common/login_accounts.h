@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config_manager/config_model.h"
+#include "local_data/records/home_page_item.h"
 #include "local_data/records/user.h"
 #include "model/jira_user.h"
 
@@ -33,8 +35,9 @@ struct NewLogin
     QString cloudCustomDomainUrl;
 };
 
-/// Where the login screens hand a proven login: the app stores it, makes it
-/// the active account and reads the login state again.
+/// The login screens' way into the app: a proven login is stored, made the
+/// active account and the login state read again; the greeting stores the
+/// first home page and opens the root view.
 class LoginAccounts
 {
 public:
@@ -44,4 +47,14 @@ public:
     virtual QCoro::Task<std::optional<User>> addAccount(NewLogin login) = 0;
     /// Deletes every stored account with this account id; an empty id matches none.
     virtual QCoro::Task<> deleteAccountsWithAccountId(QString accountId) = 0;
+
+    /// The active account; none while nobody is signed in.
+    virtual std::optional<User> activeAccount() const = 0;
+    /// The running brand's record; none before the brand is chosen.
+    virtual std::optional<ConfigModel> brandConfig() const = 0;
+    /// Stores the account's home-page row.
+    virtual QCoro::Task<> setHomePageSelection(HomePageItem item) = 0;
+    /// Replaces the whole screen stack by the root view, which shows the
+    /// screen of the current login state.
+    virtual void showRootView() = 0;
 };

@@ -1,15 +1,14 @@
 #include "screens/login/credentials/credentials_adapter.h"
 
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
+#include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "screens/login/common/login_common_functions.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_bloc.h"
 
 #include <QDesktopServices>
-#include <QQmlEngine>
 #include <QUrl>
 
 namespace {
@@ -35,22 +34,15 @@ const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
 
 CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
                                        QObject *parent)
-    : BlocAdapter(parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
     , m_bloc(bloc)
-    , m_navigator(navigator)
-    , m_toasts(toasts)
-    , m_dialogs(dialogs)
 {
-    m_handled = bloc.state().serial;
-    follow(bloc, viewOf);
-    connect(&bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc.state()); });
+    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
 
-CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *engine, QJSEngine *)
+CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
 {
-    CredentialsAdapter *adapter = scopeOf(engine).get<CredentialsAdapter>().get();
-    QQmlEngine::setObjectOwnership(adapter, QQmlEngine::CppOwnership);
-    return adapter;
+    return scopedSingleton<CredentialsAdapter>(engine);
 }
 
 void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
@@ -65,10 +57,9 @@ QString CredentialsAdapter::customerAppLink(const QString &siteUrl, const QStrin
 
 void CredentialsAdapter::react(const CredentialsState &state)
 {
-    if (state.serial == m_handled)
-        return;
-    m_handled = state.serial;
-    if (const auto *empty = state.as<CredentialsEmpty>()) {
+    if (const auto *success = state.as<CredentialsSuccess>()) {
+        LoginCommonFunctions::handleMainNavigation(m_navigator, {success->displayName, false, false});
+    } else if (const auto *empty = state.as<CredentialsEmpty>()) {
         m_toasts.show(empty->message);
     } else if (const auto *customer = state.as<CredentialCheckUser>()) {
         const QUrl link(customerAppLink(customer->url, customer->userName), QUrl::TolerantMode);

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/login/common/login_screen_adapter.h"
 #include "screens/login/credentials/credentials_state.h"
 
 class CredentialsBloc;
-class Dialogs;
-class Navigator;
 class QJSEngine;
 class QQmlEngine;
-class Toasts;
 
-/// The password screen's view of CredentialsBloc. A success needs no step
-/// here: the stored account changes the app state, which the root view follows.
-class CredentialsAdapter : public BlocAdapter
+/// The password screen's view of CredentialsBloc; a success opens the greeting.
+class CredentialsAdapter : public LoginScreenAdapter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +17,7 @@ public:
     CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
                        QObject *parent = nullptr);
 
-    static CredentialsAdapter *create(QQmlEngine *engine, QJSEngine *);
+    static CredentialsAdapter *create(QQmlEngine *, QJSEngine *engine);
 
     Q_INVOKABLE void login(const QString &username, const QString &password, const QString &siteUrl);
 
@@ -32,8 +28,4 @@ private:
     void react(const CredentialsState &state);
 
     CredentialsBloc &m_bloc;
-    Navigator &m_navigator;
-    Toasts &m_toasts;
-    Dialogs &m_dialogs;
-    quint64 m_handled = 0;
 };

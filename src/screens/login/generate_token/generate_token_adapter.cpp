@@ -1,14 +1,13 @@
 #include "screens/login/generate_token/generate_token_adapter.h"
 
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
+#include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "screens/login/common/login_common_functions.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
 
-#include <QQmlEngine>
 
 namespace {
 
@@ -31,22 +30,15 @@ StateView viewOf(const GenerateTokenState &state)
 
 GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts,
                                            Dialogs &dialogs, QObject *parent)
-    : BlocAdapter(parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
     , m_bloc(bloc)
-    , m_navigator(navigator)
-    , m_toasts(toasts)
-    , m_dialogs(dialogs)
 {
-    m_handled = bloc.state().serial;
-    follow(bloc, viewOf);
-    connect(&bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc.state()); });
+    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
 
-GenerateTokenAdapter *GenerateTokenAdapter::create(QQmlEngine *engine, QJSEngine *)
+GenerateTokenAdapter *GenerateTokenAdapter::create(QQmlEngine *, QJSEngine *engine)
 {
-    GenerateTokenAdapter *adapter = scopeOf(engine).get<GenerateTokenAdapter>().get();
-    QQmlEngine::setObjectOwnership(adapter, QQmlEngine::CppOwnership);
-    return adapter;
+    return scopedSingleton<GenerateTokenAdapter>(engine);
 }
 
 void GenerateTokenAdapter::login(const QString &siteUrl, const QString &name, const QString &token,
@@ -67,10 +59,9 @@ void GenerateTokenAdapter::openTokenPage(const QString &siteUrl, const QString &
 
 void GenerateTokenAdapter::react(const GenerateTokenState &state)
 {
-    if (state.serial == m_handled)
-        return;
-    m_handled = state.serial;
-    if (state.as<GenerateTokenInvalidData>()) {
+    if (const auto *success = state.as<GenerateTokenSuccess>()) {
+        LoginCommonFunctions::handleMainNavigation(m_navigator, {success->displayName, false, false});
+    } else if (state.as<GenerateTokenInvalidData>()) {
         m_toasts.show(QStringLiteral("Enter a valid e-mail address and token."));
     } else if (state.as<GenerateTokenError>()) {
         [[maybe_unused]] auto alert = m_dialogs.alertDialog(QStringLiteral("Alert"),

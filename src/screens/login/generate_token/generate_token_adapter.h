@@ -1,17 +1,14 @@
 #pragma once
 
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/login/common/login_screen_adapter.h"
 #include "screens/login/generate_token/generate_token_state.h"
 
-class Dialogs;
 class GenerateTokenBloc;
-class Navigator;
 class QJSEngine;
 class QQmlEngine;
-class Toasts;
 
 /// The token screen's view of GenerateTokenBloc.
-class GenerateTokenAdapter : public BlocAdapter
+class GenerateTokenAdapter : public LoginScreenAdapter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +17,7 @@ public:
     GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
                          QObject *parent = nullptr);
 
-    static GenerateTokenAdapter *create(QQmlEngine *engine, QJSEngine *);
+    static GenerateTokenAdapter *create(QQmlEngine *, QJSEngine *engine);
 
     Q_INVOKABLE void login(const QString &siteUrl, const QString &name, const QString &token,
                            bool personalAccessToken, const QString &customDomainUrl);
@@ -34,9 +31,5 @@ private:
     void react(const GenerateTokenState &state);
 
     GenerateTokenBloc &m_bloc;
-    Navigator &m_navigator;
-    Toasts &m_toasts;
-    Dialogs &m_dialogs;
-    quint64 m_handled = 0;
     bool m_tokenPageOfSite = false;
 };

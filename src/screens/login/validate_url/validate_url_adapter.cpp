@@ -1,14 +1,12 @@
 #include "screens/login/validate_url/validate_url_adapter.h"
 
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
+#include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
-#include <QQmlEngine>
 
 namespace {
 
@@ -34,22 +32,15 @@ StateView viewOf(const ValidateUrlState &state)
 
 ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
                                        QObject *parent)
-    : BlocAdapter(parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
     , m_bloc(bloc)
-    , m_navigator(navigator)
-    , m_toasts(toasts)
-    , m_dialogs(dialogs)
 {
-    m_handled = bloc.state().serial;
-    follow(bloc, viewOf);
-    connect(&bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc.state()); });
+    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
 
-ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *engine, QJSEngine *)
+ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
 {
-    ValidateUrlAdapter *adapter = scopeOf(engine).get<ValidateUrlAdapter>().get();
-    QQmlEngine::setObjectOwnership(adapter, QQmlEngine::CppOwnership);
-    return adapter;
+    return scopedSingleton<ValidateUrlAdapter>(engine);
 }
 
 void ValidateUrlAdapter::basicLogin(const QString &url)
@@ -74,10 +65,6 @@ void ValidateUrlAdapter::reset()
 
 void ValidateUrlAdapter::react(const ValidateUrlState &state)
 {
-    // Each state once, also when the screen is shown again.
-    if (state.serial == m_handled)
-        return;
-    m_handled = state.serial;
     if (const auto *go = state.as<ValidateUrlGoToCredentials>()) {
         m_navigator.push(LoginScreenNames::credentials, {{QStringLiteral("siteUrl"), go->url}});
     } else if (const auto *token = state.as<ValidateUrlGoToGenerateToken>()) {

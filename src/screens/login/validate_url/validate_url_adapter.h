@@ -1,18 +1,15 @@
 #pragma once
 
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/login/common/login_screen_adapter.h"
 #include "screens/login/validate_url/validate_url_state.h"
 
-class Dialogs;
-class Navigator;
 class QJSEngine;
 class QQmlEngine;
-class Toasts;
 class ValidateUrlBloc;
 
 /// The server URL screen's view of ValidateUrlBloc: sends what the user did
 /// and turns each state into the next screen, a toast or an alert.
-class ValidateUrlAdapter : public BlocAdapter
+class ValidateUrlAdapter : public LoginScreenAdapter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +19,7 @@ public:
                        QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
-    static ValidateUrlAdapter *create(QQmlEngine *engine, QJSEngine *);
+    static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
 
     Q_INVOKABLE void basicLogin(const QString &url);
     Q_INVOKABLE void ssoLogin(const QString &url);
@@ -33,8 +30,4 @@ private:
     void react(const ValidateUrlState &state);
 
     ValidateUrlBloc &m_bloc;
-    Navigator &m_navigator;
-    Toasts &m_toasts;
-    Dialogs &m_dialogs;
-    quint64 m_handled = 0;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/bloc_adapter/bloc_adapter.h"
+
+class Dialogs;
+class Navigator;
+class Toasts;
+
+/// What the login screens' adapters share: the services they show their
+/// answers through, and each new state of their bloc handled once, also
+/// when the screen is shown again.
+class LoginScreenAdapter : public BlocAdapter
+{
+public:
+    LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
+        : BlocAdapter(parent)
+        , m_navigator(navigator)
+        , m_toasts(toasts)
+        , m_dialogs(dialogs)
+    {
+    }
+
+protected:
+    /// Shows the bloc's states through `viewOf` and hands each new one to
+    /// `react`; the state the bloc has now counts as handled.
+    template<typename B, typename ToView, typename React>
+    void followStates(B &bloc, ToView viewOf, React react)
+    {
+        m_handled = bloc.state().serial;
+        follow(bloc, viewOf);
+        connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc, react] {
+            const auto &state = bloc.state();
+            if (state.serial == m_handled)
+                return;
+            m_handled = state.serial;
+            react(state);
+        });
+    }
+
+    Navigator &m_navigator;
+    Toasts &m_toasts;
+    Dialogs &m_dialogs;
+
+private:
+    quint64 m_handled = 0;
+};

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Login
+
+// After a login: which page the home shell shows first.
+Page {
+    id: screen
+
+    property string displayName
+
+    objectName: "greeting"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    Component.onCompleted: GreetingController.pageShown()
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 500)
+        spacing: 16
+
+        Label {
+            objectName: "greetingHeadline"
+            Layout.alignment: Qt.AlignHCenter
+            text: GreetingController.headline(screen.displayName)
+            font.pixelSize: 24
+            font.bold: true
+            color: Theme.colors.PrimaryColor
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: GreetingController.question()
+            font.pixelSize: 16
+            color: Theme.colors.GrayText
+        }
+        Repeater {
+            model: GreetingController.choices()
+
+            delegate: GreetingsItemDesign {
+                required property var modelData
+
+                Layout.fillWidth: true
+                title: modelData.title
+                iconName: modelData.icon
+                objectName: "greetingChoice:" + modelData.icon
+                tapAction: () => GreetingController.choose(modelData.index)
+            }
+        }
+    }
+
+    Button {
+        objectName: "greetingSkip"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        flat: true
+        text: GreetingController.skipText()
+        onClicked: GreetingController.choose(-1)
+    }
+}
