@@ -1,20 +1,59 @@
 #include "app/account_controllers.h"
 
+#include "app/app_bloc.h"
+#include "app/app_manage_accounts.h"
 #include "app/app_services.h"
 #include "app/app_texts.h"
+#include "config_manager/brand_settings.h"
+#include "platform/desktop_url_opener.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "network/extensions/notifications/push_registration.h"
+#include "screens/accounts/manage_accounts_services.h"
 #include "screens/login/common/login_accounts.h"
+#include "screens/login/customer_app/switch_to_vantry_controller.h"
 #include "screens/login/greeting/greeting_controller.h"
+
+namespace {
+
+GreetingController::Translate translatorOf(const AppTexts &texts)
+{
+    return [&texts](const QString &key, const QString &english) { return texts.text(key, english); };
+}
+
+// The hand-over screen's controller with the desktop opener it alone uses.
+struct CustomerAppParts
+{
+    DesktopUrlOpener opener;
+    std::unique_ptr<SwitchToVantryController> controller;
+};
+
+} // namespace
 
 void registerAccountControllers(GetIt &services, ComponentScope &components)
 {
     // Made on first use: the login components come from the scope built later.
     services.registerLazySingleton<GreetingController>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
-        const AppTexts &texts = app.texts();
-        return std::make_shared<GreetingController>(
-            components.get<LoginAccounts>(), app.preferences(), app.analytics(),
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
+        return std::make_shared<GreetingController>(components.get<LoginAccounts>(), app.preferences(),
+                                                    app.analytics(), translatorOf(app.texts()));
+    });
+    services.registerLazySingleton<SwitchToVantryController>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        auto parts = std::make_shared<CustomerAppParts>();
+        parts->controller = std::make_unique<SwitchToVantryController>(
+            app.navigator(), app.toasts(), parts->opener,
+            QUrl(BrandSettings::value("CUSTOMER_APP_STORE_URL", "https://store.vantry.invalid/vantry")),
+            translatorOf(app.texts()));
+        return std::shared_ptr<SwitchToVantryController>(parts, parts->controller.get());
+    });
+    services.registerLazySingleton<AccountsHost>([&services, &components]() -> std::shared_ptr<AccountsHost> {
+        return std::make_shared<AppManageAccounts>(components.get<AppBloc>(), *services.get<AppServices>());
+    });
+    services.registerLazySingleton<ManageAccountsServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<ManageAccountsServices>(ManageAccountsServices{
+            *services.get<AccountsHost>(), app.appDatabase(), app.preferences(), *services.get<PushRegistration>(),
+            app.analytics(), app.navigator(), app.dialogs(), translatorOf(app.texts())});
     });
 }

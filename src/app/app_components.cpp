@@ -59,7 +59,8 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
 void registerWelcomeController(GetIt &services, ComponentScope &components)
 {
     services.registerLazySingleton<WelcomeController>([&services, &components] {
-        return std::make_shared<WelcomeController>(services.get<AppServices>()->preferences(),
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<WelcomeController>(app.preferences(), app.analytics(),
                                                    [&components] { components.get<AppBloc>().add(ReadUser{}); });
     });
 }

@@ -18,7 +18,7 @@ FirstScreen AppHome::screenFor(AppStateKind state, const QString &brandKey)
     case AppStateKind::LoggedIn:
         return {QStringLiteral("home"), {}};
     case AppStateKind::MultiAccount:
-        return {QStringLiteral("accountList"), kNoBackButton};
+        return {QStringLiteral("accountList"), {{QStringLiteral("canGoBack"), false}}};
     case AppStateKind::FirstTime:
         if (brandKey == QLatin1String("trelliq"))
             return {QStringLiteral("welcome"), {}};
@@ -44,7 +44,17 @@ void AppHome::showRootView(Navigator &navigator, const FirstScreen &screen)
     navigator.reset(rootScreenName(screen), screen.arguments);
 }
 
+bool AppHome::isRootViewScreen(const QString &name)
+{
+    static const QStringList names{QStringLiteral("splash"), QStringLiteral("empty"), QStringLiteral("welcome"),
+                                   QStringLiteral("url"), QStringLiteral("home"), QStringLiteral("accountList")};
+    return names.contains(name);
+}
+
 void AppHome::followState(Navigator &navigator, const FirstScreen &screen)
 {
+    const QList<ScreenEntry> &entries = navigator.entries();
+    if (!entries.isEmpty() && !isRootViewScreen(entries.constFirst().name))
+        return;
     navigator.replaceRoot(rootScreenName(screen), screen.arguments);
 }

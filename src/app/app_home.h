@@ -34,6 +34,10 @@ public:
     /// Replaces the whole stack by the root view showing the screen.
     static void showRootView(Navigator &navigator, const FirstScreen &screen);
     /// A new state changes the root view under the screens shown over it;
-    /// a login, a switch or the greeting then replaces them itself.
+    /// a login, a switch or the greeting then replaces them itself. A stack
+    /// that no longer starts with the root view (the greeting, a re-login
+    /// prompt, a required update) stays as it is.
     static void followState(Navigator &navigator, const FirstScreen &screen);
+    /// Whether the screen is one the root view shows for a state.
+    static bool isRootViewScreen(const QString &name);
 };

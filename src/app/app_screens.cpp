@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
+#include "screens/accounts/accounts_screens.h"
 #include "screens/login/login_screens.h"
 
 #include <QUrl>
@@ -17,10 +18,11 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
-    for (const QString &name : {QStringLiteral("home"), QStringLiteral("accountList"),
+    for (const QString &name : {QStringLiteral("home"),
                                 QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
-                                QStringLiteral("switchToVantry"), QStringLiteral("tempoToken"),
+                                QStringLiteral("tempoToken"),
                                 CertificatePrompt::pickerScreen})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
+    registerAccountsScreens(navigator);
 }

@@ -5,6 +5,7 @@
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_support_mail.h"
 #include "app/app_texts.h"
 #include "app/app_update_check.h"
 #include "app/main_app.h"
@@ -30,6 +31,7 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     registerLoginAdapters(services, components);
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
+    registerSupportMail(services);
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -23,6 +23,8 @@ TEST_P(FirstScreens, FollowTheStateAndTheBrand)
     const FirstScreen screen = AppHome::screenFor(c.state, QString::fromLatin1(c.brandKey));
     EXPECT_EQ(screen.name, QString::fromLatin1(c.screen));
     EXPECT_EQ(screen.arguments.value(QStringLiteral("showBackButton"), true).toBool(), !c.backButtonHidden);
+    // The accounts page of the root view leads nowhere back.
+    EXPECT_EQ(screen.arguments.value(QStringLiteral("canGoBack"), true).toBool(), c.state != AppStateKind::MultiAccount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{AppStateKind::LogOut, "wenlo", "url", true},
                       ScreenCase{AppStateKind::LoggedIn, "trelliq", "home", false},
                       ScreenCase{AppStateKind::LoggedIn, "torvale", "home", false},
-                      ScreenCase{AppStateKind::MultiAccount, "trelliq", "accountList", true},
-                      ScreenCase{AppStateKind::MultiAccount, "Talpen", "accountList", true},
+                      ScreenCase{AppStateKind::MultiAccount, "trelliq", "accountList", false},
+                      ScreenCase{AppStateKind::MultiAccount, "Talpen", "accountList", false},
                       ScreenCase{AppStateKind::AppStateInitial, "trelliq", "splash", false},
                       ScreenCase{AppStateKind::AppStateInitial, "trelliq_desktop", "splash", false},
                       ScreenCase{AppStateKind::AppStateInitial, "mervane", "", false}));

@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
+#include "screens/login/common/login_common_functions.h"
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "app/app_texts.h"
@@ -115,6 +116,41 @@ TEST_F(MainAppTest, ResumingAndNewStatesRunTheUpdateCheckOutsideTheFirstRun)
     app->didChangeAppLifecycleState(Qt::ApplicationInactive);
     app->didChangeAppLifecycleState(Qt::ApplicationHidden);
     EXPECT_EQ(updateChecks, 2);
+}
+
+TEST_F(MainAppTest, ALoginEndsInTheGreetingWhicheverComesFirstTheStateOrTheLoginsEnd)
+{
+    testing_support::await(preferences().setIsFirstTime());
+    auto app = start();
+    ASSERT_TRUE(reaches(QStringLiteral("url")));
+    navigator.push(QStringLiteral("credentials"));
+
+    // The stored login changes the root view under the password screen.
+    ASSERT_EQ(next(*bloc, loginOf(QStringLiteral("ann"), QStringLiteral("Basic a"))), AppStateKind::LoggedIn);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("credentials"));
+    EXPECT_EQ(navigator.entries().first().name, QStringLiteral("home"));
+
+    LoginCommonFunctions::handleMainNavigation(navigator, {QStringLiteral("Ann"), false, false});
+    // A later state (another account this time) leaves the greeting alone.
+    ASSERT_EQ(next(*bloc, loginOf(QStringLiteral("bob"), QStringLiteral("Basic b"))), AppStateKind::LoggedIn);
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("greeting"));
+}
+
+TEST_F(MainAppTest, AnotherAccountChangesTheRootViewUnderTheScreensAboveIt)
+{
+    testing_support::await(preferences().setIsFirstTime());
+    auto app = start();
+    ASSERT_TRUE(reaches(QStringLiteral("url")));
+    ASSERT_EQ(next(*bloc, loginOf(QStringLiteral("ann"), QStringLiteral("Basic a"))), AppStateKind::LoggedIn);
+    ASSERT_TRUE(reaches(QStringLiteral("home")));
+    const quint64 firstHome = navigator.entries().first().id;
+    navigator.push(QStringLiteral("accountList"));
+
+    ASSERT_EQ(next(*bloc, loginOf(QStringLiteral("bob"), QStringLiteral("Basic b"))), AppStateKind::LoggedIn);
+    ASSERT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("accountList"));
+    EXPECT_NE(navigator.entries().first().id, firstHome) << "the home shell of the new account";
 }
 
 TEST_F(MainAppTest, TheLargeLayoutFollowsTheWindow)

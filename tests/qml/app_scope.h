@@ -4,6 +4,7 @@
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_support_mail.h"
 #include "app/app_update_check.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -31,7 +32,12 @@
 /// theme manager, and the screens registered on the scope's navigator.
 struct AppScope
 {
-    explicit AppScope(const QString &appName)
+    /// `databasePath` empty: the platform's folder, which the views of most
+    /// tests never reach.
+    explicit AppScope(const QString &appName, const QString &databasePath = {})
+        : app(std::make_shared<AppServices>(clock, themeManager, databasePath,
+                                            AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(),
+                                                                     std::make_shared<MemorySecureStore>()}))
     {
         ConfigModel brand;
         brand.appName = appName;
@@ -49,6 +55,7 @@ struct AppScope
         registerLoginAdapters(services, *components);
         registerWelcomeController(services, *components);
         registerAccountControllers(services, *components);
+        registerSupportMail(services);
     }
 
     /// Lets the engine's singletons come from this scope.
@@ -68,8 +75,6 @@ struct AppScope
     ManualClock clock;
     ThemeManager themeManager;
     GetIt services;
-    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
-        clock, themeManager, QString(),
-        AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
+    std::shared_ptr<AppServices> app;
     std::optional<ComponentScope> components{std::in_place};
 };

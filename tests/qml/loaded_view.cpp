@@ -15,14 +15,14 @@ LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &p
     }();
     Q_UNUSED(software);
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, url);
-    if (!component.isReady()) {
-        m_error = component.errorString();
+    m_component = std::make_unique<QQmlComponent>(&engine, url);
+    if (!m_component->isReady()) {
+        m_error = m_component->errorString();
         return;
     }
-    m_root.reset(component.createWithInitialProperties(properties));
+    m_root.reset(m_component->createWithInitialProperties(properties));
     if (!m_root) {
-        m_error = component.errorString();
+        m_error = m_component->errorString();
         return;
     }
     if (auto *window = qobject_cast<QQuickWindow *>(m_root.get())) {

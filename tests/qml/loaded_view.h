@@ -7,6 +7,7 @@
 #include <memory>
 
 class QObject;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -29,6 +30,9 @@ public:
     bool show();
 
 private:
+    // Kept while the view lives: bound delegates made later (a list whose
+    // rows arrive after the view loaded) are made in its context.
+    std::unique_ptr<QQmlComponent> m_component;
     std::unique_ptr<QQuickWindow> m_ownWindow;
     std::unique_ptr<QObject> m_root;
     QQuickWindow *m_window = nullptr;

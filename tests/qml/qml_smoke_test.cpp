@@ -9,6 +9,7 @@
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screen_arguments.h"
 #include "core/injections/get_it.h"
+#include "local_data/sqlite/app_database.h"
 
 #include "support/await.h"
 
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -52,7 +54,7 @@ const ViewCase kViews[] = {
     {"main_screens", kMain,
      [](AppScope &scope) {
          scope.app->navigator().reset(QStringLiteral("welcome"));
-         for (const char *name : {"url", "home", "accountList", "shakeFeedback", "empty", "splash"})
+         for (const char *name : {"url", "home", "greeting", "shakeFeedback", "empty", "splash"})
              scope.app->navigator().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
@@ -178,6 +180,23 @@ const ViewCase kViews[] = {
      [](AppScope &) { return QVariantMap{{QStringLiteral("appName"), QStringLiteral("Zephra Jira")}}; }},
     {"core_widgets_full_page_loader", "qrc:/Trelliq/CoreWidgets/qml/FullPageLoader.qml",
      [](AppScope &) { return QVariantMap(); }},
+    {"login_greeting_screen", "qrc:/Trelliq/Login/qml/GreetingScreen.qml",
+     [](AppScope &) { return QVariantMap{{QStringLiteral("displayName"), QStringLiteral("Ann Example")}}; }},
+    {"login_switch_to_vantry_screen", "qrc:/Trelliq/Login/qml/SwitchToVantryScreen.qml",
+     [](AppScope &) { return QVariantMap(); }},
+    {"accounts_screen", "qrc:/Trelliq/Accounts/qml/ManageAccountsScreen.qml",
+     [](AppScope &scope) {
+         for (const char *name : {"ann", "bob"}) {
+             User user;
+             user.baseUrl = QStringLiteral("https://jira.example.com");
+             user.username = QString::fromLatin1(name);
+             user.emailAddress = QString::fromLatin1(name) + QStringLiteral("@example.com");
+             user.authenticationType = QStringLiteral("Basic");
+             user.authentication = QStringLiteral("Basic secret");
+             EXPECT_TRUE(testing_support::await(scope.app->appDatabase().insertUser(user)).has_value());
+         }
+         return QVariantMap{{QStringLiteral("canGoBack"), true}};
+     }},
 };
 
 QStringList &messages()
@@ -214,7 +233,8 @@ protected:
 TEST_P(QmlSmoke, LoadsWithoutWarnings)
 {
     const ViewCase &view = GetParam();
-    AppScope scope(QStringLiteral("Trelliq"));
+    QTemporaryDir dir;
+    AppScope scope(QStringLiteral("Trelliq"), dir.filePath(QStringLiteral("app.sqlite")));
     const QVariantMap properties = view.setUp(scope);
     {
         QQmlEngine engine;

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // The root view renders what the navigator, toasts and dialogs hold.
@@ -58,7 +60,8 @@ protected:
         return count;
     }
 
-    AppScope scope{QStringLiteral("Zephra Jira")};
+    QTemporaryDir dir;
+    AppScope scope{QStringLiteral("Zephra Jira"), dir.filePath(QStringLiteral("app.sqlite"))};
     QQmlEngine engine;
     std::optional<LoadedView> view;
 };
@@ -78,8 +81,8 @@ TEST_F(RootView, TheSplashIsTheNavigatorsFirstScreenAndTheOnlyOne)
 TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
 {
     scope.app->navigator().reset(QStringLiteral("url"));
-    scope.app->navigator().push(QStringLiteral("accountList"));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("accountList")); }));
+    scope.app->navigator().push(QStringLiteral("shakeFeedback"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("shakeFeedback")); }));
     QQuickItem *below = item(QStringLiteral("url"));
     ASSERT_TRUE(below) << "the page below stays loaded";
     EXPECT_FALSE(below->isVisible());
@@ -87,12 +90,12 @@ TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
     scope.app->navigator().pop();
     EXPECT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
     EXPECT_EQ(item(QStringLiteral("url")), below) << "popping keeps the page below as it was";
-    EXPECT_FALSE(item(QStringLiteral("accountList")));
+    EXPECT_FALSE(item(QStringLiteral("shakeFeedback")));
 }
 
 TEST_F(RootView, EveryRegisteredScreenLoads)
 {
-    for (const char *name : {"welcome", "url", "home", "accountList", "splash"}) {
+    for (const char *name : {"welcome", "url", "home", "greeting", "accountList", "switchToVantry", "splash"}) {
         scope.app->navigator().reset(QString::fromLatin1(name));
         QQuickItem *page = item(QStringLiteral("page:") + QString::fromLatin1(name));
         ASSERT_TRUE(page) << name;

@@ -25,6 +25,7 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginScreenNames::credentials, view("CredentialsScreen.qml"));
     navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
     navigator.registerScreen(LoginCommonFunctions::greetingScreen, view("GreetingScreen.qml"));
+    navigator.registerScreen(LoginScreenNames::switchToVantry, view("SwitchToVantryScreen.qml"));
 }
 
 namespace {

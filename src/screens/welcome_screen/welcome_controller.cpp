@@ -1,27 +1,27 @@
 #include "screens/welcome_screen/welcome_controller.h"
 
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
+#include "app/analytics/analytics_manager.h"
+#include "core/injections/scoped_singleton.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
+
+#include <array>
 
 Q_LOGGING_CATEGORY(lcWelcome, "trelliq.welcome")
 
-WelcomeController::WelcomeController(SharedPreferenceWrapper &preferences, std::function<void()> readUser,
-                                     QObject *parent)
+WelcomeController::WelcomeController(SharedPreferenceWrapper &preferences, AnalyticsManager &analytics,
+                                     std::function<void()> readUser, QObject *parent)
     : QObject(parent)
     , m_preferences(preferences)
+    , m_analytics(analytics)
     , m_readUser(std::move(readUser))
 {
 }
 
-WelcomeController *WelcomeController::create(QQmlEngine *engine, QJSEngine *)
+WelcomeController *WelcomeController::create(QQmlEngine *, QJSEngine *engine)
 {
-    WelcomeController *controller = scopeOf(engine).get<WelcomeController>().get();
-    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-    return controller;
+    return scopedSingleton<WelcomeController>(engine);
 }
 
 void WelcomeController::measure(double height, double width)
@@ -36,6 +36,27 @@ void WelcomeController::measure(double height, double width)
 QString WelcomeController::welcomeTitle(const QString &appName)
 {
     return QStringLiteral("Welcome to ") + appName + QStringLiteral(" - Your Enterprise Efficiency Tool");
+}
+
+void WelcomeController::pageShown(int index)
+{
+    static constexpr std::array<AnalyticsEventKey, kPageCount> pageEvents{
+        AnalyticsEventKey::welcomePageTab0, AnalyticsEventKey::welcomePageTab1, AnalyticsEventKey::welcomePageTab2,
+        AnalyticsEventKey::welcomePageTab3, AnalyticsEventKey::welcomePageTab4};
+    if (index >= 0 && index < kPageCount)
+        m_analytics.logEvent(pageEvents[size_t(index)]);
+}
+
+void WelcomeController::skip()
+{
+    m_analytics.logEvent(AnalyticsEventKey::welcomePageSkip);
+    finish();
+}
+
+void WelcomeController::letsStartPressed()
+{
+    m_analytics.logEvent(AnalyticsEventKey::welcomePageLetStart);
+    finish();
 }
 
 void WelcomeController::finish()

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class AnalyticsManager;
 class QJSEngine;
 class QQmlEngine;
 class SharedPreferenceWrapper;
@@ -26,17 +27,22 @@ public:
     static constexpr int kPageCount = 5;
 
     /// `readUser` asks the app state to read the stored login state again.
-    WelcomeController(SharedPreferenceWrapper &preferences, std::function<void()> readUser, QObject *parent = nullptr);
+    WelcomeController(SharedPreferenceWrapper &preferences, AnalyticsManager &analytics, std::function<void()> readUser,
+                      QObject *parent = nullptr);
 
-    static WelcomeController *create(QQmlEngine *engine, QJSEngine *);
+    static WelcomeController *create(QQmlEngine *, QJSEngine *engine);
 
     int sizeClass() const { return int(m_sizeClass); }
     int pageCount() const { return kPageCount; }
     Q_INVOKABLE void measure(double height, double width);
     /// The welcome title of the first page for the app's name.
     Q_INVOKABLE static QString welcomeTitle(const QString &appName);
-    /// Skip and "Let's Start" both end here.
-    Q_INVOKABLE void finish();
+    /// Logs that the page of this index (0 to 4) is the one shown.
+    Q_INVOKABLE void pageShown(int index);
+    /// The skip control and the "Let's Start" button: each logs its event
+    /// and ends the onboarding.
+    Q_INVOKABLE void skip();
+    Q_INVOKABLE void letsStartPressed();
     /// The same as a coroutine, for callers that wait for the end.
     QCoro::Task<> letsStart();
 
@@ -44,7 +50,10 @@ Q_SIGNALS:
     void sizeClassChanged();
 
 private:
+    void finish();
+
     SharedPreferenceWrapper &m_preferences;
+    AnalyticsManager &m_analytics;
     std::function<void()> m_readUser;
     WelcomeSizeClass m_sizeClass = WelcomeSizeClass::None;
 };

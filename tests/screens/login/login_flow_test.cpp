@@ -24,7 +24,7 @@ using testing_support::await;
 using testing_support::waitUntil;
 
 // A person starts the app, types the site and the demo login into the real
-// fields and lands on the home screen.
+// fields, is greeted, skips the choice and lands on the home screen.
 class LoginFlowTest : public testing_support::TempDirTest
 {
 protected:
@@ -88,7 +88,7 @@ protected:
     std::optional<LoadedView> view;
 };
 
-TEST_F(LoginFlowTest, PasswordLoginReachesHomeWithTheSecretInTheSecureStore)
+TEST_F(LoginFlowTest, PasswordLoginIsGreetedAndReachesHomeWithTheSecretInTheSecureStore)
 {
     ASSERT_TRUE(waitForItem(QStringLiteral("urlFieldInput")));
     type(QStringLiteral("urlFieldInput"), site.baseUrl().toString() + QStringLiteral("/browse/DEMO-1"));
@@ -100,7 +100,15 @@ TEST_F(LoginFlowTest, PasswordLoginReachesHomeWithTheSecretInTheSecureStore)
     type(QStringLiteral("passwordFieldInput"), site.login().password);
     tap(QStringLiteral("credentialsLoginButton"));
 
+    ASSERT_TRUE(waitForItem(QStringLiteral("greetingSkip"))) << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().depth(), 1) << "the login screens are gone";
+    QQuickItem *headline = shownItem(QStringLiteral("greetingHeadline"));
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->property("text").toString(), QStringLiteral("Greetings, Demo User"));
+    tap(QStringLiteral("greetingSkip"));
+
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
     const std::optional<User> &account = scope->app->session.currentUser;
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ(account->baseUrl, site.baseUrl().toString()) << "the pasted link was cut back to the site";

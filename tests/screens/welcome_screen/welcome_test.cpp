@@ -3,6 +3,9 @@
 #include "local_data/records/local_user_state.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 
+#include "app/analytics/analytics_manager.h"
+
+#include "screens/login/recording_analytics.h"
 #include "support/await.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
@@ -42,11 +45,60 @@ TEST(WelcomeTest, FinishingClearsTheFirstRunFlagBeforeTheStateIsReadAgain)
     ASSERT_EQ(await(preferences.getUserState()), LocalUserState::IsFirstTime);
     // What the stored flag says when the app state is read again.
     std::optional<QVariant> flagWhenRead;
-    WelcomeController controller(preferences, [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); });
+    AnalyticsManager analytics;
+    WelcomeController controller(preferences, analytics,
+                                 [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); });
 
     ASSERT_TRUE(testing_support::awaitDone(controller.letsStart()));
     ASSERT_TRUE(flagWhenRead.has_value()) << "the app state is read again after the flag was written";
     EXPECT_FALSE(flagWhenRead->toBool());
+}
+
+TEST(WelcomeTest, PagesAndBothWaysOutLogTheirEventsAndBothWaysOutEndTheOnboarding)
+{
+    struct Case
+    {
+        bool skip;
+        QStringList events;
+    };
+    for (const Case &c : {Case{true, {QStringLiteral("trelliq_welcome_page_tab_2"), QStringLiteral("trelliq_welcome_page_skip")}},
+                          Case{false, {QStringLiteral("trelliq_welcome_page_tab_4"),
+                                       QStringLiteral("trelliq_welcome_page_let_start")}}}) {
+        MemoryKeyValueStore keyValues;
+        ManualClock clock;
+        SharedPreferenceWrapper preferences{keyValues, clock, {}};
+        RecordingAnalytics recorded;
+        AnalyticsManager analytics;
+        analytics.configure({&recorded});
+        std::optional<QVariant> flagWhenRead;
+        WelcomeController controller(preferences, analytics,
+                                     [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); });
+        controller.pageShown(c.skip ? 2 : 4);
+        if (c.skip)
+            controller.skip();
+        else
+            controller.letsStartPressed();
+        EXPECT_EQ(recorded.events, c.events);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return flagWhenRead.has_value(); }));
+        EXPECT_FALSE(flagWhenRead->toBool()) << "the flag is cleared before the state is read again";
+    }
+}
+
+TEST(WelcomeTest, EveryShownPageLogsItsOwnEventAndNoOther)
+{
+    MemoryKeyValueStore keyValues;
+    ManualClock clock;
+    SharedPreferenceWrapper preferences{keyValues, clock, {}};
+    RecordingAnalytics recorded;
+    AnalyticsManager analytics;
+    analytics.configure({&recorded});
+    WelcomeController controller(preferences, analytics, {});
+    for (int index : {0, 1, 0, 3, 5, -1})
+        controller.pageShown(index);
+    EXPECT_EQ(recorded.events, (QStringList{QStringLiteral("trelliq_welcome_page_tab_0"),
+                                            QStringLiteral("trelliq_welcome_page_tab_1"),
+                                            QStringLiteral("trelliq_welcome_page_tab_0"),
+                                            QStringLiteral("trelliq_welcome_page_tab_3")}));
 }
 
 TEST(WelcomeTest, TheFirstTitleNamesTheRunningBrand)

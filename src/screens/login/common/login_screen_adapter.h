@@ -11,6 +11,8 @@ class Toasts;
 /// when the screen is shown again.
 class LoginScreenAdapter : public BlocAdapter
 {
+    Q_OBJECT
+    QML_ANONYMOUS
 public:
     LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
         : BlocAdapter(parent)

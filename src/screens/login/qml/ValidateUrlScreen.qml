@@ -68,5 +68,15 @@ Page {
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
         }
+        Label {
+            objectName: "notAbleToLogin"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Not able to login?")
+            font.underline: true
+
+            TapHandler {
+                onTapped: LoginSupport.notAbleToLogin()
+            }
+        }
     }
 }

@@ -43,6 +43,8 @@ Page {
 
         objectName: "welcomeCarousel"
         anchors.fill: parent
+        Component.onCompleted: WelcomeController.pageShown(0)
+        onCurrentIndexChanged: WelcomeController.pageShown(currentIndex)
 
         Repeater {
             model: WelcomeController.pageCount
@@ -87,7 +89,7 @@ Page {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: page.index === WelcomeController.pageCount - 1
                         text: "Let's Start"
-                        onClicked: WelcomeController.finish()
+                        onClicked: WelcomeController.letsStartPressed()
                     }
                 }
             }
@@ -128,7 +130,7 @@ Page {
             visible: carousel.currentIndex < WelcomeController.pageCount - 1
             text: qsTr("Skip").toUpperCase()
             palette.buttonText: screen.lightControls ? "white" : Theme.colors.PrimaryColor
-            onClicked: WelcomeController.finish()
+            onClicked: WelcomeController.skip()
         }
     }
 }

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.Login
+
+// Tells a service-desk customer to use the customer app and offers its store page.
+Page {
+    id: screen
+
+    readonly property var layout: SwitchToVantryController.layoutFor(width, height)
+    readonly property bool large: layout.tablet === true
+    readonly property var texts: SwitchToVantryController.texts()
+
+    objectName: "switchToVantry"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    ColumnLayout {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: screen.large ? 60 : 32
+        width: Math.min(parent.width - 40, screen.large ? 560 : 400)
+        spacing: screen.large ? 20 : 12
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.texts.headline
+            font.bold: true
+            font.pixelSize: screen.large ? 28 : 20
+            color: Theme.colors.PrimaryColor
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.texts.message
+            font.pixelSize: screen.large ? 18 : 14
+            color: Theme.colors.GrayText
+        }
+        Button {
+            objectName: "vantryInstall"
+            Layout.fillWidth: true
+            Layout.preferredHeight: screen.large ? 56 : 44
+            text: screen.texts.install
+            palette.button: Theme.colors.AccentColor
+            palette.buttonText: "white"
+            onClicked: SwitchToVantryController.install()
+        }
+        Button {
+            objectName: "vantrySkip"
+            Layout.fillWidth: true
+            flat: true
+            text: screen.texts.skip
+            onClicked: SwitchToVantryController.skip()
+        }
+    }
+}

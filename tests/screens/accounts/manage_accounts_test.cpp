@@ -1,0 +1,243 @@
+#include "app/analytics/analytics_manager.h"
+#include "app/app_manage_accounts.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "screens/accounts/manage_accounts_adapter.h"
+#include "screens/accounts/manage_accounts_bloc.h"
+#include "screens/accounts/manage_accounts_services.h"
+
+#include "screens/login/login_fixture.h"
+
+#include <QDateTime>
+
+namespace {
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+User userAt(const QString &baseUrl, const QString &email, const QDateTime &lastUse)
+{
+    User user;
+    user.baseUrl = baseUrl;
+    user.emailAddress = email;
+    user.timeDate = lastUse;
+    return user;
+}
+
+QStringList emailsOf(const QList<User> &users)
+{
+    QStringList emails;
+    for (const User &user : users)
+        emails << user.emailAddress.value_or(QString());
+    return emails;
+}
+
+TEST(ManageAccountsList, KeepsTheHostFiltersAccountsLastUsedFirst)
+{
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+    const QList<User> users{userAt(QStringLiteral("https://a.example.com"), QStringLiteral("old@a"), start),
+                            userAt(QStringLiteral("https://b.example.com"), QStringLiteral("b@b"), start.addDays(1)),
+                            userAt(QStringLiteral("https://a.example.com"), QStringLiteral("new@a"), start.addDays(2))};
+    EXPECT_EQ(emailsOf(ManageAccountsAdapter::listed(users, {})),
+              (QStringList{QStringLiteral("new@a"), QStringLiteral("b@b"), QStringLiteral("old@a")}));
+    EXPECT_EQ(emailsOf(ManageAccountsAdapter::listed(users, QStringLiteral("a.example"))),
+              (QStringList{QStringLiteral("new@a"), QStringLiteral("old@a")}));
+    EXPECT_TRUE(ManageAccountsAdapter::listed(users, QStringLiteral("c.example")).isEmpty());
+}
+
+// Two accounts of one Data Center site stored through the real login path:
+// "first" and then "second", which is the active one.
+class ManageAccountsTest : public LoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        startSite(Deployment::DataCenter);
+        host = std::make_unique<AppManageAccounts>(*appBloc, *services);
+        screenServices = std::make_unique<ManageAccountsServices>(ManageAccountsServices{
+            *host, services->appDatabase(), services->preferences(), *push, analytics, services->navigator(),
+            services->dialogs(), [](const QString &, const QString &english) { return english; }});
+        first = store(QStringLiteral("first"));
+        clock->advanceMs(60'000);
+        second = store(QStringLiteral("second"));
+        ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRegistrationToPush(true)));
+        ASSERT_TRUE(testing_support::awaitDone(services->preferences().setHomePageSelections(QStringLiteral("boards"))));
+        services->navigator().reset(QStringLiteral("home"));
+        services->navigator().push(QStringLiteral("accountList"));
+    }
+
+    void TearDown() override
+    {
+        adapter.reset();
+        screenServices.reset();
+        host.reset();
+        LoginFixture::TearDown();
+    }
+
+    User store(const QString &username)
+    {
+        NewLogin login;
+        login.baseUrl = siteUrl();
+        login.username = username;
+        login.secret = username + QStringLiteral("-password");
+        login.record.emailAddress = username + QStringLiteral("@example.com");
+        EXPECT_TRUE(await(accounts->addAccount(login)).value_or(std::nullopt).has_value());
+        EXPECT_TRUE(waitUntil([&] { return services->session.currentUser && services->session.currentUser->username == username; }));
+        // The row as the database keeps it, with its id.
+        for (const User &user : storedUsers())
+            if (user.username == username)
+                return user;
+        ADD_FAILURE() << "no row for " << username.toStdString();
+        return User{};
+    }
+
+    /// Opens the screen and waits for its list.
+    void open(bool canGoBack, const QString &hostFilter = {})
+    {
+        adapter = std::make_unique<ManageAccountsAdapter>(*screenServices, canGoBack, hostFilter);
+        ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("UsersLoaded"); }));
+    }
+
+    QStringList listedEmails() const
+    {
+        QStringList emails;
+        for (const QVariant &row : adapter->data().value(QStringLiteral("rows")).toList())
+            emails << row.toMap().value(QStringLiteral("email")).toString();
+        return emails;
+    }
+
+    bool showsBackButton() const { return adapter->data().value(QStringLiteral("showBackButton")).toBool(); }
+
+    QString homePage()
+    {
+        return QString::fromUtf8(await(services->preferences().getHomePageSelection())
+                                     .value_or(boost::json::object{})["homePageSelection"]
+                                     .as_string()
+                                     .c_str());
+    }
+
+    AnalyticsManager analytics;
+    std::unique_ptr<AppManageAccounts> host;
+    std::unique_ptr<ManageAccountsServices> screenServices;
+    std::unique_ptr<ManageAccountsAdapter> adapter;
+    User first;
+    User second;
+};
+
+TEST_F(ManageAccountsTest, ListsTheStoredAccountsLastUsedFirstAndFollowsTheTable)
+{
+    open(true);
+    EXPECT_EQ(listedEmails(), (QStringList{QStringLiteral("second@example.com"), QStringLiteral("first@example.com")}));
+    EXPECT_TRUE(showsBackButton());
+
+    clock->advanceMs(60'000);
+    store(QStringLiteral("third"));
+    EXPECT_TRUE(waitUntil([&] { return listedEmails().size() == 3; })) << "a login elsewhere shows without an event";
+    EXPECT_EQ(listedEmails().first(), QStringLiteral("third@example.com"));
+}
+
+TEST_F(ManageAccountsTest, AHostFilterMatchingNoAccountListsNoRowsYetAddsAnAccount)
+{
+    open(true, QStringLiteral("other.example.com"));
+    EXPECT_TRUE(listedEmails().isEmpty());
+    adapter->addAccount();
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("url"));
+    EXPECT_TRUE(services->navigator().entries().last().arguments.value(QStringLiteral("showBackButton")).toBool());
+}
+
+TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
+{
+    open(true);
+    const int unregistrationsBefore = unregistrationsSent();
+    const int registrationsBefore = registrationsSent();
+    clock->advanceMs(60'000);
+    testing_support::awaitDone(adapter->switchAccountTo(first));
+
+    ASSERT_TRUE(services->session.currentUser.has_value());
+    EXPECT_EQ(services->session.currentUser->username, QStringLiteral("first"));
+    EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1);
+    const QByteArray logout = site->requestsTo(QStringLiteral("/plugins/servlet/trelliq/devicesLogout")).last().body;
+    EXPECT_TRUE(logout.contains("second")) << "the previous account leaves its registration: " << logout.toStdString();
+    EXPECT_EQ(registrationsSent(), registrationsBefore + 1) << "push stays on for the new account";
+    EXPECT_EQ(services->navigator().depth(), 1);
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+
+    // Activation stamps the last use: the account switched to comes first next time.
+    adapter.reset();
+    open(true);
+    EXPECT_EQ(listedEmails().first(), QStringLiteral("first@example.com"));
+}
+
+TEST_F(ManageAccountsTest, DeletingAnotherAccountKeepsTheWayBackAndTheHomePage)
+{
+    open(true);
+    testing_support::awaitDone(adapter->deleteAccount(first));
+    ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("second@example.com")}; }));
+    EXPECT_TRUE(showsBackButton());
+    EXPECT_EQ(homePage(), QStringLiteral("boards"));
+    EXPECT_EQ(secrets->entries().size(), 1) << "the deleted account's secret left the secure store";
+    EXPECT_EQ(services->session.currentUser->username, QStringLiteral("second"));
+}
+
+TEST_F(ManageAccountsTest, DeletingTheActiveAccountSignsOutAndHidesTheWayBack)
+{
+    open(true);
+    const int unregistrationsBefore = unregistrationsSent();
+    testing_support::awaitDone(adapter->deleteAccount(second));
+    ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("first@example.com")}; }));
+    EXPECT_TRUE(waitUntil([&] { return !showsBackButton(); }));
+    EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1) << "its push registration went with it";
+    EXPECT_EQ(homePage(), QStringLiteral("assignedToMe"));
+    EXPECT_EQ(await(services->preferences().getUserState()).value_or(LocalUserState::IsLoggedIn),
+              LocalUserState::MultiAccount);
+    EXPECT_TRUE(waitUntil([&] { return appBloc->state().kind == AppStateKind::MultiAccount; }));
+    EXPECT_FALSE(adapter->systemBack()) << "with no way back the system back closes the app";
+}
+
+TEST_F(ManageAccountsTest, DeletingTheLastAccountStartsOverAtTheUrlScreen)
+{
+    open(false);
+    testing_support::awaitDone(adapter->deleteAccount(first));
+    testing_support::awaitDone(adapter->deleteAccount(second));
+    ASSERT_TRUE(waitUntil([&] { return services->navigator().currentName() == QStringLiteral("url"); }));
+    EXPECT_EQ(services->navigator().depth(), 1);
+}
+
+TEST_F(ManageAccountsTest, ASignedOutAccountOpensTheLoginInsteadOfSwitching)
+{
+    User signedOut = first;
+    signedOut.isLoggedIn = false;
+    ASSERT_TRUE(await(services->appDatabase().updateUser(signedOut)).value_or(false));
+    open(true);
+    const int row = int(listedEmails().indexOf(QStringLiteral("first@example.com")));
+    adapter->tapRow(row);
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("url"));
+    EXPECT_EQ(services->navigator().entries().last().arguments.value(QStringLiteral("baseUrl")).toString(), siteUrl());
+    EXPECT_EQ(services->session.currentUser->username, QStringLiteral("second"));
+}
+
+TEST_F(ManageAccountsTest, ACustomDomainIsTheSiteOfItsRowAndTheBackArrowLeadsToSettings)
+{
+    User custom = second;
+    custom.cloudCustomDomainUrl = QStringLiteral("https://jira.example.org");
+    ASSERT_TRUE(await(services->appDatabase().updateUser(custom)).value_or(false));
+    open(true);
+    const QVariantMap top = adapter->data().value(QStringLiteral("rows")).toList().first().toMap();
+    EXPECT_EQ(top.value(QStringLiteral("site")).toString(), QStringLiteral("https://jira.example.org"));
+
+    EXPECT_TRUE(adapter->systemBack());
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+    EXPECT_EQ(services->navigator().entries().last().arguments.value(QStringLiteral("page")).toString(),
+              QStringLiteral("Settings"));
+}
+
+TEST_F(ManageAccountsTest, WithoutCanGoBackTheRootPageOffersNoWayBack)
+{
+    open(false);
+    EXPECT_FALSE(showsBackButton());
+    EXPECT_FALSE(adapter->systemBack());
+}
+
+} // namespace

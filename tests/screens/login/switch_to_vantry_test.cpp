@@ -1,0 +1,80 @@
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "platform/url_opener.h"
+#include "screens/login/customer_app/switch_to_vantry_controller.h"
+
+#include "support/manual_clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A desktop that opens what it is given, or nothing at all.
+class ScriptedUrlOpener final : public UrlOpener
+{
+public:
+    bool open(const QUrl &url) override
+    {
+        asked << url;
+        return opens;
+    }
+
+    bool opens = true;
+    QList<QUrl> asked;
+};
+
+QString untranslatedText(const QString &, const QString &english)
+{
+    return english;
+}
+
+struct LayoutCase
+{
+    double width, height;
+    const char *variant;
+};
+
+TEST(SwitchToVantry, TabletsTurnBetweenTheirVariantsAndPhonesKeepOne)
+{
+    for (const LayoutCase &c : {LayoutCase{390, 844, "phone"}, LayoutCase{844, 390, "phone"},
+                                LayoutCase{600, 1000, "phone"}, LayoutCase{820, 1180, "tabletPortrait"},
+                                LayoutCase{1180, 820, "tabletLandscape"}, LayoutCase{601, 601, "tabletPortrait"}})
+        EXPECT_EQ(SwitchToVantryController::layoutFor(c.width, c.height).value(QStringLiteral("variant")).toString(),
+                  QLatin1String(c.variant))
+            << c.width << "x" << c.height;
+}
+
+class SwitchToVantryTest : public ::testing::Test
+{
+protected:
+    ManualClock clock;
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    ScriptedUrlOpener opener;
+    const QUrl store{QStringLiteral("https://store.example.com/vantry")};
+    SwitchToVantryController controller{navigator, toasts, opener, store, untranslatedText};
+};
+
+TEST_F(SwitchToVantryTest, InstallOpensTheStorePageOrSaysTheStoreIsOutOfReach)
+{
+    controller.install();
+    EXPECT_EQ(opener.asked, QList<QUrl>{store});
+    EXPECT_TRUE(toasts.text().isEmpty());
+
+    opener.opens = false;
+    controller.install();
+    EXPECT_EQ(toasts.text(), QStringLiteral("Oops! We're Having Trouble Accessing the Store"));
+}
+
+TEST_F(SwitchToVantryTest, SkipLeavesTheLoginThatFoundTheCustomerToo)
+{
+    navigator.reset(QStringLiteral("url"));
+    navigator.push(QStringLiteral("credentials"));
+    navigator.push(QStringLiteral("switchToVantry"));
+    controller.skip();
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("url"));
+    EXPECT_EQ(controller.texts().value(QStringLiteral("skip")).toString(), QStringLiteral("SKIP"));
+}
+
+} // namespace
