@@ -45,6 +45,15 @@ QCoro::Task<> accountsStepSettled(QCoro::Task<T> step)
     }
 }
 
+// The confirm button of the delete alert deletes the account, if the screen is still there.
+QCoro::Task<> deleteWhenConfirmed(QPointer<ManageAccountsAdapter> screen, QCoro::Task<Dialogs::Answer> answer,
+                                  User user)
+{
+    const Dialogs::Answer given = co_await std::move(answer);
+    if (screen && given == Dialogs::Answer::Submitted)
+        co_await screen->deleteAccount(std::move(user));
+}
+
 } // namespace
 
 const QString ManageAccountsAdapter::urlScreen = QStringLiteral("url");
@@ -182,14 +191,8 @@ void ManageAccountsAdapter::deleteRow(int row)
     const QString title = m_services->translate(QStringLiteral("alert"), QStringLiteral("Alert"));
     const QString message = m_services->translate(QStringLiteral("confirmDeleteAccount"),
                                                   QStringLiteral("Are you sure you want to delete this account?"));
-    QPointer<ManageAccountsAdapter> self(this);
-    const auto confirmed = [](QPointer<ManageAccountsAdapter> self, QCoro::Task<Dialogs::Answer> answer,
-                              User user) -> QCoro::Task<> {
-        const Dialogs::Answer given = co_await std::move(answer);
-        if (self && given == Dialogs::Answer::Submitted)
-            co_await self->deleteAccount(std::move(user));
-    };
-    [[maybe_unused]] auto ask = confirmed(self, m_services->dialogs.alertDialog(title, message), *user);
+    QCoro::Task<Dialogs::Answer> answer = m_services->dialogs.alertDialog(title, message);
+    [[maybe_unused]] auto ask = deleteWhenConfirmed(QPointer<ManageAccountsAdapter>(this), std::move(answer), *user);
 }
 
 QCoro::Task<> ManageAccountsAdapter::clearCreateChoices()

@@ -181,6 +181,20 @@ TEST_F(ManageAccountsTest, DeletingAnotherAccountKeepsTheWayBackAndTheHomePage)
     EXPECT_EQ(services->session.currentUser->username, QStringLiteral("second"));
 }
 
+TEST_F(ManageAccountsTest, TheCancelIconAsksBeforeDeleting)
+{
+    open(true);
+    const int row = int(listedEmails().indexOf(QStringLiteral("first@example.com")));
+    adapter->deleteRow(row);
+    ASSERT_TRUE(services->dialogs().isOpen());
+    services->dialogs().cancel();
+    adapter->deleteRow(row);
+    ASSERT_TRUE(services->dialogs().isOpen());
+    services->dialogs().submit();
+    ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("second@example.com")}; }));
+    EXPECT_EQ(storedUsers().size(), 1) << "only the confirmed deletion ran";
+}
+
 TEST_F(ManageAccountsTest, DeletingTheActiveAccountSignsOutAndHidesTheWayBack)
 {
     open(true);
