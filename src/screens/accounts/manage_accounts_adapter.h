@@ -65,8 +65,6 @@ public:
     /// Deletes the account without asking.
     QCoro::Task<> deleteAccount(User user);
 
-    ManageAccountsBloc &bloc() { return *m_bloc; }
-
 Q_SIGNALS:
     void optionsChanged();
 
