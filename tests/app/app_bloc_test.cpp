@@ -332,7 +332,7 @@ TEST_F(AppBlocTest, ReadingTheStoredAccountBuildsItsSharedClient)
     const auto owned = makeBloc();
     AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
-    EXPECT_EQ(ApiService::sharedClient()->options().baseUrl, jira.baseUrl());
-    EXPECT_EQ(ApiService::sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),
+    EXPECT_EQ(services->api().sharedClient()->options().baseUrl, jira.baseUrl());
+    EXPECT_EQ(services->api().sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),
               QStringLiteral("Basic x"));
 }
