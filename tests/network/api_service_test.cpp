@@ -74,7 +74,7 @@ TEST_F(ApiServiceTest, FormBodiesAreSentFormEncoded)
     options.contentType = formType;
     options.data = form;
     await(api.post<int>(siteUrl(QStringLiteral("/form")), [](const ApiFailure &) { return 0; },
-                                [](const ApiResponse &) { return 1; }, options));
+                        [](const ApiResponse &) { return 1; }, options));
     EXPECT_EQ(lastSiteRequest().header("Content-Type"), formType.toUtf8());
     EXPECT_EQ(fake_jira::RecordedRequest::decodeQuery(lastSiteRequest().body), expected);
 
@@ -138,13 +138,13 @@ TEST_F(ApiServiceTest, ForeignHostsGetNoCredentialWhateverTheCallerPasses)
     options.headers = extra;
     options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
     await(api.get<int>(foreignUrl(QStringLiteral("/avatar")), [](const ApiResponse &) { return 1; },
-                               options));
+                       options));
     TypedOptions typed;
     typed.extraHeaders = extra;
     await(api.getRequest<QString>(foreignUrl(QStringLiteral("/avatar")), serializer(), typed));
     QTemporaryDir dir;
     await(api.downloadRequest(foreignUrl(QStringLiteral("/avatar")), extra,
-                                      dir.filePath(QStringLiteral("a.bin"))));
+                              dir.filePath(QStringLiteral("a.bin"))));
     ASSERT_EQ(foreign->requests().size(), 3);
     EXPECT_EQ(foreign->requests().first().header("X-Trace"), QByteArray("1"));
 }
@@ -253,7 +253,7 @@ TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
 
     on(*site, QStringLiteral("/list"), Reply{200, "[]"});
     const auto empty = await(api.getList<qint64>(siteUrl(QStringLiteral("/list")),
-                                                         [](const boost::json::value &) { return qint64(0); }));
+                                                 [](const boost::json::value &) { return qint64(0); }));
     ASSERT_TRUE(empty && empty->hasValue());
     EXPECT_TRUE(empty->value().isEmpty());
 }

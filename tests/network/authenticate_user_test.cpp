@@ -91,7 +91,7 @@ TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
 {
     on(*site, QStringLiteral("/rest/api/2/user"), Reply{200, R"({"name":"ann smith"})"});
     const auto user = await(login.checkUserValidity(base(*site), QStringLiteral("ann smith&x=1"),
-                                                                HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
+                                                    HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->isWebPage);
     ASSERT_TRUE(user->user);
@@ -104,7 +104,7 @@ TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
 
     on(*site, QStringLiteral("/rest/api/2/user"), Reply{401, R"({})"});
     EXPECT_TRUE(failureOf(login.checkUserValidity(base(*site), QStringLiteral("ann"), {}))
-                    .contains(QStringLiteral("401")));
+        .contains(QStringLiteral("401")));
     EXPECT_EQ(prompts.total(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(AuthenticateUserTest, CustomerCheckPostsTheModelsWithBasicCredentials)
 
     on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"), Reply{401, R"({"message":"no"})"});
     EXPECT_TRUE(failureOf(login.checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))
-                    .contains(QStringLiteral("statusCode: 401")));
+        .contains(QStringLiteral("statusCode: 401")));
 }
 
 TEST_F(AuthenticateUserTest, CustomerCheckRoundTripsThroughJson)

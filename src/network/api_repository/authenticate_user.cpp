@@ -74,7 +74,7 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
                                                                      std::optional<ClientCertificate> certificate,
                                                                      CertificatesManager *certificates)
 {
-    m_api.resetLoginClient(CertificatesManager::getHttpClientAdapterFromCertificate(certificate, QUrl(siteUrl)));
+    m_api.setLoginClient(CertificatesManager::getHttpClientFromCertificate(m_api, certificate, QUrl(siteUrl)));
     HeaderMap headers;
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);

@@ -81,6 +81,14 @@ bool credentialsToPeers(const std::optional<ApiAccount> &account)
     return account && account->isCloud;
 }
 
+/// The peers get credentials, so only over https.
+ClientTrust httpsOnlyTrust(ClientTrust trust)
+{
+    for (const QUrl &peer : trust.trustedPeers)
+        Q_ASSERT(peer.scheme() == QLatin1String("https"));
+    return trust;
+}
+
 QString statusFailure(int status)
 {
     return QStringLiteral("The request failed with status code %1").arg(status);
@@ -89,11 +97,11 @@ QString statusFailure(int status)
 
 ApiService::ApiService(ApiServiceSettings settings)
     : m_account(std::move(settings.account))
-    , m_trust(std::move(settings.trust))
+    , m_trust(httpsOnlyTrust(std::move(settings.trust)))
     , m_logOutput(std::move(settings.log))
     , m_sharedClient(newClient({}))
+    , m_loginClient(makeLoginClient(ClientTransport::plain()))
 {
-    resetLoginClient(ClientTransport::plain());
 }
 
 ApiService::~ApiService() = default;
@@ -125,9 +133,7 @@ ApplicationLogger ApiService::getLogger(const QString &functionName, const QStri
 
 void ApiService::setTrust(ClientTrust trust)
 {
-    for (const QUrl &peer : trust.trustedPeers)
-        Q_ASSERT(peer.scheme() == QLatin1String("https"));
-    m_trust = std::move(trust);
+    m_trust = httpsOnlyTrust(std::move(trust));
 }
 
 std::shared_ptr<HttpClient> ApiService::newClient(HttpClientOptions options) const
@@ -152,12 +158,13 @@ std::shared_ptr<const ClientTransport> ApiService::setHttpClientAdapter(std::sha
     return m_sharedClient->setTransport(std::move(adapter));
 }
 
-void ApiService::resetLoginClient(std::shared_ptr<const ClientTransport> transport)
+std::shared_ptr<HttpClient> ApiService::makeLoginClient(std::shared_ptr<const ClientTransport> transport) const
 {
     HttpClientOptions options;
     options.timeout = timeout;
-    m_loginClient = newClient(std::move(options));
-    m_loginClient->setTransport(std::move(transport));
+    auto client = newClient(std::move(options));
+    client->setTransport(std::move(transport));
+    return client;
 }
 
 QString ApiService::describe(std::exception_ptr error)

@@ -110,10 +110,12 @@ public:
     /// Installs the TLS transport on the shared client and returns it.
     std::shared_ptr<const ClientTransport> setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter);
 
-    /// The login-time client: no base URL, no default headers, a time-out.
+    /// The login-time client last set; the plain one at first.
     std::shared_ptr<HttpClient> loginClient() const { return m_loginClient; }
-    /// Replaces the login-time client by a new one over the transport.
-    void resetLoginClient(std::shared_ptr<const ClientTransport> transport);
+    void setLoginClient(std::shared_ptr<HttpClient> client) { m_loginClient = std::move(client); }
+    /// A new login-time client over the transport: no base URL, no default
+    /// headers, no interceptors, the time-out and this service's trust.
+    std::shared_ptr<HttpClient> makeLoginClient(std::shared_ptr<const ClientTransport> transport) const;
 
     static constexpr std::chrono::seconds timeout{60};
 

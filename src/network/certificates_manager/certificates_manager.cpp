@@ -156,6 +156,12 @@ std::shared_ptr<const ClientTransport> CertificatesManager::getHttpClientAdapter
     return getHttpClientAdapterFromCertificate(getSelectedCertificate(), QUrl(account ? account->baseUrl : QString()));
 }
 
+std::shared_ptr<HttpClient> CertificatesManager::getHttpClientFromCertificate(
+    const ApiService &api, const std::optional<ClientCertificate> &certificate, const QUrl &site)
+{
+    return api.makeLoginClient(getHttpClientAdapterFromCertificate(certificate, site));
+}
+
 QCoro::Task<std::optional<QString>> CertificatesManager::updateClientSecurityContext()
 {
     try {

@@ -14,6 +14,7 @@
 class ApiService;
 class AppDatabase;
 class ClientTransport;
+class HttpClient;
 
 /// The client certificates in memory, their links to sites, and the TLS
 /// transport that presents the certificate linked to the active account's
@@ -58,6 +59,10 @@ public:
     static std::shared_ptr<const ClientTransport> getHttpClientAdapterFromCertificate(
         const std::optional<ClientCertificate> &certificate, const QUrl &site);
     std::shared_ptr<const ClientTransport> getHttpClientAdapter() const;
+    /// A new login-time client of the service over that transport.
+    static std::shared_ptr<HttpClient> getHttpClientFromCertificate(const ApiService &api,
+                                                                    const std::optional<ClientCertificate> &certificate,
+                                                                    const QUrl &site);
 
     /// Installs the transport of the selected certificate on the shared
     /// client. A certificate that cannot be opened is not presented: the
