@@ -119,7 +119,7 @@ void AppAccounts::setUser(User user)
     ++session.accountGeneration;
     const QString baseUrl = user.baseUrl.value_or(QString());
     session.currentUser = std::move(user);
-    ApiService::resetSharedClient(baseUrl);
+    m_services.api().resetSharedClient(baseUrl);
 }
 
 void AppAccounts::updateUserInfo(User user)

@@ -42,15 +42,17 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     scope.add<LoginAccounts>([&scope, &app]() -> std::unique_ptr<LoginAccounts> {
         return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app);
     });
-    scope.add<ValidateUrlBloc>([&services] { return std::make_unique<ValidateUrlBloc>(*services.get<CertificatesManager>()); });
+    scope.add<ValidateUrlBloc>([&services, &app] {
+        return std::make_unique<ValidateUrlBloc>(*services.get<CertificatesManager>(), app.api());
+    });
     scope.add<CredentialsBloc>([&scope, &services, &app] {
         const QString fixedUrl = app.session.brandConfig ? app.session.brandConfig->fixedServerUrl : QString();
         return std::make_unique<CredentialsBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
-                                                 scope.get<LoginGate>(), fixedUrl);
+                                                 scope.get<LoginGate>(), app.api(), fixedUrl);
     });
-    scope.add<GenerateTokenBloc>([&scope, &services] {
+    scope.add<GenerateTokenBloc>([&scope, &services, &app] {
         return std::make_unique<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
-                                                   scope.get<LoginGate>());
+                                                   scope.get<LoginGate>(), app.api());
     });
     scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));

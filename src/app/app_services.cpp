@@ -19,7 +19,6 @@
 #include "core/navigation/toasts.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
-#include "network/app_service/api_service.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
@@ -44,9 +43,34 @@ ThemeType storedThemeMode(KeyValueStore &store)
     }
 }
 
+// The HTTP service of the scope: its active account, and the request log in
+// the given folder (none: no log file) under the brand's name.
+ApiServiceSettings scopeApiSettings(AppServices &services, std::function<QString()> logFolder)
+{
+    ApiServiceSettings settings;
+    settings.account = [&services]() -> std::optional<ApiAccount> {
+        const AppSession &session = services.session;
+        if (!session.currentUser)
+            return std::nullopt;
+        ApiAccount account = ApiAccount::fromUser(*session.currentUser);
+        account.generation = session.accountGeneration;
+        return account;
+    };
+    if (logFolder) {
+        settings.log.now = [&services] { return QDateTime::fromMSecsSinceEpoch(services.clock().nowMs()); };
+        settings.log.documentsDirectory = std::move(logFolder);
+        settings.log.appName = [&services] {
+            return services.session.brandConfig ? services.session.brandConfig->appName : QString();
+        };
+        settings.log.store = services.keyValueStore();
+    }
+    return settings;
+}
+
 } // namespace
 
-AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath, LocalStores stores)
+AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath, LocalStores stores,
+                         std::function<QString()> logFolder)
     : m_clock(clock)
     , m_themeManager(themeManager)
     , m_databasePath(std::move(databasePath))
@@ -65,7 +89,7 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_certificatePrompt(std::make_unique<CertificatePrompt>(nullptr))
     , m_analytics(std::make_unique<AnalyticsManager>())
     , m_accounts(std::make_unique<AppAccounts>(*this))
-    , m_api(std::make_unique<ApiService>())
+    , m_api(std::make_unique<ApiService>(scopeApiSettings(*this, std::move(logFolder))))
     , m_timezone(std::make_unique<AppTimezone>(*this))
     , m_navigator(std::make_unique<Navigator>(nullptr))
     , m_toasts(std::make_unique<Toasts>(clock, nullptr))
@@ -78,7 +102,6 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
-    installSources();
 }
 
 AppServices::~AppServices() = default;
@@ -91,18 +114,6 @@ AppDatabase &AppServices::appDatabase()
                                                        : AppDatabase::openDatabase(m_databasePath, m_secrets),
                                                    m_clock);
     return *m_database;
-}
-
-void AppServices::installSources()
-{
-    // The HTTP layer reads the active account of this scope.
-    ActiveAccount::setSource([this]() -> std::optional<ApiAccount> {
-        if (!session.currentUser)
-            return std::nullopt;
-        ApiAccount account = ApiAccount::fromUser(*session.currentUser);
-        account.generation = session.accountGeneration;
-        return account;
-    });
 }
 
 QCoro::Task<QString> AppServices::checkApp(FlavorConfig config)
@@ -151,6 +162,6 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
         std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
     scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
         services->clock(), services->themeManager(), services->keyValueStore(),
-        std::make_shared<ImageLoader>(&ApiService::sharedClient)));
+        std::make_shared<ImageLoader>(services->api())));
     scope.registerSingleton<FileOpener>(std::make_shared<DesktopFileOpener>());
 }

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AnalyticsManager;
@@ -51,7 +52,9 @@ public:
 
     /// `databasePath` empty: the app's file in the platform's folder, opened
     /// at the first statement.
-    AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath = {}, LocalStores stores = {});
+    /// `logFolder`: the request log's folder; without one no log file is written.
+    AppServices(Clock &clock, ThemeManager &themeManager, QString databasePath = {}, LocalStores stores = {},
+                std::function<QString()> logFolder = {});
     ~AppServices();
 
     AppServices(const AppServices &) = delete;
@@ -97,7 +100,6 @@ public:
     static void registerIn(GetIt &scope, const std::shared_ptr<AppServices> &services);
 
 private:
-    void installSources();
 
     Clock &m_clock;
     ThemeManager &m_themeManager;

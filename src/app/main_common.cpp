@@ -14,8 +14,6 @@
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/key_value_store.h"
 #include "network/app_service/api_service.h"
-#include "network/app_service/credential_rule.h"
-#include "network/app_service/logger/file_output.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
 #include "platform/push_token_source.h"
@@ -53,19 +51,19 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
 
 namespace {
 // The peers that get the account's credentials besides its own site.
-void trustBrandPeers(const AppSession &session)
+void trustBrandPeers(AppServices &app)
 {
     QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
-    if (session.brandConfig)
-        peers << QUrl(session.brandConfig->cloudBackendUrl);
-    CredentialRule::setTrustedPeers(peers);
+    if (app.session.brandConfig)
+        peers << QUrl(app.session.brandConfig->cloudBackendUrl);
+    app.api().setTrust({peers, {}});
 }
 
 void setupGetIt(GetIt &scope, AppServices &app)
 {
-    auto certificates = std::make_shared<CertificatesManager>(app.appDatabase());
+    auto certificates = std::make_shared<CertificatesManager>(app.appDatabase(), app.api());
     scope.registerSingleton<CertificatesManager>(certificates);
-    trustBrandPeers(app.session);
+    trustBrandPeers(app);
 }
 
 // The device's push registration with the brand's back end; the token is
@@ -116,17 +114,12 @@ int runApp(int argc, char **argv, FlavorConfig config)
     SystemClock clock;
     ThemeManager themeManager;
     GetIt scope;
-    const auto app = std::make_shared<AppServices>(clock, themeManager);
+    const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), AppServices::LocalStores{},
+                                                   [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     ComponentScope components;
     AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());
-    PolicyPrompts::setInstance(&prompts);
-    FileOutput::configure(LogFileSettings{
-        {},
-        [] { return MobileDirectoriesType::documentsPath(); },
-        [app] { return app->session.brandConfig ? app->session.brandConfig->appName : QString(); },
-        app->keyValueStore(),
-    });
+    app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;

@@ -11,6 +11,7 @@
 #include "support/await.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -332,7 +333,44 @@ TEST_F(AppBlocTest, ReadingTheStoredAccountBuildsItsSharedClient)
     const auto owned = makeBloc();
     AppBloc &bloc = *owned;
     EXPECT_EQ(next(bloc, ReadUser{}), AppStateKind::LoggedIn);
-    EXPECT_EQ(ApiService::sharedClient()->options().baseUrl, jira.baseUrl());
-    EXPECT_EQ(ApiService::sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),
+    EXPECT_EQ(services->api().sharedClient()->options().baseUrl, jira.baseUrl());
+    EXPECT_EQ(services->api().sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")),
               QStringLiteral("Basic x"));
+}
+
+TEST_F(AppBlocTest, TheScopesServiceLogsIntoTheGivenFolderUnderTheBrandsNameAtTheClocksTime)
+{
+    const QString folder = path(QStringLiteral("documents"));
+    AppServices logged(*clock, themeManager, path(QStringLiteral("logged.sqlite")),
+                       AppServices::LocalStores{keyValues, secrets}, [folder] { return folder; });
+    logged.session.brandConfig = ConfigManager().getConfig();
+    User user;
+    user.baseUrl = jira.baseUrl().toString();
+    user.authentication = QStringLiteral("Basic x");
+    user.authenticationType = QStringLiteral("Basic");
+    logged.session.currentUser = user;
+    logged.api().resetSharedClient();
+    // Far from the system time: the record's time is the scope's clock.
+    clock->advanceMs(3 * 24 * 3600 * 1000LL);
+
+    CallOptions<int> options;
+    options.className = QStringLiteral("ScopeLog");
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+    const auto answered = testing_support::await(logged.api().get<int>(
+        jira.baseUrl().toString() + QStringLiteral("/rest/api/2/serverInfo"), [](const ApiResponse &) { return 1; },
+        std::move(options)));
+    ASSERT_TRUE(answered && *answered);
+
+    QFile file(QDir(folder).filePath(logged.session.brandConfig->appName + QStringLiteral("_logs.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("ScopeLog")));
+    const QString site = jira.baseUrl().toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("host: ") + site) || text.contains(QStringLiteral("\"host\": \"") + site))
+        << "the record names the scope's account";
+    EXPECT_EQ(keyValues->value(FileOutput::creationTimeKey()).value_or(QVariant()).toString(),
+              FileOutput::creationTimeText(QDateTime::fromMSecsSinceEpoch(clock->nowMs())));
+
+    // A scope without a folder writes no file.
+    EXPECT_TRUE(services->api().logOutput().logFilePath().isEmpty());
 }

@@ -115,7 +115,6 @@ protected:
     QString requestsTo(const QString &path) const { return QString::number(site->requestsTo(path).size()); }
 
     QTemporaryDir documents;
-    ApiService api;
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     RecordingFileOpener opener;
     AttachmentDownload downloads{api, dialogs, opener, QDir(documents.path()).filePath(QStringLiteral("downloads"))};

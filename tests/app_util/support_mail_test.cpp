@@ -53,6 +53,7 @@ protected:
     QString logPath() const { return logDir.filePath(QStringLiteral("Trelliq_logs.txt")); }
 
     ManualClock clock{kNow};
+    ServerInfoApiCalls serverInfo{api};
     RecordingMailComposer composer;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
@@ -65,7 +66,7 @@ protected:
                      {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
                       [this] { return logPath(); }},
                      {[this] { return account.has_value(); },
-                      [] { return ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")); },
+                      [this] { return serverInfo.getJiraVersion(QStringLiteral("SupportMail")); },
                       []() -> QCoro::Task<QString> { co_return QStringLiteral("3.1.0"); }}};
 };
 

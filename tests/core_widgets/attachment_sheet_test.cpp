@@ -61,7 +61,6 @@ protected:
     }
 
     QTemporaryDir files;
-    ApiService api;
     AttachmentsApiCalls calls{api};
     ScriptedFilePicker picker;
     ManualClock clock;

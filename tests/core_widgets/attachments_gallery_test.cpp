@@ -1,6 +1,6 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
-#include "network/app_service/http_client.h"
+#include "network/app_service/api_service.h"
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
@@ -53,13 +53,14 @@ protected:
         ThemeScope::settle();
         ASSERT_EQ(theme.theme->dark(), GetParam());
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
         warnings().clear();
         previousHandler = qInstallMessageHandler(collect);
     }
 
     void TearDown() override { qInstallMessageHandler(previousHandler); }
 
+    ApiService api;
     ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     QTemporaryDir files;

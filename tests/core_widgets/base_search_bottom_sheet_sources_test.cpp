@@ -72,7 +72,7 @@ protected:
     }
 
     ManualClock clock;
-    CountingCalls calls{QStringLiteral("BaseSearchBottomSheet")};
+    CountingCalls calls{api, QStringLiteral("BaseSearchBottomSheet")};
     std::shared_ptr<boost::json::object> apiParam = std::make_shared<boost::json::object>();
     QStringList references;
     std::shared_ptr<FixedForm> form = std::make_shared<FixedForm>();

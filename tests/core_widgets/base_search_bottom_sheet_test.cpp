@@ -77,7 +77,7 @@ protected:
     }
 
     ManualClock clock;
-    CountingCalls calls{QStringLiteral("BaseSearchBottomSheet")};
+    CountingCalls calls{api, QStringLiteral("BaseSearchBottomSheet")};
     QStringList events;
 };
 

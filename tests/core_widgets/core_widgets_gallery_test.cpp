@@ -5,7 +5,6 @@
 #include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 #include "network/app_service/api_service.h"
-#include "network/app_service/http_client.h"
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
@@ -68,7 +67,7 @@ protected:
         ThemeScope::settle();
         ASSERT_EQ(theme.theme->dark(), GetParam().dark);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
         warnings().clear();
         previousHandler = qInstallMessageHandler(collect);
     }
@@ -105,6 +104,7 @@ protected:
         });
     }
 
+    ApiService api;
     ThemeScope theme;
     ManualClock &clock = theme.clock;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
@@ -171,7 +171,6 @@ protected:
         EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
     }
 
-    ApiService api;
     ApiSearchCalls calls{api, QStringLiteral("gallery")};
 };
 

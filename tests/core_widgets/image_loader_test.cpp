@@ -1,6 +1,6 @@
 #include "core_widgets/image/image_loader.h"
 
-#include "network/app_service/http_client.h"
+#include "network/app_service/api_service.h"
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/foreign_host.h"
@@ -38,8 +38,8 @@ FakeResponse bytes(QByteArray body, QByteArray type)
     return response;
 }
 
-// The account's own site and a foreign host; the loader's client carries the
-// account's authorization as its default header, as the app's shared client does.
+// The account's own site and a foreign host; the loader sends through the
+// service's shared client, which carries the account's authorization.
 class ImageLoaderTest : public testing::Test
 {
 protected:
@@ -50,11 +50,12 @@ protected:
         site = std::make_unique<FakeJira>(options);
         ASSERT_TRUE(site->start());
         ASSERT_TRUE(foreign.start());
-        HttpClientOptions clientOptions;
-        clientOptions.baseUrl = site->baseUrl();
-        clientOptions.defaultHeaders.set(QStringLiteral("Authorization"),
-                                         QString::fromLatin1(site->basicAuthorization()));
-        client = std::make_shared<HttpClient>(clientOptions);
+        ApiAccount signedIn;
+        signedIn.baseUrl = site->baseUrl().toString();
+        signedIn.authenticationType = QStringLiteral("Basic");
+        signedIn.authentication = QString::fromLatin1(site->basicAuthorization());
+        account = signedIn;
+        api.resetSharedClient();
     }
 
     std::optional<QImage> load(const QString &url, QSize size = {})
@@ -65,8 +66,9 @@ protected:
 
     std::unique_ptr<FakeJira> site;
     fake_jira::ForeignHost foreign;
-    std::shared_ptr<HttpClient> client;
-    ImageLoader loader{[this] { return client; }};
+    std::optional<ApiAccount> account;
+    ApiService api{{[this] { return account; }, {}, {}}};
+    ImageLoader loader{api};
 };
 
 TEST_F(ImageLoaderTest, OwnSitePicturesCarryTheAccountsHeaderForeignOnesDoNot)

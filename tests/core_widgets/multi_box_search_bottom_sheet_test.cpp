@@ -89,7 +89,7 @@ protected:
 
     std::optional<QString> url;
     ManualClock clock;
-    CountingCalls calls{QStringLiteral("MultiBoxSearchBottomSheet")};
+    CountingCalls calls{api, QStringLiteral("MultiBoxSearchBottomSheet")};
     std::shared_ptr<boost::json::object> apiParam = std::make_shared<boost::json::object>();
     std::vector<boost::json::value> reports;
     boost::json::value serverValue;

@@ -17,7 +17,7 @@ namespace sheet_test {
 class CountingCalls final : public SearchCalls
 {
 public:
-    explicit CountingCalls(QString caller) : m_calls(m_api, std::move(caller)) {}
+    CountingCalls(ApiService &api, QString caller) : m_calls(api, std::move(caller)) {}
 
     QCoro::Task<std::optional<boost::json::value>> searchInBottomSheet(QString url) override
     {
@@ -66,7 +66,6 @@ private:
         co_return answer;
     }
 
-    ApiService m_api;
     ApiSearchCalls m_calls;
 };
 

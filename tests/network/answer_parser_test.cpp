@@ -58,7 +58,7 @@ protected:
             return model::IssueList::fromJson(std::move(json));
         };
         const QString url = siteUrl(path);
-        auto result = co_await ApiService::getRequest<model::IssueList>(url, std::move(reader));
+        auto result = co_await api.getRequest<model::IssueList>(url, std::move(reader));
         QThread *const parsed = parsedOn->load();
         QThread *const resumed = QThread::currentThread();
         co_return Outcome{std::move(result), parsed, resumed};

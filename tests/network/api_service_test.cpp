@@ -54,7 +54,7 @@ TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
         options.headers = c.extra;
         options.sendAuthHeader = c.sendAuthHeader;
         options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
-        await(ApiService::get<int>(siteUrl(QStringLiteral("/h")), [](const ApiResponse &) { return 1; }, options));
+        await(api.get<int>(siteUrl(QStringLiteral("/h")), [](const ApiResponse &) { return 1; }, options));
         EXPECT_EQ(lastSiteRequest().header("Authorization"), c.authorization);
         EXPECT_EQ(lastSiteRequest().header("Content-Type"), QByteArray("application/json"));
     }
@@ -73,15 +73,15 @@ TEST_F(ApiServiceTest, FormBodiesAreSentFormEncoded)
     CallOptions<int> options;
     options.contentType = formType;
     options.data = form;
-    await(ApiService::post<int>(siteUrl(QStringLiteral("/form")), [](const ApiFailure &) { return 0; },
-                                [](const ApiResponse &) { return 1; }, options));
+    await(api.post<int>(siteUrl(QStringLiteral("/form")), [](const ApiFailure &) { return 0; },
+                        [](const ApiResponse &) { return 1; }, options));
     EXPECT_EQ(lastSiteRequest().header("Content-Type"), formType.toUtf8());
     EXPECT_EQ(fake_jira::RecordedRequest::decodeQuery(lastSiteRequest().body), expected);
 
     TypedOptions typed;
     typed.extraHeaders.set(QStringLiteral("contentType"), formType);
     typed.bodyData = form;
-    await(ApiService::postRequest<QString>(siteUrl(QStringLiteral("/form")), serializer(), typed));
+    await(api.postRequest<QString>(siteUrl(QStringLiteral("/form")), serializer(), typed));
     EXPECT_EQ(lastSiteRequest().header("Content-Type"), formType.toUtf8());
     EXPECT_EQ(fake_jira::RecordedRequest::decodeQuery(lastSiteRequest().body), expected);
 }
@@ -94,8 +94,8 @@ TEST_F(ApiServiceTest, TrustedPeersGetTheCredentialOfCloudAccountsOnly)
     options.requireLogin = false;
     fake_jira::FakeJira peer(options);
     ASSERT_TRUE(peer.start());
-    ClientTransport::setExtraCaCertificates({fake_jira::TestCertificates::ca()});
-    CredentialRule::setTrustedPeers({peer.baseUrl()});
+    api.setTrust({{peer.baseUrl()}, {fake_jira::TestCertificates::ca()}});
+    api.resetSharedClient();
     on(peer, QStringLiteral("/ex/jira"), Reply{200, "{}"});
     on(*site, QStringLiteral("/to-peer"),
        Reply{302, "", "", {{"Location", peer.baseUrl().toString().toUtf8() + "/ex/jira"}}});
@@ -105,29 +105,27 @@ TEST_F(ApiServiceTest, TrustedPeersGetTheCredentialOfCloudAccountsOnly)
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
         account->isCloud = cloud;
         peer.clearRequests();
-        await(ApiService::getRequest<QString>(peerUrl, serializer()));
+        await(api.getRequest<QString>(peerUrl, serializer()));
         CallOptions<int> callback;
         callback.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
-        await(ApiService::get<int>(peerUrl, [](const ApiResponse &) { return 1; }, callback));
+        await(api.get<int>(peerUrl, [](const ApiResponse &) { return 1; }, callback));
         ASSERT_EQ(peer.requests().size(), 2);
         for (const auto &request : peer.requests())
             EXPECT_EQ(request.carriesCredentials(), cloud);
 
         // Sent to the site and sent on to the peer: never with the credential.
         peer.clearRequests();
-        await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/to-peer")), serializer()));
+        await(api.getRequest<QString>(siteUrl(QStringLiteral("/to-peer")), serializer()));
         ASSERT_EQ(peer.requests().size(), 1);
         EXPECT_FALSE(peer.requests().first().carriesCredentials());
     }
-    CredentialRule::setTrustedPeers({});
-    ClientTransport::setExtraCaCertificates({});
 }
 
 TEST_F(ApiServiceTest, CookieAccountsSendACookieHeader)
 {
     signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=s1"));
     on(*site, QStringLiteral("/h"), Reply{200, "{}"});
-    await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    await(api.getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
     EXPECT_EQ(lastSiteRequest().header("Cookie"), QByteArray("JSESSIONID=s1"));
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
 }
@@ -139,14 +137,14 @@ TEST_F(ApiServiceTest, ForeignHostsGetNoCredentialWhateverTheCallerPasses)
     CallOptions<int> options;
     options.headers = extra;
     options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
-    await(ApiService::get<int>(foreignUrl(QStringLiteral("/avatar")), [](const ApiResponse &) { return 1; },
-                               options));
+    await(api.get<int>(foreignUrl(QStringLiteral("/avatar")), [](const ApiResponse &) { return 1; },
+                       options));
     TypedOptions typed;
     typed.extraHeaders = extra;
-    await(ApiService::getRequest<QString>(foreignUrl(QStringLiteral("/avatar")), serializer(), typed));
+    await(api.getRequest<QString>(foreignUrl(QStringLiteral("/avatar")), serializer(), typed));
     QTemporaryDir dir;
-    await(ApiService::downloadRequest(foreignUrl(QStringLiteral("/avatar")), extra,
-                                      dir.filePath(QStringLiteral("a.bin"))));
+    await(api.downloadRequest(foreignUrl(QStringLiteral("/avatar")), extra,
+                              dir.filePath(QStringLiteral("a.bin"))));
     ASSERT_EQ(foreign->requests().size(), 3);
     EXPECT_EQ(foreign->requests().first().header("X-Trace"), QByteArray("1"));
 }
@@ -155,7 +153,7 @@ TEST_F(ApiServiceTest, RedirectToAnotherHostIsFollowedWithoutCredentials)
 {
     on(*site, QStringLiteral("/moved"), Reply{302, "", "", {{"Location", (foreignUrl(QStringLiteral("/landing"))).toUtf8()}}});
     on(foreign->server(), QStringLiteral("/landing"), Reply{200, R"({"here":1})"});
-    const auto result = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/moved")), serializer()));
+    const auto result = await(api.getRequest<QString>(siteUrl(QStringLiteral("/moved")), serializer()));
     ASSERT_TRUE(result && result->hasValue());
     EXPECT_EQ(result->value(), QStringLiteral(R"({"here":1})"));
     EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray("Basic c2l0ZTpzZWNyZXQ="));
@@ -166,9 +164,9 @@ TEST_F(ApiServiceTest, NoAccountMeansNoCredentialAndARelativeUrlFails)
 {
     signOut();
     on(*site, QStringLiteral("/h"), Reply{200, "{}"});
-    await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    await(api.getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
-    const auto relative = await(ApiService::getRequest<QString>(QStringLiteral("/rest/api/2/myself"), serializer()));
+    const auto relative = await(api.getRequest<QString>(QStringLiteral("/rest/api/2/myself"), serializer()));
     ASSERT_TRUE(relative && relative->isError());
     EXPECT_EQ(relative->error().statusCode, 500);
 }
@@ -206,13 +204,13 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
         const QString url = siteUrl(QStringLiteral("/t"));
         std::optional<Result<QString>> result;
         if (c.method == "POST")
-            result = await(ApiService::postRequest<QString>(url, serializer()));
+            result = await(api.postRequest<QString>(url, serializer()));
         else if (c.method == "PUT")
-            result = await(ApiService::putRequest<QString>(url, serializer(), boost::json::object{{"a", 1}}));
+            result = await(api.putRequest<QString>(url, serializer(), boost::json::object{{"a", 1}}));
         else if (c.method == "DELETE")
-            result = await(ApiService::deleteRequest<QString>(url, serializer()));
+            result = await(api.deleteRequest<QString>(url, serializer()));
         else
-            result = await(ApiService::getRequest<QString>(url, serializer()));
+            result = await(api.getRequest<QString>(url, serializer()));
         ASSERT_TRUE(result);
         ASSERT_EQ(result->isError(), c.isError);
         if (c.isError) {
@@ -235,7 +233,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
 TEST_F(ApiServiceTest, ParserFailureBecomesTheErrorSide)
 {
     on(*site, QStringLiteral("/t"), Reply{200, R"({"a":1})"});
-    const auto result = await(ApiService::getRequest<int>(
+    const auto result = await(api.getRequest<int>(
         siteUrl(QStringLiteral("/t")), [](const boost::json::value &) -> int { throw std::runtime_error("bad shape"); }));
     ASSERT_TRUE(result && result->isError());
     EXPECT_EQ(result->error(), (ErrorDataModel{500, QStringLiteral("bad shape")}));
@@ -246,7 +244,7 @@ TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
     on(*site, QStringLiteral("/list"), Reply{200, R"([{"id":1},{"id":2}])"});
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("query"), QStringLiteral("a&b #c+d é"));
-    const auto result = await(ApiService::getList<qint64>(
+    const auto result = await(api.getList<qint64>(
         siteUrl(QStringLiteral("/list")),
         [](const boost::json::value &item) { return item.at("id").to_number<qint64>(); }, options));
     ASSERT_TRUE(result && result->hasValue());
@@ -254,8 +252,8 @@ TEST_F(ApiServiceTest, GetListParsesEachObjectAndSendsEncodedQuery)
     EXPECT_EQ(target(lastSiteRequest()), QByteArray("/list?query=a%26b%20%23c%2Bd%20%C3%A9"));
 
     on(*site, QStringLiteral("/list"), Reply{200, "[]"});
-    const auto empty = await(ApiService::getList<qint64>(siteUrl(QStringLiteral("/list")),
-                                                         [](const boost::json::value &) { return qint64(0); }));
+    const auto empty = await(api.getList<qint64>(siteUrl(QStringLiteral("/list")),
+                                                 [](const boost::json::value &) { return qint64(0); }));
     ASSERT_TRUE(empty && empty->hasValue());
     EXPECT_TRUE(empty->value().isEmpty());
 }
@@ -265,7 +263,7 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("file.bin"));
     on(*site, QStringLiteral("/file"), Reply{200, "BYTES", "application/octet-stream"});
-    auto done = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
+    auto done = await(api.downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
     ASSERT_TRUE(done && done->hasValue());
     EXPECT_EQ(done->value(), target);
     QFile file(target);
@@ -273,7 +271,7 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
     EXPECT_EQ(file.readAll(), QByteArray("BYTES"));
 
     on(*site, QStringLiteral("/file"), Reply{302, ""});
-    auto redirect = await(ApiService::downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
+    auto redirect = await(api.downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
     ASSERT_TRUE(redirect && redirect->isError());
     EXPECT_EQ(redirect->error(), (ErrorDataModel{302, QStringLiteral("Download failed (302)")}));
 }
@@ -288,7 +286,7 @@ TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
     file.close();
     on(*site, QStringLiteral("/upload"), Reply{200, R"({"done":true})"});
 
-    const auto multipart = await(ApiService::upload<QString>(
+    const auto multipart = await(api.upload<QString>(
         path, HeaderMap{{"X-Atlassian-Token", "nocheck"}}, [](const QString &body) { return "error " + body; },
         [](const QString &status) { return "ok " + status; }, siteUrl(QStringLiteral("/upload"))));
     ASSERT_TRUE(multipart && multipart->hasValue());
@@ -300,7 +298,7 @@ TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
     EXPECT_TRUE(request.body.contains("hello upload"));
     EXPECT_TRUE(request.body.contains("text/plain"));
 
-    const auto streamed = await(ApiService::upload<QString>(
+    const auto streamed = await(api.upload<QString>(
         path, {}, [](const QString &body) { return "error " + body; }, [](const QString &body) { return "ok " + body; },
         siteUrl(QStringLiteral("/upload")), false, false));
     ASSERT_TRUE(streamed && streamed->hasValue());
@@ -309,13 +307,13 @@ TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
     EXPECT_FALSE(lastSiteRequest().hasHeader("Authorization"));
 
     on(*site, QStringLiteral("/upload"), Reply{415, "unsupported", "text/plain"});
-    const auto refused = await(ApiService::upload<QString>(
+    const auto refused = await(api.upload<QString>(
         path, {}, [](const QString &body) { return "error " + body; }, [](const QString &s) { return "ok " + s; },
         siteUrl(QStringLiteral("/upload"))));
     ASSERT_TRUE(refused && refused->hasValue());
     EXPECT_EQ(refused->value(), QStringLiteral("error unsupported"));
 
-    const auto unsent = await(ApiService::upload<QString>(
+    const auto unsent = await(api.upload<QString>(
         path, {}, [](const QString &) { return QStringLiteral("error"); }, [](const QString &) { return QStringLiteral("ok"); },
         QStringLiteral("http://localhost:1/upload")));
     ASSERT_TRUE(unsent && unsent->isError());
@@ -332,7 +330,7 @@ TEST(EnsureExists, ShortensMissingPathsPastTheirThirdPart)
 TEST(CredentialRule, OnlyTheSiteOriginAndHttpsPeers)
 {
     const QUrl site(QStringLiteral("https://jira.acme.com"));
-    CredentialRule::setTrustedPeers({QUrl(QStringLiteral("https://api.atlassian.com"))});
+    const QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
     const struct
     {
         const char *url;
@@ -351,10 +349,9 @@ TEST(CredentialRule, OnlyTheSiteOriginAndHttpsPeers)
     };
     for (const auto &c : cases) {
         const QUrl url(QString::fromUtf8(c.url));
-        EXPECT_EQ(CredentialRule::mayCarryCredentials(url, url, site, c.toPeers), c.allowed)
+        EXPECT_EQ(CredentialRule::mayCarryCredentials(url, url, site, c.toPeers ? peers : QList<QUrl>()), c.allowed)
             << c.url << (c.toPeers ? " with peers" : " without peers");
     }
-    CredentialRule::setTrustedPeers({});
 }
 
 } // namespace
@@ -393,12 +390,12 @@ TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
     CutOffServer server;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.bin"));
-    const auto download = await(ApiService::downloadRequest(server.url("/file"), {}, path));
+    const auto download = await(api.downloadRequest(server.url("/file"), {}, path));
     ASSERT_TRUE(download && download->isError());
     EXPECT_TRUE(download->error().message.startsWith(QStringLiteral("SocketException"))) << download->error().message.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 
-    const auto file = await(ApiService::getFileRequest(server.url("/file")));
+    const auto file = await(api.getFileRequest(server.url("/file")));
     ASSERT_TRUE(file && file->isError());
 
     auto successes = std::make_shared<int>(0);
@@ -406,7 +403,7 @@ TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
     options.onErrorCallbackFunction = [](const ApiFailure &failure) {
         return failure.kind == ApiFailure::Kind::Transport ? -1 : -2;
     };
-    const auto got = await(ApiService::get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
+    const auto got = await(api.get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
     EXPECT_EQ(*successes, 0);
     EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
 }
@@ -457,7 +454,7 @@ TEST_F(HttpFaultsTest, TrickledAnswerEndsAtTheDeadlineButATransferGoesOn)
         options.onErrorCallbackFunction = [](const ApiFailure &failure) {
             return failure.kind == ApiFailure::Kind::Transport ? -1 : -2;
         };
-        const auto got = await(ApiService::get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
+        const auto got = await(api.get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
         EXPECT_EQ(*successes, 0);
         EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
     }
@@ -499,12 +496,12 @@ TEST_F(HttpFaultsTest, HeaderValuesWithLineBreaksAreRefused)
         TypedOptions options;
         options.extraHeaders = HeaderMap{{"X-Trace", QString::fromLatin1(value)}};
         const auto before = site->requests().size();
-        const auto result = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer(), options));
+        const auto result = await(api.getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer(), options));
         ASSERT_TRUE(result && result->isError());
         EXPECT_EQ(site->requests().size(), before) << "nothing is sent";
     }
     signIn(QStringLiteral("PAT"), QStringLiteral("Bearer abc\r\nX-Injected: 1"));
-    const auto stored = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
+    const auto stored = await(api.getRequest<QString>(siteUrl(QStringLiteral("/h")), serializer()));
     ASSERT_TRUE(stored && stored->isError());
     for (const auto &request : site->requests())
         EXPECT_FALSE(request.hasHeader("X-Injected"));
@@ -518,14 +515,14 @@ TEST_F(HttpFaultsTest, DotSegmentsAreNotSentAndQueryValuesGoAsGiven)
         SCOPED_TRACE(segment);
         const auto before = site->requests().size();
         const QString url = RestUrl(base(*site)).path(u"/rest/api/2/issue/").segment(QString::fromLatin1(segment)).path(u"/x");
-        const auto result = await(ApiService::getRequest<QString>(url, serializer()));
+        const auto result = await(api.getRequest<QString>(url, serializer()));
         ASSERT_TRUE(result && result->isError());
         EXPECT_EQ(site->requests().size(), before);
     }
     const QString url = RestUrl(base(*site)).path(u"/rest/api/2/q").query(u"a", QStringLiteral("100%41"));
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("b"), QStringLiteral("100%41"));
-    ASSERT_TRUE(await(ApiService::getRequest<QString>(url, serializer(), options)));
+    ASSERT_TRUE(await(api.getRequest<QString>(url, serializer(), options)));
     EXPECT_EQ(lastSiteRequest().queryValue(QStringLiteral("a")), QStringLiteral("100%41"));
     EXPECT_EQ(lastSiteRequest().queryValue(QStringLiteral("b")), QStringLiteral("100%41"));
 }
@@ -534,7 +531,7 @@ TEST_F(HttpFaultsTest, DeepJiraJsonParsesAndHostileNestingIsRefused)
 {
     const auto nested = [](int depth) { return QByteArray("{\"a\":") + QByteArray(depth, '[') + QByteArray(depth, ']') + "}"; };
     on(*site, QStringLiteral("/deep"), Reply{200, nested(40)});
-    const auto deep = await(ApiService::getRequest<QString>(siteUrl(QStringLiteral("/deep")), serializer()));
+    const auto deep = await(api.getRequest<QString>(siteUrl(QStringLiteral("/deep")), serializer()));
     ASSERT_TRUE(deep && deep->hasValue());
     EXPECT_EQ(ApiResponse::parseJson(nested(100000)), std::nullopt);
 }

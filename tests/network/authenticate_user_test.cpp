@@ -31,18 +31,22 @@ QString failureOf(QCoro::Task<T> task)
     return await(wrapped(std::move(task))).value_or(QStringLiteral("timeout"));
 }
 
-using AuthenticateUserTest = ApiTestFixture;
+class AuthenticateUserTest : public ApiTestFixture
+{
+protected:
+    AuthenticateUser login{api};
+};
 
 TEST_F(AuthenticateUserTest, ServerInfoProbeCarriesOnlyItsCookie)
 {
     on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x","version":"9.4.0"})"});
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web")));
+    const auto probe = await(login.validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web")));
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->response.at("version").as_string(), "9.4.0");
     EXPECT_EQ(probe->redirectedURL, QString());
     EXPECT_EQ(site->requests().last().header("Cookie"), QByteArray("JSESSIONID=web"));
     EXPECT_FALSE(site->requests().last().hasHeader("Authorization")) << "never the active account's header";
-    ASSERT_TRUE(AuthenticateUser::client()->options().timeout.has_value()) << "a probe never waits forever";
+    ASSERT_TRUE(api.loginClient()->options().timeout.has_value()) << "a probe never waits forever";
 }
 
 TEST_F(AuthenticateUserTest, ServerInfoAnswersThatAreNoServerInfoMeanSingleSignOn)
@@ -54,7 +58,7 @@ TEST_F(AuthenticateUserTest, ServerInfoAnswersThatAreNoServerInfoMeanSingleSignO
     };
     for (const auto &reply : replies) {
         on(*site, QStringLiteral("/rest/api/2/serverInfo"), reply);
-        EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(base(*site), {})), QStringLiteral("loginThroughSSO"));
+        EXPECT_EQ(failureOf(login.validateURLServerInfo(base(*site), {})), QStringLiteral("loginThroughSSO"));
     }
     EXPECT_EQ(prompts.total(), 0);
 }
@@ -69,7 +73,7 @@ TEST_F(AuthenticateUserTest, SameHostRedirectGivesItsOriginAndAnotherHostIsRefus
     on(other, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x"})"});
     on(*site, QStringLiteral("/rest/api/2/serverInfo"),
              Reply{301, "", "", {{"Location", other.url(QStringLiteral("/rest/api/2/serverInfo")).toEncoded()}}});
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*site), {}));
+    const auto probe = await(login.validateURLServerInfo(base(*site), {}));
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->redirectedURL, base(other));
 
@@ -79,15 +83,15 @@ TEST_F(AuthenticateUserTest, SameHostRedirectGivesItsOriginAndAnotherHostIsRefus
     QUrl elsewhere = foreign->url(QStringLiteral("/rest/api/2/serverInfo"));
     elsewhere.setHost(QStringLiteral("localhost"));
     on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{302, "", "", {{"Location", elsewhere.toEncoded()}}});
-    EXPECT_EQ(failureOf(AuthenticateUser::validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web"))),
+    EXPECT_EQ(failureOf(login.validateURLServerInfo(base(*site), QStringLiteral("JSESSIONID=web"))),
               AuthenticateUser::redirectRefusedText(base(*site), QStringLiteral("http://localhost:%1").arg(elsewhere.port())));
 }
 
 TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
 {
     on(*site, QStringLiteral("/rest/api/2/user"), Reply{200, R"({"name":"ann smith"})"});
-    const auto user = await(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann smith&x=1"),
-                                                                HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
+    const auto user = await(login.checkUserValidity(base(*site), QStringLiteral("ann smith&x=1"),
+                                                    HeaderMap{{"Authorization", "Basic dGVzdA=="}}));
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->isWebPage);
     ASSERT_TRUE(user->user);
@@ -96,24 +100,24 @@ TEST_F(AuthenticateUserTest, UserProbeAsksByNameOrAccountIdWithTheGivenHeaders)
     EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray("Basic dGVzdA=="));
 
     on(*site, QStringLiteral("/rest/api/2/user"), Reply{200, "<html></html>", "text/html"});
-    EXPECT_TRUE(await(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann"), {}))->isWebPage);
+    EXPECT_TRUE(await(login.checkUserValidity(base(*site), QStringLiteral("ann"), {}))->isWebPage);
 
     on(*site, QStringLiteral("/rest/api/2/user"), Reply{401, R"({})"});
-    EXPECT_TRUE(failureOf(AuthenticateUser::checkUserValidity(base(*site), QStringLiteral("ann"), {}))
-                    .contains(QStringLiteral("401")));
+    EXPECT_TRUE(failureOf(login.checkUserValidity(base(*site), QStringLiteral("ann"), {}))
+        .contains(QStringLiteral("401")));
     EXPECT_EQ(prompts.total(), 0);
 }
 
 TEST_F(AuthenticateUserTest, SessionProbeSendsTheWebViewCookies)
 {
     on(*site, AuthenticateUser::sessionPath(), Reply{200, R"({"name":"ann"})"});
-    const auto user = await(AuthenticateUser::authenticateUserSession(base(*site), HeaderMap{{"cookie", "JSESSIONID=w"}}));
+    const auto user = await(login.authenticateUserSession(base(*site), HeaderMap{{"cookie", "JSESSIONID=w"}}));
     ASSERT_TRUE(user);
     EXPECT_EQ(user->name, QStringLiteral("ann"));
     EXPECT_EQ(site->requests().last().header("Cookie"), QByteArray("JSESSIONID=w"));
 
     on(*site, AuthenticateUser::sessionPath(), Reply{401, R"({})"});
-    EXPECT_TRUE(failureOf(AuthenticateUser::authenticateUserSession(base(*site), {})).contains(QStringLiteral("401")));
+    EXPECT_TRUE(failureOf(login.authenticateUserSession(base(*site), {})).contains(QStringLiteral("401")));
 }
 
 TEST_F(AuthenticateUserTest, CurrentUserProbeReadsTheAccountIdHeader)
@@ -123,22 +127,22 @@ TEST_F(AuthenticateUserTest, CurrentUserProbeReadsTheAccountIdHeader)
     for (const auto &[header, expected] : cases) {
         on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{200, R"({"username":"ann"})", "application/json",
                                                                       {{"X-AACCOUNTID", header}}});
-        const auto probe = await(AuthenticateUser::getUserViaAccountId(base(*site), {}));
+        const auto probe = await(login.getUserViaAccountId(base(*site), {}));
         ASSERT_TRUE(probe);
         EXPECT_EQ(probe->accountId, expected);
     }
     on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{401, "{}"});
-    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(base(*site), {})),
+    EXPECT_EQ(failureOf(login.getUserViaAccountId(base(*site), {})),
               QStringLiteral("Error, Unauthorized client"));
     on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{204, ""});
-    EXPECT_EQ(failureOf(AuthenticateUser::getUserViaAccountId(base(*site), {})), QString());
+    EXPECT_EQ(failureOf(login.getUserViaAccountId(base(*site), {})), QString());
 }
 
 TEST_F(AuthenticateUserTest, CustomerCheckPostsTheModelsWithBasicCredentials)
 {
     on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"),
              Reply{200, R"({"xsrfToken":"t","user":{"userName":"ann","canAdministerJIRA":false}})"});
-    const auto check = await(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("ann"), QStringLiteral("pw")));
+    const auto check = await(login.checkCustomer(base(*site), QStringLiteral("ann"), QStringLiteral("pw")));
     ASSERT_TRUE(check && check->user);
     EXPECT_EQ(check->user->userName, QStringLiteral("ann"));
     EXPECT_EQ(check->user->canAdministerJIRA, false);
@@ -148,11 +152,11 @@ TEST_F(AuthenticateUserTest, CustomerCheckPostsTheModelsWithBasicCredentials)
     EXPECT_FALSE(logText().contains(QStringLiteral("YW5uOnB3")));
 
     on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"), Reply{200, "{}"});
-    EXPECT_FALSE(await(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))->user);
+    EXPECT_FALSE(await(login.checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))->user);
 
     on(*site, QStringLiteral("/rest/servicedesk/1/customer/models"), Reply{401, R"({"message":"no"})"});
-    EXPECT_TRUE(failureOf(AuthenticateUser::checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))
-                    .contains(QStringLiteral("statusCode: 401")));
+    EXPECT_TRUE(failureOf(login.checkCustomer(base(*site), QStringLiteral("a"), QStringLiteral("b")))
+        .contains(QStringLiteral("statusCode: 401")));
 }
 
 TEST_F(AuthenticateUserTest, CustomerCheckRoundTripsThroughJson)
@@ -167,12 +171,13 @@ TEST_F(AuthenticateUserTest, CustomerCheckRoundTripsThroughJson)
 TEST_F(AuthenticateUserTest, JiraVersionComesFromTheActiveSite)
 {
     on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"versionNumbers":[9,4,12]})"});
-    const auto versions = await(ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")));
+    ServerInfoApiCalls serverInfo(api);
+    const auto versions = await(serverInfo.getJiraVersion(QStringLiteral("SupportMail")));
     EXPECT_EQ(versions, (QList<qint64>{9, 4, 12}));
     EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
 
     on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{404, "missing", "text/plain"});
-    EXPECT_TRUE(failureOf(ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")))
+    EXPECT_TRUE(failureOf(serverInfo.getJiraVersion(QStringLiteral("SupportMail")))
                     .startsWith(QStringLiteral("Error ")));
 }
 

@@ -42,11 +42,12 @@ protected:
     void SetUp() override
     {
         ApiTestFixture::SetUp();
-        ClientTransport::setExtraCaCertificates({TestCertificates::ca()});
+        api.setTrust({{}, {TestCertificates::ca()}});
+        api.resetSharedClient();
         database = std::make_unique<AppDatabase>(
             AppDatabase::openDatabase(logDir.filePath(QStringLiteral("db.sqlite")), std::make_shared<MemorySecureStore>()),
             clock);
-        manager = std::make_unique<CertificatesManager>(*database);
+        manager = std::make_unique<CertificatesManager>(*database, api);
         demanding = httpsSite(FakeJira::ClientCertificate::Require);
         asking = httpsSite(FakeJira::ClientCertificate::Request);
         foreignTls = std::make_unique<fake_jira::ForeignHost>(true);
@@ -58,8 +59,6 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(foreignTls->credentialedRequests().isEmpty()) << "the foreign host got a credential";
-        ClientTransport::setExtraCaCertificates({});
-        ApiService::setHttpClientAdapter(ClientTransport::plain());
         ApiTestFixture::TearDown();
     }
 
@@ -71,7 +70,7 @@ protected:
         active.authenticationType = QStringLiteral("Basic");
         active.authentication = QStringLiteral("Basic c2l0ZTpzZWNyZXQ=");
         account = active;
-        ApiService::resetSharedClient();
+        api.resetSharedClient();
         ASSERT_TRUE(awaitDone(manager->init()));
         ASSERT_TRUE(await(manager->updateClientSecurityContext()));
     }
@@ -90,7 +89,7 @@ protected:
     /// Sends one typed request; true when the site answered.
     bool reaches(const QString &url)
     {
-        const auto result = await(ApiService::getRequest<int>(url, [](const boost::json::value &) { return 1; }));
+        const auto result = await(api.getRequest<int>(url, [](const boost::json::value &) { return 1; }));
         return result && result->hasValue();
     }
 
@@ -104,6 +103,7 @@ protected:
     ManualClock clock;
     std::unique_ptr<AppDatabase> database;
     std::unique_ptr<CertificatesManager> manager;
+    AuthenticateUser login{api};
     std::unique_ptr<FakeJira> demanding;
     std::unique_ptr<FakeJira> asking;
     std::unique_ptr<fake_jira::ForeignHost> foreignTls;
@@ -173,7 +173,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
 {
     signOut();
     const auto certificate = stored(TestCertificates::clientPkcs12Password());
-    const auto probe = await(AuthenticateUser::validateURLServerInfo(base(*demanding), {}, certificate, manager.get()));
+    const auto probe = await(login.validateURLServerInfo(base(*demanding), {}, certificate, manager.get()));
     ASSERT_TRUE(probe);
     EXPECT_EQ(demanding->requests().last().clientCertificate, TestCertificates::client());
     ASSERT_TRUE(testing_support::waitUntil([&] { return storedLinks(0) == QStringList{base(*demanding)}; }));
@@ -182,7 +182,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
     wrong.password = QStringLiteral("wrong");
     auto attempt = [&]() -> QCoro::Task<bool> {
         try {
-            co_await AuthenticateUser::validateURLServerInfo(base(*demanding), {}, wrong, manager.get());
+            co_await login.validateURLServerInfo(base(*demanding), {}, wrong, manager.get());
             co_return true;
         } catch (const CertificateError &) {
             co_return false;
@@ -193,7 +193,7 @@ TEST_F(ClientCertificatesTest, LoginProbePresentsTheChosenCertificateAndLinksIt)
 
 TEST_F(ClientCertificatesTest, UntrustedServerCertificateLeadsToTheCertificatePrompt)
 {
-    ClientTransport::setExtraCaCertificates({});
+    api.setTrust({});
     activate(*asking);
     auto received = std::make_shared<std::optional<int>>();
     CallOptions<int> options;
@@ -201,8 +201,8 @@ TEST_F(ClientCertificatesTest, UntrustedServerCertificateLeadsToTheCertificatePr
         *received = failure.response ? failure.response->statusCode : std::nullopt;
         return 0;
     };
-    await(ApiService::get<int>(base(*asking) + QStringLiteral("/rest/api/2/myself"), [](const ApiResponse &) { return 1; },
-                               options));
+    await(api.get<int>(base(*asking) + QStringLiteral("/rest/api/2/myself"), [](const ApiResponse &) { return 1; },
+                       options));
     EXPECT_EQ(*received, 400);
     EXPECT_EQ(prompts.certificateBars, 1);
     EXPECT_TRUE(asking->requests().isEmpty()) << "nothing is sent to an unverified server";
@@ -215,7 +215,7 @@ TEST_F(ClientCertificatesTest, RedirectFromHttpsToHttpIsNotAdopted)
     on(*site, QStringLiteral("/rest/api/2/serverInfo"), Reply{200, R"({"baseUrl":"x"})"});
     auto attempt = [&]() -> QCoro::Task<QString> {
         try {
-            co_await AuthenticateUser::validateURLServerInfo(base(*asking), {});
+            co_await login.validateURLServerInfo(base(*asking), {});
             co_return QStringLiteral("adopted");
         } catch (const ApiFailureException &error) {
             co_return error.failure().text();

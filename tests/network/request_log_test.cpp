@@ -6,6 +6,7 @@
 #include "support/memory_key_value_store.h"
 
 #include <QFile>
+#include <memory>
 #include <QTemporaryDir>
 
 #include <boost/json.hpp>
@@ -33,14 +34,9 @@ protected:
         auto store = std::make_shared<MemoryKeyValueStore>();
         m_store = store.get();
         ASSERT_TRUE(m_dir.isValid());
-        FileOutput::configure({[this] { return m_now; }, [this] { return m_dir.path(); },
-                               [] { return QStringLiteral("Trelliq"); }, std::move(store)});
-        ActiveAccount::setSource({});
-    }
-    void TearDown() override
-    {
-        FileOutput::configure({});
-        ActiveAccount::setSource({});
+        m_output = std::make_unique<FileOutput>(LogFileSettings{[this] { return m_now; }, [this] { return m_dir.path(); },
+                                                                [] { return QStringLiteral("Trelliq"); },
+                                                                std::move(store)});
     }
 
     QString fileText() const
@@ -52,6 +48,7 @@ protected:
     QDateTime m_now = kNow;
     MemoryKeyValueStore *m_store = nullptr;
     QTemporaryDir m_dir;
+    std::unique_ptr<FileOutput> m_output;
 };
 
 TEST_F(RequestLog, SuccessIsIndentedJsonWithoutResponse)
@@ -59,7 +56,7 @@ TEST_F(RequestLog, SuccessIsIndentedJsonWithoutResponse)
     ApiAccount account;
     account.baseUrl = QStringLiteral("https://jira.example.com");
     account.jiraVersion = QStringLiteral("9.12.0");
-    const auto printer = ApplicationLogger::getLogger(QStringLiteral("JiraRepositories"),
+    const auto printer = ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("JiraRepositories"),
                                                       QStringLiteral("https://jira.example.com/rest/api/2/myself"),
                                                       std::nullopt, 200)
                              .printer();
@@ -85,7 +82,7 @@ TEST_F(RequestLog, SuccessIsIndentedJsonWithoutResponse)
 
 TEST_F(RequestLog, AnswerWithResponseIsWrittenInThePlainMapForm)
 {
-    const auto printer = ApplicationLogger::getLogger(QStringLiteral("AssigneeBloc"), QStringLiteral("https://j/x"),
+    const auto printer = ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("AssigneeBloc"), QStringLiteral("https://j/x"),
                                                       boost::json::parse(R"({"a":[1,"b"]})"), 404,
                                                       jsonResponse(404, R"({"errorMessages":["gone"]})"))
                              .printer();
@@ -102,7 +99,7 @@ TEST_F(RequestLog, MissingAnswerHasNullResponseAsIndentedJson)
     cloud.baseUrl = QStringLiteral("https://acme.atlassian.net");
     cloud.isCloud = true;
     const QString text =
-        ApplicationLogger::getLogger(QStringLiteral("X"), QStringLiteral("https://j/y"), std::nullopt, 404)
+        ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("X"), QStringLiteral("https://j/y"), std::nullopt, 404)
             .printer()
             .log(LogLevel::error, kNow, cloud);
     EXPECT_TRUE(text.startsWith(QStringLiteral("  ERROR {\n")));
@@ -115,13 +112,13 @@ TEST_F(RequestLog, MissingAnswerHasNullResponseAsIndentedJson)
 TEST_F(RequestLog, ResponseEntryOnlyForErrorStatusesOfTheList)
 {
     for (int status : {200, 201, 204, 307, 0, 409}) {
-        const QString text = ApplicationLogger::getLogger({}, {}, std::nullopt, status, jsonResponse(status, "{}"))
+        const QString text = ApplicationLogger::getLogger(*m_output, std::nullopt, {}, {}, std::nullopt, status, jsonResponse(status, "{}"))
                                  .printer()
                                  .log(LogLevel::info, kNow, std::nullopt);
         EXPECT_FALSE(text.contains(QStringLiteral("response"))) << status;
     }
     for (int status : {400, 401, 403, 404, 406, 500}) {
-        const QString text = ApplicationLogger::getLogger({}, {}, std::nullopt, status, jsonResponse(status, "{}"))
+        const QString text = ApplicationLogger::getLogger(*m_output, std::nullopt, {}, {}, std::nullopt, status, jsonResponse(status, "{}"))
                                  .printer()
                                  .log(LogLevel::error, kNow, std::nullopt);
         EXPECT_TRUE(text.contains(QStringLiteral("response: {}"))) << status;
@@ -135,7 +132,7 @@ TEST_F(RequestLog, SecretsNeverReachTheRecord)
     ApiResponse response;
     response.statusCode = 401;
     response.body = "Authorization: Bearer s3cr3t; password=hunter2";
-    const QString text = ApplicationLogger::getLogger(QStringLiteral("Login"),
+    const QString text = ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("Login"),
                                                       QStringLiteral("https://j/a?token=abc&x=1"), payload, 401,
                                                       response)
                              .printer()
@@ -148,7 +145,7 @@ TEST_F(RequestLog, SecretsNeverReachTheRecord)
 
 TEST_F(RequestLog, FirstRecordStoresTheStartTimeAndCreatesTheFile)
 {
-    ApplicationLogger::getLogger(QStringLiteral("A"), QStringLiteral("e"), std::nullopt, 200).info();
+    ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("A"), QStringLiteral("e"), std::nullopt, 200).info();
     EXPECT_EQ(m_store->value(QStringLiteral("logFileCreationTime"))->toString(),
               QStringLiteral("2026-03-05 14:07:09.120"));
     EXPECT_TRUE(fileText().startsWith(QStringLiteral("   INFO {")));
@@ -157,14 +154,14 @@ TEST_F(RequestLog, FirstRecordStoresTheStartTimeAndCreatesTheFile)
 
 TEST_F(RequestLog, FileIsEmptiedOnceTwentyFourHoursHavePassed)
 {
-    ApplicationLogger::getLogger(QStringLiteral("First"), QStringLiteral("e"), std::nullopt, 200).info();
+    ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("First"), QStringLiteral("e"), std::nullopt, 200).info();
     m_now = kNow.addSecs(23 * 3600 + 59 * 60);
-    ApplicationLogger::getLogger(QStringLiteral("Second"), QStringLiteral("e"), std::nullopt, 200).info();
+    ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("Second"), QStringLiteral("e"), std::nullopt, 200).info();
     EXPECT_TRUE(fileText().contains(QStringLiteral("First")));
     EXPECT_TRUE(fileText().contains(QStringLiteral("Second")));
 
     m_now = kNow.addSecs(24 * 3600);
-    ApplicationLogger::getLogger(QStringLiteral("Third"), QStringLiteral("e"), std::nullopt, 200).info();
+    ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("Third"), QStringLiteral("e"), std::nullopt, 200).info();
     EXPECT_FALSE(fileText().contains(QStringLiteral("First")));
     EXPECT_FALSE(fileText().contains(QStringLiteral("Second")));
     EXPECT_EQ(fileText().count(QStringLiteral("Level.info")), 1);
@@ -175,7 +172,7 @@ TEST_F(RequestLog, FileIsEmptiedOnceTwentyFourHoursHavePassed)
 TEST_F(RequestLog, UnreachableStoreDropsTheRecordQuietly)
 {
     m_store->failReads = true;
-    ApplicationLogger::getLogger(QStringLiteral("A"), QStringLiteral("e"), std::nullopt, 200).info();
+    ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("A"), QStringLiteral("e"), std::nullopt, 200).info();
     EXPECT_TRUE(fileText().isEmpty());
 }
 
@@ -214,7 +211,7 @@ TEST_F(RequestLog, HostLosesItsUserInfoBodiesAreRedactedByStructureAndCapped)
     ApiResponse page;
     page.statusCode = 500;
     page.body = QByteArray(5'000'000, 'h');
-    const QString text = ApplicationLogger::getLogger(QStringLiteral("A"), QStringLiteral("http://ann:pw-secret@jira.example.com/x"),
+    const QString text = ApplicationLogger::getLogger(*m_output, std::nullopt, QStringLiteral("A"), QStringLiteral("http://ann:pw-secret@jira.example.com/x"),
                                                       std::nullopt, 500, page)
                              .printer()
                              .log(LogLevel::error, kNow, account);

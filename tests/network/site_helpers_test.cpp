@@ -8,21 +8,7 @@
 
 namespace {
 
-class SignedIn : public ::testing::Test
-{
-protected:
-    void signIn(const QString &type, const QString &value)
-    {
-        ApiAccount account;
-        account.baseUrl = QStringLiteral("https://jira.example.com");
-        account.authenticationType = type;
-        account.authentication = value;
-        ActiveAccount::setSource([account] { return std::optional<ApiAccount>(account); });
-    }
-    void TearDown() override { ActiveAccount::setSource({}); }
-};
-
-TEST_F(SignedIn, AuthHeaderNameFollowsTheExactCookieKind)
+TEST(AuthHeaders, AuthHeaderNameFollowsTheExactCookieKind)
 {
     struct Case
     {
@@ -37,8 +23,11 @@ TEST_F(SignedIn, AuthHeaderNameFollowsTheExactCookieKind)
         {"", "", "authorization"},
     };
     for (const auto &c : cases) {
-        signIn(c.type, c.value);
-        const HeaderMap header = AuthHeaders::createAuthHeader();
+        ApiAccount account;
+        account.baseUrl = QStringLiteral("https://jira.example.com");
+        account.authenticationType = c.type;
+        account.authentication = c.value;
+        const HeaderMap header = AuthHeaders::createAuthHeader(account);
         ASSERT_EQ(header.entries().size(), 1) << c.type.toStdString();
         EXPECT_EQ(header.entries().first().first, c.name) << c.type.toStdString();
         EXPECT_EQ(header.entries().first().second, c.value);
@@ -47,8 +36,7 @@ TEST_F(SignedIn, AuthHeaderNameFollowsTheExactCookieKind)
 
 TEST(AuthHeaders, NobodySignedInGivesNoHeader)
 {
-    ActiveAccount::setSource({});
-    EXPECT_TRUE(AuthHeaders::createAuthHeader().isEmpty());
+    EXPECT_TRUE(AuthHeaders::createAuthHeader(std::nullopt).isEmpty());
 }
 
 TEST(AuthHeaders, BasicEncodesUtf8Credentials)

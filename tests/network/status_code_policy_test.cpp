@@ -33,7 +33,7 @@ protected:
             outcome->errorText = failure.text();
             return QStringLiteral("error");
         };
-        auto result = await(ApiService::get<QString>(
+        auto result = await(api.get<QString>(
             siteUrl(path),
             [outcome](const ApiResponse &) {
                 ++outcome->successCalls;
@@ -89,7 +89,7 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        StatusCodePolicy::setSessionExpiryHandled(false);
+        api.policy().setSessionExpiryHandled(false);
         prompts = RecordingPrompts{};
         QFile::remove(logDir.filePath(QStringLiteral("Trelliq_logs.txt")));
         on(*site, QStringLiteral("/p"), c.reply);
@@ -106,7 +106,7 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
         EXPECT_EQ(prompts.ssoPages, c.sso);
         EXPECT_EQ(prompts.certificateBars, c.certificate);
         EXPECT_EQ(prompts.tempoPages, c.tempo);
-        EXPECT_EQ(StatusCodePolicy::sessionExpiryHandled(), c.flagAfter);
+        EXPECT_EQ(api.policy().sessionExpiryHandled(), c.flagAfter);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(StatusCodePolicyTest, PromptTextsAndPageFollowTheAccount)
     EXPECT_EQ(prompts.ssoTitle, QStringLiteral("tr:ssoLoginUsingWeb"));
     EXPECT_EQ(prompts.ssoSite, base(*site));
 
-    StatusCodePolicy::setSessionExpiryHandled(false);
+    api.policy().setSessionExpiryHandled(false);
     on(*site, QStringLiteral("/p"), Reply{307, ""});
     call();
     EXPECT_EQ(prompts.toasts.last(), QStringLiteral(" tr:sessionTimeout"));
@@ -146,8 +146,8 @@ TEST_F(StatusCodePolicyTest, AnAnswerForThePreviousAccountPromptsNothingAndIsLog
         CallOptions<int> options;
         options.onErrorCallbackFunction = [errors](const ApiFailure &) { return ++*errors; };
         // Sent for account A; account B becomes active before the answer is read.
-        auto pending = ApiService::get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 0; },
-                                            std::move(options));
+        auto pending = api.get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 0; },
+                                    std::move(options));
         ApiAccount other = *account;
         other.baseUrl = QStringLiteral("https://b.example.com");
         other.authentication = QStringLiteral("Basic b3RoZXI=");
@@ -156,7 +156,7 @@ TEST_F(StatusCodePolicyTest, AnAnswerForThePreviousAccountPromptsNothingAndIsLog
         ASSERT_TRUE(await(std::move(pending)).has_value());
         EXPECT_EQ(prompts.total(), 0);
         EXPECT_TRUE(prompts.toasts.isEmpty());
-        EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
+        EXPECT_FALSE(api.policy().sessionExpiryHandled());
         const QString log = logText();
         const qsizetype record = log.lastIndexOf(QStringLiteral("host"));
         ASSERT_GE(record, 0);
@@ -173,8 +173,8 @@ TEST_F(StatusCodePolicyTest, FiveConcurrentExpiriesGiveOnePromptAndAClosedPrompt
     for (int i = 0; i < 5; ++i) {
         CallOptions<int> options;
         options.onErrorCallbackFunction = [errors](const ApiFailure &) { return ++*errors; };
-        tasks.push_back(ApiService::get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 0; },
-                                             std::move(options)));
+        tasks.push_back(api.get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 0; },
+                                     std::move(options)));
     }
     ASSERT_TRUE(testing_support::waitUntil([&] { return *errors == 5; }));
     EXPECT_EQ(prompts.ssoPages, 1);
@@ -183,7 +183,7 @@ TEST_F(StatusCodePolicyTest, FiveConcurrentExpiriesGiveOnePromptAndAClosedPrompt
     EXPECT_EQ(prompts.ssoPages, 1) << "still open: no second prompt";
     ASSERT_TRUE(prompts.closePage);
     prompts.closePage();
-    EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
+    EXPECT_FALSE(api.policy().sessionExpiryHandled());
     call();
     EXPECT_EQ(prompts.ssoPages, 2) << "a later expiry prompts again";
 }
@@ -213,11 +213,11 @@ TEST_F(StatusCodePolicyTest, EveryPromptKindRearmsOnceDealtWith)
 TEST_F(StatusCodePolicyTest, NoViewContextOrNoAccountOpensNothing)
 {
     on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
-    PolicyPrompts::setInstance(nullptr);
+    api.policy().setPrompts(nullptr);
     EXPECT_EQ(call().errorCalls, 1);
-    EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
+    EXPECT_FALSE(api.policy().sessionExpiryHandled());
 
-    PolicyPrompts::setInstance(&prompts);
+    api.policy().setPrompts(&prompts);
     signOut();
     EXPECT_EQ(call().errorCalls, 1);
     EXPECT_EQ(prompts.total(), 0);
@@ -237,17 +237,17 @@ TEST_F(StatusCodePolicyTest, ExpiredPersonalAccessTokenIsProbedBeforePrompting)
     call();
     ASSERT_TRUE(testing_support::waitUntil([&] { return prompts.tokenPages == 1; }));
     EXPECT_EQ(prompts.toasts.last(), QStringLiteral("Session Expired! Generate a new token."));
-    EXPECT_TRUE(StatusCodePolicy::sessionExpiryHandled());
+    EXPECT_TRUE(api.policy().sessionExpiryHandled());
     const auto probe = site->requests().last();
     EXPECT_EQ(probe.header("Authorization"), QByteArray("Bearer pat-value"));
     prompts.closePage();
-    EXPECT_FALSE(StatusCodePolicy::sessionExpiryHandled());
+    EXPECT_FALSE(api.policy().sessionExpiryHandled());
 }
 
 TEST_F(StatusCodePolicyTest, GetWithoutErrorCallbackFailsQuietly)
 {
     on(*site, QStringLiteral("/p"), Reply{404, "{}"});
-    auto result = await(ApiService::get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 1; }));
+    auto result = await(api.get<int>(siteUrl(QStringLiteral("/p")), [](const ApiResponse &) { return 1; }));
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->has_value());
     EXPECT_TRUE(logText().isEmpty());
@@ -268,8 +268,8 @@ TEST_F(StatusCodePolicyTest, ConnectionFailureReachesTheErrorCallbackOnce)
         outcome->errorText = failure.text();
         return 0;
     };
-    await(ApiService::get<int>(QStringLiteral("http://localhost:%1/x").arg(port), [](const ApiResponse &) { return 1; },
-                               std::move(options)));
+    await(api.get<int>(QStringLiteral("http://localhost:%1/x").arg(port), [](const ApiResponse &) { return 1; },
+                       std::move(options)));
     EXPECT_EQ(outcome->errorCalls, 1);
     EXPECT_TRUE(outcome->errorText.startsWith(QStringLiteral("SocketException"))) << outcome->errorText.toStdString();
     EXPECT_EQ(lastRecord(), QStringLiteral("error 404"));
@@ -285,7 +285,7 @@ TEST_F(StatusCodePolicyTest, ThrowingSuccessCallbackReachesTheErrorCallback)
         errors->append(failure.text());
         return -1;
     };
-    const auto result = await(ApiService::get<int>(
+    const auto result = await(api.get<int>(
         siteUrl(QStringLiteral("/p")), [](const ApiResponse &) -> int { throw std::runtime_error("parse failed"); },
         std::move(options)));
     EXPECT_EQ(result, std::optional<std::optional<int>>(-1));
@@ -297,7 +297,7 @@ TEST_F(StatusCodePolicyTest, PutWithoutErrorCallbackFailsAfterThePolicy)
     on(*site, QStringLiteral("/p"), Reply{401, "Unauthorized (401)", "text/plain"});
     auto task = [this]() -> QCoro::Task<QString> {
         try {
-            co_await ApiService::put<int>(siteUrl(QStringLiteral("/p")));
+            co_await api.put<int>(siteUrl(QStringLiteral("/p")));
             co_return QStringLiteral("completed");
         } catch (const ApiFailureException &error) {
             co_return QStringLiteral("failed %1").arg(error.failure().response->statusCode.value_or(0));
@@ -315,7 +315,7 @@ TEST_F(StatusCodePolicyTest, PostLogsItsPayloadOnlyWhenAllowed)
         CallOptions<int> options;
         options.data = boost::json::object{{"summary", "visible-summary"}};
         options.isPostDataRequired = allowed;
-        await(ApiService::post<int>(
+        await(api.post<int>(
             siteUrl(QStringLiteral("/p")), [](const ApiFailure &) { return 0; }, [](const ApiResponse &) { return 1; },
             std::move(options)));
         EXPECT_EQ(logText().contains(QStringLiteral("visible-summary")), allowed);

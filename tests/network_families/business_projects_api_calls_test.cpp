@@ -295,7 +295,7 @@ TEST_F(BusinessProjectsApiCallsTest, QuickCreateNeedsAnIssueTypeAndDataCenterHas
     fake_jira::FakeJira dataCenter(options);
     ASSERT_TRUE(dataCenter.start());
     account->baseUrl = base(dataCenter);
-    ApiService::resetSharedClient();
+    api.resetSharedClient();
     const auto tenant = await(calls.getCloudId());
     ASSERT_TRUE(tenant && tenant->isError());
     EXPECT_EQ(tenant->error().statusCode, 500);

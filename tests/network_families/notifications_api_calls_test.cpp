@@ -43,8 +43,8 @@ protected:
         options.requireLogin = false;
         backend = std::make_unique<FakeJira>(options);
         ASSERT_TRUE(backend->start());
-        ClientTransport::setExtraCaCertificates({fake_jira::TestCertificates::ca()});
-        CredentialRule::setTrustedPeers({backend->baseUrl()});
+        api.setTrust({{backend->baseUrl()}, {fake_jira::TestCertificates::ca()}});
+        api.resetSharedClient();
         servlet = fake_jira::PushRoutes::installServlet(*site);
         cloud = fake_jira::PushRoutes::installCloudBackend(*backend);
         brand.addonServletPath = QStringLiteral("/plugins/servlet/trelliq/");
@@ -58,8 +58,6 @@ protected:
             EXPECT_FALSE(text.contains(QString::fromLatin1(QUrl::toPercentEncoding(kToken))))
                 << "the encoded push token was written out";
         }
-        CredentialRule::setTrustedPeers({});
-        ClientTransport::setExtraCaCertificates({});
         FamilyTestFixture::TearDown();
     }
 

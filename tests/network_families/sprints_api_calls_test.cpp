@@ -31,6 +31,8 @@ public:
         return sprint;
     }
 
+    bool onCloud() const { return api.currentEnvironment() == EnvironmentType::cloud; }
+
     // The user's zone: one hour ahead of UTC.
     SprintsApiCalls sprints{api, QTimeZone(3600)};
     EpicsApiCalls epics{api};
@@ -75,7 +77,7 @@ TEST_F(SprintsApiCallsTest, EachCallSendsItsRequest)
          "/rest/greenhopper/1.0/sprint/38", nullptr},
         {"start sprint",
          [](auto &t) {
-             const bool cloud = currentEnvironment() == EnvironmentType::cloud;
+             const bool cloud = t.onCloud();
              await(t.sprints.startSprint("37", QString(cloud ? "16/Mar/26 5:30 PM" : "2026-03-16 17:30"), QString("S1"),
                                          QString(cloud ? "2/Mar/26 9:00 AM" : "2026-03-02 09:00"), QString("Goal")));
          },

@@ -48,7 +48,7 @@ struct AppScope
         theme().setAnimated(false);
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
-        services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase()));
+        services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase(), app->api()));
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));

@@ -1,12 +1,13 @@
 #include "core_widgets/image/image_loader.h"
 
+#include "network/app_service/api_service.h"
 #include "network/app_service/http_client.h"
 #include "network/common/site_helpers.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-ImageLoader::ImageLoader(ClientSource clients, int cacheCost) : m_clients(std::move(clients)), m_cache(cacheCost) {}
+ImageLoader::ImageLoader(ApiService &api, int cacheCost) : m_api(api), m_cache(cacheCost) {}
 
 std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize requested, bool asSvg)
 {
@@ -36,9 +37,7 @@ std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize request
 
 QCoro::Task<std::optional<QByteArray>> ImageLoader::fetch(QString url)
 {
-    const std::shared_ptr<HttpClient> client = m_clients ? m_clients() : nullptr;
-    if (!client)
-        co_return std::nullopt;
+    const std::shared_ptr<HttpClient> client = m_api.sharedClient();
     HttpRequest request;
     request.url = QUrl(url);
     request.decodeSuccessJson = false;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class HttpClient;
+class ApiService;
 
 /// The one loader of pictures from the network (avatars, issue-type, priority
 /// and status icons, pictures in content). It goes through the account's HTTP
@@ -22,11 +22,9 @@ class HttpClient;
 class ImageLoader
 {
 public:
-    /// The client to send through, asked anew for every load so that an
-    /// account switch takes effect at once.
-    using ClientSource = std::function<std::shared_ptr<HttpClient>()>;
-
-    explicit ImageLoader(ClientSource clients, int cacheCost = 200);
+    /// Sends through the service's shared client, asked anew for every load
+    /// so that an account switch takes effect at once.
+    explicit ImageLoader(ApiService &api, int cacheCost = 200);
 
     /// The picture, scaled down to fit `requested` when that is valid; none
     /// when the URL is empty or unsafe, or neither form gives a picture.
@@ -39,6 +37,6 @@ public:
 private:
     QCoro::Task<std::optional<QByteArray>> fetch(QString url);
 
-    ClientSource m_clients;
+    ApiService &m_api;
     QCache<QString, QImage> m_cache;
 };

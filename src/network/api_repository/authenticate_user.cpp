@@ -12,19 +12,13 @@
 #include <boost/json.hpp>
 
 namespace {
-std::shared_ptr<HttpClient> &loginClient()
-{
-    static std::shared_ptr<HttpClient> client = CertificatesManager::getHttpClientFromCertificate(std::nullopt, {});
-    return client;
-}
-
 template<typename R>
-CallOptions<R> probeOptions(const QString &siteUrl, HeaderMap headers)
+CallOptions<R> probeOptions(const ApiService &api, const QString &siteUrl, HeaderMap headers)
 {
     CallOptions<R> options;
     options.className = QStringLiteral("AuthenticateUser");
     options.headers = std::move(headers);
-    options.httpClient = loginClient();
+    options.httpClient = api.loginClient();
     options.credentialSite = QUrl(siteUrl);
     options.isLogin = true;
     options.sendAuthHeader = false;
@@ -76,20 +70,15 @@ QString AuthenticateUser::redirectRefusedText(const QString &from, const QString
         .arg(from, to);
 }
 
-std::shared_ptr<HttpClient> AuthenticateUser::client()
-{
-    return loginClient();
-}
-
 QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString siteUrl, QString cookie,
                                                                      std::optional<ClientCertificate> certificate,
                                                                      CertificatesManager *certificates)
 {
-    loginClient() = CertificatesManager::getHttpClientFromCertificate(certificate, QUrl(siteUrl));
+    m_api.setLoginClient(CertificatesManager::getHttpClientFromCertificate(m_api, certificate, QUrl(siteUrl)));
     HeaderMap headers;
     if (!cookie.isEmpty())
         headers.set(QStringLiteral("Cookie"), cookie);
-    auto options = probeOptions<ServerInfoProbe>(siteUrl, std::move(headers));
+    auto options = probeOptions<ServerInfoProbe>(m_api, siteUrl, std::move(headers));
     const QString url = getStringPresentation(ServerInfoEndpoints::getJiraVersion, siteUrl);
     const SuccessCallback<ServerInfoProbe> onSuccess = [siteUrl](const ApiResponse &response) {
         const auto body = response.bodyValue();
@@ -98,7 +87,7 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
             throw ApiException(QStringLiteral("loginThroughSSO"));
         return ServerInfoProbe{body, adoptedOrigin(siteUrl, response)};
     };
-    auto request = ApiService::get<ServerInfoProbe>(url, onSuccess, std::move(options));
+    auto request = m_api.get<ServerInfoProbe>(url, onSuccess, std::move(options));
     const auto probe = co_await std::move(request);
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
@@ -114,7 +103,7 @@ QCoro::Task<UserValidity> AuthenticateUser::checkUserValidity(QString siteUrl, Q
     RestUrl url(siteUrl);
     url.path(u"/rest/api/2/user");
     url.query(SiteHelpers::isCloud(siteUrl) ? u"accountId" : u"username", value);
-    const auto result = co_await ApiService::get<UserValidity>(
+    const auto result = co_await m_api.get<UserValidity>(
         url,
         [](const ApiResponse &response) {
             requireOk(response);
@@ -124,16 +113,16 @@ QCoro::Task<UserValidity> AuthenticateUser::checkUserValidity(QString siteUrl, Q
             }
             return UserValidity{false, model::JiraUser::fromJson(response.bodyValue())};
         },
-        probeOptions<UserValidity>(siteUrl, std::move(headers)));
+        probeOptions<UserValidity>(m_api, siteUrl, std::move(headers)));
     co_return result.value_or(UserValidity{});
 }
 
 QCoro::Task<CurrentUserProbe> AuthenticateUser::getUserViaAccountId(QString siteUrl, HeaderMap headers)
 {
     using Answer = std::pair<int, CurrentUserProbe>;
-    auto options = probeOptions<Answer>(siteUrl, std::move(headers));
+    auto options = probeOptions<Answer>(m_api, siteUrl, std::move(headers));
     options.onErrorCallbackFunction = ErrorCallbacks::commonError<Answer>();
-    const auto result = co_await ApiService::get<Answer>(
+    const auto result = co_await m_api.get<Answer>(
         RestUrl(siteUrl).path(u"/rest/gadget/1.0/currentUser"),
         [](const ApiResponse &response) {
             QString accountId = response.headers.value(QStringLiteral("x-aaccountid")).value_or(QString());
@@ -155,7 +144,7 @@ QCoro::Task<model::JiraUser> AuthenticateUser::authenticateUserSession(QString s
         requireOk(response);
         return model::JiraUser::fromJson(response.bodyValue());
     };
-    auto request = ApiService::get<model::JiraUser>(url, onSuccess, probeOptions<model::JiraUser>(siteUrl, std::move(headers)));
+    auto request = m_api.get<model::JiraUser>(url, onSuccess, probeOptions<model::JiraUser>(m_api, siteUrl, std::move(headers)));
     const auto result = co_await std::move(request);
     if (!result)
         throw ApiException(SiteHelpers::checkApiError(QString()));
@@ -170,10 +159,10 @@ QCoro::Task<CustomerCheck> AuthenticateUser::checkCustomer(QString siteUrl, QStr
     options.data = boost::json::object{{"models", boost::json::array{"user"}}};
     // The body holds no secret, but the probe's record needs no payload.
     options.isPostDataRequired = false;
-    options.httpClient = loginClient();
+    options.httpClient = m_api.loginClient();
     options.credentialSite = QUrl(siteUrl);
     options.sendAuthHeader = false;
-    const auto result = co_await ApiService::post<CustomerCheck>(
+    const auto result = co_await m_api.post<CustomerCheck>(
         RestUrl(siteUrl).path(u"/rest/servicedesk/1/customer/models"), ErrorCallbacks::rethrowing<CustomerCheck>(),
         [](const ApiResponse &response) {
             requireOk(response);

@@ -15,8 +15,8 @@
 #include <memory>
 #include <optional>
 
+class ApiService;
 class CertificatesManager;
-class HttpClient;
 
 /// What the server-information probe found.
 struct ServerInfoProbe
@@ -42,32 +42,35 @@ struct CurrentUserProbe
     QString accountId;
 };
 
-/// The login-time probes. They run on a client of their own with time-outs,
+/// The login-time probes. They run on the service's login-time client,
 /// carry only the headers named for them (never the active account's), and
 /// open no re-login, certificate or token prompt. All fail by throwing
 /// (ApiException or ApiFailureException).
 class AuthenticateUser
 {
 public:
-    /// The login-time client last set.
-    static std::shared_ptr<HttpClient> client();
+    explicit AuthenticateUser(ApiService &api) : m_api(api) {}
+
     /// GET the site's server-information resource on a new login-time client that
     /// presents the chosen certificate to that site. Fails with
     /// "loginThroughSSO" when the answer is no server information, with a
     /// clear text when a redirect leads to another host or from https to
     /// http, and with CertificateError when the certificate cannot be opened.
     /// After a good answer `certificates` (when given) links the certificate to the site.
-    static QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie,
+    QCoro::Task<ServerInfoProbe> validateURLServerInfo(QString siteUrl, QString cookie,
                                                               std::optional<ClientCertificate> certificate = {},
                                                               CertificatesManager *certificates = nullptr);
-    static QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
+    QCoro::Task<UserValidity> checkUserValidity(QString siteUrl, QString userNameOrAccountId,
                                                        HeaderMap headers);
-    static QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);
-    static QCoro::Task<model::JiraUser> authenticateUserSession(QString siteUrl, HeaderMap headers);
-    static QCoro::Task<CustomerCheck> checkCustomer(QString siteUrl, QString userName, QString password);
+    QCoro::Task<CurrentUserProbe> getUserViaAccountId(QString siteUrl, HeaderMap headers);
+    QCoro::Task<model::JiraUser> authenticateUserSession(QString siteUrl, HeaderMap headers);
+    QCoro::Task<CustomerCheck> checkCustomer(QString siteUrl, QString userName, QString password);
 
     /// The session resource the web-view session probe asks.
     static const QString &sessionPath();
     /// The message of a redirect that is not adopted as the site address.
     static QString redirectRefusedText(const QString &from, const QString &to);
+
+private:
+    ApiService &m_api;
 };

@@ -2,24 +2,6 @@
 
 #include "local_data/records/user.h"
 
-namespace {
-ActiveAccount::Source &source()
-{
-    static ActiveAccount::Source holder;
-    return holder;
-}
-} // namespace
-
-std::optional<ApiAccount> ActiveAccount::current()
-{
-    return source() ? source()() : std::nullopt;
-}
-
-void ActiveAccount::setSource(Source newSource)
-{
-    source() = std::move(newSource);
-}
-
 ApiAccount ApiAccount::fromUser(const User &user)
 {
     ApiAccount account;

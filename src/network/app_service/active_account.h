@@ -28,14 +28,7 @@ struct ApiAccount
     bool operator==(const ApiAccount &) const = default;
 };
 
-/// The process-wide active account as the HTTP layer sees it. The app state
-/// component installs the source that reads its current account record.
-class ActiveAccount
-{
-public:
-    using Source = std::function<std::optional<ApiAccount>()>;
-
-    /// The active account right now, or none while nobody is signed in.
-    static std::optional<ApiAccount> current();
-    static void setSource(Source source);
-};
+/// Reads the active account as the HTTP layer sees it, or none while nobody
+/// is signed in. The app state component gives one over its current account
+/// record to the HTTP service.
+using AccountSource = std::function<std::optional<ApiAccount>()>;

@@ -1,6 +1,5 @@
 #include "network/app_service/api_service.h"
 
-#include "network/app_service/active_account.h"
 #include "network/app_service/logger/log_redaction.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/common/auth_headers.h"
@@ -20,13 +19,6 @@
 Q_LOGGING_CATEGORY(lcCertManager, "CERT MANAGER")
 
 namespace {
-std::shared_ptr<HttpClient> &shared()
-{
-    // Plain defaults until the first account is set.
-    static std::shared_ptr<HttpClient> client = std::make_shared<HttpClient>();
-    return client;
-}
-
 bool isFormType(const QString &contentType)
 {
     return contentType.section(QLatin1Char(';'), 0, 0).trimmed().compare(
@@ -89,31 +81,90 @@ bool credentialsToPeers(const std::optional<ApiAccount> &account)
     return account && account->isCloud;
 }
 
+/// The peers get credentials, so only over https.
+ClientTrust httpsOnlyTrust(ClientTrust trust)
+{
+    for (const QUrl &peer : trust.trustedPeers)
+        Q_ASSERT(peer.scheme() == QLatin1String("https"));
+    return trust;
+}
+
 QString statusFailure(int status)
 {
     return QStringLiteral("The request failed with status code %1").arg(status);
 }
 } // namespace
 
-void ApiService::resetSharedClient(std::optional<QString> baseUrl)
+ApiService::ApiService(ApiServiceSettings settings)
+    : m_account(std::move(settings.account))
+    , m_trust(httpsOnlyTrust(std::move(settings.trust)))
+    , m_logOutput(std::move(settings.log))
+    , m_sharedClient(newClient({}))
+    , m_loginClient(makeLoginClient(ClientTransport::plain()))
 {
-    const auto account = ActiveAccount::current();
-    HttpClientOptions options;
-    options.baseUrl = QUrl(baseUrl ? *baseUrl : account ? account->baseUrl : QString());
-    options.defaultHeaders = AuthHeaders::createAuthHeader();
-    options.timeout = timeout;
-    options.withInterceptors = true;
-    shared() = std::make_shared<HttpClient>(std::move(options));
 }
 
-std::shared_ptr<HttpClient> ApiService::sharedClient()
+ApiService::~ApiService() = default;
+
+std::optional<ApiAccount> ApiService::currentAccount() const
 {
-    return shared();
+    return m_account ? m_account() : std::nullopt;
+}
+
+QString ApiService::currentBaseUrl() const
+{
+    const auto account = currentAccount();
+    return account ? account->baseUrl : QString();
+}
+
+EnvironmentType ApiService::currentEnvironment() const
+{
+    const auto account = currentAccount();
+    return account && account->isCloud ? EnvironmentType::cloud : EnvironmentType::dataCenter;
+}
+
+ApplicationLogger ApiService::getLogger(const QString &functionName, const QString &endpoint,
+                                        std::optional<boost::json::value> payload, int statusCode,
+                                        std::optional<ApiResponse> response) const
+{
+    return ApplicationLogger::getLogger(m_logOutput, currentAccount(), functionName, endpoint, std::move(payload),
+                                        statusCode, std::move(response));
+}
+
+void ApiService::setTrust(ClientTrust trust)
+{
+    m_trust = httpsOnlyTrust(std::move(trust));
+}
+
+std::shared_ptr<HttpClient> ApiService::newClient(HttpClientOptions options) const
+{
+    options.trust = m_trust;
+    return std::make_shared<HttpClient>(std::move(options));
+}
+
+void ApiService::resetSharedClient(std::optional<QString> baseUrl)
+{
+    const auto account = currentAccount();
+    HttpClientOptions options;
+    options.baseUrl = QUrl(baseUrl ? *baseUrl : account ? account->baseUrl : QString());
+    options.defaultHeaders = AuthHeaders::createAuthHeader(account);
+    options.timeout = timeout;
+    options.withInterceptors = true;
+    m_sharedClient = newClient(std::move(options));
 }
 
 std::shared_ptr<const ClientTransport> ApiService::setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter)
 {
-    return shared()->setTransport(std::move(adapter));
+    return m_sharedClient->setTransport(std::move(adapter));
+}
+
+std::shared_ptr<HttpClient> ApiService::makeLoginClient(std::shared_ptr<const ClientTransport> transport) const
+{
+    HttpClientOptions options;
+    options.timeout = timeout;
+    auto client = newClient(std::move(options));
+    client->setTransport(std::move(transport));
+    return client;
 }
 
 QString ApiService::describe(std::exception_ptr error)
@@ -134,7 +185,7 @@ QString ApiService::describe(std::exception_ptr error)
 QCoro::Task<ApiService::Step> ApiService::run(Call call)
 {
     // The account the request is made for, whichever is active when the answer comes.
-    const auto account = ActiveAccount::current();
+    const auto account = currentAccount();
     HeaderMap headers;
     if (call.sendAuthHeader)
         headers.merge(AuthHeaders::createAuthHeader(account));
@@ -154,14 +205,14 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     // A client of its own (the login-time one) belongs to no account.
     request.credentialsToPeers = !call.client && credentialsToPeers(account);
 
-    const auto client = call.client ? call.client : shared();
+    const auto client = call.client ? call.client : m_sharedClient;
     HttpExchange exchange = co_await client->send(std::move(request));
     call.policy.account = account;
-    call.policy.accountActive = account == ActiveAccount::current();
+    call.policy.accountActive = account == currentAccount();
 
     Step step;
     if (exchange.completed()) {
-        StatusCodePolicy::apply(*exchange.response, call.policy);
+        m_policy.apply(*exchange.response, call.policy);
         step.kind = Step::Kind::Success;
         step.response = std::move(exchange.response);
         co_return step;
@@ -188,13 +239,13 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
             qCDebug(lcCertManager) << "No required SSL certificate was sent";
     }
     if (!exchange.response) {
-        StatusCodePolicy::logMissingResponse(call.policy);
+        m_policy.logMissingResponse(call.policy);
         step.kind = Step::Kind::Failure;
         step.failure = ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure};
         co_return step;
     }
     try {
-        if (StatusCodePolicy::apply(*exchange.response, call.policy) == StatusCodePolicy::Outcome::Stop) {
+        if (m_policy.apply(*exchange.response, call.policy) == StatusCodePolicy::Outcome::Stop) {
             step.kind = Step::Kind::Stop;
             co_return step;
         }
@@ -225,7 +276,7 @@ std::optional<boost::json::value> ApiService::bodyFor(const ApiResponse &respons
 QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString url, TypedOptions options,
                                                       TypedKind kind)
 {
-    const auto account = ActiveAccount::current();
+    const auto account = currentAccount();
     HeaderMap headers = AuthHeaders::createAuthHeader(account);
     QString contentType = QStringLiteral("application/json");
     if (kind == TypedKind::Get || kind == TypedKind::List || method == "POST") {
@@ -245,7 +296,7 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     request.decodeSuccessJson = false;
     request.credentialsToPeers = credentialsToPeers(account);
 
-    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (method == "PUT" && exchange.response)
         qDebug().noquote() << "put request :" << LogRedaction::capped(LogRedaction::body(exchange.response->body));
     if (!exchange.response)
@@ -282,7 +333,7 @@ QCoro::Task<Result<QByteArray>> ApiService::getFileRequest(QString url, TypedOpt
 QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
                                                          std::function<void(qint64, qint64)> onProgress)
 {
-    const auto account = ActiveAccount::current();
+    const auto account = currentAccount();
     HeaderMap headers = AuthHeaders::createAuthHeader(account);
     headers.merge(extraHeaders);
     if (const auto type = extraHeaders.value(QStringLiteral("contentType")))
@@ -295,7 +346,7 @@ QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap 
     request.onProgress = std::move(onProgress);
     request.isTransfer = true;
     request.credentialsToPeers = credentialsToPeers(account);
-    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (!exchange.response || !exchange.response->statusCode)
         co_return ErrorDataModel{500, exchange.failure};
     const int status = *exchange.response->statusCode;
@@ -325,7 +376,7 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     if (!file->open(QIODevice::ReadOnly))
         co_return ErrorDataModel{500, QStringLiteral("FileSystemException: cannot open ") + resolved};
 
-    const auto account = ActiveAccount::current();
+    const auto account = currentAccount();
     HeaderMap headers;
     if (sendLoginHeaders)
         headers.merge(AuthHeaders::createAuthHeader(account));
@@ -359,7 +410,7 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     request.isTransfer = true;
     request.credentialsToPeers = credentialsToPeers(account);
 
-    const HttpExchange exchange = co_await shared()->send(std::move(request));
+    const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     // Keeps the file open until the body has been sent.
     file->close();
     if (!exchange.response || !exchange.response->statusCode)

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "network/app_service/active_account.h"
 #include "network/app_service/answer_parser.h"
 #include "network/app_service/api_failure.h"
 #include "network/app_service/api_response.h"
 #include "network/app_service/header_map.h"
 #include "network/app_service/http_client.h"
+#include "network/app_service/logger/application_logger.h"
+#include "network/app_service/logger/file_output.h"
 #include "network/app_service/query_parameters.h"
 #include "network/app_service/result.h"
 #include "network/app_service/status_code_policy.h"
+#include "network/extensions/environment_type.h"
 
 #include <QString>
 
@@ -56,26 +60,69 @@ struct TypedOptions
     QueryParameters queryParameters;
 };
 
-/// The one HTTP service: the shared client of the active account and the two
-/// call styles over it. Operations hold no state of their own.
+/// What one HTTP service works for: its account, whom its clients trust,
+/// and where its log file is.
+struct ApiServiceSettings
+{
+    /// The active account; none (or an empty source) while nobody is signed in.
+    AccountSource account;
+    ClientTrust trust;
+    LogFileSettings log;
+};
+
+/// The HTTP service of one account source: its shared client, the login-time
+/// client, the status-code policy with its session-expiry flag, the log file,
+/// and the two call styles over them.
 class ApiService
 {
 public:
+    explicit ApiService(ApiServiceSettings settings = {});
+    ~ApiService();
+
+    ApiService(const ApiService &) = delete;
+    ApiService &operator=(const ApiService &) = delete;
+
+    /// The active account right now, or none while nobody is signed in.
+    std::optional<ApiAccount> currentAccount() const;
+    /// The active account's base URL, or the empty text.
+    QString currentBaseUrl() const;
+    /// The active account's kind, from its stored Cloud flag (Data Center
+    /// when nobody is signed in).
+    EnvironmentType currentEnvironment() const;
+    const ClientTrust &trust() const { return m_trust; }
+    /// Whom the clients built from now on trust; the app names its peers
+    /// once the brand is known, before the first account is set.
+    void setTrust(ClientTrust trust);
+
+    StatusCodePolicy &policy() { return m_policy; }
+    const FileOutput &logOutput() const { return m_logOutput; }
+    /// A logger for one record of the log file, naming the active account.
+    ApplicationLogger getLogger(const QString &functionName, const QString &endpoint,
+                                std::optional<boost::json::value> payload, int statusCode,
+                                std::optional<ApiResponse> response = std::nullopt) const;
+
     /// Builds a new shared client for the active account (or for the given
     /// base URL): its base URL, authentication header, 60-second time-outs,
     /// the default deadline and interceptors, with the plain transport.
     /// Requests in flight finish on the client they started on.
-    static void resetSharedClient(std::optional<QString> baseUrl = std::nullopt);
-    static std::shared_ptr<HttpClient> sharedClient();
+    void resetSharedClient(std::optional<QString> baseUrl = std::nullopt);
+    std::shared_ptr<HttpClient> sharedClient() const { return m_sharedClient; }
     /// Installs the TLS transport on the shared client and returns it.
-    static std::shared_ptr<const ClientTransport> setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter);
+    std::shared_ptr<const ClientTransport> setHttpClientAdapter(std::shared_ptr<const ClientTransport> adapter);
+
+    /// The login-time client last set; the plain one at first.
+    std::shared_ptr<HttpClient> loginClient() const { return m_loginClient; }
+    void setLoginClient(std::shared_ptr<HttpClient> client) { m_loginClient = std::move(client); }
+    /// A new login-time client over the transport: no base URL, no default
+    /// headers, no interceptors, the time-out and this service's trust.
+    std::shared_ptr<HttpClient> makeLoginClient(std::shared_ptr<const ClientTransport> transport) const;
 
     static constexpr std::chrono::seconds timeout{60};
 
     // The callback style: the status-code policy, a log record, then one callback.
 
     template<typename R>
-    static QCoro::Task<std::optional<R>> get(QString url, SuccessCallback<R> onSuccess, CallOptions<R> options = {})
+    QCoro::Task<std::optional<R>> get(QString url, SuccessCallback<R> onSuccess, CallOptions<R> options = {})
     {
         const bool policyOnFailure = bool(options.onErrorCallbackFunction);
         auto step = co_await run(callOf("GET", url, options, std::nullopt, true, policyOnFailure));
@@ -83,8 +130,8 @@ public:
     }
 
     template<typename R>
-    static QCoro::Task<std::optional<R>> post(QString url, ErrorCallback<R> onError, SuccessCallback<R> onSuccess,
-                                              CallOptions<R> options = {})
+    QCoro::Task<std::optional<R>> post(QString url, ErrorCallback<R> onError, SuccessCallback<R> onSuccess,
+                                       CallOptions<R> options = {})
     {
         options.isLogin = false;
         auto step = co_await run(callOf("POST", url, options, options.data, true, true));
@@ -92,7 +139,7 @@ public:
     }
 
     template<typename R>
-    static QCoro::Task<std::optional<R>> put(QString url, CallOptions<R> options = {})
+    QCoro::Task<std::optional<R>> put(QString url, CallOptions<R> options = {})
     {
         options.isLogin = false;
         options.httpClient.reset();
@@ -104,7 +151,7 @@ public:
     }
 
     template<typename R>
-    static QCoro::Task<std::optional<R>> deleteRequest(QString url, CallOptions<R> options = {})
+    QCoro::Task<std::optional<R>> deleteRequest(QString url, CallOptions<R> options = {})
     {
         options.isLogin = false;
         options.httpClient.reset();
@@ -121,9 +168,9 @@ public:
     /// body otherwise), other statuses onError with the body. A failed send
     /// calls neither and gives the error side.
     template<typename R>
-    static QCoro::Task<Result<R>> upload(QString filePath, HeaderMap headers, std::function<R(const QString &)> onError,
-                                         std::function<R(const QString &)> onSuccess, QString url,
-                                         bool isMultipart = true, bool sendLoginHeaders = true)
+    QCoro::Task<Result<R>> upload(QString filePath, HeaderMap headers, std::function<R(const QString &)> onError,
+                                  std::function<R(const QString &)> onSuccess, QString url,
+                                  bool isMultipart = true, bool sendLoginHeaders = true)
     {
         auto outcome = co_await sendUpload(filePath, headers, url, isMultipart, sendLoginHeaders);
         if (outcome.isError())
@@ -138,24 +185,24 @@ public:
     // answer on a worker thread for large bodies (see AnswerParser).
 
     template<typename T>
-    static QCoro::Task<Result<T>> getRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
+    QCoro::Task<Result<T>> getRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("GET", url, options, TypedKind::Get);
         co_return co_await parsed<T>(std::move(answer), std::move(parser), true);
     }
 
     /// The file form of getRequest: the body as received.
-    static QCoro::Task<Result<QByteArray>> getFileRequest(QString url, TypedOptions options = {});
+    QCoro::Task<Result<QByteArray>> getFileRequest(QString url, TypedOptions options = {});
 
     template<typename T>
-    static QCoro::Task<Result<T>> postRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
+    QCoro::Task<Result<T>> postRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("POST", url, options, TypedKind::PostPut);
         co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
     }
 
     template<typename T>
-    static QCoro::Task<Result<T>> putRequest(QString url, AnswerReader<T> parser,
+    QCoro::Task<Result<T>> putRequest(QString url, AnswerReader<T> parser,
                                              std::optional<boost::json::value> bodyData = std::nullopt)
     {
         TypedOptions options;
@@ -165,14 +212,14 @@ public:
     }
 
     template<typename T>
-    static QCoro::Task<Result<T>> deleteRequest(QString url, AnswerReader<T> parser)
+    QCoro::Task<Result<T>> deleteRequest(QString url, AnswerReader<T> parser)
     {
         auto answer = co_await runTyped("DELETE", url, {}, TypedKind::Delete);
         co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
     }
 
     template<typename T>
-    static QCoro::Task<Result<QList<T>>> getList(QString url, AnswerReader<T> itemParser, TypedOptions options = {})
+    QCoro::Task<Result<QList<T>>> getList(QString url, AnswerReader<T> itemParser, TypedOptions options = {})
     {
         auto answer = co_await runTyped("GET", url, options, TypedKind::List);
         AnswerReader<QList<T>> parser = listOf<T>(std::move(itemParser));
@@ -180,8 +227,8 @@ public:
     }
 
     /// Writes the body to the target path; gives the path.
-    static QCoro::Task<Result<QString>> downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
-                                                        std::function<void(qint64, qint64)> onProgress = {});
+    QCoro::Task<Result<QString>> downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
+                                                 std::function<void(qint64, qint64)> onProgress = {});
 
     /// The file an upload sends: the path itself, or when no such file exists
     /// and the path has more than three parts, the path from its fourth part on.
@@ -241,7 +288,7 @@ private:
         return call;
     }
 
-    static QCoro::Task<Step> run(Call call);
+    QCoro::Task<Step> run(Call call);
     static QString describe(std::exception_ptr error);
 
     template<typename R>
@@ -274,10 +321,10 @@ private:
         return std::nullopt;
     }
 
-    static QCoro::Task<Result<ApiResponse>> runTyped(QByteArray method, QString url, TypedOptions options,
-                                                     TypedKind kind);
-    static QCoro::Task<Result<std::pair<int, QString>>> sendUpload(QString filePath, HeaderMap headers, QString url,
-                                                                   bool isMultipart, bool sendLoginHeaders);
+    QCoro::Task<Result<ApiResponse>> runTyped(QByteArray method, QString url, TypedOptions options,
+                                              TypedKind kind);
+    QCoro::Task<Result<std::pair<int, QString>>> sendUpload(QString filePath, HeaderMap headers, QString url,
+                                                            bool isMultipart, bool sendLoginHeaders);
     /// The decoded body for a parser, or none when it must be an object and is not.
     static std::optional<boost::json::value> bodyFor(const ApiResponse &response, bool objectOnly);
 
@@ -319,4 +366,14 @@ private:
             return items;
         };
     }
+
+    std::shared_ptr<HttpClient> newClient(HttpClientOptions options) const;
+
+    AccountSource m_account;
+    ClientTrust m_trust;
+    FileOutput m_logOutput;
+    /// Plain defaults until the first account is set.
+    std::shared_ptr<HttpClient> m_sharedClient;
+    std::shared_ptr<HttpClient> m_loginClient;
+    StatusCodePolicy m_policy{*this};
 };

@@ -1,12 +1,6 @@
 #include "network/app_service/credential_rule.h"
 
 namespace {
-QList<QUrl> &peers()
-{
-    static QList<QUrl> list;
-    return list;
-}
-
 int effectivePort(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -21,7 +15,8 @@ bool CredentialRule::sameOrigin(const QUrl &a, const QUrl &b)
         && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
 }
 
-bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site, bool toPeers)
+bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site,
+                                         const QList<QUrl> &peers)
 {
     // A redirect away from where the app sent the request never takes the
     // credentials along, even to the site or a peer.
@@ -29,9 +24,9 @@ bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &address
         return false;
     if (sameOrigin(target, site))
         return true;
-    if (!toPeers || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+    if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return false;
-    for (const QUrl &peer : peers()) {
+    for (const QUrl &peer : peers) {
         if (sameOrigin(target, peer))
             return true;
     }
@@ -46,9 +41,9 @@ bool CredentialRule::isCredentialHeader(const QString &name)
 }
 
 HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
-                                        const QUrl &site, bool toPeers)
+                                        const QUrl &site, const QList<QUrl> &peers)
 {
-    if (mayCarryCredentials(target, addressed, site, toPeers))
+    if (mayCarryCredentials(target, addressed, site, peers))
         return headers;
     HeaderMap filtered;
     for (const auto &[name, value] : headers.entries()) {
@@ -56,16 +51,4 @@ HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &ta
             filtered.append(name, value);
     }
     return filtered;
-}
-
-void CredentialRule::setTrustedPeers(QList<QUrl> list)
-{
-    for (const QUrl &peer : list)
-        Q_ASSERT(peer.scheme() == QLatin1String("https"));
-    peers() = std::move(list);
-}
-
-const QList<QUrl> &CredentialRule::trustedPeers()
-{
-    return peers();
 }

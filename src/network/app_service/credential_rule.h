@@ -14,19 +14,15 @@ class CredentialRule
 public:
     /// True when a hop to target of a request addressed to `addressed` may
     /// carry the credentials of site: the hop never leaves the addressed
-    /// origin, and that origin is the site's, or an https peer's when
-    /// `toPeers` (only Cloud accounts use the peers' features).
-    static bool mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site, bool toPeers);
+    /// origin, and that origin is the site's, or one of the https `peers`
+    /// (empty unless a Cloud account's request: only those use the peers' features).
+    static bool mayCarryCredentials(const QUrl &target, const QUrl &addressed, const QUrl &site,
+                                    const QList<QUrl> &peers);
     /// The headers without their credential entries when the target may not carry them.
     static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
-                                   const QUrl &site, bool toPeers);
+                                   const QUrl &site, const QList<QUrl> &peers);
     /// True for the header names that carry credentials.
     static bool isCredentialHeader(const QString &name);
     /// Same scheme, host (without regard to case) and port.
     static bool sameOrigin(const QUrl &a, const QUrl &b);
-
-    /// The peers whose features need the account's credentials (the Atlassian
-    /// API gateway, the brand's cloud backend, the AI backend); https only.
-    static void setTrustedPeers(QList<QUrl> peers);
-    static const QList<QUrl> &trustedPeers();
 };

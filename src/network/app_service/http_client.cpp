@@ -123,6 +123,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
     const auto transport = m_transport;
     const QUrl site = request.credentialSite.isEmpty() ? m_options.baseUrl : request.credentialSite;
     const bool mayRedirect = request.method == "GET" || request.method == "HEAD";
+    const QList<QUrl> peers = request.credentialsToPeers ? m_options.trust.trustedPeers : QList<QUrl>();
     const QString path = request.url.toString();
 
     HeaderMap headers = request.withDefaultHeaders ? m_options.defaultHeaders : HeaderMap();
@@ -154,7 +155,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
     while (true) {
         QNetworkRequest networkRequest(url);
-        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site, request.credentialsToPeers);
+        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site, peers);
         for (const auto &[name, value] : allowed.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
         if (m_options.timeout)
@@ -163,7 +164,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-        transport->apply(networkRequest, url);
+        transport->apply(networkRequest, url, m_options.trust.extraCaCertificates);
 
         QNetworkReply *raw = nullptr;
         if (const auto *bytes = std::get_if<QByteArray>(&request.body))

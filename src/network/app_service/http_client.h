@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/app_service/api_response.h"
+#include "network/app_service/client_trust.h"
 #include "network/app_service/header_map.h"
 
 #include <QByteArray>
@@ -39,6 +40,7 @@ struct HttpClientOptions
     static constexpr std::chrono::minutes defaultDeadline{5};
     std::chrono::milliseconds deadline = defaultDeadline;
     bool withInterceptors = false;
+    ClientTrust trust;
 };
 
 /// One request as the client sends it.

@@ -7,8 +7,8 @@
 #include <functional>
 
 /// What the status-code policy shows and opens. The app implements it over
-/// its navigator, toasts and localisation; while none is installed (no view
-/// context yet) the policy opens nothing. Each onClosed runs once, when the
+/// its navigator, toasts and localisation; while none is given to the policy
+/// (no view context yet) it opens nothing. Each onClosed runs once, when the
 /// page or bar has been dealt with (closed, replaced or dismissed).
 class PolicyPrompts
 {
@@ -28,8 +28,4 @@ public:
     virtual void openGenerateToken(const ApiAccount &account, std::function<void()> onClosed) = 0;
     /// The Tempo token screen, on top of the current page.
     virtual void openTempoToken() = 0;
-
-    /// The installed prompts, or none.
-    static PolicyPrompts *instance();
-    static void setInstance(PolicyPrompts *prompts);
 };

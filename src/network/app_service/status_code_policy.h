@@ -5,9 +5,16 @@
 
 #include <QString>
 
+#include <QCoroTask>
+
 #include <boost/json/value.hpp>
 
+#include <functional>
 #include <optional>
+
+class ApiService;
+class ApplicationLogger;
+class PolicyPrompts;
 
 /// The request facts the policy and the log record need.
 struct PolicyRequest
@@ -25,12 +32,18 @@ struct PolicyRequest
     bool accountActive = true;
 };
 
-/// The app-wide reaction to an answer of a callback-style request: the log
-/// record, the one-shot prompts (re-login, certificate, token) and whether the
-/// callback runs.
+/// The reaction of one HTTP service to an answer of a callback-style
+/// request: the log record, the one-shot prompts (re-login, certificate,
+/// token) and whether the callback runs.
 class StatusCodePolicy
 {
 public:
+    /// Logs to the service's file and probes tokens through its login client.
+    explicit StatusCodePolicy(ApiService &api);
+
+    StatusCodePolicy(const StatusCodePolicy &) = delete;
+    StatusCodePolicy &operator=(const StatusCodePolicy &) = delete;
+
     enum class Outcome {
         /// Run the callback with the response.
         RunCallback,
@@ -40,15 +53,30 @@ public:
 
     /// Applies the policy to an answer. Throws ApiException for a status
     /// outside the table.
-    static Outcome apply(const ApiResponse &response, const PolicyRequest &request);
+    Outcome apply(const ApiResponse &response, const PolicyRequest &request);
     /// Writes the record of a request that got no answer.
-    static void logMissingResponse(const PolicyRequest &request);
+    void logMissingResponse(const PolicyRequest &request) const;
+
+    /// What the policy shows and opens, once a view context exists; none
+    /// (the start) opens nothing. The prompts must outlive the policy.
+    void setPrompts(PolicyPrompts *prompts) { m_prompts = prompts; }
 
     /// The session-expiry flag: set while a prompt is open, cleared when it
     /// has been dealt with, so concurrent failures give one prompt.
-    static bool sessionExpiryHandled();
-    static void setSessionExpiryHandled(bool handled);
+    bool sessionExpiryHandled() const { return m_sessionExpiryHandled; }
+    void setSessionExpiryHandled(bool handled) { m_sessionExpiryHandled = handled; }
 
     /// True when the text holds an HTML tag.
     static bool containsHtmlTag(const QString &text);
+
+private:
+    ApplicationLogger loggerFor(const PolicyRequest &request, int status, std::optional<ApiResponse> response) const;
+    void openSsoRelogin(PolicyPrompts &view, const QString &toast, const std::optional<ApiAccount> &account);
+    QString sessionTimeoutText(PolicyPrompts &view) const;
+    QCoro::Task<> probeToken(ApiAccount account);
+    std::function<void()> clearingFlag();
+
+    ApiService &m_api;
+    PolicyPrompts *m_prompts = nullptr;
+    bool m_sessionExpiryHandled = false;
 };

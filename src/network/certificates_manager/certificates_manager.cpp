@@ -1,8 +1,6 @@
 #include "network/certificates_manager/certificates_manager.h"
 
-#include "network/app_service/active_account.h"
 #include "network/app_service/api_service.h"
-#include "network/app_service/http_client.h"
 #include "network/certificates_manager/client_transport.h"
 
 #include "local_data/sqlite/app_database.h"
@@ -29,10 +27,7 @@ QStringList linkedUrls(const ClientCertificate &certificate)
 }
 } // namespace
 
-CertificatesManager::CertificatesManager(AppDatabase &database)
-    : m_database(database)
-{
-}
+CertificatesManager::CertificatesManager(AppDatabase &database, ApiService &api) : m_database(database), m_api(api) {}
 
 QCoro::Task<> CertificatesManager::init()
 {
@@ -135,7 +130,7 @@ std::optional<ClientCertificate> CertificatesManager::getCertificateFromUrl(cons
 
 std::optional<ClientCertificate> CertificatesManager::getSelectedCertificate() const
 {
-    const auto account = ActiveAccount::current();
+    const auto account = m_api.currentAccount();
     if (!account)
         return std::nullopt;
     return getCertificateFromUrl(account->baseUrl);
@@ -157,27 +152,23 @@ std::shared_ptr<const ClientTransport> CertificatesManager::getHttpClientAdapter
 
 std::shared_ptr<const ClientTransport> CertificatesManager::getHttpClientAdapter() const
 {
-    const auto account = ActiveAccount::current();
+    const auto account = m_api.currentAccount();
     return getHttpClientAdapterFromCertificate(getSelectedCertificate(), QUrl(account ? account->baseUrl : QString()));
 }
 
 std::shared_ptr<HttpClient> CertificatesManager::getHttpClientFromCertificate(
-    const std::optional<ClientCertificate> &certificate, const QUrl &site)
+    const ApiService &api, const std::optional<ClientCertificate> &certificate, const QUrl &site)
 {
-    HttpClientOptions options;
-    options.timeout = ApiService::timeout;
-    auto client = std::make_shared<HttpClient>(std::move(options));
-    client->setTransport(getHttpClientAdapterFromCertificate(certificate, site));
-    return client;
+    return api.makeLoginClient(getHttpClientAdapterFromCertificate(certificate, site));
 }
 
 QCoro::Task<std::optional<QString>> CertificatesManager::updateClientSecurityContext()
 {
     try {
-        ApiService::setHttpClientAdapter(getHttpClientAdapter());
+        m_api.setHttpClientAdapter(getHttpClientAdapter());
         m_lastError.reset();
     } catch (const CertificateError &error) {
-        ApiService::setHttpClientAdapter(ClientTransport::plain());
+        m_api.setHttpClientAdapter(ClientTransport::plain());
         m_lastError = QString::fromUtf8(error.what());
         qWarning().noquote() << *m_lastError;
     }

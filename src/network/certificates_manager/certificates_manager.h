@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ApiService;
 class AppDatabase;
 class ClientTransport;
 class HttpClient;
@@ -21,8 +22,9 @@ class HttpClient;
 class CertificatesManager
 {
 public:
-    /// Works on the certificate rows of the database (passwords in the secure store).
-    explicit CertificatesManager(AppDatabase &database);
+    /// Works on the certificate rows of the database (passwords in the secure
+    /// store) and installs the transport on the shared client of `api`.
+    CertificatesManager(AppDatabase &database, ApiService &api);
 
     const QList<ClientCertificate> &certificates() const { return m_certificates; }
 
@@ -57,8 +59,9 @@ public:
     static std::shared_ptr<const ClientTransport> getHttpClientAdapterFromCertificate(
         const std::optional<ClientCertificate> &certificate, const QUrl &site);
     std::shared_ptr<const ClientTransport> getHttpClientAdapter() const;
-    /// A new client with plain defaults (and a time-out) over that transport.
-    static std::shared_ptr<HttpClient> getHttpClientFromCertificate(const std::optional<ClientCertificate> &certificate,
+    /// A new login-time client of the service over that transport.
+    static std::shared_ptr<HttpClient> getHttpClientFromCertificate(const ApiService &api,
+                                                                    const std::optional<ClientCertificate> &certificate,
                                                                     const QUrl &site);
 
     /// Installs the transport of the selected certificate on the shared
@@ -71,6 +74,7 @@ public:
 
 private:
     AppDatabase &m_database;
+    ApiService &m_api;
     QList<ClientCertificate> m_certificates;
     std::optional<QString> m_lastError;
 };

@@ -6,14 +6,6 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
-namespace {
-QList<QSslCertificate> &extraCas()
-{
-    static QList<QSslCertificate> list;
-    return list;
-}
-} // namespace
-
 std::shared_ptr<const ClientTransport> ClientTransport::plain()
 {
     static const auto transport = std::make_shared<const ClientTransport>();
@@ -36,14 +28,15 @@ std::shared_ptr<const ClientTransport> ClientTransport::fromPkcs12(const QByteAr
     return transport;
 }
 
-void ClientTransport::apply(QNetworkRequest &request, const QUrl &target) const
+void ClientTransport::apply(QNetworkRequest &request, const QUrl &target,
+                            const QList<QSslCertificate> &extraCas) const
 {
     if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return;
     // A copy of the default configuration: the default itself is never changed.
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    if (!extraCas().isEmpty())
-        configuration.addCaCertificates(extraCas());
+    if (!extraCas.isEmpty())
+        configuration.addCaCertificates(extraCas);
     if (hasCertificate() && CredentialRule::sameOrigin(target, m_site)) {
         configuration.setLocalCertificate(m_certificate);
         configuration.setPrivateKey(m_key);
@@ -54,9 +47,4 @@ void ClientTransport::apply(QNetworkRequest &request, const QUrl &target) const
         }
     }
     request.setSslConfiguration(configuration);
-}
-
-void ClientTransport::setExtraCaCertificates(QList<QSslCertificate> certificates)
-{
-    extraCas() = std::move(certificates);
 }

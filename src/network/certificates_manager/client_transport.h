@@ -33,16 +33,13 @@ public:
     static std::shared_ptr<const ClientTransport> fromPkcs12(const QByteArray &data, const QString &password,
                                                              const QUrl &site);
 
-    /// Sets the TLS configuration for a request to target.
-    void apply(QNetworkRequest &request, const QUrl &target) const;
+    /// Sets the TLS configuration for a request to target; server
+    /// certificates are also verified against the extra authorities.
+    void apply(QNetworkRequest &request, const QUrl &target, const QList<QSslCertificate> &extraCas) const;
 
     bool hasCertificate() const { return !m_certificate.isNull(); }
     const QSslCertificate &certificate() const { return m_certificate; }
     const QUrl &site() const { return m_site; }
-
-    /// Authorities trusted beside the platform's (a company's own CA; the
-    /// test CA of the fake server).
-    static void setExtraCaCertificates(QList<QSslCertificate> certificates);
 
 private:
     QSslCertificate m_certificate;

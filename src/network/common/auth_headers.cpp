@@ -1,10 +1,5 @@
 #include "network/common/auth_headers.h"
 
-HeaderMap AuthHeaders::createAuthHeader()
-{
-    return createAuthHeader(ActiveAccount::current());
-}
-
 HeaderMap AuthHeaders::createAuthHeader(const std::optional<ApiAccount> &account)
 {
     if (!account)

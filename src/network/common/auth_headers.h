@@ -5,7 +5,7 @@
 
 #include <QString>
 
-/// The authentication header of the signed-in account and the Basic
+/// The authentication header of an account and the Basic
 /// credential text built at login.
 class AuthHeaders
 {
@@ -13,8 +13,6 @@ public:
     /// One entry, "cookie" for a "Cookie" account (exact text) and
     /// "authorization" otherwise, with the stored value unchanged; empty when
     /// nobody is signed in.
-    static HeaderMap createAuthHeader();
-    /// The same entry for the given account.
     static HeaderMap createAuthHeader(const std::optional<ApiAccount> &account);
     /// "Basic " followed by the Base64 form of the credentials' UTF-8 bytes.
     static QString buildBasicWithEncodedString(const QString &credentials);

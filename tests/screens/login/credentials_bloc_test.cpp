@@ -25,7 +25,7 @@ protected:
     {
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
-        bloc = std::make_unique<CredentialsBloc>(*accounts, *push, gate, siteUrl());
+        bloc = std::make_unique<CredentialsBloc>(*accounts, *push, gate, services->api(), siteUrl());
     }
 
     void TearDown() override

@@ -26,7 +26,7 @@ protected:
     void start(Deployment deployment)
     {
         startSite(deployment);
-        bloc = std::make_unique<GenerateTokenBloc>(*accounts, *push, gate);
+        bloc = std::make_unique<GenerateTokenBloc>(*accounts, *push, gate, services->api());
     }
 
     void TearDown() override
@@ -163,7 +163,7 @@ TEST_F(GenerateTokenBlocTest, TokenLinkOpensTheTokenPage)
 TEST_F(GenerateTokenBlocTest, APasswordLoginAndATokenLoginDoNotRunTogether)
 {
     start(Deployment::DataCenter);
-    CredentialsBloc credentials(*accounts, *push, gate, siteUrl());
+    CredentialsBloc credentials(*accounts, *push, gate, services->api(), siteUrl());
     testing_support::StateRecorder<CredentialsBloc> passwordStates(credentials);
     testing_support::StateRecorder<GenerateTokenBloc> tokenStates(*bloc);
     credentials.add(LoginOnPressed{QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()});

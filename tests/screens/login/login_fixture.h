@@ -52,7 +52,7 @@ protected:
         services->session.brandConfig = brand;
         appBloc = std::make_unique<AppBloc>(*services, []() -> QCoro::Task<> { co_return; });
         accounts = std::make_unique<AppLoginAccounts>(*appBloc, *services);
-        certificates = std::make_unique<CertificatesManager>(services->appDatabase());
+        certificates = std::make_unique<CertificatesManager>(services->appDatabase(), services->api());
         NotificationsApiCalls::Device device{[] { return QStringLiteral("push-token-1"); }, QStringLiteral("13"),
                                              QStringLiteral("1.0")};
         push = std::make_unique<NotificationsApiCalls>(

@@ -119,7 +119,7 @@ TEST_F(LoginFlowTest, PasswordLoginIsGreetedAndReachesHomeWithTheSecretInTheSecu
     EXPECT_TRUE(secrets->entries().values().contains(QString::fromLatin1(site.basicAuthorization())));
 
     // The next request carries the stored login.
-    const auto answered = await(ApiService::get<bool>(site.baseUrl().toString() + QStringLiteral("/rest/api/2/myself"),
+    const auto answered = await(scope->app->api().get<bool>(site.baseUrl().toString() + QStringLiteral("/rest/api/2/myself"),
                                                       [](const ApiResponse &) { return true; }));
     ASSERT_TRUE(answered && *answered && **answered);
     EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/2/myself")).last().header("Authorization"),

@@ -23,7 +23,7 @@ protected:
     void start(Deployment deployment)
     {
         startSite(deployment);
-        bloc = std::make_unique<ValidateUrlBloc>(*certificates);
+        bloc = std::make_unique<ValidateUrlBloc>(*certificates, services->api());
     }
 
     void TearDown() override

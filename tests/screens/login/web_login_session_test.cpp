@@ -62,7 +62,7 @@ protected:
         options.loginUrl = siteUrl() + QStringLiteral("/login.jsp");
         options.siteUrl = siteUrl() + QStringLiteral("/");
         options.isLogin = isLogin;
-        return std::make_unique<WebLoginSession>(*accounts, gate, *certificates, *clock, options);
+        return std::make_unique<WebLoginSession>(*accounts, gate, *certificates, services->api(), *clock, options);
     }
 
     /// Signs in on the fake's sign-in page as a browser does; the cookies it then holds.

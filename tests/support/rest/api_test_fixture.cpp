@@ -1,13 +1,19 @@
 #include "support/rest/api_test_fixture.h"
 
-#include "network/app_service/api_service.h"
-#include "network/app_service/logger/file_output.h"
-#include "network/app_service/status_code_policy.h"
 
 #include "support/memory_key_value_store.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+ApiServiceSettings ApiTestFixture::apiSettings()
+{
+    ApiServiceSettings settings;
+    settings.account = [this] { return account; };
+    settings.log = {{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); },
+                    std::make_shared<MemoryKeyValueStore>()};
+    return settings;
+}
 
 void ApiTestFixture::SetUp()
 {
@@ -19,11 +25,7 @@ void ApiTestFixture::SetUp()
     foreign = std::make_unique<fake_jira::ForeignHost>();
     ASSERT_TRUE(foreign->start());
     ASSERT_TRUE(logDir.isValid());
-    FileOutput::configure({{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); },
-                           std::make_shared<MemoryKeyValueStore>()});
-    StatusCodePolicy::setSessionExpiryHandled(false);
-    PolicyPrompts::setInstance(&prompts);
-    ActiveAccount::setSource([this] { return account; });
+    api.policy().setPrompts(&prompts);
     signIn();
 }
 
@@ -33,11 +35,6 @@ void ApiTestFixture::TearDown()
         ADD_FAILURE() << "credential sent to the foreign host: " << request.path.toStdString();
     const QString log = logText();
     EXPECT_FALSE(log.contains(QStringLiteral("c2l0ZTpzZWNyZXQ="))) << "the log holds the credential";
-    PolicyPrompts::setInstance(nullptr);
-    ActiveAccount::setSource({});
-    FileOutput::configure({});
-    StatusCodePolicy::setSessionExpiryHandled(false);
-    ApiService::resetSharedClient(QString());
 }
 
 void ApiTestFixture::signIn(const QString &type, const QString &value)
@@ -48,13 +45,13 @@ void ApiTestFixture::signIn(const QString &type, const QString &value)
     signedIn.authentication = value;
     signedIn.jiraVersion = QStringLiteral("9.4.0");
     account = signedIn;
-    ApiService::resetSharedClient();
+    api.resetSharedClient();
 }
 
 void ApiTestFixture::signOut()
 {
     account.reset();
-    ApiService::resetSharedClient();
+    api.resetSharedClient();
 }
 
 void ApiTestFixture::on(fake_jira::FakeJira &server, const QString &path, Reply reply)

@@ -3,6 +3,7 @@
 #include "support/rest/recording_prompts.h"
 
 #include "network/app_service/active_account.h"
+#include "network/app_service/api_service.h"
 
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/foreign_host.h"
@@ -22,9 +23,10 @@ struct Reply
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 
-/// A signed-in account on a fake Jira site, a foreign host, the recording
-/// prompts and a log file in a temporary folder. After every test the foreign
-/// host must have received no credential and the log no secret.
+/// A signed-in account on a fake Jira site, a foreign host, and the HTTP
+/// service of that account with the recording prompts and a log file in a
+/// temporary folder. After every test the foreign host must have received no
+/// credential and the log no secret.
 class ApiTestFixture : public ::testing::Test
 {
 public:
@@ -56,4 +58,8 @@ protected:
     RecordingPrompts prompts;
     std::optional<ApiAccount> account;
     QTemporaryDir logDir;
+    ApiService api{apiSettings()};
+
+private:
+    ApiServiceSettings apiSettings();
 };

@@ -83,7 +83,6 @@ protected:
         co_return QString();
     }
 
-    ApiService api;
     std::optional<User> user;
     MemoryKeyValueStore keyValues;
     ManualClock clock;

@@ -11,17 +11,18 @@
 
 #include <optional>
 
+class FileOutput;
+
 /// A logger for one record: the filter lets every level through, the printer
 /// builds the record, the file output appends it.
 class ApplicationLogger
 {
 public:
-    static ApplicationLogger getLogger(const QString &functionName, const QString &endpoint,
+    /// A logger writing to `output`, which must outlive it; the record names `account`.
+    static ApplicationLogger getLogger(const FileOutput &output, std::optional<ApiAccount> account,
+                                       const QString &functionName, const QString &endpoint,
                                        std::optional<boost::json::value> payload, int statusCode,
                                        std::optional<ApiResponse> response = std::nullopt);
-
-    /// The record names this account instead of the one active when the logger was made.
-    ApplicationLogger &forAccount(std::optional<ApiAccount> account);
 
     /// Writes the record at the level; the message itself is not written.
     void log(LogLevel level, const QString &message = {}) const;
@@ -31,6 +32,9 @@ public:
     const ApplicationLogPrinter &printer() const { return m_printer; }
 
 private:
+    explicit ApplicationLogger(const FileOutput &output) : m_output(&output) {}
+
+    const FileOutput *m_output;
     ApplicationLogPrinter m_printer;
     std::optional<ApiAccount> m_account;
 };

@@ -7,22 +7,6 @@
 #include <QFile>
 
 namespace {
-LogFileSettings defaults()
-{
-    return LogFileSettings{
-        [] { return QDateTime::currentDateTime(); },
-        [] { return QString(); },
-        [] { return QCoreApplication::applicationName(); },
-        nullptr,
-    };
-}
-
-LogFileSettings &current()
-{
-    static LogFileSettings settings = defaults();
-    return settings;
-}
-
 QDateTime parseCreationTime(const QString &text)
 {
     // Also reads texts with microseconds, as other writers of the key produce.
@@ -34,22 +18,14 @@ QDateTime parseCreationTime(const QString &text)
 }
 } // namespace
 
-void FileOutput::configure(LogFileSettings settings)
+FileOutput::FileOutput(LogFileSettings settings) : m_settings(std::move(settings))
 {
-    LogFileSettings merged = defaults();
-    if (settings.now)
-        merged.now = std::move(settings.now);
-    if (settings.documentsDirectory)
-        merged.documentsDirectory = std::move(settings.documentsDirectory);
-    if (settings.appName)
-        merged.appName = std::move(settings.appName);
-    merged.store = std::move(settings.store);
-    current() = std::move(merged);
-}
-
-const LogFileSettings &FileOutput::settings()
-{
-    return current();
+    if (!m_settings.now)
+        m_settings.now = [] { return QDateTime::currentDateTime(); };
+    if (!m_settings.documentsDirectory)
+        m_settings.documentsDirectory = [] { return QString(); };
+    if (!m_settings.appName)
+        m_settings.appName = [] { return QCoreApplication::applicationName(); };
 }
 
 const QString &FileOutput::creationTimeKey()
@@ -63,25 +39,25 @@ QString FileOutput::creationTimeText(const QDateTime &time)
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-QString FileOutput::logFilePath()
+QString FileOutput::logFilePath() const
 {
-    const QString folder = current().documentsDirectory();
+    const QString folder = m_settings.documentsDirectory();
     if (folder.isEmpty())
         return {};
-    return QDir(folder).filePath(current().appName() + QStringLiteral("_logs.txt"));
+    return QDir(folder).filePath(m_settings.appName() + QStringLiteral("_logs.txt"));
 }
 
 void FileOutput::output(const QString &record) const
 {
     try {
-        const QDateTime now = current().now();
+        const QDateTime now = m_settings.now();
         const QString path = logFilePath();
         if (path.isEmpty())
             return;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!current().store)
+        if (!m_settings.store)
             return;
-        KeyValueStore &store = *current().store;
+        KeyValueStore &store = *m_settings.store;
         bool empty = false;
         if (const auto stored = store.value(creationTimeKey())) {
             const QDateTime started = parseCreationTime(stored->toString());

@@ -8,8 +8,9 @@
 
 class KeyValueStore;
 
-/// Where and when the log file is written; the app installs its documents
-/// folder and display name, tests a fixed clock.
+/// Where and when the log file is written; the app gives its documents
+/// folder and display name, tests a fixed clock. An empty member keeps its
+/// default: the system time, no folder, the application's name.
 struct LogFileSettings
 {
     std::function<QDateTime()> now;
@@ -26,14 +27,18 @@ struct LogFileSettings
 class FileOutput
 {
 public:
-    static void configure(LogFileSettings settings);
-    static const LogFileSettings &settings();
+    explicit FileOutput(LogFileSettings settings = {});
+
+    const LogFileSettings &settings() const { return m_settings; }
 
     /// The log file's path, or the empty text while no folder is known.
-    static QString logFilePath();
+    QString logFilePath() const;
     void output(const QString &record) const;
 
     /// "yyyy-MM-dd HH:mm:ss.mmm", the form of the stored start time.
     static QString creationTimeText(const QDateTime &time);
     static const QString &creationTimeKey();
+
+private:
+    LogFileSettings m_settings;
 };

@@ -19,14 +19,14 @@ QCoro::Task<Result<QString>> AttachmentsApiCalls::uploadAttachments(boost::json:
     // Jira refuses uploads without the header that turns off its form-token check.
     return m_api.upload<QString>(path, HeaderMap{{QStringLiteral("X-Atlassian-Token"), QStringLiteral("nocheck")}},
                                  passThrough, passThrough,
-                                 getStringPresentation(AttachmentsEndpoints::uploadAttachment, currentBaseUrl(),
+                                 getStringPresentation(AttachmentsEndpoints::uploadAttachment, m_api.currentBaseUrl(),
                                                        {std::nullopt, std::move(issueKey)}));
 }
 
 QCoro::Task<Result<Nothing>> AttachmentsApiCalls::deleteAttachment(QString attachmentId)
 {
     return m_api.deleteRequest<Nothing>(
-        getStringPresentation(AttachmentsEndpoints::deleteAttachment, currentBaseUrl(),
+        getStringPresentation(AttachmentsEndpoints::deleteAttachment, m_api.currentBaseUrl(),
                               {std::move(attachmentId), std::nullopt}),
         &ignoreBody);
 }

@@ -32,7 +32,7 @@ QCoro::Task<std::optional<QList<model::IssueLinkTypeResponse>>> IssueLinksApiCal
     options.className = QStringLiteral("LinkedIssueIntegration");
     options.onErrorCallbackFunction = [](const ApiFailure &) { return Entries{}; };
     co_return co_await m_api.get<Entries>(
-        getStringPresentation(IssueLinksEndpoints::getIssueLinkTypes, currentBaseUrl()),
+        getStringPresentation(IssueLinksEndpoints::getIssueLinkTypes, m_api.currentBaseUrl()),
         [](const ApiResponse &response) {
             return model::IssueLinkTypeResponse::fromLinkTypes(
                 model::IssueLinkTypesResponse::fromJson(response.bodyValue()).issueLinkTypes);
@@ -43,7 +43,7 @@ QCoro::Task<std::optional<QList<model::IssueLinkTypeResponse>>> IssueLinksApiCal
 QCoro::Task<Result<model::IssueLinkTypesResponse>> IssueLinksApiCalls::getIssueLinkTypes()
 {
     return m_api.getRequest<model::IssueLinkTypesResponse>(
-        getStringPresentation(IssueLinksEndpoints::getIssueLinkTypes, currentBaseUrl()),
+        getStringPresentation(IssueLinksEndpoints::getIssueLinkTypes, m_api.currentBaseUrl()),
         &model::IssueLinkTypesResponse::fromJson);
 }
 
@@ -59,7 +59,7 @@ QCoro::Task<std::optional<QVariant>> IssueLinksApiCalls::linkIssues(boost::json:
                                                inward && inward->is_bool() && inward->get_bool(), otherIssueKey,
                                                thisIssueKey));
     co_return co_await m_api.post<QVariant>(
-        getStringPresentation(IssueLinksEndpoints::addIssueLink, currentBaseUrl()),
+        getStringPresentation(IssueLinksEndpoints::addIssueLink, m_api.currentBaseUrl()),
         [](const ApiFailure &failure) -> QVariant {
             const auto body = failure.response ? failure.response->bodyValue() : boost::json::value(nullptr);
             const auto *messages = JsonBody::member(body, "errorMessages");
@@ -77,13 +77,13 @@ QCoro::Task<Result<Nothing>> IssueLinksApiCalls::linkIssue(model::IssueLinkType 
     TypedOptions options;
     options.bodyData = boost::json::value(
         linkBody(jsonText(linkType.id), linkType.inward.has_value(), otherIssueKey, thisIssueKey));
-    return m_api.postRequest<Nothing>(getStringPresentation(IssueLinksEndpoints::addIssueLink, currentBaseUrl()),
+    return m_api.postRequest<Nothing>(getStringPresentation(IssueLinksEndpoints::addIssueLink, m_api.currentBaseUrl()),
                                       &ignoreBody, std::move(options));
 }
 
 QCoro::Task<Result<Nothing>> IssueLinksApiCalls::deleteIssueLink(QString linkId)
 {
     return m_api.deleteRequest<Nothing>(
-        getStringPresentation(IssueLinksEndpoints::deleteIssueLink, currentBaseUrl(), std::move(linkId)),
+        getStringPresentation(IssueLinksEndpoints::deleteIssueLink, m_api.currentBaseUrl(), std::move(linkId)),
         &ignoreBody);
 }

@@ -13,26 +13,26 @@ BoardsApiCalls::BoardsApiCalls(ApiService &api)
 
 QCoro::Task<Result<ListOfBoardsResponse>> BoardsApiCalls::getBoards()
 {
-    return m_api.getRequest<ListOfBoardsResponse>(getStringRepresentation(BoardsEndpoints::getBoards, currentBaseUrl()),
+    return m_api.getRequest<ListOfBoardsResponse>(getStringRepresentation(BoardsEndpoints::getBoards, m_api.currentBaseUrl()),
                                                   &ListOfBoardsResponse::fromJson);
 }
 
 QCoro::Task<Result<FavoritBoardsResponse>> BoardsApiCalls::getRecentBoards()
 {
     return m_api.getRequest<FavoritBoardsResponse>(
-        getStringRepresentation(BoardsEndpoints::getRecentBoards, currentBaseUrl()), &FavoritBoardsResponse::fromJson);
+        getStringRepresentation(BoardsEndpoints::getRecentBoards, m_api.currentBaseUrl()), &FavoritBoardsResponse::fromJson);
 }
 
 QCoro::Task<Result<AllBoardDataResponse>> BoardsApiCalls::getBoardData(qint64 boardId)
 {
     return m_api.getRequest<AllBoardDataResponse>(
-        getStringRepresentation(BoardsEndpoints::getBoardData, currentBaseUrl(), QString::number(boardId)),
+        getStringRepresentation(BoardsEndpoints::getBoardData, m_api.currentBaseUrl(), QString::number(boardId)),
         &AllBoardDataResponse::fromJson);
 }
 
 QCoro::Task<Result<BacklogDataResponse>> BoardsApiCalls::getBacklogData(qint64 boardId)
 {
     return m_api.getRequest<BacklogDataResponse>(
-        getStringRepresentation(BoardsEndpoints::getBacklogData, currentBaseUrl(), QString::number(boardId)),
+        getStringRepresentation(BoardsEndpoints::getBacklogData, m_api.currentBaseUrl(), QString::number(boardId)),
         &BacklogDataResponse::fromJson);
 }

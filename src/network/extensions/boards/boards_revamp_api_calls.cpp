@@ -16,9 +16,9 @@ IssueList readIssues(json::value &&body)
     return IssueList::fromJson(std::move(body));
 }
 
-QString url(BoardsRevampEndpoints endpoint, const BoardsRevampValues &values)
+QString url(const ApiService &api, BoardsRevampEndpoints endpoint, const BoardsRevampValues &values)
 {
-    return getStringRepresentation(endpoint, currentBaseUrl(), values);
+    return getStringRepresentation(endpoint, api.currentBaseUrl(), values);
 }
 
 BoardsRevampValues ofBoard(qint64 boardId)
@@ -53,7 +53,7 @@ QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssues(Board board,
     values.boardId = board.id;
     values.boardType = board.type;
     values.jql = jql;
-    auto first = co_await getIssues(url(BoardsRevampEndpoints::getBoardIssues, values));
+    auto first = co_await getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssues, values));
     if (first.isError())
         co_return first;
     // The resource answers at most 200 issues at a time; a bigger board needs more pages.
@@ -62,7 +62,7 @@ QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssues(Board board,
     qint64 lastPageSize = issues.size();
     while (issues.size() < total && lastPageSize > 0) {
         values.startAt = issues.size();
-        auto page = co_await getIssues(url(BoardsRevampEndpoints::getBoardIssues, values));
+        auto page = co_await getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssues, values));
         if (page.isError())
             co_return page;
         issues.append(page.value().issues);
@@ -77,21 +77,21 @@ QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssuesForSprint(qin
     auto values = ofBoard(boardId);
     values.jql = jql;
     values.sprintId = sprintId;
-    return getIssues(url(BoardsRevampEndpoints::getBoardIssuesForSprint, values));
+    return getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssuesForSprint, values));
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBacklogIssues(qint64 boardId, QString jql)
 {
     auto values = ofBoard(boardId);
     values.jql = jql;
-    return getIssues(url(BoardsRevampEndpoints::getBacklogIssues, values));
+    return getIssues(url(m_api, BoardsRevampEndpoints::getBacklogIssues, values));
 }
 
 QCoro::Task<Result<BoardQuickFiltersResponse>> BoardsRevampApiCalls::getBoardQuickFilters(qint64 boardId)
 {
     auto values = ofBoard(boardId);
-    values.environmentType = currentEnvironment();
-    return m_api.getRequest<BoardQuickFiltersResponse>(url(BoardsRevampEndpoints::getAllQuickFilters, values),
+    values.environmentType = m_api.currentEnvironment();
+    return m_api.getRequest<BoardQuickFiltersResponse>(url(m_api, BoardsRevampEndpoints::getAllQuickFilters, values),
                                                        &BoardQuickFiltersResponse::fromJson);
 }
 
@@ -99,33 +99,33 @@ QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::getBoardSprints(qint6
 {
     auto values = ofBoard(boardId);
     values.isBacklog = isBacklog;
-    return m_api.getRequest<SprintsResponse>(url(BoardsRevampEndpoints::getSprints, values),
+    return m_api.getRequest<SprintsResponse>(url(m_api, BoardsRevampEndpoints::getSprints, values),
                                              &SprintsResponse::fromJson);
 }
 
 QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::checkIfBoardIsScrum(qint64 boardId)
 {
-    return m_api.getRequest<SprintsResponse>(url(BoardsRevampEndpoints::checkIfBoardIsScrum, ofBoard(boardId)),
+    return m_api.getRequest<SprintsResponse>(url(m_api, BoardsRevampEndpoints::checkIfBoardIsScrum, ofBoard(boardId)),
                                              &SprintsResponse::fromJson);
 }
 
 QCoro::Task<Result<EpicsResponse>> BoardsRevampApiCalls::getBoardEpics(qint64 boardId)
 {
-    return m_api.getRequest<EpicsResponse>(url(BoardsRevampEndpoints::getEpics, ofBoard(boardId)),
+    return m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, ofBoard(boardId)),
                                            &EpicsResponse::fromJson);
 }
 
 QCoro::Task<Result<BoardConfiguration>> BoardsRevampApiCalls::getBoardConfiguration(qint64 boardId)
 {
     return m_api.getRequest<BoardConfiguration>(
-        url(BoardsRevampEndpoints::getBoardConfiguration, ofBoard(boardId)), &BoardConfiguration::fromJson);
+        url(m_api, BoardsRevampEndpoints::getBoardConfiguration, ofBoard(boardId)), &BoardConfiguration::fromJson);
 }
 
 QCoro::Task<Result<BoardsResponse>> BoardsRevampApiCalls::getBoardsForProject(Project project)
 {
     BoardsRevampValues values;
     values.projectKey = project.key;
-    return m_api.getRequest<BoardsResponse>(url(BoardsRevampEndpoints::getBoardsForProject, values),
+    return m_api.getRequest<BoardsResponse>(url(m_api, BoardsRevampEndpoints::getBoardsForProject, values),
                                             &BoardsResponse::fromJson);
 }
 
@@ -134,7 +134,7 @@ QCoro::Task<Result<TransitionDestinationResponse>> BoardsRevampApiCalls::getBoar
     const AnswerReader<TransitionDestinationResponse> reader = [](json::value &&body) {
         return TransitionDestinationResponse::fromJson(std::move(body));
     };
-    return m_api.getRequest<TransitionDestinationResponse>(url(BoardsRevampEndpoints::issueTransitions, ofIssue(issue)),
+    return m_api.getRequest<TransitionDestinationResponse>(url(m_api, BoardsRevampEndpoints::issueTransitions, ofIssue(issue)),
                                                            reader);
 }
 
@@ -144,7 +144,7 @@ QCoro::Task<Result<TransitionDestinationResponse>> BoardsRevampApiCalls::getTran
         return TransitionDestinationResponse::fromJson(std::move(body));
     };
     return m_api.getRequest<TransitionDestinationResponse>(
-        url(BoardsRevampEndpoints::getTransitionsIssueDestinations, ofIssue(issue)), reader);
+        url(m_api, BoardsRevampEndpoints::getTransitionsIssueDestinations, ofIssue(issue)), reader);
 }
 
 QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::addFlag(Issue issue)
@@ -169,7 +169,7 @@ QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::rankIssue(QList<Issue> issues
         body["rankAfterIssue"] = keyOf(*rankAfter);
     else if (rankBefore)
         body["rankBeforeIssue"] = keyOf(*rankBefore);
-    return m_api.putRequest<Nothing>(url(BoardsRevampEndpoints::rankIssue, {}), &ignoreBody, json::value(body));
+    return m_api.putRequest<Nothing>(url(m_api, BoardsRevampEndpoints::rankIssue, {}), &ignoreBody, json::value(body));
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getIssues(QString address)
@@ -182,6 +182,6 @@ QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::setFlag(Issue issue, bool fla
     TypedOptions options;
     options.bodyData = json::object{{"issueKeys", json::array{keyOf(issue)}}, {"flag", flag}};
     return m_api.postRequest<Nothing>(
-        url(flag ? BoardsRevampEndpoints::addFlag : BoardsRevampEndpoints::removeFlag, {}), &ignoreBody,
+        url(m_api, flag ? BoardsRevampEndpoints::addFlag : BoardsRevampEndpoints::removeFlag, {}), &ignoreBody,
         std::move(options));
 }

@@ -14,6 +14,6 @@ ReportsApiCalls::ReportsApiCalls(ApiService &api)
 QCoro::Task<Result<ReportsResponse>> ReportsApiCalls::getReportsOfABoardInAProject(Board board)
 {
     return m_api.getRequest<ReportsResponse>(
-        getStringPresentation(ReportsEndpoints::getReportsOfABoardInAProject, currentBaseUrl(), board.id),
+        getStringPresentation(ReportsEndpoints::getReportsOfABoardInAProject, m_api.currentBaseUrl(), board.id),
         &ReportsResponse::fromJson);
 }

@@ -15,9 +15,10 @@ using namespace model;
 
 namespace {
 
-QString url(CloudIssueListProjectModeEndpoints endpoint, const std::optional<QString> &issueKey = std::nullopt)
+QString url(const ApiService &api, CloudIssueListProjectModeEndpoints endpoint,
+            const std::optional<QString> &issueKey = std::nullopt)
 {
-    return currentBaseUrl() + getStringPresentation(endpoint, issueKey);
+    return api.currentBaseUrl() + getStringPresentation(endpoint, issueKey);
 }
 
 json::array texts(const QStringList &values)
@@ -165,7 +166,7 @@ json::value CloudIssueListProjectModeApiCalls::editBody(const QString &fieldId, 
 
 QCoro::Task<Result<CloudTenantInfo>> CloudIssueListProjectModeApiCalls::getCloudId()
 {
-    return m_api.getRequest<CloudTenantInfo>(url(CloudIssueListProjectModeEndpoints::tenantInfo),
+    return m_api.getRequest<CloudTenantInfo>(url(m_api, CloudIssueListProjectModeEndpoints::tenantInfo),
                                              [](json::value &&body) { return CloudTenantInfo::fromJson(body); });
 }
 
@@ -176,7 +177,7 @@ QCoro::Task<Result<JiraIssueList>> CloudIssueListProjectModeApiCalls::getCloudIs
 {
     const QString query = jql ? *jql : defaultListJql(project.key.value_or(QString()));
     const QStringList ids = listFieldIds(fieldIds);
-    const QString target = url(CloudIssueListProjectModeEndpoints::listItems);
+    const QString target = url(m_api, CloudIssueListProjectModeEndpoints::listItems);
     JiraIssueList rows;
     std::optional<QString> after;
     QSet<QString> cursors;
@@ -210,7 +211,7 @@ QCoro::Task<Result<JiraAvailableFieldsResponse>> CloudIssueListProjectModeApiCal
         {"variables",
          {{"projectKey", jsonText(project.key)}, {"issueOperation", "VIEW"}, {"first", 100}}},
         {"query", BusinessProjectQueries::availableFields()}};
-    const QString target = url(CloudIssueListProjectModeEndpoints::availableFields);
+    const QString target = url(m_api, CloudIssueListProjectModeEndpoints::availableFields);
     AnswerReader<GatewayAnswer<JiraAvailableFieldsResponse>> reader = gatewayReader<JiraAvailableFieldsResponse>();
     auto answer = co_await m_api.postRequest<GatewayAnswer<JiraAvailableFieldsResponse>>(target, std::move(reader),
                                                                                            std::move(options));
@@ -234,7 +235,7 @@ QCoro::Task<Result<FilterData>> CloudIssueListProjectModeApiCalls::getCloudProje
     TypedOptions options;
     options.bodyData =
         json::object{{"query", BusinessProjectQueries::initialFilterValues()}, {"variables", std::move(variables)}};
-    const QString target = url(CloudIssueListProjectModeEndpoints::initialFilterValues);
+    const QString target = url(m_api, CloudIssueListProjectModeEndpoints::initialFilterValues);
     AnswerReader<GatewayAnswer<FilterData>> reader = gatewayReader<FilterData>();
     auto answer = co_await m_api.postRequest<GatewayAnswer<FilterData>>(target, std::move(reader), std::move(options));
     co_return resultOf(std::move(answer));
@@ -252,7 +253,7 @@ QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::createIssue(Proj
                                      {{"project", {{"key", jsonText(project.key)}}},
                                       {"summary", JsonBody::string(summary)},
                                       {"issuetype", {{"name", jsonText(typeName)}}}}}};
-    const QString target = url(CloudIssueListProjectModeEndpoints::createIssue);
+    const QString target = url(m_api, CloudIssueListProjectModeEndpoints::createIssue);
     AnswerReader<Nothing> reader = &ignoreBody;
     co_return co_await m_api.postRequest<Nothing>(target, std::move(reader), std::move(options));
 }
@@ -260,13 +261,13 @@ QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::createIssue(Proj
 QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::editCloudIssueAssignee(QString accountId,
                                                                                       QString issueKey)
 {
-    return m_api.putRequest<Nothing>(url(CloudIssueListProjectModeEndpoints::editAssignee, issueKey), &ignoreBody,
+    return m_api.putRequest<Nothing>(url(m_api, CloudIssueListProjectModeEndpoints::editAssignee, issueKey), &ignoreBody,
                                      json::value(json::object{{"accountId", JsonBody::string(accountId)}}));
 }
 
 QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::editCloudIssue(QString fieldId, QString issueKey,
                                                                               json::value value)
 {
-    return m_api.putRequest<Nothing>(url(CloudIssueListProjectModeEndpoints::editIssue, issueKey), &ignoreBody,
+    return m_api.putRequest<Nothing>(url(m_api, CloudIssueListProjectModeEndpoints::editIssue, issueKey), &ignoreBody,
                                      editBody(fieldId, value));
 }

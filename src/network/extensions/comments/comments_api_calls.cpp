@@ -11,9 +11,10 @@
 #include <stdexcept>
 
 namespace {
-QString url(CommentsEndpoints endpoint, const QString &issueKey, const CommentsEndpointValues &values = {})
+QString url(const ApiService &api, CommentsEndpoints endpoint, const QString &issueKey,
+            const CommentsEndpointValues &values = {})
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), issueKey, values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), issueKey, values);
 }
 
 template<typename R>
@@ -62,7 +63,7 @@ QCoro::Task<std::optional<boost::json::array>> CommentsApiCalls::getAllComments(
         throw ApiException(QStringLiteral("Error ") + failure.text());
     };
     co_return co_await m_api.get<boost::json::array>(
-        url(CommentsEndpoints::getComments, issueKey),
+        url(m_api, CommentsEndpoints::getComments, issueKey),
         [](const ApiResponse &response) { return JsonBody::array(response.bodyValue(), "comments"); },
         std::move(options));
 }
@@ -86,7 +87,7 @@ QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std
         // A rejected post is a failure the caller must see, never an empty result.
         throw ApiException(QStringLiteral("Failed to add Comment."));
     };
-    co_return co_await m_api.post<boost::json::value>(url(CommentsEndpoints::addComment, issueKey), onError,
+    co_return co_await m_api.post<boost::json::value>(url(m_api, CommentsEndpoints::addComment, issueKey), onError,
                                                       &commentOf, std::move(options));
 }
 
@@ -100,7 +101,7 @@ QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::editComment(QSt
     options.onSuccessCallbackFunction = &commentOf;
     options.onErrorCallbackFunction = failingWith<boost::json::value>(QStringLiteral("Failed to update Comment."));
     // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
-    const QString target = url(CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
+    const QString target = url(m_api, CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
     co_return co_await m_api.put<boost::json::value>(target, std::move(options));
 }
 
@@ -109,13 +110,13 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     CallOptions<bool> options;
     options.onSuccessCallbackFunction = [](const ApiResponse &) { return true; };
     options.onErrorCallbackFunction = failingWith<bool>(QStringLiteral("Failed to delete Comment."));
-    const QString target = url(CommentsEndpoints::deleteComment, issueKey, {std::move(commentId), {}});
+    const QString target = url(m_api, CommentsEndpoints::deleteComment, issueKey, {std::move(commentId), {}});
     co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
 QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString issueKey)
 {
-    const QString target = url(CommentsEndpoints::getAllVisibility, issueKey);
+    const QString target = url(m_api, CommentsEndpoints::getAllVisibility, issueKey);
     AnswerReader<QList<model::RolesModel>> reader = [](const boost::json::value &body) {
         const auto *list = JsonBody::member(body, "roles");
         if (!list || !list->is_array())
@@ -135,7 +136,7 @@ QCoro::Task<QList<model::CannedResponse>> CommentsApiCalls::getCannedResponse(QS
 {
     CallOptions<ResponseOrFailure> options;
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
-    const QString target = url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
+    const QString target = url(m_api, CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
     const auto outcome = co_await m_api.get<ResponseOrFailure>(
         target,
         [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));

@@ -20,9 +20,9 @@ using model::field_meta::ScreenMetaResponsePtr;
 namespace {
 const QString createClass = QStringLiteral("CreateScreenBloc");
 
-QString url(const CreateEndpointValues &values, CreateEndpoints endpoint)
+QString url(const ApiService &api, const CreateEndpointValues &values, CreateEndpoints endpoint)
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), values);
 }
 
 template<typename R>
@@ -80,7 +80,7 @@ QCoro::Task<std::optional<QList<model::project_picker::ProjectMetaData>>> Create
     const SuccessCallback<Projects> onSuccess = [](const ApiResponse &response) {
         return model::project_picker::ProjectsMetaDataModel::fromJson(response.bodyValue()).projects.value_or(Projects());
     };
-    const QString target = url({}, CreateEndpoints::getProjectsTypesMetaData);
+    const QString target = url(m_api, {}, CreateEndpoints::getProjectsTypesMetaData);
     co_return co_await m_api.get<Projects>(target, onSuccess, std::move(options));
 }
 
@@ -94,7 +94,7 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getCreateMetaD
     CreateEndpointValues values;
     values.projectKeys = std::move(projectKeys);
     values.issueTypeId = std::move(issueTypeIds);
-    const QString target = url(values, CreateEndpoints::getCreateMetaData);
+    const QString target = url(m_api, values, CreateEndpoints::getCreateMetaData);
     co_return co_await m_api.get<ScreenMetaResponsePtr>(target, onSuccess, std::move(options));
 }
 
@@ -109,7 +109,7 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getCreateMetaD
     // The server pages the fields; a form needs every one of them.
     while (true) {
         auto options = standardOptions<boost::json::object>();
-        const QString target = url(values, CreateEndpoints::getCreateMetaDataV9);
+        const QString target = url(m_api, values, CreateEndpoints::getCreateMetaDataV9);
         auto page = co_await m_api.get<boost::json::object>(target, onSuccess, std::move(options));
         if (!page)
             co_return std::nullopt;
@@ -157,7 +157,7 @@ QCoro::Task<std::optional<model::screen_order::ScreenFieldOrderResponse>> Create
     values.issueTypeId = std::move(issueTypeId);
     if (subTask && !parentIssueId.isEmpty())
         values.parentIssueId = std::move(parentIssueId);
-    const QString target = url(values, CreateEndpoints::getCreateIssueFieldsOrder);
+    const QString target = url(m_api, values, CreateEndpoints::getCreateIssueFieldsOrder);
     co_return co_await m_api.get<Order>(target, onSuccess, std::move(options));
 }
 
@@ -175,7 +175,7 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getEditMeta(QS
     };
     CreateEndpointValues values;
     values.issueKey = issueKey;
-    const QString target = url(values, CreateEndpoints::getEditMeta);
+    const QString target = url(m_api, values, CreateEndpoints::getEditMeta);
     auto meta = co_await m_api.get<ScreenMetaResponsePtr>(target, onSuccess, std::move(options));
     co_return meta && *meta ? meta : std::nullopt;
 }
@@ -190,6 +190,6 @@ QCoro::Task<std::optional<boost::json::value>> CreateApiCalls::createIssue(boost
         throw ApiException(IssuesApiCalls::fieldErrorsText(failure).value_or(QStringLiteral("Error ") + failure.text()));
     };
     const SuccessCallback<boost::json::value> onSuccess = &CreateApiCalls::createdBody;
-    const QString target = url({}, CreateEndpoints::createIssue);
+    const QString target = url(m_api, {}, CreateEndpoints::createIssue);
     co_return co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
 }

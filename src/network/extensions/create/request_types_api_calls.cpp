@@ -15,9 +15,9 @@ namespace {
 const QString requestTypesClass = QStringLiteral("CreateScreenBloc");
 const QString experimentalHeader = QStringLiteral("X-ExperimentalApi");
 
-QString url(RequestTypesEndpoints endpoint, const RequestTypesEndpointValues &values = {})
+QString url(const ApiService &api, RequestTypesEndpoints endpoint, const RequestTypesEndpointValues &values = {})
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), values);
 }
 
 RequestTypesEndpointValues requestTypesOfIssue(QString issueId)
@@ -79,7 +79,7 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudReq
     const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
         return boost::json::value(JsonBody::array(response.bodyValue(), "values"));
     };
-    const QString target = url(RequestTypesEndpoints::getCloudRequestTypes);
+    const QString target = url(m_api, RequestTypesEndpoints::getCloudRequestTypes);
     auto types = co_await m_api.get<boost::json::value>(target, onSuccess, std::move(options));
     co_return types && !types->is_null() ? types : std::nullopt;
 }
@@ -87,11 +87,11 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudReq
 QCoro::Task<Result<QList<boost::json::value>>> RequestTypesApiCalls::getCloudRequestTypesNew()
 {
     TypedOptions options;
-    if (currentEnvironment() == EnvironmentType::cloud)
+    if (m_api.currentEnvironment() == EnvironmentType::cloud)
         options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
     // Cloud pages its answer ("values"); a bare list is read as it is.
     return m_api.getRequest<QList<boost::json::value>>(
-        url(RequestTypesEndpoints::getRequestTypes),
+        url(m_api, RequestTypesEndpoints::getRequestTypes),
         [](boost::json::value &&body) {
             const auto *values = JsonBody::member(body, "values");
             const auto *list = values ? values->if_array() : body.if_array();
@@ -110,7 +110,7 @@ QCoro::Task<Result<QList<boost::json::value>>> RequestTypesApiCalls::getCloudReq
 
 QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)
 {
-    return m_api.getRequest<boost::json::value>(url(RequestTypesEndpoints::getRequestTypes, requestTypesOfIssue(std::move(issueId))),
+    return m_api.getRequest<boost::json::value>(url(m_api, RequestTypesEndpoints::getRequestTypes, requestTypesOfIssue(std::move(issueId))),
                                                 &bodyAsIs);
 }
 
@@ -121,14 +121,14 @@ QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestType
     CallOptions<Meta> options;
     options.className = requestTypesClass;
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Meta>();
-    const QString baseUrl = currentBaseUrl();
+    const QString baseUrl = m_api.currentBaseUrl();
     const SuccessCallback<Meta> onSuccess = [projectKey, issueTypeId, baseUrl](const ApiResponse &response) {
         return CreateApiCalls::wrappedMeta(projectKey, issueTypeId, requestFieldsMap(response.bodyValue(), baseUrl));
     };
     RequestTypesEndpointValues values;
     values.serviceDeskId = std::move(serviceDeskId);
     values.requestTypeId = std::move(requestTypeId);
-    const QString target = url(RequestTypesEndpoints::getRequestTypeFields, values);
+    const QString target = url(m_api, RequestTypesEndpoints::getRequestTypeFields, values);
     co_return co_await m_api.get<Meta>(target, onSuccess, std::move(options));
 }
 
@@ -139,7 +139,7 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::createReque
     options.data = boost::json::value(std::move(body));
     const auto onError = ErrorCallbacks::builtTextError<boost::json::value>();
     const SuccessCallback<boost::json::value> onSuccess = &CreateApiCalls::createdBody;
-    const QString target = url(RequestTypesEndpoints::createRequestType);
+    const QString target = url(m_api, RequestTypesEndpoints::createRequestType);
     co_return co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
 }
 
@@ -157,7 +157,7 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::addRequestT
     const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
         return response.bodyValue();
     };
-    const QString target = url(RequestTypesEndpoints::addRequestType, requestTypesOfIssue(std::move(issueId)));
+    const QString target = url(m_api, RequestTypesEndpoints::addRequestType, requestTypesOfIssue(std::move(issueId)));
     auto answer = co_await m_api.post<boost::json::value>(target, onError, onSuccess, std::move(options));
     co_return answer && !answer->is_null() ? answer : std::nullopt;
 }
@@ -172,6 +172,6 @@ QCoro::Task<Result<model::CustomerRequestType>> RequestTypesApiCalls::setRequest
     options.bodyData = boost::json::object{{"rtId", JsonBody::string(requestTypeId)}};
     options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
     return m_api.postRequest<model::CustomerRequestType>(
-        url(RequestTypesEndpoints::addRequestType, values),
+        url(m_api, RequestTypesEndpoints::addRequestType, values),
         [](boost::json::value &&body) { return model::CustomerRequestType::fromJson(body); }, std::move(options));
 }

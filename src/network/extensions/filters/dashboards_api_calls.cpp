@@ -31,7 +31,7 @@ QCoro::Task<Result<QList<DashboardsModel>>> DashboardsApiCalls::allPages(Dashboa
     const AnswerReader<DashboardResponse> reader = &DashboardResponse::fromJson;
     QList<DashboardsModel> dashboards;
     while (true) {
-        const QString url = stringRepresentation(endpoint, currentBaseUrl(), currentEnvironment(), 0, dashboards.size());
+        const QString url = stringRepresentation(endpoint, m_api.currentBaseUrl(), m_api.currentEnvironment(), 0, dashboards.size());
         auto page = co_await m_api.getRequest<DashboardResponse>(url, reader);
         if (page.isError())
             co_return page.error();
@@ -43,8 +43,8 @@ QCoro::Task<Result<QList<DashboardsModel>>> DashboardsApiCalls::allPages(Dashboa
 
 QCoro::Task<Result<Nothing>> DashboardsApiCalls::makeDashboardFavorite(qint64 dashboardId)
 {
-    const EnvironmentType environment = currentEnvironment();
-    const QString url = stringRepresentation(DashboardsEndpoints::addDashboardToFavorites, currentBaseUrl(),
+    const EnvironmentType environment = m_api.currentEnvironment();
+    const QString url = stringRepresentation(DashboardsEndpoints::addDashboardToFavorites, m_api.currentBaseUrl(),
                                              environment, dashboardId);
     if (environment == EnvironmentType::cloud) {
         TypedOptions options;
@@ -59,6 +59,6 @@ QCoro::Task<Result<Nothing>> DashboardsApiCalls::makeDashboardFavorite(qint64 da
 QCoro::Task<Result<Nothing>> DashboardsApiCalls::removeDashboardFromFavorite(qint64 dashboardId)
 {
     return m_api.deleteRequest<Nothing>(stringRepresentation(DashboardsEndpoints::removeDashboardFromFavorites,
-                                                             currentBaseUrl(), currentEnvironment(), dashboardId),
+                                                             m_api.currentBaseUrl(), m_api.currentEnvironment(), dashboardId),
                                         &ignoreBody);
 }

@@ -20,6 +20,6 @@ QCoro::Task<std::optional<model::screen_order::ScreenFieldOrderResponse>> EditAp
     const SuccessCallback<Order> onSuccess = [](const ApiResponse &response) {
         return Order::fromJson(response.bodyValue());
     };
-    const QString target = getStringPresentation(EditEndpoints::getEditIssueFieldsOrder, currentBaseUrl(), issueId);
+    const QString target = getStringPresentation(EditEndpoints::getEditIssueFieldsOrder, m_api.currentBaseUrl(), issueId);
     co_return co_await m_api.get<Order>(target, onSuccess, std::move(options));
 }

@@ -50,7 +50,7 @@ QCoro::Task<Result<model::IssuesDetailsResponse>> IssueDetailsApiCalls::getIssue
                                                                                         QString expand)
 {
     // The expansion is the caller's fixed text of query items.
-    const QString target = RestUrl(currentBaseUrl()).path(u"/rest/api/2/issue/").segment(issueKey).fixedQuery(expand);
+    const QString target = RestUrl(m_api.currentBaseUrl()).path(u"/rest/api/2/issue/").segment(issueKey).fixedQuery(expand);
     return m_api.getRequest<model::IssuesDetailsResponse>(target, [](boost::json::value &&body) {
         return model::IssuesDetailsResponse::fromJson(std::move(body));
     });
@@ -58,9 +58,9 @@ QCoro::Task<Result<model::IssuesDetailsResponse>> IssueDetailsApiCalls::getIssue
 
 QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueSorting(QString issueKey)
 {
-    if (currentEnvironment() == EnvironmentType::cloud)
+    if (m_api.currentEnvironment() == EnvironmentType::cloud)
         co_return ErrorDataModel{505, QStringLiteral("no sorting api for cloud instances")};
-    const QString target = RestUrl(currentBaseUrl()).path(m_servletPath).path(u"viewissuefields")
+    const QString target = RestUrl(m_api.currentBaseUrl()).path(m_servletPath).path(u"viewissuefields")
                                .query(u"issueKey", issueKey).fixedQuery(u"screenType=view");
     co_return co_await m_api.postRequest<boost::json::value>(target, &asIs);
 }

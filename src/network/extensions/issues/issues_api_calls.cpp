@@ -9,9 +9,9 @@
 #include <boost/json.hpp>
 
 namespace {
-QString url(IssuesEndpoints endpoint, const IssuesEndpointValues &values = {})
+QString url(const ApiService &api, IssuesEndpoints endpoint, const IssuesEndpointValues &values = {})
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), values);
 }
 
 IssuesEndpointValues ofIssue(QString issueKey)
@@ -146,7 +146,7 @@ QCoro::Task<std::optional<IssuesApiCalls::TasksList>> IssuesApiCalls::getTasksLi
     CallOptions<TasksList> options;
     options.className = std::move(className);
     options.data = boost::json::value(
-        tasksListBody(jql, fields, currentEnvironment() == EnvironmentType::cloud, startAt, nextPageToken));
+        tasksListBody(jql, fields, m_api.currentEnvironment() == EnvironmentType::cloud, startAt, nextPageToken));
     const SuccessCallback<TasksList> onSuccess = [](const ApiResponse &response) {
         return tasksOf(response.bodyValue());
     };
@@ -157,32 +157,32 @@ QCoro::Task<std::optional<IssuesApiCalls::TasksList>> IssuesApiCalls::getTasksLi
             return tasksOf(body);
         return failure.text();
     };
-    const QString target = url(IssuesEndpoints::getIssuesUsingJQL);
+    const QString target = url(m_api, IssuesEndpoints::getIssuesUsingJQL);
     co_return co_await m_api.post<TasksList>(target, onError, onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> IssuesApiCalls::getCloudInitialIssues(bool getAssigned, bool getInternal,
                                                                                     bool getWatched)
 {
-    return whole("POST", url(IssuesEndpoints::getCloudInitialIssues), QStringLiteral("Tempo Log Time Screen"),
+    return whole("POST", url(m_api, IssuesEndpoints::getCloudInitialIssues), QStringLiteral("Tempo Log Time Screen"),
                  boost::json::value(initialIssuesBody(getAssigned, getInternal, getWatched)));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> IssuesApiCalls::getInternalIssues()
 {
-    return whole("GET", url(IssuesEndpoints::getInternalIssues), QStringLiteral("Tempo Log time"));
+    return whole("GET", url(m_api, IssuesEndpoints::getInternalIssues), QStringLiteral("Tempo Log time"));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> IssuesApiCalls::logTimePlanTimeIssuePickerSearch(QString query)
 {
     IssuesEndpointValues values;
     values.query = std::move(query);
-    return whole("GET", url(IssuesEndpoints::getIssuePickerSearch, values), QStringLiteral("Log Time Screen"));
+    return whole("GET", url(m_api, IssuesEndpoints::getIssuePickerSearch, values), QStringLiteral("Log Time Screen"));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> IssuesApiCalls::getIssueId(QString issueKey)
 {
-    return whole("GET", url(IssuesEndpoints::getIssueId, ofIssue(std::move(issueKey))),
+    return whole("GET", url(m_api, IssuesEndpoints::getIssueId, ofIssue(std::move(issueKey))),
                  QStringLiteral("Tempo Log Time / Plan Time Screens"));
 }
 
@@ -205,7 +205,7 @@ QCoro::Task<std::optional<QString>> IssuesApiCalls::getIssueTypeIcon(QString iss
             return std::nullopt;
         return JsonBody::text(*icon);
     };
-    const QString target = url(IssuesEndpoints::getIssueTypeIcon, ofIssue(std::move(issueKey)));
+    const QString target = url(m_api, IssuesEndpoints::getIssueTypeIcon, ofIssue(std::move(issueKey)));
     const auto icon = co_await m_api.get<Icon>(target, onSuccess, std::move(options));
     co_return icon ? *icon : std::nullopt;
 }
@@ -221,7 +221,7 @@ QCoro::Task<std::optional<model::HistoryResponse>> IssuesApiCalls::getHistoryOfI
             throw ApiException(QStringLiteral("the history is not a JSON object"));
         return model::HistoryResponse::fromJson(body);
     };
-    const QString target = url(IssuesEndpoints::getIssueHistory, ofIssue(std::move(issueKey)));
+    const QString target = url(m_api, IssuesEndpoints::getIssueHistory, ofIssue(std::move(issueKey)));
     co_return co_await m_api.get<model::HistoryResponse>(target, onSuccess, std::move(options));
 }
 
@@ -236,6 +236,6 @@ QCoro::Task<std::optional<int>> IssuesApiCalls::updateIssue(QString issueKey, bo
     options.onErrorCallbackFunction = [](const ApiFailure &failure) -> int {
         throw ApiException(rejectionText(failure));
     };
-    const QString target = url(IssuesEndpoints::updateIssue, ofIssue(std::move(issueKey)));
+    const QString target = url(m_api, IssuesEndpoints::updateIssue, ofIssue(std::move(issueKey)));
     co_return co_await m_api.put<int>(target, std::move(options));
 }

@@ -28,6 +28,6 @@ QCoro::Task<std::optional<ResponseOrFailure>> RemoteLinksApiCalls::addRemoteLink
     const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
         return ResponseOrFailure(response);
     };
-    const QString target = getStringPresentation(RemoteLinksEndpoints::addRemoteLink, currentBaseUrl(), issueKey);
+    const QString target = getStringPresentation(RemoteLinksEndpoints::addRemoteLink, m_api.currentBaseUrl(), issueKey);
     co_return co_await m_api.post<ResponseOrFailure>(target, onError, onSuccess, std::move(options));
 }

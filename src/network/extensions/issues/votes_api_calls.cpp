@@ -12,14 +12,14 @@ VotesApiCalls::VotesApiCalls(ApiService &api)
 QCoro::Task<Result<model::VotersResponse>> VotesApiCalls::getIssueVoters(QString issueKey)
 {
     return m_api.getRequest<model::VotersResponse>(
-        getStringPresentation(VotesEndpoints::getVoters, currentBaseUrl(), currentEnvironment(), issueKey),
+        getStringPresentation(VotesEndpoints::getVoters, m_api.currentBaseUrl(), m_api.currentEnvironment(), issueKey),
         [](boost::json::value &&body) { return model::VotersResponse::fromJson(body); });
 }
 
 QCoro::Task<Result<Nothing>> VotesApiCalls::voteUnvoteForAnIssue(bool hasVoted, QString issueKey)
 {
     const QString target =
-        getStringPresentation(VotesEndpoints::voteUnvoteForAnIssue, currentBaseUrl(), currentEnvironment(), issueKey);
+        getStringPresentation(VotesEndpoints::voteUnvoteForAnIssue, m_api.currentBaseUrl(), m_api.currentEnvironment(), issueKey);
     if (hasVoted)
         return m_api.deleteRequest<Nothing>(target, &ignoreBody);
     return m_api.postRequest<Nothing>(target, &ignoreBody);

@@ -5,9 +5,10 @@
 #include "network/extensions/issues/issues_endpoints.h"
 
 namespace {
-QString url(WatchesEndpoints endpoint, const QString &issueKey, const std::optional<QString> &user = std::nullopt)
+QString url(const ApiService &api, WatchesEndpoints endpoint, const QString &issueKey,
+            const std::optional<QString> &user = std::nullopt)
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), issueKey, user);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), issueKey, user);
 }
 } // namespace
 
@@ -19,7 +20,7 @@ WatchesApiCalls::WatchesApiCalls(ApiService &api)
 QCoro::Task<Result<model::WatchersResponse>> WatchesApiCalls::fetchWatchers(QString issueKey)
 {
     return m_api.getRequest<model::WatchersResponse>(
-        url(WatchesEndpoints::getWatchers, issueKey),
+        url(m_api, WatchesEndpoints::getWatchers, issueKey),
         [](boost::json::value &&body) { return model::WatchersResponse::fromJson(body); });
 }
 
@@ -28,10 +29,10 @@ QCoro::Task<Result<Nothing>> WatchesApiCalls::addWatcher(QString issueKey, QStri
     // A JSON string, escaped: a quote in the name can't change the body.
     TypedOptions options;
     options.bodyData = JsonBody::string(user);
-    return m_api.postRequest<Nothing>(url(WatchesEndpoints::addWatcher, issueKey), &ignoreBody, std::move(options));
+    return m_api.postRequest<Nothing>(url(m_api, WatchesEndpoints::addWatcher, issueKey), &ignoreBody, std::move(options));
 }
 
 QCoro::Task<Result<Nothing>> WatchesApiCalls::removeWatcher(QString issueKey, QString user)
 {
-    return m_api.deleteRequest<Nothing>(url(WatchesEndpoints::removeWatcher, issueKey, user), &ignoreBody);
+    return m_api.deleteRequest<Nothing>(url(m_api, WatchesEndpoints::removeWatcher, issueKey, user), &ignoreBody);
 }

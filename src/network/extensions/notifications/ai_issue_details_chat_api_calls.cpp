@@ -18,6 +18,6 @@ QCoro::Task<Result<model::AiIssueDetailsChatMessage>> AiIssueDetailsChatApiCalls
     options.extraHeaders.set(QStringLiteral("contentType"), QStringLiteral("application/json"));
     options.bodyData = boost::json::object{{"userInput", JsonBody::string(userInput)}};
     return m_api.postRequest<model::AiIssueDetailsChatMessage>(
-        RestUrl(currentBaseUrl()).path(u"/plugins/servlet/lumeq/ai-response"),
+        RestUrl(m_api.currentBaseUrl()).path(u"/plugins/servlet/lumeq/ai-response"),
         &model::AiIssueDetailsChatMessage::fromJson, std::move(options));
 }

@@ -74,12 +74,12 @@ QCoro::Task<NotificationsApiCalls::Outcome> NotificationsApiCalls::postServletFo
     // The policy's own failure record would hold the form unredacted.
     options.isPostDataRequired = false;
     // Named callbacks: GCC 12 destroys captured temporaries of a co_await expression twice.
-    const ErrorCallback<Outcome> onError = [=](const ApiFailure &failure) {
-        ApplicationLogger::getLogger(className, url, logged, 404, failure.response).error();
+    const ErrorCallback<Outcome> onError = [=, this](const ApiFailure &failure) {
+        m_api.getLogger(className, url, logged, 404, failure.response).error();
         return Outcome{};
     };
-    const SuccessCallback<Outcome> onSuccess = [=](const ApiResponse &response) {
-        ApplicationLogger::getLogger(className, url, logged, 200, response).info();
+    const SuccessCallback<Outcome> onSuccess = [=, this](const ApiResponse &response) {
+        m_api.getLogger(className, url, logged, 200, response).info();
         return Outcome{true, answersError(response)};
     };
     const auto outcome = co_await m_api.post<Outcome>(url, onError, onSuccess, std::move(options));
@@ -232,8 +232,9 @@ QCoro::Task<bool> NotificationsApiCalls::deleteNotification(QString notification
     options.headers.set(QStringLiteral("JIRA_URL"), baseUrl(*user));
     // These headers carry the account's credential under other names, so the
     // credential rule's check for the normal headers is applied to them too.
-    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)), user->isCloud)) {
-        const HeaderMap auth = AuthHeaders::createAuthHeader();
+    if (CredentialRule::mayCarryCredentials(QUrl(url), QUrl(url), QUrl(baseUrl(*user)),
+                                            user->isCloud ? m_api.trust().trustedPeers : QList<QUrl>())) {
+        const HeaderMap auth = AuthHeaders::createAuthHeader(m_api.currentAccount());
         if (const auto cookie = auth.value(QStringLiteral("cookie")))
             options.headers.set(QStringLiteral("JIRA_COOKIE_X"), *cookie);
         else

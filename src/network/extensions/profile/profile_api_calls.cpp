@@ -36,8 +36,8 @@ QCoro::Task<std::optional<model::JiraUser>> ProfileApiCalls::updateUserProfile(Q
         if (!text.isEmpty())
             body[key] = JsonBody::string(text);
     }
-    return putProfile(getStringPresentation(ProfileEndpoints::updateUserProfile, currentBaseUrl(),
-                                            currentEnvironment()),
+    return putProfile(getStringPresentation(ProfileEndpoints::updateUserProfile, m_api.currentBaseUrl(),
+                                            m_api.currentEnvironment()),
                       std::move(body));
 }
 
@@ -45,7 +45,7 @@ QCoro::Task<std::optional<model::JiraUser>> ProfileApiCalls::updateUserSignature
 {
     boost::json::object body;
     body["signature"] = JsonBody::string(signature);
-    return putProfile(getStringPresentation(ProfileEndpoints::updateSignature, currentBaseUrl(), currentEnvironment()),
+    return putProfile(getStringPresentation(ProfileEndpoints::updateSignature, m_api.currentBaseUrl(), m_api.currentEnvironment()),
                       std::move(body));
 }
 
@@ -61,6 +61,6 @@ QCoro::Task<std::optional<QList<QString>>> ProfileApiCalls::updatePassword(QStri
     options.onSuccessCallbackFunction = [](const ApiResponse &) { return Empty{}; };
     options.onErrorCallbackFunction = ErrorCallbacks::commonError<Empty>();
     co_return co_await m_api.put<Empty>(
-        getStringPresentation(ProfileEndpoints::updatePassword, currentBaseUrl(), environment, username),
+        getStringPresentation(ProfileEndpoints::updatePassword, m_api.currentBaseUrl(), environment, username),
         std::move(options));
 }

@@ -112,7 +112,7 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getProjects()
 {
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("expand"), QStringLiteral("description,lead,url,projectKeys"));
-    co_return co_await m_api.getList<Project>(getStringPresentation(ProjectsEndpoints::getProjects, currentBaseUrl()),
+    co_return co_await m_api.getList<Project>(getStringPresentation(ProjectsEndpoints::getProjects, m_api.currentBaseUrl()),
                                               &Project::fromJson, std::move(options));
 }
 
@@ -121,7 +121,7 @@ QCoro::Task<Result<Project>> ProjectsApiCalls::getProjectUsingNewApiService(QStr
     ProjectsEndpointValues values;
     values.projectId = projectIdOrKey;
     co_return co_await m_api.getRequest<Project>(
-        getStringPresentation(ProjectsEndpoints::getProject, currentBaseUrl(), values), &Project::fromJson);
+        getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), values), &Project::fromJson);
 }
 
 QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString projectIdOrKey)
@@ -131,7 +131,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString pro
     CallOptions<std::optional<ApiResponse>> options;
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
     const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
-    const QString url = getStringPresentation(ProjectsEndpoints::getProject, currentBaseUrl(), values);
+    const QString url = getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), values);
     const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -139,7 +139,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString pro
 QCoro::Task<Result<QList<ProjectType>>> ProjectsApiCalls::getProjectsTypes()
 {
     co_return co_await m_api.getList<ProjectType>(
-        getStringPresentation(ProjectsEndpoints::getProjectsTypes, currentBaseUrl()), &ProjectType::fromJson);
+        getStringPresentation(ProjectsEndpoints::getProjectsTypes, m_api.currentBaseUrl()), &ProjectType::fromJson);
 }
 
 QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
@@ -154,7 +154,7 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
     // The search answers 50 at a time; a site with more projects needs more pages.
     while (true) {
         auto page = co_await m_api.getRequest<Page>(
-            getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, currentBaseUrl(), values),
+            getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, m_api.currentBaseUrl(), values),
             [](const json::value &body) {
                 Page read;
                 read.projects = listOf<Project>(arrayIn(body, "values"));
@@ -188,7 +188,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getListOfProjectsInClo
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
     const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
     const QString url =
-        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, currentBaseUrl(), values);
+        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, m_api.currentBaseUrl(), values);
     const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -205,7 +205,7 @@ QCoro::Task<QList<project_picker::Issuetypes>> ProjectsApiCalls::getProjectIssue
         const json::value body = response.bodyValue();
         return listOf<project_picker::Issuetypes>(arrayIn(body, "values"));
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, currentBaseUrl(), values);
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, m_api.currentBaseUrl(), values);
     const auto types = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return types.value_or(List{});
 }
@@ -222,7 +222,7 @@ QCoro::Task<QList<project_picker::ProjectMetaData>> ProjectsApiCalls::getProject
             throw std::runtime_error("the project list is not a JSON list");
         return listOf<project_picker::ProjectMetaData>(&body.get_array());
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, currentBaseUrl());
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, m_api.currentBaseUrl());
     const auto projects = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return projects.value_or(List{});
 }
@@ -243,7 +243,7 @@ QCoro::Task<std::optional<QString>> ProjectsApiCalls::getProjectEditHtml()
             return std::nullopt;
         return QString::fromUtf8(editHtml->get_string().c_str());
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectEditHtml, currentBaseUrl());
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectEditHtml, m_api.currentBaseUrl());
     const auto html = co_await m_api.get<Html>(url, onSuccess, std::move(options));
     co_return html.value_or(std::nullopt);
 }
@@ -253,7 +253,7 @@ QCoro::Task<Result<QList<Component>>> ProjectsApiCalls::getProjectComponents(QSt
     ProjectsEndpointValues values;
     values.projectKey = projectKey;
     co_return co_await m_api.getList<Component>(
-        getStringPresentation(ProjectsEndpoints::getProjectComponents, currentBaseUrl(), values),
+        getStringPresentation(ProjectsEndpoints::getProjectComponents, m_api.currentBaseUrl(), values),
         &Component::fromJson);
 }
 
@@ -296,7 +296,7 @@ QCoro::Task<Result<Component>> ProjectsApiCalls::updateComponentDetails(Componen
     ProjectsEndpointValues values;
     values.componentId = component.id.value_or(QString());
     co_return co_await m_api.putRequest<Component>(
-        getStringPresentation(ProjectsEndpoints::updateComponent, currentBaseUrl(), values), &Component::fromJson,
+        getStringPresentation(ProjectsEndpoints::updateComponent, m_api.currentBaseUrl(), values), &Component::fromJson,
         json::value(std::move(body)));
 }
 
@@ -305,7 +305,7 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::deleteComponent(Component 
     ProjectsEndpointValues values;
     values.componentId = component.id.value_or(QString());
     co_return co_await m_api.deleteRequest<std::monostate>(
-        getStringPresentation(ProjectsEndpoints::deleteComponent, currentBaseUrl(), values), &noValue);
+        getStringPresentation(ProjectsEndpoints::deleteComponent, m_api.currentBaseUrl(), values), &noValue);
 }
 
 QCoro::Task<Result<QList<VersionModel>>> ProjectsApiCalls::getProjectVersions(QString baseUrl, QString projectKey)
@@ -367,7 +367,7 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::deleteVersion(QString base
 
 QCoro::Task<Result<QList<Priority>>> ProjectsApiCalls::getPriorities()
 {
-    co_return co_await m_api.getList<Priority>(getStringPresentation(ProjectsEndpoints::getPriorities, currentBaseUrl()),
+    co_return co_await m_api.getList<Priority>(getStringPresentation(ProjectsEndpoints::getPriorities, m_api.currentBaseUrl()),
                                                &Priority::fromJson);
 }
 
@@ -376,7 +376,7 @@ QCoro::Task<Result<QList<JiraUser>>> ProjectsApiCalls::getAssignableUsersInProje
     ProjectsEndpointValues values;
     values.projectId = projectId;
     co_return co_await m_api.getList<JiraUser>(
-        getStringPresentation(ProjectsEndpoints::getAssignableUsersInProject, currentBaseUrl(), values),
+        getStringPresentation(ProjectsEndpoints::getAssignableUsersInProject, m_api.currentBaseUrl(), values),
         &JiraUser::fromJson);
 }
 
@@ -404,7 +404,7 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::bulkScheduleIssues(QDate d
     TypedOptions options;
     options.bodyData = std::move(body);
     co_return co_await m_api.postRequest<std::monostate>(
-        getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, currentBaseUrl()), &noValue, std::move(options));
+        getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, m_api.currentBaseUrl()), &noValue, std::move(options));
 }
 
 QCoro::Task<Result<CloudProjectCalendarDates>> ProjectsApiCalls::getProjectStartEndDate(QString cloudId,
@@ -414,6 +414,6 @@ QCoro::Task<Result<CloudProjectCalendarDates>> ProjectsApiCalls::getProjectStart
     options.extraHeaders.set(QStringLiteral("X-ExperimentalApi"), QString::fromLatin1(kCalendarExperimentalApis));
     options.bodyData = calendarBody(cloudId, projectKey);
     co_return co_await m_api.postRequest<CloudProjectCalendarDates>(
-        getStringPresentation(ProjectsEndpoints::getCloudProjectCalendarDates, currentBaseUrl()),
+        getStringPresentation(ProjectsEndpoints::getCloudProjectCalendarDates, m_api.currentBaseUrl()),
         &CloudProjectCalendarDates::fromJson, std::move(options));
 }

@@ -11,7 +11,7 @@ StatusApiCalls::StatusApiCalls(ApiService &api)
 QCoro::Task<Result<QList<model::IssueType>>> StatusApiCalls::getProjectIssueTypesAndStatuses(model::Project project)
 {
     co_return co_await m_api.getList<model::IssueType>(
-        getStringPresentation(StatusEndpoints::getProjectStatuses, currentBaseUrl(), currentEnvironment(), &project),
+        getStringPresentation(StatusEndpoints::getProjectStatuses, m_api.currentBaseUrl(), m_api.currentEnvironment(), &project),
         &model::IssueType::fromJson);
 }
 
@@ -22,7 +22,7 @@ QCoro::Task<std::variant<boost::json::value, ApiFailure>> StatusApiCalls::getSta
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return Outcome(failure); };
     const SuccessCallback<Outcome> onSuccess = [](const ApiResponse &response) { return Outcome(response.bodyValue()); };
     const QString url =
-        getStringPresentation(StatusEndpoints::getStatusCategories, currentBaseUrl(), currentEnvironment());
+        getStringPresentation(StatusEndpoints::getStatusCategories, m_api.currentBaseUrl(), m_api.currentEnvironment());
     const auto outcome = co_await m_api.get<Outcome>(url, onSuccess, std::move(options));
     co_return outcome.value_or(Outcome(ApiFailure::thrown(QStringLiteral("no answer"))));
 }

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 namespace {
-QString url(AdvancedSearchEndpoints endpoint)
+QString url(const ApiService &api, AdvancedSearchEndpoints endpoint)
 {
-    return getStringPresentation(endpoint, currentBaseUrl());
+    return getStringPresentation(endpoint, api.currentBaseUrl());
 }
 } // namespace
 
@@ -43,20 +43,20 @@ QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::list(QStr
 
 QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchByOrder()
 {
-    return list(url(AdvancedSearchEndpoints::getFields));
+    return list(url(m_api, AdvancedSearchEndpoints::getFields));
 }
 
 QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchType()
 {
-    return list(url(AdvancedSearchEndpoints::getIssueTypes));
+    return list(url(m_api, AdvancedSearchEndpoints::getIssueTypes));
 }
 
 QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchStatus()
 {
-    return list(url(AdvancedSearchEndpoints::getStatuses));
+    return list(url(m_api, AdvancedSearchEndpoints::getStatuses));
 }
 
 QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchProject()
 {
-    return list(url(AdvancedSearchEndpoints::getProjects));
+    return list(url(m_api, AdvancedSearchEndpoints::getProjects));
 }

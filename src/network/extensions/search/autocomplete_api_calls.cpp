@@ -34,12 +34,12 @@ QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::object(QStr
 
 QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::getFilterSearch()
 {
-    return object(getStringPresentation(AutocompleteEndpoints::getFilterSearch, currentBaseUrl()),
+    return object(getStringPresentation(AutocompleteEndpoints::getFilterSearch, m_api.currentBaseUrl()),
                   QStringLiteral("AdvanceSearchBloc"));
 }
 
 QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::otherFieldResponse(QString fieldName)
 {
-    return object(getStringPresentation(AutocompleteEndpoints::getOtherFields, currentBaseUrl(), fieldName),
+    return object(getStringPresentation(AutocompleteEndpoints::getOtherFields, m_api.currentBaseUrl(), fieldName),
                   QStringLiteral("NewOtherFieldBloc"));
 }

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 namespace {
-QString url(ElementConnectEndpoints endpoint, const ElementConnectEndpointValues &values = {})
+QString url(const ApiService &api, ElementConnectEndpoints endpoint, const ElementConnectEndpointValues &values = {})
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), values);
 }
 } // namespace
 
@@ -38,7 +38,7 @@ QCoro::Task<Result<boost::json::value>> ElementConnectApiCalls::getInsightNew(QS
     values.id = std::move(id);
     values.insightKey = std::move(insightKey);
     values.workspaceId = std::move(workspaceId);
-    return m_api.getRequest<boost::json::value>(url(ElementConnectEndpoints::getInsight, values),
+    return m_api.getRequest<boost::json::value>(url(m_api, ElementConnectEndpoints::getInsight, values),
                                                 [](boost::json::value &&body) { return std::move(body); });
 }
 
@@ -53,7 +53,7 @@ QCoro::Task<std::optional<ResponseOrFailure>> ElementConnectApiCalls::getInsight
     const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
         return ResponseOrFailure(response);
     };
-    co_return co_await m_api.post<ResponseOrFailure>(url(ElementConnectEndpoints::getInsightFieldsData), onError,
+    co_return co_await m_api.post<ResponseOrFailure>(url(m_api, ElementConnectEndpoints::getInsightFieldsData), onError,
                                                      onSuccess, std::move(options));
 }
 
@@ -70,7 +70,7 @@ QCoro::Task<std::optional<boost::json::object>> ElementConnectApiCalls::getOptio
             throw std::runtime_error("the options answer is not a JSON object");
         return answer.get_object();
     };
-    co_return co_await m_api.post<boost::json::object>(url(ElementConnectEndpoints::getOptions), onError, onSuccess,
+    co_return co_await m_api.post<boost::json::object>(url(m_api, ElementConnectEndpoints::getOptions), onError, onSuccess,
                                                        std::move(options));
 }
 
@@ -90,6 +90,6 @@ QCoro::Task<std::optional<boost::json::array>> ElementConnectApiCalls::getConfig
         return *entries;
     };
     // No error callback: a failed request completes without a value.
-    co_return co_await m_api.get<boost::json::array>(url(ElementConnectEndpoints::getConfiguration, values),
+    co_return co_await m_api.get<boost::json::array>(url(m_api, ElementConnectEndpoints::getConfiguration, values),
                                                      onSuccess);
 }

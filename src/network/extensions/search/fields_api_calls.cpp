@@ -11,7 +11,7 @@ FieldsApiCalls::FieldsApiCalls(ApiService &api)
 
 QCoro::Task<Result<QList<model::InstanceField>>> FieldsApiCalls::fetchSorters()
 {
-    return m_api.getList<model::InstanceField>(getStringPresentation(FieldsEndpoints::getSorters, currentBaseUrl()),
+    return m_api.getList<model::InstanceField>(getStringPresentation(FieldsEndpoints::getSorters, m_api.currentBaseUrl()),
                                                [](boost::json::value &&item) {
                                                    return model::InstanceField::fromJson(item);
                                                });

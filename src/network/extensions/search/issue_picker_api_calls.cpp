@@ -12,7 +12,7 @@ IssuePickerApiCalls::IssuePickerApiCalls(ApiService &api)
 QCoro::Task<Result<boost::json::value>> IssuePickerApiCalls::getIssuePicker(QString currentIssueKey, QString query)
 {
     return m_api.getRequest<boost::json::value>(
-        getStringPresentation(IssuePickerEndpoints::getIssuePicker, currentBaseUrl(), currentEnvironment(),
+        getStringPresentation(IssuePickerEndpoints::getIssuePicker, m_api.currentBaseUrl(), m_api.currentEnvironment(),
                               currentIssueKey, query),
         [](boost::json::value &&body) { return std::move(body); });
 }

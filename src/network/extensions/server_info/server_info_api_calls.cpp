@@ -14,10 +14,10 @@ QCoro::Task<QList<qint64>> ServerInfoApiCalls::getJiraVersion(QString className)
     using Versions = QList<qint64>;
     CallOptions<Versions> options;
     options.className = std::move(className);
-    options.sendAuthHeader = currentEnvironment() != EnvironmentType::cloud;
+    options.sendAuthHeader = m_api.currentEnvironment() != EnvironmentType::cloud;
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Versions>();
-    const auto versions = co_await ApiService::get<Versions>(
-        getStringPresentation(ServerInfoEndpoints::getJiraVersion, currentBaseUrl()),
+    const auto versions = co_await m_api.get<Versions>(
+        getStringPresentation(ServerInfoEndpoints::getJiraVersion, m_api.currentBaseUrl()),
         [](const ApiResponse &response) {
             const auto body = response.bodyValue();
             const auto *numbers = body.is_object() ? body.get_object().if_contains("versionNumbers") : nullptr;

@@ -12,9 +12,9 @@ using namespace model;
 
 namespace {
 
-QString url(QueuesEndpoints endpoint, const QString &project)
+QString url(const ApiService &api, QueuesEndpoints endpoint, const QString &project)
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), project);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), project);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ QueuesApiCalls::QueuesApiCalls(ApiService &api)
 
 QCoro::Task<Result<QueueCloudResponse>> QueuesApiCalls::getCloudQueues(QString project)
 {
-    return m_api.getRequest<QueueCloudResponse>(url(QueuesEndpoints::getQueues, project),
+    return m_api.getRequest<QueueCloudResponse>(url(m_api, QueuesEndpoints::getQueues, project),
                                                 &QueueCloudResponse::fromJson);
 }
 
@@ -38,19 +38,19 @@ QCoro::Task<Result<QueueCloudCountResponse>> QueuesApiCalls::getCloudQueuesCount
         ids.push_back(json::string(std::to_string(id)));
     TypedOptions options;
     options.bodyData = std::move(ids);
-    return m_api.postRequest<QueueCloudCountResponse>(url(QueuesEndpoints::getCloudQueuesCount, project),
+    return m_api.postRequest<QueueCloudCountResponse>(url(m_api, QueuesEndpoints::getCloudQueuesCount, project),
                                                       &QueueCloudCountResponse::fromJson, std::move(options));
 }
 
 QCoro::Task<Result<QueueDCResponse>> QueuesApiCalls::getDCQueues(QString projectKey)
 {
-    return m_api.getRequest<QueueDCResponse>(url(QueuesEndpoints::getQueues, projectKey), &QueueDCResponse::fromJson);
+    return m_api.getRequest<QueueDCResponse>(url(m_api, QueuesEndpoints::getQueues, projectKey), &QueueDCResponse::fromJson);
 }
 
 QCoro::Task<Result<QueueDCCountResponse>> QueuesApiCalls::getDCQueuesCount(QString projectKey)
 {
     TypedOptions options;
     options.bodyData = json::object{{"projectKey", JsonBody::string(projectKey)}};
-    return m_api.postRequest<QueueDCCountResponse>(url(QueuesEndpoints::getDCQueuesCount, projectKey),
+    return m_api.postRequest<QueueDCCountResponse>(url(m_api, QueuesEndpoints::getDCQueuesCount, projectKey),
                                                    &QueueDCCountResponse::fromJson, std::move(options));
 }

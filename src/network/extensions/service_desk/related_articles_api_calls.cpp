@@ -14,6 +14,6 @@ RelatedArticlesApiCalls::RelatedArticlesApiCalls(ApiService &api)
 QCoro::Task<Result<RelatedArticlesResponse>> RelatedArticlesApiCalls::getRelatedArticles(QString issueKey)
 {
     return m_api.getRequest<RelatedArticlesResponse>(
-        getStringPresentation(RelatedArticlesEndpoints::getRelatedArticles, currentBaseUrl(), issueKey),
+        getStringPresentation(RelatedArticlesEndpoints::getRelatedArticles, m_api.currentBaseUrl(), issueKey),
         &RelatedArticlesResponse::fromJson);
 }

@@ -13,6 +13,6 @@ SlasApiCalls::SlasApiCalls(ApiService &api)
 
 QCoro::Task<Result<SlaResponse>> SlasApiCalls::getSla(QString issueKey)
 {
-    return m_api.getRequest<SlaResponse>(getStringPresentation(SlasEndpoints::getSlas, currentBaseUrl(), issueKey),
+    return m_api.getRequest<SlaResponse>(getStringPresentation(SlasEndpoints::getSlas, m_api.currentBaseUrl(), issueKey),
                                          &SlaResponse::fromJson);
 }

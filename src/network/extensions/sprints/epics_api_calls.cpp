@@ -41,7 +41,7 @@ EpicsApiCalls::EpicsApiCalls(ApiService &api)
 QCoro::Task<Decoded> EpicsApiCalls::addEpic(QStringList issueKeys, QString epicKey, QString caller)
 {
     auto options = optionsOf({{"issueKeys", keysOf(issueKeys)}, {"ignoreEpics", true}}, caller);
-    const QString url = getStringPresentation(EpicsEndpoints::addEpic, currentBaseUrl(), epicKey);
+    const QString url = getStringPresentation(EpicsEndpoints::addEpic, m_api.currentBaseUrl(), epicKey);
     const auto answer = co_await m_api.put<Decoded>(url, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -50,7 +50,7 @@ QCoro::Task<Decoded> EpicsApiCalls::removeEpic(QStringList issueKeys, QString ca
 {
     auto options = optionsOf({{"issueKeys", keysOf(issueKeys)}}, caller);
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Decoded>();
-    const QString url = getStringPresentation(EpicsEndpoints::removeEpic, currentBaseUrl());
+    const QString url = getStringPresentation(EpicsEndpoints::removeEpic, m_api.currentBaseUrl());
     const auto answer = co_await m_api.put<Decoded>(url, std::move(options));
     co_return answer.value_or(std::nullopt);
 }

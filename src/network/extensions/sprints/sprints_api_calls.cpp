@@ -52,7 +52,7 @@ QCoro::Task<std::optional<json::value>> SprintsApiCalls::putRank(json::object bo
     options.data = json::value(std::move(body));
     options.onSuccessCallbackFunction = &decodedBody;
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<std::optional<json::value>>();
-    const QString url = getStringPresentation(SprintsEndpoints::setSprintValue, currentBaseUrl());
+    const QString url = getStringPresentation(SprintsEndpoints::setSprintValue, m_api.currentBaseUrl());
     const auto answer = co_await m_api.put<std::optional<json::value>>(url, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -72,7 +72,7 @@ QCoro::Task<Result<Nothing>> SprintsApiCalls::addIssueToSprint(Issue issue, Spri
         body["addToBacklog"] = false;
         body["sprintId"] = sprint.id ? json::value(*sprint.id) : json::value();
     }
-    return m_api.putRequest<Nothing>(getStringPresentation(SprintsEndpoints::setSprintValue, currentBaseUrl()),
+    return m_api.putRequest<Nothing>(getStringPresentation(SprintsEndpoints::setSprintValue, m_api.currentBaseUrl()),
                                      &ignoreBody, json::value(std::move(body)));
 }
 
@@ -103,7 +103,7 @@ json::object SprintsApiCalls::sprintBody(const std::optional<QString> &endDate, 
 QCoro::Task<std::optional<bool>> SprintsApiCalls::setSprint(QString boardId, Date endDate, Date goal, Date name,
                                                             Date startDate)
 {
-    const EnvironmentType environment = currentEnvironment();
+    const EnvironmentType environment = m_api.currentEnvironment();
     const auto formText = [&](const Date &date) -> std::optional<QString> {
         if (isAbsent(date))
             return std::nullopt;
@@ -131,7 +131,7 @@ QCoro::Task<std::optional<bool>> SprintsApiCalls::setSprint(QString boardId, Dat
         const json::value *id = JsonBody::member(answer, "id");
         return std::optional<Created>(Created{id ? std::optional<QString>(JsonBody::text(*id)) : std::nullopt});
     };
-    const QString url = getStringPresentation(SprintsEndpoints::setSprint, currentBaseUrl(), boardId);
+    const QString url = getStringPresentation(SprintsEndpoints::setSprint, m_api.currentBaseUrl(), boardId);
     const auto created = co_await m_api.post<std::optional<Created>>(url, onError, onSuccess, std::move(options));
     if (!created || !*created)
         co_return false;
@@ -152,7 +152,7 @@ std::optional<QString> SprintsApiCalls::changeDate(const Date &date) const
 {
     if (isAbsent(date) || *date == QStringLiteral("None"))
         return std::nullopt;
-    if (currentEnvironment() == EnvironmentType::cloud) {
+    if (m_api.currentEnvironment() == EnvironmentType::cloud) {
         if (date->contains(QLatin1Char('/')))
             return date;
         return m_dates.getFormattedDate(m_dates.parseIso(*date));
@@ -168,7 +168,7 @@ QCoro::Task<std::optional<bool>> SprintsApiCalls::updateSprint(QString sprintId,
     options.data = json::value(sprintBody(changeDate(endDate), goal, name, changeDate(startDate)));
     options.onSuccessCallbackFunction = [](const ApiResponse &) { return std::optional<bool>(true); };
     options.onErrorCallbackFunction = &createFailure;
-    const QString url = getStringPresentation(SprintsEndpoints::updateSprint, currentBaseUrl(), sprintId);
+    const QString url = getStringPresentation(SprintsEndpoints::updateSprint, m_api.currentBaseUrl(), sprintId);
     const auto answer = co_await m_api.put<std::optional<bool>>(url, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -190,7 +190,7 @@ QCoro::Task<std::optional<bool>> SprintsApiCalls::deleteSprint(QString sprintId)
             texts.append(JsonBody::text(message));
         throw ApiException(texts.join(QStringLiteral(", ")));
     };
-    const QString url = getStringPresentation(SprintsEndpoints::deleteSprint, currentBaseUrl(), sprintId);
+    const QString url = getStringPresentation(SprintsEndpoints::deleteSprint, m_api.currentBaseUrl(), sprintId);
     co_return co_await m_api.deleteRequest<bool>(url, std::move(options));
 }
 
@@ -203,7 +203,7 @@ QCoro::Task<SprintsApiCalls::StartOutcome> SprintsApiCalls::startSprint(QString 
     const qint64 id = sprintId.toLongLong(&isNumber);
     if (!isNumber)
         throw std::invalid_argument("the sprint id is not a decimal integer: " + sprintId.toStdString());
-    const EnvironmentType environment = currentEnvironment();
+    const EnvironmentType environment = m_api.currentEnvironment();
     const QString start = SprintDateFormat::toIso8601(m_dates.parseDateTime(*startDate, environment));
     const QString end = SprintDateFormat::toIso8601(m_dates.parseDateTime(*endDate, environment));
 
@@ -218,7 +218,7 @@ QCoro::Task<SprintsApiCalls::StartOutcome> SprintsApiCalls::startSprint(QString 
     const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
         return ResponseOrFailure(response);
     };
-    const QString url = getStringPresentation(SprintsEndpoints::partialUpdate, currentBaseUrl(), {}, id);
+    const QString url = getStringPresentation(SprintsEndpoints::partialUpdate, m_api.currentBaseUrl(), {}, id);
     const auto result = co_await m_api.post<ResponseOrFailure>(url, onError, onSuccess, std::move(options));
     if (!result)
         co_return StartOutcome{false, QStringLiteral("No answer")};

@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 namespace {
-QString url(TransitionsEndpoints endpoint, const TransitionsEndpointValues &values)
+QString url(const ApiService &api, TransitionsEndpoints endpoint, const TransitionsEndpointValues &values)
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), values);
 }
 
 QString number(qint64 value)
@@ -47,7 +47,7 @@ QCoro::Task<std::optional<QList<model::Transitions>>> TransitionsApiCalls::getTr
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<Transitions>();
     // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
-    const QString target = url(TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}});
+    const QString target = url(m_api, TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}});
     co_return co_await m_api.get<Transitions>(
         target,
         [](const ApiResponse &response) {
@@ -65,7 +65,7 @@ QCoro::Task<std::optional<bool>> TransitionsApiCalls::transitionHasScreen(QStrin
     CallOptions<bool> options;
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = [](const ApiFailure &) { return false; };
-    const QString target = url(TransitionsEndpoints::getTransitionHasScreen, {{}, std::move(issueKey), {}});
+    const QString target = url(m_api, TransitionsEndpoints::getTransitionHasScreen, {{}, std::move(issueKey), {}});
     co_return co_await m_api.get<bool>(
         target,
         [transitionId](const ApiResponse &response) {
@@ -88,7 +88,7 @@ QCoro::Task<std::optional<boost::json::array>> TransitionsApiCalls::getJSURequir
 {
     CallOptions<boost::json::array> options;
     options.onErrorCallbackFunction = ErrorCallbacks::rethrowing<boost::json::array>();
-    const QString target = url(TransitionsEndpoints::getJSURequiredFields, {number(issueId), {}, number(transitionId)});
+    const QString target = url(m_api, TransitionsEndpoints::getJSURequiredFields, {number(issueId), {}, number(transitionId)});
     co_return co_await m_api.get<boost::json::array>(
         target,
         [](const ApiResponse &response) {
@@ -109,7 +109,7 @@ QCoro::Task<std::optional<ResponseOrFailure>> TransitionsApiCalls::putTransition
     options.className = std::move(className);
     options.contentType = QStringLiteral("application/json");
     options.data = boost::json::value(transitionBody(transitionId, fields));
-    const QString target = url(TransitionsEndpoints::putTransitionsIssueDestinations, {{}, std::move(issueKey), {}});
+    const QString target = url(m_api, TransitionsEndpoints::putTransitionsIssueDestinations, {{}, std::move(issueKey), {}});
     co_return co_await m_api.post<ResponseOrFailure>(
         target,
         [](const ApiFailure &failure) { return ResponseOrFailure(failure); },
@@ -121,6 +121,6 @@ QCoro::Task<Result<Nothing>> TransitionsApiCalls::applyTransition(const model::I
     TypedOptions options;
     options.bodyData = boost::json::value(transitionBody(transitionId, std::nullopt));
     return m_api.postRequest<Nothing>(
-        url(TransitionsEndpoints::putTransitionsIssueDestinations, {{}, issue.key, {}}), &ignoreBody,
+        url(m_api, TransitionsEndpoints::putTransitionsIssueDestinations, {{}, issue.key, {}}), &ignoreBody,
         std::move(options));
 }

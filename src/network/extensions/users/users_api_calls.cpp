@@ -7,9 +7,9 @@
 #include <boost/json.hpp>
 
 namespace {
-QString url(UsersEndpoints endpoint, const UsersEndpointValues &values = {})
+QString url(const ApiService &api, UsersEndpoints endpoint, const UsersEndpointValues &values = {})
 {
-    return getStringPresentation(endpoint, currentBaseUrl(), currentEnvironment(), values);
+    return getStringPresentation(endpoint, api.currentBaseUrl(), api.currentEnvironment(), values);
 }
 } // namespace
 
@@ -47,8 +47,8 @@ QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::whole(QString url, 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::fetchAllUsers()
 {
     // Data Center's user picker wraps the list in "users".
-    return userList(url(UsersEndpoints::getUsers), QStringLiteral("ParseIssueValues"),
-                    currentEnvironment() == EnvironmentType::dataCenter);
+    return userList(url(m_api, UsersEndpoints::getUsers), QStringLiteral("ParseIssueValues"),
+                    m_api.currentEnvironment() == EnvironmentType::dataCenter);
 }
 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUser(QString issueKey, QString query)
@@ -56,7 +56,7 @@ QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUser(QStrin
     UsersEndpointValues values;
     values.issueKey = std::move(issueKey);
     values.query = std::move(query);
-    return userList(url(UsersEndpoints::mentionUser, values), QStringLiteral("AssigneeBloc"), false);
+    return userList(url(m_api, UsersEndpoints::mentionUser, values), QStringLiteral("AssigneeBloc"), false);
 }
 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUserInCreate(QString projectKey, QString query)
@@ -64,12 +64,12 @@ QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUserInCreat
     UsersEndpointValues values;
     values.projectKey = std::move(projectKey);
     values.query = std::move(query);
-    return userList(url(UsersEndpoints::mentionUserInCreate, values), QStringLiteral("AssigneeBloc"), false);
+    return userList(url(m_api, UsersEndpoints::mentionUserInCreate, values), QStringLiteral("AssigneeBloc"), false);
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCurrentUserData(QString className)
 {
-    return whole(url(UsersEndpoints::getUser), std::move(className));
+    return whole(url(m_api, UsersEndpoints::getUser), std::move(className));
 }
 
 QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::searchUsers(QString query, qint64 startAt)
@@ -78,14 +78,14 @@ QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::searchUsers(QString q
     values.query = std::move(query);
     values.startAt = QString::number(startAt);
     values.maxResults = QStringLiteral("50");
-    return m_api.getList<model::JiraUser>(url(UsersEndpoints::searchUsers, values), &model::JiraUser::fromJson);
+    return m_api.getList<model::JiraUser>(url(m_api, UsersEndpoints::searchUsers, values), &model::JiraUser::fromJson);
 }
 
 QCoro::Task<std::optional<model::UserPermissions>> UsersApiCalls::getUserPermission(QString projectId)
 {
     UsersEndpointValues values;
     values.projectId = std::move(projectId);
-    const QString target = url(UsersEndpoints::getUserPermission, values);
+    const QString target = url(m_api, UsersEndpoints::getUserPermission, values);
     const SuccessCallback<model::UserPermissions> onSuccess = [](const ApiResponse &response) {
         const auto body = response.bodyValue();
         return body.is_object() ? model::UserPermissions::fromJson(body) : model::UserPermissions{};
@@ -97,7 +97,7 @@ QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCloudUser(QStrin
 {
     UsersEndpointValues values;
     values.accountId = std::move(accountId);
-    return whole(url(UsersEndpoints::getCloudUser, values), QStringLiteral("Submit Timesheet Screen"));
+    return whole(url(m_api, UsersEndpoints::getCloudUser, values), QStringLiteral("Submit Timesheet Screen"));
 }
 
 QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::fetchAssignees(QString issueKey, QString projectKey,
@@ -107,19 +107,19 @@ QCoro::Task<Result<QList<model::JiraUser>>> UsersApiCalls::fetchAssignees(QStrin
     values.issueKey = std::move(issueKey);
     values.projectKey = std::move(projectKey);
     values.query = std::move(query);
-    return m_api.getList<model::JiraUser>(url(UsersEndpoints::getAssignees, values), &model::JiraUser::fromJson);
+    return m_api.getList<model::JiraUser>(url(m_api, UsersEndpoints::getAssignees, values), &model::JiraUser::fromJson);
 }
 
 QCoro::Task<Result<Nothing>> UsersApiCalls::setIssueAssignee(model::JiraUser user, QString issueKey)
 {
     UsersEndpointValues values;
     values.issueKey = std::move(issueKey);
-    const bool cloud = currentEnvironment() == EnvironmentType::cloud;
+    const bool cloud = m_api.currentEnvironment() == EnvironmentType::cloud;
     boost::json::object body;
     if (cloud)
         body["accountId"] = jsonText(user.accountId);
     else
         body["name"] = jsonText(user.name);
-    return m_api.putRequest<Nothing>(url(UsersEndpoints::setIssueAssignee, values), &ignoreBody,
+    return m_api.putRequest<Nothing>(url(m_api, UsersEndpoints::setIssueAssignee, values), &ignoreBody,
                                      boost::json::value(std::move(body)));
 }

@@ -19,12 +19,13 @@ const QString kCaller = QStringLiteral("CredentialsBloc");
 
 const QString CredentialsBloc::emptyMessage = QStringLiteral("Username or password can't be empty.");
 
-CredentialsBloc::CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, QString fixedUrl,
-                                 QObject *parent)
+CredentialsBloc::CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
+                                 QString fixedUrl, QObject *parent)
     : Bloc(CredentialsState{}, parent)
     , m_accounts(accounts)
     , m_push(push)
     , m_gate(gate)
+    , m_authenticate(api)
     , m_fixedUrl(std::move(fixedUrl))
 {
 }
@@ -57,7 +58,7 @@ QCoro::Task<> CredentialsBloc::login(LoginOnPressed event)
                 AuthHeaders::buildBasicWithEncodedString(event.username + QLatin1Char(':') + password));
     std::exception_ptr failed;
     try {
-        auto check = AuthenticateUser::checkUserValidity(site, event.username, headers);
+        auto check = m_authenticate.checkUserValidity(site, event.username, headers);
         const UserValidity validity = co_await std::move(check);
         if (validity.user) {
             co_await storeLogin(site, event.username, password, *validity.user);
@@ -69,7 +70,7 @@ QCoro::Task<> CredentialsBloc::login(LoginOnPressed event)
         }
         // A web page instead of the user: a portal customer, or an agent or
         // administrator whom the service desk serves a page.
-        auto customerCheck = AuthenticateUser::checkCustomer(site, event.username, password);
+        auto customerCheck = m_authenticate.checkCustomer(site, event.username, password);
         const CustomerCheck customer = co_await std::move(customerCheck);
         if (!customer.user)
             throw ApiException(QStringLiteral("no customer model"));

@@ -5,7 +5,9 @@
 #include "screens/login/credentials/credentials_state.h"
 
 #include "model/jira_user.h"
+#include "network/api_repository/authenticate_user.h"
 
+class ApiService;
 class LoginAccounts;
 class LoginGate;
 class PushRegistration;
@@ -18,8 +20,8 @@ public:
     static const QString emptyMessage;
 
     /// `fixedUrl`: the brand's site, used when the screen's URL is empty.
-    CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, QString fixedUrl,
-                    QObject *parent = nullptr);
+    CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
+                    QString fixedUrl, QObject *parent = nullptr);
 
 protected:
     QCoro::Task<> onEvent(CredentialsEvent event) override;
@@ -32,6 +34,7 @@ private:
     LoginAccounts &m_accounts;
     PushRegistration &m_push;
     LoginGate &m_gate;
+    AuthenticateUser m_authenticate;
     QString m_fixedUrl;
     quint64 m_serial = 0;
 };

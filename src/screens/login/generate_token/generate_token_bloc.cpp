@@ -19,11 +19,13 @@ const QString kCaller = QStringLiteral("GenerateTokenBloc");
 
 const QString GenerateTokenBloc::invalidDataMessage = QStringLiteral("Invalid email or token.");
 
-GenerateTokenBloc::GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, QObject *parent)
+GenerateTokenBloc::GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
+                                     QObject *parent)
     : Bloc(GenerateTokenState{}, parent)
     , m_accounts(accounts)
     , m_push(push)
     , m_gate(gate)
+    , m_authenticate(api)
 {
 }
 
@@ -72,12 +74,12 @@ QCoro::Task<> GenerateTokenBloc::login(generate_token::LoginOnPressed event)
                     AuthHeaders::buildBasicWithEncodedString(event.name + QLatin1Char(':') + token));
     std::exception_ptr failed;
     try {
-        auto current = AuthenticateUser::getUserViaAccountId(event.url, headers);
+        auto current = m_authenticate.getUserViaAccountId(event.url, headers);
         const CurrentUserProbe probe = co_await std::move(current);
         QString id = event.name;
         if (!event.isPersonalAccessToken)
             id = QString(probe.accountId).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        auto check = AuthenticateUser::checkUserValidity(event.url, id, headers);
+        auto check = m_authenticate.checkUserValidity(event.url, id, headers);
         const UserValidity validity = co_await std::move(check);
         if (!validity.user) {
             deliver(GenerateTokenError{});

@@ -5,7 +5,9 @@
 #include "screens/login/generate_token/generate_token_state.h"
 
 #include "model/jira_user.h"
+#include "network/api_repository/authenticate_user.h"
 
+class ApiService;
 class LoginAccounts;
 class LoginGate;
 class PushRegistration;
@@ -18,7 +20,8 @@ class GenerateTokenBloc : public Bloc<GenerateTokenEvent, GenerateTokenState>
 public:
     static const QString invalidDataMessage;
 
-    GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, QObject *parent = nullptr);
+    GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
+                      QObject *parent = nullptr);
 
     /// The whole-text e-mail check of the API-token mode.
     static bool isValidEmail(const QString &text);
@@ -34,5 +37,6 @@ private:
     LoginAccounts &m_accounts;
     PushRegistration &m_push;
     LoginGate &m_gate;
+    AuthenticateUser m_authenticate;
     quint64 m_serial = 0;
 };

@@ -35,9 +35,10 @@ QString errorTextOf(const LoginFailure &failure)
 const QString ValidateUrlBloc::notCorrectText = QStringLiteral(
     "The URL you entered is not correct, please double check and make sure it is exactly the same URL you see in your browser.");
 
-ValidateUrlBloc::ValidateUrlBloc(CertificatesManager &certificates, QObject *parent)
+ValidateUrlBloc::ValidateUrlBloc(CertificatesManager &certificates, ApiService &api, QObject *parent)
     : Bloc(ValidateUrlState{}, parent)
     , m_certificates(certificates)
+    , m_authenticate(api)
 {
 }
 
@@ -79,7 +80,7 @@ QCoro::Task<> ValidateUrlBloc::basicLogin(BasicLoginButtonPressed event)
     const QString probed = UrlCleaner::withScheme(cleaned);
     std::exception_ptr failed;
     try {
-        auto request = AuthenticateUser::validateURLServerInfo(probed, QString(), event.certificate, &m_certificates);
+        auto request = m_authenticate.validateURLServerInfo(probed, QString(), event.certificate, &m_certificates);
         const ServerInfoProbe probe = co_await std::move(request);
         QString url = probed;
         QString customDomainUrl;
@@ -125,7 +126,7 @@ QCoro::Task<> ValidateUrlBloc::ssoLogin(SsoLoginButtonPressed event)
     const QString probed = UrlCleaner::withScheme(event.url);
     std::exception_ptr failed;
     try {
-        auto request = AuthenticateUser::validateURLServerInfo(probed, QString(), event.certificate, &m_certificates);
+        auto request = m_authenticate.validateURLServerInfo(probed, QString(), event.certificate, &m_certificates);
         co_await std::move(request);
         m_url = probed.trimmed().toLower();
         deliver(ValidateUrlGoToWebView{m_url});
@@ -142,7 +143,7 @@ QCoro::Task<> ValidateUrlBloc::validateGivenUrl(ValidateGivenUrl event)
 {
     deliver(ValidateUrlBasicLoading{});
     try {
-        auto request = AuthenticateUser::validateURLServerInfo(event.url, QString(), event.certificate, &m_certificates);
+        auto request = m_authenticate.validateURLServerInfo(event.url, QString(), event.certificate, &m_certificates);
         const ServerInfoProbe probe = co_await std::move(request);
         const QString url = probe.redirectedURL.isEmpty() ? event.url : probe.redirectedURL;
         deliver(ValidateBrandUrl{url, SiteHelpers::isCloud(url)});

@@ -4,6 +4,9 @@
 #include "screens/login/validate_url/validate_url_event.h"
 #include "screens/login/validate_url/validate_url_state.h"
 
+#include "network/api_repository/authenticate_user.h"
+
+class ApiService;
 class CertificatesManager;
 
 /// Turns the typed site address into the next login screen: cleans a pasted
@@ -15,7 +18,7 @@ public:
     /// The error text of a site that answered nothing usable.
     static const QString notCorrectText;
 
-    explicit ValidateUrlBloc(CertificatesManager &certificates, QObject *parent = nullptr);
+    ValidateUrlBloc(CertificatesManager &certificates, ApiService &api, QObject *parent = nullptr);
 
     /// Empties the component's URL and goes back to the initial state.
     void reset();
@@ -32,6 +35,7 @@ private:
     void deliver(ValidateUrlKind kind);
 
     CertificatesManager &m_certificates;
+    AuthenticateUser m_authenticate;
     QString m_url;
     quint64 m_serial = 0;
 };

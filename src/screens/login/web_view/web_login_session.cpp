@@ -12,11 +12,12 @@
 Q_LOGGING_CATEGORY(lcWebLogin, "trelliq.login.web")
 
 WebLoginSession::WebLoginSession(LoginAccounts &accounts, LoginGate &gate, CertificatesManager &certificates,
-                                 Clock &clock, Options options, QObject *parent)
+                                 ApiService &api, Clock &clock, Options options, QObject *parent)
     : QObject(parent)
     , m_accounts(accounts)
     , m_gate(gate)
     , m_certificates(certificates)
+    , m_authenticate(api)
     , m_clock(clock)
     , m_options(std::move(options))
     , m_accountBaseUrl(WebLoginRules::cleanUrl(m_options.siteUrl))
@@ -78,7 +79,7 @@ QCoro::Task<> WebLoginSession::sessionCheck(QString cookieText)
     QString detail;
     std::exception_ptr failed;
     try {
-        auto probe = AuthenticateUser::validateURLServerInfo(m_accountBaseUrl, cookieText, m_options.certificate,
+        auto probe = m_authenticate.validateURLServerInfo(m_accountBaseUrl, cookieText, m_options.certificate,
                                                              &m_certificates);
         co_await std::move(probe);
         if (!self || run != m_run)
@@ -109,12 +110,12 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginServer(QString cooki
 {
     const QPointer<WebLoginSession> self(this);
     const QString base = m_accountBaseUrl;
-    auto session = AuthenticateUser::authenticateUserSession(base, headers);
+    auto session = m_authenticate.authenticateUserSession(base, headers);
     const model::JiraUser sessionUser = co_await std::move(session);
     if (!self)
         co_return Outcome::Failed;
     const QString name = sessionUser.name.value_or(QString());
-    auto check = AuthenticateUser::checkUserValidity(base, name, headers);
+    auto check = m_authenticate.checkUserValidity(base, name, headers);
     const UserValidity validity = co_await std::move(check);
     if (!self)
         co_return Outcome::Failed;
@@ -140,10 +141,10 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookie
 {
     const QPointer<WebLoginSession> self(this);
     const QString base = m_accountBaseUrl;
-    auto current = AuthenticateUser::getUserViaAccountId(base, headers);
+    auto current = m_authenticate.getUserViaAccountId(base, headers);
     const CurrentUserProbe probe = co_await std::move(current);
     const QString accountId = WebLoginRules::unbracketedAccountId(probe.accountId);
-    auto check = AuthenticateUser::checkUserValidity(base, accountId, headers);
+    auto check = m_authenticate.checkUserValidity(base, accountId, headers);
     const UserValidity validity = co_await std::move(check);
     if (!self || !validity.user)
         co_return Outcome::Failed;

@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "local_data/records/client_certificate.h"
+#include "network/api_repository/authenticate_user.h"
 #include "screens/login/web_view/web_login_rules.h"
 
 #include <QCoroTask>
@@ -9,6 +10,7 @@
 
 #include <optional>
 
+class ApiService;
 class CertificatesManager;
 class HeaderMap;
 class LoginAccounts;
@@ -42,8 +44,8 @@ public:
     /// How long one session check may take before it is given up.
     static constexpr qint64 checkTimeoutMs = 90'000;
 
-    WebLoginSession(LoginAccounts &accounts, LoginGate &gate, CertificatesManager &certificates, Clock &clock,
-                    Options options, QObject *parent = nullptr);
+    WebLoginSession(LoginAccounts &accounts, LoginGate &gate, CertificatesManager &certificates, ApiService &api,
+                    Clock &clock, Options options, QObject *parent = nullptr);
 
     /// The first page: through the Atlassian account login for a Cloud site.
     QString startUrl() const;
@@ -69,6 +71,7 @@ private:
     LoginAccounts &m_accounts;
     LoginGate &m_gate;
     CertificatesManager &m_certificates;
+    AuthenticateUser m_authenticate;
     Clock &m_clock;
     Options m_options;
     QString m_accountBaseUrl;
