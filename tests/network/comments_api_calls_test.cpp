@@ -133,6 +133,21 @@ TEST_F(CommentsApiCallsTest, FailuresGiveTheirTexts)
     EXPECT_TRUE(run(comments.getAllVisibility("TRL-1")).thrown);
 }
 
+TEST_F(CommentsApiCallsTest, VisibilityIsReadFromTheBodyWhateverTheStatus)
+{
+    answerAll({403, R"({"roles":[{"id":10001,"name":"Developers"}]})"});
+    const auto refused = run(comments.getAllVisibility("TRL-1"));
+    ASSERT_TRUE(refused.value) << refused.thrown.value_or(QString()).toStdString();
+    ASSERT_EQ(refused.value->size(), 1);
+    EXPECT_EQ(refused.value->at(0).name, QStringLiteral("Developers"));
+    expectSent({"GET", "/rest/projectconfig/latest/roles/TRL", {}});
+
+    answerAll({403, R"({"errorMessages":["You cannot administer this project."],"errors":{}})"});
+    const auto noRoles = run(comments.getAllVisibility("TRL-1")).thrown;
+    ASSERT_TRUE(noRoles);
+    EXPECT_TRUE(noRoles->startsWith(QStringLiteral("Error "))) << noRoles->toStdString();
+}
+
 TEST_F(CommentsApiCallsTest, ValuesReachJiraAsTyped)
 {
     answerAll({200, R"({"cannedResponses":[]})"});

@@ -283,7 +283,16 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
                       "issues":[{"key":"TRL-3","keyHtml":"TRL-3","summary":"Login","summaryText":"Login"}]}]})"});
     const auto picked = await(picker.getIssuePicker("TRL-1", "log"));
     ASSERT_TRUE(picked && picked->hasValue());
-    EXPECT_EQ(picked->value().at_pointer("/sections/0/issues/0/key"), "TRL-3");
+    ASSERT_EQ(picked->value().sections.size(), 1);
+    const model::IssuePickerSection &section = picked->value().sections.at(0);
+    EXPECT_EQ(section.id, QStringLiteral("hs"));
+    EXPECT_EQ(section.sub, QStringLiteral("Showing 1 of 1"));
+    ASSERT_EQ(section.issues.size(), 1);
+    EXPECT_EQ(section.issues.at(0).key, QStringLiteral("TRL-3"));
+    EXPECT_EQ(section.issues.at(0).summaryText, QStringLiteral("Login"));
+    on(*site, QStringLiteral("/rest/api/2/issue/picker"), Reply{200, R"({"sections":[{"issues":[{"key":3}]}]})"});
+    const auto mistyped = await(picker.getIssuePicker("TRL-1", "log"));
+    ASSERT_TRUE(mistyped && mistyped->isError());
 
     on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata"),
        Reply{200, R"j({"visibleFieldNames":[{"value":"assignee","displayName":"assignee"}],

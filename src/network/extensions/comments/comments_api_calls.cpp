@@ -22,6 +22,15 @@ ErrorCallback<R> failingWith(QString text)
     return [text](const ApiFailure &) -> R { throw ApiException(text); };
 }
 
+/// The answer of a call, also when it was refused; nullptr when none came.
+const ApiResponse *answerOf(const ResponseOrFailure &outcome)
+{
+    if (const auto *answer = std::get_if<ApiResponse>(&outcome))
+        return answer;
+    const auto &failure = std::get<ApiFailure>(outcome);
+    return failure.response ? &*failure.response : nullptr;
+}
+
 boost::json::value commentOf(const ApiResponse &response)
 {
     const auto body = response.bodyValue();
@@ -61,10 +70,12 @@ QCoro::Task<std::optional<boost::json::array>> CommentsApiCalls::getAllComments(
     options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::array {
         throw ApiException(QStringLiteral("Error ") + failure.text());
     };
-    co_return co_await m_api.get<boost::json::array>(
-        url(CommentsEndpoints::getComments, issueKey),
-        [](const ApiResponse &response) { return JsonBody::array(response.bodyValue(), "comments"); },
-        std::move(options));
+    // Callbacks are built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
+        return JsonBody::array(response.bodyValue(), "comments");
+    };
+    co_return co_await m_api.get<boost::json::array>(url(CommentsEndpoints::getComments, issueKey), onSuccess,
+                                                     std::move(options));
 }
 
 QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std::optional<bool> internal,
@@ -113,39 +124,51 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
+QCoro::Task<ResponseOrFailure> CommentsApiCalls::anyAnswer(QString target)
+{
+    // Both callbacks hand over what they are given, so a refused answer comes back with its body.
+    CallOptions<ResponseOrFailure> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
+    const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
+        return ResponseOrFailure(response);
+    };
+    auto outcome = co_await m_api.get<ResponseOrFailure>(std::move(target), onSuccess, std::move(options));
+    if (!outcome)
+        throw ApiException(QStringLiteral("no answer"));
+    co_return std::move(*outcome);
+}
+
 QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString issueKey)
 {
+    // The roles are read from whatever answer comes back; only a missing or unreadable list fails.
     const QString target = url(CommentsEndpoints::getAllVisibility, issueKey);
-    AnswerReader<QList<model::RolesModel>> reader = [](const boost::json::value &body) {
+    QString failure;
+    try {
+        const ResponseOrFailure outcome = co_await anyAnswer(target);
+        const ApiResponse *response = answerOf(outcome);
+        if (!response)
+            throw ApiException(std::get<ApiFailure>(outcome).text());
+        const boost::json::value body = response->bodyValue();
         const auto *list = JsonBody::member(body, "roles");
         if (!list || !list->is_array())
             throw std::runtime_error("the answer has no roles list");
         QList<model::RolesModel> roles;
         for (const auto &role : list->get_array())
             roles.append(model::RolesModel::fromJson(role));
-        return roles;
-    };
-    auto roles = co_await m_api.getRequest<QList<model::RolesModel>>(target, std::move(reader));
-    if (roles.isError())
-        throw ApiException(QStringLiteral("Error ") + roles.error().message);
-    co_return roles.value();
+        co_return roles;
+    } catch (const ApiException &error) {
+        failure = error.text();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    throw ApiException(QStringLiteral("Error ") + failure);
 }
 
 QCoro::Task<QList<model::CannedResponse>> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
 {
-    CallOptions<ResponseOrFailure> options;
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
     const QString target = url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
-    const auto outcome = co_await m_api.get<ResponseOrFailure>(
-        target,
-        [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
-    std::optional<ApiResponse> response;
-    if (outcome) {
-        if (const auto *answer = std::get_if<ApiResponse>(&*outcome))
-            response = *answer;
-        else
-            response = std::get<ApiFailure>(*outcome).response;
-    }
+    const ResponseOrFailure outcome = co_await anyAnswer(target);
+    const ApiResponse *response = answerOf(outcome);
     const int status = response ? response->statusCode.value_or(0) : 0;
     if (status == 200 || status == 201 || status == 204) {
         QList<model::CannedResponse> responses;

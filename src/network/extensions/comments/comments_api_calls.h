@@ -2,6 +2,7 @@
 
 #include "model/canned_responses/canned_response.h"
 #include "model/comment_visibility/roles_model.h"
+#include "network/extensions/response_or_failure.h"
 
 #include <QList>
 #include <QString>
@@ -50,6 +51,9 @@ public:
                                            std::optional<bool> internal, const QString &visibility);
 
 private:
+    /// GET with both callbacks handing over what they are given.
+    QCoro::Task<ResponseOrFailure> anyAnswer(QString target);
+
     ApiService &m_api;
     SignatureSource m_signature;
 };
