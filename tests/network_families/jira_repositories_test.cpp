@@ -42,7 +42,10 @@ TEST_F(JiraRepositoriesTest, IssueTypesKeepTheFirstOfEachName)
         on(*site, QStringLiteral("/rest/api/2/issuetype"), Reply{200, c.types});
         const auto kept = await(repositories.getAdvancedSearchType());
         ASSERT_TRUE(kept && *kept);
-        EXPECT_EQ(boost::json::value(**kept), parse(c.kept));
+        boost::json::array keptJson;
+        for (const auto &type : **kept)
+            keptJson.push_back(boost::json::object{{"id", type.id->toStdString()}, {"name", type.name->toStdString()}});
+        EXPECT_EQ(boost::json::value(keptJson), parse(c.kept));
         EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/issuetype"));
     }
 }

@@ -272,7 +272,54 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     EXPECT_EQ(sorters->value().at(1).clauseNames, QStringList({"cf[10000]", "Team"}));
     const auto ordering = await(advanced.getAdvancedSearchByOrder());
     ASSERT_TRUE(ordering && ordering->has_value());
-    EXPECT_EQ((*ordering)->size(), 2u);
+    ASSERT_EQ((*ordering)->size(), 2);
+    const auto &summary = (*ordering)->at(0);
+    EXPECT_EQ(summary.orderable, true);
+    EXPECT_EQ(summary.clauseNames, QList<QString>{"summary"});
+    ASSERT_TRUE(summary.schema);
+    EXPECT_EQ(summary.schema->system, QStringLiteral("summary"));
+    EXPECT_FALSE((*ordering)->at(1).orderable);
+
+    on(*site, QStringLiteral("/rest/api/2/project"),
+       Reply{200, R"([{"expand":"description,lead,issueTypes,url,projectKeys,permissions,insight",
+                      "self":"https://jira/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
+                      "avatarUrls":{"48x48":"https://jira/a/48","24x24":"https://jira/a/24","16x16":"https://jira/a/16",
+                      "32x32":"https://jira/a/32"},"projectCategory":{"self":"https://jira/rest/api/2/projectCategory/10000",
+                      "id":"10000","name":"Apps","description":"Mobile apps"},"projectTypeKey":"software","archived":false}])"});
+    const auto projects = await(advanced.getAdvancedSearchProject());
+    ASSERT_TRUE(projects && projects->has_value());
+    ASSERT_EQ((*projects)->size(), 1);
+    const auto &project = (*projects)->at(0);
+    EXPECT_EQ(project.key, QStringLiteral("TRL"));
+    ASSERT_TRUE(project.avatarUrls && project.projectCategory);
+    EXPECT_EQ(project.avatarUrls->x16, QStringLiteral("https://jira/a/16"));
+    EXPECT_EQ(project.projectCategory->name, QStringLiteral("Apps"));
+    EXPECT_FALSE(project.disabled);
+
+    on(*site, QStringLiteral("/rest/api/2/issuetype"),
+       Reply{200, R"([{"self":"https://jira/rest/api/2/issuetype/3","id":"3","description":"A task that needs to be done.",
+                      "iconUrl":"https://jira/i/task.png","name":"Task","untranslatedName":"Task","subtask":false,
+                      "avatarId":10318,"hierarchyLevel":0}])"});
+    const auto types = await(advanced.getAdvancedSearchType());
+    ASSERT_TRUE(types && types->has_value());
+    ASSERT_EQ((*types)->size(), 1);
+    EXPECT_EQ((*types)->at(0).avatarId, 10318);
+    EXPECT_EQ((*types)->at(0).subtask, false);
+
+    on(*site, QStringLiteral("/rest/api/2/status"),
+       Reply{200, R"([{"self":"https://jira/rest/api/2/status/10000","description":"","iconUrl":"https://jira/","name":"To Do",
+                      "untranslatedName":"To Do","id":"10000","statusCategory":{"self":"https://jira/rest/api/2/statuscategory/2",
+                      "id":2,"key":"new","colorName":"blue-gray","name":"To Do"}},{"name":"Legacy","id":"1"}])"});
+    const auto statuses = await(advanced.getAdvancedSearchStatus());
+    ASSERT_TRUE(statuses && statuses->has_value());
+    ASSERT_EQ((*statuses)->size(), 2);
+    ASSERT_TRUE((*statuses)->at(0).statusCategory);
+    EXPECT_EQ((*statuses)->at(0).statusCategory->id, 2);
+    EXPECT_EQ((*statuses)->at(0).statusCategory->colorName, QStringLiteral("blue-gray"));
+    EXPECT_FALSE((*statuses)->at(1).statusCategory);
+    on(*site, QStringLiteral("/rest/api/2/status"), Reply{200, R"([{"name":"To Do","statusCategory":{"id":"2"}}])"});
+    const QString mistypedStatus = await(failureOf(advanced.getAdvancedSearchStatus())).value_or(QString());
+    EXPECT_TRUE(mistypedStatus.startsWith(QStringLiteral("Error "))) << mistypedStatus.toStdString();
 
     on(*site, QStringLiteral("/rest/api/2/status"), Reply{200, R"({"not":"a list"})"});
     const QString notAList = await(failureOf(advanced.getAdvancedSearchStatus())).value_or(QString());
@@ -299,7 +346,19 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
                       "visibleFunctionNames":[{"value":"currentUser()"}],"jqlReservedWords":["and"]})j"});
     const auto data = await(autocomplete.getFilterSearch());
     ASSERT_TRUE(data && data->has_value());
-    EXPECT_EQ((*data)->at_pointer("/jqlReservedWords/0"), "and");
+    EXPECT_EQ((*data)->jqlReservedWords, QList<QString>{"and"});
+    ASSERT_EQ((*data)->visibleFieldNames.size(), 1);
+    EXPECT_EQ((*data)->visibleFieldNames.at(0).value, QStringLiteral("assignee"));
+    ASSERT_TRUE((*data)->visibleFunctionNames);
+    EXPECT_EQ((*data)->visibleFunctionNames->at(0).value, QStringLiteral("currentUser()"));
+
+    on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
+       Reply{200, R"({"results":[{"value":"mobile","displayName":"<b>mob</b>ile"}]})"});
+    const auto suggestions = await(autocomplete.otherFieldResponse("labels"));
+    ASSERT_TRUE(suggestions && suggestions->has_value());
+    ASSERT_TRUE((*suggestions)->results);
+    ASSERT_EQ((*suggestions)->results->size(), 1);
+    EXPECT_EQ((*suggestions)->results->at(0).displayName, QStringLiteral("<b>mob</b>ile"));
     on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata"), Reply{200, R"(["a list"])"});
     const QString shortText = await(failureOf(autocomplete.getFilterSearch())).value_or(QString());
     EXPECT_EQ(shortText, QStringLiteral("Error, Try Again"));

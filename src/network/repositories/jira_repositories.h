@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/advanced_search/advanced_search_field.h"
+#include "model/advanced_search/advanced_search_project.h"
+#include "model/advanced_search/advanced_search_status.h"
+#include "model/advanced_search/advanced_search_type.h"
 #include "model/comment_visibility/roles_model.h"
 #include "model/jira_user.h"
 
@@ -33,18 +37,19 @@ public:
     /// The project roles a comment of the issue can be restricted to.
     QCoro::Task<QList<model::RolesModel>> getAllVisibility(QString issueKey);
 
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchByOrder();
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchStatus();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>> getAdvancedSearchByOrder();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>> getAdvancedSearchStatus();
     /// The issue types, the first of each name only, in their order.
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchType();
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchProject();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>> getAdvancedSearchType();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>> getAdvancedSearchProject();
 
     QCoro::Task<std::optional<model::JiraUser>> updateUserSignature(QString signature);
     QCoro::Task<std::optional<model::JiraUser>> updateUserInfo(QString emailAddress, QString displayName,
                                                                QString password);
 
     /// Keeps the first issue type of each name (exact comparison), in place.
-    static boost::json::array firstOfEachName(const boost::json::array &issueTypes);
+    static QList<model::advanced_search::AdvancedSearchType> firstOfEachName(
+        const QList<model::advanced_search::AdvancedSearchType> &issueTypes);
 
 private:
     CommentsApiCalls &m_comments;
