@@ -369,10 +369,44 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     ASSERT_TRUE(options && *options);
     EXPECT_EQ((*options)->at("total"), 1);
     on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-       Reply{200, R"([{"fieldId":"customfield_1","editable":true}])"});
+       Reply{200, R"([{"customFieldId":"customfield_1","isMultiple":true,"hasUserInputDependency":false,
+                      "logLevel":"ERROR","directParentIds":["customfield_2",10300],
+                      "widgetConfiguration":{"widgetType":"SELECT","nbColumns":2,"columnSizes":[50,50],
+                      "i18n":{"noResultsText":"No results","pleaseSelectText":"Select"}}}])"});
     const auto configuration = await(addOns.getConfiguration({"customfield_1"}));
     ASSERT_TRUE(configuration && configuration->has_value());
-    EXPECT_EQ((*configuration)->at(0).at("fieldId"), "customfield_1");
+    ASSERT_EQ((*configuration)->size(), 1);
+    const auto &first = (*configuration)->at(0);
+    EXPECT_EQ(first.customFieldId, QStringLiteral("customfield_1"));
+    EXPECT_EQ(first.isMultiple, true);
+    EXPECT_EQ(first.directParentIds, (QList<QString>{"customfield_2", "10300"}));
+    ASSERT_TRUE(first.widgetConfiguration);
+    EXPECT_EQ(first.widgetConfiguration->widgetType, QStringLiteral("SELECT"));
+    EXPECT_EQ(first.widgetConfiguration->nbColumns, 2);
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
+       Reply{200, R"([{"customFieldId":"customfield_1","isMultiple":"yes"}])"});
+    // Without an error callback the failed reading is the call's failure.
+    const QString misread = await(failureOf(addOns.getConfiguration({"customfield_1"}))).value_or(QString());
+    EXPECT_FALSE(misread.isEmpty()) << "a configuration of the wrong shape must not read as one";
+
+    // The fake site's Assets object, as an issue field shows it (Cloud writes the ids as texts).
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
+        setCloud(cloud);
+        const auto object = await(addOns.getInsightNew("88", "ITSM-88", "ws-1"));
+        ASSERT_TRUE(object && object->hasValue()) << object->error().message.toStdString();
+        EXPECT_EQ(object->value().id, 88);
+        EXPECT_EQ(object->value().objectKey, QStringLiteral("ITSM-88"));
+        ASSERT_TRUE(object->value().objectType && object->value().objectType->icon);
+        EXPECT_EQ(object->value().objectType->icon->url48, QStringLiteral("/icons/laptop.png"));
+        ASSERT_EQ(object->value().attributes.size(), 1);
+        ASSERT_TRUE(object->value().attributes.at(0).objectAttributeValues);
+        EXPECT_EQ(object->value().attributes.at(0).objectAttributeValues->value, QStringLiteral("Laptop 88"));
+    }
+    on(*site, QStringLiteral("/rest/insight/1.0/object/ITSM-88"), Reply{200, R"({"id":88,"hasAvatar":"no"})"});
+    setCloud(false);
+    const auto odd = await(addOns.getInsightNew("88", "ITSM-88", "ws-1"));
+    ASSERT_TRUE(odd && odd->isError());
 }
 
 TEST_F(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
