@@ -409,6 +409,26 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     ASSERT_TRUE(odd && odd->isError());
 }
 
+TEST_F(SearchApiCallsTest, TheDemoSitesAnswersReadIntoTheirRecords)
+{
+    const auto data = await(autocomplete.getFilterSearch());
+    ASSERT_TRUE(data && data->has_value());
+    ASSERT_EQ((*data)->visibleFieldNames.size(), 1);
+    EXPECT_EQ((*data)->visibleFieldNames.at(0).operators->size(), 6);
+    const auto suggestions = await(autocomplete.otherFieldResponse("component"));
+    ASSERT_TRUE(suggestions && suggestions->has_value() && (*suggestions)->results);
+    EXPECT_EQ((*suggestions)->results->at(0).value, QStringLiteral("ActiveObjects"));
+    const auto configurations = await(addOns.getConfiguration({"customfield_10200"}));
+    ASSERT_TRUE(configurations && configurations->has_value());
+    ASSERT_EQ((*configurations)->size(), 1);
+    ASSERT_TRUE((*configurations)->at(0).widgetConfiguration);
+    EXPECT_EQ((*configurations)->at(0).widgetConfiguration->widgetType, QStringLiteral("AUTOCOMPLETE"));
+    const auto picked = await(picker.getIssuePicker("TRL-1", "sign"));
+    ASSERT_TRUE(picked && picked->hasValue());
+    ASSERT_EQ(picked->value().sections.size(), 1);
+    EXPECT_EQ(picked->value().sections.at(0).issues.at(0).key, QStringLiteral("TRL-2"));
+}
+
 TEST_F(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
 {
     const QString nasty = QStringLiteral("a&b#c?d/e\"f'g\\h i ü=+%");

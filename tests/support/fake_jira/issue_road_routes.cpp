@@ -75,7 +75,10 @@ void IssueRoadRoutes::install(FakeJira &jira)
     serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
           R"({"options":[{"key":"1","value":"Acme Corp"},{"key":"2","value":"Globex"}],"total":2})");
     serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-          R"([{"fieldId":"customfield_10200","editable":true,"multiple":false,"autocomplete":true}])");
+          R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
+          "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],
+          "widgetConfiguration":{"widgetType":"AUTOCOMPLETE","minChars":1,"maxSuggestions":20,"nbColumns":1,
+          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}}])");
 
     // Reading and editing one issue.
     serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);

@@ -124,7 +124,7 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
-QCoro::Task<ResponseOrFailure> CommentsApiCalls::anyAnswer(QString target)
+QCoro::Task<std::optional<ResponseOrFailure>> CommentsApiCalls::anyAnswer(QString target)
 {
     // Both callbacks hand over what they are given, so a refused answer comes back with its body.
     CallOptions<ResponseOrFailure> options;
@@ -132,10 +132,7 @@ QCoro::Task<ResponseOrFailure> CommentsApiCalls::anyAnswer(QString target)
     const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
         return ResponseOrFailure(response);
     };
-    auto outcome = co_await m_api.get<ResponseOrFailure>(std::move(target), onSuccess, std::move(options));
-    if (!outcome)
-        throw ApiException(QStringLiteral("no answer"));
-    co_return std::move(*outcome);
+    co_return co_await m_api.get<ResponseOrFailure>(std::move(target), onSuccess, std::move(options));
 }
 
 QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString issueKey)
@@ -144,10 +141,12 @@ QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString
     const QString target = url(CommentsEndpoints::getAllVisibility, issueKey);
     QString failure;
     try {
-        const ResponseOrFailure outcome = co_await anyAnswer(target);
-        const ApiResponse *response = answerOf(outcome);
+        const std::optional<ResponseOrFailure> outcome = co_await anyAnswer(target);
+        if (!outcome)
+            throw ApiException(QStringLiteral("no answer"));
+        const ApiResponse *response = answerOf(*outcome);
         if (!response)
-            throw ApiException(std::get<ApiFailure>(outcome).text());
+            throw ApiException(std::get<ApiFailure>(*outcome).text());
         const boost::json::value body = response->bodyValue();
         const auto *list = JsonBody::member(body, "roles");
         if (!list || !list->is_array())
@@ -167,8 +166,8 @@ QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString
 QCoro::Task<QList<model::CannedResponse>> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
 {
     const QString target = url(CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
-    const ResponseOrFailure outcome = co_await anyAnswer(target);
-    const ApiResponse *response = answerOf(outcome);
+    const std::optional<ResponseOrFailure> outcome = co_await anyAnswer(target);
+    const ApiResponse *response = outcome ? answerOf(*outcome) : nullptr;
     const int status = response ? response->statusCode.value_or(0) : 0;
     if (status == 200 || status == 201 || status == 204) {
         QList<model::CannedResponse> responses;

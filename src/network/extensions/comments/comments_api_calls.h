@@ -52,7 +52,7 @@ public:
 
 private:
     /// GET with both callbacks handing over what they are given.
-    QCoro::Task<ResponseOrFailure> anyAnswer(QString target);
+    QCoro::Task<std::optional<ResponseOrFailure>> anyAnswer(QString target);
 
     ApiService &m_api;
     SignatureSource m_signature;
