@@ -56,6 +56,7 @@ TEST_F(JiraRepositoriesTest, EditForwardsItsArgumentsInTheFamilysOrder)
        Reply{200, R"({"id":"10010","body":"Fixed","self":"s"})"});
     const auto edited = await(repositories.editComment("TRL-1", "10010", "Fixed", false, "Developers"));
     ASSERT_TRUE(edited && *edited);
+    EXPECT_EQ((*edited)->id, QStringLiteral("10010"));
     const auto request = lastSiteRequest();
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.path, QStringLiteral("/rest/api/2/issue/TRL-1/comment/10010"));

@@ -33,21 +33,19 @@ QList<model::advanced_search::AdvancedSearchType> JiraRepositories::firstOfEachN
     return kept;
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAllComments(QString issueKey)
+QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> JiraRepositories::getAllComments(QString issueKey)
 {
     return m_comments.getAllComments(std::move(issueKey));
 }
 
-QCoro::Task<std::optional<boost::json::value>> JiraRepositories::addAComment(QString issueKey, QString text,
-                                                                             std::optional<bool> internal,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> JiraRepositories::addAComment(
+    QString issueKey, QString text, std::optional<bool> internal, QString visibility)
 {
     return m_comments.addAComment(internal, std::move(issueKey), std::move(text), QString(), std::move(visibility));
 }
 
-QCoro::Task<std::optional<boost::json::value>> JiraRepositories::editComment(QString issueKey, QString commentId,
-                                                                             QString text, std::optional<bool> internal,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> JiraRepositories::editComment(
+    QString issueKey, QString commentId, QString text, std::optional<bool> internal, QString visibility)
 {
     return m_comments.editComment(std::move(commentId), internal, std::move(issueKey), std::move(text),
                                   std::move(visibility));

@@ -4,6 +4,7 @@
 #include "model/advanced_search/advanced_search_project.h"
 #include "model/advanced_search/advanced_search_status.h"
 #include "model/advanced_search/advanced_search_type.h"
+#include "model/comment_list/comment_list.h"
 #include "model/comment_visibility/roles_model.h"
 #include "model/jira_user.h"
 
@@ -11,8 +12,6 @@
 
 #include <QCoroTask>
 
-#include <boost/json/array.hpp>
-#include <boost/json/value.hpp>
 
 #include <optional>
 
@@ -28,11 +27,14 @@ class JiraRepositories
 public:
     JiraRepositories(CommentsApiCalls &comments, AdvancedSearchApiCalls &advancedSearch, ProfileApiCalls &profile);
 
-    QCoro::Task<std::optional<boost::json::array>> getAllComments(QString issueKey);
-    QCoro::Task<std::optional<boost::json::value>> addAComment(QString issueKey, QString text, std::optional<bool> internal,
-                                                               QString visibility);
-    QCoro::Task<std::optional<boost::json::value>> editComment(QString issueKey, QString commentId, QString text,
-                                                               std::optional<bool> internal, QString visibility);
+    QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> getAllComments(QString issueKey);
+    QCoro::Task<std::optional<model::comment_list::CommentList>> addAComment(QString issueKey, QString text,
+                                                                             std::optional<bool> internal,
+                                                                             QString visibility);
+    QCoro::Task<std::optional<model::comment_list::CommentList>> editComment(QString issueKey, QString commentId,
+                                                                             QString text,
+                                                                             std::optional<bool> internal,
+                                                                             QString visibility);
     QCoro::Task<std::optional<bool>> deleteComment(QString commentId, QString issueKey);
     /// The project roles a comment of the issue can be restricted to.
     QCoro::Task<QList<model::RolesModel>> getAllVisibility(QString issueKey);

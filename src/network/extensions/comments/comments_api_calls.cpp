@@ -1,5 +1,6 @@
 #include "network/extensions/comments/comments_api_calls.h"
 
+#include "model/json_reader.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/comments/comments_endpoints.h"
 #include "network/extensions/environment_type.h"
@@ -31,12 +32,9 @@ const ApiResponse *answerOf(const ResponseOrFailure &outcome)
     return failure.response ? &*failure.response : nullptr;
 }
 
-boost::json::value commentOf(const ApiResponse &response)
+model::comment_list::CommentList commentOf(const ApiResponse &response)
 {
-    const auto body = response.bodyValue();
-    if (!body.is_object())
-        throw std::runtime_error("the comment is not a JSON object");
-    return body;
+    return model::comment_list::CommentList::fromJson(response.bodyValue());
 }
 } // namespace
 
@@ -64,28 +62,29 @@ boost::json::object CommentsApiCalls::commentBody(const QString &text, const std
     return body;
 }
 
-QCoro::Task<std::optional<boost::json::array>> CommentsApiCalls::getAllComments(QString issueKey)
+QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> CommentsApiCalls::getAllComments(QString issueKey)
 {
-    CallOptions<boost::json::array> options;
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::array {
+    using Comments = QList<model::comment_list::CommentList>;
+    CallOptions<Comments> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> Comments {
         throw ApiException(QStringLiteral("Error ") + failure.text());
     };
     // Callbacks are built before co_await: GCC 12 destroys temporaries made inside one too early.
-    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
-        return JsonBody::array(response.bodyValue(), "comments");
+    const SuccessCallback<Comments> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        return model::JsonReader(body, "comment page").list<model::comment_list::CommentList>("comments");
     };
-    co_return co_await m_api.get<boost::json::array>(url(CommentsEndpoints::getComments, issueKey), onSuccess,
-                                                     std::move(options));
+    co_return co_await m_api.get<Comments>(url(CommentsEndpoints::getComments, issueKey), onSuccess,
+                                           std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std::optional<bool> internal,
-                                                                             QString issueKey, QString text,
-                                                                             QString className, QString value)
+QCoro::Task<std::optional<model::comment_list::CommentList>> CommentsApiCalls::addAComment(
+    std::optional<bool> internal, QString issueKey, QString text, QString className, QString value)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<model::comment_list::CommentList> options;
     options.className = std::move(className);
     options.data = boost::json::value(commentBody(text, m_signature ? m_signature() : QString(), internal, value));
-    const auto onError = [](const ApiFailure &failure) -> boost::json::value {
+    const auto onError = [](const ApiFailure &failure) -> model::comment_list::CommentList {
         if (failure.kind == ApiFailure::Kind::Response && failure.response) {
             const auto body = failure.response->bodyValue();
             const auto *errors = JsonBody::member(body, "errors");
@@ -97,22 +96,21 @@ QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std
         // A rejected post is a failure the caller must see, never an empty result.
         throw ApiException(QStringLiteral("Failed to add Comment."));
     };
-    co_return co_await m_api.post<boost::json::value>(url(CommentsEndpoints::addComment, issueKey), onError,
-                                                      &commentOf, std::move(options));
+    co_return co_await m_api.post<model::comment_list::CommentList>(url(CommentsEndpoints::addComment, issueKey),
+                                                                    onError, &commentOf, std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::editComment(QString commentId,
-                                                                             std::optional<bool> internal,
-                                                                             QString issueKey, QString text,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> CommentsApiCalls::editComment(
+    QString commentId, std::optional<bool> internal, QString issueKey, QString text, QString visibility)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<model::comment_list::CommentList> options;
     options.data = boost::json::value(commentBody(text, std::nullopt, internal, visibility));
     options.onSuccessCallbackFunction = &commentOf;
-    options.onErrorCallbackFunction = failingWith<boost::json::value>(QStringLiteral("Failed to update Comment."));
+    options.onErrorCallbackFunction =
+        failingWith<model::comment_list::CommentList>(QStringLiteral("Failed to update Comment."));
     // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
     const QString target = url(CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
-    co_return co_await m_api.put<boost::json::value>(target, std::move(options));
+    co_return co_await m_api.put<model::comment_list::CommentList>(target, std::move(options));
 }
 
 QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString commentId, QString issueKey)
