@@ -61,17 +61,20 @@ QCoro::Task<QList<model::RolesModel>> JiraRepositories::getAllVisibility(QString
     return m_comments.getAllVisibility(std::move(issueKey));
 }
 
-QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>> JiraRepositories::getAdvancedSearchByOrder()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>>
+JiraRepositories::getAdvancedSearchByOrder()
 {
     return m_advancedSearch.getAdvancedSearchByOrder();
 }
 
-QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>> JiraRepositories::getAdvancedSearchStatus()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>>
+JiraRepositories::getAdvancedSearchStatus()
 {
     return m_advancedSearch.getAdvancedSearchStatus();
 }
 
-QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>> JiraRepositories::getAdvancedSearchType()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>>
+JiraRepositories::getAdvancedSearchType()
 {
     auto types = co_await m_advancedSearch.getAdvancedSearchType();
     if (!types)
@@ -79,7 +82,8 @@ QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>> Ji
     co_return firstOfEachName(*types);
 }
 
-QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>> JiraRepositories::getAdvancedSearchProject()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>>
+JiraRepositories::getAdvancedSearchProject()
 {
     return m_advancedSearch.getAdvancedSearchProject();
 }

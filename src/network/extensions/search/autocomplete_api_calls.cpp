@@ -44,6 +44,7 @@ QCoro::Task<std::optional<model::advanced_search::OtherFieldResponse>> Autocompl
     QString fieldName)
 {
     using Suggestions = model::advanced_search::OtherFieldResponse;
-    return object<Suggestions>(getStringPresentation(AutocompleteEndpoints::getOtherFields, currentBaseUrl(), fieldName),
-                               QStringLiteral("NewOtherFieldBloc"));
+    return object<Suggestions>(
+        getStringPresentation(AutocompleteEndpoints::getOtherFields, currentBaseUrl(), fieldName),
+        QStringLiteral("NewOtherFieldBloc"));
 }
