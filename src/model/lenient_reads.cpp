@@ -31,6 +31,24 @@ OptInt truncatedNumber(const JsonReader &r, std::string_view key, bool strict)
     return std::nullopt;
 }
 
+OptInt numberOrDigits(const JsonReader &r, std::string_view key)
+{
+    const boost::json::value *value = r.find(key);
+    if (!value)
+        return std::nullopt;
+    if (const auto *text = value->if_string()) {
+        bool ok = false;
+        const qint64 number = JsonReader::toQString(*text).toLongLong(&ok);
+        if (!ok)
+            r.fail(key, "a whole number");
+        return number;
+    }
+    const OptInt number = JsonReader::wholeNumber(*value);
+    if (!number)
+        r.fail(key, "a whole number");
+    return number;
+}
+
 std::optional<QDateTime> lenientDate(const boost::json::value *value)
 {
     if (!value || !value->is_string() || value->get_string().empty())

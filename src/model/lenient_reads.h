@@ -41,6 +41,10 @@ std::optional<QList<T>> objectElements(const JsonReader &r, std::string_view key
 /// otherwise it gives no number.
 OptInt truncatedNumber(const JsonReader &r, std::string_view key, bool strict);
 
+/// An id that Data Center writes as a whole number and Cloud as a text of digits; anything else
+/// fails the reading.
+OptInt numberOrDigits(const JsonReader &r, std::string_view key);
+
 /// An ISO 8601 date and time from a non-empty text; none for anything else.
 std::optional<QDateTime> lenientDate(const boost::json::value *value);
 

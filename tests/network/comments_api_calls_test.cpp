@@ -25,14 +25,19 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
         answerAll({200, QByteArray(R"({"startAt":0,"maxResults":1,"total":1,"comments":[)") + kComment + "]}"});
         const auto list = run(comments.getAllComments("TRL-1")).value;
         ASSERT_TRUE(list && *list);
-        ASSERT_EQ((*list)->size(), 1u);
-        EXPECT_EQ((*list)->at(0).at("id"), "10000");
+        ASSERT_EQ((*list)->size(), 1);
+        const auto &listed = (*list)->at(0);
+        EXPECT_EQ(listed.id, QStringLiteral("10000"));
+        ASSERT_TRUE(listed.author && listed.visibility);
+        EXPECT_EQ(listed.author->displayName, QStringLiteral("Fred F. User"));
+        EXPECT_EQ(listed.visibility->value, QStringLiteral("Administrators"));
         expectSent({"GET", "/rest/api/2/issue/TRL-1/comment", Q{{"expand", "renderedBody,properties.sd.public.comment"}}});
 
         answerAll({201, kComment});
         const auto added = run(comments.addAComment(true, "TRL-1", "Looks good", "CommentsBloc", "Administrators")).value;
         ASSERT_TRUE(added && *added);
-        EXPECT_EQ((*added)->at("id"), "10000");
+        EXPECT_EQ((*added)->id, QStringLiteral("10000"));
+        EXPECT_EQ((*added)->body, QStringLiteral("Looks good"));
         expectSent({"POST", "/rest/api/2/issue/TRL-1/comment", {},
                     parse(R"({"body":"Looks good\n\n {color:#172b4d}Fred{color}",
                     "properties":[{"key":"sd.public.comment","value":{"internal":true}}],
@@ -131,6 +136,21 @@ TEST_F(CommentsApiCallsTest, FailuresGiveTheirTexts)
     site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
     EXPECT_EQ(run(comments.addAComment(false, "TRL-1", "x")).thrown, QStringLiteral("Failed to add Comment."));
     EXPECT_TRUE(run(comments.getAllVisibility("TRL-1")).thrown);
+}
+
+TEST_F(CommentsApiCallsTest, VisibilityIsReadFromTheBodyWhateverTheStatus)
+{
+    answerAll({403, R"({"roles":[{"id":10001,"name":"Developers"}]})"});
+    const auto refused = run(comments.getAllVisibility("TRL-1"));
+    ASSERT_TRUE(refused.value) << refused.thrown.value_or(QString()).toStdString();
+    ASSERT_EQ(refused.value->size(), 1);
+    EXPECT_EQ(refused.value->at(0).name, QStringLiteral("Developers"));
+    expectSent({"GET", "/rest/projectconfig/latest/roles/TRL", {}});
+
+    answerAll({403, R"({"errorMessages":["You cannot administer this project."],"errors":{}})"});
+    const auto noRoles = run(comments.getAllVisibility("TRL-1")).thrown;
+    ASSERT_TRUE(noRoles);
+    EXPECT_TRUE(noRoles->startsWith(QStringLiteral("Error "))) << noRoles->toStdString();
 }
 
 TEST_F(CommentsApiCallsTest, ValuesReachJiraAsTyped)

@@ -225,10 +225,26 @@ TEST_F(CreateApiCallsTest, AnswersAreWrappedIntoCreateMetaRecords)
     const auto types = await(requestTypes.getCloudRequestTypesNew());
     ASSERT_TRUE(types && types->hasValue());
     ASSERT_EQ(types->value().size(), 1);
-    EXPECT_EQ(types->value().first().at("name"), "Get IT help");
+    EXPECT_EQ(types->value().first().name, QStringLiteral("Get IT help"));
+    EXPECT_EQ(types->value().first().id, 25);
     const auto values = await(requestTypes.getCloudRequestTypes());
     ASSERT_TRUE(values && *values);
     EXPECT_EQ((*values)->as_array().size(), 1u);
+
+    setCloud(false);
+    const auto offered = await(requestTypes.getDCRequestTypes("10001"));
+    ASSERT_TRUE(offered && offered->hasValue()) << offered->error().message.toStdString();
+    ASSERT_EQ(offered->value().validRequestTypes.size(), 1);
+    const model::RequestType &help = offered->value().validRequestTypes.at(0);
+    EXPECT_EQ(help.id, 25);
+    EXPECT_EQ(help.key, QStringLiteral("itHelp"));
+    EXPECT_EQ(help.icon, 10500);
+    EXPECT_EQ(help.descriptionHtml, QStringLiteral("<p>Get assistance for general IT problems</p>"));
+    // A request type of the wrong shape fails the whole list.
+    on(*site, QStringLiteral("/rest/servicedesk/1/servicedesk/request/edit/10001/request-types"),
+       Reply{200, R"({"validRequestTypes":[{"id":"twenty-five"}]})"});
+    const auto mistyped = await(requestTypes.getDCRequestTypes("10001"));
+    ASSERT_TRUE(mistyped && mistyped->isError());
 }
 
 TEST_F(CreateApiCallsTest, CreationSucceedsOnEvery2xxAndReportsFieldErrors)

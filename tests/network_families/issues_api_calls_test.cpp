@@ -36,6 +36,13 @@ public:
     RemoteLinksApiCalls links{api};
 };
 
+model::JiraAttachedForm formWithId(const char *id)
+{
+    model::JiraAttachedForm form;
+    form.id = QString::fromUtf8(id);
+    return form;
+}
+
 constexpr const char *defaultFields =
     R"(["reporter","attachment","id","key","duedate","summary","assignee","status","created","comment","issuetype","priority","watches","resolution","votes","project"])";
 
@@ -93,10 +100,10 @@ TEST_F(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          "&updateHistory=true&properties=*all"},
         {"forms", [](auto &t) { await(t.details->getIssueJiraAttacedForms("c-1", "10001")); }, "GET",
          "/gateway/jira/forms/cloud/c-1/issue/10001/form", "/gateway/jira/forms/cloud/c-1/issue/10001/form"},
-        {"form", [](auto &t) { await(t.details->getIssueJiraAttacedFormDetails("c-1", {{"id", "f-9"}}, "10001")); },
+        {"form", [](auto &t) { await(t.details->getIssueJiraAttacedFormDetails("c-1", formWithId("f-9"), "10001")); },
          "GET", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9", "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9"},
         {"form attachments",
-         [](auto &t) { await(t.details->getIssueJiraAttacedFormAttachments("c-1", {{"id", "f-9"}}, "10001")); }, "GET",
+         [](auto &t) { await(t.details->getIssueJiraAttacedFormAttachments("c-1", formWithId("f-9"), "10001")); }, "GET",
          "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/attachment",
          "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9/attachment"},
         {"edit form", [](auto &t) { await(t.details->editJiraAttachedForm({{"answers", {{"1", 2}}}}, "c-1", "f-9", "10001")); },
@@ -275,14 +282,61 @@ TEST_F(IssuesApiCallsTest, SortingIsDataCenterOnly)
     EXPECT_TRUE(site->requests().isEmpty());
 
     setCloud(false);
-    on(*site, QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
-       Reply{200, R"({"tabs":[{"name":"Field Tab","fields":["summary","description"]}]})"});
     const auto sorting = await(details->getIssueSorting("TRL-1"));
-    ASSERT_TRUE(sorting && sorting->hasValue());
+    ASSERT_TRUE(sorting && sorting->hasValue()) << sorting->error().message.toStdString();
+    EXPECT_EQ(sorting->value().data, (QList<QString>{"summary", "customfield_10010", "assignee"}));
     const auto request = lastSiteRequest();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(decodedTarget(request), "/plugins/servlet/trelliq/viewissuefields?issueKey=TRL-1&screenType=view");
     EXPECT_TRUE(request.body.isEmpty());
+
+    // An order that is no list of field ids is an error, not an empty order.
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/viewissuefields"), Reply{200, R"({"data":"summary"})"});
+    const auto odd = await(details->getIssueSorting("TRL-1"));
+    ASSERT_TRUE(odd && odd->isError());
+    EXPECT_EQ(odd->error().statusCode, 500);
+}
+
+TEST_F(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
+{
+    setCloud(true);
+    const auto forms = await(details->getIssueJiraAttacedForms("c-1", "10001"));
+    ASSERT_TRUE(forms && forms->hasValue()) << forms->error().message.toStdString();
+    ASSERT_EQ(forms->value().size(), 1);
+    const model::JiraAttachedForm &form = forms->value().at(0);
+    EXPECT_EQ(form.name, QStringLiteral("Onboarding"));
+    EXPECT_EQ(form.submitted, true);
+    ASSERT_TRUE(form.formTemplate);
+    EXPECT_EQ(form.formTemplate->id, QStringLiteral("t-1"));
+
+    const auto details9 = await(details->getIssueJiraAttacedFormDetails("c-1", form, "10001"));
+    ASSERT_TRUE(details9 && details9->hasValue()) << details9->error().message.toStdString();
+    EXPECT_EQ(decodedTarget(lastSiteRequest()), "/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9");
+    const model::JiraAttachedFormDetails &filled = details9->value();
+    EXPECT_EQ(filled.id, QStringLiteral("f-9"));
+    ASSERT_TRUE(filled.updated);
+    ASSERT_TRUE(filled.design && filled.design->questions);
+    EXPECT_EQ(filled.design->questions->size(), 2);
+    ASSERT_TRUE(filled.state && filled.state->answers);
+    EXPECT_EQ(filled.state->answers->at(0).second.text, QStringLiteral("Mia Krystof"));
+
+    const auto files = await(details->getIssueJiraAttacedFormAttachments("c-1", form, "10001"));
+    ASSERT_TRUE(files && files->hasValue()) << files->error().message.toStdString();
+    ASSERT_TRUE(files->value().fields);
+    ASSERT_EQ(files->value().fields->size(), 1);
+    EXPECT_EQ(files->value().fields->at(0).first, QStringLiteral("3"));
+    ASSERT_EQ(files->value().fields->at(0).second.size(), 1);
+    EXPECT_EQ(files->value().fields->at(0).second.at(0).name, QStringLiteral("contract.pdf"));
+    EXPECT_EQ(files->value().fields->at(0).second.at(0).size, 20480);
+
+    // A list entry that is no form fails the list; the gateway's refusal is the error side.
+    on(*site, QStringLiteral("/gateway/jira/forms/cloud/c-1/issue/10001/form"), Reply{200, R"([{"id":"f-1"},"x"])"});
+    const auto broken = await(details->getIssueJiraAttacedForms("c-1", "10001"));
+    ASSERT_TRUE(broken && broken->isError());
+    on(*site, QStringLiteral("/gateway/jira/forms/cloud/c-1/issue/10001/form/f-9"),
+       Reply{403, R"({"errorMessages":["Forms are not enabled"]})"});
+    const auto refused = await(details->getIssueJiraAttacedFormDetails("c-1", form, "10001"));
+    ASSERT_TRUE(refused && refused->isError());
 }
 
 TEST_F(IssuesApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)

@@ -42,7 +42,10 @@ TEST_F(JiraRepositoriesTest, IssueTypesKeepTheFirstOfEachName)
         on(*site, QStringLiteral("/rest/api/2/issuetype"), Reply{200, c.types});
         const auto kept = await(repositories.getAdvancedSearchType());
         ASSERT_TRUE(kept && *kept);
-        EXPECT_EQ(boost::json::value(**kept), parse(c.kept));
+        boost::json::array keptJson;
+        for (const auto &type : **kept)
+            keptJson.push_back(boost::json::object{{"id", type.id->toStdString()}, {"name", type.name->toStdString()}});
+        EXPECT_EQ(boost::json::value(keptJson), parse(c.kept));
         EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/issuetype"));
     }
 }
@@ -53,6 +56,7 @@ TEST_F(JiraRepositoriesTest, EditForwardsItsArgumentsInTheFamilysOrder)
        Reply{200, R"({"id":"10010","body":"Fixed","self":"s"})"});
     const auto edited = await(repositories.editComment("TRL-1", "10010", "Fixed", false, "Developers"));
     ASSERT_TRUE(edited && *edited);
+    EXPECT_EQ((*edited)->id, QStringLiteral("10010"));
     const auto request = lastSiteRequest();
     EXPECT_EQ(request.method, "PUT");
     EXPECT_EQ(request.path, QStringLiteral("/rest/api/2/issue/TRL-1/comment/10010"));

@@ -272,7 +272,54 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     EXPECT_EQ(sorters->value().at(1).clauseNames, QStringList({"cf[10000]", "Team"}));
     const auto ordering = await(advanced.getAdvancedSearchByOrder());
     ASSERT_TRUE(ordering && ordering->has_value());
-    EXPECT_EQ((*ordering)->size(), 2u);
+    ASSERT_EQ((*ordering)->size(), 2);
+    const auto &summary = (*ordering)->at(0);
+    EXPECT_EQ(summary.orderable, true);
+    EXPECT_EQ(summary.clauseNames, QList<QString>{"summary"});
+    ASSERT_TRUE(summary.schema);
+    EXPECT_EQ(summary.schema->system, QStringLiteral("summary"));
+    EXPECT_FALSE((*ordering)->at(1).orderable);
+
+    on(*site, QStringLiteral("/rest/api/2/project"),
+       Reply{200, R"([{"expand":"description,lead,issueTypes,url,projectKeys,permissions,insight",
+                      "self":"https://jira/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
+                      "avatarUrls":{"48x48":"https://jira/a/48","24x24":"https://jira/a/24","16x16":"https://jira/a/16",
+                      "32x32":"https://jira/a/32"},"projectCategory":{"self":"https://jira/rest/api/2/projectCategory/10000",
+                      "id":"10000","name":"Apps","description":"Mobile apps"},"projectTypeKey":"software","archived":false}])"});
+    const auto projects = await(advanced.getAdvancedSearchProject());
+    ASSERT_TRUE(projects && projects->has_value());
+    ASSERT_EQ((*projects)->size(), 1);
+    const auto &project = (*projects)->at(0);
+    EXPECT_EQ(project.key, QStringLiteral("TRL"));
+    ASSERT_TRUE(project.avatarUrls && project.projectCategory);
+    EXPECT_EQ(project.avatarUrls->x16, QStringLiteral("https://jira/a/16"));
+    EXPECT_EQ(project.projectCategory->name, QStringLiteral("Apps"));
+    EXPECT_FALSE(project.disabled);
+
+    on(*site, QStringLiteral("/rest/api/2/issuetype"),
+       Reply{200, R"([{"self":"https://jira/rest/api/2/issuetype/3","id":"3","description":"A task that needs to be done.",
+                      "iconUrl":"https://jira/i/task.png","name":"Task","untranslatedName":"Task","subtask":false,
+                      "avatarId":10318,"hierarchyLevel":0}])"});
+    const auto types = await(advanced.getAdvancedSearchType());
+    ASSERT_TRUE(types && types->has_value());
+    ASSERT_EQ((*types)->size(), 1);
+    EXPECT_EQ((*types)->at(0).avatarId, 10318);
+    EXPECT_EQ((*types)->at(0).subtask, false);
+
+    on(*site, QStringLiteral("/rest/api/2/status"),
+       Reply{200, R"([{"self":"https://jira/rest/api/2/status/10000","description":"","iconUrl":"https://jira/","name":"To Do",
+                      "untranslatedName":"To Do","id":"10000","statusCategory":{"self":"https://jira/rest/api/2/statuscategory/2",
+                      "id":2,"key":"new","colorName":"blue-gray","name":"To Do"}},{"name":"Legacy","id":"1"}])"});
+    const auto statuses = await(advanced.getAdvancedSearchStatus());
+    ASSERT_TRUE(statuses && statuses->has_value());
+    ASSERT_EQ((*statuses)->size(), 2);
+    ASSERT_TRUE((*statuses)->at(0).statusCategory);
+    EXPECT_EQ((*statuses)->at(0).statusCategory->id, 2);
+    EXPECT_EQ((*statuses)->at(0).statusCategory->colorName, QStringLiteral("blue-gray"));
+    EXPECT_FALSE((*statuses)->at(1).statusCategory);
+    on(*site, QStringLiteral("/rest/api/2/status"), Reply{200, R"([{"name":"To Do","statusCategory":{"id":"2"}}])"});
+    const QString mistypedStatus = await(failureOf(advanced.getAdvancedSearchStatus())).value_or(QString());
+    EXPECT_TRUE(mistypedStatus.startsWith(QStringLiteral("Error "))) << mistypedStatus.toStdString();
 
     on(*site, QStringLiteral("/rest/api/2/status"), Reply{200, R"({"not":"a list"})"});
     const QString notAList = await(failureOf(advanced.getAdvancedSearchStatus())).value_or(QString());
@@ -283,14 +330,35 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
                       "issues":[{"key":"TRL-3","keyHtml":"TRL-3","summary":"Login","summaryText":"Login"}]}]})"});
     const auto picked = await(picker.getIssuePicker("TRL-1", "log"));
     ASSERT_TRUE(picked && picked->hasValue());
-    EXPECT_EQ(picked->value().at_pointer("/sections/0/issues/0/key"), "TRL-3");
+    ASSERT_EQ(picked->value().sections.size(), 1);
+    const model::IssuePickerSection &section = picked->value().sections.at(0);
+    EXPECT_EQ(section.id, QStringLiteral("hs"));
+    EXPECT_EQ(section.sub, QStringLiteral("Showing 1 of 1"));
+    ASSERT_EQ(section.issues.size(), 1);
+    EXPECT_EQ(section.issues.at(0).key, QStringLiteral("TRL-3"));
+    EXPECT_EQ(section.issues.at(0).summaryText, QStringLiteral("Login"));
+    on(*site, QStringLiteral("/rest/api/2/issue/picker"), Reply{200, R"({"sections":[{"issues":[{"key":3}]}]})"});
+    const auto mistyped = await(picker.getIssuePicker("TRL-1", "log"));
+    ASSERT_TRUE(mistyped && mistyped->isError());
 
     on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata"),
        Reply{200, R"j({"visibleFieldNames":[{"value":"assignee","displayName":"assignee"}],
                       "visibleFunctionNames":[{"value":"currentUser()"}],"jqlReservedWords":["and"]})j"});
     const auto data = await(autocomplete.getFilterSearch());
     ASSERT_TRUE(data && data->has_value());
-    EXPECT_EQ((*data)->at_pointer("/jqlReservedWords/0"), "and");
+    EXPECT_EQ((*data)->jqlReservedWords, QList<QString>{"and"});
+    ASSERT_EQ((*data)->visibleFieldNames.size(), 1);
+    EXPECT_EQ((*data)->visibleFieldNames.at(0).value, QStringLiteral("assignee"));
+    ASSERT_TRUE((*data)->visibleFunctionNames);
+    EXPECT_EQ((*data)->visibleFunctionNames->at(0).value, QStringLiteral("currentUser()"));
+
+    on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
+       Reply{200, R"({"results":[{"value":"mobile","displayName":"<b>mob</b>ile"}]})"});
+    const auto suggestions = await(autocomplete.otherFieldResponse("labels"));
+    ASSERT_TRUE(suggestions && suggestions->has_value());
+    ASSERT_TRUE((*suggestions)->results);
+    ASSERT_EQ((*suggestions)->results->size(), 1);
+    EXPECT_EQ((*suggestions)->results->at(0).displayName, QStringLiteral("<b>mob</b>ile"));
     on(*site, QStringLiteral("/rest/api/2/jql/autocompletedata"), Reply{200, R"(["a list"])"});
     const QString shortText = await(failureOf(autocomplete.getFilterSearch())).value_or(QString());
     EXPECT_EQ(shortText, QStringLiteral("Error, Try Again"));
@@ -301,10 +369,64 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     ASSERT_TRUE(options && *options);
     EXPECT_EQ((*options)->at("total"), 1);
     on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-       Reply{200, R"([{"fieldId":"customfield_1","editable":true}])"});
+       Reply{200, R"([{"customFieldId":"customfield_1","isMultiple":true,"hasUserInputDependency":false,
+                      "logLevel":"ERROR","directParentIds":["customfield_2",10300],
+                      "widgetConfiguration":{"widgetType":"SELECT","nbColumns":2,"columnSizes":[50,50],
+                      "i18n":{"noResultsText":"No results","pleaseSelectText":"Select"}}}])"});
     const auto configuration = await(addOns.getConfiguration({"customfield_1"}));
     ASSERT_TRUE(configuration && configuration->has_value());
-    EXPECT_EQ((*configuration)->at(0).at("fieldId"), "customfield_1");
+    ASSERT_EQ((*configuration)->size(), 1);
+    const auto &first = (*configuration)->at(0);
+    EXPECT_EQ(first.customFieldId, QStringLiteral("customfield_1"));
+    EXPECT_EQ(first.isMultiple, true);
+    EXPECT_EQ(first.directParentIds, (QList<QString>{"customfield_2", "10300"}));
+    ASSERT_TRUE(first.widgetConfiguration);
+    EXPECT_EQ(first.widgetConfiguration->widgetType, QStringLiteral("SELECT"));
+    EXPECT_EQ(first.widgetConfiguration->nbColumns, 2);
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
+       Reply{200, R"([{"customFieldId":"customfield_1","isMultiple":"yes"}])"});
+    // Without an error callback the failed reading is the call's failure.
+    const QString misread = await(failureOf(addOns.getConfiguration({"customfield_1"}))).value_or(QString());
+    EXPECT_FALSE(misread.isEmpty()) << "a configuration of the wrong shape must not read as one";
+
+    // The fake site's Assets object, as an issue field shows it (Cloud writes the ids as texts).
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
+        setCloud(cloud);
+        const auto object = await(addOns.getInsightNew("88", "ITSM-88", "ws-1"));
+        ASSERT_TRUE(object && object->hasValue()) << object->error().message.toStdString();
+        EXPECT_EQ(object->value().id, 88);
+        EXPECT_EQ(object->value().objectKey, QStringLiteral("ITSM-88"));
+        ASSERT_TRUE(object->value().objectType && object->value().objectType->icon);
+        EXPECT_EQ(object->value().objectType->icon->url48, QStringLiteral("/icons/laptop.png"));
+        ASSERT_EQ(object->value().attributes.size(), 1);
+        ASSERT_TRUE(object->value().attributes.at(0).objectAttributeValues);
+        EXPECT_EQ(object->value().attributes.at(0).objectAttributeValues->value, QStringLiteral("Laptop 88"));
+    }
+    on(*site, QStringLiteral("/rest/insight/1.0/object/ITSM-88"), Reply{200, R"({"id":88,"hasAvatar":"no"})"});
+    setCloud(false);
+    const auto odd = await(addOns.getInsightNew("88", "ITSM-88", "ws-1"));
+    ASSERT_TRUE(odd && odd->isError());
+}
+
+TEST_F(SearchApiCallsTest, TheDemoSitesAnswersReadIntoTheirRecords)
+{
+    const auto data = await(autocomplete.getFilterSearch());
+    ASSERT_TRUE(data && data->has_value());
+    ASSERT_EQ((*data)->visibleFieldNames.size(), 1);
+    EXPECT_EQ((*data)->visibleFieldNames.at(0).operators->size(), 6);
+    const auto suggestions = await(autocomplete.otherFieldResponse("component"));
+    ASSERT_TRUE(suggestions && suggestions->has_value() && (*suggestions)->results);
+    EXPECT_EQ((*suggestions)->results->at(0).value, QStringLiteral("ActiveObjects"));
+    const auto configurations = await(addOns.getConfiguration({"customfield_10200"}));
+    ASSERT_TRUE(configurations && configurations->has_value());
+    ASSERT_EQ((*configurations)->size(), 1);
+    ASSERT_TRUE((*configurations)->at(0).widgetConfiguration);
+    EXPECT_EQ((*configurations)->at(0).widgetConfiguration->widgetType, QStringLiteral("AUTOCOMPLETE"));
+    const auto picked = await(picker.getIssuePicker("TRL-1", "sign"));
+    ASSERT_TRUE(picked && picked->hasValue());
+    ASSERT_EQ(picked->value().sections.size(), 1);
+    EXPECT_EQ(picked->value().sections.at(0).issues.at(0).key, QStringLiteral("TRL-2"));
 }
 
 TEST_F(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)

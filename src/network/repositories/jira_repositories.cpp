@@ -1,7 +1,6 @@
 #include "network/repositories/jira_repositories.h"
 
 #include "network/extensions/comments/comments_api_calls.h"
-#include "network/extensions/json_body.h"
 #include "network/extensions/profile/profile_api_calls.h"
 #include "network/extensions/search/advanced_search_api_calls.h"
 
@@ -17,39 +16,36 @@ JiraRepositories::JiraRepositories(CommentsApiCalls &comments, AdvancedSearchApi
 {
 }
 
-boost::json::array JiraRepositories::firstOfEachName(const boost::json::array &issueTypes)
+QList<model::advanced_search::AdvancedSearchType> JiraRepositories::firstOfEachName(
+    const QList<model::advanced_search::AdvancedSearchType> &issueTypes)
 {
-    boost::json::array kept;
+    QList<model::advanced_search::AdvancedSearchType> kept;
     QSet<QString> names;
     for (const auto &type : issueTypes) {
-        const auto *name = JsonBody::member(type, "name");
         // A type without a name has nothing to be a duplicate of.
-        if (name && name->is_string()) {
-            const QString text = JsonBody::text(*name);
-            if (names.contains(text))
+        if (type.name) {
+            if (names.contains(*type.name))
                 continue;
-            names.insert(text);
+            names.insert(*type.name);
         }
-        kept.push_back(type);
+        kept.append(type);
     }
     return kept;
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAllComments(QString issueKey)
+QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> JiraRepositories::getAllComments(QString issueKey)
 {
     return m_comments.getAllComments(std::move(issueKey));
 }
 
-QCoro::Task<std::optional<boost::json::value>> JiraRepositories::addAComment(QString issueKey, QString text,
-                                                                             std::optional<bool> internal,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> JiraRepositories::addAComment(
+    QString issueKey, QString text, std::optional<bool> internal, QString visibility)
 {
     return m_comments.addAComment(internal, std::move(issueKey), std::move(text), QString(), std::move(visibility));
 }
 
-QCoro::Task<std::optional<boost::json::value>> JiraRepositories::editComment(QString issueKey, QString commentId,
-                                                                             QString text, std::optional<bool> internal,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> JiraRepositories::editComment(
+    QString issueKey, QString commentId, QString text, std::optional<bool> internal, QString visibility)
 {
     return m_comments.editComment(std::move(commentId), internal, std::move(issueKey), std::move(text),
                                   std::move(visibility));
@@ -65,17 +61,20 @@ QCoro::Task<QList<model::RolesModel>> JiraRepositories::getAllVisibility(QString
     return m_comments.getAllVisibility(std::move(issueKey));
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchByOrder()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>>
+JiraRepositories::getAdvancedSearchByOrder()
 {
     return m_advancedSearch.getAdvancedSearchByOrder();
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchStatus()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>>
+JiraRepositories::getAdvancedSearchStatus()
 {
     return m_advancedSearch.getAdvancedSearchStatus();
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchType()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>>
+JiraRepositories::getAdvancedSearchType()
 {
     auto types = co_await m_advancedSearch.getAdvancedSearchType();
     if (!types)
@@ -83,7 +82,8 @@ QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSear
     co_return firstOfEachName(*types);
 }
 
-QCoro::Task<std::optional<boost::json::array>> JiraRepositories::getAdvancedSearchProject()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>>
+JiraRepositories::getAdvancedSearchProject()
 {
     return m_advancedSearch.getAdvancedSearchProject();
 }

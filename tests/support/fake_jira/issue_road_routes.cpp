@@ -75,7 +75,10 @@ void IssueRoadRoutes::install(FakeJira &jira)
     serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
           R"({"options":[{"key":"1","value":"Acme Corp"},{"key":"2","value":"Globex"}],"total":2})");
     serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-          R"([{"fieldId":"customfield_10200","editable":true,"multiple":false,"autocomplete":true}])");
+          R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
+          "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],
+          "widgetConfiguration":{"widgetType":"AUTOCOMPLETE","minChars":1,"maxSuggestions":20,"nbColumns":1,
+          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}}])");
 
     // Reading and editing one issue.
     serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);
@@ -113,12 +116,31 @@ void IssueRoadRoutes::install(FakeJira &jira)
     serve(jira, "POST", QStringLiteral("/rest/api/2/issue"),
           R"({"id":"10050","key":"TRL-50","self":"/rest/api/2/issue/10050"})", 201);
 
+    // The add-on's field order of the issue view (Data Center).
+    serve(jira, "POST", QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
+          R"({"data":["summary","customfield_10010","assignee"]})");
+
+    // Jira forms of Cloud issues, on the API gateway.
+    const QString forms = QStringLiteral("/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form");
+    serve(jira, "GET", forms, R"([{"id":"f-9","formTemplate":{"id":"t-1"},"internal":false,"submitted":true,
+        "lock":false,"name":"Onboarding","updated":"2026-03-05T10:15:30.123Z"}])");
+    serve(jira, "GET", forms + QStringLiteral("/{form}"), R"({"id":"f-9","updated":"2026-03-05T10:15:30.123Z",
+        "design":{"settings":{"templateId":"t-1","name":"Onboarding","submit":{"lock":false,"pdf":false}},
+        "layout":[{"version":1,"type":"doc","content":[{"type":"paragraph","content":[{"type":"text","text":"Welcome"}]}]}],
+        "conditions":{},"sections":{},"questions":{"1":{"type":"ts","label":"Name","validation":{"rq":true}},
+        "3":{"type":"at","label":"Contract"}}},
+        "state":{"visibility":"e","status":"s","answers":{"1":{"text":"Mia Krystof"},"3":{"files":[{"id":"b1c"}]}}}})");
+    serve(jira, "GET", forms + QStringLiteral("/{form}/attachment"), R"({"fields":{"3":[{"attachmentId":10040,
+        "creationDate":1772705730123,"id":"b1c","name":"contract.pdf","size":20480,"type":"application/pdf"}]}})");
+
     // Service-desk request types.
     serve(jira, "GET", QStringLiteral("/rest/servicedeskapi/requesttype"), R"({"size":1,"start":0,"limit":50,
         "isLastPage":true,"values":[{"id":"25","name":"Get IT help","description":"Get assistance for general IT problems",
         "serviceDeskId":"2","groupIds":["12"],"icon":{"id":"10090"}}]})");
     serve(jira, "GET", QStringLiteral("/rest/servicedesk/1/servicedesk/request/edit/{id}/request-types"),
-          R"({"requestTypes":[{"id":25,"name":"Get IT help","portalId":2}],"currentRequestTypeId":25})");
+          R"({"validRequestTypes":[{"id":25,"key":"itHelp","name":"Get IT help","icon":10500,
+          "descriptionHtml":"<p>Get assistance for general IT problems</p>","cvId":3,"portalId":2,"portalKey":"it",
+          "projectId":10000,"issueType":10002,"issueTypeName":"IT Help"}],"currentRequestTypeId":25})");
     // The issue's customer request after the switch, in the service desk's request shape.
     serve(jira, "POST", QStringLiteral("/rest/servicedesk/1/servicedesk/request/{id}/request-types"),
           R"({"issueId":"10001","issueKey":"SD-1","requestTypeId":"25","serviceDeskId":"2",

@@ -31,13 +31,14 @@ QCoro::Task<std::optional<QList<model::IssueLinkTypeResponse>>> IssueLinksApiCal
     CallOptions<Entries> options;
     options.className = QStringLiteral("LinkedIssueIntegration");
     options.onErrorCallbackFunction = [](const ApiFailure &) { return Entries{}; };
+    // Callbacks are built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const SuccessCallback<Entries> onSuccess = [](const ApiResponse &response) {
+        return model::IssueLinkTypeResponse::fromLinkTypes(
+            model::IssueLinkTypesResponse::fromJson(response.bodyValue()).issueLinkTypes);
+    };
     co_return co_await m_api.get<Entries>(
         getStringPresentation(IssueLinksEndpoints::getIssueLinkTypes, m_api.currentBaseUrl()),
-        [](const ApiResponse &response) {
-            return model::IssueLinkTypeResponse::fromLinkTypes(
-                model::IssueLinkTypesResponse::fromJson(response.bodyValue()).issueLinkTypes);
-        },
-        std::move(options));
+        onSuccess, std::move(options));
 }
 
 QCoro::Task<Result<model::IssueLinkTypesResponse>> IssueLinksApiCalls::getIssueLinkTypes()
@@ -58,17 +59,20 @@ QCoro::Task<std::optional<QVariant>> IssueLinksApiCalls::linkIssues(boost::json:
     options.data = boost::json::value(linkBody(id ? *id : boost::json::value(nullptr),
                                                inward && inward->is_bool() && inward->get_bool(), otherIssueKey,
                                                thisIssueKey));
+    const ErrorCallback<QVariant> onError = [](const ApiFailure &failure) -> QVariant {
+        const auto body = failure.response ? failure.response->bodyValue() : boost::json::value(nullptr);
+        const auto *messages = JsonBody::member(body, "errorMessages");
+        if (!messages || !messages->is_array())
+            throw ApiException(QStringLiteral("Error ") + failure.text());
+        const auto &list = messages->get_array();
+        return list.empty() ? QString() : JsonBody::text(list.front());
+    };
+    const SuccessCallback<QVariant> onSuccess = [](const ApiResponse &response) {
+        return QVariant(response.statusCode.value_or(0));
+    };
     co_return co_await m_api.post<QVariant>(
         getStringPresentation(IssueLinksEndpoints::addIssueLink, m_api.currentBaseUrl()),
-        [](const ApiFailure &failure) -> QVariant {
-            const auto body = failure.response ? failure.response->bodyValue() : boost::json::value(nullptr);
-            const auto *messages = JsonBody::member(body, "errorMessages");
-            if (!messages || !messages->is_array())
-                throw ApiException(QStringLiteral("Error ") + failure.text());
-            const auto &list = messages->get_array();
-            return list.empty() ? QString() : JsonBody::text(list.front());
-        },
-        [](const ApiResponse &response) { return QVariant(response.statusCode.value_or(0)); }, std::move(options));
+        onError, onSuccess, std::move(options));
 }
 
 QCoro::Task<Result<Nothing>> IssueLinksApiCalls::linkIssue(model::IssueLinkType linkType, QString otherIssueKey,

@@ -1,5 +1,6 @@
 #include "network/extensions/comments/comments_api_calls.h"
 
+#include "model/json_reader.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/comments/comments_endpoints.h"
 #include "network/extensions/environment_type.h"
@@ -23,12 +24,18 @@ ErrorCallback<R> failingWith(QString text)
     return [text](const ApiFailure &) -> R { throw ApiException(text); };
 }
 
-boost::json::value commentOf(const ApiResponse &response)
+/// The answer of a call, also when it was refused; nullptr when none came.
+const ApiResponse *answerOf(const ResponseOrFailure &outcome)
 {
-    const auto body = response.bodyValue();
-    if (!body.is_object())
-        throw std::runtime_error("the comment is not a JSON object");
-    return body;
+    if (const auto *answer = std::get_if<ApiResponse>(&outcome))
+        return answer;
+    const auto &failure = std::get<ApiFailure>(outcome);
+    return failure.response ? &*failure.response : nullptr;
+}
+
+model::comment_list::CommentList commentOf(const ApiResponse &response)
+{
+    return model::comment_list::CommentList::fromJson(response.bodyValue());
 }
 } // namespace
 
@@ -56,26 +63,29 @@ boost::json::object CommentsApiCalls::commentBody(const QString &text, const std
     return body;
 }
 
-QCoro::Task<std::optional<boost::json::array>> CommentsApiCalls::getAllComments(QString issueKey)
+QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> CommentsApiCalls::getAllComments(QString issueKey)
 {
-    CallOptions<boost::json::array> options;
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::array {
+    using Comments = QList<model::comment_list::CommentList>;
+    CallOptions<Comments> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> Comments {
         throw ApiException(QStringLiteral("Error ") + failure.text());
     };
-    co_return co_await m_api.get<boost::json::array>(
-        url(m_api, CommentsEndpoints::getComments, issueKey),
-        [](const ApiResponse &response) { return JsonBody::array(response.bodyValue(), "comments"); },
-        std::move(options));
+    // Callbacks are built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const SuccessCallback<Comments> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        return model::JsonReader(body, "comment page").list<model::comment_list::CommentList>("comments");
+    };
+    co_return co_await m_api.get<Comments>(url(m_api, CommentsEndpoints::getComments, issueKey), onSuccess,
+                                           std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std::optional<bool> internal,
-                                                                             QString issueKey, QString text,
-                                                                             QString className, QString value)
+QCoro::Task<std::optional<model::comment_list::CommentList>> CommentsApiCalls::addAComment(
+    std::optional<bool> internal, QString issueKey, QString text, QString className, QString value)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<model::comment_list::CommentList> options;
     options.className = std::move(className);
     options.data = boost::json::value(commentBody(text, m_signature ? m_signature() : QString(), internal, value));
-    const auto onError = [](const ApiFailure &failure) -> boost::json::value {
+    const auto onError = [](const ApiFailure &failure) -> model::comment_list::CommentList {
         if (failure.kind == ApiFailure::Kind::Response && failure.response) {
             const auto body = failure.response->bodyValue();
             const auto *errors = JsonBody::member(body, "errors");
@@ -87,22 +97,21 @@ QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::addAComment(std
         // A rejected post is a failure the caller must see, never an empty result.
         throw ApiException(QStringLiteral("Failed to add Comment."));
     };
-    co_return co_await m_api.post<boost::json::value>(url(m_api, CommentsEndpoints::addComment, issueKey), onError,
-                                                      &commentOf, std::move(options));
+    co_return co_await m_api.post<model::comment_list::CommentList>(url(m_api, CommentsEndpoints::addComment, issueKey),
+                                                                    onError, &commentOf, std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::value>> CommentsApiCalls::editComment(QString commentId,
-                                                                             std::optional<bool> internal,
-                                                                             QString issueKey, QString text,
-                                                                             QString visibility)
+QCoro::Task<std::optional<model::comment_list::CommentList>> CommentsApiCalls::editComment(
+    QString commentId, std::optional<bool> internal, QString issueKey, QString text, QString visibility)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<model::comment_list::CommentList> options;
     options.data = boost::json::value(commentBody(text, std::nullopt, internal, visibility));
     options.onSuccessCallbackFunction = &commentOf;
-    options.onErrorCallbackFunction = failingWith<boost::json::value>(QStringLiteral("Failed to update Comment."));
+    options.onErrorCallbackFunction =
+        failingWith<model::comment_list::CommentList>(QStringLiteral("Failed to update Comment."));
     // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
     const QString target = url(m_api, CommentsEndpoints::editComment, issueKey, {std::move(commentId), {}});
-    co_return co_await m_api.put<boost::json::value>(target, std::move(options));
+    co_return co_await m_api.put<model::comment_list::CommentList>(target, std::move(options));
 }
 
 QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString commentId, QString issueKey)
@@ -114,39 +123,50 @@ QCoro::Task<std::optional<bool>> CommentsApiCalls::deleteComment(QString comment
     co_return co_await m_api.deleteRequest<bool>(target, std::move(options));
 }
 
+QCoro::Task<std::optional<ResponseOrFailure>> CommentsApiCalls::anyAnswer(QString target)
+{
+    // Both callbacks hand over what they are given, so a refused answer comes back with its body.
+    CallOptions<ResponseOrFailure> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
+    const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
+        return ResponseOrFailure(response);
+    };
+    co_return co_await m_api.get<ResponseOrFailure>(std::move(target), onSuccess, std::move(options));
+}
+
 QCoro::Task<QList<model::RolesModel>> CommentsApiCalls::getAllVisibility(QString issueKey)
 {
+    // The roles are read from whatever answer comes back; only a missing or unreadable list fails.
     const QString target = url(m_api, CommentsEndpoints::getAllVisibility, issueKey);
-    AnswerReader<QList<model::RolesModel>> reader = [](const boost::json::value &body) {
+    QString failure;
+    try {
+        const std::optional<ResponseOrFailure> outcome = co_await anyAnswer(target);
+        if (!outcome)
+            throw ApiException(QStringLiteral("no answer"));
+        const ApiResponse *response = answerOf(*outcome);
+        if (!response)
+            throw ApiException(std::get<ApiFailure>(*outcome).text());
+        const boost::json::value body = response->bodyValue();
         const auto *list = JsonBody::member(body, "roles");
         if (!list || !list->is_array())
             throw std::runtime_error("the answer has no roles list");
         QList<model::RolesModel> roles;
         for (const auto &role : list->get_array())
             roles.append(model::RolesModel::fromJson(role));
-        return roles;
-    };
-    auto roles = co_await m_api.getRequest<QList<model::RolesModel>>(target, std::move(reader));
-    if (roles.isError())
-        throw ApiException(QStringLiteral("Error ") + roles.error().message);
-    co_return roles.value();
+        co_return roles;
+    } catch (const ApiException &error) {
+        failure = error.text();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    throw ApiException(QStringLiteral("Error ") + failure);
 }
 
 QCoro::Task<QList<model::CannedResponse>> CommentsApiCalls::getCannedResponse(QString issueKey, QString query)
 {
-    CallOptions<ResponseOrFailure> options;
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
     const QString target = url(m_api, CommentsEndpoints::getCannedResponse, issueKey, {{}, std::move(query)});
-    const auto outcome = co_await m_api.get<ResponseOrFailure>(
-        target,
-        [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
-    std::optional<ApiResponse> response;
-    if (outcome) {
-        if (const auto *answer = std::get_if<ApiResponse>(&*outcome))
-            response = *answer;
-        else
-            response = std::get<ApiFailure>(*outcome).response;
-    }
+    const std::optional<ResponseOrFailure> outcome = co_await anyAnswer(target);
+    const ApiResponse *response = outcome ? answerOf(*outcome) : nullptr;
     const int status = response ? response->statusCode.value_or(0) : 0;
     if (status == 200 || status == 201 || status == 204) {
         QList<model::CannedResponse> responses;

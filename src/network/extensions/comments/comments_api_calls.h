@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/canned_responses/canned_response.h"
+#include "model/comment_list/comment_list.h"
 #include "model/comment_visibility/roles_model.h"
+#include "network/extensions/response_or_failure.h"
 
 #include <QList>
 #include <QString>
@@ -29,15 +31,18 @@ public:
     CommentsApiCalls(ApiService &api, SignatureSource signature);
 
     /// The comment objects of the issue.
-    QCoro::Task<std::optional<boost::json::array>> getAllComments(QString issueKey);
+    QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> getAllComments(QString issueKey);
     /// Posts a new comment with the signature; gives the new comment. Fails
     /// with the server's text for a rejected visibility level, else with
     /// "Failed to add Comment.".
-    QCoro::Task<std::optional<boost::json::value>> addAComment(std::optional<bool> internal, QString issueKey,
-                                                               QString text, QString className = {},
-                                                               QString value = {});
-    QCoro::Task<std::optional<boost::json::value>> editComment(QString commentId, std::optional<bool> internal,
-                                                               QString issueKey, QString text, QString visibility);
+    QCoro::Task<std::optional<model::comment_list::CommentList>> addAComment(std::optional<bool> internal,
+                                                                             QString issueKey, QString text,
+                                                                             QString className = {},
+                                                                             QString value = {});
+    QCoro::Task<std::optional<model::comment_list::CommentList>> editComment(QString commentId,
+                                                                             std::optional<bool> internal,
+                                                                             QString issueKey, QString text,
+                                                                             QString visibility);
     QCoro::Task<std::optional<bool>> deleteComment(QString commentId, QString issueKey);
     /// The project roles of the issue's project ("roles" entries).
     QCoro::Task<QList<model::RolesModel>> getAllVisibility(QString issueKey);
@@ -50,6 +55,9 @@ public:
                                            std::optional<bool> internal, const QString &visibility);
 
 private:
+    /// GET with both callbacks handing over what they are given.
+    QCoro::Task<std::optional<ResponseOrFailure>> anyAnswer(QString target);
+
     ApiService &m_api;
     SignatureSource m_signature;
 };

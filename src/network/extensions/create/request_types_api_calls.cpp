@@ -27,11 +27,6 @@ RequestTypesEndpointValues requestTypesOfIssue(QString issueId)
     return values;
 }
 
-boost::json::value bodyAsIs(boost::json::value &&body)
-{
-    return std::move(body);
-}
-
 boost::json::object raiseOnBehalfOfField(const QString &baseUrl)
 {
     boost::json::object field;
@@ -84,34 +79,32 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudReq
     co_return types && !types->is_null() ? types : std::nullopt;
 }
 
-QCoro::Task<Result<QList<boost::json::value>>> RequestTypesApiCalls::getCloudRequestTypesNew()
+QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::getCloudRequestTypesNew()
 {
     TypedOptions options;
     if (m_api.currentEnvironment() == EnvironmentType::cloud)
         options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
     // Cloud pages its answer ("values"); a bare list is read as it is.
-    return m_api.getRequest<QList<boost::json::value>>(
-        url(m_api, RequestTypesEndpoints::getRequestTypes),
-        [](boost::json::value &&body) {
-            const auto *values = JsonBody::member(body, "values");
-            const auto *list = values ? values->if_array() : body.if_array();
-            if (!list)
-                throw std::runtime_error("the answer holds no list of request types");
-            QList<boost::json::value> types;
-            for (const auto &type : *list) {
-                if (!type.is_object())
-                    throw std::runtime_error("a request type is not an object");
-                types.append(type);
-            }
-            return types;
-        },
-        std::move(options));
+    AnswerReader<QList<model::RequestType>> reader = [](boost::json::value &&body) {
+        const auto *values = JsonBody::member(body, "values");
+        const auto *list = values ? values->if_array() : body.if_array();
+        if (!list)
+            throw std::runtime_error("the answer holds no list of request types");
+        QList<model::RequestType> types;
+        types.reserve(qsizetype(list->size()));
+        for (const auto &type : *list)
+            types.append(model::RequestType::fromJson(type));
+        return types;
+    };
+    return m_api.getRequest<QList<model::RequestType>>(url(m_api, RequestTypesEndpoints::getRequestTypes), std::move(reader),
+                                                       std::move(options));
 }
 
-QCoro::Task<Result<boost::json::value>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)
+QCoro::Task<Result<model::RequestTypesResponse>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)
 {
-    return m_api.getRequest<boost::json::value>(url(m_api, RequestTypesEndpoints::getRequestTypes, requestTypesOfIssue(std::move(issueId))),
-                                                &bodyAsIs);
+    return m_api.getRequest<model::RequestTypesResponse>(
+        url(m_api, RequestTypesEndpoints::getRequestTypes, requestTypesOfIssue(std::move(issueId))),
+        [](boost::json::value &&body) { return model::RequestTypesResponse::fromJson(body); });
 }
 
 QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> RequestTypesApiCalls::getRequestFields(

@@ -2,6 +2,7 @@
 
 #include "model/field_meta/screen_meta_response.h"
 #include "model/service_desk/customer_request_type.h"
+#include "model/service_desk/request_types_response.h"
 #include "network/app_service/result.h"
 
 #include <QList>
@@ -25,10 +26,10 @@ public:
 
     /// The "values" list of the Cloud request types; none on failure.
     QCoro::Task<std::optional<boost::json::value>> getCloudRequestTypes();
-    /// The request types, one object each (Cloud's paged answer or a bare list).
-    QCoro::Task<Result<QList<boost::json::value>>> getCloudRequestTypesNew();
+    /// The request types (Cloud's paged answer or a bare list).
+    QCoro::Task<Result<QList<model::RequestType>>> getCloudRequestTypesNew();
     /// The request types an issue can be moved to (Data Center).
-    QCoro::Task<Result<boost::json::value>> getDCRequestTypes(QString issueId);
+    QCoro::Task<Result<model::RequestTypesResponse>> getDCRequestTypes(QString issueId);
     /// The request type's fields as a create-meta record, the raise-on-behalf-of
     /// field first when the user may raise for others.
     QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> getRequestFields(QString projectKey,

@@ -7,15 +7,9 @@
 #include <boost/json.hpp>
 
 namespace {
-boost::json::value asIs(boost::json::value &&body)
+QString formIdOf(const model::JiraAttachedForm &form)
 {
-    return std::move(body);
-}
-
-QString formIdOf(const boost::json::object &form)
-{
-    const auto *id = form.if_contains("id");
-    return id ? JsonBody::text(*id) : QString();
+    return form.id.value_or(QString());
 }
 
 TypedOptions accepting(const QString &type)
@@ -56,32 +50,40 @@ QCoro::Task<Result<model::IssuesDetailsResponse>> IssueDetailsApiCalls::getIssue
     });
 }
 
-QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueSorting(QString issueKey)
+QCoro::Task<Result<model::IssueDetailsSorting>> IssueDetailsApiCalls::getIssueSorting(QString issueKey)
 {
     if (m_api.currentEnvironment() == EnvironmentType::cloud)
         co_return ErrorDataModel{505, QStringLiteral("no sorting api for cloud instances")};
     const QString target = RestUrl(m_api.currentBaseUrl()).path(m_servletPath).path(u"viewissuefields")
                                .query(u"issueKey", issueKey).fixedQuery(u"screenType=view");
-    co_return co_await m_api.postRequest<boost::json::value>(target, &asIs);
+    const AnswerReader<model::IssueDetailsSorting> reader = [](const boost::json::value &body) {
+        return model::IssueDetailsSorting::fromJson(body);
+    };
+    co_return co_await m_api.postRequest<model::IssueDetailsSorting>(target, reader);
 }
 
-QCoro::Task<Result<QList<boost::json::value>>> IssueDetailsApiCalls::getIssueJiraAttacedForms(QString cloudId,
-                                                                                              QString issueId)
+QCoro::Task<Result<QList<model::JiraAttachedForm>>> IssueDetailsApiCalls::getIssueJiraAttacedForms(QString cloudId,
+                                                                                                    QString issueId)
 {
-    return m_api.getList<boost::json::value>(formUrl(cloudId, issueId, std::nullopt), &asIs);
+    return m_api.getList<model::JiraAttachedForm>(
+        formUrl(cloudId, issueId, std::nullopt),
+        [](boost::json::value &&form) { return model::JiraAttachedForm::fromJson(form); });
 }
 
-QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueJiraAttacedFormDetails(QString cloudId,
-                                                                                             boost::json::object form,
-                                                                                             QString issueId)
+QCoro::Task<Result<model::JiraAttachedFormDetails>> IssueDetailsApiCalls::getIssueJiraAttacedFormDetails(
+    QString cloudId, model::JiraAttachedForm form, QString issueId)
 {
-    return m_api.getRequest<boost::json::value>(formUrl(cloudId, issueId, formIdOf(form)), &asIs);
+    return m_api.getRequest<model::JiraAttachedFormDetails>(
+        formUrl(cloudId, issueId, formIdOf(form)),
+        [](boost::json::value &&body) { return model::JiraAttachedFormDetails::fromJson(body); });
 }
 
-QCoro::Task<Result<boost::json::value>> IssueDetailsApiCalls::getIssueJiraAttacedFormAttachments(
-    QString cloudId, boost::json::object form, QString issueId)
+QCoro::Task<Result<model::JiraAttachedFormAttachmentResponse>> IssueDetailsApiCalls::getIssueJiraAttacedFormAttachments(
+    QString cloudId, model::JiraAttachedForm form, QString issueId)
 {
-    return m_api.getRequest<boost::json::value>(formUrl(cloudId, issueId, formIdOf(form), u"/attachment"), &asIs);
+    return m_api.getRequest<model::JiraAttachedFormAttachmentResponse>(
+        formUrl(cloudId, issueId, formIdOf(form), u"/attachment"),
+        [](boost::json::value &&body) { return model::JiraAttachedFormAttachmentResponse::fromJson(body); });
 }
 
 QCoro::Task<Result<Nothing>> IssueDetailsApiCalls::editJiraAttachedForm(boost::json::object body, QString cloudId,

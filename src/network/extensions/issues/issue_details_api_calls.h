@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/issue_details_sorting.h"
 #include "model/issues_details_response.h"
+#include "model/jira_form/jira_attached_form.h"
+#include "model/jira_form/jira_attached_form_attachment_response.h"
+#include "model/jira_form/jira_attached_form_details.h"
 #include "network/app_service/result.h"
 #include "network/extensions/json_body.h"
 
@@ -28,14 +32,14 @@ public:
 
     QCoro::Task<Result<model::IssuesDetailsResponse>> getIssueDetails(QString issueKey, QString expand = defaultExpand);
     /// The add-on's order of the issue view's fields; Cloud has none (505).
-    QCoro::Task<Result<boost::json::value>> getIssueSorting(QString issueKey);
-    /// The forms of the issue, one object each.
-    QCoro::Task<Result<QList<boost::json::value>>> getIssueJiraAttacedForms(QString cloudId, QString issueId);
-    QCoro::Task<Result<boost::json::value>> getIssueJiraAttacedFormDetails(QString cloudId, boost::json::object form,
-                                                                           QString issueId);
-    QCoro::Task<Result<boost::json::value>> getIssueJiraAttacedFormAttachments(QString cloudId,
-                                                                               boost::json::object form,
-                                                                               QString issueId);
+    QCoro::Task<Result<model::IssueDetailsSorting>> getIssueSorting(QString issueKey);
+    /// The forms of the issue.
+    QCoro::Task<Result<QList<model::JiraAttachedForm>>> getIssueJiraAttacedForms(QString cloudId, QString issueId);
+    QCoro::Task<Result<model::JiraAttachedFormDetails>> getIssueJiraAttacedFormDetails(QString cloudId,
+                                                                                       model::JiraAttachedForm form,
+                                                                                       QString issueId);
+    QCoro::Task<Result<model::JiraAttachedFormAttachmentResponse>> getIssueJiraAttacedFormAttachments(
+        QString cloudId, model::JiraAttachedForm form, QString issueId);
     QCoro::Task<Result<Nothing>> editJiraAttachedForm(boost::json::object body, QString cloudId, QString formId,
                                                       QString issueId);
     QCoro::Task<Result<QByteArray>> getJiraAttachedFormAsXLSX(QString cloudId, QString formId, QString issueId);

@@ -151,17 +151,19 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
     };
     QList<Project> projects;
     ProjectsEndpointValues values;
+    // Built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const AnswerReader<Page> readPage = [](const json::value &body) {
+        Page read;
+        read.projects = listOf<Project>(arrayIn(body, "values"));
+        const auto *isLast = body.get_object().if_contains("isLast");
+        read.isLast = !isLast || !isLast->is_bool() || isLast->get_bool();
+        return read;
+    };
     // The search answers 50 at a time; a site with more projects needs more pages.
     while (true) {
         auto page = co_await m_api.getRequest<Page>(
             getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, m_api.currentBaseUrl(), values),
-            [](const json::value &body) {
-                Page read;
-                read.projects = listOf<Project>(arrayIn(body, "values"));
-                const auto *isLast = body.get_object().if_contains("isLast");
-                read.isLast = !isLast || !isLast->is_bool() || isLast->get_bool();
-                return read;
-            });
+            readPage);
         if (page.isError())
             co_return page.error();
         projects.append(page.value().projects);

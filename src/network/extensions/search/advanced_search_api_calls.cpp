@@ -20,43 +20,48 @@ AdvancedSearchApiCalls::AdvancedSearchApiCalls(ApiService &api)
 {
 }
 
-QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::list(QString url)
+template<typename T>
+QCoro::Task<std::optional<QList<T>>> AdvancedSearchApiCalls::list(QString url)
 {
-    CallOptions<boost::json::array> options;
+    CallOptions<QList<T>> options;
     options.className = QStringLiteral("JiraRepositories");
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::array {
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> QList<T> {
         throw ApiException(QStringLiteral("Error ") + failure.text());
     };
-    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
+    const SuccessCallback<QList<T>> onSuccess = [](const ApiResponse &response) {
         const auto body = response.bodyValue();
         const auto *items = body.if_array();
         if (!items)
             throw std::runtime_error("the answer is not a JSON list");
-        for (const auto &item : *items) {
-            if (!item.is_object())
-                throw std::runtime_error("the list holds a value that is not an object");
-        }
-        return *items;
+        QList<T> read;
+        read.reserve(qsizetype(items->size()));
+        for (const auto &item : *items)
+            read.append(T::fromJson(item));
+        return read;
     };
-    co_return co_await m_api.get<boost::json::array>(std::move(url), onSuccess, std::move(options));
+    co_return co_await m_api.get<QList<T>>(std::move(url), onSuccess, std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchByOrder()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>>
+AdvancedSearchApiCalls::getAdvancedSearchByOrder()
 {
-    return list(url(m_api, AdvancedSearchEndpoints::getFields));
+    return list<model::advanced_search::AdvancedSearchField>(url(m_api, AdvancedSearchEndpoints::getFields));
 }
 
-QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchType()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>>
+AdvancedSearchApiCalls::getAdvancedSearchType()
 {
-    return list(url(m_api, AdvancedSearchEndpoints::getIssueTypes));
+    return list<model::advanced_search::AdvancedSearchType>(url(m_api, AdvancedSearchEndpoints::getIssueTypes));
 }
 
-QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchStatus()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>>
+AdvancedSearchApiCalls::getAdvancedSearchStatus()
 {
-    return list(url(m_api, AdvancedSearchEndpoints::getStatuses));
+    return list<model::advanced_search::AdvancedSearchStatus>(url(m_api, AdvancedSearchEndpoints::getStatuses));
 }
 
-QCoro::Task<std::optional<boost::json::array>> AdvancedSearchApiCalls::getAdvancedSearchProject()
+QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>>
+AdvancedSearchApiCalls::getAdvancedSearchProject()
 {
-    return list(url(m_api, AdvancedSearchEndpoints::getProjects));
+    return list<model::advanced_search::AdvancedSearchProject>(url(m_api, AdvancedSearchEndpoints::getProjects));
 }

@@ -1,8 +1,14 @@
 #pragma once
 
-#include <QCoroTask>
+#include "model/advanced_search/advanced_search_field.h"
+#include "model/advanced_search/advanced_search_project.h"
+#include "model/advanced_search/advanced_search_status.h"
+#include "model/advanced_search/advanced_search_type.h"
 
-#include <boost/json/array.hpp>
+#include <QList>
+#include <QString>
+
+#include <QCoroTask>
 
 #include <optional>
 
@@ -16,13 +22,15 @@ public:
     explicit AdvancedSearchApiCalls(ApiService &api);
 
     /// The fields offered for ordering.
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchByOrder();
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchType();
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchStatus();
-    QCoro::Task<std::optional<boost::json::array>> getAdvancedSearchProject();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchField>>> getAdvancedSearchByOrder();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchType>>> getAdvancedSearchType();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchStatus>>> getAdvancedSearchStatus();
+    QCoro::Task<std::optional<QList<model::advanced_search::AdvancedSearchProject>>> getAdvancedSearchProject();
 
 private:
-    QCoro::Task<std::optional<boost::json::array>> list(QString url);
+    /// Each element of the answer's list read as a T.
+    template<typename T>
+    QCoro::Task<std::optional<QList<T>>> list(QString url);
 
     ApiService &m_api;
 };

@@ -14,32 +14,37 @@ AutocompleteApiCalls::AutocompleteApiCalls(ApiService &api)
 {
 }
 
-QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::object(QString url, QString className)
+template<typename T>
+QCoro::Task<std::optional<T>> AutocompleteApiCalls::object(QString url, QString className)
 {
-    CallOptions<boost::json::value> options;
+    CallOptions<T> options;
     options.className = std::move(className);
-    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> boost::json::value {
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> T {
         if (failure.kind == ApiFailure::Kind::Transport)
             ErrorCallbacks::throwBuiltText(failure);
         ErrorCallbacks::throwCommonError(failure);
     };
-    const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
-        auto body = response.bodyValue();
+    const SuccessCallback<T> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
         if (!body.is_object())
             throw std::runtime_error("the autocompletion answer is not a JSON object");
-        return body;
+        return T::fromJson(body);
     };
-    co_return co_await m_api.get<boost::json::value>(std::move(url), onSuccess, std::move(options));
+    co_return co_await m_api.get<T>(std::move(url), onSuccess, std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::getFilterSearch()
+QCoro::Task<std::optional<model::advanced_search::FieldsSearchResponse>> AutocompleteApiCalls::getFilterSearch()
 {
-    return object(getStringPresentation(AutocompleteEndpoints::getFilterSearch, m_api.currentBaseUrl()),
-                  QStringLiteral("AdvanceSearchBloc"));
+    using Data = model::advanced_search::FieldsSearchResponse;
+    return object<Data>(getStringPresentation(AutocompleteEndpoints::getFilterSearch, m_api.currentBaseUrl()),
+                        QStringLiteral("AdvanceSearchBloc"));
 }
 
-QCoro::Task<std::optional<boost::json::value>> AutocompleteApiCalls::otherFieldResponse(QString fieldName)
+QCoro::Task<std::optional<model::advanced_search::OtherFieldResponse>> AutocompleteApiCalls::otherFieldResponse(
+    QString fieldName)
 {
-    return object(getStringPresentation(AutocompleteEndpoints::getOtherFields, m_api.currentBaseUrl(), fieldName),
-                  QStringLiteral("NewOtherFieldBloc"));
+    using Suggestions = model::advanced_search::OtherFieldResponse;
+    return object<Suggestions>(
+        getStringPresentation(AutocompleteEndpoints::getOtherFields, m_api.currentBaseUrl(), fieldName),
+        QStringLiteral("NewOtherFieldBloc"));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/advanced_search/fields_search_response.h"
+#include "model/advanced_search/other_field_response.h"
+
 #include <QString>
 
 #include <QCoroTask>
-
-#include <boost/json/value.hpp>
 
 #include <optional>
 
@@ -18,13 +19,15 @@ class AutocompleteApiCalls
 public:
     explicit AutocompleteApiCalls(ApiService &api);
 
-    /// The visible field names, function names and reserved words (an object).
-    QCoro::Task<std::optional<boost::json::value>> getFilterSearch();
-    /// The suggestions for the field (an object with "results").
-    QCoro::Task<std::optional<boost::json::value>> otherFieldResponse(QString fieldName);
+    /// The visible field names, function names and reserved words.
+    QCoro::Task<std::optional<model::advanced_search::FieldsSearchResponse>> getFilterSearch();
+    /// The suggestions for the field.
+    QCoro::Task<std::optional<model::advanced_search::OtherFieldResponse>> otherFieldResponse(QString fieldName);
 
 private:
-    QCoro::Task<std::optional<boost::json::value>> object(QString url, QString className);
+    /// The answer read as a T.
+    template<typename T>
+    QCoro::Task<std::optional<T>> object(QString url, QString className);
 
     ApiService &m_api;
 };

@@ -31,15 +31,16 @@ boost::json::object ElementConnectApiCalls::fieldConfigurationQuery(const QStrin
     return body;
 }
 
-QCoro::Task<Result<boost::json::value>> ElementConnectApiCalls::getInsightNew(QString id, QString insightKey,
-                                                                              QString workspaceId)
+QCoro::Task<Result<model::assets::InsightDetailsResponse>> ElementConnectApiCalls::getInsightNew(
+    QString id, QString insightKey, QString workspaceId)
 {
     ElementConnectEndpointValues values;
     values.id = std::move(id);
     values.insightKey = std::move(insightKey);
     values.workspaceId = std::move(workspaceId);
-    return m_api.getRequest<boost::json::value>(url(m_api, ElementConnectEndpoints::getInsight, values),
-                                                [](boost::json::value &&body) { return std::move(body); });
+    return m_api.getRequest<model::assets::InsightDetailsResponse>(
+        url(m_api, ElementConnectEndpoints::getInsight, values),
+        [](boost::json::value &&body) { return model::assets::InsightDetailsResponse::fromJson(body); });
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> ElementConnectApiCalls::getInsightFieldsData(QString issueKey)
@@ -74,22 +75,23 @@ QCoro::Task<std::optional<boost::json::object>> ElementConnectApiCalls::getOptio
                                                        std::move(options));
 }
 
-QCoro::Task<std::optional<boost::json::array>> ElementConnectApiCalls::getConfiguration(QStringList fieldIds)
+QCoro::Task<std::optional<QList<model::element_connect::ConfigurationModel>>> ElementConnectApiCalls::getConfiguration(
+    QStringList fieldIds)
 {
+    using Configurations = QList<model::element_connect::ConfigurationModel>;
     ElementConnectEndpointValues values;
     values.fieldIds = std::move(fieldIds);
-    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
+    const SuccessCallback<Configurations> onSuccess = [](const ApiResponse &response) {
         const auto answer = response.bodyValue();
         const auto *entries = answer.if_array();
         if (!entries)
             throw std::runtime_error("the configuration answer is not a JSON list");
-        for (const auto &entry : *entries) {
-            if (!entry.is_object())
-                throw std::runtime_error("a configuration entry is not an object");
-        }
-        return *entries;
+        Configurations configurations;
+        configurations.reserve(qsizetype(entries->size()));
+        for (const auto &entry : *entries)
+            configurations.append(model::element_connect::ConfigurationModel::fromJson(entry));
+        return configurations;
     };
     // No error callback: a failed request completes without a value.
-    co_return co_await m_api.get<boost::json::array>(url(m_api, ElementConnectEndpoints::getConfiguration, values),
-                                                     onSuccess);
+    co_return co_await m_api.get<Configurations>(url(m_api, ElementConnectEndpoints::getConfiguration, values), onSuccess);
 }

@@ -9,10 +9,10 @@ IssuePickerApiCalls::IssuePickerApiCalls(ApiService &api)
 {
 }
 
-QCoro::Task<Result<boost::json::value>> IssuePickerApiCalls::getIssuePicker(QString currentIssueKey, QString query)
+QCoro::Task<Result<model::IssuePicker>> IssuePickerApiCalls::getIssuePicker(QString currentIssueKey, QString query)
 {
-    return m_api.getRequest<boost::json::value>(
+    return m_api.getRequest<model::IssuePicker>(
         getStringPresentation(IssuePickerEndpoints::getIssuePicker, m_api.currentBaseUrl(), m_api.currentEnvironment(),
                               currentIssueKey, query),
-        [](boost::json::value &&body) { return std::move(body); });
+        [](boost::json::value &&body) { return model::IssuePicker::fromJson(body); });
 }

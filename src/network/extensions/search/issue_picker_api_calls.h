@@ -1,12 +1,11 @@
 #pragma once
 
+#include "model/issue_picker/issue_picker.h"
 #include "network/app_service/result.h"
 
 #include <QString>
 
 #include <QCoroTask>
-
-#include <boost/json/value.hpp>
 
 class ApiService;
 
@@ -16,8 +15,7 @@ class IssuePickerApiCalls
 public:
     explicit IssuePickerApiCalls(ApiService &api);
 
-    /// The picker's answer (an object with "sections").
-    QCoro::Task<Result<boost::json::value>> getIssuePicker(QString currentIssueKey, QString query);
+    QCoro::Task<Result<model::IssuePicker>> getIssuePicker(QString currentIssueKey, QString query);
 
 private:
     ApiService &m_api;

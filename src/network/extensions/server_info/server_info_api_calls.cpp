@@ -16,18 +16,19 @@ QCoro::Task<QList<qint64>> ServerInfoApiCalls::getJiraVersion(QString className)
     options.className = std::move(className);
     options.sendAuthHeader = m_api.currentEnvironment() != EnvironmentType::cloud;
     options.onErrorCallbackFunction = ErrorCallbacks::builtTextError<Versions>();
+    // Built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const SuccessCallback<Versions> onSuccess = [](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        const auto *numbers = body.is_object() ? body.get_object().if_contains("versionNumbers") : nullptr;
+        if (!numbers || !numbers->is_array())
+            throw std::runtime_error("the server information has no versionNumbers list");
+        Versions list;
+        for (const auto &number : numbers->get_array())
+            list.append(number.to_number<qint64>());
+        return list;
+    };
     const auto versions = co_await m_api.get<Versions>(
         getStringPresentation(ServerInfoEndpoints::getJiraVersion, m_api.currentBaseUrl()),
-        [](const ApiResponse &response) {
-            const auto body = response.bodyValue();
-            const auto *numbers = body.is_object() ? body.get_object().if_contains("versionNumbers") : nullptr;
-            if (!numbers || !numbers->is_array())
-                throw std::runtime_error("the server information has no versionNumbers list");
-            Versions list;
-            for (const auto &number : numbers->get_array())
-                list.append(number.to_number<qint64>());
-            return list;
-        },
-        std::move(options));
+        onSuccess, std::move(options));
     co_return versions.value_or(Versions{});
 }

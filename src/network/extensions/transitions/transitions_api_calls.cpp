@@ -46,18 +46,16 @@ QCoro::Task<std::optional<QList<model::Transitions>>> TransitionsApiCalls::getTr
     CallOptions<Transitions> options;
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<Transitions>();
-    // URLs are built before co_await: GCC 12 mishandles braced temporaries inside it.
+    // URLs and callbacks are built before co_await: GCC 12 mishandles temporaries made inside it.
     const QString target = url(m_api, TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}});
-    co_return co_await m_api.get<Transitions>(
-        target,
-        [](const ApiResponse &response) {
-            try {
-                return model::TransitionDestinationResponse::fromJson(response.bodyValue()).transitions;
-            } catch (...) {
-                throw ApiException(QStringLiteral("Error parsing TRANSITION RESPONSE"));
-            }
-        },
-        std::move(options));
+    const SuccessCallback<Transitions> onSuccess = [](const ApiResponse &response) {
+        try {
+            return model::TransitionDestinationResponse::fromJson(response.bodyValue()).transitions;
+        } catch (...) {
+            throw ApiException(QStringLiteral("Error parsing TRANSITION RESPONSE"));
+        }
+    };
+    co_return co_await m_api.get<Transitions>(target, onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<bool>> TransitionsApiCalls::transitionHasScreen(QString issueKey, qint64 transitionId)
@@ -66,21 +64,19 @@ QCoro::Task<std::optional<bool>> TransitionsApiCalls::transitionHasScreen(QStrin
     options.className = QStringLiteral("CommonFunctions");
     options.onErrorCallbackFunction = [](const ApiFailure &) { return false; };
     const QString target = url(m_api, TransitionsEndpoints::getTransitionHasScreen, {{}, std::move(issueKey), {}});
-    co_return co_await m_api.get<bool>(
-        target,
-        [transitionId](const ApiResponse &response) {
-            // The last entry of the id wins; the server may list ids as text or as numbers.
-            const boost::json::value *match = nullptr;
-            const auto list = JsonBody::array(response.bodyValue(), "transitions");
-            for (const auto &entry : list) {
-                const auto *id = JsonBody::member(entry, "id");
-                if (id && JsonBody::text(*id) == number(transitionId))
-                    match = &entry;
-            }
-            const auto *hasScreen = match ? JsonBody::member(*match, "hasScreen") : nullptr;
-            return hasScreen && hasScreen->is_bool() && hasScreen->get_bool();
-        },
-        std::move(options));
+    const SuccessCallback<bool> onSuccess = [transitionId](const ApiResponse &response) {
+        // The last entry of the id wins; the server may list ids as text or as numbers.
+        const boost::json::value *match = nullptr;
+        const auto list = JsonBody::array(response.bodyValue(), "transitions");
+        for (const auto &entry : list) {
+            const auto *id = JsonBody::member(entry, "id");
+            if (id && JsonBody::text(*id) == number(transitionId))
+                match = &entry;
+        }
+        const auto *hasScreen = match ? JsonBody::member(*match, "hasScreen") : nullptr;
+        return hasScreen && hasScreen->is_bool() && hasScreen->get_bool();
+    };
+    co_return co_await m_api.get<bool>(target, onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<boost::json::array>> TransitionsApiCalls::getJSURequiredFields(qint64 issueId,
@@ -89,17 +85,15 @@ QCoro::Task<std::optional<boost::json::array>> TransitionsApiCalls::getJSURequir
     CallOptions<boost::json::array> options;
     options.onErrorCallbackFunction = ErrorCallbacks::rethrowing<boost::json::array>();
     const QString target = url(m_api, TransitionsEndpoints::getJSURequiredFields, {number(issueId), {}, number(transitionId)});
-    co_return co_await m_api.get<boost::json::array>(
-        target,
-        [](const ApiResponse &response) {
-            if (response.statusCode != 200 && response.statusCode != 201)
-                return boost::json::array{};
-            const auto body = response.bodyValue();
-            if (!body.is_array())
-                throw std::runtime_error("the required fields are not a list");
-            return body.get_array();
-        },
-        std::move(options));
+    const SuccessCallback<boost::json::array> onSuccess = [](const ApiResponse &response) {
+        if (response.statusCode != 200 && response.statusCode != 201)
+            return boost::json::array{};
+        const auto body = response.bodyValue();
+        if (!body.is_array())
+            throw std::runtime_error("the required fields are not a list");
+        return body.get_array();
+    };
+    co_return co_await m_api.get<boost::json::array>(target, onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> TransitionsApiCalls::putTransitionsIssueDestinations(
@@ -110,10 +104,13 @@ QCoro::Task<std::optional<ResponseOrFailure>> TransitionsApiCalls::putTransition
     options.contentType = QStringLiteral("application/json");
     options.data = boost::json::value(transitionBody(transitionId, fields));
     const QString target = url(m_api, TransitionsEndpoints::putTransitionsIssueDestinations, {{}, std::move(issueKey), {}});
-    co_return co_await m_api.post<ResponseOrFailure>(
-        target,
-        [](const ApiFailure &failure) { return ResponseOrFailure(failure); },
-        [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
+    const ErrorCallback<ResponseOrFailure> onError = [](const ApiFailure &failure) {
+        return ResponseOrFailure(failure);
+    };
+    const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
+        return ResponseOrFailure(response);
+    };
+    co_return co_await m_api.post<ResponseOrFailure>(target, onError, onSuccess, std::move(options));
 }
 
 QCoro::Task<Result<Nothing>> TransitionsApiCalls::applyTransition(const model::Issue &issue, qint64 transitionId)

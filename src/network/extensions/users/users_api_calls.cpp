@@ -23,16 +23,15 @@ QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::userList(QString u
 {
     CallOptions<boost::json::value> options;
     options.className = std::move(className);
-    co_return co_await m_api.get<boost::json::value>(
-        std::move(url),
-        [usersMember](const ApiResponse &response) {
-            const auto body = response.bodyValue();
-            if (!usersMember)
-                return body;
-            const auto *users = JsonBody::member(body, "users");
-            return users ? *users : boost::json::value(nullptr);
-        },
-        std::move(options));
+    // Callbacks are built before co_await: GCC 12 destroys temporaries made inside one too early.
+    const SuccessCallback<boost::json::value> onSuccess = [usersMember](const ApiResponse &response) {
+        const auto body = response.bodyValue();
+        if (!usersMember)
+            return body;
+        const auto *users = JsonBody::member(body, "users");
+        return users ? *users : boost::json::value(nullptr);
+    };
+    co_return co_await m_api.get<boost::json::value>(std::move(url), onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::whole(QString url, QString className)
@@ -40,8 +39,10 @@ QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::whole(QString url, 
     CallOptions<ResponseOrFailure> options;
     options.className = std::move(className);
     options.onErrorCallbackFunction = [](const ApiFailure &failure) { return ResponseOrFailure(failure); };
-    co_return co_await m_api.get<ResponseOrFailure>(
-        std::move(url), [](const ApiResponse &response) { return ResponseOrFailure(response); }, std::move(options));
+    const SuccessCallback<ResponseOrFailure> onSuccess = [](const ApiResponse &response) {
+        return ResponseOrFailure(response);
+    };
+    co_return co_await m_api.get<ResponseOrFailure>(std::move(url), onSuccess, std::move(options));
 }
 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::fetchAllUsers()
