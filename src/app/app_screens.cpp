@@ -1,7 +1,6 @@
 #include "app/app_screens.h"
 
 #include "app/app_session.h"
-#include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
 #include "screens/login/login_screens.h"
 
@@ -20,7 +19,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     for (const QString &name : {QStringLiteral("home"), QStringLiteral("accountList"),
                                 QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
                                 QStringLiteral("switchToVantry"), QStringLiteral("tempoToken"),
-                                CertificatePrompt::pickerScreen})
+                                QStringLiteral("whatsNew")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
 }

@@ -18,6 +18,7 @@
 #include "network/app_service/logger/file_output.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
+#include "screens/certificates/certificates_manager_ui.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
 #include "theme_manager/app_fonts.h"
@@ -108,6 +109,8 @@ int runApp(int argc, char **argv, FlavorConfig config)
     // Each brand build keeps its own settings, database and files.
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
     QCoreApplication::setApplicationName(config.flavor);
+    // The update check compares against this.
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRELLIQ_APP_VERSION));
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -119,7 +122,8 @@ int runApp(int argc, char **argv, FlavorConfig config)
     const auto app = std::make_shared<AppServices>(clock, themeManager);
     AppServices::registerIn(scope, app);
     ComponentScope components;
-    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts(),
+                             [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
     PolicyPrompts::setInstance(&prompts);
     FileOutput::configure(LogFileSettings{
         {},

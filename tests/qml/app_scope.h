@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/app_certificates.h"
+#include "app/app_location.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -42,6 +44,11 @@ struct AppScope
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
         services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase()));
+        // No root view here: a link change leaves the stack as it is.
+        registerCertificatesUi(services, *app, [] {});
+        // No cache folder and no tile server: nothing outlives the test or
+        // leaves the machine.
+        registerLocation(services, *app, QString(), TileTemplates{});
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));

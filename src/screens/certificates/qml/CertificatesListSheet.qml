@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Certificates as Certs
+import Trelliq.Theme as T
+
+// The certificate list: "Add New", then the selected certificate and the
+// others, or "No Certificates". The list decides; this view lays it out.
+Item {
+    id: sheet
+
+    required property Certs.CertificateList list
+
+    objectName: "certificatesListSheet"
+    implicitWidth: 360
+    implicitHeight: Math.min(flick.contentHeight, 520)
+
+    Connections {
+        target: sheet.list
+        function onDeleteAnswered(id: real, deleted: bool): void {
+            if (!deleted)
+                sheet.settleTiles(id)
+        }
+    }
+
+    function settleTiles(id: real): void {
+        const tiles = [selectedTile.item, ...othersColumn.children]
+        for (const tile of tiles) {
+            const view = tile as Certs.CertificateTile
+            if (view && view.model.id === id)
+                view.settle()
+        }
+    }
+
+    component TileSlot: Certs.CertificateTile {
+        id: slot
+
+        required property var modelData
+
+        width: sheet.width
+        model: slot.modelData
+        texts: sheet.list.texts
+        onEditRequested: sheet.list.edit(slot.modelData.id)
+        onDeleteRequested: sheet.list.requestDelete(slot.modelData.id)
+        onSwitched: (on) => sheet.list.toggle(slot.modelData.id, on)
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        contentHeight: content.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: content
+
+            width: flick.width
+            spacing: 20
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: sheet.list.texts.certificates
+                    font.pixelSize: 16
+                    color: T.Theme.colors.PrimaryText
+                }
+                Button {
+                    objectName: "addNewButton"
+                    flat: true
+                    text: "+ " + sheet.list.texts.addNew
+                    onClicked: sheet.list.addNew()
+                }
+            }
+
+            Label {
+                objectName: "noCertificates"
+                visible: sheet.list.isEmpty
+                Layout.alignment: Qt.AlignHCenter
+                text: sheet.list.texts.noCertificates
+                color: T.Theme.colors.GrayText
+            }
+
+            Label {
+                visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
+                text: sheet.list.texts.selectedCertificate
+                color: T.Theme.colors.GrayText
+            }
+
+            Loader {
+                id: selectedTile
+                Layout.fillWidth: true
+                active: sheet.list.hasSelected
+                visible: active
+                sourceComponent: TileSlot {
+                    modelData: sheet.list.selectedTile
+                }
+            }
+
+            Label {
+                visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
+                text: sheet.list.texts.others
+                color: T.Theme.colors.GrayText
+            }
+
+            Column {
+                id: othersColumn
+                Layout.fillWidth: true
+                spacing: 20
+                Repeater {
+                    model: sheet.list.otherTiles
+                    delegate: TileSlot {}
+                }
+            }
+        }
+    }
+}
