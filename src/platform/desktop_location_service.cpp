@@ -3,6 +3,9 @@
 #include <QGeoPositionInfoSource>
 #include <QPromise>
 
+#include <optional>
+#include <string>
+
 #include <QCoroFuture>
 
 DesktopLocationService::DesktopLocationService(Ask ask, Questions questions,
@@ -11,6 +14,11 @@ DesktopLocationService::DesktopLocationService(Ask ask, Questions questions,
     , m_questions(std::move(questions))
     , m_source(std::move(source))
     , m_triedDefault(m_source != nullptr)
+{
+}
+
+DesktopLocationService::DesktopLocationService(Ask ask, Questions questions)
+    : DesktopLocationService(std::move(ask), std::move(questions), nullptr)
 {
 }
 
@@ -62,45 +70,58 @@ QCoro::Task<bool> DesktopLocationService::requestLocationService()
     co_return co_await std::move(enabled);
 }
 
+namespace {
+/// One reading: the position, or why there is none.
+struct PositionReading
+{
+    std::optional<DevicePosition> position;
+    std::string failure;
+};
+
+const char *describeLocationError(QGeoPositionInfoSource::Error error)
+{
+    switch (error) {
+    case QGeoPositionInfoSource::AccessError:
+        return "the location permission was withdrawn";
+    case QGeoPositionInfoSource::UpdateTimeoutError:
+        return "no position in time";
+    default:
+        return "the location service failed";
+    }
+}
+} // namespace
+
 QCoro::Task<DevicePosition> DesktopLocationService::getCurrentPosition()
 {
     QGeoPositionInfoSource *positions = source();
     if (!positions)
         throw LocationError("no location service on this device");
-    auto promise = std::make_shared<QPromise<DevicePosition>>();
+    auto promise = std::make_shared<QPromise<PositionReading>>();
     promise->start();
-    auto done = std::make_shared<bool>(false);
-    const auto finishWith = [promise, done](const std::function<void()> &settle) {
-        if (*done)
+    const auto settle = [promise](PositionReading reading) {
+        if (promise->future().isFinished())
             return;
-        *done = true;
-        settle();
+        promise->addResult(std::move(reading));
         promise->finish();
     };
-    const QMetaObject::Connection updated = QObject::connect(
-        positions, &QGeoPositionInfoSource::positionUpdated, positions, [finishWith, promise](const QGeoPositionInfo &info) {
-            finishWith([&] {
-                promise->addResult(DevicePosition{info.coordinate().latitude(), info.coordinate().longitude()});
-            });
-        });
+    const QMetaObject::Connection updated =
+        QObject::connect(positions, &QGeoPositionInfoSource::positionUpdated, positions,
+                         [settle](const QGeoPositionInfo &info) {
+                             settle({DevicePosition{info.coordinate().latitude(), info.coordinate().longitude()}, {}});
+                         });
     const QMetaObject::Connection failed = QObject::connect(
         positions, &QGeoPositionInfoSource::errorOccurred, positions,
-        [this, finishWith, promise](QGeoPositionInfoSource::Error error) {
+        [this, settle](QGeoPositionInfoSource::Error error) {
             if (error == QGeoPositionInfoSource::AccessError)
                 m_permission = LocationPermission::deniedForever;
-            finishWith([&] {
-                promise->setException(std::make_exception_ptr(LocationError(
-                    error == QGeoPositionInfoSource::AccessError ? "the location permission was withdrawn"
-                    : error == QGeoPositionInfoSource::UpdateTimeoutError ? "no position in time"
-                                                                          : "the location service failed")));
-            });
+            settle({std::nullopt, describeLocationError(error)});
         });
     positions->requestUpdate(kTimeoutMs);
-    QFuture<DevicePosition> future = promise->future();
-    // Cleans up on every way out, the exception included.
-    const std::shared_ptr<void> disconnect(nullptr, [updated, failed](void *) {
-        QObject::disconnect(updated);
-        QObject::disconnect(failed);
-    });
-    co_return co_await future;
+    QFuture<PositionReading> future = promise->future();
+    const PositionReading reading = co_await future;
+    QObject::disconnect(updated);
+    QObject::disconnect(failed);
+    if (!reading.position)
+        throw LocationError(reading.failure);
+    co_return *reading.position;
 }

@@ -26,8 +26,10 @@ public:
         QString service;
     };
 
-    /// `source` null: the platform's default source.
-    DesktopLocationService(Ask ask, Questions questions, std::unique_ptr<QGeoPositionInfoSource> source = {});
+    /// Over the platform's default source, made at the first use.
+    DesktopLocationService(Ask ask, Questions questions);
+    /// Over `source`.
+    DesktopLocationService(Ask ask, Questions questions, std::unique_ptr<QGeoPositionInfoSource> source);
     ~DesktopLocationService() override;
 
     QCoro::Task<LocationPermission> checkPermission() override;

@@ -89,9 +89,9 @@ QVariantList LocationPicker::kindRows() const
                            {QStringLiteral("icon"), QString::fromUtf8(icon)},
                            {QStringLiteral("index"), int(kind)}};
     };
-    QVariantList rows{row("normal", "Normal", "\u{1F5FA}", stored::MapKind::normal)};
+    QVariantList rows{row("normal", "Normal", "\U0001F5FA", stored::MapKind::normal)};
     if (!m_services.templates.satellite.isEmpty())
-        rows << row("satellite", "Satellite", "\u{1F6F0}", stored::MapKind::hybrid);
+        rows << row("satellite", "Satellite", "\U0001F6F0", stored::MapKind::hybrid);
     rows << row("terrain", "Terrain", "\u26F0", stored::MapKind::terrain);
     return rows;
 }

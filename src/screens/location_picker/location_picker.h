@@ -14,7 +14,7 @@ class Navigator;
 class QJSEngine;
 class QQmlEngine;
 class SharedPreferenceWrapper;
-class TileSource;
+#include "screens/location_picker/tile_source.h"
 
 /// What the map picker works with; references outlive it.
 struct LocationPickerServices

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class TileSource;
+#include "screens/location_picker/tile_source.h"
 
 /// A slippy map drawn from tiles, with the one marker (anchored at its
 /// bottom centre). The view turns drags, wheel turns and taps into panBy,

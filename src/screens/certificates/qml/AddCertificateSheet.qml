@@ -11,6 +11,8 @@ Item {
     id: sheet
 
     required property Certs.CertificateForm form
+    // The dialog's labels by key.
+    readonly property var texts: sheet.form.texts
 
     objectName: "addCertificateSheet"
     implicitWidth: 360
@@ -27,16 +29,16 @@ Item {
         width: sheet.width
         spacing: 10
 
-        FieldLabel { text: sheet.form.texts.tag + " *" }
+        FieldLabel { text: sheet.texts.tag + " *" }
         TextField {
             objectName: "tagField"
             Layout.fillWidth: true
-            placeholderText: sheet.form.texts.enterTag
+            placeholderText: sheet.texts.enterTag
             text: sheet.form.tag
             onTextEdited: sheet.form.tag = text
         }
 
-        FieldLabel { text: sheet.form.texts.certificate + " *" }
+        FieldLabel { text: sheet.texts.certificate + " *" }
         RowLayout {
             Layout.fillWidth: true
             Button {
@@ -44,7 +46,7 @@ Item {
                 objectName: "certificateField"
                 Layout.fillWidth: true
                 flat: true
-                text: sheet.form.hasFile ? sheet.form.fileName : sheet.form.texts.chooseClientCertificate
+                text: sheet.form.hasFile ? sheet.form.fileName : sheet.texts.chooseClientCertificate
                 contentItem: Label {
                     text: fileButton.text
                     elide: Text.ElideMiddle
@@ -67,11 +69,11 @@ Item {
             }
         }
 
-        FieldLabel { text: sheet.form.texts.password + " *" }
+        FieldLabel { text: sheet.texts.password + " *" }
         TextField {
             objectName: "passwordField"
             Layout.fillWidth: true
-            placeholderText: sheet.form.texts.enterPassword
+            placeholderText: sheet.texts.enterPassword
             echoMode: TextInput.Password
             text: sheet.form.password
             onTextEdited: sheet.form.password = text
@@ -83,13 +85,13 @@ Item {
             Button {
                 objectName: "resetButton"
                 flat: true
-                text: sheet.form.texts.reset
+                text: sheet.texts.reset
                 onClicked: sheet.form.reset()
             }
             Button {
                 objectName: "confirmButton"
                 highlighted: true
-                text: sheet.form.texts.confirm
+                text: sheet.texts.confirm
                 onClicked: sheet.form.confirm()
             }
         }

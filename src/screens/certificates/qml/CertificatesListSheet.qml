@@ -11,6 +11,8 @@ Item {
     id: sheet
 
     required property Certs.CertificateList list
+    // The list's labels by key.
+    readonly property var texts: sheet.texts
 
     objectName: "certificatesListSheet"
     implicitWidth: 360
@@ -40,7 +42,7 @@ Item {
 
         width: sheet.width
         model: slot.modelData
-        texts: sheet.list.texts
+        texts: sheet.texts
         onEditRequested: sheet.list.edit(slot.modelData.id)
         onDeleteRequested: sheet.list.requestDelete(slot.modelData.id)
         onSwitched: (on) => sheet.list.toggle(slot.modelData.id, on)
@@ -63,14 +65,14 @@ Item {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: sheet.list.texts.certificates
+                    text: sheet.texts.certificates
                     font.pixelSize: 16
                     color: T.Theme.colors.PrimaryText
                 }
                 Button {
                     objectName: "addNewButton"
                     flat: true
-                    text: "+ " + sheet.list.texts.addNew
+                    text: "+ " + sheet.texts.addNew
                     onClicked: sheet.list.addNew()
                 }
             }
@@ -79,13 +81,13 @@ Item {
                 objectName: "noCertificates"
                 visible: sheet.list.isEmpty
                 Layout.alignment: Qt.AlignHCenter
-                text: sheet.list.texts.noCertificates
+                text: sheet.texts.noCertificates
                 color: T.Theme.colors.GrayText
             }
 
             Label {
                 visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
-                text: sheet.list.texts.selectedCertificate
+                text: sheet.texts.selectedCertificate
                 color: T.Theme.colors.GrayText
             }
 
@@ -101,7 +103,7 @@ Item {
 
             Label {
                 visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
-                text: sheet.list.texts.others
+                text: sheet.texts.others
                 color: T.Theme.colors.GrayText
             }
 
