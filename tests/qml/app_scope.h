@@ -23,16 +23,18 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
 /// A fresh service scope for one QML test: the app's services with the
 /// given brand name, the app's components with the theme over this scope's
-/// theme manager, and the screens registered on the scope's navigator.
+/// theme manager, and the screens registered on the scope's navigator. The
+/// database is a file of its own; the map picker fetches from `tiles` only.
 struct AppScope
 {
-    explicit AppScope(const QString &appName)
+    explicit AppScope(const QString &appName, TileTemplates tiles = {})
     {
         ConfigModel brand;
         brand.appName = appName;
@@ -48,7 +50,7 @@ struct AppScope
         registerCertificatesUi(services, *app, [] {});
         // No cache folder and no tile server: nothing outlives the test or
         // leaves the machine.
-        registerLocation(services, *app, QString(), TileTemplates{});
+        registerLocation(services, *app, QString(), std::move(tiles));
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
@@ -71,10 +73,12 @@ struct AppScope
     }
 
     ManualClock clock;
+    // Before the services: it goes after everything that writes into it.
+    QTemporaryDir folder;
     ThemeManager themeManager;
     GetIt services;
     std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
-        clock, themeManager, QString(),
+        clock, themeManager, folder.filePath(QStringLiteral("db.sqlite")),
         AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
     std::optional<ComponentScope> components{std::in_place};
 };

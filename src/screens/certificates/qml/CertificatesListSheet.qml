@@ -12,7 +12,7 @@ Item {
 
     required property Certs.CertificateList list
     // The list's labels by key.
-    readonly property var texts: sheet.texts
+    readonly property var texts: sheet.list.texts
 
     objectName: "certificatesListSheet"
     implicitWidth: 360
@@ -27,7 +27,7 @@ Item {
     }
 
     function settleTiles(id: real): void {
-        const tiles = [selectedTile.item, ...othersColumn.children]
+        const tiles = [...selectedColumn.children, ...othersColumn.children]
         for (const tile of tiles) {
             const view = tile as Certs.CertificateTile
             if (view && view.model.id === id)
@@ -91,13 +91,13 @@ Item {
                 color: T.Theme.colors.GrayText
             }
 
-            Loader {
-                id: selectedTile
+            Column {
+                id: selectedColumn
                 Layout.fillWidth: true
-                active: sheet.list.hasSelected
-                visible: active
-                sourceComponent: TileSlot {
-                    modelData: sheet.list.selectedTile
+                visible: sheet.list.hasSelected
+                Repeater {
+                    model: sheet.list.hasSelected ? [sheet.list.selectedTile] : []
+                    delegate: TileSlot {}
                 }
             }
 
