@@ -165,7 +165,7 @@ QCoro::Task<bool> CertificateList::deleteTask(qint64 id)
     }
     if (!self)
         co_return deleted;
-    Q_EMIT deleteAnswered(id, deleted);
+    Q_EMIT deleteAnswered(int(id), deleted);
     if (deleted)
         rebuildLater();
     co_return deleted;

@@ -76,7 +76,7 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void deleteAnswered(qint64 id, bool deleted);
+    void deleteAnswered(int id, bool deleted);
 
 private:
     std::optional<ClientCertificate> find(qint64 id) const;

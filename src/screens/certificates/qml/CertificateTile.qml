@@ -110,8 +110,11 @@ Item {
             }
         }
 
+        // Takes the press for itself: with only a passive grab the tap never
+        // arrived inside the sheet. A drag past the threshold still takes over.
         TapHandler {
             acceptedButtons: Qt.LeftButton
+            gesturePolicy: TapHandler.WithinBounds
             onTapped: tile.editRequested()
         }
 

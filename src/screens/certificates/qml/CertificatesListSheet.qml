@@ -20,18 +20,19 @@ Item {
 
     Connections {
         target: sheet.list
-        function onDeleteAnswered(id: real, deleted: bool): void {
+        function onDeleteAnswered(id: int, deleted: bool): void {
             if (!deleted)
                 sheet.settleTiles(id)
         }
     }
 
-    function settleTiles(id: real): void {
-        const tiles = [...selectedColumn.children, ...othersColumn.children]
-        for (const tile of tiles) {
-            const view = tile as Certs.CertificateTile
-            if (view && view.model.id === id)
-                view.settle()
+    function settleTiles(id: int): void {
+        for (const column of [selectedColumn, othersColumn]) {
+            for (let i = 0; i < column.children.length; ++i) {
+                const view = column.children[i] as Certs.CertificateTile
+                if (view && view.model.id === id)
+                    view.settle()
+            }
         }
     }
 
