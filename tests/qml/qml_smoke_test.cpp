@@ -115,7 +115,7 @@ const ViewCase kViews[] = {
     {"main_screens", kMain,
      [](AppScope &scope) {
          scope.app->navigator().reset(QStringLiteral("welcome"));
-         for (const char *name : {"url", "home", "accountList", "shakeFeedback", "empty", "splash"})
+         for (const char *name : {"url", "home", "accountList", "shakeFeedback", "whatsNew", "empty", "splash"})
              scope.app->navigator().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
