@@ -103,6 +103,11 @@ QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 }
 } // namespace
 
+QString buildVersion()
+{
+    return QStringLiteral(TRELLIQ_APP_VERSION);
+}
+
 int runApp(int argc, char **argv, FlavorConfig config)
 {
     QGuiApplication application(argc, argv);
@@ -110,7 +115,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
     QCoreApplication::setApplicationName(config.flavor);
     // The update check compares against this.
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRELLIQ_APP_VERSION));
+    QCoreApplication::setApplicationVersion(buildVersion());
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
