@@ -53,7 +53,8 @@ const QImage *TileSource::image(const QString &url)
         if (reply->error() == QNetworkReply::NoError)
             tile = QImage::fromData(reply->readAll());
         if (tile.isNull()) {
-            qInfo().noquote() << "map tile failed:" << reply->errorString();
+            // The address may hold the tile key: only the error's kind is logged.
+            qInfo() << "map tile failed:" << reply->error();
             m_failed.insert(url);
             return;
         }
