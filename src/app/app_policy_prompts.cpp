@@ -29,12 +29,13 @@ void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, s
 } // namespace
 
 AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator,
-                                   Toasts &toasts, QObject *parent)
+                                   Toasts &toasts, std::function<void()> openCertificates, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_certificatePrompt(certificatePrompt)
     , m_navigator(navigator)
     , m_toasts(toasts)
+    , m_openCertificates(std::move(openCertificates))
 {
 }
 
@@ -59,8 +60,7 @@ void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
     const QString text = translate(QStringLiteral("sslCertificateValidationError"),
                                    QStringLiteral("The app failed to connect to the server due to an SSL certificate "
                                                   "validation error."));
-    m_certificatePrompt.show(
-        text, [this] { m_navigator.push(CertificatePrompt::pickerScreen); }, std::move(onClosed));
+    m_certificatePrompt.show(text, m_openCertificates, std::move(onClosed));
 }
 
 void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &title, std::function<void()> onClosed)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class AppTexts;
 class CertificatePrompt;
 class Navigator;
@@ -14,8 +16,9 @@ class Toasts;
 class AppPolicyPrompts final : public QObject, public PolicyPrompts
 {
 public:
+    /// `openCertificates` opens the certificate list for the active account.
     AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator, Toasts &toasts,
-                     QObject *parent = nullptr);
+                     std::function<void()> openCertificates, QObject *parent = nullptr);
 
     QString translate(const QString &key, const QString &fallback) const override;
     void showToast(const QString &text) override;
@@ -33,4 +36,5 @@ private:
     CertificatePrompt &m_certificatePrompt;
     Navigator &m_navigator;
     Toasts &m_toasts;
+    std::function<void()> m_openCertificates;
 };

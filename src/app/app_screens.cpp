@@ -1,7 +1,6 @@
 #include "app/app_screens.h"
 
 #include "app/app_session.h"
-#include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/login/login_screens.h"
@@ -20,8 +19,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
     for (const QString &name : {QStringLiteral("home"),
                                 QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
-                                QStringLiteral("tempoToken"),
-                                CertificatePrompt::pickerScreen})
+                                QStringLiteral("tempoToken"), QStringLiteral("whatsNew")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);

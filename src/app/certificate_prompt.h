@@ -20,9 +20,6 @@ class CertificatePrompt : public QObject
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
 public:
-    /// The screen "Configure" opens.
-    static inline const QString pickerScreen = QStringLiteral("certificatesListPicker");
-
     explicit CertificatePrompt(QObject *parent);
 
     /// The one of the engine's service scope.

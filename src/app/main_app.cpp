@@ -120,6 +120,11 @@ void MainApp::didChangeAppLifecycleState(Qt::ApplicationState state)
         runUpdateCheck();
 }
 
+void MainApp::showRootView()
+{
+    showStateScreen(m_appBloc.state().kind);
+}
+
 void MainApp::onPhoneShake()
 {
     [[maybe_unused]] auto flow = m_feedback->onPhoneShake();

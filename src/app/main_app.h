@@ -45,6 +45,9 @@ public:
 
     void didChangeAppLifecycleState(Qt::ApplicationState state);
 
+    /// Replaces the whole stack by the first screen of the current state.
+    void showRootView();
+
     /// The feedback flow of a reported shake.
     void onPhoneShake();
 

@@ -16,6 +16,7 @@
 #include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
+#include "screens/certificates/certificates_manager_ui.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
 #include "theme_manager/app_fonts.h"
@@ -100,12 +101,19 @@ QCoro::Task<> startOrQuit(FlavorConfig config, StartServices &services)
 }
 } // namespace
 
+QString buildVersion()
+{
+    return QStringLiteral(TRELLIQ_APP_VERSION);
+}
+
 int runApp(int argc, char **argv, FlavorConfig config)
 {
     QGuiApplication application(argc, argv);
     // Each brand build keeps its own settings, database and files.
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
     QCoreApplication::setApplicationName(config.flavor);
+    // The update check compares against this.
+    QCoreApplication::setApplicationVersion(buildVersion());
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -118,7 +126,8 @@ int runApp(int argc, char **argv, FlavorConfig config)
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     ComponentScope components;
-    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts());
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts(),
+                             [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
     app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;

@@ -2,11 +2,14 @@
 
 #include "app/account_controllers.h"
 #include "app/app_bloc.h"
+#include "app/app_certificates.h"
+#include "app/app_location.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_support_mail.h"
 #include "app/app_texts.h"
+#include "config_manager/brand_settings.h"
 #include "app/app_update_check.h"
 #include "app/main_app.h"
 #include "core/injections/component_scope.h"
@@ -20,6 +23,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QUrl>
 
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
@@ -45,6 +49,10 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     // The toolkit's own texts follow the supported locale of the language.
     const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
     QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);
+    registerCertificatesUi(services, app, [mainApp] { mainApp->showRootView(); });
+    // The satellite tiles need the owner's key; it is never built in.
+    registerLocation(services, app, QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                     TileTemplates::standard(BrandSettings::value("MAP_TILE_KEY", "")));
     mainApp->initState();
     engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
     const auto roots = engine.rootObjects();

@@ -82,7 +82,7 @@ protected:
         certificate.path = p12;
         certificate.password = password;
         certificate.baseUrlsEncoded = QString();
-        EXPECT_TRUE(awaitDone(manager->addCertificate(certificate)));
+        EXPECT_TRUE(await(manager->addCertificate(certificate)));
         return manager->certificates().last();
     }
 

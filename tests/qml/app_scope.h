@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/account_controllers.h"
+#include "app/app_certificates.h"
+#include "app/app_location.h"
 #include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -23,21 +25,18 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
 /// A fresh service scope for one QML test: the app's services with the
 /// given brand name, the app's components with the theme over this scope's
-/// theme manager, and the screens registered on the scope's navigator.
+/// theme manager, and the screens registered on the scope's navigator. The
+/// database is a file of its own; the map picker fetches from `tiles` only.
 struct AppScope
 {
-    /// `databasePath` empty: the platform's folder, which the views of most
-    /// tests never reach.
-    explicit AppScope(const QString &appName, const QString &databasePath = {})
-        : app(std::make_shared<AppServices>(clock, themeManager, databasePath,
-                                            AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(),
-                                                                     std::make_shared<MemorySecureStore>()}))
+    explicit AppScope(const QString &appName, TileTemplates tiles = {})
     {
         ConfigModel brand;
         brand.appName = appName;
@@ -49,6 +48,11 @@ struct AppScope
         registerAppScreens(app->navigator(), app->session);
         registerUpdateManager(services, *app, app->navigator(), app->toasts());
         services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase(), app->api()));
+        // No root view here: a link change leaves the stack as it is.
+        registerCertificatesUi(services, *app, [] {});
+        // No cache folder and no tile server: nothing outlives the test or
+        // leaves the machine.
+        registerLocation(services, *app, QString(), std::move(tiles));
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
@@ -73,8 +77,12 @@ struct AppScope
     }
 
     ManualClock clock;
+    // Before the services: it goes after everything that writes into it.
+    QTemporaryDir folder;
     ThemeManager themeManager;
     GetIt services;
-    std::shared_ptr<AppServices> app;
+    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
+        clock, themeManager, folder.filePath(QStringLiteral("db.sqlite")),
+        AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
     std::optional<ComponentScope> components{std::in_place};
 };

@@ -6,6 +6,12 @@
 #include "core/navigation/toasts.h"
 #include "app_util/views/date_actions.h"
 #include "qml/loaded_view.h"
+#include "app/location_services_manager/location_handler.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/certificates/certificate_form.h"
+#include "screens/certificates/certificate_list.h"
+#include "screens/certificates/certificates_manager_ui.h"
+#include "screens/location_picker/location_picker.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screen_arguments.h"
 #include "core/injections/get_it.h"
@@ -34,6 +40,63 @@ using namespace std::chrono_literals;
 
 const char *const kMain = "qrc:/Trelliq/App/qml/Main.qml";
 
+/// Stores certificates with these tags, the first linked to the active
+/// account's site, and opens the list sheet over the home screen.
+void showCertificateList(AppScope &scope, const QStringList &tags)
+{
+    const QString site = QStringLiteral("https://jira.example.com");
+    User user;
+    user.baseUrl = site;
+    scope.app->session.currentUser = user;
+    auto manager = scope.services.get<CertificatesManager>();
+    for (const QString &tag : tags) {
+        ClientCertificate certificate;
+        certificate.tag = tag;
+        certificate.path = QStringLiteral("/nowhere/client_certs/cert_1.p12");
+        certificate.password = QStringLiteral("secret");
+        certificate.baseUrlsEncoded =
+            tag == tags.first() ? ClientCertificate::encodeBaseUrls({site}) : QString();
+        EXPECT_TRUE(testing_support::await(manager->addCertificate(certificate)));
+    }
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    auto *list = new CertificateList(*scope.services.get<CertificatesManagerUi>(), false, std::nullopt, &navigator);
+    SheetOptions options;
+    options.title = QStringLiteral("Certificates Manager");
+    [[maybe_unused]] auto closed = navigator.showDialogOrBottomSheet(
+        CertificatesManagerUi::listSheet, {{QStringLiteral("list"), QVariant::fromValue(list)}}, options);
+}
+
+/// Opens the add dialog, or the edit dialog of a stored certificate.
+void showCertificateForm(AppScope &scope, bool edit)
+{
+    ClientCertificate certificate;
+    certificate.id = 1;
+    certificate.tag = QStringLiteral("Corporate VPN");
+    certificate.path = QStringLiteral("/nowhere/client_certs/cert_1700000000000.p12");
+    certificate.password = QStringLiteral("secret");
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    auto *form = new CertificateForm(*scope.services.get<CertificatesManagerUi>(), edit,
+                                     edit ? std::optional(certificate) : std::nullopt, &navigator);
+    SheetOptions options;
+    options.title = edit ? QStringLiteral("Edit Certificate") : QStringLiteral("Add new certificate");
+    options.isScrollable = true;
+    [[maybe_unused]] auto closed = navigator.showDialogOrBottomSheet(
+        CertificatesManagerUi::addSheet, {{QStringLiteral("form"), QVariant::fromValue(form)}}, options);
+}
+
+/// The map picker over the home screen, its marker on the Eiffel tower.
+void showMapPicker(AppScope &scope)
+{
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    navigator.push(LocationHandler::mapScreen, {{QStringLiteral("markerLatitude"), 48.8584},
+                                                {QStringLiteral("markerLongitude"), 2.2945},
+                                                {QStringLiteral("cameraLatitude"), 48.8584},
+                                                {QStringLiteral("cameraLongitude"), 2.2945}});
+}
+
 struct ViewCase
 {
     const char *name;
@@ -54,7 +117,7 @@ const ViewCase kViews[] = {
     {"main_screens", kMain,
      [](AppScope &scope) {
          scope.app->navigator().reset(QStringLiteral("welcome"));
-         for (const char *name : {"url", "home", "greeting", "shakeFeedback", "empty", "splash"})
+         for (const char *name : {"url", "home", "greeting", "shakeFeedback", "whatsNew", "empty", "splash"})
              scope.app->navigator().push(QString::fromLatin1(name));
          return QVariantMap();
      }},
@@ -145,6 +208,38 @@ const ViewCase kViews[] = {
              QDateTime(QDate(2024, 3, 5), QTime(14, 30)), QStringLiteral("Fix login"));
          return QVariantMap();
      }},
+    {"certificates_list", kMain,
+     [](AppScope &scope) {
+         showCertificateList(scope, {QStringLiteral("Corporate VPN"), QStringLiteral("Staging"),
+                                     QStringLiteral("Lab")});
+         return QVariantMap();
+     }},
+    {"certificates_list_empty", kMain,
+     [](AppScope &scope) {
+         showCertificateList(scope, {});
+         return QVariantMap();
+     }},
+    {"certificates_add_dialog", kMain,
+     [](AppScope &scope) {
+         showCertificateForm(scope, false);
+         return QVariantMap();
+     }},
+    {"certificates_edit_dialog", kMain,
+     [](AppScope &scope) {
+         showCertificateForm(scope, true);
+         return QVariantMap();
+     }},
+    {"location_picker", kMain,
+     [](AppScope &scope) {
+         showMapPicker(scope);
+         return QVariantMap();
+     }},
+    {"location_picker_kinds", kMain,
+     [](AppScope &scope) {
+         showMapPicker(scope);
+         scope.services.get<LocationPicker>()->openKinds();
+         return QVariantMap();
+     }},
     {"update_screen_required", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
      [](AppScope &) {
          return updateScreenArguments({true, true, true, Version(2, 4, 0, 12), Version(3, 1, 0), QStringLiteral("trelliq")},
@@ -233,8 +328,7 @@ protected:
 TEST_P(QmlSmoke, LoadsWithoutWarnings)
 {
     const ViewCase &view = GetParam();
-    QTemporaryDir dir;
-    AppScope scope(QStringLiteral("Trelliq"), dir.filePath(QStringLiteral("app.sqlite")));
+    AppScope scope(QStringLiteral("Trelliq"));
     const QVariantMap properties = view.setUp(scope);
     {
         QQmlEngine engine;

@@ -19,7 +19,8 @@ protected:
     CertificatePrompt certificate{nullptr};
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
-    AppPolicyPrompts prompts{texts, certificate, navigator, toasts};
+    int certificateLists = 0;
+    AppPolicyPrompts prompts{texts, certificate, navigator, toasts, [this] { ++certificateLists; }};
     int closed = 0;
     std::function<void()> onClosed = [this] { ++closed; };
 };
@@ -84,8 +85,7 @@ TEST_F(AppPolicyPromptsTest, ConfigureClosesTheCardAndOpensTheCertificatePicker)
     certificate.configure();
     EXPECT_FALSE(certificate.isVisible());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(navigator.depth(), 2);
-    EXPECT_EQ(navigator.currentName(), CertificatePrompt::pickerScreen);
+    EXPECT_EQ(certificateLists, 1);
 
     // Removing the toast bars takes the card too.
     prompts.showCertificateToastBar(onClosed);

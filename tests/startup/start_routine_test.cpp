@@ -5,6 +5,7 @@
 #include "core/clock/clock.h"
 #include "app/main_common.h"
 #include "app/start_services.h"
+#include "screens/updates/models/version.h"
 #include "config_manager/config_manager.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -257,6 +258,13 @@ TEST_F(StartRoutineTest, UnreadableStoreGivesLightModeButFailsTheLanguageRead)
     EXPECT_TRUE(*failed);
     EXPECT_EQ(app->themeManager().mode(), ThemeType::LightMode);
     EXPECT_EQ(app->session.brandConfig->brandKey, QStringLiteral("trelliq_desktop"));
+}
+
+TEST(BuildVersion, IsAnUpdateCheckVersionWithItsBuildNumber)
+{
+    const Version version = Version::fromString(buildVersion());
+    EXPECT_TRUE(version.build().has_value());
+    EXPECT_EQ(version.toString(), buildVersion());
 }
 
 TEST(DeviceFlags, LargeLayoutOnlyAboveSixHundred)

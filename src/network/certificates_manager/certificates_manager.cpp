@@ -44,11 +44,13 @@ QCoro::Task<QList<ClientCertificate>> CertificatesManager::loadCertificates()
     co_return co_await std::move(rows);
 }
 
-QCoro::Task<> CertificatesManager::addCertificate(ClientCertificate certificate)
+QCoro::Task<qint64> CertificatesManager::addCertificate(ClientCertificate certificate)
 {
     auto insert = m_database.insertClientCertificate(std::move(certificate));
-    co_await std::move(insert);
-    co_await init();
+    const qint64 id = co_await std::move(insert);
+    auto reload = init();
+    co_await std::move(reload);
+    co_return id;
 }
 
 QCoro::Task<> CertificatesManager::editCertificate(ClientCertificate certificate)

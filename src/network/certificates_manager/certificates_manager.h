@@ -33,7 +33,8 @@ public:
 
     // Rows.
     QCoro::Task<QList<ClientCertificate>> loadCertificates();
-    QCoro::Task<> addCertificate(ClientCertificate certificate);
+    /// Stores the row and reloads the list; answers the new row's id.
+    QCoro::Task<qint64> addCertificate(ClientCertificate certificate);
     /// Stores the record and patches the list entry with its id.
     QCoro::Task<> editCertificate(ClientCertificate certificate);
     /// Removes the row; the certificate is no longer presented from the next
