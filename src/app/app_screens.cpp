@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 
 #include <QUrl>
@@ -18,9 +19,10 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
     for (const QString &name : {QStringLiteral("home"), QStringLiteral("accountList"),
-                                QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
+                                QStringLiteral("shakeFeedback"),
                                 QStringLiteral("switchToVantry"), QStringLiteral("tempoToken"),
                                 CertificatePrompt::pickerScreen})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
+    WebEngineServices::registerScreens(navigator);
 }

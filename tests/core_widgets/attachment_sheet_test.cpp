@@ -1,4 +1,9 @@
 #include "core_widgets/attachments/attachment_sheet.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "core_widgets/attachments/voice_note_recorder.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
 
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_service.h"
@@ -6,6 +11,7 @@
 
 #include "support/rest/api_test_fixture.h"
 #include "support/await.h"
+#include "support/file_writing_recorder.h"
 #include "support/fake_jira/attachment_routes.h"
 #include "support/manual_clock.h"
 #include "support/scripted_file_picker.h"
@@ -239,6 +245,69 @@ TEST(MultipartReading, FindsTheFilePart)
     EXPECT_EQ(parts[0].fileName, QStringLiteral("a.txt"));
     EXPECT_EQ(parts[0].content, QByteArray("line1\r\nline2"));
     EXPECT_TRUE(fake_jira::AttachmentRoutes::parseMultipart("application/json", body).isEmpty());
+}
+
+// Opened through the opener: the sheet is a screen of the navigator with its
+// own recorder, and goes away however it closes.
+class AttachmentSheetOpenerTest : public AttachmentSheetTest
+{
+protected:
+    QCoro::Task<QList<PickedAttachment>> open(AttachmentSheet::Options options)
+    {
+        options.issueKey = QStringLiteral("TRL-1");
+        options.logEvent = [this](const QString &event) { events << event; };
+        return opener.attachmentBottomSheet(std::move(options));
+    }
+
+    template<typename T>
+    T *shown(const char *argument) const
+    {
+        const QModelIndex top = navigator.index(navigator.depth() - 1);
+        return navigator.data(top, Navigator::ScreenPropertiesRole).toMap().value(QLatin1String(argument)).template value<T *>();
+    }
+
+    Navigator navigator{nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AttachmentSheetOpener opener{AttachmentSheetOpener::Services{
+        calls, picker, toasts, dialogs, navigator, clock,
+        [] { return std::make_unique<testing_support::FileWritingRecorder>(); }, files.path(), [] {}}};
+};
+
+TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
+{
+    navigator.reset(QStringLiteral("home"));
+    AttachmentSheet::Options options;
+    options.returnAttachments = true;
+    auto result = open(std::move(options));
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(shown<VoiceNoteRecorder>("recorder"), nullptr);
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("notes.txt")))});
+    sheet->upload();
+    const auto handed = await(std::move(result));
+    ASSERT_TRUE(handed.has_value());
+    ASSERT_EQ(handed->size(), 1);
+    EXPECT_EQ(handed->front().name, QStringLiteral("notes.txt"));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+TEST_F(AttachmentSheetOpenerTest, DismissedWhileRecordingDropsTheNote)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    VoiceNoteRecorder *recorder = shown<VoiceNoteRecorder>("recorder");
+    ASSERT_NE(recorder, nullptr);
+    recorder->mainButton();
+    ASSERT_TRUE(waitUntil([&] { return recorder->isRecording(); }));
+    const QString note = recorder->recordingFile();
+    ASSERT_TRUE(QFile::exists(note));
+    navigator.pop();
+    const auto handed = await(std::move(result));
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_TRUE(handed->isEmpty());
+    EXPECT_FALSE(QFile::exists(note)) << "a note cut off by closing the sheet is deleted";
+    EXPECT_TRUE(events.contains(QStringLiteral("attachmentRecordDone")));
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/core_widget_services.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/login/common/login_accounts.h"
+#include "screens/login/common/login_gate.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_adapter.h"
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_adapter.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
+#include "screens/login/sso/web_login_services.h"
 #include "screens/login/validate_url/validate_url_adapter.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
@@ -23,10 +28,18 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginScreenNames::url, view("ValidateUrlScreen.qml"));
     navigator.registerScreen(LoginScreenNames::credentials, view("CredentialsScreen.qml"));
     navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
+    const QUrl sso(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
+    navigator.registerScreen(LoginScreenNames::webView, sso);
+    navigator.registerScreen(QStringLiteral("ssoRelogin"), sso, {{QStringLiteral("isApiService"), true}});
 }
 
 void registerLoginAdapters(GetIt &services, ComponentScope &components)
 {
+    services.registerLazySingleton<WebLoginServices>([&services, &components] {
+        return std::make_shared<WebLoginServices>(WebLoginServices{
+            components.get<LoginAccounts>(), components.get<LoginGate>(), *services.get<CertificatesManager>(),
+            services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(), {}});
+    });
     // Made on first use: the blocs need the services the start routine adds later.
     const auto made = [&services, &components](auto make) {
         return [&services, &components, make] {

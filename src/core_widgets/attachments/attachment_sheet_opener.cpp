@@ -1,0 +1,66 @@
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+
+#include "core/navigation/navigator.h"
+#include "core_widgets/attachments/voice_note_recorder.h"
+#include "platform/audio_recorder.h"
+
+#include <QPointer>
+
+const QString &AttachmentSheetOpener::screenName()
+{
+    static const QString name = QStringLiteral("attachmentSheet");
+    return name;
+}
+
+AttachmentSheetOpener::AttachmentSheetOpener(Services services)
+    : m_services(std::move(services))
+{
+    if (!m_services.navigator.hasScreen(screenName()))
+        m_services.navigator.registerScreen(screenName(),
+                                            QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/AttachmentSheetView.qml")));
+}
+
+QCoro::Task<QList<PickedAttachment>> AttachmentSheetOpener::attachmentBottomSheet(AttachmentSheet::Options options)
+{
+    Navigator &navigator = m_services.navigator;
+    const std::function<void(const QString &)> logEvent = options.logEvent;
+    // Both go with deleteLater: the sheet's view may still read them while it is taken down.
+    auto *sheet = new AttachmentSheet(m_services.calls, m_services.picker, m_services.toasts, std::move(options));
+    std::shared_ptr<AudioRecorder> microphone = m_services.makeRecorder();
+    const QPointer<AttachmentSheet> alive(sheet);
+    auto *recorder = new VoiceNoteRecorder(
+        m_services.clock, *microphone, m_services.dialogs,
+        VoiceNoteRecorder::Options{m_services.cacheDirectory,
+                                   [alive](const QString &path) {
+                                       if (alive)
+                                           alive->addRecording(path);
+                                   },
+                                   m_services.openSettings, logEvent});
+    // The sheet closes itself after an upload, a hand-back or Cancel.
+    QObject::connect(sheet, &AttachmentSheet::closed, &navigator, [&navigator] {
+        if (navigator.currentName() == screenName())
+            navigator.pop();
+    });
+    SheetOptions shape;
+    shape.title = QStringLiteral("Attachments");
+    shape.dialogMinHeight = 250;
+    shape.padding = 0;
+    shape.showDragHandle = false;
+    shape.showTitleBar = false;
+    shape.useSafeArea = true;
+    shape.showDialogOnTablet = true;
+    const QVariantMap arguments{{QStringLiteral("sheet"), QVariant::fromValue(sheet)},
+                                {QStringLiteral("recorder"), QVariant::fromValue(recorder)}};
+    auto shown = navigator.showDialogOrBottomSheet(screenName(), arguments, shape);
+    co_await std::move(shown);
+    // However it closed: a running note is dropped, the result completes.
+    recorder->sheetClosed();
+    sheet->close();
+    auto result = sheet->result();
+    QList<PickedAttachment> files = co_await std::move(result);
+    // The microphone is released with the voice-note side, which may still be stopping it.
+    QObject::connect(recorder, &QObject::destroyed, [microphone] {});
+    recorder->deleteLater();
+    sheet->deleteLater();
+    co_return files;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core_widgets/attachments/attachment_sheet.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AudioRecorder;
+class Clock;
+class Dialogs;
+class Navigator;
+
+/// Opens the attachment sheet: each opening gets its own sheet, voice-note
+/// recorder and microphone recorder, shown as a sheet (a dialog on large
+/// windows) until it closes itself or is dismissed.
+class AttachmentSheetOpener
+{
+public:
+    struct Services
+    {
+        AttachmentsApiCalls &calls;
+        FilePicker &picker;
+        Toasts &toasts;
+        Dialogs &dialogs;
+        Navigator &navigator;
+        Clock &clock;
+        /// A new microphone recorder for each opening.
+        std::function<std::unique_ptr<AudioRecorder>()> makeRecorder;
+        /// The app's cache folder, where voice notes go.
+        QString cacheDirectory;
+        /// Opens the app's page of the desktop's privacy settings.
+        std::function<void()> openSettings;
+    };
+
+    static const QString &screenName();
+
+    explicit AttachmentSheetOpener(Services services);
+
+    /// The collected files when the sheet hands them back, else empty.
+    QCoro::Task<QList<PickedAttachment>> attachmentBottomSheet(AttachmentSheet::Options options);
+
+private:
+    Services m_services;
+};
