@@ -8,6 +8,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -163,6 +164,35 @@ TEST_F(WebViews, ScreenSendsTheHeaderOnlyWithTheFirstLoadOfTheOwnSite)
     pageView()->setProperty("url", jira.url(QStringLiteral("/page")));
     ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/page")).size() == 2; }));
     EXPECT_FALSE(carriesCredentials(requestsTo(QStringLiteral("/page")).back()));
+}
+
+TEST_F(WebViews, TitleBarAndSideMenuButton)
+{
+    struct Case
+    {
+        const char *title;
+        bool isDocumentation;
+        bool bar;
+        bool sideMenu;
+    };
+    for (const Case c : {Case{"", true, false, false}, Case{"Help", false, true, false}, Case{"Help", true, true, true}}) {
+        ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("title"), QString::fromUtf8(c.title)},
+                                                             {QStringLiteral("isDocumentation"), c.isDocumentation},
+                                                             {QStringLiteral("url"), jira.url(QStringLiteral("/page")).toString()}}),
+                  nullptr);
+        auto *controller = root->property("controller").value<QObject *>();
+        auto *sideMenu = root->findChild<QQuickItem *>(QStringLiteral("sideMenuButton"));
+        ASSERT_NE(sideMenu, nullptr);
+        EXPECT_FALSE(sideMenu->isVisible()) << "not while the page loads";
+        ASSERT_TRUE(waitUntil([&] { return !controller->property("isLoading").toBool(); }));
+        EXPECT_EQ(root->property("header").value<QQuickItem *>()->isVisible(), c.bar) << c.title;
+        EXPECT_EQ(sideMenu->isVisible(), c.sideMenu) << c.title << c.isDocumentation;
+        const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
+        if (!folder.isEmpty() && c.sideMenu) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(window->grabWindow().save(QDir(folder).filePath(QStringLiteral("web_view_screen.png"))));
+        }
+    }
 }
 
 TEST_F(WebViews, ScreenWithoutTheHeaderFlagOrOnAnotherHostSendsNone)

@@ -65,6 +65,8 @@ protected:
         LoginFixture::TearDown();
     }
 
+    /// The screen as the server URL screen opens it (the site itself) or as the
+    /// token screen does (a page of the site, no login detection).
     QObject *show(bool isLogin)
     {
         engine = std::make_unique<QQmlEngine>();
@@ -76,7 +78,7 @@ protected:
             return nullptr;
         root.reset(component.createWithInitialProperties({
             {QStringLiteral("title"), QStringLiteral("Login using web")},
-            {QStringLiteral("loginUrl"), siteUrl() + QStringLiteral("/login.jsp")},
+            {QStringLiteral("loginUrl"), isLogin ? siteUrl() : siteUrl() + QStringLiteral("/login.jsp")},
             {QStringLiteral("siteUrl"), siteUrl() + QStringLiteral("/")},
             {QStringLiteral("isLogin"), isLogin},
         }));
