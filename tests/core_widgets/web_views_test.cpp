@@ -5,6 +5,7 @@
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/foreign_host.h"
+#include "support/fake_jira/test_certificates.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWebEngineCertificateError>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -47,6 +49,25 @@ bool carriesCredentials(const fake_jira::RecordedRequest &request)
     }
     return false;
 }
+
+// Chromium checks the fake servers' certificates against the system's
+// authorities, which do not know the test authority; the test vouches for
+// exactly that certificate and nothing else.
+class TestAuthority : public QObject
+{
+    Q_OBJECT
+public:
+    Q_SLOT void vouch(const QWebEngineCertificateError &error)
+    {
+        QWebEngineCertificateError answer = error;
+        const bool fake = !answer.certificateChain().isEmpty()
+            && answer.certificateChain().front() == fake_jira::TestCertificates::server();
+        if (fake)
+            answer.acceptCertificate();
+        else
+            answer.rejectCertificate();
+    }
+};
 
 class WebViews : public testing::Test
 {
@@ -118,6 +139,11 @@ protected:
     }
 
     QObject *pageView() const { return root->findChild<QObject *>(QStringLiteral("webPage")); }
+    void trustTestAuthority()
+    {
+        QObject::connect(pageView(), SIGNAL(certificateError(QWebEngineCertificateError)), &authority,
+                         SLOT(vouch(QWebEngineCertificateError)));
+    }
     QString pageTitle() const { return pageView()->property("title").toString(); }
 
     WebSiteCredentials account(bool isCloud) const
@@ -139,7 +165,62 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     std::unique_ptr<QQuickWindow> window;
+    TestAuthority authority;
 };
+
+TEST(WebClientCertificateTest, AnswersOnlyTheOwnSitesDemand)
+{
+    FakeJira::Options options;
+    options.deployment = FakeJira::Deployment::DataCenter;
+    options.https = true;
+    options.clientCertificate = FakeJira::ClientCertificate::Request;
+    FakeJira site(options);
+    ASSERT_TRUE(site.start());
+    ForeignHost other(true);
+    ASSERT_TRUE(other.start());
+    site.route("GET", QStringLiteral("/secure"), [](const auto &, const auto &) {
+        return FakeResponse::html("<html><head><title>secure</title></head><body></body></html>");
+    }, FakeJira::Access::Anonymous);
+
+    ThemeScope theme;
+    auto store = std::make_shared<MemoryKeyValueStore>();
+    theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+        theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+    auto web = std::make_shared<WebEngineServices>([&site] {
+        WebSiteCredentials credentials;
+        credentials.sites = {site.baseUrl()};
+        credentials.certificate = WebSiteCredentials::Certificate{fake_jira::TestCertificates::clientPkcs12Path(),
+                                                                  fake_jira::TestCertificates::clientPkcs12Password()};
+        return credentials;
+    });
+    theme.services.registerSingleton<WebEngineServices>(web);
+    QQmlEngine engine;
+    theme.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/WebViewScreen.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{QStringLiteral("url"), site.url(QStringLiteral("/secure")).toString()}}));
+    TestAuthority authority;
+    QObject *page = root->findChild<QObject *>(QStringLiteral("webPage"));
+    ASSERT_NE(page, nullptr);
+    QObject::connect(page, SIGNAL(certificateError(QWebEngineCertificateError)), &authority,
+                     SLOT(vouch(QWebEngineCertificateError)));
+    QQuickWindow window;
+    qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+    window.show();
+
+    ASSERT_TRUE(waitUntil([&] { return page->property("title").toString() == QStringLiteral("secure"); }))
+        << page->property("title").toString().toStdString();
+    const auto served = site.requestsTo(QStringLiteral("/secure"));
+    ASSERT_FALSE(served.isEmpty());
+    EXPECT_EQ(served.front().clientCertificate, fake_jira::TestCertificates::client());
+
+    page->setProperty("url", other.url(QStringLiteral("/elsewhere")));
+    ASSERT_TRUE(waitUntil([&] { return !other.requests().isEmpty(); }));
+    EXPECT_TRUE(other.credentialedRequests().isEmpty()) << "the certificate is not offered to another host";
+    root.reset();
+}
 
 TEST_F(WebViews, ScreenSendsTheHeaderOnlyWithTheFirstLoadOfTheOwnSite)
 {
@@ -326,3 +407,5 @@ TEST_F(WebViews, EmbeddedViewStartsItsScriptsAndHandsOverPageAddresses)
 }
 
 } // namespace
+
+#include "web_views_test.moc"

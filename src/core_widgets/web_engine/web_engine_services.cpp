@@ -65,22 +65,42 @@ void WebEngineServices::setSystemCookies(qint64 nowMs)
         profile()->cookieStore()->setCookie(*cookie, sites.front());
 }
 
+void WebEngineServices::prepareCertificate()
+{
+    installedCertificate(credentials());
+}
+
 QString WebEngineServices::certificateSubjectFor(const QUrl &host)
 {
     const WebSiteCredentials account = credentials();
-    if (!account.certificate || !account.isOwnSite(host))
+    // The engine names the challenging server by host and port only; a
+    // certificate is asked for over TLS alone.
+    QUrl server = host;
+    if (server.scheme().isEmpty())
+        server.setScheme(QStringLiteral("https"));
+    if (!account.isOwnSite(server))
         return {};
+    const std::optional<Installed> installed = installedCertificate(account);
+    return installed ? installed->subject : QString();
+}
+
+std::optional<WebEngineServices::Installed> WebEngineServices::installedCertificate(const WebSiteCredentials &account)
+{
+    if (!account.certificate)
+        return std::nullopt;
+    for (const Installed &installed : std::as_const(m_installed)) {
+        if (installed.path == account.certificate->path)
+            return installed;
+    }
     QFile file(account.certificate->path);
     QSslKey key;
     QSslCertificate certificate;
     if (!file.open(QIODevice::ReadOnly)
         || !QSslCertificate::importPkcs12(&file, &key, &certificate, nullptr, account.certificate->password.toUtf8())) {
         qCWarning(lcWebEngine) << "the client certificate linked to the site could not be opened";
-        return {};
+        return std::nullopt;
     }
-    if (!m_installedCertificates.contains(account.certificate->path)) {
-        profile()->clientCertificateStore()->add(certificate, key);
-        m_installedCertificates << account.certificate->path;
-    }
-    return certificate.subjectDisplayName();
+    profile()->clientCertificateStore()->add(certificate, key);
+    m_installed.append({account.certificate->path, certificate.subjectDisplayName()});
+    return m_installed.back();
 }

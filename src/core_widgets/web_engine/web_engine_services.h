@@ -45,15 +45,25 @@ public:
     /// the desktop-switch cookie, for 1000 days from `nowMs`. Nothing
     /// without an account whose base URL names a host.
     void setSystemCookies(qint64 nowMs);
-    /// The subject of the account's client certificate when `host` is
-    /// its own site (the certificate is put into the profile's store then),
-    /// else the empty text.
+    /// Puts the account's client certificate into the profile's store, so
+    /// that a site's challenge can be answered with it; once per file.
+    void prepareCertificate();
+    /// The subject of the account's client certificate when `host` is its
+    /// own site, else the empty text.
     QString certificateSubjectFor(const QUrl &host);
 
 private:
+    struct Installed
+    {
+        QString path;
+        QString subject;
+    };
+    /// The account's certificate, imported and in the store; none without one or when it cannot be opened.
+    std::optional<Installed> installedCertificate(const WebSiteCredentials &account);
+
     CredentialsSource m_credentials;
     std::unique_ptr<QQuickWebEngineProfile> m_profile;
     WebSiteGuard *m_guard = nullptr;
     WebCookieJar *m_cookies = nullptr;
-    QStringList m_installedCertificates;
+    QList<Installed> m_installed;
 };

@@ -18,6 +18,8 @@ void WebSession::classBegin()
     // Before the view's bindings run, so that its first page opens in the scope's profile.
     if (QQmlEngine *engine = qmlEngine(this)) {
         m_services = scopeOf(engine).get<WebEngineServices>().get();
+        // In the store before a site can ask for it: the engine lists the store's certificates then.
+        m_services->prepareCertificate();
         Q_EMIT profileChanged();
     }
 }
