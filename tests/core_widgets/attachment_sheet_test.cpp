@@ -247,6 +247,34 @@ TEST(MultipartReading, FindsTheFilePart)
     EXPECT_TRUE(fake_jira::AttachmentRoutes::parseMultipart("application/json", body).isEmpty());
 }
 
+TEST_F(AttachmentSheetTest, AssetsUploadsGoToTheObjectAndAreNotSentTwice)
+{
+    QStringList sent;
+    QList<Result<bool>> answers{true, ErrorDataModel{}, true};
+    AttachmentSheet::Options options;
+    options.uploadToAsset = [&sent, &answers](QString path) -> QCoro::Task<Result<bool>> {
+        sent << QFileInfo(path).fileName();
+        co_return answers.takeFirst();
+    };
+    auto sheet = open(std::move(options));
+    picker.answers = {{file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}};
+    sheet->attachFile();
+    sheet->upload();
+    finishPass();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+    EXPECT_EQ(sheet->picked()[0].uploadStatus, QVariant(200));
+    EXPECT_EQ(sheet->picked()[1].uploadStatus, QVariant(false)) << "an error counts as a failed upload";
+    EXPECT_TRUE(sheet->hasFailures());
+    EXPECT_TRUE(store->files.isEmpty()) << "nothing goes to the issue";
+
+    toasts.hide();
+    sheet->retry();
+    finishPass();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("b.png")}));
+    EXPECT_TRUE(sheet->isClosed());
+    EXPECT_EQ(toasts.text(), QStringLiteral("2 / 2 [attachmentsToast]"));
+}
+
 // Opened through the opener: the sheet is a screen of the navigator with its
 // own recorder, and goes away however it closes.
 class AttachmentSheetOpenerTest : public AttachmentSheetTest

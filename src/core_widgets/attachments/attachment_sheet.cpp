@@ -205,19 +205,16 @@ QCoro::Task<> AttachmentSheet::uploadPass()
         m_picked[index].uploaded = false;
         Q_EMIT changed();
 
-        boost::json::object entry;
-        entry["data"] = m_picked[index].file.toStdString();
-        const QString issueKey = m_options.issueKey;
-        const Result<QString> answer = co_await m_calls.uploadAttachments(std::move(entry), issueKey);
+        const QString path = m_picked[index].file;
+        const QVariant status = co_await uploadOne(path);
         if (!alive)
             co_return;
         index = indexOf(key);
         if (index < 0)
             continue;
-        const bool success = answer.hasValue()
-                             && (answer.value() == QLatin1String("200") || answer.value() == QLatin1String("201"));
+        const bool success = status == QVariant(200);
         PickedAttachment &file = m_picked[index];
-        file.uploadStatus = success ? QVariant(200) : answer.hasValue() ? QVariant(answer.value()) : QVariant(false);
+        file.uploadStatus = status;
         file.uploading = false;
         file.uploaded = true;
         if (success) {
@@ -244,6 +241,26 @@ QCoro::Task<> AttachmentSheet::uploadPass()
         m_options.updateSingleIssueCard();
     if (m_options.updateAttachmentFiled)
         m_options.updateAttachmentFiled();
+}
+
+QCoro::Task<QVariant> AttachmentSheet::uploadOne(QString path)
+{
+    if (m_options.uploadToAsset) {
+        auto upload = m_options.uploadToAsset(std::move(path));
+        const Result<bool> taken = co_await std::move(upload);
+        if (!taken.hasValue())
+            co_return QVariant(false);
+        co_return taken.value() ? QVariant(200) : QVariant(false);
+    }
+    boost::json::object entry;
+    entry["data"] = path.toStdString();
+    const QString issueKey = m_options.issueKey;
+    const Result<QString> answer = co_await m_calls.uploadAttachments(std::move(entry), issueKey);
+    if (!answer.hasValue())
+        co_return QVariant(false);
+    if (answer.value() == QLatin1String("200") || answer.value() == QLatin1String("201"))
+        co_return QVariant(200);
+    co_return QVariant(answer.value());
 }
 
 QVariantList AttachmentSheet::tiles() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/attachments/picked_attachment.h"
+#include "network/app_service/result.h"
 #include "platform/file_picker.h"
 
 #include <QCoroTask>
@@ -47,6 +48,9 @@ public:
         std::function<void()> updateSingleIssueCard;
         /// Called with each file uploaded.
         std::function<void(const PickedAttachment &)> updateToolbar;
+        /// Set when the files go to an Assets object instead of the issue:
+        /// uploads one file, true when the object took it.
+        std::function<QCoro::Task<Result<bool>>(QString path)> uploadToAsset;
         /// The analytics event of each action, by key.
         std::function<void(const QString &)> logEvent;
         std::function<QString(const QString &key)> translate;
@@ -99,6 +103,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> pick(QString event, FilePicker::Kind kind, std::function<PickedAttachment(const QString &)> make);
     QCoro::Task<> uploadPass();
+    /// Sends one file: 200 when it was taken, else what the call answered (false for an error).
+    QCoro::Task<QVariant> uploadOne(QString path);
     PickedAttachment made(const QString &path, QString kind, QString type);
     void append(QList<PickedAttachment> files);
     void log(const QString &event) const;
