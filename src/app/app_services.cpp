@@ -37,7 +37,9 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QCameraDevice>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QStandardPaths>
 
 namespace {
@@ -63,7 +65,8 @@ struct AttachmentServices
               [] { return std::make_unique<QtAudioRecorder>(); },
               QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
               // The desktop has no per-app microphone page to open.
-              [] {}})
+              [] {},
+              [] { return !QMediaDevices::videoInputs().isEmpty(); }})
         , download(app.api(), app.dialogs(), fileOpener,
                    QDir(MobileDirectoriesType::documentsPath()).filePath(QStringLiteral("downloads")))
     {

@@ -275,6 +275,32 @@ TEST_F(AttachmentSheetTest, AssetsUploadsGoToTheObjectAndAreNotSentTwice)
     EXPECT_EQ(toasts.text(), QStringLiteral("2 / 2 [attachmentsToast]"));
 }
 
+TEST_F(AttachmentSheetTest, CameraShotsBecomeTilesOfTheirKind)
+{
+    QList<bool> asked;
+    QStringList shots{file(QStringLiteral("clip.mp4")), QString(), file(QStringLiteral("shot.jpg"))};
+    AttachmentSheet::Options options;
+    options.capture = [&asked, &shots](bool video) -> QCoro::Task<QString> {
+        asked << video;
+        co_return shots.takeFirst();
+    };
+    auto sheet = open(std::move(options));
+    ASSERT_TRUE(sheet->hasCamera());
+    sheet->takeVideo();
+    sheet->takePhoto(); // the user took none
+    sheet->takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return sheet->count() == 2; }));
+    EXPECT_EQ(asked, (QList<bool>{true, false, false}));
+    EXPECT_EQ(sheet->picked()[0].name, QStringLiteral("clip.mp4"));
+    EXPECT_EQ(sheet->picked()[0].kind, QStringLiteral("video"));
+    EXPECT_EQ(sheet->picked()[0].type, QStringLiteral("mp4"));
+    EXPECT_EQ(sheet->picked()[1].kind, QStringLiteral("image"));
+    EXPECT_EQ(sheet->picked()[1].type, QStringLiteral("image"));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("attachmentTakeVideo"), QStringLiteral("attachmentsTakePhoto"),
+                                   QStringLiteral("attachmentsTakePhoto")}));
+    EXPECT_FALSE(open()->hasCamera()) << "no camera, no camera buttons";
+}
+
 // Opened through the opener: the sheet is a screen of the navigator with its
 // own recorder, and goes away however it closes.
 class AttachmentSheetOpenerTest : public AttachmentSheetTest
@@ -298,7 +324,8 @@ protected:
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     AttachmentSheetOpener opener{AttachmentSheetOpener::Services{
         calls, picker, toasts, dialogs, navigator, clock,
-        [] { return std::make_unique<testing_support::FileWritingRecorder>(); }, files.path(), [] {}}};
+        [] { return std::make_unique<testing_support::FileWritingRecorder>(); }, files.path(), [] {},
+        [] { return true; }}};
 };
 
 TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
@@ -318,6 +345,32 @@ TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
     ASSERT_EQ(handed->size(), 1);
     EXPECT_EQ(handed->front().name, QStringLiteral("notes.txt"));
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+TEST_F(AttachmentSheetOpenerTest, TheCameraPageTakesAPhotoIntoTheCacheFolder)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_TRUE(sheet->hasCamera());
+    sheet->takePhoto();
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::cameraScreenName());
+    const QModelIndex top = navigator.index(navigator.depth() - 1);
+    const QVariantMap arguments = navigator.data(top, Navigator::ScreenPropertiesRole).toMap();
+    EXPECT_EQ(arguments.value(QStringLiteral("video")), QVariant(false));
+    EXPECT_EQ(arguments.value(QStringLiteral("folder")), QVariant(files.path()));
+    navigator.pop(file(QStringLiteral("photo_1.jpg")));
+    ASSERT_TRUE(waitUntil([&] { return sheet->count() == 1; }));
+    EXPECT_EQ(sheet->picked().front().kind, QStringLiteral("image"));
+    EXPECT_EQ(sheet->picked().front().type, QStringLiteral("image"));
+    EXPECT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    // Leaving the camera page without a photo adds nothing.
+    sheet->takeVideo();
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::cameraScreenName());
+    navigator.pop();
+    sheet->cancel();
+    ASSERT_TRUE(await(std::move(result)).has_value());
+    EXPECT_EQ(events.filter(QStringLiteral("Take")).size(), 2);
 }
 
 TEST_F(AttachmentSheetOpenerTest, DismissedWhileRecordingDropsTheNote)

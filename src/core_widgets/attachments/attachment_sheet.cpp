@@ -65,6 +65,30 @@ PickedAttachment AttachmentSheet::made(const QString &path, QString kind, QStrin
     return file;
 }
 
+void AttachmentSheet::takePhoto()
+{
+    shoot(QStringLiteral("attachmentsTakePhoto"), false);
+}
+
+void AttachmentSheet::takeVideo()
+{
+    shoot(QStringLiteral("attachmentTakeVideo"), true);
+}
+
+QCoro::Task<> AttachmentSheet::shoot(QString event, bool video)
+{
+    log(event);
+    if (!m_options.capture)
+        co_return;
+    QPointer<AttachmentSheet> alive(this);
+    auto capture = m_options.capture(video);
+    const QString path = co_await std::move(capture);
+    if (!alive || m_closed || path.isEmpty())
+        co_return;
+    append({video ? made(path, QStringLiteral("video"), QStringLiteral("mp4"))
+                  : made(path, QStringLiteral("image"), QStringLiteral("image"))});
+}
+
 void AttachmentSheet::attachPhotos()
 {
     pick(QStringLiteral("AttachmentAttachPhoto"), FilePicker::Kind::Images, [this](const QString &path) {

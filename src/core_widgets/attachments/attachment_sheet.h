@@ -34,6 +34,8 @@ class AttachmentSheet : public QObject
     Q_PROPERTY(bool dragHovering READ dragHovering WRITE setDragHovering NOTIFY changed)
     /// The translation key of the primary button.
     Q_PROPERTY(QString uploadText READ uploadText CONSTANT)
+    /// Photos and videos can be taken: the desktop has a camera.
+    Q_PROPERTY(bool hasCamera READ hasCamera CONSTANT)
 
 public:
     struct Options
@@ -51,6 +53,9 @@ public:
         /// Set when the files go to an Assets object instead of the issue:
         /// uploads one file, true when the object took it.
         std::function<QCoro::Task<Result<bool>>(QString path)> uploadToAsset;
+        /// Takes a photo (false) or a video (true) with the camera: the
+        /// file's path, empty when the user took none. Unset without a camera.
+        std::function<QCoro::Task<QString>(bool video)> capture;
         /// The analytics event of each action, by key.
         std::function<void(const QString &)> logEvent;
         std::function<QString(const QString &key)> translate;
@@ -64,6 +69,8 @@ public:
     /// at the latest when the sheet closes.
     QCoro::Task<QList<PickedAttachment>> result();
 
+    Q_INVOKABLE void takePhoto();
+    Q_INVOKABLE void takeVideo();
     Q_INVOKABLE void attachPhotos();
     Q_INVOKABLE void selectVideo();
     Q_INVOKABLE void attachFile();
@@ -86,6 +93,7 @@ public:
     bool dragHovering() const { return m_dragHovering; }
     void setDragHovering(bool hovering);
     QString uploadText() const { return m_options.uploadText; }
+    bool hasCamera() const { return bool(m_options.capture); }
     bool isClosed() const { return m_closed; }
 
     /// The format word of a picked file: the text after the last "." of its
@@ -101,6 +109,7 @@ Q_SIGNALS:
     void closed();
 
 private:
+    QCoro::Task<> shoot(QString event, bool video);
     QCoro::Task<> pick(QString event, FilePicker::Kind kind, std::function<PickedAttachment(const QString &)> make);
     QCoro::Task<> uploadPass();
     /// Sends one file: 200 when it was taken, else what the call answered (false for an error).

@@ -12,18 +12,37 @@ const QString &AttachmentSheetOpener::screenName()
     return name;
 }
 
+const QString &AttachmentSheetOpener::cameraScreenName()
+{
+    static const QString name = QStringLiteral("cameraCapture");
+    return name;
+}
+
 AttachmentSheetOpener::AttachmentSheetOpener(Services services)
     : m_services(std::move(services))
 {
     if (!m_services.navigator.hasScreen(screenName()))
         m_services.navigator.registerScreen(screenName(),
                                             QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/AttachmentSheetView.qml")));
+    if (!m_services.navigator.hasScreen(cameraScreenName()))
+        m_services.navigator.registerScreen(cameraScreenName(),
+                                            QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/CameraCaptureScreen.qml")));
+}
+
+QCoro::Task<QString> AttachmentSheetOpener::capture(bool video)
+{
+    const QVariantMap arguments{{QStringLiteral("video"), video}, {QStringLiteral("folder"), m_services.cacheDirectory}};
+    auto taken = m_services.navigator.pushForResult(cameraScreenName(), arguments);
+    const QVariant path = co_await std::move(taken);
+    co_return path.toString();
 }
 
 QCoro::Task<QList<PickedAttachment>> AttachmentSheetOpener::attachmentBottomSheet(AttachmentSheet::Options options)
 {
     Navigator &navigator = m_services.navigator;
     const std::function<void(const QString &)> logEvent = options.logEvent;
+    if (!options.capture && m_services.hasCamera && m_services.hasCamera())
+        options.capture = [this](bool video) { return capture(video); };
     // Both go with deleteLater: the sheet's view may still read them while it is taken down.
     auto *sheet = new AttachmentSheet(m_services.calls, m_services.picker, m_services.toasts, std::move(options));
     std::shared_ptr<AudioRecorder> microphone = m_services.makeRecorder();

@@ -33,9 +33,13 @@ public:
         QString cacheDirectory;
         /// Opens the app's page of the desktop's privacy settings.
         std::function<void()> openSettings;
+        /// Whether the desktop has a camera; none: it has none.
+        std::function<bool()> hasCamera;
     };
 
     static const QString &screenName();
+    /// The camera page: takes one photo or video into the cache folder.
+    static const QString &cameraScreenName();
 
     explicit AttachmentSheetOpener(Services services);
 
@@ -43,5 +47,8 @@ public:
     QCoro::Task<QList<PickedAttachment>> attachmentBottomSheet(AttachmentSheet::Options options);
 
 private:
+    /// The camera page's result: the file taken, or the empty text.
+    QCoro::Task<QString> capture(bool video);
+
     Services m_services;
 };

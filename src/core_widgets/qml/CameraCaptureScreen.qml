@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Trelliq.Theme
+import Trelliq.Navigation as Nav
+
+// Takes one photo, or one video, with the desktop's camera into `folder`
+// (the app's own); closes with the file's path, or with nothing when the
+// user leaves without taking one.
+Page {
+    id: screen
+
+    property bool video: false
+    property string folder
+
+    objectName: "cameraCapture"
+
+    function target(extension: string): string {
+        return screen.folder + (screen.video ? "/video_" : "/photo_") + Date.now() + extension;
+    }
+
+    function localPath(location: url): string {
+        return decodeURIComponent(String(location).replace(/^file:\/\//, ""));
+    }
+
+    CaptureSession {
+        camera: Camera {
+            active: true
+        }
+        imageCapture: ImageCapture {
+            id: photo
+
+            onImageSaved: (requestId, path) => Nav.Navigator.pop(path)
+        }
+        recorder: MediaRecorder {
+            id: recorder
+
+            onRecorderStateChanged: {
+                if (recorder.recorderState === MediaRecorder.StoppedState && String(recorder.actualLocation) !== "")
+                    Nav.Navigator.pop(screen.localPath(recorder.actualLocation));
+            }
+        }
+        videoOutput: output
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    VideoOutput {
+        id: output
+
+        anchors.fill: parent
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 24
+        spacing: 40
+
+        Button {
+            objectName: "cancelButton"
+            text: "✕"
+            onClicked: Nav.Navigator.pop()
+        }
+        Button {
+            objectName: "shutterButton"
+            text: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "■" : "●") : "◉"
+            palette.button: Theme.colors.AccentColor
+            onClicked: {
+                if (!screen.video) {
+                    photo.captureToFile(screen.target(".jpg"));
+                } else if (recorder.recorderState === MediaRecorder.RecordingState) {
+                    recorder.stop();
+                } else {
+                    recorder.outputLocation = "file://" + screen.target(".mp4");
+                    recorder.record();
+                }
+            }
+        }
+    }
+}
