@@ -1,5 +1,6 @@
 #include "core_widgets/attachments/attachment_sheet.h"
 #include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "core_widgets/attachments/image_edit_session.h"
 #include "core_widgets/attachments/voice_note_recorder.h"
 
 #include "core/navigation/dialogs.h"
@@ -16,7 +17,9 @@
 #include "support/manual_clock.h"
 #include "support/scripted_file_picker.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -301,6 +304,86 @@ TEST_F(AttachmentSheetTest, CameraShotsBecomeTilesOfTheirKind)
     EXPECT_FALSE(open()->hasCamera()) << "no camera, no camera buttons";
 }
 
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return bytes;
+}
+
+TEST(ImageEditSessionTest, TurnsMirrorsCropsAndGreys)
+{
+    QTemporaryDir folder;
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 90; ++y)
+        picture.setPixelColor(0, y, Qt::red);
+    ImageEditSession session(pngOf(picture), folder.path());
+    ASSERT_TRUE(session.isValid());
+    EXPECT_TRUE(session.preview().toLocalFile().startsWith(folder.path())) << "the preview stays in the app's folder";
+
+    session.flip();
+    EXPECT_EQ(session.image().pixelColor(159, 10), QColor(Qt::red));
+    session.rotate();
+    EXPECT_EQ(session.image().size(), QSize(90, 160));
+    session.cropTo(QStringLiteral("4:3")); // a tall picture gets a tall cut
+    EXPECT_EQ(session.image().size(), QSize(90, 120));
+    session.cropTo(QStringLiteral("1:1"));
+    EXPECT_EQ(session.image().size(), QSize(90, 90));
+    session.cropTo(QStringLiteral("free"));
+    EXPECT_EQ(session.image().size(), QSize(90, 90));
+    session.grey();
+    const QColor grey = session.image().pixelColor(45, 45);
+    EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue());
+    const QImage out = QImage::fromData(session.jpeg(), "JPEG");
+    EXPECT_EQ(out.size(), QSize(90, 90));
+
+    ImageEditSession broken(QByteArray("not a picture"), folder.path());
+    EXPECT_FALSE(broken.isValid());
+}
+
+TEST_F(AttachmentSheetTest, EditedImagesTakeTheFilesPlaceInTheAppsFolder)
+{
+    QTemporaryDir edited;
+    QList<QByteArray> given;
+    std::optional<QByteArray> answer = QByteArray("edited jpeg");
+    AttachmentSheet::Options options;
+    options.editedImagesFolder = edited.path();
+    options.editImage = [&given, &answer](QByteArray bytes) -> QCoro::Task<std::optional<QByteArray>> {
+        given << bytes;
+        co_return answer;
+    };
+    auto sheet = open(std::move(options));
+    ASSERT_TRUE(sheet->canEditImages());
+    picker.answers = {{file(QStringLiteral("photo.png"), "png bytes"), file(QStringLiteral("notes.txt"))}};
+    sheet->attachPhotos();
+    ASSERT_EQ(sheet->count(), 2);
+    sheet->editAt(1); // Attach photos gives every file the type "image", so this one is edited too
+    ASSERT_EQ(given.size(), 1);
+    EXPECT_EQ(given.front(), QByteArray("content"));
+    const PickedAttachment second = sheet->picked()[1];
+    EXPECT_TRUE(second.file.startsWith(edited.path()));
+    EXPECT_TRUE(second.name.isEmpty());
+    EXPECT_EQ(second.fileSize, -1);
+    QFile written(second.file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("edited jpeg"));
+
+    // Left unchanged: the file stays.
+    answer.reset();
+    const QString before = sheet->picked()[0].file;
+    sheet->editAt(0);
+    EXPECT_EQ(sheet->picked()[0].file, before);
+    // An uploaded file or one that is no image is not edited.
+    given.clear();
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("report.pdf")))});
+    sheet->editAt(2);
+    EXPECT_TRUE(given.isEmpty());
+    EXPECT_EQ(AttachmentSheet::storeEditedImage("x", QString()), QString());
+}
+
 // Opened through the opener: the sheet is a screen of the navigator with its
 // own recorder, and goes away however it closes.
 class AttachmentSheetOpenerTest : public AttachmentSheetTest
@@ -371,6 +454,35 @@ TEST_F(AttachmentSheetOpenerTest, TheCameraPageTakesAPhotoIntoTheCacheFolder)
     sheet->cancel();
     ASSERT_TRUE(await(std::move(result)).has_value());
     EXPECT_EQ(events.filter(QStringLiteral("Take")).size(), 2);
+}
+
+TEST_F(AttachmentSheetOpenerTest, TheEditorPageKeepsTheEditOnlyWhenDone)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString path = files.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(path));
+    sheet->dropFiles({QUrl::fromLocalFile(path)});
+    for (const bool done : {false, true}) {
+        sheet->editAt(0);
+        ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::editorScreenName());
+        ImageEditSession *session = shown<ImageEditSession>("session");
+        ASSERT_NE(session, nullptr);
+        session->rotate();
+        navigator.pop(done ? QVariant(QStringLiteral("done")) : QVariant());
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == AttachmentSheetOpener::screenName(); }));
+        if (!done) {
+            EXPECT_EQ(sheet->picked()[0].file, path);
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file != path; }));
+        EXPECT_EQ(QImage(sheet->picked()[0].file).size(), QSize(20, 40));
+    }
+    sheet->cancel();
+    ASSERT_TRUE(await(std::move(result)).has_value());
 }
 
 TEST_F(AttachmentSheetOpenerTest, DismissedWhileRecordingDropsTheNote)

@@ -6,7 +6,10 @@
 #include <QCoroFuture>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryFile>
 
 #include <boost/json/object.hpp>
 
@@ -87,6 +90,60 @@ QCoro::Task<> AttachmentSheet::shoot(QString event, bool video)
         co_return;
     append({video ? made(path, QStringLiteral("video"), QStringLiteral("mp4"))
                   : made(path, QStringLiteral("image"), QStringLiteral("image"))});
+}
+
+void AttachmentSheet::editAt(int index)
+{
+    if (index < 0 || index >= m_picked.size() || !m_options.editImage)
+        return;
+    const PickedAttachment &file = m_picked[index];
+    if (file.isUploaded() || file.uploading
+        || (file.type != QLatin1String("image") && file.kind != QLatin1String("image")))
+        return;
+    edit(file.key);
+}
+
+QCoro::Task<> AttachmentSheet::edit(int key)
+{
+    QPointer<AttachmentSheet> alive(this);
+    const auto at = [this](int wanted) {
+        for (qsizetype index = 0; index < m_picked.size(); ++index) {
+            if (m_picked[index].key == wanted)
+                return index;
+        }
+        return qsizetype(-1);
+    };
+    QFile source(m_picked[at(key)].file);
+    if (!source.open(QIODevice::ReadOnly))
+        co_return;
+    auto editing = m_options.editImage(source.readAll());
+    const std::optional<QByteArray> edited = co_await std::move(editing);
+    if (!alive || m_closed || !edited)
+        co_return;
+    const qsizetype index = at(key);
+    const QString path = storeEditedImage(*edited, m_options.editedImagesFolder);
+    if (index < 0 || path.isEmpty())
+        co_return;
+    // The same tile on the new file; it has no name or size of its own and measures the file.
+    PickedAttachment &file = m_picked[index];
+    file.file = path;
+    file.name.clear();
+    file.fileSize = -1;
+    file.uploading = false;
+    file.uploaded = false;
+    Q_EMIT changed();
+}
+
+QString AttachmentSheet::storeEditedImage(const QByteArray &jpeg, const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    // A name of its own in the app's folder: never a guessed name another program could have placed.
+    QTemporaryFile out(QDir(folder).filePath(QStringLiteral("image_XXXXXX.jpg")));
+    if (!out.open() || out.write(jpeg) != jpeg.size() || !out.flush())
+        return {};
+    out.setAutoRemove(false);
+    return out.fileName();
 }
 
 void AttachmentSheet::attachPhotos()

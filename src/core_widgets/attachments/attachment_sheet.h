@@ -36,6 +36,8 @@ class AttachmentSheet : public QObject
     Q_PROPERTY(QString uploadText READ uploadText CONSTANT)
     /// Photos and videos can be taken: the desktop has a camera.
     Q_PROPERTY(bool hasCamera READ hasCamera CONSTANT)
+    /// Images can be edited before they are sent.
+    Q_PROPERTY(bool canEditImages READ canEditImages CONSTANT)
 
 public:
     struct Options
@@ -56,6 +58,10 @@ public:
         /// Takes a photo (false) or a video (true) with the camera: the
         /// file's path, empty when the user took none. Unset without a camera.
         std::function<QCoro::Task<QString>(bool video)> capture;
+        /// The image editor: the picture's bytes in, the edited JPEG out, none when left unchanged.
+        std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray bytes)> editImage;
+        /// The app's own folder for edited pictures.
+        QString editedImagesFolder;
         /// The analytics event of each action, by key.
         std::function<void(const QString &)> logEvent;
         std::function<QString(const QString &key)> translate;
@@ -79,6 +85,9 @@ public:
     /// A finished voice note.
     void addRecording(const QString &path);
     Q_INVOKABLE void deleteAt(int index);
+    /// The tile's edit action: images not yet uploaded go to the editor, and
+    /// an edited one takes the place of its file.
+    Q_INVOKABLE void editAt(int index);
     /// The primary button.
     Q_INVOKABLE void upload();
     Q_INVOKABLE void retry();
@@ -94,6 +103,11 @@ public:
     void setDragHovering(bool hovering);
     QString uploadText() const { return m_options.uploadText; }
     bool hasCamera() const { return bool(m_options.capture); }
+    bool canEditImages() const { return bool(m_options.editImage); }
+
+    /// Writes an edited picture to a new file of its own in `folder`; the
+    /// path, or the empty text when it could not be written.
+    static QString storeEditedImage(const QByteArray &jpeg, const QString &folder);
     bool isClosed() const { return m_closed; }
 
     /// The format word of a picked file: the text after the last "." of its
@@ -110,6 +124,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> shoot(QString event, bool video);
+    QCoro::Task<> edit(int key);
     QCoro::Task<> pick(QString event, FilePicker::Kind kind, std::function<PickedAttachment(const QString &)> make);
     QCoro::Task<> uploadPass();
     /// Sends one file: 200 when it was taken, else what the call answered (false for an error).

@@ -1,6 +1,7 @@
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 
 #include "core/navigation/navigator.h"
+#include "core_widgets/attachments/image_edit_session.h"
 #include "core_widgets/attachments/voice_note_recorder.h"
 #include "platform/audio_recorder.h"
 
@@ -18,6 +19,12 @@ const QString &AttachmentSheetOpener::cameraScreenName()
     return name;
 }
 
+const QString &AttachmentSheetOpener::editorScreenName()
+{
+    static const QString name = QStringLiteral("imageEditor");
+    return name;
+}
+
 AttachmentSheetOpener::AttachmentSheetOpener(Services services)
     : m_services(std::move(services))
 {
@@ -27,6 +34,27 @@ AttachmentSheetOpener::AttachmentSheetOpener(Services services)
     if (!m_services.navigator.hasScreen(cameraScreenName()))
         m_services.navigator.registerScreen(cameraScreenName(),
                                             QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/CameraCaptureScreen.qml")));
+    if (!m_services.navigator.hasScreen(editorScreenName()))
+        m_services.navigator.registerScreen(editorScreenName(),
+                                            QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/ImageEditorScreen.qml")));
+}
+
+QCoro::Task<std::optional<QByteArray>> AttachmentSheetOpener::editImage(QByteArray bytes)
+{
+    // deleteLater: the page may still show it while it is taken down.
+    auto *session = new ImageEditSession(bytes, m_services.cacheDirectory);
+    if (!session->isValid()) {
+        session->deleteLater();
+        co_return std::nullopt;
+    }
+    const QVariantMap arguments{{QStringLiteral("session"), QVariant::fromValue(session)}};
+    auto edited = m_services.navigator.pushForResult(editorScreenName(), arguments);
+    const QVariant answer = co_await std::move(edited);
+    std::optional<QByteArray> jpeg;
+    if (answer.toString() == QLatin1String("done"))
+        jpeg = session->jpeg();
+    session->deleteLater();
+    co_return jpeg;
 }
 
 QCoro::Task<QString> AttachmentSheetOpener::capture(bool video)
@@ -43,6 +71,10 @@ QCoro::Task<QList<PickedAttachment>> AttachmentSheetOpener::attachmentBottomShee
     const std::function<void(const QString &)> logEvent = options.logEvent;
     if (!options.capture && m_services.hasCamera && m_services.hasCamera())
         options.capture = [this](bool video) { return capture(video); };
+    if (!options.editImage)
+        options.editImage = [this](QByteArray bytes) { return editImage(std::move(bytes)); };
+    if (options.editedImagesFolder.isEmpty())
+        options.editedImagesFolder = m_services.cacheDirectory;
     // Both go with deleteLater: the sheet's view may still read them while it is taken down.
     auto *sheet = new AttachmentSheet(m_services.calls, m_services.picker, m_services.toasts, std::move(options));
     std::shared_ptr<AudioRecorder> microphone = m_services.makeRecorder();

@@ -29,7 +29,7 @@ public:
         Clock &clock;
         /// A new microphone recorder for each opening.
         std::function<std::unique_ptr<AudioRecorder>()> makeRecorder;
-        /// The app's cache folder, where voice notes go.
+        /// The app's cache folder, where voice notes, photos, videos and edited pictures go.
         QString cacheDirectory;
         /// Opens the app's page of the desktop's privacy settings.
         std::function<void()> openSettings;
@@ -40,6 +40,8 @@ public:
     static const QString &screenName();
     /// The camera page: takes one photo or video into the cache folder.
     static const QString &cameraScreenName();
+    /// The image editor page.
+    static const QString &editorScreenName();
 
     explicit AttachmentSheetOpener(Services services);
 
@@ -49,6 +51,8 @@ public:
 private:
     /// The camera page's result: the file taken, or the empty text.
     QCoro::Task<QString> capture(bool video);
+    /// The editor page's result: the edited JPEG, or none when the user left it unchanged.
+    QCoro::Task<std::optional<QByteArray>> editImage(QByteArray bytes);
 
     Services m_services;
 };

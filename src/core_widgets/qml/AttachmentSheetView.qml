@@ -109,6 +109,7 @@ Item {
                     uploading: tile.modelData.uploading
                     uploaded: tile.modelData.uploaded
                     deleteItem: function() { root.sheet.deleteAt(tile.index) }
+                    editImage: root.sheet.canEditImages ? function() { root.sheet.editAt(tile.index) } : null
                 }
             }
             DropArea {
