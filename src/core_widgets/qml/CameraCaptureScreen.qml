@@ -7,7 +7,7 @@ import Trelliq.Navigation as Nav
 
 // Takes one photo, or one video, with the desktop's camera into `folder`
 // (the app's own); closes with the file's path, or with nothing when the
-// user leaves without taking one.
+// user leaves without taking one. A camera unplugged meanwhile shows a notice.
 Page {
     id: screen
 
@@ -24,24 +24,8 @@ Page {
         return decodeURIComponent(String(location).replace(/^file:\/\//, ""));
     }
 
-    CaptureSession {
-        camera: Camera {
-            active: true
-        }
-        imageCapture: ImageCapture {
-            id: photo
-
-            onImageSaved: (requestId, path) => Nav.Navigator.pop(path)
-        }
-        recorder: MediaRecorder {
-            id: recorder
-
-            onRecorderStateChanged: {
-                if (recorder.recorderState === MediaRecorder.StoppedState && String(recorder.actualLocation) !== "")
-                    Nav.Navigator.pop(screen.localPath(recorder.actualLocation));
-            }
-        }
-        videoOutput: output
+    MediaDevices {
+        id: devices
     }
 
     Rectangle {
@@ -49,37 +33,70 @@ Page {
         color: "black"
     }
 
-    VideoOutput {
-        id: output
-
-        anchors.fill: parent
+    Label {
+        anchors.centerIn: parent
+        visible: devices.videoInputs.length === 0
+        text: qsTr("No camera found")
+        color: "white"
     }
 
-    Row {
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 24
-        spacing: 40
+    Loader {
+        anchors.fill: parent
+        active: devices.videoInputs.length > 0
+        sourceComponent: Item {
+            CaptureSession {
+                camera: Camera {
+                    active: true
+                }
+                imageCapture: ImageCapture {
+                    id: photo
 
-        Button {
-            objectName: "cancelButton"
-            text: "✕"
-            onClicked: Nav.Navigator.pop()
-        }
-        Button {
-            objectName: "shutterButton"
-            text: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "■" : "●") : "◉"
-            palette.button: Theme.colors.AccentColor
-            onClicked: {
-                if (!screen.video) {
-                    photo.captureToFile(screen.target(".jpg"));
-                } else if (recorder.recorderState === MediaRecorder.RecordingState) {
-                    recorder.stop();
-                } else {
-                    recorder.outputLocation = "file://" + screen.target(".mp4");
-                    recorder.record();
+                    onImageSaved: (requestId, path) => Nav.Navigator.pop(path)
+                }
+                recorder: MediaRecorder {
+                    id: recorder
+
+                    onRecorderStateChanged: {
+                        if (recorder.recorderState === MediaRecorder.StoppedState && String(recorder.actualLocation) !== "")
+                            Nav.Navigator.pop(screen.localPath(recorder.actualLocation));
+                    }
+                }
+                videoOutput: output
+            }
+
+            VideoOutput {
+                id: output
+
+                anchors.fill: parent
+            }
+
+            Button {
+                objectName: "shutterButton"
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottomMargin: 24
+                text: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "■" : "●") : "◉"
+                palette.button: Theme.colors.AccentColor
+                onClicked: {
+                    if (!screen.video) {
+                        photo.captureToFile(screen.target(".jpg"));
+                    } else if (recorder.recorderState === MediaRecorder.RecordingState) {
+                        recorder.stop();
+                    } else {
+                        recorder.outputLocation = "file://" + screen.target(".mp4");
+                        recorder.record();
+                    }
                 }
             }
         }
+    }
+
+    Button {
+        objectName: "cancelButton"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: 24
+        text: "✕"
+        onClicked: Nav.Navigator.pop()
     }
 }
