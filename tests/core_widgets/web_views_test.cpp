@@ -50,6 +50,15 @@ bool carriesCredentials(const fake_jira::RecordedRequest &request)
     return false;
 }
 
+QByteArray cookieHeaderOf(const fake_jira::RecordedRequest &request)
+{
+    for (const auto &[name, value] : request.headers) {
+        if (name.compare("cookie", Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
 // Chromium checks the fake servers' certificates against the system's
 // authorities, which do not know the test authority; the test vouches for
 // exactly that certificate and nothing else.
@@ -327,6 +336,17 @@ TEST_F(WebViews, CookiesThePageSetsAreReadBack)
     EXPECT_EQ(names, (QStringList{QStringLiteral("_lin=1"), QStringLiteral("atlassian.xsrf.token=abc")}));
 }
 
+// Set when a list's desktop view opens, before its page exists.
+TEST_F(WebViews, DesktopSwitchCookieSetBeforeAnyPageReachesIt)
+{
+    web->setSystemCookies(QDateTime::currentMSecsSinceEpoch());
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/page")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo(QStringLiteral("/page")).isEmpty(); }));
+    EXPECT_EQ(cookieHeaderOf(requestsTo(QStringLiteral("/page")).front()), QByteArray("jira.mobile.desktop.switch=true"));
+    EXPECT_FALSE(web->cookiesFor(jira.url(QStringLiteral("/page"))).isEmpty());
+}
+
 TEST_F(WebViews, DesktopSwitchCookieGoesToTheAccountsSite)
 {
     ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/page")).toString()}}),
@@ -346,13 +366,8 @@ TEST_F(WebViews, DesktopSwitchCookieGoesToTheAccountsSite)
     jira.clearRequests();
     pageView()->setProperty("url", dashboard);
     ASSERT_TRUE(waitUntil([&] { return !requestsTo(QStringLiteral("/secure/Dashboard.jspa")).isEmpty(); }));
-    QByteArray sent;
-    const fake_jira::RecordedRequest request = requestsTo(QStringLiteral("/secure/Dashboard.jspa")).front();
-    for (const auto &[name, value] : request.headers) {
-        if (name.compare("cookie", Qt::CaseInsensitive) == 0)
-            sent = value;
-    }
-    EXPECT_EQ(sent, QByteArray("jira.mobile.desktop.switch=true"));
+    EXPECT_EQ(cookieHeaderOf(requestsTo(QStringLiteral("/secure/Dashboard.jspa")).front()),
+              QByteArray("jira.mobile.desktop.switch=true"));
 }
 
 TEST_F(WebViews, PasswordChallengeIsCancelledNotAnsweredEmpty)
