@@ -67,7 +67,7 @@ protected:
 
     /// The screen as the server URL screen opens it (the site itself) or as the
     /// token screen does (a page of the site, no login detection).
-    QObject *show(bool isLogin)
+    QObject *show(bool isLogin, bool isApiService = false)
     {
         engine = std::make_unique<QQmlEngine>();
         theme.attach(*engine);
@@ -81,6 +81,7 @@ protected:
             {QStringLiteral("loginUrl"), isLogin ? siteUrl() : siteUrl() + QStringLiteral("/login.jsp")},
             {QStringLiteral("siteUrl"), siteUrl() + QStringLiteral("/")},
             {QStringLiteral("isLogin"), isLogin},
+            {QStringLiteral("isApiService"), isApiService},
         }));
         auto *item = qobject_cast<QQuickItem *>(root.get());
         window = std::make_unique<QQuickWindow>();
@@ -136,6 +137,30 @@ TEST_F(LoginWebViewScreenTest, TheTokenPageNeverStoresAnAccount)
     ASSERT_TRUE(waitUntil([&] { return !root->property("adapter").value<QObject *>()->property("isLoading").toBool(); }));
     EXPECT_TRUE(site->requestsTo(QStringLiteral("/rest/auth/1/session")).isEmpty());
     EXPECT_TRUE(storedUsers().isEmpty());
+}
+
+// The back arrow: a new login goes back to where it came from; a re-login
+// after an expired session has nowhere to go back to and shows the accounts.
+TEST_F(LoginWebViewScreenTest, BackLeavesOrShowsTheAccounts)
+{
+    const QUrl anyView(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
+    for (const char *name : {"url", "ssoLogin", "accountList"})
+        navigator.registerScreen(QString::fromLatin1(name), anyView);
+    for (const bool relogin : {false, true}) {
+        navigator.reset(QStringLiteral("url"));
+        navigator.push(QStringLiteral("ssoLogin"));
+        ASSERT_NE(show(true, relogin), nullptr);
+        QMetaObject::invokeMethod(root->property("adapter").value<QObject *>(), "back");
+        if (relogin) {
+            EXPECT_EQ(navigator.currentName(), QStringLiteral("accountList"));
+            EXPECT_EQ(navigator.depth(), 2);
+            const QModelIndex top = navigator.index(navigator.depth() - 1);
+            EXPECT_EQ(navigator.data(top, Navigator::ScreenPropertiesRole).toMap().value(QStringLiteral("showBackButton")),
+                      QVariant(false));
+        } else {
+            EXPECT_EQ(navigator.currentName(), QStringLiteral("url"));
+        }
+    }
 }
 
 } // namespace
