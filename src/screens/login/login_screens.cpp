@@ -1,5 +1,6 @@
 #include "screens/login/login_screens.h"
 
+#include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
@@ -38,7 +39,9 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components)
     services.registerLazySingleton<WebLoginServices>([&services, &components] {
         return std::make_shared<WebLoginServices>(WebLoginServices{
             components.get<LoginAccounts>(), components.get<LoginGate>(), *services.get<CertificatesManager>(),
-            services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(), {}});
+            services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(),
+            // Empty unless the deployment sets one; nothing shared is built in.
+            BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
     });
     // Made on first use: the blocs need the services the start routine adds later.
     const auto made = [&services, &components](auto make) {
