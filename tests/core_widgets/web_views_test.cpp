@@ -280,7 +280,12 @@ TEST_F(WebViews, TitleBarAndSideMenuButton)
         const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
         if (!folder.isEmpty() && c.sideMenu) {
             QDir().mkpath(folder);
-            EXPECT_TRUE(window->grabWindow().save(QDir(folder).filePath(QStringLiteral("web_view_screen.png"))));
+            for (const bool dark : {false, true}) {
+                theme.theme->setDark(dark);
+                ThemeScope::settle();
+                EXPECT_TRUE(window->grabWindow().save(QDir(folder).filePath(
+                    QStringLiteral("web_view_screen_%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+            }
         }
     }
 }
