@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 
 #include <QUrl>
@@ -23,4 +24,5 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
+    WebEngineServices::registerScreens(navigator);
 }

@@ -10,6 +10,7 @@
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/directories_manager.h"
 #include "app/localization/app_localization.h"
+#include "app_util/attachment_download.h"
 #include "app_util/views/date_actions.h"
 #include "core/clock/clock.h"
 #include "core/injections/get_it.h"
@@ -17,6 +18,8 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
+#include "app/directories_manager/mobile_directories_type.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "local_data/preferences/key_value_store.h"
@@ -25,11 +28,18 @@
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/active_account.h"
 #include "network/app_service/api_service.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
 #include "platform/desktop_file_opener.h"
+#include "platform/portal_file_picker.h"
+#include "platform/qt_audio_recorder.h"
 #include "theme_manager/theme_manager.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QCameraDevice>
 #include <QGuiApplication>
+#include <QMediaDevices>
+#include <QStandardPaths>
 
 namespace {
 
@@ -66,6 +76,32 @@ ApiServiceSettings scopeApiSettings(AppServices &services, std::function<QString
     }
     return settings;
 }
+
+// The attachment side of the scope: the desktop's file dialog, the sheet's
+// opener and the downloads, kept together so that none outlives the others.
+struct AttachmentServices
+{
+    explicit AttachmentServices(AppServices &app)
+        : calls(app.api())
+        , sheetOpener(AttachmentSheetOpener::Services{
+              calls, picker, app.toasts(), app.dialogs(), app.navigator(), app.clock(),
+              [] { return std::make_unique<QtAudioRecorder>(); },
+              QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+              // The desktop has no per-app microphone page to open.
+              [] {},
+              [] { return !QMediaDevices::videoInputs().isEmpty(); }})
+        , download(app.api(), app.dialogs(), fileOpener,
+                   QDir(MobileDirectoriesType::documentsPath()).filePath(QStringLiteral("downloads")))
+    {
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    }
+
+    AttachmentsApiCalls calls;
+    PortalFilePicker picker;
+    DesktopFileOpener fileOpener;
+    AttachmentSheetOpener sheetOpener;
+    AttachmentDownload download;
+};
 
 } // namespace
 
@@ -163,5 +199,9 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
         services->clock(), services->themeManager(), services->keyValueStore(),
         std::make_shared<ImageLoader>(services->api())));
-    scope.registerSingleton<FileOpener>(std::make_shared<DesktopFileOpener>());
+    const auto attachments = std::make_shared<AttachmentServices>(*services);
+    scope.registerSingleton<FileOpener>(std::shared_ptr<FileOpener>(attachments, &attachments->fileOpener));
+    scope.registerSingleton<FilePicker>(std::shared_ptr<FilePicker>(attachments, &attachments->picker));
+    scope.registerSingleton<AttachmentSheetOpener>(std::shared_ptr<AttachmentSheetOpener>(attachments, &attachments->sheetOpener));
+    scope.registerSingleton<AttachmentDownload>(std::shared_ptr<AttachmentDownload>(attachments, &attachments->download));
 }

@@ -11,9 +11,11 @@
 #include "core/clock/clock.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core_widgets/web_engine/web_engine_services.h"
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/key_value_store.h"
 #include "network/app_service/api_service.h"
+#include "network/common/auth_headers.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
 #include "screens/certificates/certificates_manager_ui.h"
@@ -26,6 +28,7 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QSysInfo>
 
 #include <exception>
@@ -60,10 +63,30 @@ void trustBrandPeers(AppServices &app)
     app.api().setTrust({peers, {}});
 }
 
+// What the web views may present to the active account's own site.
+WebSiteCredentials activeSiteCredentials(const AppServices &app, const CertificatesManager &certificates)
+{
+    WebSiteCredentials credentials;
+    const std::optional<User> &user = app.session.currentUser;
+    if (!user)
+        return credentials;
+    for (const std::optional<QString> &site : {user->baseUrl, user->cloudCustomDomainUrl}) {
+        if (site && !site->isEmpty())
+            credentials.sites << QUrl(*site);
+    }
+    credentials.headers = AuthHeaders::createAuthHeader(app.api().currentAccount());
+    credentials.isCloud = user->isCloud;
+    if (const auto certificate = certificates.getSelectedCertificate(); certificate && certificate->path)
+        credentials.certificate = WebSiteCredentials::Certificate{*certificate->path, certificate->password.value_or(QString())};
+    return credentials;
+}
+
 void setupGetIt(GetIt &scope, AppServices &app)
 {
     auto certificates = std::make_shared<CertificatesManager>(app.appDatabase(), app.api());
     scope.registerSingleton<CertificatesManager>(certificates);
+    scope.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>(
+        [&app, certificates] { return activeSiteCredentials(app, *certificates); }));
     trustBrandPeers(app);
 }
 
@@ -108,6 +131,8 @@ QString buildVersion()
 
 int runApp(int argc, char **argv, FlavorConfig config)
 {
+    // The web views share one graphics context with the app's windows.
+    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     // Each brand build keeps its own settings, database and files.
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));

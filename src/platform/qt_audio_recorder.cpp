@@ -9,14 +9,6 @@
 
 #include <QCoroSignal>
 
-#include <cmath>
-
-namespace {
-constexpr int kLevelSampleRate = 44100;
-// Frames in 120 ms of sound: one level reading each.
-constexpr qint64 kFramesPerLevel = kLevelSampleRate * 120 / 1000;
-} // namespace
-
 QtAudioRecorder::QtAudioRecorder()
 {
     m_session.setAudioInput(&m_input);
@@ -85,7 +77,7 @@ QCoro::Task<std::optional<QString>> QtAudioRecorder::stop()
 
 void QtAudioRecorder::onLevel(std::function<void(double)> handler)
 {
-    m_onLevel = std::move(handler);
+    m_levels.setHandler(std::move(handler));
 }
 
 bool QtAudioRecorder::isRecordingOrPaused() const
@@ -97,13 +89,13 @@ void QtAudioRecorder::startLevels()
 {
     stopLevels();
     QAudioFormat format;
-    format.setSampleRate(kLevelSampleRate);
+    format.setSampleRate(InputLevelMeter::kSampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Float);
     m_levelSource = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
     m_levelDevice = m_levelSource->start();
     if (m_levelDevice)
-        QObject::connect(m_levelDevice, &QIODevice::readyRead, m_levelDevice, [this] { readLevels(); });
+        QObject::connect(m_levelDevice, &QIODevice::readyRead, m_levelDevice, [this] { m_levels.feed(m_levelDevice->readAll()); });
 }
 
 void QtAudioRecorder::stopLevels()
@@ -112,23 +104,5 @@ void QtAudioRecorder::stopLevels()
         m_levelSource->stop();
     m_levelSource.reset();
     m_levelDevice = nullptr;
-    m_framesSinceLevel = 0;
-    m_peak = 0;
-}
-
-void QtAudioRecorder::readLevels()
-{
-    const QByteArray data = m_levelDevice->readAll();
-    const auto *samples = reinterpret_cast<const float *>(data.constData());
-    const qint64 count = data.size() / qint64(sizeof(float));
-    for (qint64 i = 0; i < count; ++i) {
-        m_peak = std::max(m_peak, std::abs(samples[i]));
-        if (++m_framesSinceLevel < kFramesPerLevel)
-            continue;
-        const double db = m_peak > 0 ? 20.0 * std::log10(double(m_peak)) : -160.0;
-        m_framesSinceLevel = 0;
-        m_peak = 0;
-        if (m_onLevel)
-            m_onLevel(db);
-    }
+    m_levels.reset();
 }

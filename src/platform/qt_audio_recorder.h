@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio_recorder.h"
+#include "platform/input_level_meter.h"
 
 #include <QAudioInput>
 #include <QMediaCaptureSession>
@@ -32,14 +33,11 @@ public:
 private:
     void startLevels();
     void stopLevels();
-    void readLevels();
 
     QMediaCaptureSession m_session;
     QAudioInput m_input;
     QMediaRecorder m_recorder;
     std::unique_ptr<QAudioSource> m_levelSource;
     QIODevice *m_levelDevice = nullptr;
-    std::function<void(double)> m_onLevel;
-    qint64 m_framesSinceLevel = 0;
-    float m_peak = 0;
+    InputLevelMeter m_levels;
 };

@@ -1,4 +1,10 @@
 #include "core_widgets/attachments/attachment_sheet.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "core_widgets/attachments/image_edit_session.h"
+#include "core_widgets/attachments/voice_note_recorder.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
 
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_service.h"
@@ -6,11 +12,14 @@
 
 #include "support/rest/api_test_fixture.h"
 #include "support/await.h"
+#include "support/file_writing_recorder.h"
 #include "support/fake_jira/attachment_routes.h"
 #include "support/manual_clock.h"
 #include "support/scripted_file_picker.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -238,6 +247,259 @@ TEST(MultipartReading, FindsTheFilePart)
     EXPECT_EQ(parts[0].fileName, QStringLiteral("a.txt"));
     EXPECT_EQ(parts[0].content, QByteArray("line1\r\nline2"));
     EXPECT_TRUE(fake_jira::AttachmentRoutes::parseMultipart("application/json", body).isEmpty());
+}
+
+TEST_F(AttachmentSheetTest, AssetsUploadsGoToTheObjectAndAreNotSentTwice)
+{
+    QStringList sent;
+    QList<Result<bool>> answers{true, ErrorDataModel{}, true};
+    AttachmentSheet::Options options;
+    options.uploadToAsset = [&sent, &answers](QString path) -> QCoro::Task<Result<bool>> {
+        sent << QFileInfo(path).fileName();
+        co_return answers.takeFirst();
+    };
+    auto sheet = open(std::move(options));
+    picker.answers = {{file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}};
+    sheet->attachFile();
+    sheet->upload();
+    finishPass();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+    EXPECT_EQ(sheet->picked()[0].uploadStatus, QVariant(200));
+    EXPECT_EQ(sheet->picked()[1].uploadStatus, QVariant(false)) << "an error counts as a failed upload";
+    EXPECT_TRUE(sheet->hasFailures());
+    EXPECT_TRUE(store->files.isEmpty()) << "nothing goes to the issue";
+
+    toasts.hide();
+    sheet->retry();
+    finishPass();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("b.png")}));
+    EXPECT_TRUE(sheet->isClosed());
+    EXPECT_EQ(toasts.text(), QStringLiteral("2 / 2 [attachmentsToast]"));
+}
+
+TEST_F(AttachmentSheetTest, CameraShotsBecomeTilesOfTheirKind)
+{
+    QList<bool> asked;
+    QStringList shots{file(QStringLiteral("clip.mp4")), QString(), file(QStringLiteral("shot.jpg"))};
+    AttachmentSheet::Options options;
+    options.capture = [&asked, &shots](bool video) -> QCoro::Task<QString> {
+        asked << video;
+        co_return shots.takeFirst();
+    };
+    auto sheet = open(std::move(options));
+    ASSERT_TRUE(sheet->hasCamera());
+    sheet->takeVideo();
+    sheet->takePhoto(); // the user took none
+    sheet->takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return sheet->count() == 2; }));
+    EXPECT_EQ(asked, (QList<bool>{true, false, false}));
+    EXPECT_EQ(sheet->picked()[0].name, QStringLiteral("clip.mp4"));
+    EXPECT_EQ(sheet->picked()[0].kind, QStringLiteral("video"));
+    EXPECT_EQ(sheet->picked()[0].type, QStringLiteral("mp4"));
+    EXPECT_EQ(sheet->picked()[1].kind, QStringLiteral("image"));
+    EXPECT_EQ(sheet->picked()[1].type, QStringLiteral("image"));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("attachmentTakeVideo"), QStringLiteral("attachmentsTakePhoto"),
+                                   QStringLiteral("attachmentsTakePhoto")}));
+    EXPECT_FALSE(open()->hasCamera()) << "no camera, no camera buttons";
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return bytes;
+}
+
+TEST(ImageEditSessionTest, TurnsMirrorsCropsAndGreys)
+{
+    QTemporaryDir folder;
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 90; ++y)
+        picture.setPixelColor(0, y, Qt::red);
+    ImageEditSession session(pngOf(picture), folder.path());
+    ASSERT_TRUE(session.isValid());
+    EXPECT_TRUE(session.preview().toLocalFile().startsWith(folder.path())) << "the preview stays in the app's folder";
+
+    session.flip();
+    EXPECT_EQ(session.image().pixelColor(159, 10), QColor(Qt::red));
+    session.rotate();
+    EXPECT_EQ(session.image().size(), QSize(90, 160));
+    session.cropTo(QStringLiteral("4:3")); // a tall picture gets a tall cut
+    EXPECT_EQ(session.image().size(), QSize(90, 120));
+    session.cropTo(QStringLiteral("1:1"));
+    EXPECT_EQ(session.image().size(), QSize(90, 90));
+    session.cropTo(QStringLiteral("free"));
+    EXPECT_EQ(session.image().size(), QSize(90, 90));
+    session.grey();
+    const QColor grey = session.image().pixelColor(45, 45);
+    EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue());
+    const QImage out = QImage::fromData(session.jpeg(), "JPEG");
+    EXPECT_EQ(out.size(), QSize(90, 90));
+
+    ImageEditSession broken(QByteArray("not a picture"), folder.path());
+    EXPECT_FALSE(broken.isValid());
+}
+
+TEST_F(AttachmentSheetTest, EditedImagesTakeTheFilesPlaceInTheAppsFolder)
+{
+    QTemporaryDir edited;
+    QList<QByteArray> given;
+    std::optional<QByteArray> answer = QByteArray("edited jpeg");
+    AttachmentSheet::Options options;
+    options.editedImagesFolder = edited.path();
+    options.editImage = [&given, &answer](QByteArray bytes) -> QCoro::Task<std::optional<QByteArray>> {
+        given << bytes;
+        co_return answer;
+    };
+    auto sheet = open(std::move(options));
+    ASSERT_TRUE(sheet->canEditImages());
+    picker.answers = {{file(QStringLiteral("photo.png"), "png bytes"), file(QStringLiteral("notes.txt"))}};
+    sheet->attachPhotos();
+    ASSERT_EQ(sheet->count(), 2);
+    sheet->editAt(1); // Attach photos gives every file the type "image", so this one is edited too
+    ASSERT_EQ(given.size(), 1);
+    EXPECT_EQ(given.front(), QByteArray("content"));
+    const PickedAttachment second = sheet->picked()[1];
+    EXPECT_TRUE(second.file.startsWith(edited.path()));
+    EXPECT_TRUE(second.name.isEmpty());
+    EXPECT_EQ(second.fileSize, -1);
+    QFile written(second.file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("edited jpeg"));
+
+    // Left unchanged: the file stays.
+    answer.reset();
+    const QString before = sheet->picked()[0].file;
+    sheet->editAt(0);
+    EXPECT_EQ(sheet->picked()[0].file, before);
+    // An uploaded file or one that is no image is not edited.
+    given.clear();
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("report.pdf")))});
+    sheet->editAt(2);
+    EXPECT_TRUE(given.isEmpty());
+    EXPECT_EQ(AttachmentSheet::storeEditedImage("x", QString()), QString());
+}
+
+// Opened through the opener: the sheet is a screen of the navigator with its
+// own recorder, and goes away however it closes.
+class AttachmentSheetOpenerTest : public AttachmentSheetTest
+{
+protected:
+    QCoro::Task<QList<PickedAttachment>> open(AttachmentSheet::Options options)
+    {
+        options.issueKey = QStringLiteral("TRL-1");
+        options.logEvent = [this](const QString &event) { events << event; };
+        return opener.attachmentBottomSheet(std::move(options));
+    }
+
+    template<typename T>
+    T *shown(const char *argument) const
+    {
+        const QModelIndex top = navigator.index(navigator.depth() - 1);
+        return navigator.data(top, Navigator::ScreenPropertiesRole).toMap().value(QLatin1String(argument)).template value<T *>();
+    }
+
+    Navigator navigator{nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AttachmentSheetOpener opener{AttachmentSheetOpener::Services{
+        calls, picker, toasts, dialogs, navigator, clock,
+        [] { return std::make_unique<testing_support::FileWritingRecorder>(); }, files.path(), [] {},
+        [] { return true; }}};
+};
+
+TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
+{
+    navigator.reset(QStringLiteral("home"));
+    AttachmentSheet::Options options;
+    options.returnAttachments = true;
+    auto result = open(std::move(options));
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(shown<VoiceNoteRecorder>("recorder"), nullptr);
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("notes.txt")))});
+    sheet->upload();
+    const auto handed = await(std::move(result));
+    ASSERT_TRUE(handed.has_value());
+    ASSERT_EQ(handed->size(), 1);
+    EXPECT_EQ(handed->front().name, QStringLiteral("notes.txt"));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+TEST_F(AttachmentSheetOpenerTest, TheCameraPageTakesAPhotoIntoTheCacheFolder)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_TRUE(sheet->hasCamera());
+    sheet->takePhoto();
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::cameraScreenName());
+    const QModelIndex top = navigator.index(navigator.depth() - 1);
+    const QVariantMap arguments = navigator.data(top, Navigator::ScreenPropertiesRole).toMap();
+    EXPECT_EQ(arguments.value(QStringLiteral("video")), QVariant(false));
+    EXPECT_EQ(arguments.value(QStringLiteral("folder")), QVariant(files.path()));
+    navigator.pop(file(QStringLiteral("photo_1.jpg")));
+    ASSERT_TRUE(waitUntil([&] { return sheet->count() == 1; }));
+    EXPECT_EQ(sheet->picked().front().kind, QStringLiteral("image"));
+    EXPECT_EQ(sheet->picked().front().type, QStringLiteral("image"));
+    EXPECT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    // Leaving the camera page without a photo adds nothing.
+    sheet->takeVideo();
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::cameraScreenName());
+    navigator.pop();
+    sheet->cancel();
+    ASSERT_TRUE(await(std::move(result)).has_value());
+    EXPECT_EQ(events.filter(QStringLiteral("Take")).size(), 2);
+}
+
+TEST_F(AttachmentSheetOpenerTest, TheEditorPageKeepsTheEditOnlyWhenDone)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString path = files.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(picture.save(path));
+    sheet->dropFiles({QUrl::fromLocalFile(path)});
+    for (const bool done : {false, true}) {
+        sheet->editAt(0);
+        ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::editorScreenName());
+        ImageEditSession *session = shown<ImageEditSession>("session");
+        ASSERT_NE(session, nullptr);
+        session->rotate();
+        navigator.pop(done ? QVariant(QStringLiteral("done")) : QVariant());
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == AttachmentSheetOpener::screenName(); }));
+        if (!done) {
+            EXPECT_EQ(sheet->picked()[0].file, path);
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file != path; }));
+        EXPECT_EQ(QImage(sheet->picked()[0].file).size(), QSize(20, 40));
+    }
+    sheet->cancel();
+    ASSERT_TRUE(await(std::move(result)).has_value());
+}
+
+TEST_F(AttachmentSheetOpenerTest, DismissedWhileRecordingDropsTheNote)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    VoiceNoteRecorder *recorder = shown<VoiceNoteRecorder>("recorder");
+    ASSERT_NE(recorder, nullptr);
+    recorder->mainButton();
+    ASSERT_TRUE(waitUntil([&] { return recorder->isRecording(); }));
+    const QString note = recorder->recordingFile();
+    ASSERT_TRUE(QFile::exists(note));
+    navigator.pop();
+    const auto handed = await(std::move(result));
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_TRUE(handed->isEmpty());
+    EXPECT_FALSE(QFile::exists(note)) << "a note cut off by closing the sheet is deleted";
+    EXPECT_TRUE(events.contains(QStringLiteral("attachmentRecordDone")));
 }
 
 } // namespace

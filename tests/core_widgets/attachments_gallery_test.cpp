@@ -1,3 +1,4 @@
+#include "core_widgets/attachments/image_edit_session.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "network/app_service/api_service.h"
@@ -8,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAudioDevice>
+#include <QCameraDevice>
 #include <QImage>
+#include <QMediaDevices>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,6 +24,7 @@
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_NavigationPlugin)
 
 namespace {
 
@@ -45,6 +50,10 @@ protected:
     {
         AppFonts::registerAll();
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The media backend tells once per process that this machine has no
+        // sound server; that is said here, before the pages are watched.
+        QMediaDevices::videoInputs();
+        QMediaDevices::audioInputs();
     }
 
     void SetUp() override
@@ -115,6 +124,58 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         }
         gallery->setParentItem(nullptr);
     }
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The pages the sheet opens: the image editor on a picture, and the camera
+// page, which here finds no camera.
+TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
+{
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString image = files.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(picture.save(image));
+    QFile in(image);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    ImageEditSession session(in.readAll(), files.path());
+    {
+        QQmlEngine engine;
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings() << error.toString();
+        });
+        QQuickWindow window;
+        window.resize(420, 700);
+        const std::pair<const char *, QVariantMap> pages[] = {
+            {"ImageEditorScreen.qml", {{QStringLiteral("session"), QVariant::fromValue(&session)}}},
+            {"CameraCaptureScreen.qml", {{QStringLiteral("folder"), files.path()}}},
+        };
+        for (const auto &[file, properties] : pages) {
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/") + QLatin1String(file)));
+            ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+            std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+            auto *page = qobject_cast<QQuickItem *>(object.get());
+            ASSERT_NE(page, nullptr) << file;
+            page->setParentItem(window.contentItem());
+            page->setSize(window.size());
+            window.show();
+            ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
+            EXPECT_FALSE(window.grabWindow().isNull());
+            const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                window.grabWindow().save(QDir(folder).filePath(
+                    QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
+                                                    GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
+            }
+            page->setParentItem(nullptr);
+        }
+    }
+    // The rotate button turns the picture the page shows.
+    session.rotate();
+    EXPECT_EQ(session.image().size(), QSize(32, 64));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 

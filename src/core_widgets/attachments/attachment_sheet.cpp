@@ -6,7 +6,10 @@
 #include <QCoroFuture>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryFile>
 
 #include <boost/json/object.hpp>
 
@@ -63,6 +66,84 @@ PickedAttachment AttachmentSheet::made(const QString &path, QString kind, QStrin
     file.fileSize = QFileInfo(path).size();
     file.key = m_nextKey++;
     return file;
+}
+
+void AttachmentSheet::takePhoto()
+{
+    shoot(QStringLiteral("attachmentsTakePhoto"), false);
+}
+
+void AttachmentSheet::takeVideo()
+{
+    shoot(QStringLiteral("attachmentTakeVideo"), true);
+}
+
+QCoro::Task<> AttachmentSheet::shoot(QString event, bool video)
+{
+    log(event);
+    if (!m_options.capture)
+        co_return;
+    QPointer<AttachmentSheet> alive(this);
+    auto capture = m_options.capture(video);
+    const QString path = co_await std::move(capture);
+    if (!alive || m_closed || path.isEmpty())
+        co_return;
+    append({video ? made(path, QStringLiteral("video"), QStringLiteral("mp4"))
+                  : made(path, QStringLiteral("image"), QStringLiteral("image"))});
+}
+
+void AttachmentSheet::editAt(int index)
+{
+    if (index < 0 || index >= m_picked.size() || !m_options.editImage)
+        return;
+    const PickedAttachment &file = m_picked[index];
+    if (file.isUploaded() || file.uploading
+        || (file.type != QLatin1String("image") && file.kind != QLatin1String("image")))
+        return;
+    edit(file.key);
+}
+
+QCoro::Task<> AttachmentSheet::edit(int key)
+{
+    QPointer<AttachmentSheet> alive(this);
+    const auto at = [this](int wanted) {
+        for (qsizetype index = 0; index < m_picked.size(); ++index) {
+            if (m_picked[index].key == wanted)
+                return index;
+        }
+        return qsizetype(-1);
+    };
+    QFile source(m_picked[at(key)].file);
+    if (!source.open(QIODevice::ReadOnly))
+        co_return;
+    auto editing = m_options.editImage(source.readAll());
+    const std::optional<QByteArray> edited = co_await std::move(editing);
+    if (!alive || m_closed || !edited)
+        co_return;
+    const qsizetype index = at(key);
+    const QString path = storeEditedImage(*edited, m_options.editedImagesFolder);
+    if (index < 0 || path.isEmpty())
+        co_return;
+    // The same tile on the new file; it has no name or size of its own and measures the file.
+    PickedAttachment &file = m_picked[index];
+    file.file = path;
+    file.name.clear();
+    file.fileSize = -1;
+    file.uploading = false;
+    file.uploaded = false;
+    Q_EMIT changed();
+}
+
+QString AttachmentSheet::storeEditedImage(const QByteArray &jpeg, const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    // A name of its own in the app's folder: never a guessed name another program could have placed.
+    QTemporaryFile out(QDir(folder).filePath(QStringLiteral("image_XXXXXX.jpg")));
+    if (!out.open() || out.write(jpeg) != jpeg.size() || !out.flush())
+        return {};
+    out.setAutoRemove(false);
+    return out.fileName();
 }
 
 void AttachmentSheet::attachPhotos()
@@ -205,19 +286,16 @@ QCoro::Task<> AttachmentSheet::uploadPass()
         m_picked[index].uploaded = false;
         Q_EMIT changed();
 
-        boost::json::object entry;
-        entry["data"] = m_picked[index].file.toStdString();
-        const QString issueKey = m_options.issueKey;
-        const Result<QString> answer = co_await m_calls.uploadAttachments(std::move(entry), issueKey);
+        const QString path = m_picked[index].file;
+        const QVariant status = co_await uploadOne(path);
         if (!alive)
             co_return;
         index = indexOf(key);
         if (index < 0)
             continue;
-        const bool success = answer.hasValue()
-                             && (answer.value() == QLatin1String("200") || answer.value() == QLatin1String("201"));
+        const bool success = status == QVariant(200);
         PickedAttachment &file = m_picked[index];
-        file.uploadStatus = success ? QVariant(200) : answer.hasValue() ? QVariant(answer.value()) : QVariant(false);
+        file.uploadStatus = status;
         file.uploading = false;
         file.uploaded = true;
         if (success) {
@@ -244,6 +322,26 @@ QCoro::Task<> AttachmentSheet::uploadPass()
         m_options.updateSingleIssueCard();
     if (m_options.updateAttachmentFiled)
         m_options.updateAttachmentFiled();
+}
+
+QCoro::Task<QVariant> AttachmentSheet::uploadOne(QString path)
+{
+    if (m_options.uploadToAsset) {
+        auto upload = m_options.uploadToAsset(std::move(path));
+        const Result<bool> taken = co_await std::move(upload);
+        if (!taken.hasValue())
+            co_return QVariant(false);
+        co_return taken.value() ? QVariant(200) : QVariant(false);
+    }
+    boost::json::object entry;
+    entry["data"] = path.toStdString();
+    const QString issueKey = m_options.issueKey;
+    const Result<QString> answer = co_await m_calls.uploadAttachments(std::move(entry), issueKey);
+    if (!answer.hasValue())
+        co_return QVariant(false);
+    if (answer.value() == QLatin1String("200") || answer.value() == QLatin1String("201"))
+        co_return QVariant(200);
+    co_return QVariant(answer.value());
 }
 
 QVariantList AttachmentSheet::tiles() const

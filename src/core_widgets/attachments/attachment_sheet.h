@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/attachments/picked_attachment.h"
+#include "network/app_service/result.h"
 #include "platform/file_picker.h"
 
 #include <QCoroTask>
@@ -33,6 +34,10 @@ class AttachmentSheet : public QObject
     Q_PROPERTY(bool dragHovering READ dragHovering WRITE setDragHovering NOTIFY changed)
     /// The translation key of the primary button.
     Q_PROPERTY(QString uploadText READ uploadText CONSTANT)
+    /// Photos and videos can be taken: the desktop has a camera.
+    Q_PROPERTY(bool hasCamera READ hasCamera CONSTANT)
+    /// Images can be edited before they are sent.
+    Q_PROPERTY(bool canEditImages READ canEditImages CONSTANT)
 
 public:
     struct Options
@@ -47,6 +52,16 @@ public:
         std::function<void()> updateSingleIssueCard;
         /// Called with each file uploaded.
         std::function<void(const PickedAttachment &)> updateToolbar;
+        /// Set when the files go to an Assets object instead of the issue:
+        /// uploads one file, true when the object took it.
+        std::function<QCoro::Task<Result<bool>>(QString path)> uploadToAsset;
+        /// Takes a photo (false) or a video (true) with the camera: the
+        /// file's path, empty when the user took none. Unset without a camera.
+        std::function<QCoro::Task<QString>(bool video)> capture;
+        /// The image editor: the picture's bytes in, the edited JPEG out, none when left unchanged.
+        std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray bytes)> editImage;
+        /// The app's own folder for edited pictures.
+        QString editedImagesFolder;
         /// The analytics event of each action, by key.
         std::function<void(const QString &)> logEvent;
         std::function<QString(const QString &key)> translate;
@@ -60,6 +75,8 @@ public:
     /// at the latest when the sheet closes.
     QCoro::Task<QList<PickedAttachment>> result();
 
+    Q_INVOKABLE void takePhoto();
+    Q_INVOKABLE void takeVideo();
     Q_INVOKABLE void attachPhotos();
     Q_INVOKABLE void selectVideo();
     Q_INVOKABLE void attachFile();
@@ -68,6 +85,9 @@ public:
     /// A finished voice note.
     void addRecording(const QString &path);
     Q_INVOKABLE void deleteAt(int index);
+    /// The tile's edit action: images not yet uploaded go to the editor, and
+    /// an edited one takes the place of its file.
+    Q_INVOKABLE void editAt(int index);
     /// The primary button.
     Q_INVOKABLE void upload();
     Q_INVOKABLE void retry();
@@ -82,6 +102,12 @@ public:
     bool dragHovering() const { return m_dragHovering; }
     void setDragHovering(bool hovering);
     QString uploadText() const { return m_options.uploadText; }
+    bool hasCamera() const { return bool(m_options.capture); }
+    bool canEditImages() const { return bool(m_options.editImage); }
+
+    /// Writes an edited picture to a new file of its own in `folder`; the
+    /// path, or the empty text when it could not be written.
+    static QString storeEditedImage(const QByteArray &jpeg, const QString &folder);
     bool isClosed() const { return m_closed; }
 
     /// The format word of a picked file: the text after the last "." of its
@@ -97,8 +123,12 @@ Q_SIGNALS:
     void closed();
 
 private:
+    QCoro::Task<> shoot(QString event, bool video);
+    QCoro::Task<> edit(int key);
     QCoro::Task<> pick(QString event, FilePicker::Kind kind, std::function<PickedAttachment(const QString &)> make);
     QCoro::Task<> uploadPass();
+    /// Sends one file: 200 when it was taken, else what the call answered (false for an error).
+    QCoro::Task<QVariant> uploadOne(QString path);
     PickedAttachment made(const QString &path, QString kind, QString type);
     void append(QList<PickedAttachment> files);
     void log(const QString &event) const;

@@ -109,6 +109,7 @@ Item {
                     uploading: tile.modelData.uploading
                     uploaded: tile.modelData.uploaded
                     deleteItem: function() { root.sheet.deleteAt(tile.index) }
+                    editImage: root.sheet.canEditImages ? function() { root.sheet.editAt(tile.index) } : null
                 }
             }
             DropArea {
@@ -127,7 +128,12 @@ Item {
             columns: 3
             spacing: 20
             Repeater {
-                model: [
+                model: (root.sheet.hasCamera ? [
+                    { key: "takePhoto", fallback: "Take photo", tint: Theme.colors.AccentColor, glyph: "\uD83D\uDCF7",
+                      act: function() { root.sheet.takePhoto() } },
+                    { key: "takeVideo", fallback: "Take video", tint: Theme.colors.SecondaryColor, glyph: "\uD83C\uDFA5",
+                      act: function() { root.sheet.takeVideo() } }
+                ] : []).concat([
                     { key: "recordVoice", fallback: "Record voice", tint: Theme.colors.BottomSheetBackground, glyph: "\uD83C\uDF99",
                       act: function() { if (root.recorder) root.recorder.mainButton() } },
                     { key: "attachPhotos", fallback: "Attach photos", tint: Theme.colors.BottomSheetBackground, glyph: "\uD83D\uDDBC",
@@ -136,7 +142,7 @@ Item {
                       act: function() { root.sheet.selectVideo() } },
                     { key: "attachFile", fallback: "Attach file", tint: Theme.colors.DarkMain, glyph: "\uD83D\uDCCE",
                       act: function() { root.sheet.attachFile() } }
-                ]
+                ])
                 Column {
                     id: source
                     required property var modelData

@@ -25,6 +25,7 @@ class WebViewScreenController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSideMenuShown READ isSideMenuShown NOTIFY changed)
     Q_PROPERTY(bool showsSideMenuButton READ showsSideMenuButton NOTIFY changed)
+    Q_PROPERTY(QString userAgent READ userAgent CONSTANT)
 
 public:
     static constexpr auto kUserAgent = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
@@ -69,6 +70,7 @@ public:
     bool isSideMenuShown() const { return m_sideMenuShown; }
     bool showsSideMenuButton() const { return m_documentation && !m_loading; }
     QString cookieText() const { return m_cookieText; }
+    QString userAgent() const { return QLatin1String(kUserAgent); }
 
 Q_SIGNALS:
     void changed();

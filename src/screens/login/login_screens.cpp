@@ -1,16 +1,22 @@
 #include "screens/login/login_screens.h"
 
+#include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
+#include "core_widgets/core_widget_services.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/login/common/login_accounts.h"
+#include "screens/login/common/login_gate.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_adapter.h"
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_adapter.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
+#include "screens/login/sso/web_login_services.h"
 #include "screens/login/validate_url/validate_url_adapter.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
@@ -26,6 +32,9 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
     navigator.registerScreen(LoginCommonFunctions::greetingScreen, view("GreetingScreen.qml"));
     navigator.registerScreen(LoginScreenNames::switchToVantry, view("SwitchToVantryScreen.qml"));
+    const QUrl sso(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
+    navigator.registerScreen(LoginScreenNames::webView, sso);
+    navigator.registerScreen(QStringLiteral("ssoRelogin"), sso, {{QStringLiteral("isApiService"), true}});
 }
 
 namespace {
@@ -44,6 +53,13 @@ void registerLoginAdapter(GetIt &services, ComponentScope &components)
 
 void registerLoginAdapters(GetIt &services, ComponentScope &components)
 {
+    services.registerLazySingleton<WebLoginServices>([&services, &components] {
+        return std::make_shared<WebLoginServices>(WebLoginServices{
+            components.get<LoginAccounts>(), components.get<LoginGate>(), *services.get<CertificatesManager>(),
+            services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(),
+            // Empty unless the deployment sets one; nothing shared is built in.
+            BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
+    });
     registerLoginAdapter<ValidateUrlAdapter, ValidateUrlBloc>(services, components);
     registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components);
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components);

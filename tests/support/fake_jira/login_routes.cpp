@@ -53,6 +53,12 @@ void LoginRoutes::install(FakeJira &jira)
 
 void LoginRoutes::installSignInPage(FakeJira &jira)
 {
+    // The site's front page sends a visitor without a session to the sign-in page, as Jira does.
+    jira.route("GET", QStringLiteral("/"),
+               [](const RecordedRequest &, const RouteParams &) {
+                   return FakeResponse::html("", 302).withHeader("Location", "/login.jsp");
+               },
+               FakeJira::Access::Anonymous);
     jira.route("GET", QStringLiteral("/login.jsp"),
                [](const RecordedRequest &, const RouteParams &) { return FakeResponse::signInPage(); },
                FakeJira::Access::Anonymous);

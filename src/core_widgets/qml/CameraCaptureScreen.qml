@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtMultimedia
+import Trelliq.Theme
+import Trelliq.Navigation as Nav
+
+// Takes one photo, or one video, with the desktop's camera into `folder`
+// (the app's own); closes with the file's path, or with nothing when the
+// user leaves without taking one. A camera unplugged meanwhile shows a notice.
+Page {
+    id: screen
+
+    property bool video: false
+    property string folder
+
+    objectName: "cameraCapture"
+
+    function target(extension: string): string {
+        return screen.folder + (screen.video ? "/video_" : "/photo_") + Date.now() + extension;
+    }
+
+    function localPath(location: url): string {
+        return decodeURIComponent(String(location).replace(/^file:\/\//, ""));
+    }
+
+    MediaDevices {
+        id: devices
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: devices.videoInputs.length === 0
+        text: qsTr("No camera found")
+        color: "white"
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: devices.videoInputs.length > 0
+        sourceComponent: Item {
+            CaptureSession {
+                camera: Camera {
+                    active: true
+                }
+                imageCapture: ImageCapture {
+                    id: photo
+
+                    onImageSaved: (requestId, path) => Nav.Navigator.pop(path)
+                }
+                recorder: MediaRecorder {
+                    id: recorder
+
+                    onRecorderStateChanged: {
+                        if (recorder.recorderState === MediaRecorder.StoppedState && String(recorder.actualLocation) !== "")
+                            Nav.Navigator.pop(screen.localPath(recorder.actualLocation));
+                    }
+                }
+                videoOutput: output
+            }
+
+            VideoOutput {
+                id: output
+
+                anchors.fill: parent
+            }
+
+            Button {
+                objectName: "shutterButton"
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottomMargin: 24
+                text: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "■" : "●") : "◉"
+                palette.button: Theme.colors.AccentColor
+                onClicked: {
+                    if (!screen.video) {
+                        photo.captureToFile(screen.target(".jpg"));
+                    } else if (recorder.recorderState === MediaRecorder.RecordingState) {
+                        recorder.stop();
+                    } else {
+                        recorder.outputLocation = "file://" + screen.target(".mp4");
+                        recorder.record();
+                    }
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "cancelButton"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: 24
+        text: "✕"
+        onClicked: Nav.Navigator.pop()
+    }
+}

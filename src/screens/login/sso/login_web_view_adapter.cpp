@@ -1,0 +1,140 @@
+#include "screens/login/sso/login_web_view_adapter.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/login/common/login_screen_names.h"
+#include "screens/login/sso/web_login_services.h"
+
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QQmlEngine>
+
+namespace {
+
+QList<WebLoginRules::Cookie> cookiePairs(const QVariantList &cookies)
+{
+    QList<WebLoginRules::Cookie> pairs;
+    for (const QVariant &cookie : cookies) {
+        const QVariantMap map = cookie.toMap();
+        pairs.append({map.value(QStringLiteral("name")).toString(), map.value(QStringLiteral("value")).toString()});
+    }
+    return pairs;
+}
+
+// A JavaScript string literal of the text: quotes, backslashes and line breaks escaped.
+QString scriptLiteral(const QString &text)
+{
+    const QByteArray json = QJsonDocument::fromVariant(QVariantList{text}).toJson(QJsonDocument::Compact);
+    // "[\"...\"]" without its brackets; JSON's escapes are JavaScript's, and
+    // the two line separators JSON leaves bare are escaped too.
+    QString literal = QString::fromUtf8(json.mid(1, json.size() - 2));
+    literal.replace(QChar(0x2028), QStringLiteral("\\u2028")).replace(QChar(0x2029), QStringLiteral("\\u2029"));
+    return literal;
+}
+
+} // namespace
+
+LoginWebViewAdapter::LoginWebViewAdapter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoginWebViewAdapter::~LoginWebViewAdapter() = default;
+
+void LoginWebViewAdapter::componentComplete()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    m_services = scopeOf(engine).get<WebLoginServices>().get();
+    m_session = std::make_unique<WebLoginSession>(
+        m_services->accounts, m_services->gate, m_services->certificates, m_services->clock,
+        WebLoginSession::Options{m_loginUrl, m_siteUrl, m_isLogin, m_services->rememberMeCookieValue,
+                                 m_services->certificates.getSelectedCertificate()});
+    connect(m_session.get(), &WebLoginSession::finished, this, &LoginWebViewAdapter::finished);
+    Q_EMIT changed();
+}
+
+QStringList LoginWebViewAdapter::pageScripts(const QString &username)
+{
+    return {
+        QStringLiteral("window.onbeforeunload = null;"),
+        QStringLiteral("document.getElementById('app-banner').style.display = 'none';"),
+        QStringLiteral("(function() { var box = document.getElementById('outer-container');"
+                       " box.style.cssText = 'display: flex; justify-content: center; align-items: center;"
+                       " width: 100vw; height: 100vh;';"
+                       " box.innerHTML = '<div style=\"border: 8px solid #F3F3F3; border-top: 8px solid #3498DB;"
+                       " border-radius: 50%; width: 40px; height: 40px; animation: spin 2s linear infinite;\"></div>'; })();"),
+        QStringLiteral(" document.getElementById('username').value = ") + scriptLiteral(username) + QStringLiteral("; "),
+        QStringLiteral(" document.getElementById('header').style.display = 'none'; "),
+        QStringLiteral("document.getElementsByClassName('app-banner')[0].style.display = 'none';"),
+    };
+}
+
+QString LoginWebViewAdapter::userAgent() const
+{
+    return m_session && m_session->isCloud() ? QLatin1String(kCloudAgent) : QString();
+}
+
+void LoginWebViewAdapter::viewCreated()
+{
+    setLoading(true);
+}
+
+void LoginWebViewAdapter::loadStarted()
+{
+    setLoading(true);
+}
+
+void LoginWebViewAdapter::progressChanged(int percent)
+{
+    if (percent >= 100)
+        setLoading(false);
+}
+
+void LoginWebViewAdapter::navigationRequested(const QString &url, const QVariantList &cookies)
+{
+    if (m_session)
+        [[maybe_unused]] auto check = m_session->navigationRequested(url, cookiePairs(cookies));
+}
+
+void LoginWebViewAdapter::loadFinished(const QString &url, const QVariantList &cookies)
+{
+    if (m_session)
+        [[maybe_unused]] auto check = m_session->loadFinished(url, cookiePairs(cookies));
+}
+
+void LoginWebViewAdapter::back()
+{
+    if (!m_services)
+        return;
+    if (m_isApiService)
+        m_services->navigator.replace(QStringLiteral("accountList"), {{QStringLiteral("showBackButton"), false}});
+    else
+        m_services->navigator.pop();
+}
+
+void LoginWebViewAdapter::finished(WebLoginSession::Outcome outcome, const QString &detail)
+{
+    if (!m_session->isCloud())
+        setLoading(false);
+    if (outcome == WebLoginSession::Outcome::Customer) {
+        if (!QDesktopServices::openUrl(QUrl(detail, QUrl::TolerantMode)))
+            m_services->navigator.push(LoginScreenNames::switchToVantry);
+    } else if (outcome == WebLoginSession::Outcome::Failed && !detail.isEmpty()) {
+        [[maybe_unused]] auto alert =
+            m_services->dialogs.alertDialog(QStringLiteral("Alert"), detail, DialogButtons{QString(), QStringLiteral("ok")});
+    }
+}
+
+void LoginWebViewAdapter::setLoading(bool loading)
+{
+    if (m_loading != loading) {
+        m_loading = loading;
+        Q_EMIT changed();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class CertificatesManager;
+class Clock;
+class Dialogs;
+class LoginAccounts;
+class LoginGate;
+class Navigator;
+
+/// What each single-sign-on screen needs of the app, registered once in the
+/// service scope.
+struct WebLoginServices
+{
+    LoginAccounts &accounts;
+    LoginGate &gate;
+    CertificatesManager &certificates;
+    Clock &clock;
+    Navigator &navigator;
+    Dialogs &dialogs;
+    /// Jira's remember-me cookie value; empty unless the deployment sets one.
+    QString rememberMeCookieValue;
+};

@@ -1,0 +1,166 @@
+#include "screens/login/sso/login_web_view_adapter.h"
+#include "screens/login/sso/web_login_services.h"
+
+#include "login_fixture.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/web_engine/web_engine_services.h"
+#include "network/app_service/http_client.h"
+#include "support/fake_jira/login_routes.h"
+#include "support/theme_scope.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// The web engine shares its graphics context with the application's, so it
+// is set up before the test binary makes its application object.
+const bool ssoWebEngineReady = [] {
+    QtWebEngineQuick::initialize();
+    return true;
+}();
+
+TEST(LoginWebViewScriptsTest, UserNameIsWrittenAsAScriptLiteral)
+{
+    const QStringList scripts = LoginWebViewAdapter::pageScripts(QStringLiteral("o'neil\\\n\"x\""));
+    ASSERT_EQ(scripts.size(), 6);
+    EXPECT_EQ(scripts.front(), QStringLiteral("window.onbeforeunload = null;"));
+    EXPECT_EQ(scripts.at(3), QStringLiteral(" document.getElementById('username').value = \"o'neil\\\\\\n\\\"x\\\"\"; "));
+    EXPECT_EQ(scripts.at(5), QStringLiteral("document.getElementsByClassName('app-banner')[0].style.display = 'none';"));
+}
+
+class LoginWebViewScreenTest : public LoginFixture
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ssoWebEngineReady);
+        LoginFixture::SetUp();
+        startSite(Deployment::DataCenter);
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+        theme.services.registerSingleton<WebEngineServices>(
+            std::make_shared<WebEngineServices>([] { return WebSiteCredentials{}; }));
+        theme.services.registerSingleton<WebLoginServices>(std::make_shared<WebLoginServices>(
+            WebLoginServices{*accounts, gate, *certificates, *clock, navigator, dialogs, {}}));
+    }
+
+    void TearDown() override
+    {
+        root.reset();
+        window.reset();
+        engine.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LoginFixture::TearDown();
+    }
+
+    /// The screen as the server URL screen opens it (the site itself) or as the
+    /// token screen does (a page of the site, no login detection).
+    QObject *show(bool isLogin, bool isApiService = false)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        theme.attach(*engine);
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml")));
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+        if (!component.isReady())
+            return nullptr;
+        root.reset(component.createWithInitialProperties({
+            {QStringLiteral("title"), QStringLiteral("Login using web")},
+            {QStringLiteral("loginUrl"), isLogin ? siteUrl() : siteUrl() + QStringLiteral("/login.jsp")},
+            {QStringLiteral("siteUrl"), siteUrl() + QStringLiteral("/")},
+            {QStringLiteral("isLogin"), isLogin},
+            {QStringLiteral("isApiService"), isApiService},
+        }));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        window = std::make_unique<QQuickWindow>();
+        item->setParentItem(window->contentItem());
+        window->resize(400, 700);
+        item->setSize(window->size());
+        window->show();
+        return root.get();
+    }
+
+    QObject *page() const { return root->findChild<QObject *>(QStringLiteral("webPage")); }
+
+    void signInOnThePage()
+    {
+        ASSERT_TRUE(waitUntil([&] { return page()->property("title").toString() == QStringLiteral("Log in - Jira"); }));
+        QMetaObject::invokeMethod(page(), "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("document.getElementById('login-form-username').value = 'demo';"
+                                                                "document.getElementById('login-form-password').value = 'demo-password';"
+                                                                "document.getElementById('login-form').submit();")));
+    }
+
+    ThemeScope theme;
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    Navigator navigator{nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(LoginWebViewScreenTest, SigningInOnTheSitesPageStoresACookieAccount)
+{
+    ASSERT_NE(show(true), nullptr);
+    signInOnThePage();
+    ASSERT_TRUE(waitUntil([&] { return storedUsers().size() == 1; }));
+    const User user = storedUsers().front();
+    EXPECT_EQ(user.authenticationType, QStringLiteral("Cookie"));
+    EXPECT_EQ(user.baseUrl, siteUrl());
+    EXPECT_EQ(user.username, QStringLiteral("demo"));
+    // The cookie text the view collected is the credential, kept in the secure store.
+    bool kept = false;
+    for (const QString &secret : secrets->entries().values())
+        kept = kept || (secret.contains(QStringLiteral("JSESSIONID=")) && secret.contains(QStringLiteral("_lin")));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(registrationsSent(), 0);
+}
+
+TEST_F(LoginWebViewScreenTest, TheTokenPageNeverStoresAnAccount)
+{
+    ASSERT_NE(show(false), nullptr);
+    signInOnThePage();
+    ASSERT_TRUE(waitUntil([&] { return !site->requestsTo(QStringLiteral("/secure/Dashboard.jspa")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !root->property("adapter").value<QObject *>()->property("isLoading").toBool(); }));
+    EXPECT_TRUE(site->requestsTo(QStringLiteral("/rest/auth/1/session")).isEmpty());
+    EXPECT_TRUE(storedUsers().isEmpty());
+}
+
+// The back arrow: a new login goes back to where it came from; a re-login
+// after an expired session has nowhere to go back to and shows the accounts.
+TEST_F(LoginWebViewScreenTest, BackLeavesOrShowsTheAccounts)
+{
+    const QUrl anyView(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
+    for (const char *name : {"url", "ssoLogin", "accountList"})
+        navigator.registerScreen(QString::fromLatin1(name), anyView);
+    for (const bool relogin : {false, true}) {
+        navigator.reset(QStringLiteral("url"));
+        navigator.push(QStringLiteral("ssoLogin"));
+        ASSERT_NE(show(true, relogin), nullptr);
+        QMetaObject::invokeMethod(root->property("adapter").value<QObject *>(), "back");
+        if (relogin) {
+            EXPECT_EQ(navigator.currentName(), QStringLiteral("accountList"));
+            EXPECT_EQ(navigator.depth(), 2);
+            const QModelIndex top = navigator.index(navigator.depth() - 1);
+            EXPECT_EQ(navigator.data(top, Navigator::ScreenPropertiesRole).toMap().value(QStringLiteral("showBackButton")),
+                      QVariant(false));
+        } else {
+            EXPECT_EQ(navigator.currentName(), QStringLiteral("url"));
+        }
+    }
+}
+
+} // namespace
