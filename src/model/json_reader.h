@@ -91,8 +91,13 @@ private:
     {
     };
 
+    /// The member under `key`, null included, or nullptr when the key is absent.
+    const boost::json::value *member(std::string_view key) const;
+
     const boost::json::object *m_object;
     const char *m_record;
+    /// Where the next look-up tries first: just after the member found last.
+    mutable std::size_t m_next = 0;
 };
 
 } // namespace model

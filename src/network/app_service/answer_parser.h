@@ -23,8 +23,11 @@ using AnswerReader = std::function<T(boost::json::value &&)>;
 class AnswerParser
 {
 public:
-    /// Bodies up to this size are read inline.
-    static constexpr qsizetype kInlineLimit = 16 * 1024;
+    /// Bodies up to this size are read inline. Measured with bench_answer_parser (Release, one
+    /// pinned core of a loaded machine): the hop to a worker and back takes about 8 us; reading
+    /// inline takes about 9 us per KB for list answers (key, summary, status, assignee), the
+    /// dearest per byte, and 2-3 us per KB for full issues. At about 1 KB the two cost the same.
+    static constexpr qsizetype kInlineLimit = 1024;
 
     /// The body as JSON: its decoded value, the text as a JSON string when it is not JSON, null
     /// when it is empty.
