@@ -154,7 +154,10 @@ std::string leanSearchAnswer(int issues)
                         {"fields",
                          {{"summary", "Issue number " + std::to_string(n) + " needs attention"},
                           {"status", {{"id", "3"}, {"name", "In Progress"}}},
-                          {"assignee", {{"name", name}, {"displayName", "User " + name}}}}}});
+                          {"assignee",
+                           {{"name", name},
+                            {"displayName", "User " + name},
+                            {"avatarUrls", {{"48x48", "https://jira.example.com/secure/useravatar?avatarId=1"}}}}}}}});
     }
     return page(std::move(list));
 }

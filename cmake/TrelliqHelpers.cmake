@@ -67,8 +67,8 @@ function(trelliq_use_unity target)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
         # A unit includes the sources like headers, so GCC would flag their
         # unnamed-namespace types (logging categories in coroutine frames) as
-        # leaking out of a header.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        # leaking out of a header. Clang (the fuzzer's tree) has no such warning.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
 endfunction()
 
