@@ -16,7 +16,8 @@ auto readElements(const JsonReader &r, Member *member, std::string_view key);
 
 /// Reads the members of one JSON object by the record conventions: an absent key and a key holding
 /// null are alike, a present value must have the field's JSON type, otherwise the whole reading fails
-/// with ReadError naming the record and the key.
+/// with ReadError naming the record and the key. A reader remembers where its last look-up ended,
+/// so one reader serves one thread.
 class JsonReader
 {
 public:
