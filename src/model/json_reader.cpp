@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cstring>
 #include <limits>
 
 namespace model {
@@ -39,6 +40,14 @@ const boost::json::object &requireObject(const boost::json::value &json, const c
     throw ReadError(std::string(record) + ": expected an object, got " + kindName(json));
 }
 
+// Boost.JSON searches objects up to this size member by member too, and larger ones by hash.
+constexpr std::size_t kReaderScannedMembers = 18;
+
+bool sameReaderKey(boost::json::string_view member, std::string_view key)
+{
+    return member.size() == key.size() && std::memcmp(member.data(), key.data(), key.size()) == 0;
+}
+
 } // namespace
 
 JsonReader::JsonReader(const boost::json::value &json, const char *record)
@@ -53,9 +62,35 @@ JsonReader::JsonReader(const boost::json::object &object, const char *record)
 {
 }
 
+const boost::json::value *JsonReader::member(std::string_view key) const
+{
+    // Records read their keys mostly in the order the server writes them, so the search starts
+    // just after the member found last: a reading in that order compares about one key per look-up.
+    const boost::json::key_value_pair *members = m_object->begin();
+    const std::size_t size = m_object->size();
+    if (size <= kReaderScannedMembers) {
+        for (std::size_t n = 0, i = m_next; n < size; ++n, ++i) {
+            if (i >= size)
+                i = 0;
+            if (sameReaderKey(members[i].key(), key)) {
+                m_next = i + 1;
+                return &members[i].value();
+            }
+        }
+        return nullptr;
+    }
+    if (m_next < size && sameReaderKey(members[m_next].key(), key))
+        return &members[m_next++].value();
+    const auto found = m_object->find(key);
+    if (found == m_object->end())
+        return nullptr;
+    m_next = std::size_t(found - members) + 1;
+    return &found->value();
+}
+
 const boost::json::value *JsonReader::find(std::string_view key) const
 {
-    const boost::json::value *value = m_object->if_contains(key);
+    const boost::json::value *value = member(key);
     return value && !value->is_null() ? value : nullptr;
 }
 

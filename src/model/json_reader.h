@@ -16,7 +16,8 @@ auto readElements(const JsonReader &r, Member *member, std::string_view key);
 
 /// Reads the members of one JSON object by the record conventions: an absent key and a key holding
 /// null are alike, a present value must have the field's JSON type, otherwise the whole reading fails
-/// with ReadError naming the record and the key.
+/// with ReadError naming the record and the key. A reader remembers where its last look-up ended,
+/// so one reader serves one thread.
 class JsonReader
 {
 public:
@@ -91,8 +92,13 @@ private:
     {
     };
 
+    /// The member under `key`, null included, or nullptr when the key is absent.
+    const boost::json::value *member(std::string_view key) const;
+
     const boost::json::object *m_object;
     const char *m_record;
+    /// Where the next look-up tries first: just after the member found last.
+    mutable std::size_t m_next = 0;
 };
 
 } // namespace model

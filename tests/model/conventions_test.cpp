@@ -7,6 +7,7 @@
 #include "model/epic.h"
 #include "model/instance_field.h"
 #include "model/issue_type.h"
+#include "model/json_reader.h"
 #include "model/priority.h"
 #include "model/reporter.h"
 #include "model/screen_order/tab_response.h"
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace model;
 
@@ -104,6 +108,43 @@ TEST(AbsentAndNull, GiveTheSameRecord)
     const IssueType fromNull = IssueType::fromJson(typeNull);
     EXPECT_TRUE(fromNull.statuses.isEmpty());
     EXPECT_EQ(text(fromNull.toJson()), text(IssueType::fromJson(json("{}")).toJson()));
+}
+
+// The reader looks for the next key just after the member it found last; whatever the order of the
+// reading, it must find what the object holds and nothing else, in small objects and in large ones.
+TEST(Reading, FindsEveryMemberInAnyOrder)
+{
+    for (const int size : {1, 3, 18, 19, 40}) {
+        boost::json::object object;
+        std::vector<std::string> keys;
+        for (int n = 0; n < size; ++n) {
+            keys.push_back("k" + std::to_string(n));
+            object[keys.back()] = n;
+        }
+        std::vector<std::string> reversed(keys.rbegin(), keys.rend());
+        std::vector<std::string> mixed;
+        for (int n = 0; n < size; ++n)
+            mixed.push_back(keys[std::size_t(n * 7 % size)]);
+        // Absent keys, one a prefix of a present one and one longer, between present ones.
+        std::vector<std::string> withAbsent;
+        for (const std::string &key : keys) {
+            withAbsent.push_back(key);
+            withAbsent.push_back(key + "x");
+            withAbsent.push_back("k");
+        }
+        std::vector<std::string> repeated = {keys.back(), keys.back(), keys.front(), keys.back()};
+        for (const auto &order : {keys, reversed, mixed, withAbsent, repeated}) {
+            const JsonReader r(object, "Probe");
+            for (const std::string &key : order) {
+                const boost::json::value *expected = object.if_contains(key);
+                const OptInt read = r.integer(key);
+                EXPECT_EQ(read.has_value(), expected != nullptr) << size << " " << key;
+                if (expected && read) {
+                    EXPECT_EQ(*read, expected->as_int64()) << size << " " << key;
+                }
+            }
+        }
+    }
 }
 
 TEST(Writing, EmptyFieldsAreWrittenAsNullInTheFixedOrder)

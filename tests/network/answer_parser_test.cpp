@@ -18,8 +18,9 @@ using testing_support::await;
 
 namespace {
 
-/// A search page of `count` issues, each with a long custom text so that the page is large.
-QByteArray searchPage(int count)
+/// A search page of `count` issues, each with a custom text of `textLength` characters (long by
+/// default, so that the page is large).
+QByteArray searchPage(int count, std::size_t textLength = 2000)
 {
     boost::json::array issues;
     for (int n = 0; n < count; ++n) {
@@ -29,7 +30,7 @@ QByteArray searchPage(int count)
                            {{"summary", "Issue " + std::to_string(n)},
                             {"status", {{"id", "3"}, {"name", "In Progress"}}},
                             {"assignee", {{"name", "user" + std::to_string(n % 7)}, {"displayName", "User"}}},
-                            {"customfield_10000", std::string(2000, char('a' + n % 26))}}}});
+                            {"customfield_10000", std::string(textLength, char('a' + n % 26))}}}});
     }
     const std::string text =
         boost::json::serialize(boost::json::object{{"startAt", 0}, {"total", count}, {"issues", std::move(issues)}});
@@ -90,7 +91,9 @@ TEST_F(AnswerParserTest, LargeAnswerIsReadOnAWorkerAndTheRecordsArriveOnTheCalle
 
 TEST_F(AnswerParserTest, SmallAnswerIsReadInline)
 {
-    on(*site, QStringLiteral("/rest/api/2/search"), Reply{200, searchPage(1)});
+    const QByteArray page = searchPage(1, 20);
+    ASSERT_LE(page.size(), AnswerParser::kInlineLimit);
+    on(*site, QStringLiteral("/rest/api/2/search"), Reply{200, page});
     const auto outcome = await(fetch(QStringLiteral("/rest/api/2/search")));
     ASSERT_TRUE(outcome && outcome->result.hasValue());
     EXPECT_EQ(outcome->parsedOn, QThread::currentThread());

@@ -78,10 +78,12 @@ boost::json::object IssuesApiCalls::initialIssuesBody(bool getAssigned, bool get
         jql = "assignee = currentUser() order by lastViewed";
     else if (getWatched)
         jql = "watcher = currentUser() order by lastViewed";
-    else if (getInternal)
-        jql = std::string(workableProjects) + " AND issue.internal = \"TRUE\" order by lastViewed DESC";
-    else
-        jql = std::string(workableProjects) + " order by lastViewed DESC";
+    else {
+        // Appended rather than added up: GCC 12 at -O3 takes `std::string(...) + "..."` here for
+        // an out-of-bounds copy and fails the release build.
+        jql = workableProjects;
+        jql += getInternal ? " AND issue.internal = \"TRUE\" order by lastViewed DESC" : " order by lastViewed DESC";
+    }
     boost::json::object body;
     body["fields"] = boost::json::array{"issuetype", "summary"};
     body["jql"] = jql;
