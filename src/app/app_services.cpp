@@ -188,6 +188,7 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
 {
     // Aliasing pointers: each keeps the whole set alive.
     scope.registerSingleton<AppServices>(services);
+    scope.registerSingleton<ApiService>(std::shared_ptr<ApiService>(services, &services->api()));
     scope.registerSingleton<AppTexts>(std::shared_ptr<AppTexts>(services, services->m_texts.get()));
     scope.registerSingleton<Brand>(std::shared_ptr<Brand>(services, services->m_brand.get()));
     scope.registerSingleton<Navigator>(std::shared_ptr<Navigator>(services, services->m_navigator.get()));

@@ -5,6 +5,7 @@
 #include "app/app_texts.h"
 #include "app_util/support_mail.h"
 #include "core/injections/get_it.h"
+#include "network/app_service/api_service.h"
 #include "network/app_service/logger/file_output.h"
 #include "network/extensions/server_info/server_info_api_calls.h"
 #include "platform/xdg_mail_composer.h"
@@ -14,10 +15,13 @@
 
 namespace {
 
-// The support mail with the composer it alone uses.
+// The support mail with the composer and the server call it alone uses.
 struct SupportMailParts
 {
+    explicit SupportMailParts(ApiService &api) : serverInfo(api) {}
+
     XdgMailComposer composer;
+    ServerInfoApiCalls serverInfo;
     std::unique_ptr<SupportMail> mail;
 };
 
@@ -30,12 +34,13 @@ void registerSupportMail(GetIt &services)
         const AppSession &session = app.session;
         const AppTexts &texts = app.texts();
         const ConfigModel brand = session.brandConfig.value_or(ConfigModel{});
-        auto parts = std::make_shared<SupportMailParts>();
+        auto parts = std::make_shared<SupportMailParts>(app.api());
+        ServerInfoApiCalls *serverInfo = &parts->serverInfo;
         SupportMail::App running{brand.appName, QCoreApplication::applicationVersion(), brand.supportEmail,
-                                 [] { return FileOutput::logFilePath(); }};
+                                 [&app] { return app.api().logOutput().logFilePath(); }};
         SupportMail::Site site{
             [&session] { return session.currentUser.has_value(); },
-            [] { return ServerInfoApiCalls::getJiraVersion(QStringLiteral("SupportMail")); },
+            [serverInfo] { return serverInfo->getJiraVersion(QStringLiteral("SupportMail")); },
             // The add-on's version is not read from the server yet.
             []() -> QCoro::Task<QString> { co_return QString(); },
         };

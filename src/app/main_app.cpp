@@ -70,7 +70,7 @@ void MainApp::initState()
     connect(&m_appBloc, &BlocBase::stateChanged, this, &MainApp::onAppState);
     connect(&m_services.texts(), &AppTexts::languageChanged, this, &MainApp::followLanguage);
     m_services.texts().setLanguage(m_savedLanguage);
-    AppHome::showRootView(m_navigator, rootScreen(m_appBloc.state().kind));
+    showRootView();
     m_appBloc.add(ReadUser{m_flavorConfig});
 }
 
@@ -122,7 +122,7 @@ void MainApp::didChangeAppLifecycleState(Qt::ApplicationState state)
 
 void MainApp::showRootView()
 {
-    showStateScreen(m_appBloc.state().kind);
+    AppHome::showRootView(m_navigator, rootScreen(m_appBloc.state().kind));
 }
 
 void MainApp::onPhoneShake()

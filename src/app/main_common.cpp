@@ -64,7 +64,7 @@ void trustBrandPeers(AppServices &app)
 }
 
 // What the web views may present to the active account's own site.
-WebSiteCredentials activeSiteCredentials(const AppServices &app, const CertificatesManager &certificates)
+WebSiteCredentials activeSiteCredentials(AppServices &app, const CertificatesManager &certificates)
 {
     WebSiteCredentials credentials;
     const std::optional<User> &user = app.session.currentUser;

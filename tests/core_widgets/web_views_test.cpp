@@ -1,6 +1,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/web_engine/web_engine_services.h"
+#include "network/app_service/api_service.h"
 #include "network/app_service/http_client.h"
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
@@ -89,7 +90,7 @@ protected:
         ASSERT_TRUE(jira.start());
         ASSERT_TRUE(foreign.start());
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
         theme.services.registerSingleton<WebEngineServices>(web);
         page(QStringLiteral("/page"), "<html><head><title>loaded</title></head><body>"
                                       "<div id='header'>chrome</div><img src='/picture.png'></body></html>");
@@ -166,6 +167,7 @@ protected:
 
     FakeJira jira{FakeJira::Options{FakeJira::Deployment::DataCenter}};
     ForeignHost foreign;
+    ApiService api;
     ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     bool cloud = false;
@@ -193,8 +195,9 @@ TEST(WebClientCertificateTest, AnswersOnlyTheOwnSitesDemand)
 
     ThemeScope theme;
     auto store = std::make_shared<MemoryKeyValueStore>();
+    ApiService api;
     theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-        theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+        theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
     auto web = std::make_shared<WebEngineServices>([&site] {
         WebSiteCredentials credentials;
         credentials.sites = {site.baseUrl()};

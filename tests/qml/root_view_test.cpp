@@ -60,8 +60,7 @@ protected:
         return count;
     }
 
-    QTemporaryDir dir;
-    AppScope scope{QStringLiteral("Zephra Jira"), dir.filePath(QStringLiteral("app.sqlite"))};
+    AppScope scope{QStringLiteral("Zephra Jira")};
     QQmlEngine engine;
     std::optional<LoadedView> view;
 };

@@ -8,6 +8,7 @@
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
 #include "core_widgets/core_widget_services.h"
+#include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/common/login_gate.h"
@@ -56,6 +57,7 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components)
     services.registerLazySingleton<WebLoginServices>([&services, &components] {
         return std::make_shared<WebLoginServices>(WebLoginServices{
             components.get<LoginAccounts>(), components.get<LoginGate>(), *services.get<CertificatesManager>(),
+            *services.get<ApiService>(),
             services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(),
             // Empty unless the deployment sets one; nothing shared is built in.
             BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});

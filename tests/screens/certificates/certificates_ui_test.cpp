@@ -8,6 +8,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "local_data/sqlite/app_database.h"
+#include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
 
 #include "support/await.h"
@@ -45,7 +46,7 @@ protected:
         secrets = std::make_shared<MemorySecureStore>();
         database = std::make_unique<AppDatabase>(AppDatabase::openDatabase(path(QStringLiteral("db.sqlite")), secrets),
                                                  clock);
-        manager = std::make_unique<CertificatesManager>(*database);
+        manager = std::make_unique<CertificatesManager>(*database, api);
         analytics.configure({&recorder});
         navigator.reset(QStringLiteral("home"));
         ui = std::make_unique<CertificatesManagerUi>(CertificatesUiServices{
@@ -123,6 +124,7 @@ protected:
     ManualClock clock{1'700'000'000'000};
     std::shared_ptr<MemorySecureStore> secrets;
     std::unique_ptr<AppDatabase> database;
+    ApiService api;
     std::unique_ptr<CertificatesManager> manager;
     RecordingAnalytics recorder;
     AnalyticsManager analytics;

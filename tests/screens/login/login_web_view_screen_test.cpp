@@ -49,11 +49,11 @@ protected:
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>([] { return std::make_shared<HttpClient>(); })));
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(services->api())));
         theme.services.registerSingleton<WebEngineServices>(
             std::make_shared<WebEngineServices>([] { return WebSiteCredentials{}; }));
         theme.services.registerSingleton<WebLoginServices>(std::make_shared<WebLoginServices>(
-            WebLoginServices{*accounts, gate, *certificates, *clock, navigator, dialogs, {}}));
+            WebLoginServices{*accounts, gate, *certificates, services->api(), *clock, navigator, dialogs, {}}));
     }
 
     void TearDown() override

@@ -52,7 +52,7 @@ void LoginWebViewAdapter::componentComplete()
         return;
     m_services = scopeOf(engine).get<WebLoginServices>().get();
     m_session = std::make_unique<WebLoginSession>(
-        m_services->accounts, m_services->gate, m_services->certificates, m_services->clock,
+        m_services->accounts, m_services->gate, m_services->certificates, m_services->api, m_services->clock,
         WebLoginSession::Options{m_loginUrl, m_siteUrl, m_isLogin, m_services->rememberMeCookieValue,
                                  m_services->certificates.getSelectedCertificate()});
     connect(m_session.get(), &WebLoginSession::finished, this, &LoginWebViewAdapter::finished);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ApiService;
 class CertificatesManager;
 class Clock;
 class Dialogs;
@@ -16,6 +17,7 @@ struct WebLoginServices
     LoginAccounts &accounts;
     LoginGate &gate;
     CertificatesManager &certificates;
+    ApiService &api;
     Clock &clock;
     Navigator &navigator;
     Dialogs &dialogs;
