@@ -1,6 +1,7 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
+#include "core_widgets/seach_bottom_sheet/sheet_form.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
 #include "core_widgets/seach_bottom_sheet/sheet_requests.h"
 
@@ -82,7 +83,9 @@ std::optional<BaseSearchBottomSheet::Reading> BaseSearchBottomSheet::readingOfKi
     case FieldApiTypeEnum::GetObjectTypeAttributeObjRef:
         return Reading::AttributeObjRef;
     case FieldApiTypeEnum::GetTeams:
+        return Reading::TempoTeams;
     case FieldApiTypeEnum::GetAccounts:
+        return Reading::TempoAccounts;
     case FieldApiTypeEnum::GetCustomFieldData:
     case FieldApiTypeEnum::GetRequestType:
         // Not searched from this sheet.
@@ -108,8 +111,9 @@ bool BaseSearchBottomSheet::isDebounced(Reading reading)
 
 bool BaseSearchBottomSheet::needsUrl(Reading reading)
 {
-    // The external-data options have an address of their own.
-    return reading != Reading::ElementConnect && reading != Reading::ElementConnectTable;
+    // The external-data and Tempo searches have addresses of their own.
+    return reading != Reading::ElementConnect && reading != Reading::ElementConnectTable
+        && reading != Reading::TempoAccounts && reading != Reading::TempoTeams;
 }
 
 void BaseSearchBottomSheet::start()
@@ -160,39 +164,45 @@ void BaseSearchBottomSheet::search()
     run(*reading, m_text, false, m_generation);
 }
 
+std::optional<AddOnSearches::Kind> BaseSearchBottomSheet::addOnOf(Reading reading)
+{
+    using Kind = AddOnSearches::Kind;
+    switch (reading) {
+    case Reading::Insight:
+        return Kind::Insight;
+    case Reading::InsightCloud:
+        return Kind::InsightCloud;
+    case Reading::Vlinks:
+        return Kind::Vlinks;
+    case Reading::ElementConnect:
+        return Kind::ElementConnectWithReferences;
+    case Reading::ElementConnectTable:
+        return Kind::ElementConnect;
+    case Reading::AttributeUser:
+        return Kind::AttributeUser;
+    case Reading::AttributeObjRef:
+        return Kind::AttributeObjRef;
+    default:
+        return std::nullopt;
+    }
+}
+
 QCoro::Task<std::optional<boost::json::value>> BaseSearchBottomSheet::ask(Reading reading, QString query)
 {
+    if (const auto addOn = addOnOf(reading)) {
+        QCoro::Task<std::optional<boost::json::value>> search = AddOnSearches::ask(m_calls, *addOn, query, m_params);
+        co_return co_await std::move(search);
+    }
     const QString url = m_params.url + QString::fromLatin1(QUrl::toPercentEncoding(query));
     switch (reading) {
     case Reading::Groups:
         co_return co_await m_calls.searchGroupsInBottomSheet(url);
-    case Reading::Insight: {
-        boost::json::object body = SheetRequests::insightBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
+    case Reading::TempoAccounts: {
+        const QString projectId = m_params.form ? m_params.form->projectId().value_or(QString()) : QString();
+        co_return co_await m_calls.getAccountTempo(QLatin1Char(' ') + query, projectId);
     }
-    case Reading::InsightCloud: {
-        boost::json::object body = SheetRequests::insightCloudBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
-    }
-    case Reading::Vlinks: {
-        boost::json::object body = SheetRequests::vlinksBody(query, m_params);
-        co_return co_await m_calls.searchVlinksInBottomSheet(m_params.url, std::move(body));
-    }
-    case Reading::ElementConnect:
-    case Reading::ElementConnectTable: {
-        boost::json::object body =
-            SheetRequests::elementConnectBody(query, m_params, reading == Reading::ElementConnect);
-        std::optional<boost::json::object> options = co_await m_calls.getElementConnectOptions(std::move(body));
-        if (!options)
-            co_return std::nullopt;
-        co_return boost::json::value(std::move(*options));
-    }
-    case Reading::AttributeUser:
-    case Reading::AttributeObjRef: {
-        boost::json::object body = SheetRequests::queryBody(query, m_params);
-        co_return co_await m_calls.searchInBottomSheetMethodPost(m_params.url, reading == Reading::AttributeObjRef,
-                                                                 std::move(body));
-    }
+    case Reading::TempoTeams:
+        co_return co_await m_calls.getTeamTempo(QLatin1Char(' ') + query);
     default:
         co_return co_await m_calls.searchInBottomSheet(url);
     }
@@ -248,6 +258,8 @@ std::optional<boost::json::array> BaseSearchBottomSheet::itemsOf(Reading reading
         return std::nullopt;
     case Reading::Insight:
     case Reading::InsightCloud:
+    case Reading::TempoAccounts:
+    case Reading::TempoTeams:
         return mapsOf(answer);
     case Reading::Vlinks:
         return answer.is_array() ? mapsOf(SheetRequests::withoutTotalNumber(answer.get_array())) : std::nullopt;

@@ -165,6 +165,23 @@ TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
     EXPECT_EQ(host.built[0].tabs, 1);
 }
 
+TEST_F(HandleFieldsScreenTest, OnlyTheEditFormGetsItsAiDescriptionStepBack)
+{
+    int aiRuns = 0;
+    FieldsScreenInput input;
+    input.onAiEditDescription = [&aiRuns] { ++aiRuns; };
+    for (const ScreensEnum screen : {ScreensEnum::EditScreen, ScreensEnum::CreateScreen})
+    {
+        input.screensType = screen;
+        build(classicMeta, input);
+    }
+    ASSERT_EQ(host.built.size(), 2u);
+    ASSERT_TRUE(host.built[0].onAiEditDescription);
+    host.built[0].onAiEditDescription();
+    EXPECT_EQ(aiRuns, 1);
+    EXPECT_FALSE(host.built[1].onAiEditDescription) << "the create form has no AI description step";
+}
+
 TEST_F(HandleFieldsScreenTest, SiteKindAndFormDecideTheAddOnFields)
 {
     session.cloud = false;

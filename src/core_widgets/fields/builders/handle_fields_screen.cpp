@@ -283,7 +283,9 @@ void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> 
         }
     }
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)
-        m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs);
+        m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs,
+                                   m_input.screensType == ScreensEnum::EditScreen ? m_input.onAiEditDescription
+                                                                                  : std::function<void()>());
 }
 
 void HandleFieldsScreen::getField(SingleIssueField field)

@@ -24,6 +24,8 @@ struct FieldsScreenInput
     ScreensEnum screensType = ScreensEnum::CreateScreen;
     /// The create form shows its own request-type choice.
     bool hasRequestTypes = false;
+    /// The edit form's AI description step, handed back with the built list.
+    std::function<void()> onAiEditDescription;
 };
 
 /// Turns a project's and issue type's field metadata into the ordered field
