@@ -7,6 +7,10 @@
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
 
+#include "network/app_service/api_service.h"
+#include "network/extensions/search/search_api_calls.h"
+#include "support/await.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,8 +68,8 @@ protected:
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
         if (order)
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host});
-        builder.showScreenFields();
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches});
+        EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
 
@@ -90,6 +94,8 @@ protected:
     TestDates dates;
     RecordingAnalytics analytics;
     RecordingHost host;
+    ApiService api;
+    SearchApiCalls searches{api};
 };
 
 TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
@@ -245,8 +251,8 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
 
 TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
 {
-    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host});
-    builder.showScreenFields();
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches});
+    EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_TRUE(host.built.empty());
 
     FieldsScreenInput asset;

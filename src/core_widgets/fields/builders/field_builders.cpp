@@ -82,7 +82,7 @@ const json::object *FieldBuilders::prefillOf(const QString &fieldId) const
     return found && found->is_object() ? &found->get_object() : nullptr;
 }
 
-FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field) const
+FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field)
 {
     FieldBasics basics;
     basics.labelText = field.name;

@@ -48,11 +48,13 @@ public:
     /// The text shown for a default value: the first element's for a list.
     static QString getSelectTypeDefaultValues(const boost::json::value &defaultValue);
 
-private:
-    /// Jira's default when the field says it has one (and is no project field).
+    /// Jira's default when the field says it has one.
     static std::optional<boost::json::value> defaultWhenItApplies(const model::field_meta::SingleIssueField &field);
+    /// The label and the offered options of a metadata field.
+    static FieldBasics basicsOf(const model::field_meta::SingleIssueField &field);
+
+private:
     const boost::json::object *prefillOf(const QString &fieldId) const;
-    FieldBasics basicsOf(const model::field_meta::SingleIssueField &field) const;
     void append(FieldModelPtr model);
 
     FieldContext m_context;

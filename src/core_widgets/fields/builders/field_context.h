@@ -4,6 +4,7 @@ class FieldAnalytics;
 class FieldDates;
 class FieldSession;
 class FormHost;
+class SearchApiCalls;
 
 /// The app services one form build talks to.
 struct FieldContext
@@ -12,4 +13,6 @@ struct FieldContext
     const FieldDates &dates;
     FieldAnalytics &analytics;
     FormHost &host;
+    /// The Assets searches some fields start their default objects from.
+    SearchApiCalls &searches;
 };

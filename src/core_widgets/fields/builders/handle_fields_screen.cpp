@@ -1,6 +1,8 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 
 #include "core_widgets/fields/builders/custom_field_type.h"
+#include "core_widgets/fields/builders/insight_field.h"
+#include "core_widgets/fields/builders/vlinks_field.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_analytics.h"
 #include "core_widgets/fields/skeletons/field_session.h"
@@ -44,6 +46,22 @@ QString issueTypesPart(const SingleIssueField &field)
 }
 
 } // namespace
+
+const QHash<QString, HandleFieldsScreen::AddOnKind> &HandleFieldsScreen::addOnKinds()
+{
+    static const QHash<QString, AddOnKind> kinds{
+        {plugin("net.veniture.jira.vLinks:vLinks-single-cf"), AddOnKind::VlinksSingle},
+        {plugin("net.veniture.jira.vLinks:vLinks-multi-cf"), AddOnKind::VlinksMulti},
+        {plugin("com.atlassian.jira.plugins.cmdb:cmdb-object-cftype"), AddOnKind::AssetsCloud},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-reference-multi"),
+         AddOnKind::AssetsReferenceMulti},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-multi"), AddOnKind::AssetsDeprecatedObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object"), AddOnKind::AssetsDeprecatedObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object"), AddOnKind::AssetsObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-reference"), AddOnKind::AssetsObject},
+    };
+    return kinds;
+}
 
 HandleFieldsScreen::HandleFieldsScreen(FieldsScreenInput input, FieldContext context)
     : m_input(std::move(input))
@@ -239,13 +257,16 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
     return table;
 }
 
-void HandleFieldsScreen::showScreenFields()
+QCoro::Task<> HandleFieldsScreen::showScreenFields()
 {
     if (m_input.fieldOrder) {
-        getJiraFields(m_input.fieldOrder->fields.value_or(QList<model::screen_order::Fields>()),
-                      m_input.fieldOrder->sortedTabs.value_or(QList<model::screen_order::SortedTabs>()));
+        QList<model::screen_order::Fields> fields =
+            m_input.fieldOrder->fields.value_or(QList<model::screen_order::Fields>());
+        QList<model::screen_order::SortedTabs> tabs =
+            m_input.fieldOrder->sortedTabs.value_or(QList<model::screen_order::SortedTabs>());
+        co_await getJiraFields(std::move(fields), std::move(tabs));
     } else if (m_input.createMeta) {
-        getJiraFields({}, {});
+        co_await getJiraFields({}, {});
     }
 }
 
@@ -260,13 +281,13 @@ QList<SingleIssueField> HandleFieldsScreen::metadataFields() const
     return m_input.isVersion9OrUp ? fields->toListV9() : fields->toList();
 }
 
-void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> &sortedFields,
-                                       const QList<model::screen_order::SortedTabs> &sortedTabs)
+QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Fields> sortedFields,
+                                             QList<model::screen_order::SortedTabs> sortedTabs)
 {
     const QList<SingleIssueField> fields = metadataFields();
     if (sortedFields.isEmpty()) {
         for (const SingleIssueField &field : fields)
-            getField(field);
+            co_await getField(field);
     } else {
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < fields.size(); ++i)
@@ -279,7 +300,7 @@ void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> 
                 continue;
             SingleIssueField field = fields[*found];
             field.editHtml = entry.editHtml;
-            getField(std::move(field));
+            co_await getField(std::move(field));
         }
     }
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)
@@ -288,17 +309,66 @@ void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> 
                                                                                   : std::function<void()>());
 }
 
-void HandleFieldsScreen::getField(SingleIssueField field)
+QCoro::Task<> HandleFieldsScreen::getField(SingleIssueField field)
 {
     if (field.schemaKey == QLatin1String("attachment"))
         m_builders.buildAttachmentField(field);
     else
-        buildFields(field);
+        co_await buildFields(std::move(field));
 }
 
-void HandleFieldsScreen::buildFields(const SingleIssueField &field)
+QCoro::Task<> HandleFieldsScreen::buildFields(SingleIssueField field)
 {
+    if (co_await buildAddOnField(field))
+        co_return;
     const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));
     if (builder != dispatchTable().constEnd())
         (*builder)(*this, field);
+}
+
+std::optional<QString> HandleFieldsScreen::orderEntryHtml(const QString &fieldId) const
+{
+    for (const auto *order : {&m_input.transitionFieldOrderResponse, &m_input.fieldOrder}) {
+        if (!*order)
+            continue;
+        for (const model::screen_order::Fields &entry : (*order)->fields.value_or(QList<model::screen_order::Fields>()))
+            if (entry.id == fieldId)
+                return entry.editHtml;
+        // The transition order, when given, is the only one asked.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void HandleFieldsScreen::appendBuilt(FieldModelPtr model)
+{
+    if (model)
+        m_fieldModels.push_back(std::move(model));
+}
+
+QCoro::Task<bool> HandleFieldsScreen::buildAddOnField(SingleIssueField field)
+{
+    const AddOnKind kind = addOnKinds().value(field.schemaKey.value_or(QString()), AddOnKind::None);
+    if (kind == AddOnKind::None)
+        co_return false;
+    const std::optional<QString> editHtml = orderEntryHtml(FieldBuilders::fieldIdOf(field));
+    if (kind == AddOnKind::VlinksSingle || kind == AddOnKind::VlinksMulti) {
+        m_context.analytics.logEvent(QStringLiteral("vLinksCreatePageField"));
+        if (m_input.screensType == ScreensEnum::TransitionFieldsScreens)
+            co_return true;
+        const VlinksField vlinks(m_context.session, m_input.prefillValues, editHtml, kind == AddOnKind::VlinksMulti);
+        appendBuilt(vlinks.getVlinksFieldObject(field));
+        co_return true;
+    }
+    m_context.analytics.logEvent(QStringLiteral("insightFieldCreatePageField"));
+    InsightField assets(m_context.session, m_input.prefillValues, editHtml, m_context.searches);
+    if (kind == AddOnKind::AssetsCloud) {
+        appendBuilt(assets.getCloudInsight(field));
+    } else if (kind == AddOnKind::AssetsReferenceMulti) {
+        appendBuilt(assets.getRlabsCustomFieldObjectMulti(field));
+    } else {
+        FieldModelPtr model = co_await assets.getCustomFieldObject(field, kind == AddOnKind::AssetsDeprecatedObject);
+        appendBuilt(std::move(model));
+    }
+    co_return true;
 }
