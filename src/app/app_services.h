@@ -5,6 +5,7 @@
 #include "app/directories_manager/directories_model.h"
 #include "app/flavor_config.h"
 #include "config_manager/config_manager.h"
+#include "core_widgets/fields/builders/field_context.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -15,6 +16,10 @@ class AnalyticsManager;
 class ApiService;
 class AppAccounts;
 class AppDatabase;
+class AppFieldAnalytics;
+class AppFieldDates;
+class AppFieldSession;
+class AppFormHosts;
 class AppTexts;
 class AppTimezone;
 class Brand;
@@ -27,6 +32,7 @@ class GetIt;
 class KeyValueStore;
 class MixPanelAnalyticsType;
 class Navigator;
+class SearchApiCalls;
 class SecureStore;
 class SharedPreferenceWrapper;
 class ThemeManager;
@@ -80,6 +86,11 @@ public:
     Dialogs &dialogs() { return *m_dialogs; }
     DateActions &dateActions() { return *m_dateActions; }
     ApiService &api() { return *m_api; }
+    /// The forms attach their components here to receive their fields.
+    AppFormHosts &formHosts() { return *m_formHosts; }
+    /// What a form build talks to: the account, the dates, the analytics,
+    /// the open forms and the Assets searches.
+    FieldContext fieldContext();
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -123,4 +134,9 @@ private:
     std::unique_ptr<ToastBars> m_toastBars;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<DateActions> m_dateActions;
+    std::unique_ptr<AppFieldSession> m_fieldSession;
+    std::unique_ptr<AppFieldDates> m_fieldDates;
+    std::unique_ptr<AppFieldAnalytics> m_fieldAnalytics;
+    std::unique_ptr<AppFormHosts> m_formHosts;
+    std::unique_ptr<SearchApiCalls> m_fieldSearches;
 };
