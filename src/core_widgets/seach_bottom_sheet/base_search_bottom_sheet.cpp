@@ -1,5 +1,6 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "core_widgets/seach_bottom_sheet/sheet_form.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
@@ -24,9 +25,17 @@ bool isEmptyAnswer(const boost::json::value &answer)
     return false;
 }
 
-QVariantMap rowOf(const boost::json::value &item)
+// A row the picker rules show no row for (a disabled option) keeps its
+// place, hidden, so that the view's indexes stay those of the items.
+QVariantMap rowOf(const boost::json::value &item, const QString &recordKind, bool isLinkedIssue, const QString &baseUrl)
 {
-    return {{QStringLiteral("name"), SheetItems::nameOf(item)}};
+    const std::optional<PickerRow> row =
+        DynamicItemBuilder::rowFor(SheetItems::pickerItemOf(item, recordKind), isLinkedIssue, baseUrl);
+    if (!row)
+        return {{QStringLiteral("name"), QString()}, {QStringLiteral("iconUrl"), QString()},
+                {QStringLiteral("hidden"), true}};
+    return {{QStringLiteral("name"), row->label}, {QStringLiteral("iconUrl"), row->iconUrl},
+            {QStringLiteral("maxLines"), row->maxLines}, {QStringLiteral("hidden"), false}};
 }
 
 } // namespace
@@ -135,7 +144,8 @@ void BaseSearchBottomSheet::onTextChanged(const QString &text)
 {
     m_text = text;
     if (!isRemote()) {
-        m_searchResults = SheetItems::filter(m_params.searchArray, text);
+        m_searchResults = SheetItems::filter(m_params.searchArray, text, m_params.recordKind);
+        m_resultsKind = m_params.recordKind;
         Q_EMIT changed();
         return;
     }
@@ -305,7 +315,12 @@ void BaseSearchBottomSheet::apply(Reading reading, const boost::json::value &ans
     std::optional<boost::json::array> items = itemsOf(reading, answer);
     if (!items)
         return;
-    (reading == Reading::Epics && initial ? m_epicNames : m_searchResults.emplace()) = std::move(*items);
+    if (reading == Reading::Epics && initial) {
+        m_epicNames = std::move(*items);
+        return;
+    }
+    m_searchResults = std::move(*items);
+    m_resultsKind = recordKindOf(reading);
 }
 
 std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections() const
@@ -316,7 +331,7 @@ std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections(
     const boost::json::array &items = m_searchResults && !m_searchResults->empty() ? *m_searchResults : field.items;
     std::vector<SheetSection> out;
     for (const QString &label : field.sections) {
-        SheetSection block{label, {}};
+        SheetSection block{label, {}, m_params.recordKind};
         for (const auto &item : items) {
             const auto section = SheetRequests::memberOf(item, "section");
             if (section && section->is_string() && QString::fromUtf8(section->get_string().c_str()) == label)
@@ -328,12 +343,31 @@ std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections(
     return out;
 }
 
+QString BaseSearchBottomSheet::recordKindOf(Reading reading) const
+{
+    // The answers the sources read as records of the data model.
+    if (kind() == FieldApiTypeEnum::GetUsers)
+        return QStringLiteral("JiraUser");
+    if (kind() == FieldApiTypeEnum::TempoUserPicker)
+        return QStringLiteral("JiraTempoUser");
+    if (kind() == FieldApiTypeEnum::GetObjectTypeAttributeBitbucketRepo)
+        return QStringLiteral("BitbucketRepo");
+    if (reading == Reading::AttributeObjRef)
+        return QStringLiteral("AssetObject");
+    return {};
+}
+
 std::vector<SheetSection> BaseSearchBottomSheet::sections() const
 {
     const boost::json::array &base = m_searchResults ? *m_searchResults : m_params.searchArray;
-    if (kind() == FieldApiTypeEnum::GetVersions)
-        return SheetItems::versionSections(base, translated("unreleasedVersions", "Unreleased"),
-                                           translated("releasedVersions", "Released"));
+    const QString baseKind = m_searchResults ? m_resultsKind : m_params.recordKind;
+    if (kind() == FieldApiTypeEnum::GetVersions) {
+        std::vector<SheetSection> out = SheetItems::versionSections(
+            base, translated("unreleasedVersions", "Unreleased"), translated("releasedVersions", "Released"));
+        for (auto &section : out)
+            section.recordKind = baseKind;
+        return out;
+    }
     if (auto projects = projectSections())
         return std::move(*projects);
     if (!m_searchResults && kind() == FieldApiTypeEnum::GetSprints) {
@@ -343,17 +377,28 @@ std::vector<SheetSection> BaseSearchBottomSheet::sections() const
                                                 : section.title;
         return out;
     }
-    const boost::json::array &items = !m_searchResults && kind() == FieldApiTypeEnum::GetEpics ? m_epicNames : base;
-    return {SheetSection{QString(), std::vector<boost::json::value>(items.begin(), items.end())}};
+    const bool epics = !m_searchResults && kind() == FieldApiTypeEnum::GetEpics;
+    const boost::json::array &items = epics ? m_epicNames : base;
+    return {SheetSection{QString(), std::vector<boost::json::value>(items.begin(), items.end()),
+                         epics ? QString() : baseKind}};
+}
+
+bool BaseSearchBottomSheet::isPeopleLayout() const
+{
+    return kind() == FieldApiTypeEnum::GetCustomUser || kind() == FieldApiTypeEnum::GetGroups
+        || kind() == FieldApiTypeEnum::GetUsers || kind() == FieldApiTypeEnum::TempoUserPicker;
 }
 
 QVariantList BaseSearchBottomSheet::sectionsForView() const
 {
+    // Issue-picker hits show their key with the summary in the general and sprint layouts.
+    const bool isLinkedIssue = kind() == FieldApiTypeEnum::GetIssuePicker && !isPeopleLayout();
+    const QString baseUrl = m_options.baseUrl ? m_options.baseUrl() : QString();
     QVariantList out;
     for (const SheetSection &section : sections()) {
         QVariantList rows;
         for (const auto &item : section.items)
-            rows << rowOf(item);
+            rows << rowOf(item, section.recordKind, isLinkedIssue, baseUrl);
         out << QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}};
     }
     return out;

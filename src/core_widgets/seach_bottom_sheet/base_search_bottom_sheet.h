@@ -102,6 +102,9 @@ private:
     void apply(Reading reading, const boost::json::value &answer, bool initial);
     std::optional<boost::json::array> itemsOf(Reading reading, const boost::json::value &answer) const;
     std::optional<std::vector<SheetSection>> projectSections() const;
+    /// The record kind a source's answers are read as; empty for JSON maps.
+    QString recordKindOf(Reading reading) const;
+    bool isPeopleLayout() const;
     QString translated(const char *key, const char *fallback) const;
 
     ArraySearchBottomSheetParams m_params;
@@ -110,6 +113,7 @@ private:
     Options m_options;
     QString m_text;
     std::optional<boost::json::array> m_searchResults;
+    QString m_resultsKind;
     boost::json::array m_epicNames;
     boost::json::object m_sprintGroups;
     bool m_isLoading = false;

@@ -269,7 +269,7 @@ void MultiBoxSearchBottomSheet::onTextChanged(const QString &text)
     m_text = text;
     if (!isRemote()) {
         m_searchRows.clear();
-        for (const auto &item : SheetItems::filter(m_params.searchArray, text))
+        for (const auto &item : SheetItems::filter(m_params.searchArray, text, m_params.recordKind))
             m_searchRows.push_back(rowOf(item, containsEqual(item)));
         refresh();
         return;
