@@ -1,6 +1,7 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 
 #include "core_widgets/fields/functions/dynamic_item_builder.h"
+#include "core_widgets/seach_bottom_sheet/field_sheets.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "core_widgets/seach_bottom_sheet/sheet_form.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
@@ -320,7 +321,7 @@ void BaseSearchBottomSheet::apply(Reading reading, const boost::json::value &ans
         return;
     }
     m_searchResults = std::move(*items);
-    m_resultsKind = recordKindOf(reading);
+    m_resultsKind = FieldSheets::answerRecordKind(kind());
 }
 
 std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections() const
@@ -341,20 +342,6 @@ std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections(
             out.push_back(std::move(block));
     }
     return out;
-}
-
-QString BaseSearchBottomSheet::recordKindOf(Reading reading) const
-{
-    // The answers the sources read as records of the data model.
-    if (kind() == FieldApiTypeEnum::GetUsers)
-        return QStringLiteral("JiraUser");
-    if (kind() == FieldApiTypeEnum::TempoUserPicker)
-        return QStringLiteral("JiraTempoUser");
-    if (kind() == FieldApiTypeEnum::GetObjectTypeAttributeBitbucketRepo)
-        return QStringLiteral("BitbucketRepo");
-    if (reading == Reading::AttributeObjRef)
-        return QStringLiteral("AssetObject");
-    return {};
 }
 
 std::vector<SheetSection> BaseSearchBottomSheet::sections() const

@@ -102,8 +102,6 @@ private:
     void apply(Reading reading, const boost::json::value &answer, bool initial);
     std::optional<boost::json::array> itemsOf(Reading reading, const boost::json::value &answer) const;
     std::optional<std::vector<SheetSection>> projectSections() const;
-    /// The record kind a source's answers are read as; empty for JSON maps.
-    QString recordKindOf(Reading reading) const;
     bool isPeopleLayout() const;
     QString translated(const char *key, const char *fallback) const;
 
