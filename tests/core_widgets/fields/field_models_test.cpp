@@ -110,7 +110,7 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     whole.defaultValue = json("3");
     CreateTextFieldModel number(QStringLiteral("n"), {}, whole);
     EXPECT_EQ(number.getServerValue(), json("3"));
-    EXPECT_EQ(number.text, QStringLiteral("3"));
+    EXPECT_EQ(number.text(), QStringLiteral("3"));
 
     CreateTextFieldSettings decimal = whole;
     decimal.isFloat = true;
@@ -121,7 +121,7 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     unreadable.defaultValue = json(R"("three")");
     CreateTextFieldModel wrong(QStringLiteral("w"), {}, unreadable);
     EXPECT_FALSE(wrong.getServerValue());
-    EXPECT_EQ(wrong.text, QStringLiteral("three"));
+    EXPECT_EQ(wrong.text(), QStringLiteral("three"));
 
     CreateTextFieldSettings empty;
     empty.defaultValue = json(R"("")");
@@ -135,7 +135,23 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     EXPECT_EQ(number.errorMessages, QStringList{QStringLiteral("bad")});
     number.clearValue();
     EXPECT_FALSE(number.getServerValue());
-    EXPECT_TRUE(number.text.isEmpty());
+    EXPECT_TRUE(number.text().isEmpty());
+}
+
+TEST_F(FieldModelsTest, TextModelTellsWhenItStartsAndStopsHoldingText)
+{
+    CreateTextFieldModel summary(QStringLiteral("summary"), {}, {});
+    std::vector<bool> heard;
+    summary.onHasTextChanged = [&heard](bool hasText) { heard.push_back(hasText); };
+    EXPECT_FALSE(summary.hasText());
+    summary.setText(QStringLiteral("C"));
+    summary.setText(QStringLiteral("Crash")); // still holding text: nothing to tell
+    EXPECT_TRUE(summary.hasText());
+    summary.setTextEditingControllerValue();
+    summary.setText(QStringLiteral("Again"));
+    summary.clearValue();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(summary.hasText());
 }
 
 TEST_F(FieldModelsTest, DateModelAlwaysStartsWithItsPlaceholder)

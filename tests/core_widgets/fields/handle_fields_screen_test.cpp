@@ -244,7 +244,7 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
     EXPECT_EQ(at<SelectFieldModel>(models, "reporter")->getDisplayValue()->iconUrl, QStringLiteral("https://a/ann.png"));
     EXPECT_EQ(*at<MultiSelectFieldModel>(models, "labels")->defaultValues,
               json(R"([{"label":"a","isSelected":true},{"label":"b","isSelected":true}])").as_array());
-    EXPECT_EQ(at<CreateTextFieldModel>(models, "customfield_10050")->text, QStringLiteral("12"));
+    EXPECT_EQ(at<CreateTextFieldModel>(models, "customfield_10050")->text(), QStringLiteral("12"));
     EXPECT_EQ(at<DateTimeFieldModel>(models, "duedate")->getDisplayValue()->value, QStringLiteral("d:2024-05-01"));
     EXPECT_EQ(host.built[0].screen, ScreensEnum::TransitionFieldsScreens);
 }

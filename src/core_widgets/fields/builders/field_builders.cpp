@@ -278,11 +278,11 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
             const qsizetype point = shown.indexOf(QLatin1Char('.'));
             if (point >= 0 && shown.mid(point + 1) == QLatin1String("0"))
                 shown.truncate(point);
-            model->text = shown;
+            model->setText(shown);
             model->setServerValue(wanted ? ServerValue(json::value(ValueText::textOf(*wanted).toStdString()))
                                          : std::nullopt);
         } else {
-            model->text = value && value->is_string() ? ValueText::textOf(*value) : QString();
+            model->setText(value && value->is_string() ? ValueText::textOf(*value) : QString());
             model->setServerValue(wanted ? ServerValue(*wanted) : std::nullopt);
         }
     }
