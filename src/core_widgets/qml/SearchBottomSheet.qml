@@ -126,18 +126,18 @@ FocusScope {
             focusPolicy: Qt.NoFocus
             highlighted: entry.ListView.isCurrentItem && list.activeFocus
             onClicked: root.activate(entry.index)
+            readonly property bool hasIcon: !entry.modelData.header && (entry.modelData.iconUrl ?? "") !== ""
             contentItem: Row {
-                spacing: 10
+                spacing: entry.hasIcon ? 10 : 0
                 NetworkImage {
-                    id: icon
-                    visible: !entry.modelData.header && (entry.modelData.iconUrl ?? "") !== ""
-                    url: visible ? entry.modelData.iconUrl : ""
-                    width: visible ? 24 : 0
+                    visible: entry.hasIcon
+                    url: entry.hasIcon ? entry.modelData.iconUrl : ""
+                    width: entry.hasIcon ? 24 : 0
                     height: 24
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    width: entry.availableWidth - icon.width - (icon.visible ? 10 : 0)
+                    width: entry.availableWidth - (entry.hasIcon ? 34 : 0)
                     text: entry.modelData.title
                     wrapMode: Text.Wrap
                     maximumLineCount: entry.modelData.maxLines ?? 3
