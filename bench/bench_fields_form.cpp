@@ -6,6 +6,7 @@
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
 #include "network/app_service/api_service.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 
 #include <benchmark/benchmark.h>
@@ -113,12 +114,13 @@ void BM_BuildForm(benchmark::State &state)
     BenchHost host;
     ApiService api;
     SearchApiCalls searches(api);
+    IssueLinksApiCalls issueLinks(api);
     for (auto _ : state) {
         FieldsScreenInput input;
         input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(json::parse(text));
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks});
         // No field of this form waits for a request, so the build finishes within the call.
         QCoro::Task<> build = builder.showScreenFields();
         benchmark::DoNotOptimize(build);

@@ -32,6 +32,7 @@ class GetIt;
 class KeyValueStore;
 class MixPanelAnalyticsType;
 class Navigator;
+class IssueLinksApiCalls;
 class SearchApiCalls;
 class SecureStore;
 class SharedPreferenceWrapper;
@@ -89,7 +90,7 @@ public:
     /// The forms attach their components here to receive their fields.
     AppFormHosts &formHosts() { return *m_formHosts; }
     /// What a form build talks to: the account, the dates, the analytics,
-    /// the open forms and the Assets searches.
+    /// the open forms, the Assets searches and the link directions.
     FieldContext fieldContext();
 
     /// Chooses the brand for the flavour: theme and display mode, brand
@@ -139,4 +140,5 @@ private:
     std::unique_ptr<AppFieldAnalytics> m_fieldAnalytics;
     std::unique_ptr<AppFormHosts> m_formHosts;
     std::unique_ptr<SearchApiCalls> m_fieldSearches;
+    std::unique_ptr<IssueLinksApiCalls> m_fieldIssueLinks;
 };

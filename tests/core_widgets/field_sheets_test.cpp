@@ -5,6 +5,7 @@
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
 #include "fields/field_test_support.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "sheet_test_support.h"
 
@@ -24,7 +25,7 @@ using testing_support::waitUntil;
 class FieldSheetsTest : public ApiTestFixture
 {
 protected:
-    FieldContext context() { return FieldContext{session, dates, analytics, host, searches}; }
+    FieldContext context() { return FieldContext{session, dates, analytics, host, searches, issueLinks}; }
 
     std::shared_ptr<SelectFieldModel> select(FieldBasics basics, SelectFieldSettings settings)
     {
@@ -40,6 +41,7 @@ protected:
     RecordingHost host;
     ApiService fieldApi;
     SearchApiCalls searches{fieldApi};
+    IssueLinksApiCalls issueLinks{fieldApi};
 };
 
 BaseSearchBottomSheet::Options singleOptions(const SheetField &field)

@@ -1,9 +1,11 @@
 #include "field_test_support.h"
 
 #include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
 #include "support/rest/family_test_fixture.h"
@@ -58,7 +60,9 @@ protected:
             entry["name"] = field.id;
             entry["required"] = false;
             entry["fieldId"] = field.id;
-            entry["schema"] = boost::json::object{{"type", "any"}, {"custom", field.kind}};
+            // Jira's own kinds are named by the schema's "system", add-on kinds by its "custom".
+            const bool system = !QByteArray(field.kind).contains(':');
+            entry["schema"] = boost::json::object{{"type", "any"}, {system ? "system" : "custom", field.kind}};
             metaFields[field.id] = entry;
             order.push_back(boost::json::object{{"id", field.id}, {"editHtml", field.editHtml}});
         }
@@ -72,7 +76,7 @@ protected:
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(boost::json::object{{"fields", order}});
         input.screensType = screen;
         input.prefillValues = prefill;
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -89,6 +93,7 @@ protected:
     RecordingAnalytics analytics;
     RecordingHost host;
     SearchApiCalls searches{api};
+    IssueLinksApiCalls issueLinks{api};
     boost::json::object prefill;
 };
 
@@ -220,6 +225,43 @@ TEST_F(AddOnFieldsTest, VlinksFieldsSearchTheirConfiguredIssuesExceptOnTransitio
         EXPECT_TRUE(build({{"customfield_7", vlinksMultiKind, html}}, screen).empty()) << html;
     }
     EXPECT_EQ(analytics.events.count(QStringLiteral("vLinksCreatePageField")), 4);
+}
+
+TEST_F(AddOnFieldsTest, AFormOpenedToLinkAnIssueStartsWithTheLinkToIt)
+{
+    on(*site, QStringLiteral("/rest/api/2/issueLinkType"), answer(200, R"({"issueLinkTypes":[
+        {"id":"10000","name":"Blocks","inward":"is blocked by","outward":"blocks"},
+        {"id":"10001","name":"Relates","inward":"relates to","outward":"relates to"}]})"));
+    prefill = json(R"({"createLinkedIssue":"ABC-1"})").as_object();
+    const FieldModels models = build({{"issuelinks", "issuelinks", ""}, {"customfield_8", vlinksMultiKind, R"(<s data-config="8">)"}});
+    ASSERT_EQ(models.size(), 2u) << "the metadata's own link field is not built a second time";
+    const auto linked = std::dynamic_pointer_cast<LinkedIssueFieldModel>(models[0]);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->preset, std::optional(QStringLiteral("ABC-1")));
+    EXPECT_EQ(linked->fieldId, QStringLiteral("issuelinks"));
+    // Each type's outward phrase, unless it equals the inward one, then the inward phrase.
+    EXPECT_EQ(linked->linkTypeModel->items.size(), 3u);
+    EXPECT_EQ(linked->linkTypeModel->getDisplayValue()->value, QStringLiteral("blocks"));
+    EXPECT_EQ(linked->linkTypeModel->getServerValue(), json(R"({"id":"10000","inward":false})"));
+    EXPECT_FALSE(linked->linkTypeModel->updateBlock);
+    EXPECT_EQ(boost::json::value(*linked->issuesModel->defaultValues), json(R"([{"key":"ABC-1"}])"));
+    EXPECT_EQ(linked->issuesModel->getServerValue(), json(R"(["ABC-1"])"));
+    EXPECT_EQ(linked->issuesModel->getLabelText(), QStringLiteral("Issue"));
+    EXPECT_EQ(linked->issuesModel->autoCompleteUrl,
+              siteUrl(QStringLiteral("/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true"
+                                     "&showSubTasks=true&currentIssueKey=null&query=")));
+    EXPECT_EQ(analytics.events.count(QStringLiteral("linkedIssuesCreatePageField")), 1);
+}
+
+TEST_F(AddOnFieldsTest, WithoutLinkTypesTheLinkFieldWaitsOnItsPlaceholder)
+{
+    on(*site, QStringLiteral("/rest/api/2/issueLinkType"), answer(500, "{}"));
+    const auto linked = only<LinkedIssueFieldModel>(build({{"issuelinks", "issuelinks", ""}}));
+    ASSERT_TRUE(linked);
+    EXPECT_FALSE(linked->preset);
+    EXPECT_EQ(linked->linkTypeModel->getServerValue(), json("{}"));
+    EXPECT_FALSE(linked->issuesModel->defaultValues);
+    EXPECT_EQ(linked->issuesModel->getServerValue(), json("{}"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core_widgets/fields/models/time_tracking_model.h"
 
 #include "network/app_service/api_service.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
 
@@ -68,7 +69,7 @@ protected:
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
         if (order)
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -96,6 +97,7 @@ protected:
     RecordingHost host;
     ApiService api;
     SearchApiCalls searches{api};
+    IssueLinksApiCalls issueLinks{api};
 };
 
 TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
@@ -251,7 +253,7 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
 
 TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
 {
-    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches});
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks});
     EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_TRUE(host.built.empty());
 

@@ -7,6 +7,8 @@
 
 #include <boost/json/object.hpp>
 
+#include <QCoroTask>
+
 /// The arguments of a select-like builder; unnamed ones take these defaults.
 struct ChoiceOptions
 {
@@ -41,6 +43,9 @@ public:
     void multiLevelCascadeType(const model::field_meta::SingleIssueField &field);
     void timeTrackingField(const model::field_meta::SingleIssueField &field);
     void buildAttachmentField(const model::field_meta::SingleIssueField &field);
+    /// The link direction and the issues to link, started on the issue the
+    /// create form was opened to link to.
+    QCoro::Task<> issueLinksField(model::field_meta::SingleIssueField field);
 
     /// The option a priority field starts with: the instance's Medium, else
     /// the middle option; an empty value without options.

@@ -4,6 +4,7 @@ class FieldAnalytics;
 class FieldDates;
 class FieldSession;
 class FormHost;
+class IssueLinksApiCalls;
 class SearchApiCalls;
 
 /// The app services one form build talks to.
@@ -15,4 +16,6 @@ struct FieldContext
     FormHost &host;
     /// The Assets searches some fields start their default objects from.
     SearchApiCalls &searches;
+    /// The link directions of the linked-issues field.
+    IssueLinksApiCalls &issueLinks;
 };

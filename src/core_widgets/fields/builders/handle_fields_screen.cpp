@@ -281,13 +281,37 @@ QList<SingleIssueField> HandleFieldsScreen::metadataFields() const
     return m_input.isVersion9OrUp ? fields->toListV9() : fields->toList();
 }
 
+SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
+{
+    json::object entry{{"required", false},
+                       {"fieldId", "issuelinks"},
+                       {"schema", json::object{{"type", "array"}, {"items", "issuelinks"}, {"system", "issuelinks"}}},
+                       {"name", "Linked Issues"},
+                       {"key", "issuelinks"},
+                       {"autoCompleteUrl",
+                        siteUrl(QStringLiteral("/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true"
+                                               "&showSubTasks=true&currentIssueKey=null&query="))
+                            .toStdString()},
+                       {"hasDefaultValue", false},
+                       {"operations", json::array{"add"}}};
+    return SingleIssueField(std::make_shared<json::object>(std::move(entry)));
+}
+
 QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Fields> sortedFields,
                                              QList<model::screen_order::SortedTabs> sortedTabs)
 {
+    // A form opened to make a linked issue shows the link first, and the metadata's own link field not again.
+    const bool linkPreset = m_input.prefillValues.contains("createLinkedIssue");
+    if (linkPreset)
+        co_await m_builders.issueLinksField(linkedIssuePresetField());
+    const auto skipped = [linkPreset](const SingleIssueField &field) {
+        return linkPreset && field.schemaKey == QLatin1String("issuelinks");
+    };
     const QList<SingleIssueField> fields = metadataFields();
     if (sortedFields.isEmpty()) {
         for (const SingleIssueField &field : fields)
-            co_await getField(field);
+            if (!skipped(field))
+                co_await getField(field);
     } else {
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < fields.size(); ++i)
@@ -299,6 +323,8 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
             if (found == byId.constEnd())
                 continue;
             SingleIssueField field = fields[*found];
+            if (skipped(field))
+                continue;
             field.editHtml = entry.editHtml;
             co_await getField(std::move(field));
         }
@@ -319,6 +345,10 @@ QCoro::Task<> HandleFieldsScreen::getField(SingleIssueField field)
 
 QCoro::Task<> HandleFieldsScreen::buildFields(SingleIssueField field)
 {
+    if (field.schemaKey == QLatin1String("issuelinks")) {
+        co_await m_builders.issueLinksField(std::move(field));
+        co_return;
+    }
     if (co_await buildAddOnField(field))
         co_return;
     const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));

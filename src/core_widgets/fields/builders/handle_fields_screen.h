@@ -54,6 +54,8 @@ private:
     QCoro::Task<> getJiraFields(QList<model::screen_order::Fields> sortedFields,
                                 QList<model::screen_order::SortedTabs> sortedTabs);
     QList<model::field_meta::SingleIssueField> metadataFields() const;
+    /// The linked-issues field a form opened to make a linked issue starts with.
+    model::field_meta::SingleIssueField linkedIssuePresetField() const;
     QCoro::Task<> getField(model::field_meta::SingleIssueField field);
     QCoro::Task<> buildFields(model::field_meta::SingleIssueField field);
     enum class AddOnKind {
