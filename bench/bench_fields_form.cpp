@@ -7,6 +7,7 @@
 #include "core_widgets/fields/skeletons/form_host.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 
 #include <benchmark/benchmark.h>
@@ -115,12 +116,13 @@ void BM_BuildForm(benchmark::State &state)
     ApiService api;
     SearchApiCalls searches(api);
     IssueLinksApiCalls issueLinks(api);
+    ElementConnectApiCalls elementConnect(api);
     for (auto _ : state) {
         FieldsScreenInput input;
         input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(json::parse(text));
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
         // No field of this form waits for a request, so the build finishes within the call.
         QCoro::Task<> build = builder.showScreenFields();
         benchmark::DoNotOptimize(build);

@@ -24,6 +24,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -86,6 +87,7 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_formHosts(std::make_unique<AppFormHosts>())
     , m_fieldSearches(std::make_unique<SearchApiCalls>(*m_api))
     , m_fieldIssueLinks(std::make_unique<IssueLinksApiCalls>(*m_api))
+    , m_fieldElementConnect(std::make_unique<ElementConnectApiCalls>(*m_api))
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
@@ -96,7 +98,7 @@ AppServices::~AppServices() = default;
 
 FieldContext AppServices::fieldContext()
 {
-    return FieldContext{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks};
+    return FieldContext{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect};
 }
 
 AppDatabase &AppServices::appDatabase()

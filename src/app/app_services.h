@@ -32,6 +32,7 @@ class GetIt;
 class KeyValueStore;
 class MixPanelAnalyticsType;
 class Navigator;
+class ElementConnectApiCalls;
 class IssueLinksApiCalls;
 class SearchApiCalls;
 class SecureStore;
@@ -90,7 +91,7 @@ public:
     /// The forms attach their components here to receive their fields.
     AppFormHosts &formHosts() { return *m_formHosts; }
     /// What a form build talks to: the account, the dates, the analytics,
-    /// the open forms, the Assets searches and the link directions.
+    /// the open forms and the add-on and link requests the fields start from.
     FieldContext fieldContext();
 
     /// Chooses the brand for the flavour: theme and display mode, brand
@@ -141,4 +142,5 @@ private:
     std::unique_ptr<AppFormHosts> m_formHosts;
     std::unique_ptr<SearchApiCalls> m_fieldSearches;
     std::unique_ptr<IssueLinksApiCalls> m_fieldIssueLinks;
+    std::unique_ptr<ElementConnectApiCalls> m_fieldElementConnect;
 };

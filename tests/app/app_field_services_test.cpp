@@ -10,6 +10,7 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 
 #include "support/await.h"
@@ -70,6 +71,7 @@ protected:
     ApiService api;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
+    ElementConnectApiCalls elementConnect{api};
 };
 
 TEST_F(AppFieldServicesTest, SessionReadsTheActiveAccountAtEachCall)
@@ -139,7 +141,7 @@ TEST_F(AppFieldServicesTest, FormHostsHandEachFormItsOwnEventsWhileItIsOpen)
         "issuetypes":[{"id":"2","fields":{
           "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary"}}}]}]})"));
     input.screensType = ScreensEnum::EditScreen;
-    HandleFieldsScreen builder(input, FieldContext{fieldSession, fieldDates, fieldAnalytics, forms, searches, issueLinks});
+    HandleFieldsScreen builder(input, FieldContext{fieldSession, fieldDates, fieldAnalytics, forms, searches, issueLinks, elementConnect});
     ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_EQ(edit.built, std::vector<std::size_t>{1});
     EXPECT_TRUE(create.built.empty());

@@ -6,6 +6,7 @@
 
 #include "fields/field_test_support.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "sheet_test_support.h"
 
@@ -25,7 +26,7 @@ using testing_support::waitUntil;
 class FieldSheetsTest : public ApiTestFixture
 {
 protected:
-    FieldContext context() { return FieldContext{session, dates, analytics, host, searches, issueLinks}; }
+    FieldContext context() { return FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect}; }
 
     std::shared_ptr<SelectFieldModel> select(FieldBasics basics, SelectFieldSettings settings)
     {
@@ -42,6 +43,7 @@ protected:
     ApiService fieldApi;
     SearchApiCalls searches{fieldApi};
     IssueLinksApiCalls issueLinks{fieldApi};
+    ElementConnectApiCalls elementConnect{fieldApi};
 };
 
 BaseSearchBottomSheet::Options singleOptions(const SheetField &field)

@@ -1,11 +1,13 @@
 #include "field_test_support.h"
 
 #include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 
 #include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
 #include "support/rest/family_test_fixture.h"
@@ -76,7 +78,7 @@ protected:
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(boost::json::object{{"fields", order}});
         input.screensType = screen;
         input.prefillValues = prefill;
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -94,6 +96,7 @@ protected:
     RecordingHost host;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
+    ElementConnectApiCalls elementConnect{api};
     boost::json::object prefill;
 };
 
@@ -262,6 +265,73 @@ TEST_F(AddOnFieldsTest, WithoutLinkTypesTheLinkFieldWaitsOnItsPlaceholder)
     EXPECT_EQ(linked->linkTypeModel->getServerValue(), json("{}"));
     EXPECT_FALSE(linked->issuesModel->defaultValues);
     EXPECT_EQ(linked->issuesModel->getServerValue(), json("{}"));
+}
+
+TEST_F(AddOnFieldsTest, ElementConnectFieldsTakeTheModelTheirInputKindNeeds)
+{
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"), answer(200, R"([
+        {"customFieldId":"customfield_20"},
+        {"customFieldId":"customfield_21","widgetConfiguration":{"widgetType":"TABLE"}},
+        {"customFieldId":"customfield_22","directParentIds":["customfield_20"],
+         "widgetConfiguration":{"widgetType":"AUTOCOMPLETE"}},
+        {"customFieldId":"customfield_23","widgetConfiguration":{"widgetType":"READONLY"}},
+        {"customFieldId":"customfield_24","widgetConfiguration":{"widgetType":"CHECKBOX"}}])"));
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"), answer(200, R"({"readonlyDisplay":"<b>Hi</b>"})"));
+    prefill = json(R"({"customfield_22":{"value":[{"values":"Berlin"}],"wantedValue":["7"]}})").as_object();
+    const char *standard = "com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type";
+    const FieldModels models = build({{"customfield_20", standard, ""}, {"customfield_21", standard, ""},
+                                      {"customfield_22", standard, ""}, {"customfield_23", standard, ""},
+                                      {"customfield_24", standard, ""}, {"customfield_25", standard, ""}},
+                                     ScreensEnum::EditScreen);
+    const auto sent = site->requestsTo(QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"));
+    ASSERT_EQ(sent.size(), 1) << "one request for every field's configuration";
+    EXPECT_EQ(sent[0].queryValues(QStringLiteral("fieldId")).size(), 6);
+    ASSERT_EQ(models.size(), 5u) << "a field without a configuration is left out";
+
+    const auto plain = std::dynamic_pointer_cast<SelectFieldModel>(models[0]);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->apiType, FieldApiTypeEnum::GetElementConnect);
+    EXPECT_EQ(plain->valueType, FieldValueTypeEnum::ElementConnect);
+    EXPECT_EQ(plain->apiParam, json(R"({"customFieldId":"customfield_20","userInput":"",
+        "fieldContext":{"issueCreateProjectId":"","issueCreateIssueTypeId":""},"formData":{},"view":"EDIT","startIndex":0})"));
+    EXPECT_FALSE(plain->apiCallOnInit);
+
+    const auto table = std::dynamic_pointer_cast<SelectFieldModel>(models[1]);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->fieldId.isEmpty()) << "a table without its multiple flag";
+
+    const auto autocomplete = std::dynamic_pointer_cast<SelectFieldModel>(models[2]);
+    ASSERT_TRUE(autocomplete);
+    EXPECT_TRUE(autocomplete->apiCallOnInit);
+    EXPECT_EQ(autocomplete->references, QStringList{"customfield_20"});
+    EXPECT_EQ(autocomplete->getDisplayValue()->value, QStringLiteral("Berlin"));
+    EXPECT_EQ(autocomplete->getServerValue(), json(R"(["7"])"));
+
+    const auto readOnly = std::dynamic_pointer_cast<ElementConnectReadOnlyModel>(models[3]);
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(readOnly->readonlyDisplay, QStringLiteral("<b>Hi</b>"));
+    EXPECT_TRUE(readOnly->isHtml);
+    EXPECT_FALSE(readOnly->hasParents);
+
+    const auto checkboxes = std::dynamic_pointer_cast<MultiSelectFieldModel>(models[4]);
+    ASSERT_TRUE(checkboxes);
+    EXPECT_TRUE(checkboxes->isHtml);
+    EXPECT_EQ(checkboxes->apiType, FieldApiTypeEnum::GetElementConnect);
+    EXPECT_EQ(analytics.events.count(QStringLiteral("elementConnectCreatePageField")), 6);
+}
+
+TEST_F(AddOnFieldsTest, ElementConnectReadOnlyTextWithoutTagsIsPlain)
+{
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
+       answer(200, R"([{"customFieldId":"customfield_23","directParentIds":["customfield_1"],
+                        "widgetConfiguration":{"widgetType":"READONLY"}}])"));
+    on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"), answer(200, R"({"readonlyDisplay":"Plain 5 < 6"})"));
+    const auto readOnly = only<ElementConnectReadOnlyModel>(
+        build({{"customfield_23", "com.valiantys.jira.plugins.SQLFeed:nfeed-unplugged-customfield-type", ""}}));
+    ASSERT_TRUE(readOnly);
+    EXPECT_FALSE(readOnly->isHtml);
+    EXPECT_TRUE(readOnly->hasParents);
+    EXPECT_EQ(readOnly->directParentIds, QStringList{"customfield_1"});
 }
 
 } // namespace

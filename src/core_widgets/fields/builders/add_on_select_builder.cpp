@@ -61,6 +61,8 @@ FieldModelPtr AddOnSelectBuilder::selectType(const SingleIssueField &field, cons
     settings.references = picker.references;
     settings.autoCompleteUrl = picker.address;
     settings.valueType = picker.valueType;
+    settings.apiParam = picker.apiParam;
+    settings.apiCallOnInit = picker.apiCallOnInit;
     if (!hasSchemaType(field, "project"))
         settings.defaultValue = FieldBuilders::defaultWhenItApplies(field);
     FieldBasics basics = FieldBuilders::basicsOf(field);
@@ -71,7 +73,9 @@ FieldModelPtr AddOnSelectBuilder::selectType(const SingleIssueField &field, cons
     if (!field.defaultValue.is_null() && !hasSchemaType(field, "switch") && !hasSchemaType(field, "project")) {
         const PickerItem byDefault(field.defaultValue);
         const json::value *icon = byDefault.entry("iconUrl");
-        const std::optional<PickerItem> iconItem = icon ? std::optional(PickerItem(*icon)) : std::nullopt;
+        std::optional<PickerItem> iconItem = icon ? std::optional(PickerItem(*icon)) : std::nullopt;
+        if (!icon && picker.defaultIconFromItself)
+            iconItem = byDefault;
         model->setDisplayValue({DynamicItemBuilder::checkTypeAndReturnName(byDefault),
                                 DynamicItemBuilder::buildImageUrlBasedOnClassType(iconItem, m_session.baseUrl())});
         model->setServerValue(field.defaultValue);
@@ -80,6 +84,9 @@ FieldModelPtr AddOnSelectBuilder::selectType(const SingleIssueField &field, cons
         const json::value *value = addOnEntry(prefill, "value");
         if (value && value->is_array())
             value = value->get_array().empty() ? nullptr : &value->get_array().front();
+        // An external-data option shows its column values.
+        if (value && value->is_object())
+            value = value->get_object().if_contains("values");
         model->setDisplayValue({addOnText(value), addOnText(addOnEntry(prefill, "image"))});
         const json::value *wanted = addOnEntry(prefill, "wantedValue");
         model->setServerValue(wanted ? ServerValue(*wanted) : std::nullopt);

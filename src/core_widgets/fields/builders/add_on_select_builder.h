@@ -18,6 +18,12 @@ struct AddOnPicker
     /// The search address the sheet posts the typed text to.
     QString address;
     QStringList references;
+    /// The request body template of the field's option searches.
+    std::optional<boost::json::value> apiParam = std::nullopt;
+    /// The view loads the shown text of the current value when it starts.
+    bool apiCallOnInit = false;
+    /// A default without an "iconUrl" gives its icon from itself.
+    bool defaultIconFromItself = false;
 };
 
 /// The single- and multi-select models of the add-on object fields: their

@@ -1,5 +1,6 @@
 #pragma once
 
+class ElementConnectApiCalls;
 class FieldAnalytics;
 class FieldDates;
 class FieldSession;
@@ -18,4 +19,6 @@ struct FieldContext
     SearchApiCalls &searches;
     /// The link directions of the linked-issues field.
     IssueLinksApiCalls &issueLinks;
+    /// The Elements Connect configurations and options.
+    ElementConnectApiCalls &elementConnect;
 };

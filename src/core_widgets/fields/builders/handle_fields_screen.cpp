@@ -1,12 +1,15 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 
 #include "core_widgets/fields/builders/custom_field_type.h"
+#include "core_widgets/fields/builders/element_connect_field.h"
 #include "core_widgets/fields/builders/insight_field.h"
 #include "core_widgets/fields/builders/vlinks_field.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_analytics.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
+
+#include "network/extensions/search/element_connect_api_calls.h"
 
 namespace json = boost::json;
 using model::field_meta::SingleIssueField;
@@ -308,6 +311,7 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
         return linkPreset && field.schemaKey == QLatin1String("issuelinks");
     };
     const QList<SingleIssueField> fields = metadataFields();
+    co_await loadElementConnectConfigurations(fields);
     if (sortedFields.isEmpty()) {
         for (const SingleIssueField &field : fields)
             if (!skipped(field))
@@ -349,6 +353,14 @@ QCoro::Task<> HandleFieldsScreen::buildFields(SingleIssueField field)
         co_await m_builders.issueLinksField(std::move(field));
         co_return;
     }
+    if (isElementConnectKind(field.schemaKey.value_or(QString()))) {
+        m_context.analytics.logEvent(QStringLiteral("elementConnectCreatePageField"));
+        ElementConnectField connect(m_elementConnectConfigurations, field, m_context.session, m_input.projectId,
+                                    m_input.issueTypeId, m_input.prefillValues, m_context.elementConnect);
+        FieldModelPtr model = co_await connect.getElementConnectField();
+        appendBuilt(std::move(model));
+        co_return;
+    }
     if (co_await buildAddOnField(field))
         co_return;
     const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));
@@ -368,6 +380,43 @@ std::optional<QString> HandleFieldsScreen::orderEntryHtml(const QString &fieldId
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool HandleFieldsScreen::isElementConnectKind(const QString &schemaKey)
+{
+    static const QStringList kinds{
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:com.valiantys.jira.plugins.sqlfeed.user.customfield.type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:com.valiantys.jira.plugins.sqlfeed.customfield.type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-date-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-datetime-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-unplugged-customfield-type"),
+    };
+    return kinds.contains(schemaKey);
+}
+
+QCoro::Task<> HandleFieldsScreen::loadElementConnectConfigurations(const QList<SingleIssueField> &fields)
+{
+    QStringList fieldIds;
+    for (const SingleIssueField &field : fields)
+        if (isElementConnectKind(field.schemaKey.value_or(QString())))
+            fieldIds << FieldBuilders::fieldIdOf(field);
+    if (fieldIds.isEmpty())
+        co_return;
+    const std::optional<json::array> answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
+    if (!answer)
+        co_return;
+    for (const json::value &entry : *answer) {
+        const json::object &configuration = entry.get_object();
+        const json::value *id = configuration.if_contains("customFieldId");
+        if (!id || !id->is_string())
+            continue;
+        const QString fieldId = QString::fromUtf8(id->get_string().c_str());
+        m_elementConnectConfigurations.insert(fieldId, configuration);
+        if (const json::value *parents = configuration.if_contains("directParentIds"); parents && parents->is_array())
+            for (const json::value &parent : parents->get_array())
+                m_elementConnectChildren[ValueText::textOf(parent)] << fieldId;
+    }
 }
 
 void HandleFieldsScreen::appendBuilt(FieldModelPtr model)

@@ -70,6 +70,9 @@ private:
         AssetsDeprecatedObject,
     };
     static const QHash<QString, AddOnKind> &addOnKinds();
+    static bool isElementConnectKind(const QString &schemaKey);
+    /// Fetches the edit configurations of the metadata's Elements Connect fields.
+    QCoro::Task<> loadElementConnectConfigurations(const QList<model::field_meta::SingleIssueField> &fields);
     /// The Assets and vLinks kinds; false for any other kind.
     QCoro::Task<bool> buildAddOnField(model::field_meta::SingleIssueField field);
     /// The edit HTML of the field's entry in the transition order, else in the screen order.
@@ -81,4 +84,8 @@ private:
     FieldContext m_context;
     FieldModels m_fieldModels;
     FieldBuilders m_builders;
+    /// The Elements Connect edit configurations by field id, and the fields
+    /// that depend on each parent field.
+    QHash<QString, boost::json::object> m_elementConnectConfigurations;
+    QHash<QString, QStringList> m_elementConnectChildren;
 };
