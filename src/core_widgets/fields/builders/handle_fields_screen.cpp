@@ -411,11 +411,7 @@ QCoro::Task<> HandleFieldsScreen::loadElementConnectConfigurations(const QList<S
         const json::value *id = configuration.if_contains("customFieldId");
         if (!id || !id->is_string())
             continue;
-        const QString fieldId = QString::fromUtf8(id->get_string().c_str());
-        m_elementConnectConfigurations.insert(fieldId, configuration);
-        if (const json::value *parents = configuration.if_contains("directParentIds"); parents && parents->is_array())
-            for (const json::value &parent : parents->get_array())
-                m_elementConnectChildren[ValueText::textOf(parent)] << fieldId;
+        m_elementConnectConfigurations.insert(QString::fromUtf8(id->get_string().c_str()), configuration);
     }
 }
 

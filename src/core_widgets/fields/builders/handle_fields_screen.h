@@ -84,8 +84,6 @@ private:
     FieldContext m_context;
     FieldModels m_fieldModels;
     FieldBuilders m_builders;
-    /// The Elements Connect edit configurations by field id, and the fields
-    /// that depend on each parent field.
+    /// The Elements Connect edit configurations by field id.
     QHash<QString, boost::json::object> m_elementConnectConfigurations;
-    QHash<QString, QStringList> m_elementConnectChildren;
 };
