@@ -1,5 +1,6 @@
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
 #include "core_widgets/seach_bottom_sheet/add_on_searches.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
@@ -178,15 +179,22 @@ std::vector<MultiBoxSearchBottomSheet::Block> MultiBoxSearchBottomSheet::blocks(
 QVariantList MultiBoxSearchBottomSheet::blocksForView() const
 {
     const bool displayNames = m_params.apiType == FieldApiTypeEnum::GetCustomUser;
+    const QString baseUrl = m_options.baseUrl ? m_options.baseUrl() : QString();
     QVariantList out;
     for (const Block &block : blocks()) {
         QVariantList rows;
         for (const Row &row : block.rows) {
-            const auto display = SheetRequests::memberOf(row->object, "displayName");
-            const QString name = displayNames && display && display->is_string()
-                                     ? QString::fromUtf8(display->get_string().c_str())
-                                     : SheetItems::nameOf(row->object);
-            rows << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("selected"), row->isSelected}};
+            const PickerItem item = SheetItems::pickerItemOf(row->object, m_params.recordKind);
+            const QString name = displayNames ? DynamicItemBuilder::checkTypeAndReturnDisplayName(item).value_or(QString())
+                                              : DynamicItemBuilder::checkTypeAndReturnName(item);
+            // HTML options carry their picture in the markup of their name.
+            const std::optional<PickerItem> pictured =
+                m_options.field.isHtml ? std::optional(PickerItem(item.entry("name") ? *item.entry("name")
+                                                                                      : boost::json::value()))
+                                       : std::optional(item);
+            rows << QVariantMap{{QStringLiteral("name"), name},
+                                {QStringLiteral("iconUrl"), DynamicItemBuilder::getImageURL(pictured, baseUrl)},
+                                {QStringLiteral("selected"), row->isSelected}};
         }
         out << QVariantMap{{QStringLiteral("title"), block.title}, {QStringLiteral("rows"), rows}};
     }

@@ -58,6 +58,8 @@ public:
         std::function<QString(const QString &key, const QString &fallback)> translate;
         /// The field the sheet serves; its id picks the version layout.
         SheetField field;
+        /// The active account's base URL, for option images given by path.
+        std::function<QString()> baseUrl;
     };
 
     MultiBoxSearchBottomSheet(ArraySearchBottomSheetParams params, Clock &clock, SearchCalls &calls,

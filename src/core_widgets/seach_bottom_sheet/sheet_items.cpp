@@ -42,7 +42,8 @@ boost::json::array filter(const boost::json::array &items, const QString &text, 
         return items;
     boost::json::array out;
     const QString needle = text.toLower();
-    const bool isProject = recordKind == QLatin1String("ProjectMetaData");
+    const bool isProject =
+        recordKind == QLatin1String("ProjectMetaData") || recordKind == QLatin1String("AdvancedSearchProject");
     for (const auto &item : items) {
         const auto *key = isProject ? member(item, "key") : nullptr;
         const bool keyMatches = key && key->is_string() && !key->get_string().empty()
