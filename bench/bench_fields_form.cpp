@@ -5,6 +5,10 @@
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
+#include "network/app_service/api_service.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/search/search_api_calls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +90,8 @@ class BenchHost final : public FormHost
 {
 public:
     size_t built = 0;
-    void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &) override
+    void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &,
+                     std::function<void()>) override
     {
         built = models.size();
     }
@@ -108,13 +113,19 @@ void BM_BuildForm(benchmark::State &state)
     BenchDates dates;
     BenchAnalytics analytics;
     BenchHost host;
+    ApiService api;
+    SearchApiCalls searches(api);
+    IssueLinksApiCalls issueLinks(api);
+    ElementConnectApiCalls elementConnect(api);
     for (auto _ : state) {
         FieldsScreenInput input;
         input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(json::parse(text));
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host});
-        builder.showScreenFields();
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        // No field of this form waits for a request, so the build finishes within the call.
+        QCoro::Task<> build = builder.showScreenFields();
+        benchmark::DoNotOptimize(build);
         benchmark::DoNotOptimize(host.built);
     }
     if (host.built != 150)

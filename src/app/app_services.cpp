@@ -3,6 +3,10 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/analytics/mix_panel_analytics_type.h"
 #include "app/app_accounts.h"
+#include "app/app_field_analytics.h"
+#include "app/app_field_dates.h"
+#include "app/app_field_session.h"
+#include "app/app_form_hosts.h"
 #include "app/app_texts.h"
 #include "app/app_timezone.h"
 #include "app/brand.h"
@@ -22,6 +26,9 @@
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/search/search_api_calls.h"
 #include "local_data/preferences/key_value_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/secure_store/keychain_secure_store.h"
@@ -135,12 +142,24 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_dateActions(std::make_unique<DateActions>(
           *m_navigator, *m_toasts, *QGuiApplication::clipboard(),
           [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }))
+    , m_fieldSession(std::make_unique<AppFieldSession>(session, *m_texts))
+    , m_fieldDates(std::make_unique<AppFieldDates>(session, *m_dateTimeManager, *m_texts))
+    , m_fieldAnalytics(std::make_unique<AppFieldAnalytics>(*m_analytics))
+    , m_formHosts(std::make_unique<AppFormHosts>())
+    , m_fieldSearches(std::make_unique<SearchApiCalls>(*m_api))
+    , m_fieldIssueLinks(std::make_unique<IssueLinksApiCalls>(*m_api))
+    , m_fieldElementConnect(std::make_unique<ElementConnectApiCalls>(*m_api))
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
 }
 
 AppServices::~AppServices() = default;
+
+FieldContext AppServices::fieldContext()
+{
+    return FieldContext{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect};
+}
 
 AppDatabase &AppServices::appDatabase()
 {

@@ -5,6 +5,7 @@
 #include "app/directories_manager/directories_model.h"
 #include "app/flavor_config.h"
 #include "config_manager/config_manager.h"
+#include "core_widgets/fields/builders/field_context.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,6 +17,10 @@ class AnalyticsManager;
 class ApiService;
 class AppAccounts;
 class AppDatabase;
+class AppFieldAnalytics;
+class AppFieldDates;
+class AppFieldSession;
+class AppFormHosts;
 class AppTexts;
 class AppTimezone;
 class Brand;
@@ -28,6 +33,9 @@ class GetIt;
 class KeyValueStore;
 class MixPanelAnalyticsType;
 class Navigator;
+class ElementConnectApiCalls;
+class IssueLinksApiCalls;
+class SearchApiCalls;
 class SecureStore;
 class SharedPreferenceWrapper;
 class ThemeManager;
@@ -83,6 +91,11 @@ public:
     Dialogs &dialogs() { return *m_dialogs; }
     DateActions &dateActions() { return *m_dateActions; }
     ApiService &api() { return *m_api; }
+    /// The forms attach their components here to receive their fields.
+    AppFormHosts &formHosts() { return *m_formHosts; }
+    /// What a form build talks to: the account, the dates, the analytics,
+    /// the open forms and the add-on and link requests the fields start from.
+    FieldContext fieldContext();
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -125,4 +138,11 @@ private:
     std::unique_ptr<ToastBars> m_toastBars;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<DateActions> m_dateActions;
+    std::unique_ptr<AppFieldSession> m_fieldSession;
+    std::unique_ptr<AppFieldDates> m_fieldDates;
+    std::unique_ptr<AppFieldAnalytics> m_fieldAnalytics;
+    std::unique_ptr<AppFormHosts> m_formHosts;
+    std::unique_ptr<SearchApiCalls> m_fieldSearches;
+    std::unique_ptr<IssueLinksApiCalls> m_fieldIssueLinks;
+    std::unique_ptr<ElementConnectApiCalls> m_fieldElementConnect;
 };

@@ -6,6 +6,7 @@
 #include "support/rest/api_test_fixture.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/tempo_routes.h"
 #include "support/manual_clock.h"
 
 #include <boost/json.hpp>
@@ -85,16 +86,16 @@ TEST_F(BaseSearchBottomSheetSourcesTest, AssetsOnDataCenterSendTheParentKeysOnCr
     references = {QStringLiteral("customfield_1")};
     struct Case
     {
-        SheetForm::Screen screen;
+        ScreensEnum screen;
         const char *value;
         const char *body;
     };
     const Case cases[] = {
-        {SheetForm::Screen::Create, R"([{"key":"K-1"},{"key":"K-2"}])", R"({"query":"","parentKeys":"K-1,K-2"})"},
-        {SheetForm::Screen::Edit, R"({"key":"K-9"})", R"({"query":"","parentKeys":"K-9"})"},
-        {SheetForm::Screen::Edit, "[]", R"({"query":"","parentKeys":""})"},
-        {SheetForm::Screen::Edit, "null", R"({"query":""})"},
-        {SheetForm::Screen::Transition, R"([{"key":"K-1"}])", R"({"query":""})"},
+        {ScreensEnum::CreateScreen, R"([{"key":"K-1"},{"key":"K-2"}])", R"({"query":"","parentKeys":"K-1,K-2"})"},
+        {ScreensEnum::EditScreen, R"({"key":"K-9"})", R"({"query":"","parentKeys":"K-9"})"},
+        {ScreensEnum::EditScreen, "[]", R"({"query":"","parentKeys":""})"},
+        {ScreensEnum::EditScreen, "null", R"({"query":""})"},
+        {ScreensEnum::TransitionFieldsScreens, R"([{"key":"K-1"}])", R"({"query":""})"},
     };
     for (const Case &test : cases) {
         form->formScreen = test.screen;
@@ -236,6 +237,54 @@ TEST_F(BaseSearchBottomSheetSourcesTest, ProjectsAreGroupedByTheFieldsSections)
     EXPECT_EQ(shown(projects), (QStringList{"# All", "Gamma"}));
     projects.onTextChanged(QStringLiteral("zzz"));
     EXPECT_EQ(shown(projects).size(), 5) << "no match shows every project again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BaseSearchBottomSheetSourcesTest, TempoAccountsSearchTheFormsProjectAtOnceAndTrimTheText)
+{
+    fake_jira::TempoRoutes::install(*site);
+    form->project = QStringLiteral("10000");
+    auto accounts = sheet(FieldApiTypeEnum::GetAccounts, QString());
+    accounts->start();
+    ASSERT_TRUE(waitUntil([&] { return !accounts->loading(); }));
+    // Open accounts of the project and global ones; the closed one and another project's stay out.
+    EXPECT_EQ(shown(*accounts), (QStringList{"Acme Support", "Able Consulting", "Internal"}));
+    const auto sent = lastSiteRequest();
+    EXPECT_EQ(sent.path, QStringLiteral("/rest/tempo-accounts/1/account/search"));
+    EXPECT_EQ(sent.queryValue(QStringLiteral("tqlQuery")), QStringLiteral("status=OPEN AND (project=10000 OR project=GLOBAL)"));
+    EXPECT_EQ(sent.queryValue(QStringLiteral("query")), QString());
+    EXPECT_EQ(sent.queryValue(QStringLiteral("limit")), QStringLiteral("15"));
+
+    accounts->onTextChanged(QStringLiteral("ab"));
+    ASSERT_TRUE(waitUntil([&] { return !accounts->loading(); })) << "sent at once, without a pause";
+    EXPECT_EQ(lastSiteRequest().queryValue(QStringLiteral("query")), QStringLiteral("ab"));
+    EXPECT_EQ(shown(*accounts), QStringList{"Able Consulting"});
+}
+
+TEST_F(BaseSearchBottomSheetSourcesTest, TempoTeamsKeepTheListOnAFailureAndEmptyItOnNoMatch)
+{
+    fake_jira::TempoRoutes::install(*site);
+    auto teams = sheet(FieldApiTypeEnum::GetTeams, QString());
+    teams->onTextChanged(QStringLiteral("ap"));
+    ASSERT_TRUE(waitUntil([&] { return !teams->loading(); }));
+    EXPECT_EQ(shown(*teams), (QStringList{"Apps", "Applied Research"}));
+    const auto sent = lastSiteRequest();
+    EXPECT_EQ(sent.path, QStringLiteral("/rest/tempo-teams/2/picker/team"));
+    EXPECT_EQ(sent.queryValue(QStringLiteral("expand")), QStringLiteral("projects"));
+    EXPECT_EQ(sent.header("Accept"), QByteArray("application/json, text/javascript, */*; q=0.01"));
+
+    site->addFault("GET", QStringLiteral("/rest/tempo-teams/2/picker/team"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    teams->onTextChanged(QStringLiteral("pl"));
+    ASSERT_TRUE(waitUntil([&] { return !teams->loading(); }));
+    EXPECT_EQ(shown(*teams), (QStringList{"Apps", "Applied Research"})) << "a failed search keeps the list";
+
+    teams->onTextChanged(QStringLiteral("zzz"));
+    ASSERT_TRUE(waitUntil([&] { return !teams->loading(); }));
+    EXPECT_TRUE(shown(*teams).isEmpty()) << "an empty answer empties it";
 }
 
 } // namespace

@@ -95,6 +95,27 @@ TEST_F(BaseSearchBottomSheetTest, LocalModeFiltersAndPicksInOrder)
     EXPECT_TRUE(site->requests().isEmpty());
 }
 
+TEST_F(BaseSearchBottomSheetTest, RowsShowThePickerRulesLabelAndIconAndHideDisabledOptions)
+{
+    auto local = sheet(std::nullopt, false, R"([
+        {"displayName":"Ann Lee","name":"ann","avatarUrls":{"48x48":"https://jira.example/ann.png"}},
+        {"value":"Retired","disabled":true},
+        {"value":"Open","iconUrl":"https://jira.example/open.svg"}])");
+    const QVariantList rows = local->sectionsForView().front().toMap().value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 3) << "a hidden row keeps its place for the pick";
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("name")), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("iconUrl")), QStringLiteral("https://jira.example/ann.png"));
+    EXPECT_TRUE(rows[1].toMap().value(QStringLiteral("hidden")).toBool());
+    EXPECT_EQ(rows[2].toMap().value(QStringLiteral("iconUrl")), QStringLiteral("https://jira.example/open.svg"));
+    local->pick(0, 2);
+    EXPECT_EQ(events, (QStringList{"closed", "onClick Open"}));
+
+    auto hits = sheet(FieldApiTypeEnum::GetIssuePicker, false, R"([{"key":"TRL-1","summaryText":"Crash"}])");
+    EXPECT_EQ(hits->sectionsForView().front().toMap().value(QStringLiteral("rows")).toList()[0].toMap().value(
+                  QStringLiteral("name")),
+              QStringLiteral("TRL-1- Crash"));
+}
+
 TEST_F(BaseSearchBottomSheetTest, VersionsAreShownUnreleasedFirst)
 {
     auto versions = sheet(FieldApiTypeEnum::GetVersions, false,

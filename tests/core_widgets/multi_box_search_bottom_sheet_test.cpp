@@ -98,6 +98,24 @@ protected:
 
 constexpr const char *kFruit = R"(["apple","banana","cherry","apple pie","grape"])";
 
+TEST_F(MultiBoxSearchBottomSheetTest, RowsShowThePickerRulesLabelAndIcon)
+{
+    auto people = sheet(FieldApiTypeEnum::GetCustomUser, false, R"([
+        {"name":"ann","displayName":"Ann Lee","avatarUrls":{"48x48":"https://jira.example/ann.png"}}])");
+    const QVariantMap person =
+        people->blocksForView().front().toMap().value(QStringLiteral("rows")).toList().front().toMap();
+    EXPECT_EQ(person.value(QStringLiteral("name")), QStringLiteral("Ann Lee")) << "user fields show display names";
+    EXPECT_EQ(person.value(QStringLiteral("iconUrl")), QStringLiteral("https://jira.example/ann.png"));
+
+    auto options = sheet(std::nullopt, false, R"([{"name":"<img src=\"https://cdn.example/flag.png\"> France"}])", "[]",
+                         QString(), true);
+    const QVariantMap option =
+        options->blocksForView().front().toMap().value(QStringLiteral("rows")).toList().front().toMap();
+    EXPECT_EQ(option.value(QStringLiteral("name")), QStringLiteral(" France"));
+    EXPECT_EQ(option.value(QStringLiteral("iconUrl")), QStringLiteral("https://cdn.example/flag.png"))
+        << "an HTML option's picture is the one in its name";
+}
+
 TEST_F(MultiBoxSearchBottomSheetTest, LocalFilterTicksSelectedAndFallsBackToTheOfferedItems)
 {
     auto fruit = sheet(std::nullopt, false, R"(["apple","banana","apple","grape"])", R"(["banana"])");

@@ -50,6 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{" ", {"Alpha One"}},          // a blank matches only names with one
                     FilterCase{"MM", {"Gamma"}}, FilterCase{"zzz", {}}));
 
+TEST(SheetItems, ProjectsMatchTheirKeyTooAndNamesLoseTheirHtml)
+{
+    const auto projects = list(R"([{"name":"Trelliq","key":"TRL"},{"name":"Other","key":"OTH"},{"name":"Keyless"}])");
+    EXPECT_EQ(names(SheetItems::filter(projects, QStringLiteral("trl"), QStringLiteral("ProjectMetaData"))),
+              QStringList{"Trelliq"});
+    EXPECT_EQ(names(SheetItems::filter(projects, QStringLiteral("trl"))), QStringList())
+        << "only projects are matched by their key";
+    EXPECT_EQ(names(SheetItems::filter(projects, QStringLiteral("less"), QStringLiteral("ProjectMetaData"))),
+              QStringList{"Keyless"});
+
+    // The names are the picker rules': "name" before the display name, markup and entities read as text.
+    EXPECT_EQ(SheetItems::nameOf(parse(R"({"name":"<b>R&amp;D</b> team","displayName":"Research"})")),
+              QStringLiteral("R&D team"));
+    EXPECT_EQ(names(SheetItems::filter(list(R"([{"value":"<i>Caf&eacute;</i>"}])"), QStringLiteral("café"))),
+              QStringList{"Café"});
+}
+
 TEST(SheetItems, VersionsSplitByReleasedFlag)
 {
     const auto items = list(R"([{"name":"1.0","released":true},{"name":"2.0","released":false},

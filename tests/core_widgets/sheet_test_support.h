@@ -54,6 +54,14 @@ public:
     {
         return counted(m_calls.getElementConnectOptions(std::move(body)));
     }
+    QCoro::Task<std::optional<boost::json::value>> getAccountTempo(QString query, QString projectId) override
+    {
+        return counted(m_calls.getAccountTempo(std::move(query), std::move(projectId)));
+    }
+    QCoro::Task<std::optional<boost::json::value>> getTeamTempo(QString query) override
+    {
+        return counted(m_calls.getTeamTempo(std::move(query)));
+    }
 
     int answered = 0;
 
@@ -73,7 +81,7 @@ private:
 class FixedForm final : public SheetForm
 {
 public:
-    Screen screen() const override { return formScreen; }
+    ScreensEnum screen() const override { return formScreen; }
     std::optional<QString> projectId() const override { return project; }
     std::optional<QString> issueTypeId() const override { return issueType; }
     std::optional<boost::json::value> serverValueOf(const QString &fieldId) const override
@@ -85,7 +93,7 @@ public:
     }
     boost::json::object fieldValueMap() const override { return valueMap; }
 
-    Screen formScreen = Screen::Create;
+    ScreensEnum formScreen = ScreensEnum::CreateScreen;
     std::optional<QString> project;
     std::optional<QString> issueType;
     std::map<QString, boost::json::value> values;

@@ -22,8 +22,8 @@ FocusScope {
         root.sheet.blocks.forEach((block, b) => {
             if (block.title !== "")
                 out.push({kind: "header", title: block.title, selected: false});
-            block.rows.forEach((row, r) => out.push({kind: "row", title: row.name, selected: row.selected,
-                                                     block: b, row: r}));
+            block.rows.forEach((row, r) => out.push({kind: "row", title: row.name, iconUrl: row.iconUrl,
+                                                     selected: row.selected, block: b, row: r}));
         });
         return out;
     }
@@ -150,6 +150,7 @@ FocusScope {
             required property var modelData
             required property int index
             readonly property bool isHeader: entry.modelData.kind === "header"
+            readonly property bool hasIcon: !entry.isHeader && (entry.modelData.iconUrl ?? "") !== ""
             width: ListView.view.width
             focusPolicy: Qt.NoFocus
             highlighted: entry.ListView.isCurrentItem && list.activeFocus
@@ -162,9 +163,16 @@ FocusScope {
                     focusPolicy: Qt.NoFocus
                     onClicked: root.activate(entry.index)
                 }
+                NetworkImage {
+                    visible: entry.hasIcon
+                    url: entry.hasIcon ? entry.modelData.iconUrl : ""
+                    width: entry.hasIcon ? 20 : 0
+                    height: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: entry.availableWidth - 48
+                    width: entry.availableWidth - 48 - (entry.hasIcon ? 28 : 0)
                     text: entry.modelData.title
                     wrapMode: Text.Wrap
                     maximumLineCount: 10

@@ -19,7 +19,12 @@ FocusScope {
         root.sheet.sections.forEach((section, s) => {
             if (section.title !== "")
                 out.push({header: true, title: section.title, section: s, row: -1});
-            section.rows.forEach((row, r) => out.push({header: false, title: row.name, section: s, row: r}));
+            section.rows.forEach((row, r) => {
+                // A hidden row keeps its index for the pick but is not shown.
+                if (!row.hidden)
+                    out.push({header: false, title: row.name, iconUrl: row.iconUrl, maxLines: row.maxLines,
+                              section: s, row: r});
+            });
         });
         return out;
     }
@@ -121,12 +126,26 @@ FocusScope {
             focusPolicy: Qt.NoFocus
             highlighted: entry.ListView.isCurrentItem && list.activeFocus
             onClicked: root.activate(entry.index)
-            contentItem: Text {
-                text: entry.modelData.title
-                wrapMode: Text.Wrap
-                font.bold: entry.modelData.header
-                font.pixelSize: entry.modelData.header ? 15 : 16
-                color: entry.modelData.header ? Theme.colors.PrimaryColor : Theme.colors.GrayText
+            readonly property bool hasIcon: !entry.modelData.header && (entry.modelData.iconUrl ?? "") !== ""
+            contentItem: Row {
+                spacing: entry.hasIcon ? 10 : 0
+                NetworkImage {
+                    visible: entry.hasIcon
+                    url: entry.hasIcon ? entry.modelData.iconUrl : ""
+                    width: entry.hasIcon ? 24 : 0
+                    height: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    width: entry.availableWidth - (entry.hasIcon ? 34 : 0)
+                    text: entry.modelData.title
+                    wrapMode: Text.Wrap
+                    maximumLineCount: entry.modelData.maxLines ?? 3
+                    elide: Text.ElideRight
+                    font.bold: entry.modelData.header
+                    font.pixelSize: entry.modelData.header ? 15 : 16
+                    color: entry.modelData.header ? Theme.colors.PrimaryColor : Theme.colors.GrayText
+                }
             }
         }
     }

@@ -37,7 +37,7 @@ QCoro::Task<std::optional<boost::json::value>> handedOver(HandingSearch search)
 } // namespace
 
 ApiSearchCalls::ApiSearchCalls(ApiService &api, QString caller)
-    : m_search(api), m_elementConnect(api), m_caller(std::move(caller))
+    : m_search(api), m_elementConnect(api), m_tempo(api), m_caller(std::move(caller))
 {
 }
 
@@ -89,4 +89,14 @@ QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::searchInBottomShe
 QCoro::Task<std::optional<boost::json::object>> ApiSearchCalls::getElementConnectOptions(boost::json::object body)
 {
     co_return co_await orNone(m_elementConnect.getOptions(std::move(body), m_caller));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::getAccountTempo(QString query, QString projectId)
+{
+    co_return co_await orNone(m_tempo.getAccountTempo(std::move(query), std::move(projectId)));
+}
+
+QCoro::Task<std::optional<boost::json::value>> ApiSearchCalls::getTeamTempo(QString query)
+{
+    co_return co_await orNone(m_tempo.getTeamTempo(std::move(query)));
 }

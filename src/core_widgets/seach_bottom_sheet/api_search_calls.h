@@ -3,6 +3,7 @@
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
+#include "network/extensions/tempo/tempo_api_calls.h"
 
 class ApiService;
 
@@ -24,9 +25,12 @@ public:
     QCoro::Task<std::optional<boost::json::value>> searchInBottomSheetMethodPost(QString url, bool isAsset,
                                                                                  boost::json::object body) override;
     QCoro::Task<std::optional<boost::json::object>> getElementConnectOptions(boost::json::object body) override;
+    QCoro::Task<std::optional<boost::json::value>> getAccountTempo(QString query, QString projectId) override;
+    QCoro::Task<std::optional<boost::json::value>> getTeamTempo(QString query) override;
 
 private:
     SearchApiCalls m_search;
     ElementConnectApiCalls m_elementConnect;
+    TempoApiCalls m_tempo;
     QString m_caller;
 };

@@ -22,6 +22,9 @@ struct ArraySearchBottomSheetParams
     QString hintText = QStringLiteral("Start typing here");
     /// The items offered before any search, and the base of the local filter.
     boost::json::array searchArray;
+    /// The record kind of those items ("ProjectMetaData", "Issuetypes", ...),
+    /// which their names, icons and rows follow; empty for JSON maps and texts.
+    QString recordKind;
     /// The items already chosen (multi-select only).
     boost::json::array selectedItem;
     /// Exactly false: remote mode; true or absent: local filter.

@@ -1,6 +1,9 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
+#include "core_widgets/seach_bottom_sheet/field_sheets.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
+#include "core_widgets/seach_bottom_sheet/sheet_form.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
 #include "core_widgets/seach_bottom_sheet/sheet_requests.h"
 
@@ -23,9 +26,17 @@ bool isEmptyAnswer(const boost::json::value &answer)
     return false;
 }
 
-QVariantMap rowOf(const boost::json::value &item)
+// A row the picker rules show no row for (a disabled option) keeps its
+// place, hidden, so that the view's indexes stay those of the items.
+QVariantMap rowOf(const boost::json::value &item, const QString &recordKind, bool isLinkedIssue, const QString &baseUrl)
 {
-    return {{QStringLiteral("name"), SheetItems::nameOf(item)}};
+    const std::optional<PickerRow> row =
+        DynamicItemBuilder::rowFor(SheetItems::pickerItemOf(item, recordKind), isLinkedIssue, baseUrl);
+    if (!row)
+        return {{QStringLiteral("name"), QString()}, {QStringLiteral("iconUrl"), QString()},
+                {QStringLiteral("hidden"), true}};
+    return {{QStringLiteral("name"), row->label}, {QStringLiteral("iconUrl"), row->iconUrl},
+            {QStringLiteral("maxLines"), row->maxLines}, {QStringLiteral("hidden"), false}};
 }
 
 } // namespace
@@ -82,7 +93,9 @@ std::optional<BaseSearchBottomSheet::Reading> BaseSearchBottomSheet::readingOfKi
     case FieldApiTypeEnum::GetObjectTypeAttributeObjRef:
         return Reading::AttributeObjRef;
     case FieldApiTypeEnum::GetTeams:
+        return Reading::TempoTeams;
     case FieldApiTypeEnum::GetAccounts:
+        return Reading::TempoAccounts;
     case FieldApiTypeEnum::GetCustomFieldData:
     case FieldApiTypeEnum::GetRequestType:
         // Not searched from this sheet.
@@ -108,8 +121,9 @@ bool BaseSearchBottomSheet::isDebounced(Reading reading)
 
 bool BaseSearchBottomSheet::needsUrl(Reading reading)
 {
-    // The external-data options have an address of their own.
-    return reading != Reading::ElementConnect && reading != Reading::ElementConnectTable;
+    // The external-data and Tempo searches have addresses of their own.
+    return reading != Reading::ElementConnect && reading != Reading::ElementConnectTable
+        && reading != Reading::TempoAccounts && reading != Reading::TempoTeams;
 }
 
 void BaseSearchBottomSheet::start()
@@ -131,7 +145,8 @@ void BaseSearchBottomSheet::onTextChanged(const QString &text)
 {
     m_text = text;
     if (!isRemote()) {
-        m_searchResults = SheetItems::filter(m_params.searchArray, text);
+        m_searchResults = SheetItems::filter(m_params.searchArray, text, m_params.recordKind);
+        m_resultsKind = m_params.recordKind;
         Q_EMIT changed();
         return;
     }
@@ -160,39 +175,45 @@ void BaseSearchBottomSheet::search()
     run(*reading, m_text, false, m_generation);
 }
 
+std::optional<AddOnSearches::Kind> BaseSearchBottomSheet::addOnOf(Reading reading)
+{
+    using Kind = AddOnSearches::Kind;
+    switch (reading) {
+    case Reading::Insight:
+        return Kind::Insight;
+    case Reading::InsightCloud:
+        return Kind::InsightCloud;
+    case Reading::Vlinks:
+        return Kind::Vlinks;
+    case Reading::ElementConnect:
+        return Kind::ElementConnectWithReferences;
+    case Reading::ElementConnectTable:
+        return Kind::ElementConnect;
+    case Reading::AttributeUser:
+        return Kind::AttributeUser;
+    case Reading::AttributeObjRef:
+        return Kind::AttributeObjRef;
+    default:
+        return std::nullopt;
+    }
+}
+
 QCoro::Task<std::optional<boost::json::value>> BaseSearchBottomSheet::ask(Reading reading, QString query)
 {
+    if (const auto addOn = addOnOf(reading)) {
+        QCoro::Task<std::optional<boost::json::value>> search = AddOnSearches::ask(m_calls, *addOn, query, m_params);
+        co_return co_await std::move(search);
+    }
     const QString url = m_params.url + QString::fromLatin1(QUrl::toPercentEncoding(query));
     switch (reading) {
     case Reading::Groups:
         co_return co_await m_calls.searchGroupsInBottomSheet(url);
-    case Reading::Insight: {
-        boost::json::object body = SheetRequests::insightBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
+    case Reading::TempoAccounts: {
+        const QString projectId = m_params.form ? m_params.form->projectId().value_or(QString()) : QString();
+        co_return co_await m_calls.getAccountTempo(QLatin1Char(' ') + query, projectId);
     }
-    case Reading::InsightCloud: {
-        boost::json::object body = SheetRequests::insightCloudBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
-    }
-    case Reading::Vlinks: {
-        boost::json::object body = SheetRequests::vlinksBody(query, m_params);
-        co_return co_await m_calls.searchVlinksInBottomSheet(m_params.url, std::move(body));
-    }
-    case Reading::ElementConnect:
-    case Reading::ElementConnectTable: {
-        boost::json::object body =
-            SheetRequests::elementConnectBody(query, m_params, reading == Reading::ElementConnect);
-        std::optional<boost::json::object> options = co_await m_calls.getElementConnectOptions(std::move(body));
-        if (!options)
-            co_return std::nullopt;
-        co_return boost::json::value(std::move(*options));
-    }
-    case Reading::AttributeUser:
-    case Reading::AttributeObjRef: {
-        boost::json::object body = SheetRequests::queryBody(query, m_params);
-        co_return co_await m_calls.searchInBottomSheetMethodPost(m_params.url, reading == Reading::AttributeObjRef,
-                                                                 std::move(body));
-    }
+    case Reading::TempoTeams:
+        co_return co_await m_calls.getTeamTempo(QLatin1Char(' ') + query);
     default:
         co_return co_await m_calls.searchInBottomSheet(url);
     }
@@ -248,6 +269,8 @@ std::optional<boost::json::array> BaseSearchBottomSheet::itemsOf(Reading reading
         return std::nullopt;
     case Reading::Insight:
     case Reading::InsightCloud:
+    case Reading::TempoAccounts:
+    case Reading::TempoTeams:
         return mapsOf(answer);
     case Reading::Vlinks:
         return answer.is_array() ? mapsOf(SheetRequests::withoutTotalNumber(answer.get_array())) : std::nullopt;
@@ -293,7 +316,12 @@ void BaseSearchBottomSheet::apply(Reading reading, const boost::json::value &ans
     std::optional<boost::json::array> items = itemsOf(reading, answer);
     if (!items)
         return;
-    (reading == Reading::Epics && initial ? m_epicNames : m_searchResults.emplace()) = std::move(*items);
+    if (reading == Reading::Epics && initial) {
+        m_epicNames = std::move(*items);
+        return;
+    }
+    m_searchResults = std::move(*items);
+    m_resultsKind = FieldSheets::answerRecordKind(kind());
 }
 
 std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections() const
@@ -304,7 +332,7 @@ std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections(
     const boost::json::array &items = m_searchResults && !m_searchResults->empty() ? *m_searchResults : field.items;
     std::vector<SheetSection> out;
     for (const QString &label : field.sections) {
-        SheetSection block{label, {}};
+        SheetSection block{label, {}, m_params.recordKind};
         for (const auto &item : items) {
             const auto section = SheetRequests::memberOf(item, "section");
             if (section && section->is_string() && QString::fromUtf8(section->get_string().c_str()) == label)
@@ -319,9 +347,14 @@ std::optional<std::vector<SheetSection>> BaseSearchBottomSheet::projectSections(
 std::vector<SheetSection> BaseSearchBottomSheet::sections() const
 {
     const boost::json::array &base = m_searchResults ? *m_searchResults : m_params.searchArray;
-    if (kind() == FieldApiTypeEnum::GetVersions)
-        return SheetItems::versionSections(base, translated("unreleasedVersions", "Unreleased"),
-                                           translated("releasedVersions", "Released"));
+    const QString baseKind = m_searchResults ? m_resultsKind : m_params.recordKind;
+    if (kind() == FieldApiTypeEnum::GetVersions) {
+        std::vector<SheetSection> out = SheetItems::versionSections(
+            base, translated("unreleasedVersions", "Unreleased"), translated("releasedVersions", "Released"));
+        for (auto &section : out)
+            section.recordKind = baseKind;
+        return out;
+    }
     if (auto projects = projectSections())
         return std::move(*projects);
     if (!m_searchResults && kind() == FieldApiTypeEnum::GetSprints) {
@@ -331,17 +364,28 @@ std::vector<SheetSection> BaseSearchBottomSheet::sections() const
                                                 : section.title;
         return out;
     }
-    const boost::json::array &items = !m_searchResults && kind() == FieldApiTypeEnum::GetEpics ? m_epicNames : base;
-    return {SheetSection{QString(), std::vector<boost::json::value>(items.begin(), items.end())}};
+    const bool epics = !m_searchResults && kind() == FieldApiTypeEnum::GetEpics;
+    const boost::json::array &items = epics ? m_epicNames : base;
+    return {SheetSection{QString(), std::vector<boost::json::value>(items.begin(), items.end()),
+                         epics ? QString() : baseKind}};
+}
+
+bool BaseSearchBottomSheet::isPeopleLayout() const
+{
+    return kind() == FieldApiTypeEnum::GetCustomUser || kind() == FieldApiTypeEnum::GetGroups
+        || kind() == FieldApiTypeEnum::GetUsers || kind() == FieldApiTypeEnum::TempoUserPicker;
 }
 
 QVariantList BaseSearchBottomSheet::sectionsForView() const
 {
+    // Issue-picker hits show their key with the summary in the general and sprint layouts.
+    const bool isLinkedIssue = kind() == FieldApiTypeEnum::GetIssuePicker && !isPeopleLayout();
+    const QString baseUrl = m_options.baseUrl ? m_options.baseUrl() : QString();
     QVariantList out;
     for (const SheetSection &section : sections()) {
         QVariantList rows;
         for (const auto &item : section.items)
-            rows << rowOf(item);
+            rows << rowOf(item, section.recordKind, isLinkedIssue, baseUrl);
         out << QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}};
     }
     return out;

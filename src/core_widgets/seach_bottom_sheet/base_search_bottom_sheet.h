@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock/clock.h"
+#include "core_widgets/seach_bottom_sheet/add_on_searches.h"
 #include "core_widgets/seach_bottom_sheet/array_search_bottom_sheet_params.h"
 #include "core_widgets/seach_bottom_sheet/sheet_field.h"
 #include "core_widgets/seach_bottom_sheet/sheet_section.h"
@@ -20,8 +21,8 @@ class SearchCalls;
 /// The single-select picker: the search text, the list as sections, the
 /// loading mark and the pick. Locally it filters the offered items; remotely
 /// it asks the kind's search, after a pause in typing for the people, group,
-/// epic, sprint and default searches and at once for the add-on and asset
-/// attribute ones. Only the newest request's answer fills the list and ends
+/// epic, sprint and default searches and at once for the add-on, Tempo and
+/// asset attribute ones. Only the newest request's answer fills the list and ends
 /// the loading mark, so a late answer to an older text never replaces a newer one.
 class BaseSearchBottomSheet : public QObject
 {
@@ -86,7 +87,10 @@ private:
         AttributeGet,
         AttributeUser,
         AttributeObjRef,
+        TempoAccounts,
+        TempoTeams,
     };
+    static std::optional<AddOnSearches::Kind> addOnOf(Reading reading);
     static bool isDebounced(Reading reading);
     static bool needsUrl(Reading reading);
     bool isRemote() const { return m_params.isLocalSearch.has_value() && !*m_params.isLocalSearch; }
@@ -98,6 +102,7 @@ private:
     void apply(Reading reading, const boost::json::value &answer, bool initial);
     std::optional<boost::json::array> itemsOf(Reading reading, const boost::json::value &answer) const;
     std::optional<std::vector<SheetSection>> projectSections() const;
+    bool isPeopleLayout() const;
     QString translated(const char *key, const char *fallback) const;
 
     ArraySearchBottomSheetParams m_params;
@@ -106,6 +111,7 @@ private:
     Options m_options;
     QString m_text;
     std::optional<boost::json::array> m_searchResults;
+    QString m_resultsKind;
     boost::json::array m_epicNames;
     boost::json::object m_sprintGroups;
     bool m_isLoading = false;

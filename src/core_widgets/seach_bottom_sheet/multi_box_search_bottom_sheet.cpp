@@ -1,5 +1,7 @@
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
+#include "core_widgets/seach_bottom_sheet/add_on_searches.h"
 #include "core_widgets/seach_bottom_sheet/search_calls.h"
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
 #include "core_widgets/seach_bottom_sheet/sheet_requests.h"
@@ -177,15 +179,22 @@ std::vector<MultiBoxSearchBottomSheet::Block> MultiBoxSearchBottomSheet::blocks(
 QVariantList MultiBoxSearchBottomSheet::blocksForView() const
 {
     const bool displayNames = m_params.apiType == FieldApiTypeEnum::GetCustomUser;
+    const QString baseUrl = m_options.baseUrl ? m_options.baseUrl() : QString();
     QVariantList out;
     for (const Block &block : blocks()) {
         QVariantList rows;
         for (const Row &row : block.rows) {
-            const auto display = SheetRequests::memberOf(row->object, "displayName");
-            const QString name = displayNames && display && display->is_string()
-                                     ? QString::fromUtf8(display->get_string().c_str())
-                                     : SheetItems::nameOf(row->object);
-            rows << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("selected"), row->isSelected}};
+            const PickerItem item = SheetItems::pickerItemOf(row->object, m_params.recordKind);
+            const QString name = displayNames ? DynamicItemBuilder::checkTypeAndReturnDisplayName(item).value_or(QString())
+                                              : DynamicItemBuilder::checkTypeAndReturnName(item);
+            // HTML options carry their picture in the markup of their name.
+            const std::optional<PickerItem> pictured =
+                m_options.field.isHtml ? std::optional(PickerItem(item.entry("name") ? *item.entry("name")
+                                                                                      : boost::json::value()))
+                                       : std::optional(item);
+            rows << QVariantMap{{QStringLiteral("name"), name},
+                                {QStringLiteral("iconUrl"), DynamicItemBuilder::getImageURL(pictured, baseUrl)},
+                                {QStringLiteral("selected"), row->isSelected}};
         }
         out << QVariantMap{{QStringLiteral("title"), block.title}, {QStringLiteral("rows"), rows}};
     }
@@ -268,7 +277,7 @@ void MultiBoxSearchBottomSheet::onTextChanged(const QString &text)
     m_text = text;
     if (!isRemote()) {
         m_searchRows.clear();
-        for (const auto &item : SheetItems::filter(m_params.searchArray, text))
+        for (const auto &item : SheetItems::filter(m_params.searchArray, text, m_params.recordKind))
             m_searchRows.push_back(rowOf(item, containsEqual(item)));
         refresh();
         return;
@@ -293,47 +302,44 @@ void MultiBoxSearchBottomSheet::typedSearch()
     run(m_text, false, m_generation);
 }
 
+std::optional<AddOnSearches::Kind> MultiBoxSearchBottomSheet::addOnOf(Source source)
+{
+    using Kind = AddOnSearches::Kind;
+    switch (source) {
+    case Source::Insight:
+        return Kind::Insight;
+    case Source::InsightCloud:
+        return Kind::InsightCloud;
+    case Source::Vlinks:
+        return Kind::Vlinks;
+    case Source::ElementConnect:
+        return Kind::ElementConnect;
+    case Source::AttributeUser:
+        return Kind::AttributeUser;
+    case Source::AttributeObjRef:
+        return Kind::AttributeObjRef;
+    default:
+        return std::nullopt;
+    }
+}
+
 QCoro::Task<std::optional<boost::json::value>> MultiBoxSearchBottomSheet::ask(QString query)
 {
+    if (const auto addOn = addOnOf(source())) {
+        QCoro::Task<std::optional<boost::json::value>> search = AddOnSearches::ask(m_calls, *addOn, query, m_params);
+        co_return co_await std::move(search);
+    }
     const QString url = m_params.url + QString::fromLatin1(QUrl::toPercentEncoding(query));
     switch (source()) {
     case Source::Groups:
         co_return co_await m_calls.searchGroupsInBottomSheet(url);
     case Source::OtherField:
         co_return co_await m_calls.searchOtherFieldInBottomSheet(url);
-    case Source::Insight: {
-        boost::json::object body = SheetRequests::insightBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
-    }
-    case Source::InsightCloud: {
-        boost::json::object body = SheetRequests::insightCloudBody(query, m_params);
-        co_return co_await m_calls.searchInsightInBottomSheet(m_params.url, std::move(body));
-    }
-    case Source::Vlinks: {
-        boost::json::object body = SheetRequests::vlinksBody(query, m_params);
-        co_return co_await m_calls.searchVlinksInBottomSheet(m_params.url, std::move(body));
-    }
-    case Source::ElementConnect: {
-        boost::json::object body = SheetRequests::elementConnectBody(query, m_params, false);
-        std::optional<boost::json::object> options = co_await m_calls.getElementConnectOptions(std::move(body));
-        if (!options)
-            co_return std::nullopt;
-        co_return boost::json::value(std::move(*options));
-    }
     case Source::AttributeGet:
         co_return co_await m_calls.searchInBottomSheet(url);
-    case Source::AttributeUser:
-    case Source::AttributeObjRef: {
-        boost::json::object body = SheetRequests::queryBody(query, m_params);
-        co_return co_await m_calls.searchInBottomSheetMethodPost(m_params.url, source() == Source::AttributeObjRef,
-                                                                 std::move(body));
+    default:
+        co_return co_await m_calls.searchUsersInBottomSheet(url);
     }
-    case Source::Labels:
-    case Source::Users:
-    case Source::IssuePicker:
-        break;
-    }
-    co_return co_await m_calls.searchUsersInBottomSheet(url);
 }
 
 std::optional<boost::json::array> MultiBoxSearchBottomSheet::itemsOf(const boost::json::value &answer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/clock/clock.h"
+#include "core_widgets/seach_bottom_sheet/add_on_searches.h"
 #include "core_widgets/seach_bottom_sheet/array_search_bottom_sheet_params.h"
 #include "core_widgets/seach_bottom_sheet/multi_select_search_model.h"
 #include "core_widgets/seach_bottom_sheet/sheet_field.h"
@@ -57,6 +58,8 @@ public:
         std::function<QString(const QString &key, const QString &fallback)> translate;
         /// The field the sheet serves; its id picks the version layout.
         SheetField field;
+        /// The active account's base URL, for option images given by path.
+        std::function<QString()> baseUrl;
     };
 
     MultiBoxSearchBottomSheet(ArraySearchBottomSheetParams params, Clock &clock, SearchCalls &calls,
@@ -115,6 +118,7 @@ private:
 
     bool isRemote() const { return m_params.isLocalSearch.has_value() && !*m_params.isLocalSearch; }
     Source source() const;
+    static std::optional<AddOnSearches::Kind> addOnOf(Source source);
     Layout layout() const;
     bool isDebounced() const;
     bool hasAddress() const;

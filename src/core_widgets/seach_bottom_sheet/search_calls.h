@@ -37,4 +37,8 @@ public:
                                                                                          boost::json::object body) = 0;
     /// POST of an external-data field's options: the answer map, empty on failure.
     virtual QCoro::Task<std::optional<boost::json::object>> getElementConnectOptions(boost::json::object body) = 0;
+    /// GET of the Tempo accounts open to the project: the answer's "accounts".
+    virtual QCoro::Task<std::optional<boost::json::value>> getAccountTempo(QString query, QString projectId) = 0;
+    /// GET of the Tempo teams: the answer's "objects".
+    virtual QCoro::Task<std::optional<boost::json::value>> getTeamTempo(QString query) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core_widgets/fields/skeletons/field_enums.h"
+
 #include <QString>
 
 #include <boost/json/object.hpp>
@@ -12,12 +14,10 @@
 class SheetForm
 {
 public:
-    /// Which form it is: some sources read other fields only on create and edit.
-    enum class Screen { Create, Edit, Transition };
-
     virtual ~SheetForm() = default;
 
-    virtual Screen screen() const = 0;
+    /// Which form it is: some sources read other fields only on create and edit.
+    virtual ScreensEnum screen() const = 0;
     /// None when the form has no project or issue type yet.
     virtual std::optional<QString> projectId() const = 0;
     virtual std::optional<QString> issueTypeId() const = 0;

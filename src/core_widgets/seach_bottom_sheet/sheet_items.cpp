@@ -1,5 +1,7 @@
 #include "core_widgets/seach_bottom_sheet/sheet_items.h"
 
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
+
 #include <boost/json.hpp>
 
 namespace {
@@ -22,25 +24,31 @@ const boost::json::value *member(const boost::json::value &value, std::string_vi
 
 namespace SheetItems {
 
-QString nameOf(const boost::json::value &item)
+PickerItem pickerItemOf(const boost::json::value &item, const QString &recordKind)
 {
-    if (!item.is_object())
-        return textOf(item);
-    for (std::string_view key : {"displayName", "name", "value", "key", "label"}) {
-        if (const auto *value = member(item, key); value && !value->is_null())
-            return textOf(*value);
-    }
-    return {};
+    if (recordKind.isEmpty() || !item.is_object())
+        return PickerItem(item);
+    return PickerItem::record(recordKind, item.get_object());
 }
 
-boost::json::array filter(const boost::json::array &items, const QString &text)
+QString nameOf(const boost::json::value &item, const QString &recordKind)
+{
+    return DynamicItemBuilder::checkTypeAndReturnName(pickerItemOf(item, recordKind));
+}
+
+boost::json::array filter(const boost::json::array &items, const QString &text, const QString &recordKind)
 {
     if (text.isEmpty())
         return items;
     boost::json::array out;
     const QString needle = text.toLower();
+    const bool isProject =
+        recordKind == QLatin1String("ProjectMetaData") || recordKind == QLatin1String("AdvancedSearchProject");
     for (const auto &item : items) {
-        if (!nameOf(item).toLower().contains(needle))
+        const auto *key = isProject ? member(item, "key") : nullptr;
+        const bool keyMatches = key && key->is_string() && !key->get_string().empty()
+            && textOf(*key).toLower().contains(needle);
+        if (!keyMatches && !nameOf(item, recordKind).toLower().contains(needle))
             continue;
         if (std::find(out.begin(), out.end(), item) == out.end())
             out.push_back(item);

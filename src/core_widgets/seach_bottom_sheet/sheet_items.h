@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/fields/functions/picker_item.h"
 #include "core_widgets/seach_bottom_sheet/sheet_section.h"
 
 #include <QString>
@@ -14,13 +15,18 @@
 /// grouping of versions and sprints.
 namespace SheetItems {
 
-/// What a row shows for an item: a text itself, else a map's "displayName",
-/// "name", "value", "key" or "label", in that order.
-QString nameOf(const boost::json::value &item);
+/// An item as the field system's picker rules read it: a record of the
+/// kind when one is given and the item is a map, else the JSON itself.
+PickerItem pickerItemOf(const boost::json::value &item, const QString &recordKind = {});
+
+/// The name of an item (the picker rules' name: a text itself, a map's
+/// "name", display name, value, label or key and summary, HTML removed).
+QString nameOf(const boost::json::value &item, const QString &recordKind = {});
 
 /// The items whose name contains the text (case-insensitive, blanks count),
-/// in order, each distinct item once; the whole list for an empty text.
-boost::json::array filter(const boost::json::array &items, const QString &text);
+/// or, for projects, whose key does, in order, each distinct item once; the
+/// whole list for an empty text.
+boost::json::array filter(const boost::json::array &items, const QString &text, const QString &recordKind = {});
 
 /// Unreleased versions ("released" exactly false) first, then the others;
 /// a heading only for a group that has items.

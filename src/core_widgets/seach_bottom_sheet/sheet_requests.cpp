@@ -73,7 +73,7 @@ boost::json::object insightBody(const QString &query, const ArraySearchBottomShe
 {
     boost::json::object body{{"query", jsonText(query)}};
     const SheetForm *form = params.form.get();
-    if (params.references.isEmpty() || !form || form->screen() == SheetForm::Screen::Transition)
+    if (params.references.isEmpty() || !form || form->screen() == ScreensEnum::TransitionFieldsScreens)
         return body;
     const auto value = form->serverValueOf(params.references.front());
     if (!value || value->is_null())

@@ -11,6 +11,8 @@ struct SheetSection
 {
     QString title;
     std::vector<boost::json::value> items;
+    /// The record kind the items are read as ("ProjectMetaData", "JiraUser", ...); empty for JSON.
+    QString recordKind = {};
 
     bool operator==(const SheetSection &) const = default;
 };

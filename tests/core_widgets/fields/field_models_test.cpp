@@ -11,6 +11,7 @@
 #include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/models/multi_level_cascade_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     whole.defaultValue = json("3");
     CreateTextFieldModel number(QStringLiteral("n"), {}, whole);
     EXPECT_EQ(number.getServerValue(), json("3"));
-    EXPECT_EQ(number.text, QStringLiteral("3"));
+    EXPECT_EQ(number.text(), QStringLiteral("3"));
 
     CreateTextFieldSettings decimal = whole;
     decimal.isFloat = true;
@@ -120,7 +121,7 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     unreadable.defaultValue = json(R"("three")");
     CreateTextFieldModel wrong(QStringLiteral("w"), {}, unreadable);
     EXPECT_FALSE(wrong.getServerValue());
-    EXPECT_EQ(wrong.text, QStringLiteral("three"));
+    EXPECT_EQ(wrong.text(), QStringLiteral("three"));
 
     CreateTextFieldSettings empty;
     empty.defaultValue = json(R"("")");
@@ -134,7 +135,23 @@ TEST_F(FieldModelsTest, TextModelsReadTheirDefaultByKind)
     EXPECT_EQ(number.errorMessages, QStringList{QStringLiteral("bad")});
     number.clearValue();
     EXPECT_FALSE(number.getServerValue());
-    EXPECT_TRUE(number.text.isEmpty());
+    EXPECT_TRUE(number.text().isEmpty());
+}
+
+TEST_F(FieldModelsTest, TextModelTellsWhenItStartsAndStopsHoldingText)
+{
+    CreateTextFieldModel summary(QStringLiteral("summary"), {}, {});
+    std::vector<bool> heard;
+    summary.onHasTextChanged = [&heard](bool hasText) { heard.push_back(hasText); };
+    EXPECT_FALSE(summary.hasText());
+    summary.setText(QStringLiteral("C"));
+    summary.setText(QStringLiteral("Crash")); // still holding text: nothing to tell
+    EXPECT_TRUE(summary.hasText());
+    summary.setTextEditingControllerValue();
+    summary.setText(QStringLiteral("Again"));
+    summary.clearValue();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(summary.hasText());
 }
 
 TEST_F(FieldModelsTest, DateModelAlwaysStartsWithItsPlaceholder)
@@ -153,6 +170,65 @@ TEST_F(FieldModelsTest, DateModelAlwaysStartsWithItsPlaceholder)
     date.clearValue();
     EXPECT_FALSE(date.getServerValue());
     EXPECT_EQ(date.getDisplayValue()->value, QStringLiteral("Select a date"));
+}
+
+TEST_F(FieldModelsTest, DateModelsAreEqualByValueAndHashAlike)
+{
+    FieldBasics basics;
+    basics.labelText = QStringLiteral("Due");
+    const auto made = [&basics] {
+        DateTimeFieldModel date(QStringLiteral("duedate"), false, true, basics);
+        date.screensType = ScreensEnum::EditScreen;
+        date.setServerValue(json(R"("2024-05-01")"));
+        return date;
+    };
+    const DateTimeFieldModel one = made();
+    EXPECT_EQ(one, made());
+    EXPECT_EQ(qHash(one), qHash(made()));
+
+    // Each member that equality compares makes a difference on its own.
+    const std::vector<std::pair<const char *, std::function<void(DateTimeFieldModel &)>>> changes{
+        {"isDateAndTime", [](auto &d) { d.isDateAndTime = true; }},
+        {"defaultSelectFieldParam", [](auto &d) { d.defaultSelectFieldParam.iconUrl = QStringLiteral("x"); }},
+        {"errorMessages", [](auto &d) { d.setErrorMessage({QStringLiteral("wrong")}); }},
+        {"fieldType", [](auto &d) { d.fieldType = FieldType::DateTimeField; }},
+        {"fieldId", [](auto &d) { d.fieldId = QStringLiteral("customfield_1"); }},
+        {"isRequired", [](auto &d) { d.isRequired = false; }},
+        {"items", [](auto &d) { d.items.push_back("a"); }},
+        {"labelText", [](auto &d) { d.labelText.reset(); }},
+        {"selectFieldParam", [](auto &d) { d.selectFieldParam.value = QStringLiteral("1 May"); }},
+        {"serverValue", [](auto &d) { d.setServerValue(json(R"("2024-05-02")")); }},
+        {"screensType", [](auto &d) { d.screensType = ScreensEnum::CreateScreen; }},
+    };
+    for (const auto &[member, change] : changes) {
+        DateTimeFieldModel other = made();
+        change(other);
+        EXPECT_FALSE(one == other) << member;
+        EXPECT_NE(qHash(one), qHash(other)) << member;
+    }
+}
+
+TEST_F(FieldModelsTest, MultiSelectPrintsItsMembersInOrder)
+{
+    FieldBasics basics;
+    basics.labelText = QStringLiteral("Labels");
+    basics.apiType = FieldApiTypeEnum::GetLabels;
+    basics.items = json(R"(["a"])").as_array();
+    MultiSelectFieldSettings settings;
+    settings.valueType = FieldValueTypeEnum::Labels;
+    settings.isLocalSearch = false;
+    settings.autoCompleteUrl = QStringLiteral("https://jira.example/labels?q=");
+    settings.defaultValues = json(R"([{"label":"a","isSelected":true}])").as_array();
+    MultiSelectFieldModel labels(QStringLiteral("labels"), basics, settings, session);
+    labels.onWidgetTap = [] {};
+    EXPECT_EQ(labels.toString(),
+              QStringLiteral("MultiSelectFieldModel{fieldId: labels, labelText: Labels, value:null, isRequired: false, "
+                             "isNeedClear: true, isNeedSelect: true, isLocalSearch: false, apiType: 6, items: [a], "
+                             "labelText: Labels, autoCompleteUrl: https://jira.example/labels?q=, onWidgetTap: Closure, "
+                             "selectFieldParam: Name : Select a Value, serverValue: {}, "
+                             "defaultSelectFieldParam: Name : Select a Value, isNeedActionLabel: false, "
+                             "actionLabelText: , onActionLabelClick: null, valueType: FieldValueTypeEnum.Labels, "
+                             "fieldConfigId: , defaultValues: [{label: a, isSelected: true}]}"));
 }
 
 TEST_F(FieldModelsTest, ContainerModelsAnswerTheInterface)

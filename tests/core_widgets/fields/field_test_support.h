@@ -39,14 +39,16 @@ public:
         ScreensEnum screen;
         FieldModels models;
         int tabs;
+        std::function<void()> onAiEditDescription;
     };
     std::vector<Built> built;
     std::vector<std::pair<ScreensEnum, int>> updates;
 
     void fieldsBuilt(ScreensEnum screen, FieldModels models,
-                     const QList<model::screen_order::SortedTabs> &sortedTabs) override
+                     const QList<model::screen_order::SortedTabs> &sortedTabs,
+                     std::function<void()> onAiEditDescription) override
     {
-        built.push_back({screen, std::move(models), int(sortedTabs.size())});
+        built.push_back({screen, std::move(models), int(sortedTabs.size()), std::move(onAiEditDescription)});
     }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr) override { updates.emplace_back(screen, index); }
 };

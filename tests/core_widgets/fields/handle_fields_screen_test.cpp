@@ -7,6 +7,12 @@
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
 
+#include "network/app_service/api_service.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
+#include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/search/search_api_calls.h"
+#include "support/await.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,8 +70,8 @@ protected:
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
         if (order)
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host});
-        builder.showScreenFields();
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
 
@@ -90,6 +96,10 @@ protected:
     TestDates dates;
     RecordingAnalytics analytics;
     RecordingHost host;
+    ApiService api;
+    SearchApiCalls searches{api};
+    IssueLinksApiCalls issueLinks{api};
+    ElementConnectApiCalls elementConnect{api};
 };
 
 TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
@@ -165,6 +175,23 @@ TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
     EXPECT_EQ(host.built[0].tabs, 1);
 }
 
+TEST_F(HandleFieldsScreenTest, OnlyTheEditFormGetsItsAiDescriptionStepBack)
+{
+    int aiRuns = 0;
+    FieldsScreenInput input;
+    input.onAiEditDescription = [&aiRuns] { ++aiRuns; };
+    for (const ScreensEnum screen : {ScreensEnum::EditScreen, ScreensEnum::CreateScreen})
+    {
+        input.screensType = screen;
+        build(classicMeta, input);
+    }
+    ASSERT_EQ(host.built.size(), 2u);
+    ASSERT_TRUE(host.built[0].onAiEditDescription);
+    host.built[0].onAiEditDescription();
+    EXPECT_EQ(aiRuns, 1);
+    EXPECT_FALSE(host.built[1].onAiEditDescription) << "the create form has no AI description step";
+}
+
 TEST_F(HandleFieldsScreenTest, SiteKindAndFormDecideTheAddOnFields)
 {
     session.cloud = false;
@@ -221,15 +248,15 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
     EXPECT_EQ(at<SelectFieldModel>(models, "reporter")->getDisplayValue()->iconUrl, QStringLiteral("https://a/ann.png"));
     EXPECT_EQ(*at<MultiSelectFieldModel>(models, "labels")->defaultValues,
               json(R"([{"label":"a","isSelected":true},{"label":"b","isSelected":true}])").as_array());
-    EXPECT_EQ(at<CreateTextFieldModel>(models, "customfield_10050")->text, QStringLiteral("12"));
+    EXPECT_EQ(at<CreateTextFieldModel>(models, "customfield_10050")->text(), QStringLiteral("12"));
     EXPECT_EQ(at<DateTimeFieldModel>(models, "duedate")->getDisplayValue()->value, QStringLiteral("d:2024-05-01"));
     EXPECT_EQ(host.built[0].screen, ScreensEnum::TransitionFieldsScreens);
 }
 
 TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
 {
-    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host});
-    builder.showScreenFields();
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+    EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_TRUE(host.built.empty());
 
     FieldsScreenInput asset;

@@ -5,6 +5,8 @@
 #include "support/rest/family_test_fixture.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/tempo/tempo_api_calls.h"
+#include "support/fake_jira/tempo_routes.h"
 #include "support/await.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,9 @@ const char *issueAnswer = R"j({"key":"TRL-7","fields":{
     "customfield_10200":null,
     "customfield_10300":"no schema",
     "customfield_10400":"unknown kind",
-    "environment":"Linux"},
+    "environment":"Linux",
+    "customfield_10500":{"id":11,"value":"11"},
+    "customfield_10501":{"id":99,"value":"99"}},
   "schema":{
     "summary":{"type":"string","system":"summary"},
     "priority":{"type":"priority","system":"priority"},
@@ -48,7 +52,9 @@ const char *issueAnswer = R"j({"key":"TRL-7","fields":{
     "customfield_10100":{"type":"any","custom":"com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object"},
     "customfield_10200":{"type":"string","custom":"com.atlassian.jira.plugin.system.customfieldtypes:textfield"},
     "customfield_10400":{"type":"string","custom":"com.example:unknown"},
-    "environment":{"type":"string","system":"environment"}},
+    "environment":{"type":"string","system":"environment"},
+    "customfield_10500":{"type":"option","custom":"com.tempoplugin.tempo-accounts:accounts.customfield"},
+    "customfield_10501":{"type":"option","custom":"com.tempoplugin.tempo-accounts:accounts.customfield"}},
   "names":{},"renderedFields":{}})j";
 
 const char *epicAnswer = R"({"key":"EPIC-1","fields":{"summary":"Big","customfield_10011":"Payments"},
@@ -62,6 +68,7 @@ protected:
         FamilyTestFixture::SetUp();
         details.emplace(api, QStringLiteral("/plugins/servlet/trelliq/"), base(*site) + QStringLiteral("/gateway"));
         on(*site, QStringLiteral("/rest/api/2/issue/EPIC-1"), reply(200, epicAnswer));
+        fake_jira::TempoRoutes::install(*site);
     }
 
     boost::json::object parse(bool cloud)
@@ -69,7 +76,7 @@ protected:
         setCloud(cloud);
         session.cloud = cloud;
         ParseIssueValues values(QStringLiteral("TRL-7"), model::IssuesDetailsResponse::fromJson(json(issueAnswer)),
-                                *details, addOns, session, dates);
+                                *details, addOns, tempo, session, dates);
         auto result = await(values.parseValues());
         EXPECT_TRUE(result);
         return result.value_or(boost::json::object());
@@ -77,6 +84,7 @@ protected:
 
     std::optional<IssueDetailsApiCalls> details;
     ElementConnectApiCalls addOns{api};
+    TempoApiCalls tempo{api};
     TestSession session;
     TestDates dates;
 };
@@ -96,7 +104,10 @@ TEST_F(ParseIssueValuesTest, DataCenterIssueGivesShownAndSentValues)
     EXPECT_EQ(values.at("customfield_10100"), json(R"j({"value":["Laptop 12","Printer"],
         "wantedValue":[{"key":"ITAM-123"},{"key":"ITAM-7"}]})j"));
     EXPECT_EQ(values.at("environment"), json(R"({"value":"Linux","wantedValue":"Linux"})"));
-    for (const char *none : {"parent", "customfield_10200", "customfield_10300", "customfield_10400"})
+    // The Tempo account is looked up among the add-on's accounts; one it does not know gets no entry.
+    EXPECT_EQ(values.at("customfield_10500"), json(R"j({"value":"Acme Support(ACME)","wantedValue":"11"})j"));
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/rest/tempo-accounts/1/account/11")).size(), 1);
+    for (const char *none : {"parent", "customfield_10200", "customfield_10300", "customfield_10400", "customfield_10501"})
         EXPECT_FALSE(values.contains(none)) << none;
 }
 

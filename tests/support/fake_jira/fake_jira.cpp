@@ -3,6 +3,7 @@
 #include "support/fake_jira/http_listener.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
+#include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
 #include "support/fake_jira/business_project_routes.h"
@@ -105,6 +106,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
         LoginRoutes::install(*this);
+        TempoRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }

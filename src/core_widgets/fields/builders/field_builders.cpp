@@ -1,5 +1,6 @@
 #include "core_widgets/fields/builders/field_builders.h"
 
+#include "core_widgets/fields/builders/linked_issue_integration.h"
 #include "core_widgets/fields/functions/dynamic_item_builder.h"
 #include "core_widgets/fields/functions/field_functions.h"
 #include "core_widgets/fields/functions/field_texts.h"
@@ -8,11 +9,13 @@
 #include "core_widgets/fields/models/cascade_field_model.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/models/multi_level_cascade_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
+#include "core_widgets/fields/skeletons/field_analytics.h"
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 
@@ -82,7 +85,7 @@ const json::object *FieldBuilders::prefillOf(const QString &fieldId) const
     return found && found->is_object() ? &found->get_object() : nullptr;
 }
 
-FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field) const
+FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field)
 {
     FieldBasics basics;
     basics.labelText = field.name;
@@ -278,11 +281,11 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
             const qsizetype point = shown.indexOf(QLatin1Char('.'));
             if (point >= 0 && shown.mid(point + 1) == QLatin1String("0"))
                 shown.truncate(point);
-            model->text = shown;
+            model->setText(shown);
             model->setServerValue(wanted ? ServerValue(json::value(ValueText::textOf(*wanted).toStdString()))
                                          : std::nullopt);
         } else {
-            model->text = value && value->is_string() ? ValueText::textOf(*value) : QString();
+            model->setText(value && value->is_string() ? ValueText::textOf(*value) : QString());
             model->setServerValue(wanted ? ServerValue(*wanted) : std::nullopt);
         }
     }
@@ -389,4 +392,16 @@ void FieldBuilders::timeTrackingField(const SingleIssueField &field)
 void FieldBuilders::buildAttachmentField(const SingleIssueField &field)
 {
     append(std::make_shared<AttachmentFieldModel>(fieldIdOf(field), basicsOf(field), field.required.value_or(false)));
+}
+
+QCoro::Task<> FieldBuilders::issueLinksField(SingleIssueField field)
+{
+    m_context.analytics.logEvent(QStringLiteral("linkedIssuesCreatePageField"));
+    const json::value *preset = m_prefill.if_contains("createLinkedIssue");
+    field.defaultValue = preset ? json::value(json::array{*preset}) : json::value(nullptr);
+    LinkedIssueIntegration integration(field, m_context.session, m_context.issueLinks);
+    co_await integration.buildFields();
+    const QString id = field.fieldId && !field.fieldId->isEmpty() ? *field.fieldId : textEntry(&field.schema, "system");
+    const std::optional<QString> presetKey = preset ? std::optional(ValueText::textOf(*preset)) : std::nullopt;
+    append(std::make_shared<LinkedIssueFieldModel>(presetKey, id, integration.linkTypeModel, integration.issuesModel));
 }

@@ -7,6 +7,8 @@
 
 #include <boost/json/object.hpp>
 
+#include <QCoroTask>
+
 /// The arguments of a select-like builder; unnamed ones take these defaults.
 struct ChoiceOptions
 {
@@ -41,6 +43,9 @@ public:
     void multiLevelCascadeType(const model::field_meta::SingleIssueField &field);
     void timeTrackingField(const model::field_meta::SingleIssueField &field);
     void buildAttachmentField(const model::field_meta::SingleIssueField &field);
+    /// The link direction and the issues to link, started on the issue the
+    /// create form was opened to link to.
+    QCoro::Task<> issueLinksField(model::field_meta::SingleIssueField field);
 
     /// The option a priority field starts with: the instance's Medium, else
     /// the middle option; an empty value without options.
@@ -48,11 +53,13 @@ public:
     /// The text shown for a default value: the first element's for a list.
     static QString getSelectTypeDefaultValues(const boost::json::value &defaultValue);
 
-private:
-    /// Jira's default when the field says it has one (and is no project field).
+    /// Jira's default when the field says it has one.
     static std::optional<boost::json::value> defaultWhenItApplies(const model::field_meta::SingleIssueField &field);
+    /// The label and the offered options of a metadata field.
+    static FieldBasics basicsOf(const model::field_meta::SingleIssueField &field);
+
+private:
     const boost::json::object *prefillOf(const QString &fieldId) const;
-    FieldBasics basicsOf(const model::field_meta::SingleIssueField &field) const;
     void append(FieldModelPtr model);
 
     FieldContext m_context;

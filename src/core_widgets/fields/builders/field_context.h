@@ -1,9 +1,12 @@
 #pragma once
 
+class ElementConnectApiCalls;
 class FieldAnalytics;
 class FieldDates;
 class FieldSession;
 class FormHost;
+class IssueLinksApiCalls;
+class SearchApiCalls;
 
 /// The app services one form build talks to.
 struct FieldContext
@@ -12,4 +15,10 @@ struct FieldContext
     const FieldDates &dates;
     FieldAnalytics &analytics;
     FormHost &host;
+    /// The Assets searches some fields start their default objects from.
+    SearchApiCalls &searches;
+    /// The link directions of the linked-issues field.
+    IssueLinksApiCalls &issueLinks;
+    /// The Elements Connect configurations and options.
+    ElementConnectApiCalls &elementConnect;
 };

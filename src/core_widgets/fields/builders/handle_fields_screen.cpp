@@ -1,10 +1,15 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 
 #include "core_widgets/fields/builders/custom_field_type.h"
+#include "core_widgets/fields/builders/element_connect_field.h"
+#include "core_widgets/fields/builders/insight_field.h"
+#include "core_widgets/fields/builders/vlinks_field.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_analytics.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
+
+#include "network/extensions/search/element_connect_api_calls.h"
 
 namespace json = boost::json;
 using model::field_meta::SingleIssueField;
@@ -44,6 +49,22 @@ QString issueTypesPart(const SingleIssueField &field)
 }
 
 } // namespace
+
+const QHash<QString, HandleFieldsScreen::AddOnKind> &HandleFieldsScreen::addOnKinds()
+{
+    static const QHash<QString, AddOnKind> kinds{
+        {plugin("net.veniture.jira.vLinks:vLinks-single-cf"), AddOnKind::VlinksSingle},
+        {plugin("net.veniture.jira.vLinks:vLinks-multi-cf"), AddOnKind::VlinksMulti},
+        {plugin("com.atlassian.jira.plugins.cmdb:cmdb-object-cftype"), AddOnKind::AssetsCloud},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-reference-multi"),
+         AddOnKind::AssetsReferenceMulti},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-multi"), AddOnKind::AssetsDeprecatedObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object"), AddOnKind::AssetsDeprecatedObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object"), AddOnKind::AssetsObject},
+        {plugin("com.riadalabs.jira.plugins.insight:rlabs-customfield-object-reference"), AddOnKind::AssetsObject},
+    };
+    return kinds;
+}
 
 HandleFieldsScreen::HandleFieldsScreen(FieldsScreenInput input, FieldContext context)
     : m_input(std::move(input))
@@ -239,13 +260,16 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
     return table;
 }
 
-void HandleFieldsScreen::showScreenFields()
+QCoro::Task<> HandleFieldsScreen::showScreenFields()
 {
     if (m_input.fieldOrder) {
-        getJiraFields(m_input.fieldOrder->fields.value_or(QList<model::screen_order::Fields>()),
-                      m_input.fieldOrder->sortedTabs.value_or(QList<model::screen_order::SortedTabs>()));
+        QList<model::screen_order::Fields> fields =
+            m_input.fieldOrder->fields.value_or(QList<model::screen_order::Fields>());
+        QList<model::screen_order::SortedTabs> tabs =
+            m_input.fieldOrder->sortedTabs.value_or(QList<model::screen_order::SortedTabs>());
+        co_await getJiraFields(std::move(fields), std::move(tabs));
     } else if (m_input.createMeta) {
-        getJiraFields({}, {});
+        co_await getJiraFields({}, {});
     }
 }
 
@@ -260,13 +284,38 @@ QList<SingleIssueField> HandleFieldsScreen::metadataFields() const
     return m_input.isVersion9OrUp ? fields->toListV9() : fields->toList();
 }
 
-void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> &sortedFields,
-                                       const QList<model::screen_order::SortedTabs> &sortedTabs)
+SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
 {
+    json::object entry{{"required", false},
+                       {"fieldId", "issuelinks"},
+                       {"schema", json::object{{"type", "array"}, {"items", "issuelinks"}, {"system", "issuelinks"}}},
+                       {"name", "Linked Issues"},
+                       {"key", "issuelinks"},
+                       {"autoCompleteUrl",
+                        siteUrl(QStringLiteral("/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true"
+                                               "&showSubTasks=true&currentIssueKey=null&query="))
+                            .toStdString()},
+                       {"hasDefaultValue", false},
+                       {"operations", json::array{"add"}}};
+    return SingleIssueField(std::make_shared<json::object>(std::move(entry)));
+}
+
+QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Fields> sortedFields,
+                                             QList<model::screen_order::SortedTabs> sortedTabs)
+{
+    // A form opened to make a linked issue shows the link first, and the metadata's own link field not again.
+    const bool linkPreset = m_input.prefillValues.contains("createLinkedIssue");
+    if (linkPreset)
+        co_await m_builders.issueLinksField(linkedIssuePresetField());
+    const auto skipped = [linkPreset](const SingleIssueField &field) {
+        return linkPreset && field.schemaKey == QLatin1String("issuelinks");
+    };
     const QList<SingleIssueField> fields = metadataFields();
+    co_await loadElementConnectConfigurations(fields);
     if (sortedFields.isEmpty()) {
         for (const SingleIssueField &field : fields)
-            getField(field);
+            if (!skipped(field))
+                co_await getField(field);
     } else {
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < fields.size(); ++i)
@@ -278,25 +327,123 @@ void HandleFieldsScreen::getJiraFields(const QList<model::screen_order::Fields> 
             if (found == byId.constEnd())
                 continue;
             SingleIssueField field = fields[*found];
+            if (skipped(field))
+                continue;
             field.editHtml = entry.editHtml;
-            getField(std::move(field));
+            co_await getField(std::move(field));
         }
     }
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)
-        m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs);
+        m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs,
+                                   m_input.screensType == ScreensEnum::EditScreen ? m_input.onAiEditDescription
+                                                                                  : std::function<void()>());
 }
 
-void HandleFieldsScreen::getField(SingleIssueField field)
+QCoro::Task<> HandleFieldsScreen::getField(SingleIssueField field)
 {
     if (field.schemaKey == QLatin1String("attachment"))
         m_builders.buildAttachmentField(field);
     else
-        buildFields(field);
+        co_await buildFields(std::move(field));
 }
 
-void HandleFieldsScreen::buildFields(const SingleIssueField &field)
+QCoro::Task<> HandleFieldsScreen::buildFields(SingleIssueField field)
 {
+    if (field.schemaKey == QLatin1String("issuelinks")) {
+        co_await m_builders.issueLinksField(std::move(field));
+        co_return;
+    }
+    if (isElementConnectKind(field.schemaKey.value_or(QString()))) {
+        m_context.analytics.logEvent(QStringLiteral("elementConnectCreatePageField"));
+        ElementConnectField connect(m_elementConnectConfigurations, field, m_context.session, m_input.projectId,
+                                    m_input.issueTypeId, m_input.prefillValues, m_context.elementConnect);
+        FieldModelPtr model = co_await connect.getElementConnectField();
+        appendBuilt(std::move(model));
+        co_return;
+    }
+    if (co_await buildAddOnField(field))
+        co_return;
     const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));
     if (builder != dispatchTable().constEnd())
         (*builder)(*this, field);
+}
+
+std::optional<QString> HandleFieldsScreen::orderEntryHtml(const QString &fieldId) const
+{
+    for (const auto *order : {&m_input.transitionFieldOrderResponse, &m_input.fieldOrder}) {
+        if (!*order)
+            continue;
+        for (const model::screen_order::Fields &entry : (*order)->fields.value_or(QList<model::screen_order::Fields>()))
+            if (entry.id == fieldId)
+                return entry.editHtml;
+        // The transition order, when given, is the only one asked.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool HandleFieldsScreen::isElementConnectKind(const QString &schemaKey)
+{
+    static const QStringList kinds{
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:com.valiantys.jira.plugins.sqlfeed.user.customfield.type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:com.valiantys.jira.plugins.sqlfeed.customfield.type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-date-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-datetime-customfield-type"),
+        QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-unplugged-customfield-type"),
+    };
+    return kinds.contains(schemaKey);
+}
+
+QCoro::Task<> HandleFieldsScreen::loadElementConnectConfigurations(const QList<SingleIssueField> &fields)
+{
+    QStringList fieldIds;
+    for (const SingleIssueField &field : fields)
+        if (isElementConnectKind(field.schemaKey.value_or(QString())))
+            fieldIds << FieldBuilders::fieldIdOf(field);
+    if (fieldIds.isEmpty())
+        co_return;
+    const std::optional<json::array> answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
+    if (!answer)
+        co_return;
+    for (const json::value &entry : *answer) {
+        const json::object &configuration = entry.get_object();
+        const json::value *id = configuration.if_contains("customFieldId");
+        if (!id || !id->is_string())
+            continue;
+        m_elementConnectConfigurations.insert(QString::fromUtf8(id->get_string().c_str()), configuration);
+    }
+}
+
+void HandleFieldsScreen::appendBuilt(FieldModelPtr model)
+{
+    if (model)
+        m_fieldModels.push_back(std::move(model));
+}
+
+QCoro::Task<bool> HandleFieldsScreen::buildAddOnField(SingleIssueField field)
+{
+    const AddOnKind kind = addOnKinds().value(field.schemaKey.value_or(QString()), AddOnKind::None);
+    if (kind == AddOnKind::None)
+        co_return false;
+    const std::optional<QString> editHtml = orderEntryHtml(FieldBuilders::fieldIdOf(field));
+    if (kind == AddOnKind::VlinksSingle || kind == AddOnKind::VlinksMulti) {
+        m_context.analytics.logEvent(QStringLiteral("vLinksCreatePageField"));
+        if (m_input.screensType == ScreensEnum::TransitionFieldsScreens)
+            co_return true;
+        const VlinksField vlinks(m_context.session, m_input.prefillValues, editHtml, kind == AddOnKind::VlinksMulti);
+        appendBuilt(vlinks.getVlinksFieldObject(field));
+        co_return true;
+    }
+    m_context.analytics.logEvent(QStringLiteral("insightFieldCreatePageField"));
+    InsightField assets(m_context.session, m_input.prefillValues, editHtml, m_context.searches);
+    if (kind == AddOnKind::AssetsCloud) {
+        appendBuilt(assets.getCloudInsight(field));
+    } else if (kind == AddOnKind::AssetsReferenceMulti) {
+        appendBuilt(assets.getRlabsCustomFieldObjectMulti(field));
+    } else {
+        FieldModelPtr model = co_await assets.getCustomFieldObject(field, kind == AddOnKind::AssetsDeprecatedObject);
+        appendBuilt(std::move(model));
+    }
+    co_return true;
 }

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <QCoroTask>
+
 /// What one form build is made with.
 struct FieldsScreenInput
 {
@@ -19,11 +21,15 @@ struct FieldsScreenInput
     bool isVersion9OrUp = false;
     QString issueTypeId;
     std::optional<model::screen_order::ScreenFieldOrderResponse> fieldOrder;
+    /// The transition screen's order, whose entries the add-on fields read first.
+    std::optional<model::screen_order::ScreenFieldOrderResponse> transitionFieldOrderResponse;
     QString projectId;
     QString projectKey;
     ScreensEnum screensType = ScreensEnum::CreateScreen;
     /// The create form shows its own request-type choice.
     bool hasRequestTypes = false;
+    /// The edit form's AI description step, handed back with the built list.
+    std::function<void()> onAiEditDescription;
 };
 
 /// Turns a project's and issue type's field metadata into the ordered field
@@ -33,8 +39,9 @@ class HandleFieldsScreen
 public:
     HandleFieldsScreen(FieldsScreenInput input, FieldContext context);
 
-    /// Builds the whole list once, in the screen's order when one is known.
-    void showScreenFields();
+    /// Builds the whole list once, in the screen's order when one is known,
+    /// one field after the other.
+    QCoro::Task<> showScreenFields();
 
     /// The models built so far, in build order.
     const FieldModels &fieldModels() const { return m_fieldModels; }
@@ -44,15 +51,39 @@ private:
     /// The builder of each schema key; keys not listed build nothing.
     static const QHash<QString, Builder> &dispatchTable();
 
-    void getJiraFields(const QList<model::screen_order::Fields> &sortedFields,
-                       const QList<model::screen_order::SortedTabs> &sortedTabs);
+    QCoro::Task<> getJiraFields(QList<model::screen_order::Fields> sortedFields,
+                                QList<model::screen_order::SortedTabs> sortedTabs);
     QList<model::field_meta::SingleIssueField> metadataFields() const;
-    void getField(model::field_meta::SingleIssueField field);
-    void buildFields(const model::field_meta::SingleIssueField &field);
+    /// The linked-issues field a form opened to make a linked issue starts with.
+    model::field_meta::SingleIssueField linkedIssuePresetField() const;
+    QCoro::Task<> getField(model::field_meta::SingleIssueField field);
+    QCoro::Task<> buildFields(model::field_meta::SingleIssueField field);
+    enum class AddOnKind {
+        None,
+        VlinksSingle,
+        VlinksMulti,
+        AssetsCloud,
+        AssetsReferenceMulti,
+        /// Data Center objects searched under "default" or "reference".
+        AssetsObject,
+        /// Data Center objects searched under "deprecated".
+        AssetsDeprecatedObject,
+    };
+    static const QHash<QString, AddOnKind> &addOnKinds();
+    static bool isElementConnectKind(const QString &schemaKey);
+    /// Fetches the edit configurations of the metadata's Elements Connect fields.
+    QCoro::Task<> loadElementConnectConfigurations(const QList<model::field_meta::SingleIssueField> &fields);
+    /// The Assets and vLinks kinds; false for any other kind.
+    QCoro::Task<bool> buildAddOnField(model::field_meta::SingleIssueField field);
+    /// The edit HTML of the field's entry in the transition order, else in the screen order.
+    std::optional<QString> orderEntryHtml(const QString &fieldId) const;
+    void appendBuilt(FieldModelPtr model);
     QString siteUrl(const QString &path) const;
 
     FieldsScreenInput m_input;
     FieldContext m_context;
     FieldModels m_fieldModels;
     FieldBuilders m_builders;
+    /// The Elements Connect edit configurations by field id.
+    QHash<QString, boost::json::object> m_elementConnectConfigurations;
 };

@@ -9,6 +9,7 @@
 #include "network/common/site_helpers.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/tempo/tempo_api_calls.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -97,11 +98,13 @@ bool isOneOf(const QString &kind, std::initializer_list<const char *> kinds)
 } // namespace
 
 ParseIssueValues::ParseIssueValues(QString issueKey, model::IssuesDetailsResponse details, IssueDetailsApiCalls &issues,
-                                   ElementConnectApiCalls &addOns, const FieldSession &session, const FieldDates &dates)
+                                   ElementConnectApiCalls &addOns, TempoApiCalls &tempo, const FieldSession &session,
+                                   const FieldDates &dates)
     : m_issueKey(std::move(issueKey))
     , m_details(std::move(details))
     , m_issues(issues)
     , m_addOns(addOns)
+    , m_tempo(tempo)
     , m_session(session)
     , m_dates(dates)
 {
@@ -181,6 +184,8 @@ void ParseIssueValues::convert(const QString &key, const QString &kind, const js
         m_values[k] = selectType(v, true);
     } else if (kind.startsWith(QLatin1String("com.valiantys.jira.plugins.SQLFeed:"))) {
         m_values[k] = same(v);
+    } else if (kind == QLatin1String("com.tempoplugin.tempo-accounts:accounts.customfield")) {
+        pending.push_back(accountType(key, v));
     } else if (kind == QLatin1String("com.pyxis.greenhopper.jira:gh-epic-link")) {
         pending.push_back(epicType(key, ValueText::textOf(v)));
     } else if (kind == QLatin1String("com.pyxis.greenhopper.jira:gh-sprint")) {
@@ -255,6 +260,21 @@ QCoro::Task<> ParseIssueValues::epicType(QString key, QString epicKey)
         }
     }
     m_values[key.toStdString()] = json::object{{"value", textValue(shown)}, {"wantedValue", textValue(epicKey)}};
+}
+
+QCoro::Task<> ParseIssueValues::accountType(QString key, json::value value)
+{
+    const json::value *id = find(value, "id");
+    if (!id || id->is_null())
+        co_return;
+    const QString accountId = ValueText::textOf(*id);
+    const std::optional<json::value> account = co_await m_tempo.getAccount(accountId);
+    if (!account)
+        co_return;
+    m_values[key.toStdString()] =
+        json::object{{"value", textValue(ValueText::textOf(orNull(find(*account, "name"))) + QLatin1Char('(')
+                                         + ValueText::textOf(orNull(find(*account, "key"))) + QLatin1Char(')'))},
+                     {"wantedValue", textValue(accountId)}};
 }
 
 QCoro::Task<> ParseIssueValues::cloudInsightType(QString key, json::value value)

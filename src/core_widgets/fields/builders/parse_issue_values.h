@@ -12,6 +12,7 @@ class ElementConnectApiCalls;
 class FieldDates;
 class FieldSession;
 class IssueDetailsApiCalls;
+class TempoApiCalls;
 
 /// Turns an issue's details answer into the prefill of its edit or
 /// transition form: for each field id what the field shows ("value") and
@@ -20,7 +21,8 @@ class ParseIssueValues
 {
 public:
     ParseIssueValues(QString issueKey, model::IssuesDetailsResponse details, IssueDetailsApiCalls &issues,
-                     ElementConnectApiCalls &addOns, const FieldSession &session, const FieldDates &dates);
+                     ElementConnectApiCalls &addOns, TempoApiCalls &tempo, const FieldSession &session,
+                     const FieldDates &dates);
 
     /// Completes once every conversion, the looked-up ones included, has finished.
     QCoro::Task<boost::json::object> parseValues();
@@ -28,6 +30,8 @@ public:
 private:
     QCoro::Task<> epicType(QString key, QString epicKey);
     QCoro::Task<> cloudInsightType(QString key, boost::json::value value);
+    /// The Tempo account of the value's "id", looked up among the add-on's accounts.
+    QCoro::Task<> accountType(QString key, boost::json::value value);
     void insightType(const QString &key, const boost::json::value &value, const boost::json::array *contents);
     void convert(const QString &key, const QString &kind, const boost::json::value &value,
                  std::vector<QCoro::Task<>> &pending);
@@ -38,6 +42,7 @@ private:
     model::IssuesDetailsResponse m_details;
     IssueDetailsApiCalls &m_issues;
     ElementConnectApiCalls &m_addOns;
+    TempoApiCalls &m_tempo;
     const FieldSession &m_session;
     const FieldDates &m_dates;
     boost::json::object m_values;

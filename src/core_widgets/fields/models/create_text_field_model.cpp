@@ -30,16 +30,24 @@ CreateTextFieldModel::CreateTextFieldModel(QString fieldId, FieldBasics basics, 
 {
     const QString start = defaultValue ? ValueText::textOf(*defaultValue) : QString();
     if (!start.isEmpty()) {
-        text = start;
+        m_text = start;
         m_serverValue = startValue(*this, start);
     }
     if (!defaultSelectFieldParam)
         defaultSelectFieldParam =
-            SelectFieldParam{text.isEmpty() ? FieldTexts::typingPlaceholder(context) : text, QString()};
+            SelectFieldParam{m_text.isEmpty() ? FieldTexts::typingPlaceholder(context) : m_text, QString()};
+}
+
+void CreateTextFieldModel::setText(QString text)
+{
+    const bool had = hasText();
+    m_text = std::move(text);
+    if (had != hasText() && onHasTextChanged)
+        onHasTextChanged(hasText());
 }
 
 void CreateTextFieldModel::clearValue()
 {
-    text.clear();
+    setText(QString());
     m_serverValue.reset();
 }

@@ -26,15 +26,23 @@ class CreateTextFieldModel : public MainFieldsInterface, public CreateTextFieldS
 public:
     CreateTextFieldModel(QString fieldId, FieldBasics basics, CreateTextFieldSettings settings);
 
-    /// The input's current text.
-    QString text;
     std::function<void()> onWidgetTap;
     std::function<void()> clearLocationFields;
+    /// Hears whether the input holds text, each time that changes: the view
+    /// shows its clear control only while it does.
+    std::function<void(bool hasText)> onHasTextChanged;
 
+    /// The input's current text.
+    const QString &text() const { return m_text; }
+    bool hasText() const { return !m_text.isEmpty(); }
+    void setText(QString text);
     /// Empties the input's text.
-    void setTextEditingControllerValue() { text.clear(); }
+    void setTextEditingControllerValue() { setText(QString()); }
 
     void clearValue() override;
     bool getIsRequired() const override { return isRequired.value_or(false); }
     void setErrorMessage(const QStringList &messages) override { errorMessages = messages; }
+
+private:
+    QString m_text;
 };

@@ -24,4 +24,10 @@ public:
     std::optional<RowPart> getMiddleWidget() override;
     std::optional<RowPart> getTrailingWidget() override;
     void setErrorMessage(const QStringList &messages) override { errorMessages = messages; }
+
+    /// Two date models are equal when every member that shapes the field and its value is.
+    bool operator==(const DateTimeFieldModel &other) const;
 };
+
+/// Combines the members that equality compares.
+size_t qHash(const DateTimeFieldModel &model, size_t seed = 0);

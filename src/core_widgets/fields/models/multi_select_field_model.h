@@ -23,6 +23,8 @@ struct MultiSelectFieldSettings
     bool isRequired = false;
     QStringList references;
     std::optional<SelectFieldParam> selectFieldParam;
+    /// A value the advanced search hands in with the field.
+    std::optional<boost::json::value> value;
 };
 
 /// Several choices, shown as chips, that open the multi-select sheet.
@@ -52,4 +54,7 @@ public:
     std::optional<RowPart> getLeadingWidget() override;
     std::optional<RowPart> getMiddleWidget() override;
     std::optional<RowPart> getTrailingWidget() override;
+
+    /// The members for diagnostics: "MultiSelectFieldModel{fieldId: ..., ...}".
+    QString toString() const;
 };

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 /// The business-logic side of the create, edit, transition and asset create
 /// forms, as the field system talks to it.
 class FormHost
@@ -13,9 +15,11 @@ class FormHost
 public:
     virtual ~FormHost() = default;
 
-    /// The finished list of a form, once, in display order.
+    /// The finished list of a form, once, in display order. The edit form gets
+    /// back the AI description step it asked the build to run after it.
     virtual void fieldsBuilt(ScreensEnum screen, FieldModels models,
-                             const QList<model::screen_order::SortedTabs> &sortedTabs) = 0;
+                             const QList<model::screen_order::SortedTabs> &sortedTabs,
+                             std::function<void()> onAiEditDescription) = 0;
     /// One field changed; `index` is its position in the form's list.
     virtual void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) = 0;
 };

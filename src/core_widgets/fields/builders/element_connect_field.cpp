@@ -1,0 +1,191 @@
+#include "core_widgets/fields/builders/element_connect_field.h"
+
+#include "core_widgets/fields/builders/field_builders.h"
+#include "core_widgets/fields/functions/dynamic_item_builder.h"
+#include "core_widgets/fields/functions/value_text.h"
+#include "core_widgets/fields/models/element_connect_read_only_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
+#include "core_widgets/fields/models/select_field_model.h"
+#include "core_widgets/fields/skeletons/field_session.h"
+
+#include "network/extensions/search/element_connect_api_calls.h"
+
+#include <QRegularExpression>
+
+#include <boost/json.hpp>
+
+namespace json = boost::json;
+using model::field_meta::SingleIssueField;
+
+namespace {
+
+const json::value *configEntry(const json::object *map, std::string_view key)
+{
+    return map ? map->if_contains(key) : nullptr;
+}
+
+QString configText(const json::value *value)
+{
+    return value && value->is_string() ? QString::fromUtf8(value->get_string().c_str()) : QString();
+}
+
+// The table input's value kind by the add-on's field type.
+std::optional<FieldValueTypeEnum> tableValueType(const QString &kind)
+{
+    const QString prefix = QStringLiteral("com.valiantys.jira.plugins.SQLFeed:");
+    if (kind == prefix + QStringLiteral("com.valiantys.jira.plugins.sqlfeed.user.customfield.type"))
+        return FieldValueTypeEnum::userNFeed;
+    if (kind == prefix + QStringLiteral("nfeed-standard-customfield-type"))
+        return FieldValueTypeEnum::NFeedStandard;
+    if (kind == prefix + QStringLiteral("nfeed-unplugged-customfield-type"))
+        return FieldValueTypeEnum::stringArray;
+    return std::nullopt;
+}
+
+bool schemaTypeIs(const SingleIssueField &field, const char *type)
+{
+    return field.type == QLatin1String(type);
+}
+
+} // namespace
+
+ElementConnectField::ElementConnectField(const QHash<QString, json::object> &configurations, SingleIssueField field,
+                                         const FieldSession &session, QString projectId, QString issueTypeId,
+                                         const json::object &prefillValues, ElementConnectApiCalls &calls)
+    : m_configurations(configurations)
+    , m_field(std::move(field))
+    , m_session(session)
+    , m_projectId(std::move(projectId))
+    , m_issueTypeId(std::move(issueTypeId))
+    , m_prefill(prefillValues)
+    , m_calls(calls)
+    , m_select(session, prefillValues)
+{
+}
+
+json::object ElementConnectField::optionsBody() const
+{
+    return {{"customFieldId", FieldBuilders::fieldIdOf(m_field).toStdString()},
+            {"userInput", ""},
+            {"fieldContext", json::object{{"issueCreateProjectId", m_projectId.toStdString()},
+                                          {"issueCreateIssueTypeId", m_issueTypeId.toStdString()}}},
+            {"formData", json::object()},
+            {"view", "EDIT"},
+            {"startIndex", 0}};
+}
+
+QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
+{
+    const QString id = FieldBuilders::fieldIdOf(m_field);
+    const auto found = m_configurations.constFind(id);
+    if (found == m_configurations.constEnd())
+        co_return FieldModelPtr();
+    const json::object &configuration = *found;
+    const json::value *widget = configuration.if_contains("widgetConfiguration");
+    const json::object *widgetMap = widget && widget->is_object() ? &widget->get_object() : nullptr;
+    const QString widgetType = configText(configEntry(widgetMap, "widgetType"));
+    const json::value *parents = configuration.if_contains("directParentIds");
+    QStringList parentIds;
+    if (parents && parents->is_array())
+        for (const json::value &parent : parents->get_array())
+            parentIds << ValueText::textOf(parent);
+    const QString url = m_field.autoCompleteUrl.value_or(QString());
+    AddOnPicker picker{FieldApiTypeEnum::GetElementConnect, FieldValueTypeEnum::ElementConnect, url, {},
+                       json::value(optionsBody()), false, true};
+
+    if (widgetType == QLatin1String("READONLY")) {
+        json::object body = optionsBody();
+        const QString caller = QStringLiteral("ElementConnectField");
+        QCoro::Task<std::optional<json::object>> request = m_calls.getOptions(std::move(body), caller);
+        const std::optional<json::object> answer = co_await std::move(request);
+        const json::value *display = answer ? answer->if_contains("readonlyDisplay") : nullptr;
+        const QString text = configText(display);
+        static const QRegularExpression tag(QStringLiteral("<([^>]+)>"));
+        co_return readOnlyType(tag.match(text).hasMatch(), !parentIds.isEmpty(), parentIds, text);
+    }
+    if (widgetType == QLatin1String("TABLE")) {
+        const std::optional<FieldValueTypeEnum> valueType = tableValueType(m_field.schemaKey.value_or(QString()));
+        const json::value *multiple = configuration.if_contains("isMultiple");
+        if (!multiple || !multiple->is_bool()) {
+            // Without the multiple flag the add-on gives nothing to tell the table's kind by.
+            SelectFieldSettings settings;
+            settings.valueType = FieldValueTypeEnum::ElementConnect;
+            FieldBasics basics;
+            basics.apiType = FieldApiTypeEnum::GetElementConnect;
+            co_return FieldModelPtr(std::make_shared<SelectFieldModel>(QString(), basics, settings, m_session));
+        }
+        if (multiple->get_bool())
+            co_return multiUserPickerType(valueType.value_or(FieldValueTypeEnum::ElementConnect), false);
+        picker.source = FieldApiTypeEnum::GetTableElementConnect;
+        if (valueType)
+            picker.valueType = *valueType;
+        co_return m_select.selectType(m_field, picker);
+    }
+    const json::value *columns = configEntry(widgetMap, "nbColumns");
+    if (widgetType == QLatin1String("SELECT") && columns && columns->is_number() && columns->to_number<double>() > 1)
+        co_return FieldModelPtr(); // multi-column inputs are not offered on this form yet
+    if (widgetType == QLatin1String("AUTOCOMPLETE")) {
+        picker.references = parentIds;
+        picker.apiCallOnInit = m_prefill.contains(id.toStdString());
+        co_return m_select.selectType(m_field, picker);
+    }
+    if (widgetType == QLatin1String("CHECKBOX"))
+        co_return multiUserPickerType(FieldValueTypeEnum::ElementConnect, true);
+    co_return m_select.selectType(m_field, picker);
+}
+
+FieldModelPtr ElementConnectField::multiUserPickerType(FieldValueTypeEnum valueType, bool isHtml) const
+{
+    const QString id = FieldBuilders::fieldIdOf(m_field);
+    std::optional<json::array> chosen;
+    const json::value *prefill = m_prefill.if_contains(id.toStdString());
+    const json::value *wanted = prefill && prefill->is_object() ? prefill->get_object().if_contains("wantedValue")
+                                                                 : nullptr;
+    if (prefill) {
+        if (wanted && wanted->is_array())
+            chosen = wanted->get_array();
+    } else if (m_field.hasDefaultValue.value_or(false)) {
+        const json::value &byDefault = m_field.defaultValue;
+        const json::value *keys = byDefault.is_object() ? byDefault.get_object().if_contains("keys") : nullptr;
+        if (byDefault.is_array())
+            chosen = byDefault.get_array();
+        else if (keys && keys->is_array())
+            chosen = keys->get_array();
+    }
+    MultiSelectFieldSettings settings;
+    settings.valueType = valueType;
+    settings.apiParam = json::value(optionsBody());
+    settings.isHtml = isHtml;
+    settings.isRequired = m_field.required.value_or(false);
+    settings.isLocalSearch = false;
+    settings.defaultValues = std::move(chosen);
+    FieldBasics basics = FieldBuilders::basicsOf(m_field);
+    basics.apiType = FieldApiTypeEnum::GetElementConnect;
+    return std::make_shared<MultiSelectFieldModel>(id, basics, settings, m_session);
+}
+
+FieldModelPtr ElementConnectField::readOnlyType(bool isHtml, bool hasParents, QStringList parentIds,
+                                                QString readonlyDisplay) const
+{
+    ElementConnectReadOnlySettings settings;
+    settings.isHtml = isHtml;
+    settings.hasParents = hasParents;
+    settings.isRequired = m_field.required.value_or(false);
+    settings.directParentIds = std::move(parentIds);
+    settings.readonlyDisplay = std::move(readonlyDisplay);
+    settings.selectFieldParam = SelectFieldParam{};
+    if (!schemaTypeIs(m_field, "project"))
+        settings.defaultValue = FieldBuilders::defaultWhenItApplies(m_field);
+    auto model = std::make_shared<ElementConnectReadOnlyModel>(FieldBuilders::fieldIdOf(m_field),
+                                                               FieldBuilders::basicsOf(m_field), settings, m_session);
+    if (!m_field.defaultValue.is_null() && !schemaTypeIs(m_field, "switch") && !schemaTypeIs(m_field, "project")) {
+        const PickerItem byDefault(m_field.defaultValue);
+        const json::value *icon = byDefault.entry("iconUrl");
+        const std::optional<PickerItem> iconItem = icon ? std::optional(PickerItem(*icon)) : std::optional(byDefault);
+        model->selectFieldParam = SelectFieldParam{DynamicItemBuilder::checkTypeAndReturnName(byDefault),
+                                                   DynamicItemBuilder::buildImageUrlBasedOnClassType(iconItem,
+                                                                                                      m_session.baseUrl())};
+        model->setServerValue(m_field.defaultValue);
+    }
+    return model;
+}
