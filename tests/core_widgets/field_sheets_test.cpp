@@ -35,7 +35,7 @@ protected:
     }
 
     ManualClock clock;
-    sheet_test::CountingCalls calls{QStringLiteral("FieldSheets")};
+    sheet_test::CountingCalls calls{api, QStringLiteral("FieldSheets")};
     TestSession session;
     TestDates dates;
     RecordingAnalytics analytics;

@@ -403,15 +403,13 @@ QCoro::Task<> HandleFieldsScreen::loadElementConnectConfigurations(const QList<S
             fieldIds << FieldBuilders::fieldIdOf(field);
     if (fieldIds.isEmpty())
         co_return;
-    const std::optional<json::array> answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
+    using Configurations = QList<model::element_connect::ConfigurationModel>;
+    const std::optional<Configurations> answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
     if (!answer)
         co_return;
-    for (const json::value &entry : *answer) {
-        const json::object &configuration = entry.get_object();
-        const json::value *id = configuration.if_contains("customFieldId");
-        if (!id || !id->is_string())
-            continue;
-        m_elementConnectConfigurations.insert(QString::fromUtf8(id->get_string().c_str()), configuration);
+    for (const model::element_connect::ConfigurationModel &configuration : *answer) {
+        if (configuration.customFieldId)
+            m_elementConnectConfigurations.insert(*configuration.customFieldId, configuration.toJson());
     }
 }
 
