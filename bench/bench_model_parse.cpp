@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
 #include <cstdio>
@@ -60,6 +61,34 @@ void BM_IssueListFromJson(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_IssueListFromJson)->Unit(benchmark::kMillisecond);
+
+// The same parse and reading with a pool that values do not count: the pool is a local that outlives
+// the records here, which the app cannot promise (a copy of a pooled value keeps the pool only
+// through the count). The floor that the counted pool is measured against.
+void BM_UncountedParse(benchmark::State &state)
+{
+    const std::string &text = searchAnswer();
+    for (auto _ : state) {
+        boost::json::monotonic_resource pool(text.size() + text.size() / 2 + 1024);
+        boost::json::value json = boost::json::parse(text, boost::json::storage_ptr(&pool));
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_UncountedParse)->Unit(benchmark::kMillisecond);
+
+void BM_UncountedIssueList(benchmark::State &state)
+{
+    const std::string &text = searchAnswer();
+    for (auto _ : state) {
+        boost::json::monotonic_resource pool(text.size() + text.size() / 2 + 1024);
+        boost::json::value json = boost::json::parse(text, boost::json::storage_ptr(&pool));
+        model::IssueList list = model::IssueList::fromJson(std::move(json));
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_UncountedIssueList)->Unit(benchmark::kMillisecond);
 
 // The untyped peer: JSON.parse of the same bytes and a walk of what a list shows (key, summary,
 // status, assignee), timed inside Node after a warm-up so that its start-up is not counted.
@@ -146,11 +175,15 @@ int main(int argc, char **argv)
         std::printf("bare parse %.2f ms (default allocator %.2f ms), records (parse + IssueList) %.2f ms, "
                     "records / bare-parse %.2fx (target 2x)\n",
                     bare, plain, records, records / bare);
+    const double uncounted = reporter.times["BM_UncountedIssueList"];
     if (records > 0) {
-        if (const auto node = nodeParseMs(searchAnswer()))
+        if (const auto node = nodeParseMs(searchAnswer())) {
             std::printf("records / Node %.2f (target 0.5)\n", records / *node);
-        else
+            if (uncounted > 0)
+                std::printf("records with an uncounted pool / Node %.2f\n", uncounted / *node);
+        } else {
             std::printf("records / Node not measured: Node is not installed\n");
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -10,6 +10,10 @@ namespace model {
 /// that are released all at once, which makes both parsing and freeing a big answer cheap. Every
 /// value holds the pool through a reference-counted storage pointer, so JSON objects that records
 /// keep (moved out of the parsed value or copied from it) keep the pool alive, and nothing dangles.
+/// Copy-constructing a pooled value (value, object, array or string) puts the copy in the same pool
+/// and so keeps it alive as well; assigning one to an existing value copies into that value's own
+/// memory. The count is what makes those copies safe anywhere in the app: a pool that values did
+/// not count would parse faster (bench_model_parse measures it) and leave them dangling.
 class PooledJson
 {
 public:
