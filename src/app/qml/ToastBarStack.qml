@@ -90,7 +90,7 @@ Item {
                         visible: slot.hasClose
                         text: "\u2715"
                         palette.buttonText: "white"
-                        font.pixelSize: 20
+                        font.pixelSize: 24
                         onClicked: Nav.ToastBars.close(slot.index)
                     }
                 }
