@@ -3,6 +3,7 @@
 #include "app/app_texts.h"
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 
 #include <algorithm>
@@ -28,11 +29,13 @@ void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, s
 }
 } // namespace
 
-AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator,
-                                   Toasts &toasts, std::function<void()> openCertificates, QObject *parent)
+AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt,
+                                   ToastBars &toastBars, Navigator &navigator, Toasts &toasts,
+                                   std::function<void()> openCertificates, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_certificatePrompt(certificatePrompt)
+    , m_toastBars(toastBars)
     , m_navigator(navigator)
     , m_toasts(toasts)
     , m_openCertificates(std::move(openCertificates))
@@ -52,7 +55,7 @@ void AppPolicyPrompts::showToast(const QString &text)
 void AppPolicyPrompts::removeToastBars()
 {
     m_toasts.hide();
-    m_certificatePrompt.dismiss();
+    m_toastBars.removeAll();
 }
 
 void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
@@ -60,7 +63,8 @@ void AppPolicyPrompts::showCertificateToastBar(std::function<void()> onClosed)
     const QString text = translate(QStringLiteral("sslCertificateValidationError"),
                                    QStringLiteral("The app failed to connect to the server due to an SSL certificate "
                                                   "validation error."));
-    m_certificatePrompt.show(text, m_openCertificates, std::move(onClosed));
+    m_certificatePrompt.show(text, translate(QStringLiteral("configure"), QStringLiteral("Configure")),
+                             m_openCertificates, std::move(onClosed));
 }
 
 void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &title, std::function<void()> onClosed)

@@ -9,16 +9,18 @@
 class AppTexts;
 class CertificatePrompt;
 class Navigator;
+class ToastBars;
 class Toasts;
 
-/// The status-code policy's prompts over the app's navigator, toasts, texts
-/// and certificate card.
+/// The status-code policy's prompts over the app's navigator, toasts, toast
+/// bars, texts and certificate notice.
 class AppPolicyPrompts final : public QObject, public PolicyPrompts
 {
 public:
     /// `openCertificates` opens the certificate list for the active account.
-    AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, Navigator &navigator, Toasts &toasts,
-                     std::function<void()> openCertificates, QObject *parent = nullptr);
+    AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, ToastBars &toastBars,
+                     Navigator &navigator, Toasts &toasts, std::function<void()> openCertificates,
+                     QObject *parent = nullptr);
 
     QString translate(const QString &key, const QString &fallback) const override;
     void showToast(const QString &text) override;
@@ -34,6 +36,7 @@ private:
 
     const AppTexts &m_texts;
     CertificatePrompt &m_certificatePrompt;
+    ToastBars &m_toastBars;
     Navigator &m_navigator;
     Toasts &m_toasts;
     std::function<void()> m_openCertificates;

@@ -129,7 +129,6 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_dateTimeManager(std::make_unique<DateTimeManager>())
     , m_texts(std::make_unique<AppTexts>(nullptr))
     , m_brand(std::make_unique<Brand>(session))
-    , m_certificatePrompt(std::make_unique<CertificatePrompt>(nullptr))
     , m_analytics(std::make_unique<AnalyticsManager>())
     , m_accounts(std::make_unique<AppAccounts>(*this))
     , m_api(std::make_unique<ApiService>(scopeApiSettings(*this, std::move(logFolder))))
@@ -137,6 +136,7 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     , m_navigator(std::make_unique<Navigator>(nullptr))
     , m_toasts(std::make_unique<Toasts>(clock, nullptr))
     , m_toastBars(std::make_unique<ToastBars>(nullptr))
+    , m_certificatePrompt(std::make_unique<CertificatePrompt>(*m_toastBars))
     , m_dialogs(std::make_unique<Dialogs>(
           [this](const QString &key, const QString &fallback) { return m_texts->text(key, fallback); }, nullptr))
     , m_dateActions(std::make_unique<DateActions>(
@@ -214,8 +214,6 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(services, services->m_toasts.get()));
     scope.registerSingleton<ToastBars>(std::shared_ptr<ToastBars>(services, services->m_toastBars.get()));
     scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
-    scope.registerSingleton<CertificatePrompt>(
-        std::shared_ptr<CertificatePrompt>(services, services->m_certificatePrompt.get()));
     scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
         services->clock(), services->themeManager(), services->keyValueStore(),
         std::make_shared<ImageLoader>(services->api())));

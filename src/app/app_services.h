@@ -127,7 +127,6 @@ private:
     DeviceFlags m_deviceFlags;
     std::unique_ptr<AppTexts> m_texts;
     std::unique_ptr<Brand> m_brand;
-    std::unique_ptr<CertificatePrompt> m_certificatePrompt;
     std::unique_ptr<AnalyticsManager> m_analytics;
     std::unique_ptr<MixPanelAnalyticsType> m_mixpanel;
     std::unique_ptr<AppAccounts> m_accounts;
@@ -136,6 +135,7 @@ private:
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Toasts> m_toasts;
     std::unique_ptr<ToastBars> m_toastBars;
+    std::unique_ptr<CertificatePrompt> m_certificatePrompt;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<DateActions> m_dateActions;
     std::unique_ptr<AppFieldSession> m_fieldSession;

@@ -41,8 +41,7 @@ void registerSupportMail(GetIt &services)
         SupportMail::Site site{
             [&session] { return session.currentUser.has_value(); },
             [serverInfo] { return serverInfo->getJiraVersion(QStringLiteral("SupportMail")); },
-            // The add-on's version is not read from the server yet.
-            []() -> QCoro::Task<QString> { co_return QString(); },
+            [serverInfo, servletPath = brand.addonServletPath] { return serverInfo->getAddonVersion(servletPath); },
         };
         parts->mail = std::make_unique<SupportMail>(
             app.clock(), parts->composer, app.navigator(), app.toasts(),

@@ -5,6 +5,7 @@
 #include "app/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"
+#include "network/extensions/server_info/server_info_api_calls.h"
 #include "platform/desktop_url_opener.h"
 #include "screens/updates/mobile_updater_type.h"
 #include "screens/updates/update_manager.h"
@@ -16,14 +17,17 @@ namespace {
 /// The update manager with the parts it alone uses.
 struct UpdateCheckParts
 {
+    explicit UpdateCheckParts(ApiService &api) : serverInfo(api) {}
+
     QNetworkAccessManager http;
+    ServerInfoApiCalls serverInfo;
     DesktopUrlOpener opener;
     std::unique_ptr<UpdateManager> manager;
 };
 } // namespace
 
 std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &services, Navigator &navigator,
-                                                     Toasts &toasts)
+                                                     ToastBars &toastBars)
 {
     std::optional<Version> installed;
     try {
@@ -31,7 +35,8 @@ std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &
     } catch (const UpdateFormatError &) {
         // The manager says so when a check would run.
     }
-    auto parts = std::make_shared<UpdateCheckParts>();
+    auto parts = std::make_shared<UpdateCheckParts>(services.api());
+    ServerInfoApiCalls *serverInfo = &parts->serverInfo;
     const AppSession &session = services.session;
     AppTexts &texts = services.texts();
     UpdateManagerServices managerServices{
@@ -40,15 +45,16 @@ std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &
         services.preferences(),
         services.clock(),
         navigator,
-        toasts,
+        toastBars,
         [&texts](const QString &key, const QString &fallback) { return texts.text(key, fallback); },
         installed,
         [&session] { return session.brandKey(); },
         [&session]() -> std::optional<bool> {
             return session.currentUser ? std::optional(session.currentUser->isCloud) : std::nullopt;
         },
-        // The add-on's version is not read from the server yet: no add-on result.
-        {},
+        [serverInfo, &session] {
+            return serverInfo->getAddonVersion(session.brandConfig ? session.brandConfig->addonServletPath : QString());
+        },
         QUrl(BrandSettings::value("ADDON_UPDATE_HELP_URL", "https://help.trelliq.invalid/addon-update")),
     };
     auto updater = std::make_unique<MobileUpdaterType>(

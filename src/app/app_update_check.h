@@ -5,11 +5,11 @@
 class AppServices;
 class GetIt;
 class Navigator;
-class Toasts;
+class ToastBars;
 class UpdateManager;
 
 /// Builds the update manager of this run (with its own HTTP client, the
 /// brand's update document and store page from the brand settings) and
 /// registers it in the scope for the views.
 std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &services, Navigator &navigator,
-                                                     Toasts &toasts);
+                                                     ToastBars &toastBars);

@@ -1,36 +1,37 @@
 #include "app/certificate_prompt.h"
 
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
+#include "core/navigation/toast_bars.h"
 
-#include <QQmlEngine>
+#include <utility>
 
-CertificatePrompt::CertificatePrompt(QObject *parent)
-    : QObject(parent)
+CertificatePrompt::CertificatePrompt(ToastBars &bars) : m_bars(bars) {}
+
+void CertificatePrompt::show(const QString &text, const QString &actionLabel, std::function<void()> openPicker,
+                             std::function<void()> onClosed)
 {
-}
-
-CertificatePrompt *CertificatePrompt::create(QQmlEngine *engine, QJSEngine *)
-{
-    CertificatePrompt *prompt = scopeOf(engine).get<CertificatePrompt>().get();
-    QQmlEngine::setObjectOwnership(prompt, QQmlEngine::CppOwnership);
-    return prompt;
-}
-
-void CertificatePrompt::show(const QString &text, std::function<void()> openPicker, std::function<void()> onClosed)
-{
-    // A card already up is replaced: its close is reported first.
+    // A notice already up is replaced: its close is reported first.
     dismiss();
     m_text = text;
     m_openPicker = std::move(openPicker);
-    m_onClosed = std::move(onClosed);
-    m_visible = true;
-    Q_EMIT changed();
+    // A copy: the picker may show a new notice, which replaces m_openPicker.
+    m_id = m_bars.show({text, actionLabel, true, [this] {
+                            const std::function<void()> open = m_openPicker;
+                            if (open)
+                                open();
+                        },
+                        std::move(onClosed)});
+}
+
+bool CertificatePrompt::isVisible() const
+{
+    return m_id != 0 && m_bars.isShown(m_id);
 }
 
 void CertificatePrompt::configure()
 {
-    auto openPicker = m_openPicker;
+    if (!isVisible())
+        return;
+    const std::function<void()> openPicker = m_openPicker;
     dismiss();
     if (openPicker)
         openPicker();
@@ -38,12 +39,5 @@ void CertificatePrompt::configure()
 
 void CertificatePrompt::dismiss()
 {
-    if (!m_visible)
-        return;
-    m_visible = false;
-    m_openPicker = {};
-    auto onClosed = std::exchange(m_onClosed, {});
-    Q_EMIT changed();
-    if (onClosed)
-        onClosed();
+    m_bars.remove(std::exchange(m_id, 0));
 }

@@ -1,48 +1,36 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
-class QJSEngine;
-class QQmlEngine;
+class ToastBars;
 
-/// The card that says a server wants a client certificate: it stays until
-/// the user closes it or chooses "Configure", which opens the certificate
-/// picker. The root view draws it while `visible` holds.
-class CertificatePrompt : public QObject
+/// The notice that a server wants a client certificate, shown as a toast bar:
+/// it stays until the user closes it or chooses its action, which opens the
+/// certificate picker.
+class CertificatePrompt
 {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
 public:
-    explicit CertificatePrompt(QObject *parent);
+    explicit CertificatePrompt(ToastBars &bars);
 
-    /// The one of the engine's service scope.
-    static CertificatePrompt *create(QQmlEngine *engine, QJSEngine *);
+    /// Shows the notice with `text` and the action `actionLabel`, replacing
+    /// one still shown; `openPicker` runs when the user chooses the action.
+    /// `onClosed` runs once, when the notice goes.
+    void show(const QString &text, const QString &actionLabel, std::function<void()> openPicker,
+              std::function<void()> onClosed);
 
-    /// Shows the card with `text`; `openPicker` runs when the user chooses
-    /// "Configure". `onClosed` runs once, when the card goes.
-    void show(const QString &text, std::function<void()> openPicker, std::function<void()> onClosed);
-
-    bool isVisible() const { return m_visible; }
+    bool isVisible() const;
     QString text() const { return m_text; }
 
-    /// Closes the card and opens the certificate picker.
-    Q_INVOKABLE void configure();
-    /// Closes the card.
-    Q_INVOKABLE void dismiss();
-
-Q_SIGNALS:
-    void changed();
+    /// Closes the notice and opens the certificate picker.
+    void configure();
+    /// Closes the notice.
+    void dismiss();
 
 private:
-    bool m_visible = false;
+    ToastBars &m_bars;
+    quint64 m_id = 0;
     QString m_text;
     std::function<void()> m_openPicker;
-    std::function<void()> m_onClosed;
 };

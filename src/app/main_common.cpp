@@ -151,8 +151,8 @@ int runApp(int argc, char **argv, FlavorConfig config)
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     ComponentScope components;
-    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->navigator(), app->toasts(),
-                             [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
+    AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->toastBars(), app->navigator(),
+                             app->toasts(), [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
     app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;

@@ -41,7 +41,7 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     engine.addImportPath(QStringLiteral("qrc:/"));
     registerUpdateScreens(app.navigator());
     const std::shared_ptr<UpdateManager> updates =
-        registerUpdateManager(services, app, app.navigator(), app.toasts());
+        registerUpdateManager(services, app, app.navigator(), app.toastBars());
     const auto updateCheck = [updates] { [[maybe_unused]] QCoro::Task<> check = updates->checkForUpdate(); };
     // Lives as long as the engine, which is the life of the process.
     auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), app.navigator(), updateCheck,

@@ -23,7 +23,7 @@ QList<qreal> scales(const ToastBars &bars)
 
 ToastBars::Bar bar(const QString &message)
 {
-    return {message, {}, true, {}};
+    return {message, {}, true, {}, {}};
 }
 
 void layOutAll(ToastBars &bars)
@@ -121,21 +121,49 @@ TEST(ToastBars, RemoveAllEmptiesTheListAndIsHarmlessWhenEmpty)
     EXPECT_EQ(countChanges, 3);
 }
 
-TEST(ToastBars, ActionMayRemoveItsOwnBar)
+TEST(ToastBars, ActionClosesItsBarThenRuns)
 {
     ToastBars bars(nullptr);
     int ran = 0;
-    quint64 id = 0;
-    id = bars.show({QStringLiteral("New update available!"), QStringLiteral("Update"), true, [&] {
-                        ++ran;
-                        bars.remove(id);
-                    }});
+    int countWhenRun = -1;
+    bars.show({QStringLiteral("New update available!"), QStringLiteral("Update"), true, [&] {
+                   ++ran;
+                   countWhenRun = bars.count();
+               }, {}});
     EXPECT_EQ(bars.data(bars.index(0), ToastBars::ActionLabelRole).toString(), QStringLiteral("Update"));
     bars.runAction(0);
     EXPECT_EQ(ran, 1);
+    EXPECT_EQ(countWhenRun, 0);
     EXPECT_EQ(bars.count(), 0);
     bars.runAction(0); // nothing listed any more
     EXPECT_EQ(ran, 1);
+}
+
+TEST(ToastBars, EveryWayOfGoingReportsTheCloseOnce)
+{
+    ToastBars bars(nullptr);
+    QStringList closed;
+    const auto closing = [&](const QString &name) {
+        ToastBars::Bar shown = bar(name);
+        shown.onClosed = [&closed, name] { closed.append(name); };
+        return bars.show(shown);
+    };
+    const quint64 removed = closing(QStringLiteral("removed"));
+    closing(QStringLiteral("closed"));
+    closing(QStringLiteral("actioned"));
+    bars.remove(removed);
+    bars.remove(removed);
+    bars.close(0);
+    bars.runAction(0);
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("removed"), QStringLiteral("closed"), QStringLiteral("actioned")}));
+
+    closed.clear();
+    const quint64 older = closing(QStringLiteral("older"));
+    closing(QStringLiteral("newer"));
+    EXPECT_TRUE(bars.isShown(older));
+    bars.removeAll();
+    EXPECT_FALSE(bars.isShown(older));
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("older"), QStringLiteral("newer")}));
 }
 
 } // namespace

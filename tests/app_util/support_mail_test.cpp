@@ -67,7 +67,7 @@ protected:
                       [this] { return logPath(); }},
                      {[this] { return account.has_value(); },
                       [this] { return serverInfo.getJiraVersion(QStringLiteral("SupportMail")); },
-                      []() -> QCoro::Task<QString> { co_return QStringLiteral("3.1.0"); }}};
+                      [this] { return serverInfo.getAddonVersion(QStringLiteral("/plugins/servlet/trelliq/")); }}};
 };
 
 TEST_F(SupportMailTest, DeviceTextCutsTheWindowSizeToWholeNumbers)
@@ -79,6 +79,7 @@ TEST_F(SupportMailTest, DeviceTextCutsTheWindowSizeToWholeNumbers)
 TEST_F(SupportMailTest, SignedInMailCarriesTheSiteVersionsTheLogAndTheScreenshot)
 {
     answerServerInfo(200, R"({"version":"8.20.1","versionNumbers":[8,20,1],"deploymentType":"Server"})");
+    on(*site, QStringLiteral("/plugins/servlet/trelliq/version"), {200, R"({"version":"3.1.0_j8"})"});
 
     ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false, QStringLiteral("/tmp/shot.png"))));
 
@@ -90,7 +91,7 @@ TEST_F(SupportMailTest, SignedInMailCarriesTheSiteVersionsTheLogAndTheScreenshot
                               + QStringLiteral("\n B: App Specs\n"
                                                "    1-App Version: 2.4.0\n"
                                                "    2-JIRA-Version: 8.20.1\n"
-                                               "    3-Add-on Version : 3.1.0"));
+                                               "    3-Add-on Version : 3.1.0_j8"));
     EXPECT_EQ(draft.attachments, (QStringList{logPath(), QStringLiteral("/tmp/shot.png")}));
     EXPECT_FALSE(toasts.isVisible());
 

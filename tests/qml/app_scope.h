@@ -46,7 +46,7 @@ struct AppScope
         // Views show each change's end state at once, so tests need not wait for it.
         theme().setAnimated(false);
         registerAppScreens(app->navigator(), app->session);
-        registerUpdateManager(services, *app, app->navigator(), app->toasts());
+        registerUpdateManager(services, *app, app->navigator(), app->toastBars());
         services.registerSingleton<CertificatesManager>(std::make_shared<CertificatesManager>(app->appDatabase(), app->api()));
         // No root view here: a link change leaves the stack as it is.
         registerCertificatesUi(services, *app, [] {});

@@ -178,7 +178,7 @@ const ViewCase kViews[] = {
          scope.app->navigator().reset(QStringLiteral("home"));
          scope.app->certificatePrompt().show(
              QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
-             {}, {});
+             QStringLiteral("Configure"), {}, {});
          return QVariantMap();
      }},
     {"main_update_toast", kMain,
@@ -194,11 +194,11 @@ const ViewCase kViews[] = {
          ToastBars &bars = scope.app->toastBars();
          bars.show({QStringLiteral("Client certificate detected. Your URL has a client certificate, and we are using "
                                    "it automatically to ensure a secure connection."),
-                    {}, true, {}});
+                    {}, true, {}, {}});
          bars.show({QStringLiteral("The app failed to connect to the server due to an SSL certificate validation "
                                    "error."),
-                    QStringLiteral("Configure"), true, {}});
-         bars.show({QStringLiteral("New update available!"), QStringLiteral("Update"), true, {}});
+                    QStringLiteral("Configure"), true, {}, {}});
+         bars.show({QStringLiteral("New update available!"), QStringLiteral("Update"), true, {}, {}});
          return QVariantMap();
      }},
     {"main_date_actions", kMain,

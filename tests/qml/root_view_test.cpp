@@ -4,6 +4,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "qml/loaded_view.h"
+#include "theme_manager/color_key.h"
 
 #include "support/await.h"
 
@@ -166,34 +167,38 @@ TEST_F(RootView, TheWindowFollowsTheDarkMode)
     EXPECT_TRUE(testing_support::waitUntil([&] { return view->window()->color() == dark; }));
 }
 
-TEST_F(RootView, TheCertificateCardConfiguresOrCloses)
+TEST_F(RootView, TheCertificateNoticeIsAToastBarThatConfiguresOrCloses)
 {
     scope.app->navigator().reset(QStringLiteral("home"));
     CertificatePrompt &prompt = scope.app->certificatePrompt();
-    EXPECT_FALSE(shown(QStringLiteral("certificateCard")));
+    EXPECT_FALSE(shown(QStringLiteral("toastBarCard")));
     int closed = 0;
     int pickers = 0;
-    prompt.show(QStringLiteral("The app failed to connect"), [&] { ++pickers; }, [&] { ++closed; });
-    ASSERT_TRUE(shown(QStringLiteral("certificateCard")));
-    QQuickItem *card = item(QStringLiteral("certificateCard"));
-    // As wide as the window, at most 640.
-    EXPECT_DOUBLE_EQ(card->width(), std::min(640.0, double(view->window()->width())));
+    prompt.show(QStringLiteral("The app failed to connect"), QStringLiteral("Configure"), [&] { ++pickers; },
+                [&] { ++closed; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("toastBarCard")); }));
+    QQuickItem *card = item(QStringLiteral("toastBarCard"));
+    QQuickItem *box = card->parentItem();
+    // The box is as wide as the window, at most 640; the card keeps 20 from its sides.
+    EXPECT_DOUBLE_EQ(box->width(), std::min(640.0, double(view->window()->width())));
     view->window()->resize(1000, 800);
-    EXPECT_TRUE(testing_support::waitUntil([&] { return card->width() == 640; })) << card->width();
+    EXPECT_TRUE(testing_support::waitUntil([&] { return box->width() == 640; })) << box->width();
+    EXPECT_EQ(card->width(), 600);
     EXPECT_EQ(card->property("radius").toReal(), 5);
-    EXPECT_EQ(card->property("color").value<QColor>(), scope.themeManager.getThemeData(ThemeType::LightMode).colorScheme.secondary);
+    EXPECT_EQ(card->property("color").value<QColor>(), scope.themeManager.getColor(ColorKey::SecondaryColor));
 
     QMetaObject::invokeMethod(buttonWithText(card, QStringLiteral("Configure")), "clicked");
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(prompt.isVisible());
-    EXPECT_TRUE(testing_support::waitUntil([&] { return !shown(QStringLiteral("certificateCard")); }));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !shown(QStringLiteral("toastBarCard")); }));
 
-    prompt.show(QStringLiteral("again"), [&] { ++pickers; }, [&] { ++closed; });
-    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("certificateCard")); }));
-    QMetaObject::invokeMethod(findItem(card, QStringLiteral("certificateClose")), "clicked");
+    prompt.show(QStringLiteral("again"), QStringLiteral("Configure"), [&] { ++pickers; }, [&] { ++closed; });
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("toastBarCard")); }));
+    QMetaObject::invokeMethod(item(QStringLiteral("toastBarClose")), "clicked");
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(prompt.isVisible());
 }
 
 } // namespace

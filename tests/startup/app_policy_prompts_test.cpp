@@ -2,6 +2,7 @@
 #include "app/app_texts.h"
 #include "app/certificate_prompt.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 #include "support/manual_clock.h"
 
@@ -16,11 +17,12 @@ protected:
 
     ManualClock clock;
     AppTexts texts{nullptr};
-    CertificatePrompt certificate{nullptr};
+    ToastBars bars{nullptr};
+    CertificatePrompt certificate{bars};
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
     int certificateLists = 0;
-    AppPolicyPrompts prompts{texts, certificate, navigator, toasts, [this] { ++certificateLists; }};
+    AppPolicyPrompts prompts{texts, certificate, bars, navigator, toasts, [this] { ++certificateLists; }};
     int closed = 0;
     std::function<void()> onClosed = [this] { ++closed; };
 };
@@ -59,10 +61,14 @@ TEST_F(AppPolicyPromptsTest, TokenScreenAndTempoToken)
 TEST_F(AppPolicyPromptsTest, CertificateCardStaysUntilClosedThenReportsOnce)
 {
     toasts.show(QStringLiteral("an earlier toast"), Toasts::Kind::Info, 0);
+    bars.show({QStringLiteral("an earlier bar"), {}, true, {}, {}});
     prompts.removeToastBars();
     prompts.showCertificateToastBar(onClosed);
     EXPECT_FALSE(toasts.isVisible()) << "the card is no toast";
     ASSERT_TRUE(certificate.isVisible());
+    ASSERT_EQ(bars.count(), 1) << "the earlier bar is gone";
+    EXPECT_TRUE(bars.data(bars.index(0), ToastBars::MessageRole).toString().contains(QStringLiteral("SSL certificate")));
+    EXPECT_EQ(bars.data(bars.index(0), ToastBars::ActionLabelRole).toString(), QStringLiteral("Configure"));
     EXPECT_TRUE(certificate.text().contains(QStringLiteral("SSL certificate")));
     EXPECT_EQ(closed, 0);
 
@@ -87,11 +93,19 @@ TEST_F(AppPolicyPromptsTest, ConfigureClosesTheCardAndOpensTheCertificatePicker)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(certificateLists, 1);
 
+    // The bar's own action button does the same.
+    prompts.showCertificateToastBar(onClosed);
+    bars.runAction(0);
+    EXPECT_FALSE(certificate.isVisible());
+    EXPECT_EQ(bars.count(), 0);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(certificateLists, 2);
+
     // Removing the toast bars takes the card too.
     prompts.showCertificateToastBar(onClosed);
     prompts.removeToastBars();
     EXPECT_FALSE(certificate.isVisible());
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 3);
 }
 
 } // namespace

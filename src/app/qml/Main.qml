@@ -3,12 +3,11 @@ import QtQuick
 import Trelliq.App as App
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
-import Trelliq.Updates as Updates
 
 // The root view, in the brand's theme and the current light or dark mode:
 // the navigator's screen stack (the first screen, the splash among them,
-// comes from AppHome), and above it the visible toast, the toast bars, the
-// certificate card and the open dialog.
+// comes from AppHome), and above it the visible toast, the toast bars (the
+// update and certificate notices among them) and the open dialog.
 T.ThemedWindow {
     id: root
 
@@ -40,18 +39,6 @@ T.ThemedWindow {
     ToastBarStack {
         objectName: "toastBarStack"
         anchors.fill: parent
-    }
-
-    Updates.UpdateToastBar {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 32
-    }
-
-    CertificateCard {
-        objectName: "certificateCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        bottomMargin: 0
     }
 
     AlertDialog {

@@ -13,7 +13,8 @@ Item {
 
     /// The system's unsafe area below the bars.
     property real bottomInset: 0
-    property int animationMs: 700
+    // The update and certificate notices slide in over 500 ms, decelerating.
+    property int animationMs: 500
 
     Repeater {
         model: Nav.ToastBars
@@ -50,7 +51,7 @@ Item {
                 color: T.Theme.colors.SecondaryColor
 
                 NumberAnimation on opacity { from: 0; to: 1; duration: stack.animationMs }
-                NumberAnimation on y { from: card.height * 2; to: 0; duration: stack.animationMs * 2; easing.type: Easing.OutElastic }
+                NumberAnimation on y { from: card.height * 2; to: 0; duration: stack.animationMs * 2; easing.type: Easing.OutCubic }
 
                 DragHandler {
                     id: swipe
@@ -90,7 +91,7 @@ Item {
                         visible: slot.hasClose
                         text: "\u2715"
                         palette.buttonText: "white"
-                        font.pixelSize: 20
+                        font.pixelSize: 24
                         onClicked: Nav.ToastBars.close(slot.index)
                     }
                 }

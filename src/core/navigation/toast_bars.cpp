@@ -6,6 +6,7 @@
 #include <QJSEngine>
 
 #include <algorithm>
+#include <utility>
 
 ToastBars::ToastBars(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -34,10 +35,12 @@ void ToastBars::remove(quint64 id)
         return;
     const int row = int(found - m_bars.cbegin());
     beginRemoveRows({}, row, row);
-    m_bars.removeAt(row);
+    const std::function<void()> onClosed = m_bars.takeAt(row).bar.onClosed;
     endRemoveRows();
     restack();
     Q_EMIT countChanged();
+    if (onClosed)
+        onClosed();
 }
 
 void ToastBars::removeAll()
@@ -45,17 +48,26 @@ void ToastBars::removeAll()
     if (m_bars.isEmpty())
         return;
     beginResetModel();
-    m_bars.clear();
+    const QList<Entry> gone = std::exchange(m_bars, {});
     endResetModel();
     Q_EMIT countChanged();
+    for (const Entry &entry : gone) {
+        if (entry.bar.onClosed)
+            entry.bar.onClosed();
+    }
+}
+
+bool ToastBars::isShown(quint64 id) const
+{
+    return std::any_of(m_bars.cbegin(), m_bars.cend(), [id](const Entry &e) { return e.id == id; });
 }
 
 void ToastBars::runAction(int row)
 {
     if (row < 0 || row >= count())
         return;
-    // A copy: the action may remove this bar.
     const std::function<void()> action = m_bars.at(row).bar.onAction;
+    remove(m_bars.at(row).id);
     if (action)
         action();
 }

@@ -36,7 +36,10 @@ public:
         /// Empty: no action button.
         QString actionLabel;
         bool hasClose = true;
+        /// Runs after the bar has been closed by its action button.
         std::function<void()> onAction;
+        /// Runs once when the bar goes, however it goes.
+        std::function<void()> onClosed;
     };
 
     /// The distance of every bar from the bottom edge, above the safe area.
@@ -53,8 +56,9 @@ public:
     /// Takes the bar away; nothing when it is already gone.
     void remove(quint64 id);
     void removeAll();
+    bool isShown(quint64 id) const;
 
-    /// The action button: runs the bar's action (which may remove bars).
+    /// The action button: closes the bar, then runs its action.
     Q_INVOKABLE void runAction(int row);
     /// The close button or a completed swipe.
     Q_INVOKABLE void close(int row);

@@ -4,7 +4,7 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
-#include "core/navigation/toasts.h"
+#include "core/navigation/toast_bars.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/updates/updater_abstract_type.h"
 
@@ -113,7 +113,7 @@ void UpdateManager::decide(UpdateStatus app, std::optional<std::pair<UpdateStatu
     const UpdateStatus addonStatus = addon ? addon->first : UpdateStatus::UpToDate;
     const std::optional<Version> addonLatest = addon ? std::optional(addon->second) : std::nullopt;
     if (app == UpdateStatus::Required || addonStatus == UpdateStatus::Required) {
-        m_toast.close();
+        m_services.toastBars.remove(m_toastId);
         m_services.navigator.reset(updateScreen, screenArguments(true, app == UpdateStatus::Required,
                                                                  addonStatus == UpdateStatus::Required, addonLatest));
         return;
@@ -239,9 +239,10 @@ QCoro::Task<> UpdateManager::checkAndShowWhatsNew()
 void UpdateManager::showUpdateToast(const QString &message, const QString &action,
                                     std::function<void()> onActionClick, bool showActionButton)
 {
-    m_services.toasts.hide();
-    m_toast.show(message, action.isEmpty() ? text("update", "Update") : action, std::move(onActionClick),
-                 showActionButton);
+    ToastBars &bars = m_services.toastBars;
+    bars.removeAll();
+    const QString label = action.isEmpty() ? text("update", "Update") : action;
+    m_toastId = bars.show({message, showActionButton ? label : QString(), true, std::move(onActionClick), {}});
 }
 
 QCoro::Task<> UpdateManager::update()

@@ -3,7 +3,6 @@
 #include "screens/updates/models/release_notes.h"
 #include "screens/updates/models/update_info.h"
 #include "screens/updates/update_screen_arguments.h"
-#include "screens/updates/update_toast.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -22,7 +21,7 @@ class QJSEngine;
 class QNetworkAccessManager;
 class QQmlEngine;
 class SharedPreferenceWrapper;
-class Toasts;
+class ToastBars;
 class UpdaterAbstractType;
 
 /// What the update check works with. References outlive the manager.
@@ -35,7 +34,7 @@ struct UpdateManagerServices
     SharedPreferenceWrapper &preferences;
     const Clock &clock;
     Navigator &navigator;
-    Toasts &toasts;
+    ToastBars &toastBars;
     UpdateTexts texts;
     /// The installed app: version and build number; without it no check runs.
     std::optional<Version> installedVersion;
@@ -61,7 +60,6 @@ class UpdateManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(UpdateToast *toast READ toast CONSTANT)
 public:
     static const QString updateScreen;
     static const QString whatsNewScreen;
@@ -85,6 +83,8 @@ public:
     QCoro::Task<std::pair<UpdateStatus, Version>> checkForAddonUpdate(const UpdateInfo &info);
     void setReleaseNotes(ReleaseNotes notes) { m_releaseNotes = std::move(notes); }
     QCoro::Task<> checkAndShowWhatsNew();
+    /// Replaces every toast bar with the update toast; its action button
+    /// closes it, then runs `onActionClick`.
     void showUpdateToast(const QString &message, const QString &action = QString(),
                          std::function<void()> onActionClick = {}, bool showActionButton = true);
     QCoro::Task<> update();
@@ -95,7 +95,6 @@ public:
     /// The add-on card's instructions link.
     Q_INVOKABLE void onAddonUpdate();
 
-    UpdateToast *toast() { return &m_toast; }
     const std::optional<ReleaseNotes> &releaseNotes() const { return m_releaseNotes; }
     const std::optional<Version> &latestAppVersion() const { return m_latestAppVersion; }
     const std::optional<Version> &minAppVersion() const { return m_minAppVersion; }
@@ -108,7 +107,8 @@ private:
 
     UpdateManagerServices m_services;
     std::unique_ptr<UpdaterAbstractType> m_updater;
-    UpdateToast m_toast;
+    /// The update toast's bar; 0 while none was shown.
+    quint64 m_toastId = 0;
     std::optional<ReleaseNotes> m_releaseNotes;
     std::optional<Version> m_latestAppVersion;
     std::optional<Version> m_minAppVersion;

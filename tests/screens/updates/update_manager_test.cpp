@@ -1,7 +1,7 @@
 #include "screens/updates/update_manager.h"
 
 #include "core/navigation/navigator.h"
-#include "core/navigation/toasts.h"
+#include "core/navigation/toast_bars.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/updates/mobile_updater_type.h"
 #include "screens/updates/recording_url_opener.h"
@@ -46,6 +46,22 @@ QByteArray document(Bounds ios, Bounds jira8 = {})
         .toUtf8();
 }
 
+/// The newest toast bar, as the user sees it.
+struct ShownToast
+{
+    ToastBars &bars;
+
+    bool isVisible() const { return bars.count() > 0; }
+    QString role(ToastBars::Role role) const
+    {
+        return isVisible() ? bars.data(bars.index(bars.count() - 1), role).toString() : QString();
+    }
+    QString message() const { return role(ToastBars::MessageRole); }
+    QString actionLabel() const { return role(ToastBars::ActionLabelRole); }
+    bool showActionButton() const { return !actionLabel().isEmpty(); }
+    void runAction() { bars.runAction(bars.count() - 1); }
+};
+
 class UpdateManagerTest : public testing::Test
 {
 protected:
@@ -74,7 +90,7 @@ protected:
             preferences,
             clock,
             navigator,
-            toasts,
+            bars,
             [](const QString &, const QString &fallback) { return fallback; },
             Version::fromString(QString::fromLatin1(installed)),
             [] { return QStringLiteral("trelliq"); },
@@ -104,7 +120,8 @@ protected:
     ManualClock clock{1'000 * kHourMs};
     SharedPreferenceWrapper preferences{keyValues, clock, {}};
     Navigator navigator{nullptr};
-    Toasts toasts{clock, nullptr};
+    ToastBars bars{nullptr};
+    ShownToast toast{bars};
     RecordingUrlOpener opener;
     std::optional<bool> isCloud = true;
     QString addonText;
@@ -117,10 +134,10 @@ TEST_F(UpdateManagerTest, FirstUpToDateCheckOffersWhatsNewOnceAndStoresTheTime)
     ASSERT_TRUE(check(*manager));
     EXPECT_EQ(fetches(), 1);
     EXPECT_EQ(lastCheck(), clock.nowMs());
-    EXPECT_TRUE(manager->toast()->isVisible());
-    EXPECT_EQ(manager->toast()->message(), QStringLiteral("What\u2019s New?"));
-    EXPECT_EQ(manager->toast()->actionLabel(), QStringLiteral("Check it out"));
-    manager->toast()->runAction();
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(toast.message(), QStringLiteral("What\u2019s New?"));
+    EXPECT_EQ(toast.actionLabel(), QStringLiteral("Check it out"));
+    toast.runAction();
     EXPECT_EQ(navigator.currentName(), UpdateManager::whatsNewScreen);
     EXPECT_EQ(manager->latestAppVersion(), Version(2, 3, 0));
     EXPECT_TRUE(manager->releaseNotes());
@@ -130,13 +147,13 @@ TEST_F(UpdateManagerTest, FirstUpToDateCheckOffersWhatsNewOnceAndStoresTheTime)
     auto nextRun = makeManager("2.3.0+40");
     ASSERT_TRUE(check(*nextRun));
     EXPECT_EQ(fetches(), 2);
-    EXPECT_FALSE(nextRun->toast()->isVisible());
+    EXPECT_FALSE(toast.isVisible());
 
     // A new build of the same version counts as new.
     clock.advanceMs(24 * kHourMs);
     auto newBuild = makeManager("2.3.0+41");
     ASSERT_TRUE(check(*newBuild));
-    EXPECT_EQ(newBuild->toast()->message(), QStringLiteral("What\u2019s New?"));
+    EXPECT_EQ(toast.message(), QStringLiteral("What\u2019s New?"));
 }
 
 TEST_F(UpdateManagerTest, ChecksAtMostOnceIn24HoursUnlessForced)
@@ -154,12 +171,34 @@ TEST_F(UpdateManagerTest, ChecksAtMostOnceIn24HoursUnlessForced)
     ASSERT_TRUE(check(*manager, true, true));
     EXPECT_EQ(fetches(), 2);
     EXPECT_EQ(lastCheck(), clock.nowMs());
-    EXPECT_EQ(manager->toast()->message(), QStringLiteral("The app is up to date!"));
-    EXPECT_FALSE(manager->toast()->showActionButton());
+    EXPECT_EQ(toast.message(), QStringLiteral("The app is up to date!"));
+    EXPECT_FALSE(toast.showActionButton());
 
     clock.advanceMs(24 * kHourMs);
     ASSERT_TRUE(check(*manager));
     EXPECT_EQ(fetches(), 3);
+}
+
+TEST_F(UpdateManagerTest, UpdateToastReplacesTheToastBarsShown)
+{
+    int closed = 0;
+    ToastBars::Bar earlier{QStringLiteral("Client certificate detected."), {}, true, {}, [&closed] { ++closed; }};
+    bars.show(earlier);
+    auto manager = makeManager("2.3.0+40");
+    manager->showUpdateToast(QStringLiteral("New update available!"));
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(bars.count(), 1);
+    EXPECT_EQ(toast.message(), QStringLiteral("New update available!"));
+    EXPECT_EQ(toast.actionLabel(), QStringLiteral("Update")) << "the default label";
+    EXPECT_TRUE(bars.data(bars.index(0), ToastBars::HasCloseRole).toBool());
+
+    // The close button alone runs no action.
+    int ran = 0;
+    manager->showUpdateToast(QStringLiteral("What\u2019s New?"), QStringLiteral("Check it out"), [&ran] { ++ran; });
+    ASSERT_EQ(bars.count(), 1);
+    bars.close(0);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(toast.isVisible());
 }
 
 TEST_F(UpdateManagerTest, FailedFetchLeavesTheCheckDueAndShowsNothing)
@@ -168,7 +207,7 @@ TEST_F(UpdateManagerTest, FailedFetchLeavesTheCheckDueAndShowsNothing)
     auto manager = makeManager("2.3.0+40");
     ASSERT_TRUE(check(*manager));
     EXPECT_EQ(lastCheck(), 0);
-    EXPECT_FALSE(manager->toast()->isVisible());
+    EXPECT_FALSE(toast.isVisible());
     EXPECT_FALSE(manager->releaseNotes());
 
     // Still due at the next trigger.
@@ -177,7 +216,7 @@ TEST_F(UpdateManagerTest, FailedFetchLeavesTheCheckDueAndShowsNothing)
     ASSERT_TRUE(check(*manager));
     EXPECT_EQ(fetches(), 2);
     EXPECT_EQ(lastCheck(), clock.nowMs());
-    EXPECT_EQ(manager->toast()->message(), QStringLiteral("What\u2019s New?"));
+    EXPECT_EQ(toast.message(), QStringLiteral("What\u2019s New?"));
 }
 
 TEST_F(UpdateManagerTest, NextRunWithinTheDayRefreshesQuietly)
@@ -190,12 +229,13 @@ TEST_F(UpdateManagerTest, NextRunWithinTheDayRefreshesQuietly)
     // no time and shows no decision.
     serve(document({"2.2.0", "2.3.0+41"}));
     clock.advanceMs(kHourMs);
+    bars.removeAll(); // the first run's what's new, closed by the user
     auto nextRun = makeManager("2.3.0+40");
     ASSERT_TRUE(check(*nextRun));
     EXPECT_EQ(fetches(), 2);
     EXPECT_EQ(lastCheck(), stored);
     EXPECT_EQ(nextRun->latestAppVersion(), Version(2, 3, 0, 41));
-    EXPECT_FALSE(nextRun->toast()->isVisible());
+    EXPECT_FALSE(toast.isVisible());
 }
 
 TEST_F(UpdateManagerTest, UnreadableDocumentChangesNothing)
@@ -207,7 +247,7 @@ TEST_F(UpdateManagerTest, UnreadableDocumentChangesNothing)
         auto manager = makeManager("2.3.0+40");
         ASSERT_TRUE(check(*manager, false, true));
         EXPECT_EQ(lastCheck(), 0);
-        EXPECT_FALSE(manager->toast()->isVisible()); // never "up to date"
+        EXPECT_FALSE(toast.isVisible()); // never "up to date"
         EXPECT_FALSE(manager->latestAppVersion());
         EXPECT_EQ(navigator.depth(), 0);
     }
@@ -223,7 +263,7 @@ TEST_F(UpdateManagerTest, DocumentWithoutThisPlatformEndsTheCheck)
     ASSERT_TRUE(check(*manager, false, true));
     EXPECT_EQ(fetches(), 1);
     EXPECT_EQ(lastCheck(), 0);
-    EXPECT_FALSE(manager->toast()->isVisible());
+    EXPECT_FALSE(toast.isVisible());
 }
 
 TEST_F(UpdateManagerTest, OnlyAnHttpsHostIsAsked)
@@ -278,9 +318,9 @@ TEST_P(UpdateDecision, TellsTheUser)
     auto manager = makeManager(c.installed);
     ASSERT_TRUE(check(*manager));
 
-    EXPECT_EQ(manager->toast()->isVisible(), *c.toast != '\0');
+    EXPECT_EQ(toast.isVisible(), *c.toast != '\0');
     if (*c.toast) {
-        EXPECT_EQ(manager->toast()->message(), QString::fromUtf8(c.toast));
+        EXPECT_EQ(toast.message(), QString::fromUtf8(c.toast));
     }
     if (c.isCloud.value_or(true)) {
         EXPECT_EQ(addonAsked, 0);
@@ -290,12 +330,12 @@ TEST_P(UpdateDecision, TellsTheUser)
         ASSERT_EQ(navigator.depth(), 1);
         EXPECT_EQ(navigator.currentName(), UpdateManager::updateScreen);
     } else if (QLatin1String(c.actionOpens) == QLatin1String("screen")) {
-        manager->toast()->runAction();
-        EXPECT_FALSE(manager->toast()->isVisible());
+        toast.runAction();
+        EXPECT_FALSE(toast.isVisible());
         ASSERT_EQ(navigator.depth(), 3);
         EXPECT_EQ(navigator.currentName(), UpdateManager::updateScreen);
     } else if (QLatin1String(c.actionOpens) == QLatin1String("store")) {
-        manager->toast()->runAction();
+        toast.runAction();
         EXPECT_EQ(opener.opened, QList<QUrl>{kStorePage});
         EXPECT_EQ(navigator.depth(), 2);
         return;

@@ -3,6 +3,7 @@
 #include "network/app_service/api_service.h"
 #include "network/extensions/environment_type.h"
 #include "network/extensions/error_callbacks.h"
+#include "network/extensions/rest_url.h"
 #include "network/extensions/server_info/server_info_endpoints.h"
 
 #include <boost/json.hpp>
@@ -31,4 +32,19 @@ QCoro::Task<QList<qint64>> ServerInfoApiCalls::getJiraVersion(QString className)
         getStringPresentation(ServerInfoEndpoints::getJiraVersion, m_api.currentBaseUrl()),
         onSuccess, std::move(options));
     co_return versions.value_or(Versions{});
+}
+
+QCoro::Task<QString> ServerInfoApiCalls::getAddonVersion(QString servletPath)
+{
+    if (!m_api.currentAccount() || m_api.currentEnvironment() == EnvironmentType::cloud || servletPath.isEmpty())
+        co_return QString();
+    const QString target = RestUrl(m_api.currentBaseUrl()).path(servletPath).path(u"version");
+    const AnswerReader<QString> reader = [](boost::json::value &&body) {
+        const auto *version = body.is_object() ? body.get_object().if_contains("version") : nullptr;
+        if (!version || !version->is_string())
+            throw std::runtime_error("the add-on answer has no version text");
+        return QString::fromUtf8(version->get_string().data(), qsizetype(version->get_string().size()));
+    };
+    const Result<QString> answer = co_await m_api.getRequest<QString>(target, reader);
+    co_return answer.hasValue() ? answer.value() : QString();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class QObject;
+class SharedPreferenceWrapper;
+
+/// App-wide operations with no view of their own: the running brand's store
+/// identifiers, the locale code of the chosen language, and translation with
+/// a fallback.
+class CommonFunctions
+{
+public:
+    using Translate = std::function<QString(const QString &key, const QString &fallback)>;
+
+    /// The store identifiers of the brand: "android" (the package name) and
+    /// "ios" (the App Store identifier). Brand keys are compared exactly; any
+    /// other brand gets the main brand's pair.
+    static QMap<QString, QString> getBrandId(const QString &brandKey);
+
+    /// The locale code ("en_US", "de_DE", ...) for a stored language code;
+    /// codes without one of their own, Arabic among them, give "en_US".
+    static QString localeCodeOf(const QString &languageCode);
+    /// The locale code of the stored language (else the brand's default, else English).
+    static QCoro::Task<QString> getLanguageSelected(SharedPreferenceWrapper &preferences);
+
+    /// The key's text, or `fallback` when the key has none or when `context`
+    /// is none or no longer shown.
+    static QString getTranslation(const QObject *context, const Translate &translate, const QString &fallback,
+                                  const QString &key);
+};
