@@ -276,12 +276,11 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
     auto model = std::make_shared<CreateTextFieldModel>(id, basicsOf(field), settings);
     model->fieldType = isLocation ? std::optional(FieldType::LocationFields) : std::nullopt;
     model->onWidgetTap = [] {};
-    isNumber = settings.isNumber;
     const json::object *prefill = prefillOf(id);
     if (prefill) {
         const json::value *value = entry(prefill, "value");
         const json::value *wanted = entry(prefill, "wantedValue");
-        if (isNumber) {
+        if (settings.isNumber) {
             QString shown = value ? ValueText::textOf(*value) : QString();
             const qsizetype point = shown.indexOf(QLatin1Char('.'));
             if (point >= 0 && shown.mid(point + 1) == QLatin1String("0"))
