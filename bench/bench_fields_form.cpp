@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -153,6 +155,8 @@ public:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    // The HTTP service hangs its network parts on the application object.
+    QCoreApplication app(argc, argv);
     std::printf("create-meta answer: %zu bytes, 150 fields\n", createMeta().size());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

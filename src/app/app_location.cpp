@@ -1,5 +1,6 @@
 #include "app/app_location.h"
 
+#include "app/app_field_location.h"
 #include "app/app_services.h"
 #include "app/app_texts.h"
 #include "app/location_services_manager/location_handler.h"
@@ -19,6 +20,7 @@ struct LocationParts
     std::unique_ptr<TileSource> tiles;
     std::unique_ptr<LocationServices> services;
     std::unique_ptr<LocationPicker> picker;
+    std::unique_ptr<AppFieldLocation> fieldLocation;
 };
 } // namespace
 
@@ -45,6 +47,8 @@ void registerLocation(GetIt &scope, AppServices &services, const QString &cacheD
         services.analytics(), *parts->location, services.navigator(), services.toasts(), parts->urls, translate});
     parts->picker = std::make_unique<LocationPicker>(LocationPickerServices{
         services.preferences(), services.navigator(), *parts->tiles, std::move(templates), translate});
+    parts->fieldLocation = std::make_unique<AppFieldLocation>(*parts->services, services.preferences());
+    services.setFieldLocation(std::shared_ptr<FieldLocation>(parts, parts->fieldLocation.get()));
     scope.registerSingleton<LocationServices>(std::shared_ptr<LocationServices>(parts, parts->services.get()));
     scope.registerSingleton<LocationPicker>(std::shared_ptr<LocationPicker>(parts, parts->picker.get()));
 }

@@ -158,7 +158,9 @@ AppServices::~AppServices() = default;
 
 FieldContext AppServices::fieldContext()
 {
-    return FieldContext{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect};
+    FieldContext context{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect};
+    context.location = m_fieldLocation.get();
+    return context;
 }
 
 AppDatabase &AppServices::appDatabase()

@@ -96,6 +96,8 @@ public:
     /// What a form build talks to: the account, the dates, the analytics,
     /// the open forms and the add-on and link requests the fields start from.
     FieldContext fieldContext();
+    /// The device location the forms' location fields use; set once location is registered.
+    void setFieldLocation(std::shared_ptr<FieldLocation> location) { m_fieldLocation = std::move(location); }
 
     /// Chooses the brand for the flavour: theme and display mode, brand
     /// record; answers the saved language code.
@@ -145,4 +147,5 @@ private:
     std::unique_ptr<SearchApiCalls> m_fieldSearches;
     std::unique_ptr<IssueLinksApiCalls> m_fieldIssueLinks;
     std::unique_ptr<ElementConnectApiCalls> m_fieldElementConnect;
+    std::shared_ptr<FieldLocation> m_fieldLocation;
 };

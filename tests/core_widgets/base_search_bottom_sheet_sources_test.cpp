@@ -203,6 +203,18 @@ TEST_F(BaseSearchBottomSheetSourcesTest, AssetAttributeSearchesReadTheirMemberAn
     EXPECT_EQ(apiParam->at("query"), "q") << "the field keeps the query the sheet wrote";
 }
 
+TEST_F(BaseSearchBottomSheetSourcesTest, AssetObjectSearchShowsTheEntriesThatReadAsAssetObjects)
+{
+    site->route("POST", QStringLiteral("/rest/search"), [](const auto &, const auto &) {
+        return fake_jira::FakeResponse::json(R"([{"id":"1","name":"Laptop","objectKey":"IT-1",
+            "objectType":{"icon":{"url48":"https://site/i/48"}}},{"name":"Broken","objectKey":5}])");
+    });
+    auto picker = sheet(FieldApiTypeEnum::GetObjectTypeAttributeObjRef);
+    picker->start();
+    ASSERT_TRUE(waitUntil([&] { return !picker->loading(); }));
+    EXPECT_EQ(shown(*picker), QStringList{"Laptop"});
+}
+
 TEST_F(BaseSearchBottomSheetSourcesTest, ALateAnswerOfAnImmediateSearchIsDropped)
 {
     site->route("POST", QStringLiteral("/rest/search"), [](const fake_jira::RecordedRequest &request, const auto &) {

@@ -67,6 +67,15 @@ TEST(SheetItems, ProjectsMatchTheirKeyTooAndNamesLoseTheirHtml)
               QStringList{"Café"});
 }
 
+TEST(SheetItems, AssetObjectsKeepTheEntriesThatReadAsObjectsUnchanged)
+{
+    const boost::json::value answer = parse(R"([{"id":"1","name":"Laptop","objectKey":"IT-1","extra":true},
+        {"name":"Bad id","id":"one"},"text",{"name":"Phone","hasAvatar":false}])");
+    EXPECT_EQ(SheetItems::assetObjects(answer),
+              list(R"([{"id":"1","name":"Laptop","objectKey":"IT-1","extra":true},{"name":"Phone","hasAvatar":false}])"));
+    EXPECT_TRUE(SheetItems::assetObjects(parse(R"({"objects":[{"name":"x"}]})")).empty());
+}
+
 TEST(SheetItems, VersionsSplitByReleasedFlag)
 {
     const auto items = list(R"([{"name":"1.0","released":true},{"name":"2.0","released":false},

@@ -302,7 +302,7 @@ std::optional<boost::json::array> BaseSearchBottomSheet::itemsOf(Reading reading
     case Reading::AttributeUser:
         return nonEmpty(SheetRequests::memberOf(answer, "users"));
     case Reading::AttributeObjRef:
-        return nonEmpty(answer);
+        return nonEmpty(boost::json::value(SheetItems::assetObjects(answer)));
     }
     return std::nullopt;
 }

@@ -379,7 +379,7 @@ std::optional<boost::json::array> MultiBoxSearchBottomSheet::itemsOf(const boost
     case Source::AttributeUser:
         return nonEmpty(SheetRequests::memberOf(answer, "users"));
     case Source::AttributeObjRef:
-        return nonEmpty(answer);
+        return nonEmpty(boost::json::value(SheetItems::assetObjects(answer)));
     default:
         // Any list is taken, an empty one too.
         if (!answer.is_array())

@@ -2,6 +2,9 @@
 
 #include "core_widgets/fields/functions/dynamic_item_builder.h"
 
+#include "model/assets/asset_object.h"
+#include "model/read_error.h"
+
 #include <boost/json.hpp>
 
 namespace {
@@ -146,6 +149,22 @@ boost::json::array epicNames(const boost::json::value &answer)
         }
     }
     return out;
+}
+
+boost::json::array assetObjects(const boost::json::value &answer)
+{
+    boost::json::array objects;
+    if (!answer.is_array())
+        return objects;
+    for (const boost::json::value &entry : answer.get_array()) {
+        try {
+            model::assets::AssetObject::fromJson(entry);
+            objects.push_back(entry);
+        } catch (const model::ReadError &) {
+            // Not an Assets object: nothing the sheet could show or send.
+        }
+    }
+    return objects;
 }
 
 } // namespace SheetItems

@@ -42,6 +42,10 @@ std::vector<SheetSection> sprintSections(const boost::json::object &groups, bool
 /// an issue-picker answer, or a list's maps; none otherwise.
 boost::json::array defaultItems(const boost::json::value &answer);
 
+/// The entries of an Assets search answer that read as Assets objects, each
+/// passed on as it came; any other entry is left out.
+boost::json::array assetObjects(const boost::json::value &answer);
+
 /// The "epicNames" of the answer's first epic list.
 boost::json::array epicNames(const boost::json::value &answer);
 

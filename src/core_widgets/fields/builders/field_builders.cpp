@@ -1,6 +1,7 @@
 #include "core_widgets/fields/builders/field_builders.h"
 
 #include "core_widgets/fields/builders/linked_issue_integration.h"
+#include "core_widgets/fields/builders/location_fields.h"
 #include "core_widgets/fields/functions/dynamic_item_builder.h"
 #include "core_widgets/fields/functions/field_functions.h"
 #include "core_widgets/fields/functions/field_texts.h"
@@ -263,20 +264,23 @@ void FieldBuilders::multiUserPickerType(FieldApiTypeEnum source, const SingleIss
 void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, bool isFloat)
 {
     const QString id = fieldIdOf(field);
+    const bool isLocation = m_location && m_location->isLocationField(id);
     CreateTextFieldSettings settings;
     settings.context = &m_context.session;
-    settings.isNumber = isNumber;
-    settings.isFloat = isFloat;
+    settings.isNumber = isNumber && !isLocation;
+    settings.isFloat = isFloat || isLocation;
+    settings.disableTextField = isLocation;
     settings.isRequired = field.required.value_or(false);
     settings.defaultValue = defaultWhenItApplies(field);
     settings.errorMessages = QStringList{QString()};
     auto model = std::make_shared<CreateTextFieldModel>(id, basicsOf(field), settings);
-    model->fieldType.reset();
+    model->fieldType = isLocation ? std::optional(FieldType::LocationFields) : std::nullopt;
     model->onWidgetTap = [] {};
-    if (const json::object *prefill = prefillOf(id)) {
+    const json::object *prefill = prefillOf(id);
+    if (prefill) {
         const json::value *value = entry(prefill, "value");
         const json::value *wanted = entry(prefill, "wantedValue");
-        if (isNumber) {
+        if (settings.isNumber) {
             QString shown = value ? ValueText::textOf(*value) : QString();
             const qsizetype point = shown.indexOf(QLatin1Char('.'));
             if (point >= 0 && shown.mid(point + 1) == QLatin1String("0"))
@@ -289,6 +293,8 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
             model->setServerValue(wanted ? ServerValue(*wanted) : std::nullopt);
         }
     }
+    if (isLocation)
+        m_location->adopt(model, prefill != nullptr);
     append(model);
 }
 

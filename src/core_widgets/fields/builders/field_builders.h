@@ -9,6 +9,10 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
+class LocationFields;
+
 /// The arguments of a select-like builder; unnamed ones take these defaults.
 struct ChoiceOptions
 {
@@ -36,7 +40,10 @@ public:
     void multiSelectType(const model::field_meta::SingleIssueField &field, ChoiceOptions options = {});
     void multiUserPickerType(FieldApiTypeEnum source, const model::field_meta::SingleIssueField &field,
                              const QString &url, FieldValueTypeEnum valueType);
+    /// A text or number field; a configured location field takes the device's position instead of typing.
     void stringType(const model::field_meta::SingleIssueField &field, bool isNumber = false, bool isFloat = false);
+    /// The form's location fields; none when the device location is off.
+    void setLocationFields(std::shared_ptr<LocationFields> locationFields) { m_location = std::move(locationFields); }
     void dateType(const model::field_meta::SingleIssueField &field, bool isDateTime = false);
     void markdownType(const model::field_meta::SingleIssueField &field);
     void cascadeSelectType(const model::field_meta::SingleIssueField &field);
@@ -66,4 +73,5 @@ private:
     const boost::json::object &m_prefill;
     FieldModels &m_models;
     QString m_projectId;
+    std::shared_ptr<LocationFields> m_location;
 };

@@ -3,6 +3,7 @@
 class ElementConnectApiCalls;
 class FieldAnalytics;
 class FieldDates;
+class FieldLocation;
 class FieldSession;
 class FormHost;
 class IssueLinksApiCalls;
@@ -21,4 +22,6 @@ struct FieldContext
     IssueLinksApiCalls &issueLinks;
     /// The Elements Connect configurations and options.
     ElementConnectApiCalls &elementConnect;
+    /// The device location of the location fields; none where the app has none.
+    FieldLocation *location = nullptr;
 };

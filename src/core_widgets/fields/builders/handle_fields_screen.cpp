@@ -3,6 +3,7 @@
 #include "core_widgets/fields/builders/custom_field_type.h"
 #include "core_widgets/fields/builders/element_connect_field.h"
 #include "core_widgets/fields/builders/insight_field.h"
+#include "core_widgets/fields/builders/location_fields.h"
 #include "core_widgets/fields/builders/vlinks_field.h"
 #include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/skeletons/field_analytics.h"
@@ -71,6 +72,28 @@ HandleFieldsScreen::HandleFieldsScreen(FieldsScreenInput input, FieldContext con
     , m_context(context)
     , m_builders(context, m_input.prefillValues, m_fieldModels, m_input.projectId)
 {
+}
+
+HandleFieldsScreen::~HandleFieldsScreen()
+{
+    // The location fields may still report after the builder is gone.
+    if (m_locationFields)
+        m_locationFields->formBuilt();
+}
+
+QCoro::Task<> HandleFieldsScreen::prepareLocationFields()
+{
+    if (!m_context.location)
+        co_return;
+    const QList<json::object> entries = co_await m_context.location->locationFields();
+    const std::optional<LocationFields::Config> config = LocationFields::configOf(entries);
+    if (!config)
+        co_return;
+    LocationFields::Services services{*m_context.location, m_context.session, m_context.analytics, m_context.host};
+    m_locationFields = std::make_shared<LocationFields>(services, *config, m_input.screensType,
+                                                        !m_input.prefillValues.empty(), m_fieldModels);
+    m_builders.setLocationFields(m_locationFields);
+    m_locationFields->prepare();
 }
 
 QString HandleFieldsScreen::siteUrl(const QString &path) const
@@ -303,6 +326,7 @@ SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
 QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Fields> sortedFields,
                                              QList<model::screen_order::SortedTabs> sortedTabs)
 {
+    co_await prepareLocationFields();
     // A form opened to make a linked issue shows the link first, and the metadata's own link field not again.
     const bool linkPreset = m_input.prefillValues.contains("createLinkedIssue");
     if (linkPreset)
@@ -333,6 +357,8 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
             co_await getField(std::move(field));
         }
     }
+    if (m_locationFields)
+        m_locationFields->formBuilt();
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)
         m_context.host.fieldsBuilt(m_input.screensType, m_fieldModels, sortedTabs,
                                    m_input.screensType == ScreensEnum::EditScreen ? m_input.onAiEditDescription

@@ -38,6 +38,9 @@ class HandleFieldsScreen
 {
 public:
     HandleFieldsScreen(FieldsScreenInput input, FieldContext context);
+    ~HandleFieldsScreen();
+    HandleFieldsScreen(const HandleFieldsScreen &) = delete;
+    HandleFieldsScreen &operator=(const HandleFieldsScreen &) = delete;
 
     /// Builds the whole list once, in the screen's order when one is known,
     /// one field after the other.
@@ -51,6 +54,9 @@ private:
     /// The builder of each schema key; keys not listed build nothing.
     static const QHash<QString, Builder> &dispatchTable();
 
+    /// Reads the location configuration; when it is on, the location fields
+    /// are made and the service is asked for without waiting.
+    QCoro::Task<> prepareLocationFields();
     QCoro::Task<> getJiraFields(QList<model::screen_order::Fields> sortedFields,
                                 QList<model::screen_order::SortedTabs> sortedTabs);
     QList<model::field_meta::SingleIssueField> metadataFields() const;
@@ -86,4 +92,6 @@ private:
     FieldBuilders m_builders;
     /// The Elements Connect edit configurations by field id.
     QHash<QString, boost::json::object> m_elementConnectConfigurations;
+    /// Outlives the build through the location models' actions.
+    std::shared_ptr<LocationFields> m_locationFields;
 };

@@ -28,6 +28,9 @@ public:
 
     std::function<void()> onWidgetTap;
     std::function<void()> clearLocationFields;
+    /// The location fields' two buttons: the device's position, and the map.
+    std::function<void()> onMyLocation;
+    std::function<void()> onAddLocation;
     /// Hears whether the input holds text, each time that changes: the view
     /// shows its clear control only while it does.
     std::function<void(bool hasText)> onHasTextChanged;
