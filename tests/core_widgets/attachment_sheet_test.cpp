@@ -450,8 +450,8 @@ TEST_F(AttachmentSheetOpenerTest, AssetsObjectsGetTheirFilesThroughTheMediaHost)
 {
     signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=site-session"));
     account->isCloud = true;
-    on(media, QStringLiteral("/file/binary"), {201, R"({"data":{"id":"media-1","name":"notes.txt","size":7}})"});
-    on(*site, QStringLiteral("/gateway/api/jsm/assets/workspace/ws-1/v1/attachments/object/42"), {200, "{}"});
+    on(media, QStringLiteral("/file/binary"), {201, R"({"data":{"id":"media-1","name":"notes.txt","size":7}})", "application/json", {}});
+    on(*site, QStringLiteral("/gateway/api/jsm/assets/workspace/ws-1/v1/attachments/object/42"), {200, "{}", "application/json", {}});
     navigator.reset(QStringLiteral("home"));
     AttachmentSheet::Options options;
     options.asset = AttachmentSheet::Options::AssetObject{QStringLiteral("client-1"), QStringLiteral("media-token"),
