@@ -36,6 +36,7 @@
 #include "network/app_service/active_account.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
+#include "network/extensions/assets/asset_api_calls.h"
 #include "platform/desktop_file_opener.h"
 #include "platform/portal_file_picker.h"
 #include "platform/qt_audio_recorder.h"
@@ -90,8 +91,9 @@ struct AttachmentServices
 {
     explicit AttachmentServices(AppServices &app)
         : calls(app.api())
+        , assets(app.api())
         , sheetOpener(AttachmentSheetOpener::Services{
-              calls, picker, app.toasts(), app.dialogs(), app.navigator(), app.clock(),
+              calls, assets, picker, app.toasts(), app.dialogs(), app.navigator(), app.clock(),
               [] { return std::make_unique<QtAudioRecorder>(); },
               QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
               // The desktop has no per-app microphone page to open.
@@ -104,6 +106,7 @@ struct AttachmentServices
     }
 
     AttachmentsApiCalls calls;
+    AssetApiCalls assets;
     PortalFilePicker picker;
     DesktopFileOpener fileOpener;
     AttachmentSheetOpener sheetOpener;

@@ -8,6 +8,7 @@
 
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_service.h"
+#include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
 
 #include "support/rest/api_test_fixture.h"
@@ -404,8 +405,24 @@ protected:
 
     Navigator navigator{nullptr};
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    static fake_jira::FakeJira::Options mediaOptions()
+    {
+        fake_jira::FakeJira::Options options;
+        options.seed = false;
+        options.requireLogin = false;
+        return options;
+    }
+    // The media host of the Assets uploads, started before the calls learn its address.
+    AssetOrigins startMedia()
+    {
+        EXPECT_TRUE(media.start());
+        return AssetOrigins{media.baseUrl().toString(), QStringLiteral("https://gateway.invalid")};
+    }
+
+    fake_jira::FakeJira media{mediaOptions()};
+    AssetApiCalls assets{api, startMedia()};
     AttachmentSheetOpener opener{AttachmentSheetOpener::Services{
-        calls, picker, toasts, dialogs, navigator, clock,
+        calls, assets, picker, toasts, dialogs, navigator, clock,
         [] { return std::make_unique<testing_support::FileWritingRecorder>(); }, files.path(), [] {},
         [] { return true; }}};
 };
@@ -427,6 +444,36 @@ TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
     ASSERT_EQ(handed->size(), 1);
     EXPECT_EQ(handed->front().name, QStringLiteral("notes.txt"));
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+TEST_F(AttachmentSheetOpenerTest, AssetsObjectsGetTheirFilesThroughTheMediaHost)
+{
+    signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=site-session"));
+    account->isCloud = true;
+    on(media, QStringLiteral("/file/binary"), {201, R"({"data":{"id":"media-1","name":"notes.txt","size":7}})", "application/json", {}});
+    on(*site, QStringLiteral("/gateway/api/jsm/assets/workspace/ws-1/v1/attachments/object/42"), {200, "{}", "application/json", {}});
+    navigator.reset(QStringLiteral("home"));
+    AttachmentSheet::Options options;
+    options.asset = AttachmentSheet::Options::AssetObject{QStringLiteral("client-1"), QStringLiteral("media-token"),
+                                                          QStringLiteral("42"), QStringLiteral("ws-1")};
+    auto result = open(std::move(options));
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("notes.txt")))});
+    sheet->upload();
+    const auto handed = await(std::move(result));
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_TRUE(handed->isEmpty()) << "uploaded, nothing handed back";
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "every file went: the sheet closed";
+
+    ASSERT_EQ(media.requests().size(), 1);
+    EXPECT_EQ(media.requests().first().header("Authorization"), "Bearer media-token");
+    EXPECT_EQ(media.requests().first().body, QByteArray("content"));
+    ASSERT_EQ(site->requestsTo(QStringLiteral("/gateway/api/jsm/assets/workspace/ws-1/v1/attachments/object/42")).size(),
+              1);
+    EXPECT_TRUE(site->requestsTo(QStringLiteral("/rest/api/3/issue/TRL-1/attachments")).isEmpty() &&
+                site->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1/attachments")).isEmpty())
+        << "nothing goes to the issue";
 }
 
 TEST_F(AttachmentSheetOpenerTest, TheCameraPageTakesAPhotoIntoTheCacheFolder)

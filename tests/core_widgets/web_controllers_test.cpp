@@ -1,4 +1,5 @@
 #include "core_widgets/web/first_load_headers.h"
+#include "core_widgets/web/web_permission_question.h"
 #include "core_widgets/web/web_view_screen_controller.h"
 #include "core_widgets/web/web_view_widget_controller.h"
 
@@ -229,3 +230,25 @@ TEST(WebViewWidgetControllerTest, HandsHistoryToTheLinkHandlingOnlyWhenAsked)
 }
 
 } // namespace
+
+TEST(WebPermissionQuestionTest, AsksForCameraAndMicrophoneOnlyNamingTheOrigin)
+{
+    const QUrl page(QStringLiteral("https://user:pw@meet.example.com:8443/room/jira.example.com?x=1#y"));
+    struct Case
+    {
+        bool camera;
+        bool microphone;
+        QString question;
+    };
+    const QList<Case> cases{
+        {true, true, QStringLiteral("Allow https://meet.example.com:8443 to use your camera and microphone?")},
+        {true, false, QStringLiteral("Allow https://meet.example.com:8443 to use your camera?")},
+        {false, true, QStringLiteral("Allow https://meet.example.com:8443 to use your microphone?")},
+        {false, false, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WebPermissionQuestion::forDevices(page, c.camera, c.microphone), c.question)
+            << c.camera << c.microphone;
+    EXPECT_EQ(WebPermissionQuestion::forDevices(QUrl(), false, true),
+              QStringLiteral("Allow this page to use your microphone?"));
+}

@@ -432,3 +432,34 @@ TEST_F(WebViews, EmbeddedViewStartsItsScriptsAndHandsOverPageAddresses)
 } // namespace
 
 #include "web_views_test.moc"
+
+TEST_F(WebViews, APageAsksTheUserForTheMicrophoneAndGetsTheAnswer)
+{
+    page(QStringLiteral("/call"),
+         "<html><head><title>waiting</title></head><body><script>"
+         "function ask(){navigator.mediaDevices.getUserMedia({audio:true}).then("
+         "function(){document.title='granted'},function(e){document.title='refused '+e.name})}"
+         "</script></body></html>");
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/call")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pageTitle() == QLatin1String("waiting"); }));
+    auto *prompt = pageView()->findChild<QObject *>(QStringLiteral("permissionPrompt"));
+    ASSERT_NE(prompt, nullptr);
+
+    struct Case
+    {
+        const char *answer; // the prompt's slot
+        QString title;
+    };
+    for (const Case &c : {Case{"reject", QStringLiteral("refused NotAllowedError")}, Case{"accept", QStringLiteral("granted")}}) {
+        SCOPED_TRACE(c.answer);
+        QMetaObject::invokeMethod(pageView(), "runJavaScript", Q_ARG(QString, QStringLiteral("ask()")));
+        ASSERT_TRUE(waitUntil([&] { return prompt->property("visible").toBool(); }));
+        auto *question = prompt->findChild<QObject *>(QStringLiteral("permissionQuestion"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->property("text").toString(),
+                  QStringLiteral("Allow %1 to use your microphone?").arg(jira.baseUrl().toString()));
+        QMetaObject::invokeMethod(prompt, c.answer);
+        ASSERT_TRUE(waitUntil([&] { return pageTitle() == c.title; })) << pageTitle().toStdString();
+    }
+}

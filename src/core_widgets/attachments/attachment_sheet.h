@@ -55,6 +55,15 @@ public:
         /// Set when the files go to an Assets object instead of the issue:
         /// uploads one file, true when the object took it.
         std::function<QCoro::Task<Result<bool>>(QString path)> uploadToAsset;
+        /// The Assets object the files go to; the opener turns it into uploadToAsset.
+        struct AssetObject
+        {
+            QString mediaClientId;
+            QString mediaToken;
+            QString objectId;
+            QString workspaceId;
+        };
+        std::optional<AssetObject> asset;
         /// Takes a photo (false) or a video (true) with the camera: the
         /// file's path, empty when the user took none. Unset without a camera.
         std::function<QCoro::Task<QString>(bool video)> capture;

@@ -3,6 +3,7 @@
 #include "core/navigation/navigator.h"
 #include "core_widgets/attachments/image_edit_session.h"
 #include "core_widgets/attachments/voice_note_recorder.h"
+#include "network/extensions/assets/asset_api_calls.h"
 #include "platform/audio_recorder.h"
 
 #include <QPointer>
@@ -71,6 +72,13 @@ QCoro::Task<QList<PickedAttachment>> AttachmentSheetOpener::attachmentBottomShee
     const std::function<void(const QString &)> logEvent = options.logEvent;
     if (!options.capture && m_services.hasCamera && m_services.hasCamera())
         options.capture = [this](bool video) { return capture(video); };
+    if (options.asset && !options.uploadToAsset) {
+        AssetApiCalls &assets = m_services.assets;
+        options.uploadToAsset = [&assets, object = *options.asset](QString path) {
+            return assets.uploadAssetAttachment(object.mediaClientId, std::move(path), object.mediaToken,
+                                                object.objectId, object.workspaceId);
+        };
+    }
     if (!options.editImage)
         options.editImage = [this](QByteArray bytes) { return editImage(std::move(bytes)); };
     if (options.editedImagesFolder.isEmpty())

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AssetApiCalls;
 class AudioRecorder;
 class Clock;
 class Dialogs;
@@ -22,6 +23,7 @@ public:
     struct Services
     {
         AttachmentsApiCalls &calls;
+        AssetApiCalls &assets;
         FilePicker &picker;
         Toasts &toasts;
         Dialogs &dialogs;

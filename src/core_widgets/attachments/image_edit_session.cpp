@@ -1,8 +1,12 @@
 #include "core_widgets/attachments/image_edit_session.h"
 
+#include "core_widgets/attachments/image_edits.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QTransform>
+
+#include <algorithm>
 
 QStringList ImageEditSession::cropRatios()
 {
@@ -56,6 +60,67 @@ void ImageEditSession::cropTo(const QString &ratio)
 void ImageEditSession::grey()
 {
     m_image = m_image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    edited();
+}
+
+QVariantList ImageEditSession::brushes()
+{
+    QVariantList list;
+    for (const ImageEdits::BrushColour &brush : ImageEdits::brushColours())
+        list.append(QVariantMap{{QStringLiteral("name"), brush.name},
+                                {QStringLiteral("colour"), brush.colour},
+                                {QStringLiteral("contrast"), brush.contrast}});
+    return list;
+}
+
+QStringList ImageEditSession::emoji()
+{
+    return ImageEdits::emoji();
+}
+
+namespace {
+// Blur strength and emoji size, as fractions of the picture's shorter side.
+constexpr qreal imageSessionBlurShare = 0.01;
+constexpr qreal imageSessionEmojiSize = 0.12;
+constexpr qreal imageSessionTextSize = 0.06;
+
+const ImageEdits::BrushColour &imageSessionBrush(int index)
+{
+    const auto &all = ImageEdits::brushColours();
+    return all[std::clamp<qsizetype>(index, 0, all.size() - 1)];
+}
+} // namespace
+
+void ImageEditSession::draw(const QVariantList &points, int brush, qreal width)
+{
+    QList<QPointF> line;
+    for (const QVariant &point : points)
+        line.append(point.toPointF());
+    replace(ImageEdits::drawStroke(m_image, line, imageSessionBrush(brush).colour, width));
+}
+
+void ImageEditSession::blur()
+{
+    const int radius = std::max(1, int(std::min(m_image.width(), m_image.height()) * imageSessionBlurShare));
+    replace(ImageEdits::blur(m_image, radius));
+}
+
+void ImageEditSession::addEmoji(const QString &emoji, qreal x, qreal y)
+{
+    replace(ImageEdits::placeText(m_image, emoji, {x, y}, imageSessionEmojiSize, Qt::black));
+}
+
+void ImageEditSession::addText(const QString &text, qreal x, qreal y, int brush)
+{
+    const ImageEdits::BrushColour &colour = imageSessionBrush(brush);
+    replace(ImageEdits::placeText(m_image, text, {x, y}, imageSessionTextSize, colour.colour, colour.contrast));
+}
+
+void ImageEditSession::replace(QImage image)
+{
+    if (m_image.isNull() || image.isNull())
+        return;
+    m_image = std::move(image);
     edited();
 }
 

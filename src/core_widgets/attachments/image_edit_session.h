@@ -4,13 +4,15 @@
 #include <QObject>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 /// One image being edited before it is attached: turn, mirror, crop to a
-/// ratio, grey filter. The page shows `preview`, a file of the current
-/// state in the app's own folder, and takes the result as JPEG.
+/// ratio, grey filter, freehand drawing, blur, emoji and text. The page
+/// shows `preview`, a file of the current state in the app's own folder,
+/// and takes the result as JPEG. Positions are fractions of the picture.
 class ImageEditSession : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ class ImageEditSession : public QObject
     Q_PROPERTY(QUrl preview READ preview NOTIFY changed)
     Q_PROPERTY(bool valid READ isValid CONSTANT)
     Q_PROPERTY(QStringList ratios READ cropRatios CONSTANT)
+    /// The brushes as {name, colour, contrast} maps.
+    Q_PROPERTY(QVariantList brushes READ brushes CONSTANT)
+    Q_PROPERTY(QStringList emoji READ emoji CONSTANT)
 
 public:
     /// The crop ratios offered, "free" first (no crop).
@@ -33,6 +38,15 @@ public:
     /// Cuts the largest centred part of the given ratio ("4:3"); "free" keeps the picture.
     Q_INVOKABLE void cropTo(const QString &ratio);
     Q_INVOKABLE void grey();
+    /// A line through `points` (QPointF fractions) in brush `brush`; `width` as a fraction of the shorter side.
+    Q_INVOKABLE void draw(const QVariantList &points, int brush, qreal width);
+    Q_INVOKABLE void blur();
+    Q_INVOKABLE void addEmoji(const QString &emoji, qreal x, qreal y);
+    /// The text in brush `brush` on that brush's contrasting colour.
+    Q_INVOKABLE void addText(const QString &text, qreal x, qreal y, int brush);
+
+    static QVariantList brushes();
+    static QStringList emoji();
 
     const QImage &image() const { return m_image; }
     bool isValid() const { return !m_image.isNull(); }
@@ -44,6 +58,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// Keeps `image` as the new state, when it is one.
+    void replace(QImage image);
     void edited();
 
     QImage m_image;

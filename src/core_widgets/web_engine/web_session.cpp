@@ -2,6 +2,7 @@
 
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core_widgets/web/web_permission_question.h"
 #include "core_widgets/web/web_view_screen_controller.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 
@@ -61,4 +62,9 @@ QString WebSession::cookieText(const QUrl &url) const
 QString WebSession::certificateSubjectFor(const QUrl &host) const
 {
     return m_services ? m_services->certificateSubjectFor(host) : QString();
+}
+
+QString WebSession::permissionQuestion(const QUrl &origin, bool camera, bool microphone) const
+{
+    return WebPermissionQuestion::forDevices(origin, camera, microphone);
 }

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE QString cookieText(const QUrl &url) const;
     /// The subject of the certificate to present to `host`, or the empty text: present none.
     Q_INVOKABLE QString certificateSubjectFor(const QUrl &host) const;
+    /// See WebPermissionQuestion::forDevices.
+    Q_INVOKABLE QString permissionQuestion(const QUrl &origin, bool camera, bool microphone) const;
 
 Q_SIGNALS:
     void profileChanged();

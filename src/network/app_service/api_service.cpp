@@ -408,7 +408,11 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
     }
     request.headers = std::move(headers);
     request.isTransfer = true;
-    request.credentialsToPeers = credentialsToPeers(account);
+    // Without login headers the caller's own headers (a token of another
+    // service) are meant for the addressed host alone.
+    if (!sendLoginHeaders)
+        request.credentialSite = request.url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery);
+    request.credentialsToPeers = sendLoginHeaders && credentialsToPeers(account);
 
     const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     // Keeps the file open until the body has been sent.

@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtWebEngine
 import Trelliq.WebEngine
 
 // The page view every web screen shows: the scope's profile, a transparent
 // ground, media without a gesture, and the challenges answered by the
 // account's rules (a certificate only to its own site; a password dialog is
-// cancelled, never answered with empty credentials).
+// cancelled, never answered with empty credentials). A page wanting the
+// camera or the microphone gets the user's answer; anything else is refused.
 WebEngineView {
     id: root
 
@@ -49,5 +51,60 @@ WebEngineView {
     }
     onFullScreenRequested: function(request) {
         request.accept();
+    }
+    onFeaturePermissionRequested: function(origin, feature) {
+        const both = feature === WebEngineView.MediaAudioVideoCapture;
+        const camera = both || feature === WebEngineView.MediaVideoCapture;
+        const microphone = both || feature === WebEngineView.MediaAudioCapture;
+        const question = root.session.permissionQuestion(origin, camera, microphone);
+        if (question === "")
+            root.grantFeaturePermission(origin, feature, false);
+        else
+            permissionPrompt.ask(origin, feature, question);
+    }
+
+    // One question at a time; requests that come meanwhile wait their turn.
+    Dialog {
+        id: permissionPrompt
+
+        property var waiting: []
+        property var current: null
+
+        function ask(origin: url, feature: int, question: string): void {
+            permissionPrompt.waiting.push({origin: origin, feature: feature, question: question});
+            if (!permissionPrompt.visible)
+                permissionPrompt.next();
+        }
+        function next(): void {
+            permissionPrompt.current = permissionPrompt.waiting.shift() ?? null;
+            if (permissionPrompt.current) {
+                permissionPrompt.result = Dialog.Rejected;
+                permissionPrompt.open();
+            }
+        }
+        function answer(granted: bool): void {
+            const asked = permissionPrompt.current;
+            if (asked)
+                root.grantFeaturePermission(asked.origin, asked.feature, granted);
+            permissionPrompt.current = null;
+        }
+
+        objectName: "permissionPrompt"
+        anchors.centerIn: parent
+        modal: true
+        title: "Permission"
+        standardButtons: Dialog.Yes | Dialog.No
+
+        Label {
+            objectName: "permissionQuestion"
+            text: permissionPrompt.current ? permissionPrompt.current.question : ""
+            wrapMode: Text.Wrap
+        }
+
+        // Dismissed without an answer counts as no.
+        onClosed: {
+            permissionPrompt.answer(permissionPrompt.result === Dialog.Accepted);
+            permissionPrompt.next();
+        }
     }
 }
