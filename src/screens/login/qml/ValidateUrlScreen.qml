@@ -49,6 +49,8 @@ Page {
             hintText: qsTr("Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
+            iconAction: () => ValidateUrlAdapter.showLoginSteps()
+            onEdited: typed => ValidateUrlAdapter.urlEdited(typed)
             onEditingComplete: {
                 if (ValidateUrlAdapter.kind !== "BasicLoading")
                     ValidateUrlAdapter.basicLogin(urlField.text);
@@ -67,6 +69,21 @@ Page {
             label: qsTr("SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
+        }
+        RowLayout {
+            objectName: "configureCertificate"
+            Layout.alignment: Qt.AlignHCenter
+
+            Label {
+                text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
+                color: ValidateUrlAdapter.hasCertificate ? "green" : "grey"
+            }
+            Label {
+                text: qsTr("Configure client certificate")
+            }
+            TapHandler {
+                onTapped: ValidateUrlAdapter.configureCertificate()
+            }
         }
         Label {
             objectName: "notAbleToLogin"
