@@ -64,9 +64,11 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components)
             BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
     });
     services.registerLazySingleton<ValidateUrlAdapter>([&services, &components] {
-        return std::make_shared<ValidateUrlAdapter>(components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(),
-                                                    *services.get<CertificatesManagerUi>(), *services.get<Navigator>(),
-                                                    *services.get<Toasts>(), *services.get<Dialogs>());
+        LoginAccounts &accounts = components.get<LoginAccounts>();
+        return std::make_shared<ValidateUrlAdapter>(
+            components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(), *services.get<CertificatesManagerUi>(),
+            [&accounts] { return accounts.brandConfig(); }, *services.get<Navigator>(), *services.get<Toasts>(),
+            *services.get<Dialogs>());
     });
     registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components);
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components);

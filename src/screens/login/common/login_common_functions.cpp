@@ -18,6 +18,11 @@ QString LoginCommonFunctions::tokenHelpUrl()
     return BrandSettings::value("TOKEN_HELP_URL", "https://docs.trelliq.invalid/token-login");
 }
 
+QString LoginCommonFunctions::captchaHelpUrl()
+{
+    return BrandSettings::value("CAPTCHA_HELP_URL", "https://docs.trelliq.invalid/resolve-captcha");
+}
+
 void LoginCommonFunctions::handleMainNavigation(Navigator &navigator, const MainNavigation &options)
 {
     if (options.isRootNavigator && options.isApiService) {
@@ -35,6 +40,14 @@ void LoginCommonFunctions::showLoginStepsWebView(Navigator &navigator)
 void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator)
 {
     showDocumentation(navigator, tokenHelpUrl(), QStringLiteral("Generate Token"));
+}
+
+void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator)
+{
+    navigator.push(webViewScreen, {{QStringLiteral("url"), captchaHelpUrl()},
+                                   {QStringLiteral("title"), QStringLiteral("Resolve Captcha")},
+                                   {QStringLiteral("isDocumentation"), false},
+                                   {QStringLiteral("elementsToHideList"), QStringList()}});
 }
 
 void LoginCommonFunctions::showDocumentation(Navigator &navigator, const QString &url, const QString &title)

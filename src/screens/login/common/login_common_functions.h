@@ -25,6 +25,7 @@ public:
     /// settings of the build.
     static QString loginStepsUrl();
     static QString tokenHelpUrl();
+    static QString captchaHelpUrl();
 
     /// Replaces the whole stack by the greeting with the display name, or by
     /// the home shell after a re-login on the root navigator.
@@ -34,6 +35,8 @@ public:
     static void showLoginStepsWebView(Navigator &navigator);
     /// How to make a token and sign in with it, the same way.
     static void showGenerateTokenWebView(Navigator &navigator);
+    /// How to resolve the captcha a site asks for, the page as it is.
+    static void showCaptchaHelp(Navigator &navigator);
 
 private:
     static void showDocumentation(Navigator &navigator, const QString &url, const QString &title);

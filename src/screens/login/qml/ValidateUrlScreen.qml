@@ -16,7 +16,7 @@ Page {
 
     objectName: "url"
 
-    Component.onCompleted: ValidateUrlAdapter.reset()
+    Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl)
 
     header: ToolBar {
         visible: screen.showBackButton
@@ -45,19 +45,17 @@ Page {
 
             objectName: "urlField"
             Layout.fillWidth: true
-            text: screen.baseUrl
             hintText: qsTr("Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
             iconAction: () => ValidateUrlAdapter.showLoginSteps()
             onEdited: typed => ValidateUrlAdapter.urlEdited(typed)
-            onEditingComplete: {
-                if (ValidateUrlAdapter.kind !== "BasicLoading")
-                    ValidateUrlAdapter.basicLogin(urlField.text);
-            }
+            fieldEnabled: ValidateUrlAdapter.urlFieldEnabled
+            onEditingComplete: ValidateUrlAdapter.done(urlField.text)
         }
         SubmitButton {
             objectName: "urlLoginButton"
+            visible: ValidateUrlAdapter.basicLoginShown
             Layout.fillWidth: true
             label: qsTr("Login")
             loading: ValidateUrlAdapter.kind === "BasicLoading"
@@ -65,6 +63,7 @@ Page {
         }
         SubmitButton {
             objectName: "ssoButton"
+            visible: ValidateUrlAdapter.ssoLoginShown
             Layout.fillWidth: true
             label: qsTr("SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"

@@ -31,6 +31,13 @@ StateView viewOf(const ValidateUrlState &state)
     return StateView{std::visit(KindName{}, state.value), {}};
 }
 
+QVariantMap webViewArguments(const QString &url, const std::optional<ClientCertificate> &certificate)
+{
+    return {{QStringLiteral("loginUrl"), url},
+            {QStringLiteral("siteUrl"), url},
+            {QStringLiteral("certificateId"), certificate ? certificate->id.value_or(-1) : qint64(-1)}};
+}
+
 // The alert's "help" button opens the login steps; "ok" only closes it.
 QCoro::Task<> helpWhenAsked(QPointer<ValidateUrlAdapter> screen, QCoro::Task<Dialogs::Answer> answer)
 {
@@ -46,12 +53,13 @@ const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
     "secure connection.");
 
 ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates,
-                                       CertificatesManagerUi &certificateSheets, Navigator &navigator, Toasts &toasts,
-                                       Dialogs &dialogs, QObject *parent)
+                                       CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
+                                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
     : LoginScreenAdapter(navigator, toasts, dialogs, parent)
     , m_bloc(bloc)
     , m_certificates(certificates)
     , m_certificateSheets(certificateSheets)
+    , m_brandConfig(std::move(brandConfig))
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
@@ -59,6 +67,56 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
 ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
 {
     return scopedSingleton<ValidateUrlAdapter>(engine);
+}
+
+LoginType ValidateUrlAdapter::loginType() const
+{
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    return brand ? brand->loginType : LoginType::BASIC;
+}
+
+bool ValidateUrlAdapter::basicLoginShown() const
+{
+    return loginType() != LoginType::SSO;
+}
+
+bool ValidateUrlAdapter::ssoLoginShown() const
+{
+    return loginType() != LoginType::BASIC;
+}
+
+bool ValidateUrlAdapter::urlFieldEnabled() const
+{
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    return !brand || brand->fixedServerUrl.isEmpty() || brand->serverUrlEditable || m_failed;
+}
+
+void ValidateUrlAdapter::setFailed(bool failed)
+{
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    Q_EMIT fieldChanged();
+}
+
+QString ValidateUrlAdapter::opened(const QString &accountBaseUrl)
+{
+    reset();
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    const QString fixed = brand ? brand->fixedServerUrl : QString();
+    if (!fixed.isEmpty() && !brand->serverUrlEditable)
+        validateGivenUrl(fixed);
+    return accountBaseUrl.isEmpty() ? fixed : accountBaseUrl;
+}
+
+void ValidateUrlAdapter::done(const QString &url)
+{
+    if (kind() == QLatin1String("BasicLoading"))
+        return;
+    if (loginType() == LoginType::SSO)
+        ssoLogin(url);
+    else
+        basicLogin(url);
 }
 
 void ValidateUrlAdapter::basicLogin(const QString &url)
@@ -79,6 +137,7 @@ void ValidateUrlAdapter::validateGivenUrl(const QString &url)
 void ValidateUrlAdapter::reset()
 {
     setCertificate(std::nullopt);
+    setFailed(false);
     m_bloc.reset();
 }
 
@@ -125,12 +184,11 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
                                                            {QStringLiteral("customDomainUrl"), token->customDomainUrl},
                                                            {QStringLiteral("personalAccessToken"), false}});
     } else if (const auto *web = state.as<ValidateUrlGoToWebView>()) {
-        m_navigator.push(LoginScreenNames::webView,
-                         {{QStringLiteral("loginUrl"), web->url},
-                          {QStringLiteral("siteUrl"), web->url},
-                          {QStringLiteral("certificateId"), m_certificate ? m_certificate->id.value_or(-1) : -1}});
+        m_navigator.push(LoginScreenNames::webView, webViewArguments(web->url, m_certificate));
     } else if (const auto *brand = state.as<ValidateBrandUrl>()) {
-        if (brand->isCloud)
+        if (loginType() == LoginType::SSO)
+            m_navigator.replace(LoginScreenNames::webView, webViewArguments(brand->url, m_certificate));
+        else if (brand->isCloud)
             m_navigator.replace(LoginScreenNames::generateToken, {{QStringLiteral("siteUrl"), brand->url},
                                                                   {QStringLiteral("personalAccessToken"), false}});
         else
@@ -140,6 +198,7 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
         options.length = Toasts::Length::Long;
         m_toasts.show(QStringLiteral("Please enter a URL"), options);
     } else if (const auto *error = state.as<ValidateUrlError>()) {
+        setFailed(true);
         if (error->error == QLatin1String("sslCertError")) {
             m_toasts.show(QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
                           Toasts::Kind::Error);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config_manager/config_model.h"
 #include "local_data/records/client_certificate.h"
 #include "screens/login/common/login_screen_adapter.h"
 #include "screens/login/validate_url/validate_url_state.h"
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class CertificatesManager;
@@ -24,11 +26,19 @@ class ValidateUrlAdapter : public LoginScreenAdapter
     QML_SINGLETON
     /// A client certificate is chosen for this login.
     Q_PROPERTY(bool hasCertificate READ hasCertificate NOTIFY certificateChanged)
+    /// The brand's login methods: the password path, single sign-on.
+    Q_PROPERTY(bool basicLoginShown READ basicLoginShown NOTIFY fieldChanged)
+    Q_PROPERTY(bool ssoLoginShown READ ssoLoginShown NOTIFY fieldChanged)
+    /// Off for a brand's fixed address that may not be edited, until a check fails.
+    Q_PROPERTY(bool urlFieldEnabled READ urlFieldEnabled NOTIFY fieldChanged)
 public:
+    using BrandConfig = std::function<std::optional<ConfigModel>()>;
+
     static const QString certificateDetectedText;
 
     ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates, CertificatesManagerUi &certificateSheets,
-                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent = nullptr);
+                       BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
+                       QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
@@ -38,6 +48,13 @@ public:
     Q_INVOKABLE void validateGivenUrl(const QString &url);
     /// The screen opened: a new login without a chosen certificate.
     Q_INVOKABLE void reset();
+    /// The screen opened, for an account to log in again (its base URL) or
+    /// none: resets, starts the brand's check when its address is fixed, and
+    /// answers the field's first text.
+    Q_INVOKABLE QString opened(const QString &accountBaseUrl);
+    /// The keyboard's done action: single sign-on for a brand offering only
+    /// that, else the password path; nothing while that path runs.
+    Q_INVOKABLE void done(const QString &url);
     /// The URL text changed: a certificate linked to it becomes the choice.
     Q_INVOKABLE void urlEdited(const QString &url);
     /// Opens the certificate list in login mode over the current choice.
@@ -45,17 +62,25 @@ public:
 
     QCoro::Task<> pickCertificate();
     bool hasCertificate() const { return m_certificate.has_value(); }
+    bool basicLoginShown() const;
+    bool ssoLoginShown() const;
+    bool urlFieldEnabled() const;
     const std::optional<ClientCertificate> &certificate() const { return m_certificate; }
 
 Q_SIGNALS:
     void certificateChanged();
+    void fieldChanged();
 
 private:
     void react(const ValidateUrlState &state);
     void setCertificate(std::optional<ClientCertificate> certificate);
+    LoginType loginType() const;
+    void setFailed(bool failed);
 
     ValidateUrlBloc &m_bloc;
     CertificatesManager &m_certificates;
     CertificatesManagerUi &m_certificateSheets;
+    BrandConfig m_brandConfig;
+    bool m_failed = false;
     std::optional<ClientCertificate> m_certificate;
 };

@@ -37,7 +37,7 @@ using testing_support::waitUntil;
 
 // The server URL screen's controller over a site that refuses every TLS
 // connection without the test client certificate.
-class ValidateUrlCertificateTest : public testing_support::TempDirTest
+class ValidateUrlAdapterTest : public testing_support::TempDirTest
 {
 protected:
     void SetUp() override
@@ -58,7 +58,8 @@ protected:
             },
             [] { return std::optional<QString>(); }, [] {}});
         bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
-        adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, navigator, toasts, dialogs);
+        adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
+                                                       toasts, dialogs);
 
         FakeJira::Options options;
         options.https = true;
@@ -139,9 +140,10 @@ protected:
     std::unique_ptr<ValidateUrlBloc> bloc;
     std::unique_ptr<ValidateUrlAdapter> adapter;
     std::unique_ptr<FakeJira> site;
+    std::optional<ConfigModel> brand;
 };
 
-TEST_F(ValidateUrlCertificateTest, TheCertificatePickedInLoginModeOpensTheSiteAndSignsInWithIt)
+TEST_F(ValidateUrlAdapterTest, TheCertificatePickedInLoginModeOpensTheSiteAndSignsInWithIt)
 {
     // Without a certificate the handshake fails and the screen stays.
     login();
@@ -156,7 +158,7 @@ TEST_F(ValidateUrlCertificateTest, TheCertificatePickedInLoginModeOpensTheSiteAn
     EXPECT_EQ(navigator.currentName(), LoginScreenNames::credentials);
     EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
     // The answered probe links the choice to the site.
-    EXPECT_TRUE(manager->certificates().first().baseUrls().contains(siteUrl()));
+    EXPECT_TRUE(waitUntil([&] { return manager->certificates().first().baseUrls().contains(siteUrl()); }));
 
     // The password check after it goes through the same login-time client.
     AuthenticateUser authenticate(api);
@@ -167,7 +169,7 @@ TEST_F(ValidateUrlCertificateTest, TheCertificatePickedInLoginModeOpensTheSiteAn
     EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
 }
 
-TEST_F(ValidateUrlCertificateTest, TypingALinkedUrlChoosesItsCertificateOnceAndANewScreenStartsWithout)
+TEST_F(ValidateUrlAdapterTest, TypingALinkedUrlChoosesItsCertificateOnceAndANewScreenStartsWithout)
 {
     ASSERT_TRUE(testing_support::awaitDone(manager->linkCertificate(siteUrl(), manager->certificates().first())));
     adapter->urlEdited(QStringLiteral("https://unlinked.example.test"));
@@ -193,6 +195,76 @@ TEST_F(ValidateUrlCertificateTest, TypingALinkedUrlChoosesItsCertificateOnceAndA
 
     adapter->reset();
     EXPECT_FALSE(adapter->hasCertificate());
+}
+
+TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneAction)
+{
+    struct Case
+    {
+        LoginType type;
+        bool basic;
+        bool sso;
+        const char *afterDone;
+    };
+    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error"}, Case{LoginType::BOTH, true, true, "Error"},
+                          Case{LoginType::SSO, false, true, "GoToWebView"}}) {
+        brand = ConfigModel{};
+        brand->loginType = c.type;
+        EXPECT_EQ(adapter->basicLoginShown(), c.basic);
+        EXPECT_EQ(adapter->ssoLoginShown(), c.sso);
+        EXPECT_EQ(adapter->opened(QString()), QString()) << "no fixed address, no account: an empty field";
+        // Typed with its scheme, single sign-on opens the page without a probe.
+        adapter->done(siteUrl());
+        ASSERT_TRUE(waitUntil([&] {
+            return adapter->kind() == QLatin1String(c.afterDone);
+        })) << adapter->kind().toStdString();
+        if (dialogs.isOpen())
+            dialogs.cancel();
+        navigator.reset(LoginScreenNames::url);
+    }
+}
+
+TEST_F(ValidateUrlAdapterTest, AFixedAddressIsCheckedOnOpeningAndItsFailureFreesTheField)
+{
+    brand = ConfigModel{};
+    brand->fixedServerUrl = siteUrl();
+    brand->serverUrlEditable = true;
+    EXPECT_EQ(adapter->opened(QString()), siteUrl());
+    EXPECT_EQ(adapter->opened(QStringLiteral("https://account.example.test")), QStringLiteral("https://account.example.test"));
+    EXPECT_TRUE(adapter->urlFieldEnabled());
+    EXPECT_EQ(adapter->kind(), QStringLiteral("Initial")) << "an editable address waits for a tap";
+
+    brand->serverUrlEditable = false;
+    EXPECT_EQ(adapter->opened(QString()), siteUrl());
+    EXPECT_FALSE(adapter->urlFieldEnabled());
+    // Without the certificate the site refuses: the field becomes editable.
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("Error"); }));
+    EXPECT_TRUE(adapter->urlFieldEnabled());
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+    if (dialogs.isOpen())
+        dialogs.cancel();
+    adapter->opened(QString());
+    EXPECT_FALSE(adapter->urlFieldEnabled()) << "a new screen starts locked again";
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("Error"); }));
+    if (dialogs.isOpen())
+        dialogs.cancel();
+}
+
+TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
+{
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.message(), ValidateUrlBloc::notCorrectText);
+    dialogs.cancel(); // "ok"
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    dialogs.submit(); // "help"
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
+              LoginCommonFunctions::loginStepsUrl());
 }
 
 } // namespace
