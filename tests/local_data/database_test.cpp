@@ -347,3 +347,61 @@ TEST(RowFormatTest, TextFormListsFieldsInColumnOrderWithoutSecrets)
     same.password = QStringLiteral("other");
     EXPECT_NE(same, certificate);
 }
+
+TEST_F(DatabaseTest, DeletingAnAccountsDataEmptiesEveryTableOfItAndKeepsTheOthersRows)
+{
+    // Each table that keeps rows per account, with the column naming the account.
+    const QList<QPair<QString, QString>> owned{
+        {QStringLiteral("boards_table"), QStringLiteral("user_id")},
+        {QStringLiteral("create_issue_table"), QStringLiteral("user_id")},
+        {QStringLiteral("dashboards_table"), QStringLiteral("user_id")},
+        {QStringLiteral("filters_table"), QStringLiteral("user_id")},
+        {QStringLiteral("issues_table"), QStringLiteral("user_id")},
+        {QStringLiteral("queue_table"), QStringLiteral("user_id")},
+        {QStringLiteral("projects_table"), QStringLiteral("user_id")},
+        {QStringLiteral("recently_viewed_table"), QStringLiteral("user_i_d")},
+        {QStringLiteral("settings_table"), QStringLiteral("user_id")},
+        {QStringLiteral("favorite_filters_table"), QStringLiteral("user_i_d")},
+        {QStringLiteral("recent_projects_table"), QStringLiteral("user_i_d")},
+        {QStringLiteral("home_page_table"), QStringLiteral("user_id")},
+    };
+    const qint64 ann = *await(database().insertUser(account("https://s", "ann")));
+    const qint64 bob = *await(database().insertUser(account("https://s", "bob")));
+    await(database().insertRecentItems(recent(QStringLiteral("https://s/browse/K-1"), "issue", ann, 10)));
+    await(database().insertRecentItems(recent(QStringLiteral("https://s/browse/K-1"), "issue", bob, 20)));
+    closeDatabase();
+    for (const auto &[table, column] : owned) {
+        if (table == QLatin1String("recently_viewed_table"))
+            continue;
+        // Keyed tables take the row number as their key text.
+        const QStringList columns = columnsOf(table);
+        const QString key = columns.contains(QStringLiteral("filter_u_r_l")) ? QStringLiteral("filter_u_r_l")
+            : columns.contains(QStringLiteral("project_u_r_l"))              ? QStringLiteral("project_u_r_l")
+                                                                              : QString();
+        for (const qint64 id : {ann, bob}) {
+            if (key.isEmpty())
+                sql(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(table, column), {id});
+            else
+                sql(QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"%3\") VALUES (?, ?)").arg(table, column, key),
+                    {id, QStringLiteral("https://s/%1").arg(id)});
+        }
+    }
+
+    const auto removed = await(database().deleteUserData(ann));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(*removed, owned.size());
+    closeDatabase();
+    for (const auto &entry : owned) {
+        const QString &table = entry.first;
+        const auto count = [&](qint64 id) {
+            return sql(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" = ?").arg(table, entry.second), {id})
+                .value(0)
+                .value(0)
+                .toInt();
+        };
+        EXPECT_EQ(count(ann), 0) << table.toStdString();
+        EXPECT_EQ(count(bob), 1) << table.toStdString();
+    }
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM user_table")).value(0).value(0).toInt(), 2)
+        << "the account rows themselves stay until deleteUser";
+}

@@ -238,6 +238,46 @@ TEST_F(PreferenceTest, AccountKeysStartWithBaseUrlAndUserName)
     EXPECT_FALSE((*groupBy)->name);
 }
 
+TEST_F(PreferenceTest, RemovingAnAccountsKeysLeavesEveryOtherAccountsAndTheGlobalOnes)
+{
+    // "ann_b" on the same site has a prefix that extends ann's.
+    const auto fill = [this](const char *baseUrl, const char *username, const QString &project) {
+        signIn(baseUrl, username);
+        EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentProject(project)));
+        EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentSelectedSprint(QStringLiteral("42"), {7, true})));
+        EXPECT_TRUE(testing_support::awaitDone(prefs().setHomePageSelections(QStringLiteral("boards"))));
+        return *user;
+    };
+    const User ann = fill("https://jira.example", "ann", QStringLiteral("A"));
+    const User annB = fill("https://jira.example", "ann_b", QStringLiteral("AB"));
+    const User bob = fill("https://other.example", "bob", QStringLiteral("B"));
+    EXPECT_TRUE(testing_support::awaitDone(prefs().setLocale(QStringLiteral("de"))));
+
+    EXPECT_TRUE(testing_support::awaitDone(prefs().removeAccountKeys(ann, {annB, bob})));
+
+    QStringList underAnn = settings.keysStartingWith(QStringLiteral("https://jira.example_ann_"));
+    QStringList annBs = settings.keysStartingWith(QStringLiteral("https://jira.example_ann_b_"));
+    underAnn.sort();
+    annBs.sort();
+    EXPECT_FALSE(annBs.isEmpty());
+    EXPECT_EQ(underAnn, annBs) << "only ann_b's keys are left under ann's prefix";
+    user = ann;
+    EXPECT_EQ(await(prefs().getRecentProject()), QString());
+    EXPECT_EQ(await(prefs().getRecentSelectedSprint(QStringLiteral("42")))->id, -1);
+    for (const User &kept : {annB, bob}) {
+        user = kept;
+        EXPECT_NE(await(prefs().getRecentProject()), QString()) << kept.username->toStdString();
+        EXPECT_EQ(await(prefs().getRecentSelectedSprint(QStringLiteral("42")))->id, 7);
+        EXPECT_EQ(await(prefs().getHomePageSelection())->at("homePageSelection").as_string(), "boards");
+    }
+    EXPECT_EQ(await(prefs().getLocale()), QStringLiteral("de"));
+
+    // An account that shares the prefix (the same site and user name) keeps the keys.
+    user = annB;
+    EXPECT_TRUE(testing_support::awaitDone(prefs().removeAccountKeys(annB, {annB})));
+    EXPECT_EQ(await(prefs().getRecentProject()), QStringLiteral("AB"));
+}
+
 TEST_F(PreferenceTest, WithoutAnAccount)
 {
     // These do nothing and complete.

@@ -21,3 +21,14 @@ void MemoryKeyValueStore::remove(const QString &key)
 {
     m_values.remove(key);
 }
+
+QStringList MemoryKeyValueStore::keysStartingWith(const QString &prefix) const
+{
+    if (failReads)
+        throw StoreError("reads are set to fail");
+    QStringList matching;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (it.key().startsWith(prefix))
+            matching << it.key();
+    return matching;
+}

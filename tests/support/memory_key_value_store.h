@@ -11,6 +11,7 @@ public:
     std::optional<QVariant> value(const QString &key) const override;
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
+    QStringList keysStartingWith(const QString &prefix) const override;
 
     bool failReads = false;
     bool failWrites = false;

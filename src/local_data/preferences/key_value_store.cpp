@@ -36,3 +36,19 @@ void SettingsKeyValueStore::remove(const QString &key)
     file.remove(key);
     file.sync();
 }
+
+QStringList SettingsKeyValueStore::keysStartingWith(const QString &prefix) const
+{
+    const QSettings file = settings();
+    if (file.status() != QSettings::NoError)
+        throw StoreError("the settings file cannot be read");
+    QString spelt;
+    for (const QChar c : prefix)
+        if (c != QLatin1Char('/') || (!spelt.isEmpty() && !spelt.endsWith(QLatin1Char('/'))))
+            spelt += c;
+    QStringList matching;
+    for (const QString &key : file.allKeys())
+        if (key.startsWith(spelt))
+            matching << key;
+    return matching;
+}

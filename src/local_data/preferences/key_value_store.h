@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     /// Throws StoreError when the value cannot be stored.
     virtual void setValue(const QString &key, const QVariant &value) = 0;
     virtual void remove(const QString &key) = 0;
+    /// The stored keys that start with `prefix`, spelt as the store keeps
+    /// them (which remove() accepts). Throws StoreError when the store cannot be read.
+    virtual QStringList keysStartingWith(const QString &prefix) const = 0;
 };
 
 /// The app's settings file (QSettings, INI format in the config folder).
@@ -35,4 +39,7 @@ public:
     std::optional<QVariant> value(const QString &key) const override;
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
+    /// QSettings keeps a key with its slashes collapsed ("https:/site_..."); the
+    /// prefix is compared in that spelling.
+    QStringList keysStartingWith(const QString &prefix) const override;
 };

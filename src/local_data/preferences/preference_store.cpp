@@ -32,6 +32,22 @@ bool PreferenceStore::hasAccount() const
     return m_currentUser && m_currentUser().has_value();
 }
 
+void PreferenceStore::removeAccountKeys(const User &account, const QList<User> &others)
+{
+    const QString own = prefix(account);
+    QStringList kept;
+    for (const User &other : others) {
+        const QString theirs = prefix(other);
+        if (theirs == own)
+            return;
+        if (theirs.startsWith(own))
+            kept << m_store.keysStartingWith(theirs);
+    }
+    for (const QString &key : m_store.keysStartingWith(own))
+        if (!kept.contains(key))
+            m_store.remove(key);
+}
+
 QString PreferenceStore::buildKey(const char *name, PreferenceScope scope, const QString &item,
                                   WithoutAccount without) const
 {

@@ -36,6 +36,11 @@ public:
 
     bool hasAccount() const;
 
+    /// Removes every key of the account's prefix. Keys that belong to one of
+    /// `others` (whose prefix extends this one, a user "ann_b" beside "ann")
+    /// are kept, and nothing goes while another account has the same prefix.
+    void removeAccountKeys(const User &account, const QList<User> &others);
+
     template<typename T>
     QString keyOf(const Preference<T> &preference, const QString &item = {},
                   WithoutAccount without = WithoutAccount::Fail) const

@@ -580,6 +580,12 @@ QCoro::Task<> SharedPreferenceWrapper::setHomePageSelections(QString kind, HomeP
     co_return;
 }
 
+QCoro::Task<> SharedPreferenceWrapper::removeAccountKeys(User account, QList<User> others)
+{
+    m_store.removeAccountKeys(account, others);
+    co_return;
+}
+
 QCoro::Task<json::object> SharedPreferenceWrapper::getHomePageSelection()
 {
     json::object selection;

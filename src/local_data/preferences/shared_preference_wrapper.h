@@ -114,6 +114,10 @@ public:
     /// Always false.
     QCoro::Task<bool> getShowIssueListOnboardingTips();
 
+    /// Removes every per-account key of `account` (not only the active one's);
+    /// `others` are the accounts that stay, whose keys are kept.
+    QCoro::Task<> removeAccountKeys(User account, QList<User> others);
+
     // Keys of the active account.
     QCoro::Task<stored::IssueListViewEnum> getIssueListView();
     QCoro::Task<> setIssueListView(stored::IssueListViewEnum view);

@@ -40,6 +40,20 @@ qint64 requireUserId(const User &user)
     return *user.userId;
 }
 
+// Every table but the accounts' own with the column naming the account it belongs to.
+QList<QPair<QString, QString>> accountOwnedTables()
+{
+    QList<QPair<QString, QString>> owned;
+    for (const TableDefinition *table : DatabaseSchema::allSchemaEntities()) {
+        if (table == &DatabaseSchema::userTable())
+            continue;
+        for (const char *column : {"user_id", "user_i_d"})
+            if (table->indexOf(QString::fromLatin1(column)) >= 0)
+                owned.append({table->name, QString::fromLatin1(column)});
+    }
+    return owned;
+}
+
 QCoro::Task<> finishDetached(QPointer<TableNotifier> notifier, JobResult<int>::Awaiter pending, QString table)
 {
     try {
@@ -147,6 +161,26 @@ QCoro::Task<int> AppDatabase::deleteUser(User user)
     return write<int>(User::table().name, [id](DatabaseSession &session) {
         return RowStatements::remove(session, User::table(), QString::fromLatin1("\"user_id\" IS ?"), {id});
     });
+}
+
+QCoro::Task<int> AppDatabase::deleteUserData(qint64 userId)
+{
+    const QList<QPair<QString, QString>> owned = accountOwnedTables();
+    auto pending = m_worker->run<int>([owned, userId](DatabaseSession &session) {
+        return session.transaction([&] {
+            int deleted = 0;
+            for (const auto &[table, column] : owned)
+                deleted += session
+                               .exec(QString::fromLatin1("DELETE FROM %1 WHERE %2 = ?;").arg(quoted(table), quoted(column)),
+                                     {userId})
+                               .numRowsAffected();
+            return deleted;
+        });
+    });
+    const int deleted = co_await pending;
+    for (const auto &entry : owned)
+        Q_EMIT m_notifier.tableWritten(entry.first);
+    co_return deleted;
 }
 
 QCoro::Task<int> AppDatabase::deleteUserWithUsername(QString baseUrl, QString username)

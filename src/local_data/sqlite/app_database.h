@@ -52,6 +52,11 @@ public:
     /// Exact, case-sensitive comparison of both texts.
     QCoro::Task<bool> checkUser(QString baseUrl, QString username);
     QCoro::Task<int> deleteUser(User user);
+    /// Deletes, in one transaction, every row the account owns in the other
+    /// tables (recent items and projects, favourite filters, the home page,
+    /// settings, saved boards, dashboards, filters, issues, queues, projects,
+    /// create choices); answers the number of rows deleted.
+    QCoro::Task<int> deleteUserData(qint64 userId);
     QCoro::Task<int> deleteUserWithUsername(QString baseUrl, QString username);
     /// Deletes every account with the account id; an empty id matches none.
     QCoro::Task<int> deleteUsersWithAccountId(QString accountId);

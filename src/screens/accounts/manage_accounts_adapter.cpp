@@ -274,6 +274,13 @@ QCoro::Task<> ManageAccountsAdapter::deleteAccount(User user)
     co_await std::move(clear);
     if (!self)
         co_return;
+    // The account's own settings go with it; the accounts that stay keep theirs.
+    QList<User> others = usersOfState(m_bloc->state());
+    others.removeIf([&user](const User &other) { return other.userId == user.userId; });
+    QCoro::Task<> keys = services.preferences.removeAccountKeys(user, others);
+    co_await accountsStepSettled(std::move(keys));
+    if (!self)
+        co_return;
     m_bloc->add(DeleteUser{user});
     if (!wasActive)
         co_return;

@@ -11,10 +11,13 @@ Q_LOGGING_CATEGORY(lcManageAccounts, "trelliq.accounts.screen")
 
 namespace {
 
-// Not waited for: the watched list shows the deletion once it is done.
+// Not waited for: the watched list shows the deletion once it is done. What
+// the account owns goes first, so that no row outlives its account.
 QCoro::Task<> deleteAccountRow(AppDatabase &database, User user, std::function<void(QString)> onError)
 {
     try {
+        if (user.userId)
+            co_await database.deleteUserData(*user.userId);
         co_await database.deleteUser(std::move(user));
     } catch (const std::exception &error) {
         onError(QString::fromUtf8(error.what()));

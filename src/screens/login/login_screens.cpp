@@ -9,6 +9,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
+#include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/common/login_common_functions.h"
 #include "screens/login/common/login_gate.h"
@@ -62,7 +63,13 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components)
             // Empty unless the deployment sets one; nothing shared is built in.
             BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
     });
-    registerLoginAdapter<ValidateUrlAdapter, ValidateUrlBloc>(services, components);
+    services.registerLazySingleton<ValidateUrlAdapter>([&services, &components] {
+        LoginAccounts &accounts = components.get<LoginAccounts>();
+        return std::make_shared<ValidateUrlAdapter>(
+            components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(), *services.get<CertificatesManagerUi>(),
+            [&accounts] { return accounts.brandConfig(); }, *services.get<Navigator>(), *services.get<Toasts>(),
+            *services.get<Dialogs>());
+    });
     registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components);
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components);
 }

@@ -181,6 +181,48 @@ TEST_F(ManageAccountsTest, DeletingAnotherAccountKeepsTheWayBackAndTheHomePage)
     EXPECT_EQ(services->session.currentUser->username, QStringLiteral("second"));
 }
 
+TEST_F(ManageAccountsTest, DeletingAnAccountTakesItsRecentItemsAndSettingsAndLeavesTheOthersTheirs)
+{
+    AppDatabase &database = services->appDatabase();
+    // Both accounts viewed the same issue and picked a project; first is made active to write its keys.
+    for (const User &account : {first, second}) {
+        services->session.currentUser = account;
+        RecentlyViewed item;
+        item.itemURL = siteUrl() + QStringLiteral("/browse/K-1");
+        item.itemType = QStringLiteral("issue");
+        item.userID = account.userId;
+        ASSERT_TRUE(await(database.insertRecentItems(item)));
+        ASSERT_TRUE(await(database.insertHomePageItem({account.userId, QStringLiteral("boards"), {}, {}})));
+        ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRecentSelectedSprint(
+            QStringLiteral("42"), {7, true})));
+    }
+    const auto recentOf = [&database](const User &account) {
+        auto watched = database.getAllRecentIssues(*account.userId);
+        std::optional<qsizetype> count;
+        watched->listen([&count](const QList<RecentlyViewed> &rows) { count = rows.size(); }, [](const QString &) {});
+        EXPECT_TRUE(waitUntil([&count] { return count.has_value(); }));
+        return count.value_or(-1);
+    };
+    const auto sprintOf = [this](const User &account) {
+        services->session.currentUser = account;
+        const auto sprint = await(services->preferences().getRecentSelectedSprint(QStringLiteral("42")));
+        return sprint ? sprint->id.value_or(-2) : -3;
+    };
+    ASSERT_EQ(recentOf(first), 1);
+    open(true);
+
+    testing_support::awaitDone(adapter->deleteAccount(first));
+    ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("second@example.com")}; }));
+    ASSERT_TRUE(waitUntil([&] { return storedUsers().size() == 1; }));
+
+    EXPECT_EQ(recentOf(first), 0);
+    EXPECT_EQ(recentOf(second), 1);
+    EXPECT_EQ(sprintOf(first), -1) << "the deleted account's settings are gone";
+    EXPECT_EQ(sprintOf(second), 7);
+    EXPECT_TRUE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_first_")).isEmpty());
+    EXPECT_FALSE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_second_")).isEmpty());
+}
+
 TEST_F(ManageAccountsTest, TheCancelIconAsksBeforeDeleting)
 {
     open(true);

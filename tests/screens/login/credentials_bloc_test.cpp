@@ -1,5 +1,11 @@
 #include "screens/login/credentials/credentials_bloc.h"
 
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/login/common/login_common_functions.h"
+#include "screens/login/credentials/credentials_adapter.h"
+
 #include "login_fixture.h"
 
 #include "network/common/auth_headers.h"
@@ -178,6 +184,25 @@ TEST_F(CredentialsBlocTest, OneLoginAtATime)
     EXPECT_EQ(userLookups(), 1);
     EXPECT_EQ(registrationsSent(), 1);
     EXPECT_EQ(storedUsers().size(), 1);
+}
+
+TEST_F(CredentialsBlocTest, TheCaptchaAlertsHelpButtonOpensTheCaptchaPage)
+{
+    answerUser(FakeResponse::jiraError(403, QStringLiteral("CAPTCHA_CHALLENGE")));
+    Navigator &navigator = services->navigator();
+    Dialogs &dialogs = services->dialogs();
+    navigator.reset(QStringLiteral("credentials"));
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs);
+    for (const bool help : {false, true}) {
+        adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+        help ? dialogs.submit() : dialogs.cancel();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !dialogs.isOpen(); }));
+    }
+    ASSERT_TRUE(testing_support::waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(navigator.depth(), 2) << "only the help button opened a page";
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
+              LoginCommonFunctions::captchaHelpUrl());
 }
 
 } // namespace

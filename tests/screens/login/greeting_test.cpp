@@ -78,6 +78,32 @@ TEST(LoginNavigation, ALoginGreetsAndOnlyAReloginOnTheRootNavigatorGoesHome)
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
+TEST(LoginNavigation, HelpPagesOpenTheDocumentationWithoutItsChromeOverTheScreen)
+{
+    struct Case
+    {
+        void (*open)(Navigator &);
+        QString url;
+        QString title;
+    };
+    for (const Case &c : {Case{&LoginCommonFunctions::showLoginStepsWebView, LoginCommonFunctions::loginStepsUrl(),
+                               QStringLiteral("Login Steps")},
+                          Case{&LoginCommonFunctions::showGenerateTokenWebView, LoginCommonFunctions::tokenHelpUrl(),
+                               QStringLiteral("Generate Token")}}) {
+        Navigator navigator{nullptr};
+        navigator.reset(QStringLiteral("url"));
+        c.open(navigator);
+        ASSERT_EQ(navigator.depth(), 2) << c.title.toStdString();
+        EXPECT_EQ(navigator.currentName(), QStringLiteral("webView"));
+        const QVariantMap arguments = navigator.entries().last().arguments;
+        EXPECT_EQ(arguments.value(QStringLiteral("url")).toString(), c.url);
+        EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), c.title);
+        EXPECT_TRUE(arguments.value(QStringLiteral("isDocumentation")).toBool()) << "the page shows its menu button";
+        EXPECT_EQ(arguments.value(QStringLiteral("elementsToHideList")).toStringList().size(), 7);
+    }
+    EXPECT_NE(LoginCommonFunctions::loginStepsUrl(), LoginCommonFunctions::tokenHelpUrl());
+}
+
 class GreetingTest : public LoginFixture
 {
 protected:

@@ -1,9 +1,27 @@
 #include "screens/login/common/login_common_functions.h"
 
+#include "config_manager/brand_settings.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/web/web_view_screen_controller.h"
 
 const QString LoginCommonFunctions::greetingScreen = QStringLiteral("greeting");
 const QString LoginCommonFunctions::homeScreen = QStringLiteral("home");
+const QString LoginCommonFunctions::webViewScreen = QStringLiteral("webView");
+
+QString LoginCommonFunctions::loginStepsUrl()
+{
+    return BrandSettings::value("LOGIN_STEPS_URL", "https://docs.trelliq.invalid/login-steps");
+}
+
+QString LoginCommonFunctions::tokenHelpUrl()
+{
+    return BrandSettings::value("TOKEN_HELP_URL", "https://docs.trelliq.invalid/token-login");
+}
+
+QString LoginCommonFunctions::captchaHelpUrl()
+{
+    return BrandSettings::value("CAPTCHA_HELP_URL", "https://docs.trelliq.invalid/resolve-captcha");
+}
 
 void LoginCommonFunctions::handleMainNavigation(Navigator &navigator, const MainNavigation &options)
 {
@@ -12,4 +30,30 @@ void LoginCommonFunctions::handleMainNavigation(Navigator &navigator, const Main
         return;
     }
     navigator.reset(greetingScreen, {{QStringLiteral("displayName"), options.displayName}});
+}
+
+void LoginCommonFunctions::showLoginStepsWebView(Navigator &navigator)
+{
+    showDocumentation(navigator, loginStepsUrl(), QStringLiteral("Login Steps"));
+}
+
+void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator)
+{
+    showDocumentation(navigator, tokenHelpUrl(), QStringLiteral("Generate Token"));
+}
+
+void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator)
+{
+    navigator.push(webViewScreen, {{QStringLiteral("url"), captchaHelpUrl()},
+                                   {QStringLiteral("title"), QStringLiteral("Resolve Captcha")},
+                                   {QStringLiteral("isDocumentation"), false},
+                                   {QStringLiteral("elementsToHideList"), QStringList()}});
+}
+
+void LoginCommonFunctions::showDocumentation(Navigator &navigator, const QString &url, const QString &title)
+{
+    navigator.push(webViewScreen, {{QStringLiteral("url"), url},
+                                   {QStringLiteral("title"), title},
+                                   {QStringLiteral("isDocumentation"), true},
+                                   {QStringLiteral("elementsToHideList"), WebViewScreenController::documentationScripts()}});
 }

@@ -19,8 +19,25 @@ public:
 
     static const QString greetingScreen;
     static const QString homeScreen;
+    static const QString webViewScreen;
+
+    /// The pages of the maker's documentation that the help links open;
+    /// settings of the build.
+    static QString loginStepsUrl();
+    static QString tokenHelpUrl();
+    static QString captchaHelpUrl();
 
     /// Replaces the whole stack by the greeting with the display name, or by
     /// the home shell after a re-login on the root navigator.
     static void handleMainNavigation(Navigator &navigator, const MainNavigation &options);
+
+    /// The login steps, a documentation page without its chrome, over the screen.
+    static void showLoginStepsWebView(Navigator &navigator);
+    /// How to make a token and sign in with it, the same way.
+    static void showGenerateTokenWebView(Navigator &navigator);
+    /// How to resolve the captcha a site asks for, the page as it is.
+    static void showCaptchaHelp(Navigator &navigator);
+
+private:
+    static void showDocumentation(Navigator &navigator, const QString &url, const QString &title);
 };

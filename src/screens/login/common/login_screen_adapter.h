@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/login/common/login_common_functions.h"
 
 class Dialogs;
 class Navigator;
@@ -21,6 +22,10 @@ public:
         , m_dialogs(dialogs)
     {
     }
+
+    /// The help pages the login screens link to.
+    Q_INVOKABLE void showLoginSteps() { LoginCommonFunctions::showLoginStepsWebView(m_navigator); }
+    Q_INVOKABLE void showTokenHelp() { LoginCommonFunctions::showGenerateTokenWebView(m_navigator); }
 
 protected:
     /// Shows the bloc's states through `viewOf` and hands each new one to

@@ -9,6 +9,7 @@
 #include "screens/login/credentials/credentials_bloc.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -29,6 +30,15 @@ StateView viewOf(const CredentialsState &state)
 }
 
 const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
+
+// The captcha alert's "help" button opens the page on resolving it; "ok" only closes it.
+QCoro::Task<> captchaHelpWhenAsked(QPointer<CredentialsAdapter> screen, QCoro::Task<Dialogs::Answer> answer,
+                                   Navigator &navigator)
+{
+    const Dialogs::Answer given = co_await std::move(answer);
+    if (screen && given == Dialogs::Answer::Submitted)
+        LoginCommonFunctions::showCaptchaHelp(navigator);
+}
 
 } // namespace
 
@@ -69,9 +79,15 @@ void CredentialsAdapter::react(const CredentialsState &state)
         QString title = QStringLiteral("Alert");
         QString message = QStringLiteral("An error has occurred , please try again later.");
         if (error->statusCode == 403) {
-            title = QStringLiteral("Captcha required");
-            message = QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again.");
-        } else if (error->statusCode == 401) {
+            QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(
+                QStringLiteral("Captcha required"),
+                QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again."),
+                DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
+            [[maybe_unused]] auto help =
+                captchaHelpWhenAsked(QPointer<CredentialsAdapter>(this), std::move(answer), m_navigator);
+            return;
+        }
+        if (error->statusCode == 401) {
             message = QStringLiteral("The user name or password is not correct.");
         }
         [[maybe_unused]] auto alert = m_dialogs.alertDialog(title, message, kOkOnly);

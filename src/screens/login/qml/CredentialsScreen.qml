@@ -68,5 +68,16 @@ Page {
             loading: CredentialsAdapter.kind === "Loading"
             pressAction: () => screen.login()
         }
+        Label {
+            objectName: "howToLogin"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("How to login?")
+            font.underline: true
+            font.pixelSize: 14
+
+            TapHandler {
+                onTapped: CredentialsAdapter.showLoginSteps()
+            }
+        }
     }
 }

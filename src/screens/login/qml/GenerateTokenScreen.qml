@@ -82,5 +82,16 @@ Page {
             loading: GenerateTokenAdapter.kind === "Loading"
             pressAction: () => screen.login()
         }
+        Label {
+            objectName: "howToGenerateATokenAndLogin"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("How to generate a token and login?")
+            font.underline: true
+            font.pixelSize: 14
+
+            TapHandler {
+                onTapped: GenerateTokenAdapter.showTokenHelp()
+            }
+        }
     }
 }

@@ -16,7 +16,7 @@ Page {
 
     objectName: "url"
 
-    Component.onCompleted: ValidateUrlAdapter.reset()
+    Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl)
 
     header: ToolBar {
         visible: screen.showBackButton
@@ -45,17 +45,17 @@ Page {
 
             objectName: "urlField"
             Layout.fillWidth: true
-            text: screen.baseUrl
             hintText: qsTr("Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
-            onEditingComplete: {
-                if (ValidateUrlAdapter.kind !== "BasicLoading")
-                    ValidateUrlAdapter.basicLogin(urlField.text);
-            }
+            iconAction: () => ValidateUrlAdapter.showLoginSteps()
+            onEdited: typed => ValidateUrlAdapter.urlEdited(typed)
+            fieldEnabled: ValidateUrlAdapter.urlFieldEnabled
+            onEditingComplete: ValidateUrlAdapter.done(urlField.text)
         }
         SubmitButton {
             objectName: "urlLoginButton"
+            visible: ValidateUrlAdapter.basicLoginShown
             Layout.fillWidth: true
             label: qsTr("Login")
             loading: ValidateUrlAdapter.kind === "BasicLoading"
@@ -63,10 +63,26 @@ Page {
         }
         SubmitButton {
             objectName: "ssoButton"
+            visible: ValidateUrlAdapter.ssoLoginShown
             Layout.fillWidth: true
             label: qsTr("SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
+        }
+        RowLayout {
+            objectName: "configureCertificate"
+            Layout.alignment: Qt.AlignHCenter
+
+            Label {
+                text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
+                color: ValidateUrlAdapter.hasCertificate ? "green" : "grey"
+            }
+            Label {
+                text: qsTr("Configure client certificate")
+            }
+            TapHandler {
+                onTapped: ValidateUrlAdapter.configureCertificate()
+            }
         }
         Label {
             objectName: "notAbleToLogin"

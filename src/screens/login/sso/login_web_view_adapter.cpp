@@ -51,10 +51,14 @@ void LoginWebViewAdapter::componentComplete()
     if (!engine)
         return;
     m_services = scopeOf(engine).get<WebLoginServices>().get();
+    std::optional<ClientCertificate> certificate = m_services->certificates.getSelectedCertificate();
+    for (const ClientCertificate &chosen : m_services->certificates.certificates())
+        if (m_certificateId >= 0 && chosen.id == m_certificateId)
+            certificate = chosen;
     m_session = std::make_unique<WebLoginSession>(
         m_services->accounts, m_services->gate, m_services->certificates, m_services->api, m_services->clock,
         WebLoginSession::Options{m_loginUrl, m_siteUrl, m_isLogin, m_services->rememberMeCookieValue,
-                                 m_services->certificates.getSelectedCertificate()});
+                                 std::move(certificate)});
     connect(m_session.get(), &WebLoginSession::finished, this, &LoginWebViewAdapter::finished);
     Q_EMIT changed();
 }

@@ -29,6 +29,8 @@ class LoginWebViewAdapter : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString username MEMBER m_username NOTIFY changed)
     Q_PROPERTY(bool isLogin MEMBER m_isLogin NOTIFY changed)
     Q_PROPERTY(bool isApiService MEMBER m_isApiService NOTIFY changed)
+    /// The id of the certificate the URL screen chose, -1 for the active account's.
+    Q_PROPERTY(int certificateId MEMBER m_certificateId NOTIFY changed)
     Q_PROPERTY(QString startUrl READ startUrl NOTIFY changed)
     Q_PROPERTY(QStringList jsCode READ jsCode NOTIFY changed)
     Q_PROPERTY(QString userAgent READ userAgent NOTIFY changed)
@@ -78,5 +80,6 @@ private:
     QString m_username;
     bool m_isLogin = true;
     bool m_isApiService = false;
+    int m_certificateId = -1;
     bool m_loading = false;
 };

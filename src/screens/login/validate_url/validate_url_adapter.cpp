@@ -4,9 +4,12 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
+#include <QPointer>
 
 namespace {
 
@@ -28,12 +31,35 @@ StateView viewOf(const ValidateUrlState &state)
     return StateView{std::visit(KindName{}, state.value), {}};
 }
 
+QVariantMap webViewArguments(const QString &url, const std::optional<ClientCertificate> &certificate)
+{
+    return {{QStringLiteral("loginUrl"), url},
+            {QStringLiteral("siteUrl"), url},
+            {QStringLiteral("certificateId"), certificate ? certificate->id.value_or(-1) : qint64(-1)}};
+}
+
+// The alert's "help" button opens the login steps; "ok" only closes it.
+QCoro::Task<> helpWhenAsked(QPointer<ValidateUrlAdapter> screen, QCoro::Task<Dialogs::Answer> answer)
+{
+    const Dialogs::Answer given = co_await std::move(answer);
+    if (screen && given == Dialogs::Answer::Submitted)
+        screen->showLoginSteps();
+}
+
 } // namespace
 
-ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       QObject *parent)
+const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
+    "Client certificate detected. Your URL has a client certificate, and we are using it automatically to ensure a "
+    "secure connection.");
+
+ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates,
+                                       CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
+                                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
     : LoginScreenAdapter(navigator, toasts, dialogs, parent)
     , m_bloc(bloc)
+    , m_certificates(certificates)
+    , m_certificateSheets(certificateSheets)
+    , m_brandConfig(std::move(brandConfig))
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
@@ -43,24 +69,110 @@ ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
     return scopedSingleton<ValidateUrlAdapter>(engine);
 }
 
+LoginType ValidateUrlAdapter::loginType() const
+{
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    return brand ? brand->loginType : LoginType::BASIC;
+}
+
+bool ValidateUrlAdapter::basicLoginShown() const
+{
+    return loginType() != LoginType::SSO;
+}
+
+bool ValidateUrlAdapter::ssoLoginShown() const
+{
+    return loginType() != LoginType::BASIC;
+}
+
+bool ValidateUrlAdapter::urlFieldEnabled() const
+{
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    return !brand || brand->fixedServerUrl.isEmpty() || brand->serverUrlEditable || m_failed;
+}
+
+void ValidateUrlAdapter::setFailed(bool failed)
+{
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    Q_EMIT fieldChanged();
+}
+
+QString ValidateUrlAdapter::opened(const QString &accountBaseUrl)
+{
+    reset();
+    const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
+    const QString fixed = brand ? brand->fixedServerUrl : QString();
+    if (!fixed.isEmpty() && !brand->serverUrlEditable)
+        validateGivenUrl(fixed);
+    return accountBaseUrl.isEmpty() ? fixed : accountBaseUrl;
+}
+
+void ValidateUrlAdapter::done(const QString &url)
+{
+    if (kind() == QLatin1String("BasicLoading"))
+        return;
+    if (loginType() == LoginType::SSO)
+        ssoLogin(url);
+    else
+        basicLogin(url);
+}
+
 void ValidateUrlAdapter::basicLogin(const QString &url)
 {
-    m_bloc.add(BasicLoginButtonPressed{url, std::nullopt});
+    m_bloc.add(BasicLoginButtonPressed{url, m_certificate});
 }
 
 void ValidateUrlAdapter::ssoLogin(const QString &url)
 {
-    m_bloc.add(SsoLoginButtonPressed{url, std::nullopt});
+    m_bloc.add(SsoLoginButtonPressed{url, m_certificate});
 }
 
 void ValidateUrlAdapter::validateGivenUrl(const QString &url)
 {
-    m_bloc.add(ValidateGivenUrl{url, std::nullopt});
+    m_bloc.add(ValidateGivenUrl{url, m_certificate});
 }
 
 void ValidateUrlAdapter::reset()
 {
+    setCertificate(std::nullopt);
+    setFailed(false);
     m_bloc.reset();
+}
+
+void ValidateUrlAdapter::urlEdited(const QString &url)
+{
+    std::optional<ClientCertificate> linked = m_certificates.getCertificateFromUrl(url);
+    if (!linked || linked == m_certificate)
+        return;
+    setCertificate(std::move(linked));
+    Toasts::Options options;
+    options.seconds = 5;
+    m_toasts.show(certificateDetectedText, options);
+}
+
+void ValidateUrlAdapter::configureCertificate()
+{
+    [[maybe_unused]] auto pick = pickCertificate();
+}
+
+QCoro::Task<> ValidateUrlAdapter::pickCertificate()
+{
+    QPointer<ValidateUrlAdapter> self(this);
+    auto picked = m_certificateSheets.showCertificatesListPicker(true, m_certificate);
+    std::optional<ClientCertificate> choice = co_await std::move(picked);
+    // A certificate the list closes with becomes the choice; a dismissed list changes nothing.
+    if (self && choice)
+        setCertificate(std::move(choice));
+}
+
+void ValidateUrlAdapter::setCertificate(std::optional<ClientCertificate> certificate)
+{
+    if (certificate == m_certificate)
+        return;
+    m_certificate = std::move(certificate);
+    Q_EMIT certificateChanged();
 }
 
 void ValidateUrlAdapter::react(const ValidateUrlState &state)
@@ -72,10 +184,11 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
                                                            {QStringLiteral("customDomainUrl"), token->customDomainUrl},
                                                            {QStringLiteral("personalAccessToken"), false}});
     } else if (const auto *web = state.as<ValidateUrlGoToWebView>()) {
-        m_navigator.push(LoginScreenNames::webView, {{QStringLiteral("loginUrl"), web->url},
-                                                     {QStringLiteral("siteUrl"), web->url}});
+        m_navigator.push(LoginScreenNames::webView, webViewArguments(web->url, m_certificate));
     } else if (const auto *brand = state.as<ValidateBrandUrl>()) {
-        if (brand->isCloud)
+        if (loginType() == LoginType::SSO)
+            m_navigator.replace(LoginScreenNames::webView, webViewArguments(brand->url, m_certificate));
+        else if (brand->isCloud)
             m_navigator.replace(LoginScreenNames::generateToken, {{QStringLiteral("siteUrl"), brand->url},
                                                                   {QStringLiteral("personalAccessToken"), false}});
         else
@@ -85,6 +198,7 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
         options.length = Toasts::Length::Long;
         m_toasts.show(QStringLiteral("Please enter a URL"), options);
     } else if (const auto *error = state.as<ValidateUrlError>()) {
+        setFailed(true);
         if (error->error == QLatin1String("sslCertError")) {
             m_toasts.show(QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
                           Toasts::Kind::Error);
@@ -93,6 +207,8 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
         const QString message = error->error == QLatin1String("loginThroughSSO")
             ? QStringLiteral("This site signs in through single sign-on: try the single sign-on button.")
             : ValidateUrlBloc::notCorrectText;
-        [[maybe_unused]] auto alert = m_dialogs.alertDialog(QStringLiteral("Invalid URL"), message, DialogButtons{QString(), QStringLiteral("ok")});
+        QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(
+            QStringLiteral("Invalid URL"), message, DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
+        [[maybe_unused]] auto help = helpWhenAsked(QPointer<ValidateUrlAdapter>(this), std::move(answer));
     }
 }

@@ -19,6 +19,8 @@ Page {
     property string siteUrl
     property bool isLogin: true
     property bool isApiService: false
+    // The certificate the URL screen chose; -1: the active account's.
+    property int certificateId: -1
     // Arguments of the re-login entry, taken so that opening it with them is no error.
     property string baseUrl
     readonly property alias page: view
@@ -38,6 +40,7 @@ Page {
         username: screen.username
         isLogin: screen.isLogin
         isApiService: screen.isApiService
+        certificateId: screen.certificateId
     }
 
     header: ToolBar {

@@ -1,0 +1,270 @@
+#include "screens/login/validate_url/validate_url_adapter.h"
+
+#include "app/analytics/analytics_manager.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "local_data/sqlite/app_database.h"
+#include "network/api_repository/authenticate_user.h"
+#include "network/app_service/api_service.h"
+#include "network/certificates_manager/certificates_manager.h"
+#include "screens/certificates/certificate_list.h"
+#include "screens/certificates/certificates_manager_ui.h"
+#include "screens/login/common/login_screen_names.h"
+#include "screens/login/validate_url/validate_url_bloc.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/test_certificates.h"
+#include "support/manual_clock.h"
+#include "support/memory_secure_store.h"
+#include "support/scripted_file_picker.h"
+#include "support/temp_dir_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_jira::FakeJira;
+using fake_jira::FakeResponse;
+using fake_jira::TestCertificates;
+using testing_support::await;
+using testing_support::waitUntil;
+
+// The server URL screen's controller over a site that refuses every TLS
+// connection without the test client certificate.
+class ValidateUrlAdapterTest : public testing_support::TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        api.setTrust({{}, {TestCertificates::ca()}});
+        api.resetSharedClient();
+        database = std::make_unique<AppDatabase>(
+            AppDatabase::openDatabase(path(QStringLiteral("db.sqlite")), std::make_shared<MemorySecureStore>()), clock);
+        manager = std::make_unique<CertificatesManager>(*database, api);
+        ASSERT_TRUE(testing_support::awaitDone(manager->init()));
+        sheets = std::make_unique<CertificatesManagerUi>(CertificatesUiServices{
+            *manager, analytics, navigator, dialogs, toasts, files, clock,
+            [](const QString &, const QString &fallback) { return fallback; },
+            [this]() -> QCoro::Task<QString> {
+                const QString folder = path(QStringLiteral("documents"));
+                co_return folder;
+            },
+            [] { return std::optional<QString>(); }, [] {}});
+        bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
+        adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
+                                                       toasts, dialogs);
+
+        FakeJira::Options options;
+        options.https = true;
+        options.clientCertificate = FakeJira::ClientCertificate::Require;
+        options.seed = false;
+        options.requireLogin = false;
+        site = std::make_unique<FakeJira>(options);
+        ASSERT_TRUE(site->start());
+        const QByteArray info = R"({"baseUrl":")" + siteUrl().toUtf8() + R"(","version":"9.12.0"})";
+        site->route("GET", QStringLiteral("/rest/api/2/serverInfo"),
+                    [info](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                        return FakeResponse::json(info);
+                    },
+                    FakeJira::Access::Anonymous);
+        site->route("GET", QStringLiteral("/rest/api/2/user"),
+                    [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                        return FakeResponse::json(R"({"name":"demo","displayName":"Demo"})");
+                    },
+                    FakeJira::Access::Anonymous);
+
+        const QString p12 = path(QStringLiteral("documents/cert_1.p12"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(p12).absolutePath()));
+        ASSERT_TRUE(QFile::copy(TestCertificates::clientPkcs12Path(), p12));
+        ClientCertificate certificate;
+        certificate.tag = QStringLiteral("Corporate");
+        certificate.path = p12;
+        certificate.password = TestCertificates::clientPkcs12Password();
+        certificate.baseUrlsEncoded = QString();
+        ASSERT_TRUE(await(manager->addCertificate(certificate)));
+        navigator.reset(LoginScreenNames::url);
+    }
+
+    void TearDown() override
+    {
+        adapter.reset();
+        bloc.reset();
+        sheets.reset();
+        manager.reset();
+        database.reset();
+        TempDirTest::TearDown();
+    }
+
+    QString siteUrl() const { return site->baseUrl().toString(); }
+
+    /// Taps the screen's login button and waits for the check to end.
+    void login()
+    {
+        bloc->reset();
+        ASSERT_EQ(adapter->kind(), QStringLiteral("Initial"));
+        adapter->basicLogin(siteUrl());
+        ASSERT_TRUE(waitUntil([&] {
+            return adapter->kind() != QLatin1String("BasicLoading") && adapter->kind() != QLatin1String("Initial");
+        }));
+    }
+
+    /// Opens the list in login mode and switches the stored certificate on.
+    void pickTheCertificate()
+    {
+        adapter->configureCertificate();
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == CertificatesManagerUi::listSheet; }));
+        auto *list = navigator.entries().last().arguments.value(QStringLiteral("list")).value<CertificateList *>();
+        ASSERT_NE(list, nullptr);
+        list->toggle(*manager->certificates().first().id, true);
+        ASSERT_TRUE(waitUntil([&] { return adapter->hasCertificate(); }));
+        EXPECT_NE(navigator.currentName(), CertificatesManagerUi::listSheet);
+    }
+
+    ManualClock clock{1'700'000'000'000};
+    ApiService api;
+    std::unique_ptr<AppDatabase> database;
+    std::unique_ptr<CertificatesManager> manager;
+    AnalyticsManager analytics;
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    ScriptedFilePicker files;
+    std::unique_ptr<CertificatesManagerUi> sheets;
+    std::unique_ptr<ValidateUrlBloc> bloc;
+    std::unique_ptr<ValidateUrlAdapter> adapter;
+    std::unique_ptr<FakeJira> site;
+    std::optional<ConfigModel> brand;
+};
+
+TEST_F(ValidateUrlAdapterTest, TheCertificatePickedInLoginModeOpensTheSiteAndSignsInWithIt)
+{
+    // Without a certificate the handshake fails and the screen stays.
+    login();
+    EXPECT_EQ(adapter->kind(), QStringLiteral("Error"));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+
+    pickTheCertificate();
+    EXPECT_TRUE(manager->certificates().first().baseUrls().isEmpty()) << "login mode links nothing itself";
+
+    login();
+    ASSERT_EQ(adapter->kind(), QStringLiteral("GoToCredentials"));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::credentials);
+    EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
+    // The answered probe links the choice to the site.
+    EXPECT_TRUE(waitUntil([&] { return manager->certificates().first().baseUrls().contains(siteUrl()); }));
+
+    // The password check after it goes through the same login-time client.
+    AuthenticateUser authenticate(api);
+    const auto checked = await(authenticate.checkUserValidity(
+        siteUrl(), QStringLiteral("demo"), {{QStringLiteral("authorization"), QStringLiteral("Basic ZGVtbzpkZW1v")}}));
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(site->requests().last().path, QStringLiteral("/rest/api/2/user"));
+    EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
+}
+
+TEST_F(ValidateUrlAdapterTest, TypingALinkedUrlChoosesItsCertificateOnceAndANewScreenStartsWithout)
+{
+    ASSERT_TRUE(testing_support::awaitDone(manager->linkCertificate(siteUrl(), manager->certificates().first())));
+    adapter->urlEdited(QStringLiteral("https://unlinked.example.test"));
+    EXPECT_FALSE(adapter->hasCertificate());
+    EXPECT_FALSE(toasts.isVisible());
+
+    adapter->urlEdited(siteUrl());
+    EXPECT_TRUE(adapter->hasCertificate());
+    EXPECT_EQ(toasts.text(), ValidateUrlAdapter::certificateDetectedText);
+    toasts.hide();
+    // The same certificate again shows nothing; an address without one keeps the choice.
+    adapter->urlEdited(siteUrl());
+    adapter->urlEdited(siteUrl() + QStringLiteral("x"));
+    EXPECT_FALSE(toasts.isVisible());
+    EXPECT_TRUE(adapter->hasCertificate());
+
+    // A dismissed list keeps the choice.
+    adapter->configureCertificate();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == CertificatesManagerUi::listSheet; }));
+    navigator.pop();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == LoginScreenNames::url; }));
+    EXPECT_TRUE(adapter->hasCertificate());
+
+    adapter->reset();
+    EXPECT_FALSE(adapter->hasCertificate());
+}
+
+TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneAction)
+{
+    struct Case
+    {
+        LoginType type;
+        bool basic;
+        bool sso;
+        const char *afterDone;
+    };
+    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error"}, Case{LoginType::BOTH, true, true, "Error"},
+                          Case{LoginType::SSO, false, true, "GoToWebView"}}) {
+        brand = ConfigModel{};
+        brand->loginType = c.type;
+        EXPECT_EQ(adapter->basicLoginShown(), c.basic);
+        EXPECT_EQ(adapter->ssoLoginShown(), c.sso);
+        EXPECT_EQ(adapter->opened(QString()), QString()) << "no fixed address, no account: an empty field";
+        // Typed with its scheme, single sign-on opens the page without a probe.
+        adapter->done(siteUrl());
+        ASSERT_TRUE(waitUntil([&] {
+            return adapter->kind() == QLatin1String(c.afterDone);
+        })) << adapter->kind().toStdString();
+        if (dialogs.isOpen())
+            dialogs.cancel();
+        navigator.reset(LoginScreenNames::url);
+    }
+}
+
+TEST_F(ValidateUrlAdapterTest, AFixedAddressIsCheckedOnOpeningAndItsFailureFreesTheField)
+{
+    brand = ConfigModel{};
+    brand->fixedServerUrl = siteUrl();
+    brand->serverUrlEditable = true;
+    EXPECT_EQ(adapter->opened(QString()), siteUrl());
+    EXPECT_EQ(adapter->opened(QStringLiteral("https://account.example.test")), QStringLiteral("https://account.example.test"));
+    EXPECT_TRUE(adapter->urlFieldEnabled());
+    EXPECT_EQ(adapter->kind(), QStringLiteral("Initial")) << "an editable address waits for a tap";
+
+    brand->serverUrlEditable = false;
+    EXPECT_EQ(adapter->opened(QString()), siteUrl());
+    EXPECT_FALSE(adapter->urlFieldEnabled());
+    // Without the certificate the site refuses: the field becomes editable.
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("Error"); }));
+    EXPECT_TRUE(adapter->urlFieldEnabled());
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+    if (dialogs.isOpen())
+        dialogs.cancel();
+    adapter->opened(QString());
+    EXPECT_FALSE(adapter->urlFieldEnabled()) << "a new screen starts locked again";
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("Error"); }));
+    if (dialogs.isOpen())
+        dialogs.cancel();
+}
+
+TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
+{
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.message(), ValidateUrlBloc::notCorrectText);
+    dialogs.cancel(); // "ok"
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    dialogs.submit(); // "help"
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
+              LoginCommonFunctions::loginStepsUrl());
+}
+
+} // namespace
