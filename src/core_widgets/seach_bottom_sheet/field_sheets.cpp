@@ -25,6 +25,22 @@ bool isVersionField(const QString &fieldId)
         || fieldId == QLatin1String("com.atlassian.jira.plugin.system.customfieldtypes:multiversion");
 }
 
+// What both sheets take from their field: its items, where to search and the form.
+template<typename Model>
+FieldSheet sheetFor(const Model &model, QString hint, std::shared_ptr<const SheetForm> form)
+{
+    FieldSheet sheet;
+    ArraySearchBottomSheetParams &params = sheet.params;
+    params.hintText = std::move(hint);
+    params.searchArray = model.items;
+    params.isLocalSearch = model.isLocalSearch;
+    params.url = model.autoCompleteUrl;
+    params.apiType = model.apiType;
+    params.references = model.references;
+    params.form = std::move(form);
+    return sheet;
+}
+
 } // namespace
 
 QString answerRecordKind(std::optional<FieldApiTypeEnum> source)
@@ -43,15 +59,8 @@ QString answerRecordKind(std::optional<FieldApiTypeEnum> source)
 FieldSheet forSelect(const std::shared_ptr<SelectFieldModel> &model, int index, const FieldContext &context,
                      std::shared_ptr<const SheetForm> form)
 {
-    FieldSheet sheet;
+    FieldSheet sheet = sheetFor(*model, sheetHint(context.session, "typeHere", "Start typing here"), std::move(form));
     ArraySearchBottomSheetParams &params = sheet.params;
-    params.hintText = sheetHint(context.session, "typeHere", "Start typing here");
-    params.searchArray = model->items;
-    params.isLocalSearch = model->isLocalSearch;
-    params.url = model->autoCompleteUrl;
-    params.apiType = model->apiType;
-    params.references = model->references;
-    params.form = std::move(form);
     // The model outlives the sheet in the form's list; the pick keeps it by weak reference.
     const std::weak_ptr<SelectFieldModel> weak = model;
     const FieldSession &session = context.session;
@@ -73,17 +82,10 @@ FieldSheet forSelect(const std::shared_ptr<SelectFieldModel> &model, int index, 
 FieldSheet forMultiSelect(const std::shared_ptr<MultiSelectFieldModel> &model, int index, const FieldContext &context,
                           std::shared_ptr<const SheetForm> form)
 {
-    FieldSheet sheet;
+    FieldSheet sheet = sheetFor(*model, sheetHint(context.session, "searchHintText", "Search"), std::move(form));
     ArraySearchBottomSheetParams &params = sheet.params;
-    params.hintText = sheetHint(context.session, "searchHintText", "Search");
-    params.searchArray = model->items;
     for (const PickerItem &chosen : model->selection)
         params.selectedItem.push_back(chosen.value);
-    params.isLocalSearch = model->isLocalSearch;
-    params.url = model->autoCompleteUrl;
-    params.apiType = model->apiType;
-    params.references = model->references;
-    params.form = std::move(form);
     const std::weak_ptr<MultiSelectFieldModel> weak = model;
     const FieldSession &session = context.session;
     FormHost &host = context.host;
