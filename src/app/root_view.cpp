@@ -32,7 +32,7 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
     registerAppScreens(app.navigator(), app.session);
-    registerLoginAdapters(services, components);
+    registerLoginAdapters(services, components, app.analytics());
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerSupportMail(services);

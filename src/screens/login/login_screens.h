@@ -1,5 +1,6 @@
 #pragma once
 
+class AnalyticsManager;
 class ComponentScope;
 class GetIt;
 class Navigator;
@@ -8,5 +9,6 @@ class Navigator;
 void registerLoginScreens(Navigator &navigator);
 
 /// Puts the login screens' adapters, over the app-wide login components of
-/// `components`, into `services` for the QML singletons.
-void registerLoginAdapters(GetIt &services, ComponentScope &components);
+/// `components`, into `services` for the QML singletons; they log the
+/// screens' events through `analytics`.
+void registerLoginAdapters(GetIt &services, ComponentScope &components, AnalyticsManager &analytics);

@@ -18,6 +18,7 @@
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
+#include "support/recording_analytics.h"
 #include "support/scripted_file_picker.h"
 #include "support/temp_dir_test.h"
 
@@ -58,8 +59,9 @@ protected:
             },
             [] { return std::optional<QString>(); }, [] {}});
         bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
+        analytics.configure({&recorded});
         adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
-                                                       toasts, dialogs);
+                                                       toasts, dialogs, analytics);
 
         FakeJira::Options options;
         options.https = true;
@@ -131,6 +133,7 @@ protected:
     ApiService api;
     std::unique_ptr<AppDatabase> database;
     std::unique_ptr<CertificatesManager> manager;
+    RecordingAnalytics recorded;
     AnalyticsManager analytics;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
@@ -205,9 +208,12 @@ TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneActi
         bool basic;
         bool sso;
         const char *afterDone;
+        const char *logged;
     };
-    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error"}, Case{LoginType::BOTH, true, true, "Error"},
-                          Case{LoginType::SSO, false, true, "GoToWebView"}}) {
+    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error", "trelliq_login_basic_button"},
+                          Case{LoginType::BOTH, true, true, "Error", "trelliq_login_basic_button"},
+                          Case{LoginType::SSO, false, true, "GoToWebView", "trelliq_login_sso_button"}}) {
+        recorded.events.clear();
         brand = ConfigModel{};
         brand->loginType = c.type;
         EXPECT_EQ(adapter->basicLoginShown(), c.basic);
@@ -218,6 +224,8 @@ TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneActi
         ASSERT_TRUE(waitUntil([&] {
             return adapter->kind() == QLatin1String(c.afterDone);
         })) << adapter->kind().toStdString();
+        ASSERT_EQ(recorded.names(), QStringList{QLatin1String(c.logged)});
+        EXPECT_EQ(recorded.events.first().second, (QVariantMap{{QStringLiteral("url"), siteUrl()}}));
         if (dialogs.isOpen())
             dialogs.cancel();
         navigator.reset(LoginScreenNames::url);
@@ -259,10 +267,14 @@ TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
     EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
 
+    EXPECT_FALSE(recorded.names().contains(QStringLiteral("trelliq_how_to_login_button")));
+
     login();
     ASSERT_TRUE(dialogs.isOpen());
     dialogs.submit(); // "help"
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(recorded.names().last(), QStringLiteral("trelliq_how_to_login_button"));
+    EXPECT_TRUE(recorded.events.last().second.isEmpty());
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
               LoginCommonFunctions::loginStepsUrl());
 }

@@ -3,6 +3,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "screens/login/common/login_common_functions.h"
 
+class AnalyticsManager;
 class Dialogs;
 class Navigator;
 class Toasts;
@@ -15,11 +16,13 @@ class LoginScreenAdapter : public BlocAdapter
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
+    LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, AnalyticsManager &analytics,
+                       QObject *parent)
         : BlocAdapter(parent)
         , m_navigator(navigator)
         , m_toasts(toasts)
         , m_dialogs(dialogs)
+        , m_analytics(analytics)
     {
     }
 
@@ -47,6 +50,7 @@ protected:
     Navigator &m_navigator;
     Toasts &m_toasts;
     Dialogs &m_dialogs;
+    AnalyticsManager &m_analytics;
 
 private:
     quint64 m_handled = 0;

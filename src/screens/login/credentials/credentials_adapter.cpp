@@ -1,5 +1,6 @@
 #include "screens/login/credentials/credentials_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -43,8 +44,8 @@ QCoro::Task<> captchaHelpWhenAsked(QPointer<CredentialsAdapter> screen, QCoro::T
 } // namespace
 
 CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
+                                       AnalyticsManager &analytics, QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, parent)
     , m_bloc(bloc)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
@@ -57,7 +58,21 @@ CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
 
 void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
 {
+    QVariantMap properties{{QStringLiteral("url"), siteUrl}};
+    m_analytics.logEvent(properties, AnalyticsEventKey::credentialsLoginButton);
     m_bloc.add(LoginOnPressed{username, password, siteUrl});
+}
+
+void CredentialsAdapter::opened()
+{
+    m_analytics.logEvent(AnalyticsEventKey::credentialPage);
+    m_analytics.logEvent(AnalyticsEventKey::credentialScreenLoaded);
+}
+
+void CredentialsAdapter::howToLogin()
+{
+    m_analytics.logEvent(AnalyticsEventKey::credentialPageHowToLogin);
+    showLoginSteps();
 }
 
 QString CredentialsAdapter::customerAppLink(const QString &siteUrl, const QString &userName)

@@ -29,8 +29,8 @@ StateView viewOf(const GenerateTokenState &state)
 } // namespace
 
 GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts,
-                                           Dialogs &dialogs, QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
+                                           Dialogs &dialogs, AnalyticsManager &analytics, QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, parent)
     , m_bloc(bloc)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });

@@ -15,6 +15,8 @@ Page {
 
     objectName: "credentials"
 
+    Component.onCompleted: CredentialsAdapter.opened()
+
     header: ToolBar {
         ToolButton {
             text: "‹"
@@ -76,7 +78,7 @@ Page {
             font.pixelSize: 14
 
             TapHandler {
-                onTapped: CredentialsAdapter.showLoginSteps()
+                onTapped: CredentialsAdapter.howToLogin()
             }
         }
     }
