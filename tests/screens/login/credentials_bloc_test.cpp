@@ -59,6 +59,7 @@ protected:
 
     std::unique_ptr<CredentialsBloc> bloc;
     AnalyticsManager analytics;
+    const LoginScreenAdapter::Translate english = [](const QString &, const QString &text) { return text; };
 };
 
 TEST_F(CredentialsBlocTest, PasswordLoginStoresTheAccountWithItsSecretInTheSecureStore)
@@ -195,7 +196,7 @@ TEST_F(CredentialsBlocTest, TheCaptchaAlertsHelpButtonOpensTheCaptchaPage)
     Navigator &navigator = services->navigator();
     Dialogs &dialogs = services->dialogs();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, english);
     for (const bool help : {false, true}) {
         adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
         ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
@@ -214,7 +215,7 @@ TEST_F(CredentialsBlocTest, ThePasswordScreenLogsItsPageTheLoginWithItsSiteAndTh
     analytics.configure({&recorded});
     Navigator &navigator = services->navigator();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english);
     adapter.opened();
     adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
     ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy() && settled(bloc->state()); }));
@@ -228,6 +229,31 @@ TEST_F(CredentialsBlocTest, ThePasswordScreenLogsItsPageTheLoginWithItsSiteAndTh
     EXPECT_TRUE(recorded.events.at(3).second.isEmpty());
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
               LoginCommonFunctions::loginStepsUrl());
+}
+
+TEST_F(CredentialsBlocTest, TheAlertsTextsComeFromTheAppsTextsByKey)
+{
+    const auto marked = [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); };
+    Navigator &navigator = services->navigator();
+    Dialogs &dialogs = services->dialogs();
+    navigator.reset(QStringLiteral("credentials"));
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, marked);
+    struct Case
+    {
+        int status;
+        const char *title;
+        const char *message;
+    };
+    for (const Case &c : {Case{401, "«alert»", "«loginError»"}, Case{403, "«captchaTitle»", "«captchaError»"}}) {
+        answerUser(FakeResponse::jiraError(c.status, QStringLiteral("refused")));
+        adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); })) << c.status;
+        EXPECT_EQ(dialogs.title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.message(), QString::fromUtf8(c.message));
+        dialogs.dismiss();
+        ASSERT_FALSE(dialogs.isOpen());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy(); })) << c.status;
+    }
 }
 
 } // namespace

@@ -61,7 +61,10 @@ protected:
         bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
         analytics.configure({&recorded});
         adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
-                                                       toasts, dialogs, analytics);
+                                                       toasts, dialogs, analytics,
+                                                       [this](const QString &key, const QString &english) {
+                                                           return marked ? QStringLiteral("«%1»").arg(key) : english;
+                                                       });
 
         FakeJira::Options options;
         options.https = true;
@@ -135,6 +138,8 @@ protected:
     std::unique_ptr<CertificatesManager> manager;
     RecordingAnalytics recorded;
     AnalyticsManager analytics;
+    /// The app's texts answer their keys, marked, instead of the English texts.
+    bool marked = false;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
@@ -277,6 +282,23 @@ TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
     EXPECT_TRUE(recorded.events.last().second.isEmpty());
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
               LoginCommonFunctions::loginStepsUrl());
+}
+
+TEST_F(ValidateUrlAdapterTest, TheAlertAndTheScreensTextsComeFromTheAppsTextsByKey)
+{
+    marked = true;
+    EXPECT_EQ(adapter->text(QStringLiteral("login"), QStringLiteral("Login")), QStringLiteral("«login»"));
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("«invalidURL»"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("«wrongURL»"));
+    dialogs.cancel();
+
+    marked = false;
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Invalid URL")) << "untranslated, the English text";
+    dialogs.cancel();
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class CredentialsAdapter : public LoginScreenAdapter
     QML_SINGLETON
 public:
     CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       AnalyticsManager &analytics, QObject *parent = nullptr);
+                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
 
     static CredentialsAdapter *create(QQmlEngine *, QJSEngine *engine);
 

@@ -35,12 +35,12 @@ Page {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: CredentialsAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login details")
+            text: CredentialsAdapter.text("loginDetails", "Login details")
         }
         AppFormField {
             id: usernameField
@@ -48,7 +48,7 @@ Page {
             objectName: "usernameField"
             Layout.fillWidth: true
             text: screen.username
-            hintText: qsTr("Username")
+            hintText: CredentialsAdapter.text("username", "Username")
             icon: "👤"
         }
         AppFormField {
@@ -56,7 +56,7 @@ Page {
 
             objectName: "passwordField"
             Layout.fillWidth: true
-            hintText: qsTr("Password")
+            hintText: CredentialsAdapter.text("password", "Password")
             hiddenText: true
             icon: "🙈"
             alternateIcon: "👁"
@@ -65,7 +65,7 @@ Page {
         SubmitButton {
             objectName: "credentialsLoginButton"
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: CredentialsAdapter.text("login", "Login")
             textSize: 16
             loading: CredentialsAdapter.kind === "Loading"
             pressAction: () => screen.login()
@@ -73,7 +73,7 @@ Page {
         Label {
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("How to login?")
+            text: CredentialsAdapter.text("howToLogin", "How to login?")
             font.underline: true
             font.pixelSize: 14
 

@@ -39,12 +39,12 @@ Page {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: GenerateTokenAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login details")
+            text: GenerateTokenAdapter.text("loginDetails", "Login details")
         }
         AppFormField {
             id: nameField
@@ -52,7 +52,7 @@ Page {
             objectName: "nameField"
             Layout.fillWidth: true
             text: screen.name
-            hintText: screen.personalAccessToken ? qsTr("Username") : qsTr("Email")
+            hintText: screen.personalAccessToken ? GenerateTokenAdapter.text("username", "Username") : GenerateTokenAdapter.text("email", "Email")
             icon: "👤"
         }
         AppFormField {
@@ -60,14 +60,14 @@ Page {
 
             objectName: "tokenField"
             Layout.fillWidth: true
-            hintText: qsTr("Token")
+            hintText: GenerateTokenAdapter.text("token", "Token")
             hiddenText: true
             icon: "🔑"
             onEditingComplete: screen.login()
         }
         Label {
             Layout.alignment: Qt.AlignRight
-            text: "<u>" + qsTr("Generate token") + "</u>"
+            text: "<u>" + GenerateTokenAdapter.text("generateToken", "") + "</u>"
             textFormat: Text.StyledText
             MouseArea {
                 anchors.fill: parent
@@ -77,7 +77,7 @@ Page {
         SubmitButton {
             objectName: "tokenLoginButton"
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: GenerateTokenAdapter.text("loginButton", "Login")
             textSize: 16
             loading: GenerateTokenAdapter.kind === "Loading"
             pressAction: () => screen.login()
@@ -85,7 +85,7 @@ Page {
         Label {
             objectName: "howToGenerateATokenAndLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("How to generate a token and login?")
+            text: GenerateTokenAdapter.text("howToGenerateATokenAndLogin", "How to generate a token and login?")
             font.underline: true
             font.pixelSize: 14
 

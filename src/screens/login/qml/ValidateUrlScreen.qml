@@ -33,19 +33,19 @@ Page {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: ValidateUrlAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Select login method")
+            text: ValidateUrlAdapter.text("selectLoginMethod", "Select login method")
         }
         AppFormField {
             id: urlField
 
             objectName: "urlField"
             Layout.fillWidth: true
-            hintText: qsTr("Your website URL")
+            hintText: ValidateUrlAdapter.text("yourWebsiteUrl", "Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
             iconAction: () => ValidateUrlAdapter.showLoginSteps()
@@ -57,7 +57,7 @@ Page {
             objectName: "urlLoginButton"
             visible: ValidateUrlAdapter.basicLoginShown
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: ValidateUrlAdapter.text("login", "Login")
             loading: ValidateUrlAdapter.kind === "BasicLoading"
             pressAction: () => ValidateUrlAdapter.basicLogin(urlField.text)
         }
@@ -65,7 +65,7 @@ Page {
             objectName: "ssoButton"
             visible: ValidateUrlAdapter.ssoLoginShown
             Layout.fillWidth: true
-            label: qsTr("SSO login using web")
+            label: ValidateUrlAdapter.text("ssoLoginUsingWeb", "SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
         }
@@ -87,7 +87,7 @@ Page {
         Label {
             objectName: "notAbleToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Not able to login?")
+            text: ValidateUrlAdapter.text("notAbleToLogin", "Not able to login?")
             font.underline: true
 
             TapHandler {

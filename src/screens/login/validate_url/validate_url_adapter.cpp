@@ -56,8 +56,8 @@ const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
 ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates,
                                        CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
                                        Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       AnalyticsManager &analytics, QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, parent)
+                                       AnalyticsManager &analytics, Translate translate, QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
     , m_certificates(certificates)
     , m_certificateSheets(certificateSheets)
@@ -208,7 +208,7 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
     } else if (state.as<ValidateUrlEmpty>()) {
         Toasts::Options options;
         options.length = Toasts::Length::Long;
-        m_toasts.show(QStringLiteral("Please enter a URL"), options);
+        m_toasts.show(text(QStringLiteral("pleaseEnterUrl"), QStringLiteral("Please enter a URL")), options);
     } else if (const auto *error = state.as<ValidateUrlError>()) {
         setFailed(true);
         if (error->error == QLatin1String("sslCertError")) {
@@ -217,10 +217,12 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
             return;
         }
         const QString message = error->error == QLatin1String("loginThroughSSO")
-            ? QStringLiteral("This site signs in through single sign-on: try the single sign-on button.")
-            : ValidateUrlBloc::notCorrectText;
-        QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(
-            QStringLiteral("Invalid URL"), message, DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
+            ? text(QStringLiteral("trySSOSolution"),
+                   QStringLiteral("This site signs in through single sign-on: try the single sign-on button."))
+            : text(QStringLiteral("wrongURL"), ValidateUrlBloc::notCorrectText);
+        QCoro::Task<Dialogs::Answer> answer =
+            m_dialogs.alertDialog(text(QStringLiteral("invalidURL"), QStringLiteral("Invalid URL")), message,
+                                  DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
         [[maybe_unused]] auto help = helpWhenAsked(QPointer<ValidateUrlAdapter>(this), std::move(answer));
     }
 }

@@ -38,7 +38,7 @@ public:
 
     ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates, CertificatesManagerUi &certificateSheets,
                        BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       AnalyticsManager &analytics, QObject *parent = nullptr);
+                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
