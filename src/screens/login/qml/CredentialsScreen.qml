@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -17,7 +18,14 @@ Page {
 
     Component.onCompleted: CredentialsAdapter.opened()
 
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
@@ -34,11 +42,13 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: CredentialsAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: CredentialsAdapter.text("loginDetails", "Login details")
         }
@@ -71,6 +81,7 @@ Page {
             pressAction: () => screen.login()
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter
             text: CredentialsAdapter.text("howToLogin", "How to login?")

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -20,7 +21,14 @@ Page {
 
     objectName: "generateToken"
 
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
@@ -38,11 +46,13 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: GenerateTokenAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: GenerateTokenAdapter.text("loginDetails", "Login details")
         }
@@ -66,6 +76,7 @@ Page {
             onEditingComplete: screen.login()
         }
         Label {
+            color: Theme.colors.AccentColor
             Layout.alignment: Qt.AlignRight
             text: "<u>" + GenerateTokenAdapter.text("generateToken", "") + "</u>"
             textFormat: Text.StyledText
@@ -83,6 +94,7 @@ Page {
             pressAction: () => screen.login()
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "howToGenerateATokenAndLogin"
             Layout.alignment: Qt.AlignHCenter
             text: GenerateTokenAdapter.text("howToGenerateATokenAndLogin", "How to generate a token and login?")

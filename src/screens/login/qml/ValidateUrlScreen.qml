@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -18,7 +19,14 @@ Page {
 
     Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl)
 
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         visible: screen.showBackButton
         ToolButton {
             text: "‹"
@@ -32,11 +40,13 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: ValidateUrlAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: ValidateUrlAdapter.text("selectLoginMethod", "Select login method")
         }
@@ -74,10 +84,12 @@ Page {
             Layout.alignment: Qt.AlignHCenter
 
             Label {
+
                 text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
                 color: ValidateUrlAdapter.hasCertificate ? "green" : "grey"
             }
             Label {
+                color: Theme.colors.PrimaryColor
                 text: qsTr("Configure client certificate")
             }
             TapHandler {
@@ -85,6 +97,7 @@ Page {
             }
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "notAbleToLogin"
             Layout.alignment: Qt.AlignHCenter
             text: ValidateUrlAdapter.text("notAbleToLogin", "Not able to login?")
