@@ -32,7 +32,9 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
     registerAppScreens(app.navigator(), app.session);
-    registerLoginAdapters(services, components);
+    AppTexts &texts = app.texts();
+    registerLoginAdapters(services, components, app.analytics(),
+                          [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerSupportMail(services);

@@ -7,6 +7,7 @@
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_support_mail.h"
+#include "app/app_texts.h"
 #include "app/app_update_check.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -56,7 +57,9 @@ struct AppScope
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
-        registerLoginAdapters(services, *components);
+        AppTexts &texts = app->texts();
+        registerLoginAdapters(services, *components, app->analytics(),
+                              [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
         registerWelcomeController(services, *components);
         registerAccountControllers(services, *components);
         registerSupportMail(services);

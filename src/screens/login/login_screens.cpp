@@ -43,17 +43,19 @@ namespace {
 
 // Made on first use: the blocs need the services the start routine adds later.
 template<typename Adapter, typename LoginBloc>
-void registerLoginAdapter(GetIt &services, ComponentScope &components)
+void registerLoginAdapter(GetIt &services, ComponentScope &components, AnalyticsManager &analytics,
+                          const LoginScreenAdapter::Translate &translate)
 {
-    services.registerLazySingleton<Adapter>([&services, &components] {
+    services.registerLazySingleton<Adapter>([&services, &components, &analytics, translate] {
         return std::make_shared<Adapter>(components.get<LoginBloc>(), *services.get<Navigator>(),
-                                         *services.get<Toasts>(), *services.get<Dialogs>());
+                                         *services.get<Toasts>(), *services.get<Dialogs>(), analytics, translate);
     });
 }
 
 } // namespace
 
-void registerLoginAdapters(GetIt &services, ComponentScope &components)
+void registerLoginAdapters(GetIt &services, ComponentScope &components, AnalyticsManager &analytics,
+                           LoginScreenAdapter::Translate translate)
 {
     services.registerLazySingleton<WebLoginServices>([&services, &components] {
         return std::make_shared<WebLoginServices>(WebLoginServices{
@@ -63,13 +65,13 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components)
             // Empty unless the deployment sets one; nothing shared is built in.
             BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
     });
-    services.registerLazySingleton<ValidateUrlAdapter>([&services, &components] {
+    services.registerLazySingleton<ValidateUrlAdapter>([&services, &components, &analytics, translate] {
         LoginAccounts &accounts = components.get<LoginAccounts>();
         return std::make_shared<ValidateUrlAdapter>(
             components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(), *services.get<CertificatesManagerUi>(),
             [&accounts] { return accounts.brandConfig(); }, *services.get<Navigator>(), *services.get<Toasts>(),
-            *services.get<Dialogs>());
+            *services.get<Dialogs>(), analytics, translate);
     });
-    registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components);
-    registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components);
+    registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components, analytics, translate);
+    registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components, analytics, translate);
 }

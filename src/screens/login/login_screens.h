@@ -1,5 +1,8 @@
 #pragma once
 
+#include "screens/login/common/login_screen_adapter.h"
+
+class AnalyticsManager;
 class ComponentScope;
 class GetIt;
 class Navigator;
@@ -8,5 +11,7 @@ class Navigator;
 void registerLoginScreens(Navigator &navigator);
 
 /// Puts the login screens' adapters, over the app-wide login components of
-/// `components`, into `services` for the QML singletons.
-void registerLoginAdapters(GetIt &services, ComponentScope &components);
+/// `components`, into `services` for the QML singletons; they log the
+/// screens' events through `analytics`.
+void registerLoginAdapters(GetIt &services, ComponentScope &components, AnalyticsManager &analytics,
+                           LoginScreenAdapter::Translate translate);

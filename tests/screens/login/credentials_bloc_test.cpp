@@ -1,5 +1,6 @@
 #include "screens/login/credentials/credentials_bloc.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -10,6 +11,7 @@
 
 #include "network/common/auth_headers.h"
 #include "support/fake_jira/login_routes.h"
+#include "support/recording_analytics.h"
 
 #include <QFile>
 
@@ -56,6 +58,8 @@ protected:
     qsizetype userLookups() const { return site->requestsTo(QStringLiteral("/rest/api/2/user")).size(); }
 
     std::unique_ptr<CredentialsBloc> bloc;
+    AnalyticsManager analytics;
+    const LoginScreenAdapter::Translate english = [](const QString &, const QString &text) { return text; };
 };
 
 TEST_F(CredentialsBlocTest, PasswordLoginStoresTheAccountWithItsSecretInTheSecureStore)
@@ -192,7 +196,7 @@ TEST_F(CredentialsBlocTest, TheCaptchaAlertsHelpButtonOpensTheCaptchaPage)
     Navigator &navigator = services->navigator();
     Dialogs &dialogs = services->dialogs();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, english);
     for (const bool help : {false, true}) {
         adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
         ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
@@ -203,6 +207,53 @@ TEST_F(CredentialsBlocTest, TheCaptchaAlertsHelpButtonOpensTheCaptchaPage)
     EXPECT_EQ(navigator.depth(), 2) << "only the help button opened a page";
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
               LoginCommonFunctions::captchaHelpUrl());
+}
+
+TEST_F(CredentialsBlocTest, ThePasswordScreenLogsItsPageTheLoginWithItsSiteAndTheHelp)
+{
+    RecordingAnalytics recorded;
+    analytics.configure({&recorded});
+    Navigator &navigator = services->navigator();
+    navigator.reset(QStringLiteral("credentials"));
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english);
+    adapter.opened();
+    adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy() && settled(bloc->state()); }));
+    adapter.howToLogin();
+    EXPECT_EQ(recorded.names(),
+              (QStringList{QStringLiteral("trelliq_credential_page"), QStringLiteral("trelliq_credential_page_loaded"),
+                           QStringLiteral("trelliq_credential_login_button"),
+                           QStringLiteral("trelliq_credential_page_how_to_login_button")}));
+    EXPECT_EQ(recorded.events.at(2).second.value(QStringLiteral("url")).toString(), siteUrl());
+    EXPECT_TRUE(recorded.events.at(0).second.isEmpty());
+    EXPECT_TRUE(recorded.events.at(3).second.isEmpty());
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
+              LoginCommonFunctions::loginStepsUrl());
+}
+
+TEST_F(CredentialsBlocTest, TheAlertsTextsComeFromTheAppsTextsByKey)
+{
+    const auto marked = [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); };
+    Navigator &navigator = services->navigator();
+    Dialogs &dialogs = services->dialogs();
+    navigator.reset(QStringLiteral("credentials"));
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, marked);
+    struct Case
+    {
+        int status;
+        const char *title;
+        const char *message;
+    };
+    for (const Case &c : {Case{401, "«alert»", "«loginError»"}, Case{403, "«captchaTitle»", "«captchaError»"}}) {
+        answerUser(FakeResponse::jiraError(c.status, QStringLiteral("refused")));
+        adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); })) << c.status;
+        EXPECT_EQ(dialogs.title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.message(), QString::fromUtf8(c.message));
+        dialogs.dismiss();
+        ASSERT_FALSE(dialogs.isOpen());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy(); })) << c.status;
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "screens/login/greeting/greeting_controller.h"
 
 #include "login_fixture.h"
-#include "recording_analytics.h"
+#include "support/recording_analytics.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -164,7 +164,7 @@ TEST_F(GreetingTest, TheHeadlineNamesTheUserEvenWhenTheNameIsEmpty)
     EXPECT_EQ(controller->headline(QStringLiteral("Demo User")), QStringLiteral("Greetings, Demo User"));
     EXPECT_EQ(controller->headline(QString()), QStringLiteral("Greetings, "));
     controller->pageShown();
-    EXPECT_EQ(recorded.events, QStringList{QStringLiteral("trelliq_greeting_page")});
+    EXPECT_EQ(recorded.names(), QStringList{QStringLiteral("trelliq_greeting_page")});
 }
 
 TEST_F(GreetingTest, SkipStoresAssignedToMeWithItsQueryAndOpensTheRootView)
@@ -189,7 +189,7 @@ TEST_F(GreetingTest, AChoiceStoresItsIdAndClearsWhatAnEarlierChoiceLeft)
     ASSERT_TRUE(testing_support::waitUntil([&] { return stored("homePageSelection") == QLatin1String("boards"); }));
     EXPECT_EQ(stored("title"), QString());
     EXPECT_EQ(stored("jql"), QString());
-    EXPECT_EQ(recorded.events.last(), QStringLiteral("trelliq_greeting_page_boards_button"));
+    EXPECT_EQ(recorded.names().last(), QStringLiteral("trelliq_greeting_page_boards_button"));
 }
 
 TEST_F(GreetingTest, AFailedWriteKeepsTheGreeting)

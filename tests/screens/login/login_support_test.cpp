@@ -5,9 +5,9 @@
 #include "screens/login/common/login_support.h"
 
 #include "app_util/recording_mail_composer.h"
-#include "recording_analytics.h"
 #include "support/await.h"
 #include "support/manual_clock.h"
+#include "support/recording_analytics.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_F(LoginSupportTest, OpensTheLoginMailWithTheLogAndWithoutAskingTheSite)
     EXPECT_EQ(draft.subject, QStringLiteral("Trelliq: LOG-1700000000000"));
     EXPECT_EQ(draft.attachments, QStringList{QStringLiteral("/data/Trelliq_logs.txt")});
     EXPECT_EQ(siteAsked, 0);
-    EXPECT_EQ(recorded.events, QStringList{QStringLiteral("trelliq_not_able_to_login_button")});
+    EXPECT_EQ(recorded.names(), QStringList{QStringLiteral("trelliq_not_able_to_login_button")});
 }
 
 TEST_F(LoginSupportTest, WithoutAMailAppTheUserIsToldSo)

@@ -18,6 +18,7 @@
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
+#include "support/recording_analytics.h"
 #include "support/scripted_file_picker.h"
 #include "support/temp_dir_test.h"
 
@@ -58,8 +59,12 @@ protected:
             },
             [] { return std::optional<QString>(); }, [] {}});
         bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
+        analytics.configure({&recorded});
         adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
-                                                       toasts, dialogs);
+                                                       toasts, dialogs, analytics,
+                                                       [this](const QString &key, const QString &english) {
+                                                           return marked ? QStringLiteral("«%1»").arg(key) : english;
+                                                       });
 
         FakeJira::Options options;
         options.https = true;
@@ -131,7 +136,10 @@ protected:
     ApiService api;
     std::unique_ptr<AppDatabase> database;
     std::unique_ptr<CertificatesManager> manager;
+    RecordingAnalytics recorded;
     AnalyticsManager analytics;
+    /// The app's texts answer their keys, marked, instead of the English texts.
+    bool marked = false;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
@@ -205,9 +213,12 @@ TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneActi
         bool basic;
         bool sso;
         const char *afterDone;
+        const char *logged;
     };
-    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error"}, Case{LoginType::BOTH, true, true, "Error"},
-                          Case{LoginType::SSO, false, true, "GoToWebView"}}) {
+    for (const Case &c : {Case{LoginType::BASIC, true, false, "Error", "trelliq_login_basic_button"},
+                          Case{LoginType::BOTH, true, true, "Error", "trelliq_login_basic_button"},
+                          Case{LoginType::SSO, false, true, "GoToWebView", "trelliq_login_sso_button"}}) {
+        recorded.events.clear();
         brand = ConfigModel{};
         brand->loginType = c.type;
         EXPECT_EQ(adapter->basicLoginShown(), c.basic);
@@ -218,6 +229,8 @@ TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneActi
         ASSERT_TRUE(waitUntil([&] {
             return adapter->kind() == QLatin1String(c.afterDone);
         })) << adapter->kind().toStdString();
+        ASSERT_EQ(recorded.names(), QStringList{QLatin1String(c.logged)});
+        EXPECT_EQ(recorded.events.first().second, (QVariantMap{{QStringLiteral("url"), siteUrl()}}));
         if (dialogs.isOpen())
             dialogs.cancel();
         navigator.reset(LoginScreenNames::url);
@@ -259,12 +272,33 @@ TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
     EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
 
+    EXPECT_FALSE(recorded.names().contains(QStringLiteral("trelliq_how_to_login_button")));
+
     login();
     ASSERT_TRUE(dialogs.isOpen());
     dialogs.submit(); // "help"
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(recorded.names().last(), QStringLiteral("trelliq_how_to_login_button"));
+    EXPECT_TRUE(recorded.events.last().second.isEmpty());
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
               LoginCommonFunctions::loginStepsUrl());
+}
+
+TEST_F(ValidateUrlAdapterTest, TheAlertAndTheScreensTextsComeFromTheAppsTextsByKey)
+{
+    marked = true;
+    EXPECT_EQ(adapter->text(QStringLiteral("login"), QStringLiteral("Login")), QStringLiteral("«login»"));
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("«invalidURL»"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("«wrongURL»"));
+    dialogs.cancel();
+
+    marked = false;
+    login();
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Invalid URL")) << "untranslated, the English text";
+    dialogs.cancel();
 }
 
 } // namespace

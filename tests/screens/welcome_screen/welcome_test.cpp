@@ -5,7 +5,7 @@
 
 #include "app/analytics/analytics_manager.h"
 
-#include "screens/login/recording_analytics.h"
+#include "support/recording_analytics.h"
 #include "support/await.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
@@ -78,7 +78,7 @@ TEST(WelcomeTest, PagesAndBothWaysOutLogTheirEventsAndBothWaysOutEndTheOnboardin
             controller.skip();
         else
             controller.letsStartPressed();
-        EXPECT_EQ(recorded.events, c.events);
+        EXPECT_EQ(recorded.names(), c.events);
         ASSERT_TRUE(testing_support::waitUntil([&] { return flagWhenRead.has_value(); }));
         EXPECT_FALSE(flagWhenRead->toBool()) << "the flag is cleared before the state is read again";
     }
@@ -95,7 +95,7 @@ TEST(WelcomeTest, EveryShownPageLogsItsOwnEventAndNoOther)
     WelcomeController controller(preferences, analytics, {});
     for (int index : {0, 1, 0, 3, 5, -1})
         controller.pageShown(index);
-    EXPECT_EQ(recorded.events, (QStringList{QStringLiteral("trelliq_welcome_page_tab_0"),
+    EXPECT_EQ(recorded.names(), (QStringList{QStringLiteral("trelliq_welcome_page_tab_0"),
                                             QStringLiteral("trelliq_welcome_page_tab_1"),
                                             QStringLiteral("trelliq_welcome_page_tab_0"),
                                             QStringLiteral("trelliq_welcome_page_tab_3")}));

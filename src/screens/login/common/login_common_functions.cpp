@@ -42,10 +42,10 @@ void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator)
     showDocumentation(navigator, tokenHelpUrl(), QStringLiteral("Generate Token"));
 }
 
-void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator)
+void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator, const QString &title)
 {
     navigator.push(webViewScreen, {{QStringLiteral("url"), captchaHelpUrl()},
-                                   {QStringLiteral("title"), QStringLiteral("Resolve Captcha")},
+                                   {QStringLiteral("title"), title},
                                    {QStringLiteral("isDocumentation"), false},
                                    {QStringLiteral("elementsToHideList"), QStringList()}});
 }

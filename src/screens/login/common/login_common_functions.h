@@ -35,8 +35,8 @@ public:
     static void showLoginStepsWebView(Navigator &navigator);
     /// How to make a token and sign in with it, the same way.
     static void showGenerateTokenWebView(Navigator &navigator);
-    /// How to resolve the captcha a site asks for, the page as it is.
-    static void showCaptchaHelp(Navigator &navigator);
+    /// How to resolve the captcha a site asks for, the page as it is, under `title`.
+    static void showCaptchaHelp(Navigator &navigator, const QString &title);
 
 private:
     static void showDocumentation(Navigator &navigator, const QString &url, const QString &title);

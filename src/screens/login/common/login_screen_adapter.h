@@ -3,6 +3,9 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "screens/login/common/login_common_functions.h"
 
+#include <functional>
+
+class AnalyticsManager;
 class Dialogs;
 class Navigator;
 class Toasts;
@@ -15,13 +18,22 @@ class LoginScreenAdapter : public BlocAdapter
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
+    /// The key's text in the app's language, else the English text given.
+    using Translate = std::function<QString(const QString &key, const QString &english)>;
+
+    LoginScreenAdapter(Navigator &navigator, Toasts &toasts, Dialogs &dialogs, AnalyticsManager &analytics,
+                       Translate translate, QObject *parent)
         : BlocAdapter(parent)
         , m_navigator(navigator)
         , m_toasts(toasts)
         , m_dialogs(dialogs)
+        , m_analytics(analytics)
+        , m_translate(std::move(translate))
     {
     }
+
+    /// The screens' texts by key.
+    Q_INVOKABLE QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
 
     /// The help pages the login screens link to.
     Q_INVOKABLE void showLoginSteps() { LoginCommonFunctions::showLoginStepsWebView(m_navigator); }
@@ -47,6 +59,8 @@ protected:
     Navigator &m_navigator;
     Toasts &m_toasts;
     Dialogs &m_dialogs;
+    AnalyticsManager &m_analytics;
+    Translate m_translate;
 
 private:
     quint64 m_handled = 0;

@@ -1,5 +1,6 @@
 #include "screens/login/credentials/credentials_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -33,18 +34,18 @@ const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
 
 // The captcha alert's "help" button opens the page on resolving it; "ok" only closes it.
 QCoro::Task<> captchaHelpWhenAsked(QPointer<CredentialsAdapter> screen, QCoro::Task<Dialogs::Answer> answer,
-                                   Navigator &navigator)
+                                   Navigator &navigator, QString title)
 {
     const Dialogs::Answer given = co_await std::move(answer);
     if (screen && given == Dialogs::Answer::Submitted)
-        LoginCommonFunctions::showCaptchaHelp(navigator);
+        LoginCommonFunctions::showCaptchaHelp(navigator, title);
 }
 
 } // namespace
 
 CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
+                                       AnalyticsManager &analytics, Translate translate, QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
@@ -57,7 +58,21 @@ CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
 
 void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
 {
+    QVariantMap properties{{QStringLiteral("url"), siteUrl}};
+    m_analytics.logEvent(properties, AnalyticsEventKey::credentialsLoginButton);
     m_bloc.add(LoginOnPressed{username, password, siteUrl});
+}
+
+void CredentialsAdapter::opened()
+{
+    m_analytics.logEvent(AnalyticsEventKey::credentialPage);
+    m_analytics.logEvent(AnalyticsEventKey::credentialScreenLoaded);
+}
+
+void CredentialsAdapter::howToLogin()
+{
+    m_analytics.logEvent(AnalyticsEventKey::credentialPageHowToLogin);
+    showLoginSteps();
 }
 
 QString CredentialsAdapter::customerAppLink(const QString &siteUrl, const QString &userName)
@@ -70,26 +85,27 @@ void CredentialsAdapter::react(const CredentialsState &state)
     if (const auto *success = state.as<CredentialsSuccess>()) {
         LoginCommonFunctions::handleMainNavigation(m_navigator, {success->displayName, false, false});
     } else if (const auto *empty = state.as<CredentialsEmpty>()) {
-        m_toasts.show(empty->message);
+        m_toasts.show(text(QStringLiteral("usernameOrPasswordCantBeEmpty"), empty->message));
     } else if (const auto *customer = state.as<CredentialCheckUser>()) {
         const QUrl link(customerAppLink(customer->url, customer->userName), QUrl::TolerantMode);
         if (!QDesktopServices::openUrl(link))
             m_navigator.push(LoginScreenNames::switchToVantry);
     } else if (const auto *error = state.as<CredentialsError>()) {
-        QString title = QStringLiteral("Alert");
-        QString message = QStringLiteral("An error has occurred , please try again later.");
         if (error->statusCode == 403) {
             QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(
-                QStringLiteral("Captcha required"),
-                QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again."),
+                text(QStringLiteral("captchaTitle"), QStringLiteral("Captcha required")),
+                text(QStringLiteral("captchaError"),
+                     QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again.")),
                 DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
-            [[maybe_unused]] auto help =
-                captchaHelpWhenAsked(QPointer<CredentialsAdapter>(this), std::move(answer), m_navigator);
+            [[maybe_unused]] auto help = captchaHelpWhenAsked(
+                QPointer<CredentialsAdapter>(this), std::move(answer), m_navigator,
+                text(QStringLiteral("resolveCaptchaTitle"), QStringLiteral("Resolve Captcha")));
             return;
         }
-        if (error->statusCode == 401) {
-            message = QStringLiteral("The user name or password is not correct.");
-        }
-        [[maybe_unused]] auto alert = m_dialogs.alertDialog(title, message, kOkOnly);
+        const QString message = error->statusCode == 401
+            ? text(QStringLiteral("loginError"), QStringLiteral("The user name or password is not correct."))
+            : QStringLiteral("An error has occurred , please try again later.");
+        [[maybe_unused]] auto alert =
+            m_dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), message, kOkOnly);
     }
 }

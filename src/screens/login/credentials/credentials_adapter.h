@@ -15,11 +15,15 @@ class CredentialsAdapter : public LoginScreenAdapter
     QML_SINGLETON
 public:
     CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       QObject *parent = nullptr);
+                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
 
     static CredentialsAdapter *create(QQmlEngine *, QJSEngine *engine);
 
     Q_INVOKABLE void login(const QString &username, const QString &password, const QString &siteUrl);
+    /// The screen was built and shown.
+    Q_INVOKABLE void opened();
+    /// "How to login?": the login steps help.
+    Q_INVOKABLE void howToLogin();
 
     /// The customer app's sign-in link; both values go in unencoded, as that app reads them.
     static QString customerAppLink(const QString &siteUrl, const QString &userName);

@@ -29,8 +29,9 @@ StateView viewOf(const GenerateTokenState &state)
 } // namespace
 
 GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts,
-                                           Dialogs &dialogs, QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
+                                           Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
+                                           QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
@@ -62,11 +63,12 @@ void GenerateTokenAdapter::react(const GenerateTokenState &state)
     if (const auto *success = state.as<GenerateTokenSuccess>()) {
         LoginCommonFunctions::handleMainNavigation(m_navigator, {success->displayName, false, false});
     } else if (state.as<GenerateTokenInvalidData>()) {
-        m_toasts.show(QStringLiteral("Enter a valid e-mail address and token."));
+        m_toasts.show(text(QStringLiteral("enterValidEmailAndToken"), QStringLiteral("Enter a valid e-mail address and token.")));
     } else if (state.as<GenerateTokenError>()) {
-        [[maybe_unused]] auto alert = m_dialogs.alertDialog(QStringLiteral("Alert"),
-                                                            QStringLiteral("Your e-mail or token is not correct."),
-                                                            DialogButtons{QStringLiteral("cancel"), QString()});
+        [[maybe_unused]] auto alert = m_dialogs.alertDialog(
+            text(QStringLiteral("alert"), QStringLiteral("Alert")),
+            text(QStringLiteral("yourEmailOrTokenIsNotCorrect"), QStringLiteral("Your e-mail or token is not correct.")),
+            DialogButtons{QStringLiteral("cancel"), QString()});
     } else if (const auto *page = state.as<GenerateTokenGoToWebView>()) {
         const QString loginUrl = m_tokenPageOfSite
             ? page->url

@@ -15,7 +15,7 @@ class GenerateTokenAdapter : public LoginScreenAdapter
     QML_SINGLETON
 public:
     GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                         QObject *parent = nullptr);
+                         AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
 
     static GenerateTokenAdapter *create(QQmlEngine *, QJSEngine *engine);
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -15,7 +16,16 @@ Page {
 
     objectName: "credentials"
 
+    Component.onCompleted: CredentialsAdapter.opened()
+
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
@@ -32,13 +42,15 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: CredentialsAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login details")
+            text: CredentialsAdapter.text("loginDetails", "Login details")
         }
         AppFormField {
             id: usernameField
@@ -46,7 +58,7 @@ Page {
             objectName: "usernameField"
             Layout.fillWidth: true
             text: screen.username
-            hintText: qsTr("Username")
+            hintText: CredentialsAdapter.text("username", "Username")
             icon: "👤"
         }
         AppFormField {
@@ -54,7 +66,7 @@ Page {
 
             objectName: "passwordField"
             Layout.fillWidth: true
-            hintText: qsTr("Password")
+            hintText: CredentialsAdapter.text("password", "Password")
             hiddenText: true
             icon: "🙈"
             alternateIcon: "👁"
@@ -63,20 +75,21 @@ Page {
         SubmitButton {
             objectName: "credentialsLoginButton"
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: CredentialsAdapter.text("login", "Login")
             textSize: 16
             loading: CredentialsAdapter.kind === "Loading"
             pressAction: () => screen.login()
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("How to login?")
+            text: CredentialsAdapter.text("howToLogin", "How to login?")
             font.underline: true
             font.pixelSize: 14
 
             TapHandler {
-                onTapped: CredentialsAdapter.showLoginSteps()
+                onTapped: CredentialsAdapter.howToLogin()
             }
         }
     }

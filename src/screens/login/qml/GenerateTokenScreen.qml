@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -20,7 +21,14 @@ Page {
 
     objectName: "generateToken"
 
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
@@ -38,13 +46,15 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: GenerateTokenAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login details")
+            text: GenerateTokenAdapter.text("loginDetails", "Login details")
         }
         AppFormField {
             id: nameField
@@ -52,7 +62,7 @@ Page {
             objectName: "nameField"
             Layout.fillWidth: true
             text: screen.name
-            hintText: screen.personalAccessToken ? qsTr("Username") : qsTr("Email")
+            hintText: screen.personalAccessToken ? GenerateTokenAdapter.text("username", "Username") : GenerateTokenAdapter.text("email", "Email")
             icon: "👤"
         }
         AppFormField {
@@ -60,14 +70,15 @@ Page {
 
             objectName: "tokenField"
             Layout.fillWidth: true
-            hintText: qsTr("Token")
+            hintText: GenerateTokenAdapter.text("token", "Token")
             hiddenText: true
             icon: "🔑"
             onEditingComplete: screen.login()
         }
         Label {
+            color: Theme.colors.AccentColor
             Layout.alignment: Qt.AlignRight
-            text: "<u>" + qsTr("Generate token") + "</u>"
+            text: "<u>" + GenerateTokenAdapter.text("generateToken", "") + "</u>"
             textFormat: Text.StyledText
             MouseArea {
                 anchors.fill: parent
@@ -77,15 +88,16 @@ Page {
         SubmitButton {
             objectName: "tokenLoginButton"
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: GenerateTokenAdapter.text("loginButton", "Login")
             textSize: 16
             loading: GenerateTokenAdapter.kind === "Loading"
             pressAction: () => screen.login()
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "howToGenerateATokenAndLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("How to generate a token and login?")
+            text: GenerateTokenAdapter.text("howToGenerateATokenAndLogin", "How to generate a token and login?")
             font.underline: true
             font.pixelSize: 14
 

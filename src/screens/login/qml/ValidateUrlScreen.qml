@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
+import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
 
@@ -18,7 +19,14 @@ Page {
 
     Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl)
 
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
         visible: screen.showBackButton
         ToolButton {
             text: "‹"
@@ -32,20 +40,22 @@ Page {
         spacing: 12
 
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Login")
+            text: ValidateUrlAdapter.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Select login method")
+            text: ValidateUrlAdapter.text("selectLoginMethod", "Select login method")
         }
         AppFormField {
             id: urlField
 
             objectName: "urlField"
             Layout.fillWidth: true
-            hintText: qsTr("Your website URL")
+            hintText: ValidateUrlAdapter.text("yourWebsiteUrl", "Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
             iconAction: () => ValidateUrlAdapter.showLoginSteps()
@@ -57,7 +67,7 @@ Page {
             objectName: "urlLoginButton"
             visible: ValidateUrlAdapter.basicLoginShown
             Layout.fillWidth: true
-            label: qsTr("Login")
+            label: ValidateUrlAdapter.text("login", "Login")
             loading: ValidateUrlAdapter.kind === "BasicLoading"
             pressAction: () => ValidateUrlAdapter.basicLogin(urlField.text)
         }
@@ -65,7 +75,7 @@ Page {
             objectName: "ssoButton"
             visible: ValidateUrlAdapter.ssoLoginShown
             Layout.fillWidth: true
-            label: qsTr("SSO login using web")
+            label: ValidateUrlAdapter.text("ssoLoginUsingWeb", "SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
         }
@@ -74,10 +84,12 @@ Page {
             Layout.alignment: Qt.AlignHCenter
 
             Label {
+
                 text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
                 color: ValidateUrlAdapter.hasCertificate ? "green" : "grey"
             }
             Label {
+                color: Theme.colors.PrimaryColor
                 text: qsTr("Configure client certificate")
             }
             TapHandler {
@@ -85,9 +97,10 @@ Page {
             }
         }
         Label {
+            color: Theme.colors.PrimaryColor
             objectName: "notAbleToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Not able to login?")
+            text: ValidateUrlAdapter.text("notAbleToLogin", "Not able to login?")
             font.underline: true
 
             TapHandler {

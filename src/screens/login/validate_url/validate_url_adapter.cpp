@@ -1,5 +1,6 @@
 #include "screens/login/validate_url/validate_url_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -43,7 +44,7 @@ QCoro::Task<> helpWhenAsked(QPointer<ValidateUrlAdapter> screen, QCoro::Task<Dia
 {
     const Dialogs::Answer given = co_await std::move(answer);
     if (screen && given == Dialogs::Answer::Submitted)
-        screen->showLoginSteps();
+        screen->howToLogin();
 }
 
 } // namespace
@@ -54,8 +55,9 @@ const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
 
 ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates,
                                        CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
-                                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs, QObject *parent)
-    : LoginScreenAdapter(navigator, toasts, dialogs, parent)
+                                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
+                                       AnalyticsManager &analytics, Translate translate, QObject *parent)
+    : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
     , m_certificates(certificates)
     , m_certificateSheets(certificateSheets)
@@ -121,12 +123,22 @@ void ValidateUrlAdapter::done(const QString &url)
 
 void ValidateUrlAdapter::basicLogin(const QString &url)
 {
+    QVariantMap properties{{QStringLiteral("url"), url}};
+    m_analytics.logEvent(properties, AnalyticsEventKey::basicLoginButton);
     m_bloc.add(BasicLoginButtonPressed{url, m_certificate});
 }
 
 void ValidateUrlAdapter::ssoLogin(const QString &url)
 {
+    QVariantMap properties{{QStringLiteral("url"), url}};
+    m_analytics.logEvent(properties, AnalyticsEventKey::ssoLoginButton);
     m_bloc.add(SsoLoginButtonPressed{url, m_certificate});
+}
+
+void ValidateUrlAdapter::howToLogin()
+{
+    m_analytics.logEvent(AnalyticsEventKey::howToLogin);
+    showLoginSteps();
 }
 
 void ValidateUrlAdapter::validateGivenUrl(const QString &url)
@@ -196,7 +208,7 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
     } else if (state.as<ValidateUrlEmpty>()) {
         Toasts::Options options;
         options.length = Toasts::Length::Long;
-        m_toasts.show(QStringLiteral("Please enter a URL"), options);
+        m_toasts.show(text(QStringLiteral("pleaseEnterUrl"), QStringLiteral("Please enter a URL")), options);
     } else if (const auto *error = state.as<ValidateUrlError>()) {
         setFailed(true);
         if (error->error == QLatin1String("sslCertError")) {
@@ -205,10 +217,12 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
             return;
         }
         const QString message = error->error == QLatin1String("loginThroughSSO")
-            ? QStringLiteral("This site signs in through single sign-on: try the single sign-on button.")
-            : ValidateUrlBloc::notCorrectText;
-        QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(
-            QStringLiteral("Invalid URL"), message, DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
+            ? text(QStringLiteral("trySSOSolution"),
+                   QStringLiteral("This site signs in through single sign-on: try the single sign-on button."))
+            : text(QStringLiteral("wrongURL"), ValidateUrlBloc::notCorrectText);
+        QCoro::Task<Dialogs::Answer> answer =
+            m_dialogs.alertDialog(text(QStringLiteral("invalidURL"), QStringLiteral("Invalid URL")), message,
+                                  DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
         [[maybe_unused]] auto help = helpWhenAsked(QPointer<ValidateUrlAdapter>(this), std::move(answer));
     }
 }

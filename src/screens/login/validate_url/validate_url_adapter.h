@@ -38,7 +38,7 @@ public:
 
     ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates, CertificatesManagerUi &certificateSheets,
                        BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       QObject *parent = nullptr);
+                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void configureCertificate();
 
     QCoro::Task<> pickCertificate();
+    /// The failed check's alert asked for help: the login steps.
+    void howToLogin();
     bool hasCertificate() const { return m_certificate.has_value(); }
     bool basicLoginShown() const;
     bool ssoLoginShown() const;
