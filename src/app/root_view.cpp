@@ -3,15 +3,15 @@
 #include "app/account_controllers.h"
 #include "app/app_bloc.h"
 #include "app/app_certificates.h"
-#include "app/app_location.h"
 #include "app/app_components.h"
+#include "app/app_location.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_support_mail.h"
 #include "app/app_texts.h"
-#include "config_manager/brand_settings.h"
 #include "app/app_update_check.h"
 #include "app/main_app.h"
+#include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -26,18 +26,24 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
-                  const FlavorConfig &config, const QString &savedLanguage)
+void registerScreenControllers(GetIt &services, ComponentScope &components)
 {
     AppServices &app = *services.get<AppServices>();
-    registerAppComponents(components, services);
-    registerAppScreens(app.navigator(), app.session);
     AppTexts &texts = app.texts();
     registerLoginAdapters(services, components, app.analytics(),
                           [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerSupportMail(services);
+}
+
+void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
+                  const FlavorConfig &config, const QString &savedLanguage)
+{
+    AppServices &app = *services.get<AppServices>();
+    registerAppComponents(components, services);
+    registerAppScreens(app.navigator(), app.session);
+    registerScreenControllers(services, components);
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -13,3 +13,7 @@ class QQmlApplicationEngine;
 /// saved language code. The engine's singletons come from `services`.
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
                   const FlavorConfig &config, const QString &savedLanguage);
+
+/// Registers the screens' controllers and adapters (login, welcome, accounts,
+/// support mail) over the app's services in the scope.
+void registerScreenControllers(GetIt &services, ComponentScope &components);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/account_controllers.h"
 #include "app/app_certificates.h"
-#include "app/app_location.h"
 #include "app/app_components.h"
+#include "app/app_location.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
-#include "app/app_support_mail.h"
-#include "app/app_texts.h"
 #include "app/app_update_check.h"
+#include "app/root_view.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -17,7 +15,6 @@
 #include "core/navigation/toasts.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
-#include "screens/login/login_screens.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -57,12 +54,7 @@ struct AppScope
         services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
-        AppTexts &texts = app->texts();
-        registerLoginAdapters(services, *components, app->analytics(),
-                              [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
-        registerWelcomeController(services, *components);
-        registerAccountControllers(services, *components);
-        registerSupportMail(services);
+        registerScreenControllers(services, *components);
     }
 
     /// Lets the engine's singletons come from this scope.
