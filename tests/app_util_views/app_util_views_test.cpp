@@ -5,6 +5,7 @@
 #include "support/await.h"
 #include "support/manual_clock.h"
 #include "support/theme_scope.h"
+#include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QClipboard>
@@ -28,20 +29,7 @@ namespace {
 
 using testing_support::waitUntil;
 
-QStringList &warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg)
-        warnings() << message;
-    previousHandler(type, context, message);
-}
+using testing_support::warnings;
 
 QQuickItem *findItem(QQuickItem *from, const QString &name)
 {
@@ -79,14 +67,13 @@ protected:
             for (const QQmlError &error : errors)
                 warnings() << error.toString();
         });
-        warnings().clear();
-        previousHandler = qInstallMessageHandler(collect);
+        testing_support::collectWarnings();
     }
 
     void TearDown() override
     {
         view.reset();
-        qInstallMessageHandler(previousHandler);
+        testing_support::stopCollectingWarnings();
         EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
     }
 

@@ -5,6 +5,7 @@
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
+#include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QDir>
@@ -28,20 +29,7 @@ Q_IMPORT_QML_PLUGIN(Trelliq_NavigationPlugin)
 
 namespace {
 
-QStringList &warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg)
-        warnings() << message;
-    previousHandler(type, context, message);
-}
+using testing_support::warnings;
 
 class AttachmentsGallery : public testing::TestWithParam<bool>
 {
@@ -63,11 +51,10 @@ protected:
         ASSERT_EQ(theme.theme->dark(), GetParam());
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
             theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
-        warnings().clear();
-        previousHandler = qInstallMessageHandler(collect);
+        testing_support::collectWarnings();
     }
 
-    void TearDown() override { qInstallMessageHandler(previousHandler); }
+    void TearDown() override { testing_support::stopCollectingWarnings(); }
 
     ApiService api;
     ThemeScope theme;

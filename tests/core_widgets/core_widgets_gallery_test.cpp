@@ -8,6 +8,7 @@
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
+#include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
 #include <boost/json.hpp>
@@ -30,20 +31,7 @@ namespace {
 
 using testing_support::waitUntil;
 
-QStringList &warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type >= QtWarningMsg)
-        warnings() << message;
-    previousHandler(type, context, message);
-}
+using testing_support::warnings;
 
 struct GalleryCase
 {
@@ -68,11 +56,10 @@ protected:
         ASSERT_EQ(theme.theme->dark(), GetParam().dark);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
             theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
-        warnings().clear();
-        previousHandler = qInstallMessageHandler(collect);
+        testing_support::collectWarnings();
     }
 
-    void TearDown() override { qInstallMessageHandler(previousHandler); }
+    void TearDown() override { testing_support::stopCollectingWarnings(); }
 
     /// Shows the item in a window of the case's size; saves it when screenshots are asked for.
     void showAndSave(QQuickItem *item, const QString &name, bool fill = true)
