@@ -334,4 +334,17 @@ TEST_F(AddOnFieldsTest, ElementConnectReadOnlyTextWithoutTagsIsPlain)
     EXPECT_EQ(readOnly->directParentIds, QStringList{"customfield_1"});
 }
 
+TEST_F(AddOnFieldsTest, AnUnreadableElementConnectConfigurationLeavesItsFieldsOutOfAFinishedForm)
+{
+    for (const char *body : {R"({"values":[]})", R"([{"customFieldId":20,"widgetConfiguration":"TABLE"}])"}) {
+        SCOPED_TRACE(body);
+        host.built.clear();
+        on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"), answer(200, body));
+        const FieldModels models =
+            build({{"customfield_20", "com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type", ""}});
+        EXPECT_EQ(host.built.size(), 1u) << "the form is still handed over";
+        EXPECT_TRUE(models.empty());
+    }
+}
+
 } // namespace

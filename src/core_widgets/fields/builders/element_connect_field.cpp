@@ -19,11 +19,6 @@ using model::field_meta::SingleIssueField;
 
 namespace {
 
-const json::value *configEntry(const json::object *map, std::string_view key)
-{
-    return map ? map->if_contains(key) : nullptr;
-}
-
 QString configText(const json::value *value)
 {
     return value && value->is_string() ? QString::fromUtf8(value->get_string().c_str()) : QString();
@@ -49,7 +44,7 @@ bool schemaTypeIs(const SingleIssueField &field, const char *type)
 
 } // namespace
 
-ElementConnectField::ElementConnectField(const QHash<QString, json::object> &configurations, SingleIssueField field,
+ElementConnectField::ElementConnectField(const QHash<QString, model::element_connect::ConfigurationModel> &configurations, SingleIssueField field,
                                          const FieldSession &session, QString projectId, QString issueTypeId,
                                          const json::object &prefillValues, ElementConnectApiCalls &calls)
     : m_configurations(configurations)
@@ -80,15 +75,10 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
     const auto found = m_configurations.constFind(id);
     if (found == m_configurations.constEnd())
         co_return FieldModelPtr();
-    const json::object &configuration = *found;
-    const json::value *widget = configuration.if_contains("widgetConfiguration");
-    const json::object *widgetMap = widget && widget->is_object() ? &widget->get_object() : nullptr;
-    const QString widgetType = configText(configEntry(widgetMap, "widgetType"));
-    const json::value *parents = configuration.if_contains("directParentIds");
-    QStringList parentIds;
-    if (parents && parents->is_array())
-        for (const json::value &parent : parents->get_array())
-            parentIds << ValueText::textOf(parent);
+    const model::element_connect::ConfigurationModel &configuration = *found;
+    const auto &widget = configuration.widgetConfiguration;
+    const QString widgetType = widget ? widget->widgetType.value_or(QString()) : QString();
+    const QStringList parentIds = configuration.directParentIds.value_or(QStringList());
     const QString url = m_field.autoCompleteUrl.value_or(QString());
     AddOnPicker picker{FieldApiTypeEnum::GetElementConnect, FieldValueTypeEnum::ElementConnect, url, {},
                        json::value(optionsBody()), false, true};
@@ -105,8 +95,7 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
     }
     if (widgetType == QLatin1String("TABLE")) {
         const std::optional<FieldValueTypeEnum> valueType = tableValueType(m_field.schemaKey.value_or(QString()));
-        const json::value *multiple = configuration.if_contains("isMultiple");
-        if (!multiple || !multiple->is_bool()) {
+        if (!configuration.isMultiple) {
             // Without the multiple flag the add-on gives nothing to tell the table's kind by.
             SelectFieldSettings settings;
             settings.valueType = FieldValueTypeEnum::ElementConnect;
@@ -114,15 +103,15 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
             basics.apiType = FieldApiTypeEnum::GetElementConnect;
             co_return FieldModelPtr(std::make_shared<SelectFieldModel>(QString(), basics, settings, m_session));
         }
-        if (multiple->get_bool())
+        if (*configuration.isMultiple)
             co_return multiUserPickerType(valueType.value_or(FieldValueTypeEnum::ElementConnect), false);
         picker.source = FieldApiTypeEnum::GetTableElementConnect;
         if (valueType)
             picker.valueType = *valueType;
         co_return m_select.selectType(m_field, picker);
     }
-    const json::value *columns = configEntry(widgetMap, "nbColumns");
-    if (widgetType == QLatin1String("SELECT") && columns && columns->is_number() && columns->to_number<double>() > 1)
+    const model::OptInt columns = widget ? widget->nbColumns : std::nullopt;
+    if (widgetType == QLatin1String("SELECT") && columns.value_or(0) > 1)
         co_return FieldModelPtr(); // multi-column inputs are not offered on this form yet
     if (widgetType == QLatin1String("AUTOCOMPLETE")) {
         picker.references = parentIds;

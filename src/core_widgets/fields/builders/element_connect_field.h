@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/fields/builders/add_on_select_builder.h"
+#include "model/element_connect/configuration_model.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -14,7 +15,7 @@ class ElementConnectField
 {
 public:
     /// `configurations` are the add-on's edit configurations by field id.
-    ElementConnectField(const QHash<QString, boost::json::object> &configurations,
+    ElementConnectField(const QHash<QString, model::element_connect::ConfigurationModel> &configurations,
                         model::field_meta::SingleIssueField field, const FieldSession &session, QString projectId,
                         QString issueTypeId, const boost::json::object &prefillValues, ElementConnectApiCalls &calls);
 
@@ -30,7 +31,7 @@ private:
     FieldModelPtr multiUserPickerType(FieldValueTypeEnum valueType, bool isHtml) const;
     FieldModelPtr readOnlyType(bool isHtml, bool hasParents, QStringList parentIds, QString readonlyDisplay) const;
 
-    const QHash<QString, boost::json::object> &m_configurations;
+    const QHash<QString, model::element_connect::ConfigurationModel> &m_configurations;
     model::field_meta::SingleIssueField m_field;
     const FieldSession &m_session;
     QString m_projectId;

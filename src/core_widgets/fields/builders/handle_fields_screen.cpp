@@ -12,10 +12,14 @@
 
 #include "network/extensions/search/element_connect_api_calls.h"
 
+#include <QLoggingCategory>
+
 namespace json = boost::json;
 using model::field_meta::SingleIssueField;
 using A = FieldApiTypeEnum;
 using V = FieldValueTypeEnum;
+
+Q_LOGGING_CATEGORY(fieldsScreenLog, "trelliq.fields.screen")
 
 namespace {
 
@@ -430,12 +434,18 @@ QCoro::Task<> HandleFieldsScreen::loadElementConnectConfigurations(const QList<S
     if (fieldIds.isEmpty())
         co_return;
     using Configurations = QList<model::element_connect::ConfigurationModel>;
-    const std::optional<Configurations> answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
+    std::optional<Configurations> answer;
+    try {
+        answer = co_await m_context.elementConnect.getConfiguration(fieldIds);
+    } catch (const std::exception &error) {
+        // An answer that cannot be read is like a failed request: the fields are left out.
+        qCWarning(fieldsScreenLog) << "Elements Connect configuration unreadable:" << error.what();
+    }
     if (!answer)
         co_return;
     for (const model::element_connect::ConfigurationModel &configuration : *answer) {
         if (configuration.customFieldId)
-            m_elementConnectConfigurations.insert(*configuration.customFieldId, configuration.toJson());
+            m_elementConnectConfigurations.insert(*configuration.customFieldId, configuration);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core_widgets/fields/builders/field_builders.h"
 
+#include "model/element_connect/configuration_model.h"
 #include "model/field_meta/screen_meta_response.h"
 #include "model/screen_order/screen_field_order_response.h"
 
@@ -91,7 +92,7 @@ private:
     FieldModels m_fieldModels;
     FieldBuilders m_builders;
     /// The Elements Connect edit configurations by field id.
-    QHash<QString, boost::json::object> m_elementConnectConfigurations;
+    QHash<QString, model::element_connect::ConfigurationModel> m_elementConnectConfigurations;
     /// Outlives the build through the location models' actions.
     std::shared_ptr<LocationFields> m_locationFields;
 };
