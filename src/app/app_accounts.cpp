@@ -86,9 +86,17 @@ QCoro::Task<User> AppAccounts::addUserToDatabase(AddUserToDatabase login)
     user.isLoggedIn = true;
 
     AppDatabase &database = m_services.appDatabase();
-    if (co_await database.checkUser(login.baseUrl, login.username))
-        co_await database.deleteUserWithUsername(login.baseUrl, login.username);
-    const qint64 id = co_await database.insertUser(user);
+    // Signing in again as the same person keeps the row, and with its id the
+    // account's recent items and preferences.
+    const std::optional<qint64> existing = co_await database.getUserId(login.baseUrl, login.username);
+    qint64 id = 0;
+    if (existing) {
+        user.userId = existing;
+        co_await database.updateUser(user);
+        id = *existing;
+    } else {
+        id = co_await database.insertUser(user);
+    }
     User stored = co_await database.getUser(id);
     session.currentUser = stored;
     co_await setActiveUser(stored, id);

@@ -1,6 +1,7 @@
 #include "app/app_bloc.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "core/navigation/toasts.h"
+#include "local_data/records/recent_projects.h"
 #include "local_data/sqlite/app_database.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/jira_user.h"
@@ -165,17 +166,43 @@ TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
     ASSERT_TRUE(session().currentUserId.has_value());
     const qint64 firstId = *session().currentUserId;
 
-    // Signing in again as the same person: one row, with a new id.
+    // The account's own data, kept by its id.
+    RecentProjects recent;
+    recent.userID = firstId;
+    recent.projectURL = jira.baseUrl().toString() + QStringLiteral("/browse/ABC");
+    recent.projectName = QStringLiteral("Alpha");
+    recent.currentClickTimesStamp = 1;
+    ASSERT_TRUE(await(services->appDatabase().insertRecentProjects(recent)));
+    const qsizetype secretsBefore = secrets->entries().size();
+
+    // Signing in again as the same person: one row, the same id, the new header.
     const QString secondHeader = QStringLiteral("Bearer ") + jira.login().personalAccessToken;
     AddUserToDatabase again = loginOf(QStringLiteral("demo"), secondHeader);
     again.authenticationType = AccountAuthenticationType::PAT;
     EXPECT_EQ(next(bloc, again), AppStateKind::LoggedIn);
     EXPECT_EQ(await(services->appDatabase().getUsersCount()), 1);
     ASSERT_TRUE(session().currentUserId.has_value());
-    EXPECT_NE(*session().currentUserId, firstId);
+    EXPECT_EQ(*session().currentUserId, firstId);
     ASSERT_TRUE(session().currentUser.has_value());
     EXPECT_EQ(session().currentUser->userId, session().currentUserId);
     EXPECT_EQ(session().currentUser->authentication, secondHeader);
+    EXPECT_EQ(session().currentUser->authenticationType, QStringLiteral("PAT"));
+    const auto projects = await(services->appDatabase().getRecentProjects(firstId));
+    ASSERT_TRUE(projects);
+    ASSERT_EQ(projects->size(), 1);
+    EXPECT_EQ(projects->first().projectName, QStringLiteral("Alpha"));
+    // The old header's secret went with it; only the new one is kept.
+    EXPECT_EQ(secrets->entries().size(), secretsBefore);
+    EXPECT_TRUE(secrets->entries().values().contains(secondHeader));
+    EXPECT_FALSE(secrets->entries().values().contains(QString::fromLatin1(jira.basicAuthorization())));
+
+    // Another user of the same site is an account of its own.
+    EXPECT_EQ(next(bloc, loginOf(QStringLiteral("other"), QStringLiteral("Basic b3RoZXI6cHc="))), AppStateKind::LoggedIn);
+    EXPECT_EQ(await(services->appDatabase().getUsersCount()), 2);
+    EXPECT_NE(*session().currentUserId, firstId);
+    // Back to the first user: still its first row.
+    EXPECT_EQ(next(bloc, loginOf(QStringLiteral("demo"), secondHeader)), AppStateKind::LoggedIn);
+    EXPECT_EQ(*session().currentUserId, firstId);
 
     // The next request goes to the account's site with its header.
     jira.clearRequests();

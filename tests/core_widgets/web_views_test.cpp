@@ -9,13 +9,13 @@
 #include "support/fake_jira/test_certificates.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
+#include "support/web_test_authority.h"
 
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QWebEngineCertificateError>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -60,24 +60,7 @@ QByteArray cookieHeaderOf(const fake_jira::RecordedRequest &request)
     return {};
 }
 
-// Chromium checks the fake servers' certificates against the system's
-// authorities, which do not know the test authority; the test vouches for
-// exactly that certificate and nothing else.
-class TestAuthority : public QObject
-{
-    Q_OBJECT
-public:
-    Q_SLOT void vouch(const QWebEngineCertificateError &error)
-    {
-        QWebEngineCertificateError answer = error;
-        const bool fake = !answer.certificateChain().isEmpty()
-            && answer.certificateChain().front() == fake_jira::TestCertificates::server();
-        if (fake)
-            answer.acceptCertificate();
-        else
-            answer.rejectCertificate();
-    }
-};
+using TestAuthority = testing_support::WebTestAuthority;
 
 class WebViews : public testing::Test
 {
@@ -151,8 +134,7 @@ protected:
     QObject *pageView() const { return root->findChild<QObject *>(QStringLiteral("webPage")); }
     void trustTestAuthority()
     {
-        QObject::connect(pageView(), SIGNAL(certificateError(QWebEngineCertificateError)), &authority,
-                         SLOT(vouch(QWebEngineCertificateError)));
+        authority.watch(pageView());
     }
     QString pageTitle() const { return pageView()->property("title").toString(); }
 
@@ -216,8 +198,7 @@ TEST(WebClientCertificateTest, AnswersOnlyTheOwnSitesDemand)
     TestAuthority authority;
     QObject *page = root->findChild<QObject *>(QStringLiteral("webPage"));
     ASSERT_NE(page, nullptr);
-    QObject::connect(page, SIGNAL(certificateError(QWebEngineCertificateError)), &authority,
-                     SLOT(vouch(QWebEngineCertificateError)));
+    authority.watch(page);
     QQuickWindow window;
     qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
     window.show();
@@ -431,7 +412,6 @@ TEST_F(WebViews, EmbeddedViewStartsItsScriptsAndHandsOverPageAddresses)
 
 } // namespace
 
-#include "web_views_test.moc"
 
 TEST_F(WebViews, APageAsksTheUserForTheMicrophoneAndGetsTheAnswer)
 {

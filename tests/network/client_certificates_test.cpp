@@ -2,10 +2,13 @@
 
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_service.h"
+#include "network/app_service/client_certificate_demand.h"
+#include "network/app_service/http_client.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "network/certificates_manager/client_transport.h"
 
 #include "support/await.h"
+#include "support/fake_jira/certificate_demanding_host.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include "local_data/sqlite/app_database.h"
@@ -206,6 +209,87 @@ TEST_F(ClientCertificatesTest, UntrustedServerCertificateLeadsToTheCertificatePr
     EXPECT_EQ(*received, 400);
     EXPECT_EQ(prompts.certificateBars, 1);
     EXPECT_TRUE(asking->requests().isEmpty()) << "nothing is sent to an unverified server";
+}
+
+TEST_F(ClientCertificatesTest, ASiteDemandingACertificateLeadsToTheCertificatePromptAndLoginProbesToItsSentence)
+{
+    for (const auto protocol : {fake_jira::CertificateDemandingHost::Protocol::Tls13,
+                                fake_jira::CertificateDemandingHost::Protocol::Tls12}) {
+        fake_jira::CertificateDemandingHost host(protocol);
+        ASSERT_TRUE(host.start());
+        const QString site = host.baseUrl().toString();
+        const int barsBefore = prompts.certificateBars;
+
+        // The account's request, no certificate linked: the site's alert reads as its demand.
+        ApiAccount active;
+        active.baseUrl = site;
+        active.authenticationType = QStringLiteral("Basic");
+        active.authentication = QStringLiteral("Basic c2l0ZTpzZWNyZXQ=");
+        account = active;
+        api.resetSharedClient();
+        auto received = std::make_shared<std::optional<int>>();
+        CallOptions<int> options;
+        options.onErrorCallbackFunction = [received](const ApiFailure &failure) {
+            *received = failure.response ? failure.response->statusCode : std::nullopt;
+            return 0;
+        };
+        await(api.get<int>(site + QStringLiteral("/rest/api/2/myself"), [](const ApiResponse &) { return 1; }, options));
+        EXPECT_EQ(*received, 400);
+        EXPECT_EQ(prompts.certificateBars, barsBefore + 1);
+        EXPECT_GE(host.refused(), 1);
+
+        // The login probe fails with the demand's sentence and shows no prompt of its own.
+        signOut();
+        auto probe = [&]() -> QCoro::Task<QString> {
+            try {
+                co_await login.validateURLServerInfo(site, {});
+                co_return QString();
+            } catch (const ApiFailureException &failure) {
+                co_return failure.failure().text();
+            }
+        };
+        EXPECT_TRUE(await(probe()).value_or(QString()).contains(QLatin1String("No required SSL certificate was sent")));
+        EXPECT_EQ(prompts.certificateBars, barsBefore + 1);
+        EXPECT_TRUE(host.answered().isEmpty());
+        // The user closes the notice, so that the next demand shows one again.
+        if (prompts.closePage)
+            std::exchange(prompts.closePage, {})();
+    }
+
+    // A closed port is no demand, nor is a server that only drops the connection.
+    const auto client = std::make_shared<HttpClient>(HttpClientOptions{.trust = {{}, {TestCertificates::ca()}}});
+    for (const QString &url : {QStringLiteral("https://127.0.0.1:1/rest/api/2/serverInfo"),
+                               base(*demanding) + QStringLiteral("/rest/api/2/serverInfo")}) {
+        HttpRequest request;
+        request.url = QUrl(url);
+        const std::optional<HttpExchange> exchange = await(client->send(std::move(request)));
+        ASSERT_TRUE(exchange);
+        EXPECT_FALSE(exchange->response) << url.toStdString();
+        EXPECT_FALSE(exchange->clientCertificateDemanded) << url.toStdString();
+    }
+}
+
+TEST(ClientCertificateDemandTest, TheServersAlertTellsADemandFromOtherFailedHandshakes)
+{
+    struct Case
+    {
+        const char *text;
+        bool certificateSent;
+        bool demand;
+    };
+    for (const Case &c : {
+             Case{"Error while reading: error:0A00045C:SSL routines::tlsv13 alert certificate required", false, true},
+             Case{"Error while reading: error:0A00045C:SSL routines::tlsv13 alert certificate required", true, true},
+             Case{"SSL handshake failed: error:0A000410:SSL routines::sslv3 alert handshake failure", false, true},
+             // With a certificate sent, a plain handshake failure is about something else.
+             Case{"SSL handshake failed: error:0A000410:SSL routines::sslv3 alert handshake failure", true, false},
+             Case{"SSL handshake failed: error:0A000412:SSL routines::sslv3 alert bad certificate", true, false},
+             Case{"Connection refused", false, false},
+             Case{"The host name did not match any of the valid hosts for this certificate", false, false},
+         }) {
+        EXPECT_EQ(ClientCertificateDemand::isDemand(QString::fromLatin1(c.text), c.certificateSent), c.demand)
+            << c.text << " sent: " << c.certificateSent;
+    }
 }
 
 TEST_F(ClientCertificatesTest, RedirectFromHttpsToHttpIsNotAdopted)

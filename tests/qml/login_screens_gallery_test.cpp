@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 // The login screens at phone and tablet widths, light and dark: each lays its
-// form out at most 600 wide and centred on a page of the theme's background,
-// without QML warnings. With
+// form (or its picture) out centred, a form at most 600 wide, on a page of
+// the theme's background, without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/<screen>_<mode>.png.
 namespace {
 
@@ -29,8 +29,11 @@ struct LoginScreenCase
 {
     const char *name;
     const char *url;
+    /// The item that must be centred: the form's first field, or a screen's picture.
     const char *firstField;
     QVariantMap properties;
+    /// The widest the item may be; 0: as wide as the page.
+    int maxWidth = 600;
 };
 
 const LoginScreenCase kLoginScreens[] = {
@@ -43,6 +46,11 @@ const LoginScreenCase kLoginScreens[] = {
      {{QStringLiteral("siteUrl"), QStringLiteral("https://team.atlassian.net")}}},
     {"login_personal_access_token_screen", "qrc:/Trelliq/Login/qml/GenerateTokenScreen.qml", "nameField",
      {{QStringLiteral("baseUrl"), QStringLiteral("https://jira.example.com")}}},
+    {"login_greeting_screen", "qrc:/Trelliq/Login/qml/GreetingScreen.qml", "greetingChoice:dashboardSVG",
+     {{QStringLiteral("displayName"), QStringLiteral("Ann Example")}}},
+    {"login_switch_to_vantry_screen", "qrc:/Trelliq/Login/qml/SwitchToVantryScreen.qml", "vantryPicture", {}},
+    {"welcome_screen", "qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml", "welcomeIllustration",
+     {{QStringLiteral("appName"), QStringLiteral("Trelliq")}}, 0},
 };
 
 class LoginScreensGallery : public testing::TestWithParam<LoginMode>
@@ -76,7 +84,8 @@ TEST_P(LoginScreensGallery, FormIsCentredAndAtMost600Wide)
         ASSERT_TRUE(field);
         const QRectF box = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
         EXPECT_GT(box.width(), 0);
-        EXPECT_LE(box.width(), 600);
+        if (screen.maxWidth > 0)
+            EXPECT_LE(box.width(), screen.maxWidth);
         EXPECT_LE(box.right(), mode.size.width());
         EXPECT_NEAR(box.center().x(), mode.size.width() / 2.0, 1.0);
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();

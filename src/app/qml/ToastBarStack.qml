@@ -13,8 +13,6 @@ Item {
 
     /// The system's unsafe area below the bars.
     property real bottomInset: 0
-    // The update and certificate notices slide in over 500 ms, decelerating.
-    property int animationMs: 500
 
     Repeater {
         model: Nav.ToastBars
@@ -27,6 +25,8 @@ Item {
             required property bool hasClose
             required property real verticalOffset
             required property real barScale
+            // How long the notice takes to slide in, decelerating.
+            required property int animationMs
 
             width: Math.min(stack.width, 640)
             height: card.height
@@ -36,8 +36,8 @@ Item {
             scale: slot.barScale
             transformOrigin: Item.Bottom
 
-            Behavior on y { NumberAnimation { duration: stack.animationMs; easing.type: Easing.OutBack } }
-            Behavior on scale { NumberAnimation { duration: stack.animationMs; easing.type: Easing.OutBounce } }
+            Behavior on y { NumberAnimation { duration: slot.animationMs; easing.type: Easing.OutBack } }
+            Behavior on scale { NumberAnimation { duration: slot.animationMs; easing.type: Easing.OutBounce } }
 
             Component.onCompleted: Nav.ToastBars.setLaidOut(slot.index)
 
@@ -50,8 +50,8 @@ Item {
                 radius: 5
                 color: T.Theme.colors.SecondaryColor
 
-                NumberAnimation on opacity { from: 0; to: 1; duration: stack.animationMs }
-                NumberAnimation on y { from: card.height * 2; to: 0; duration: stack.animationMs * 2; easing.type: Easing.OutCubic }
+                NumberAnimation on opacity { from: 0; to: 1; duration: slot.animationMs }
+                NumberAnimation on y { from: card.height * 2; to: 0; duration: slot.animationMs * 2; easing.type: Easing.OutCubic }
 
                 DragHandler {
                     id: swipe

@@ -136,6 +136,8 @@ QVariant ToastBars::data(const QModelIndex &index, int role) const
     case ScaleRole:
         // The newest bar, at offset 0, is drawn at full size.
         return offset == 0 ? 1.0 : scaleFactor(count(), index.row());
+    case AnimationMsRole:
+        return entry.bar.animationMs;
     default:
         return {};
     }
@@ -147,5 +149,6 @@ QHash<int, QByteArray> ToastBars::roleNames() const
             {ActionLabelRole, "actionLabel"},
             {HasCloseRole, "hasClose"},
             {VerticalOffsetRole, "verticalOffset"},
-            {ScaleRole, "barScale"}};
+            {ScaleRole, "barScale"},
+            {AnimationMsRole, "animationMs"}};
 }

@@ -27,6 +27,7 @@ public:
         /// Logical pixels above the newest bar's place.
         VerticalOffsetRole,
         ScaleRole,
+        AnimationMsRole,
     };
 
     /// One notice: its text, an optional action button and the close button.
@@ -40,11 +41,14 @@ public:
         std::function<void()> onAction;
         /// Runs once when the bar goes, however it goes.
         std::function<void()> onClosed;
+        /// How long the bar takes to slide in.
+        int animationMs = kAnimationMs;
     };
 
     /// The distance of every bar from the bottom edge, above the safe area.
     static constexpr qreal kBottomDistance = 70;
     static constexpr qreal kStep = 15;
+    static constexpr int kAnimationMs = 500;
 
     explicit ToastBars(QObject *parent);
 

@@ -65,14 +65,13 @@ void WebEngineServices::setSystemCookies(qint64 nowMs)
         profile()->cookieStore()->setCookie(*cookie, sites.front());
 }
 
-void WebEngineServices::prepareCertificate()
+void WebEngineServices::prepareCertificate(const WebSiteCredentials &site)
 {
-    installedCertificate(credentials());
+    installedCertificate(site);
 }
 
-QString WebEngineServices::certificateSubjectFor(const QUrl &host)
+QString WebEngineServices::certificateSubjectFor(const QUrl &host, const WebSiteCredentials &account)
 {
-    const WebSiteCredentials account = credentials();
     // The engine names the challenging server by host and port only; a
     // certificate is asked for over TLS alone.
     QUrl server = host;

@@ -45,12 +45,13 @@ public:
     /// the desktop-switch cookie, for 1000 days from `nowMs`. Nothing
     /// without an account whose base URL names a host.
     void setSystemCookies(qint64 nowMs);
-    /// Puts the account's client certificate into the profile's store, so
-    /// that a site's challenge can be answered with it; once per file.
-    void prepareCertificate();
-    /// The subject of the account's client certificate when `host` is its
-    /// own site, else the empty text.
-    QString certificateSubjectFor(const QUrl &host);
+    /// Puts the site's client certificate (by default the active account's)
+    /// into the profile's store, so that the site's challenge can be
+    /// answered with it; once per file.
+    void prepareCertificate(const WebSiteCredentials &site);
+    /// The subject of the site's client certificate when `host` is that
+    /// site, else the empty text.
+    QString certificateSubjectFor(const QUrl &host, const WebSiteCredentials &site);
 
 private:
     struct Installed

@@ -20,7 +20,7 @@ void WebSession::classBegin()
     if (QQmlEngine *engine = qmlEngine(this)) {
         m_services = scopeOf(engine).get<WebEngineServices>().get();
         // In the store before a site can ask for it: the engine lists the store's certificates then.
-        m_services->prepareCertificate();
+        m_services->prepareCertificate(m_services->credentials());
         Q_EMIT profileChanged();
     }
 }
@@ -61,7 +61,24 @@ QString WebSession::cookieText(const QUrl &url) const
 
 QString WebSession::certificateSubjectFor(const QUrl &host) const
 {
-    return m_services ? m_services->certificateSubjectFor(host) : QString();
+    return m_services ? m_services->certificateSubjectFor(host, challengedSite()) : QString();
+}
+
+void WebSession::useSignInSite(const QUrl &site, std::optional<WebSiteCredentials::Certificate> certificate)
+{
+    WebSiteCredentials signIn;
+    signIn.sites = {site};
+    signIn.certificate = std::move(certificate);
+    m_signInSite = std::move(signIn);
+    if (m_services)
+        m_services->prepareCertificate(*m_signInSite);
+}
+
+WebSiteCredentials WebSession::challengedSite() const
+{
+    if (m_signInSite)
+        return *m_signInSite;
+    return m_services ? m_services->credentials() : WebSiteCredentials{};
 }
 
 QString WebSession::permissionQuestion(const QUrl &origin, bool camera, bool microphone) const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core_widgets/web/web_site_credentials.h"
+
 #include <QObject>
 #include <QQuickWebEngineProfile>
 #include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class WebEngineServices;
 
@@ -40,9 +44,18 @@ public:
     /// See WebPermissionQuestion::forDevices.
     Q_INVOKABLE QString permissionQuestion(const QUrl &origin, bool camera, bool microphone) const;
 
+    /// A sign-in view's site, which need not be the active account's (at a
+    /// first login there is none): its certificate, if any, answers that
+    /// site's challenge alone, in place of the account's.
+    void useSignInSite(const QUrl &site, std::optional<WebSiteCredentials::Certificate> certificate);
+
 Q_SIGNALS:
     void profileChanged();
 
 private:
+    /// The site whose challenge this view answers: the sign-in site, else the account's.
+    WebSiteCredentials challengedSite() const;
+
     WebEngineServices *m_services = nullptr;
+    std::optional<WebSiteCredentials> m_signInSite;
 };

@@ -155,6 +155,19 @@ QCoro::Task<bool> AppDatabase::checkUser(QString baseUrl, QString username)
     });
 }
 
+QCoro::Task<std::optional<qint64>> AppDatabase::getUserId(QString baseUrl, QString username)
+{
+    return read<std::optional<qint64>>([baseUrl, username](DatabaseSession &session) -> std::optional<qint64> {
+        QSqlQuery query = session.exec(
+            QString::fromLatin1(
+                "SELECT \"user_id\" FROM \"user_table\" WHERE \"base_url\" = ? AND \"username\" = ? ORDER BY \"user_id\" LIMIT 1;"),
+            {baseUrl, username});
+        if (!query.next())
+            return std::nullopt;
+        return query.value(0).toLongLong();
+    });
+}
+
 QCoro::Task<int> AppDatabase::deleteUser(User user)
 {
     const QVariant id = rowIdOrNull(user.userId);

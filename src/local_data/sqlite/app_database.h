@@ -51,6 +51,8 @@ public:
     QCoro::Task<qint64> insertUser(User user);
     /// Exact, case-sensitive comparison of both texts.
     QCoro::Task<bool> checkUser(QString baseUrl, QString username);
+    /// The id of the oldest account row of that site and user name, if any.
+    QCoro::Task<std::optional<qint64>> getUserId(QString baseUrl, QString username);
     QCoro::Task<int> deleteUser(User user);
     /// Deletes, in one transaction, every row the account owns in the other
     /// tables (recent items and projects, favourite filters, the home page,

@@ -227,9 +227,11 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     if (call.failurePayload)
         call.policy.postData = call.failurePayload;
 
-    if (!exchange.response && exchange.serverCertificateRejected && call.certificateFailureAsDemand) {
-        // A rejected server certificate leads to the same prompt as a server
-        // that demands a client certificate.
+    if (!exchange.response
+        && (exchange.clientCertificateDemanded || (exchange.serverCertificateRejected && call.certificateFailureAsDemand))) {
+        // A handshake the server ended for want of a client certificate is
+        // told the way a server answers that over HTTP; a rejected server
+        // certificate leads to the same prompt.
         ApiResponse made;
         made.statusCode = 400;
         made.statusMessage = QStringLiteral("No required SSL certificate was sent");

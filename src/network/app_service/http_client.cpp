@@ -1,5 +1,6 @@
 #include "network/app_service/http_client.h"
 
+#include "network/app_service/client_certificate_demand.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/interceptors/api_service_logging_interceptor.h"
 #include "network/app_service/interceptors/api_service_navigation_interceptor.h"
@@ -204,8 +205,13 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
         const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
-            const bool tls = verificationFailed || raw->error() == QNetworkReply::SslHandshakeFailedError;
-            HttpExchange exchange{std::nullopt, failureOf(tls), verificationFailed};
+            const bool certificateSent = !networkRequest.sslConfiguration().localCertificate().isNull();
+            // A TLS 1.3 server's demand arrives after the client's side of the
+            // handshake, as a read error rather than a handshake failure.
+            const bool demanded =
+                !deadlinePassed && ClientCertificateDemand::isDemand(raw->errorString(), certificateSent);
+            const bool tls = verificationFailed || demanded || raw->error() == QNetworkReply::SslHandshakeFailedError;
+            HttpExchange exchange{std::nullopt, failureOf(tls), verificationFailed, demanded};
             for (auto &interceptor : m_interceptors)
                 interceptor->onError(std::nullopt, path);
             co_return exchange;

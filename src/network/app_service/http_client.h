@@ -81,6 +81,8 @@ struct HttpExchange
     QString failure;
     /// The server's certificate failed verification.
     bool serverCertificateRejected = false;
+    /// The server ended the handshake because no client certificate came.
+    bool clientCertificateDemanded = false;
 
     bool completed() const;
 };

@@ -5,6 +5,7 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/core_widget_services.h"
 #include "network/app_service/api_service.h"
@@ -70,7 +71,8 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components, Analytic
         return std::make_shared<ValidateUrlAdapter>(
             components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(), *services.get<CertificatesManagerUi>(),
             [&accounts] { return accounts.brandConfig(); }, *services.get<Navigator>(), *services.get<Toasts>(),
-            *services.get<Dialogs>(), analytics, translate);
+            *services.get<ToastBars>(), services.get<CoreWidgetServices>()->clock(), *services.get<Dialogs>(),
+            analytics, translate);
     });
     registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components, analytics, translate);
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components, analytics, translate);

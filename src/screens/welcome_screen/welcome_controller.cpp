@@ -5,6 +5,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 
 #include <QLoggingCategory>
+#include <QUrl>
 
 #include <array>
 
@@ -36,6 +37,21 @@ void WelcomeController::measure(double height, double width)
 QString WelcomeController::welcomeTitle(const QString &appName)
 {
     return QStringLiteral("Welcome to ") + appName + QStringLiteral(" - Your Enterprise Efficiency Tool");
+}
+
+QVariantMap WelcomeController::pictures(int index)
+{
+    static constexpr std::array<const char *, kPageCount> names{"first", "second", "third", "fourth", "fifth"};
+    if (index < 0 || index >= kPageCount)
+        return {};
+    const auto picture = [index](const char *part) {
+        return QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/assets/svg/%1_welcome_page_%2.svg")
+                        .arg(QLatin1String(names[std::size_t(index)]), QLatin1String(part)));
+    };
+    QVariantMap pictures{{QStringLiteral("background"), picture("bg")}, {QStringLiteral("foreground"), picture("fg")}};
+    if (index == 1)
+        pictures.insert(QStringLiteral("band"), picture("fg_2"));
+    return pictures;
 }
 
 void WelcomeController::pageShown(int index)

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -37,6 +38,10 @@ public:
     Q_INVOKABLE void measure(double height, double width);
     /// The welcome title of the first page for the app's name.
     Q_INVOKABLE static QString welcomeTitle(const QString &appName);
+    /// The illustration of the page of this index (0 to 4): "background"
+    /// and "foreground", and on the second page "band", drawn along the
+    /// bottom edge.
+    Q_INVOKABLE static QVariantMap pictures(int index);
     /// Logs that the page of this index (0 to 4) is the one shown.
     Q_INVOKABLE void pageShown(int index);
     /// The skip control and the "Let's Start" button: each logs its event

@@ -1,6 +1,13 @@
 #include "screens/login/generate_token/generate_token_bloc.h"
 
+#include "app/analytics/analytics_manager.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/login/common/login_common_functions.h"
+#include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_bloc.h"
+#include "screens/login/generate_token/generate_token_adapter.h"
 
 #include "login_fixture.h"
 
@@ -158,6 +165,33 @@ TEST_F(GenerateTokenBlocTest, TokenLinkOpensTheTokenPage)
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0].as<GenerateTokenGoToWebView>()->url, siteUrl());
     EXPECT_EQ(states[0].as<GenerateTokenGoToWebView>()->text, QStringLiteral("demo"));
+}
+
+TEST_F(GenerateTokenBlocTest, TheTokenPageOpensUnderItsTitleWithTheTypedNameForThePage)
+{
+    start(Deployment::DataCenter);
+    Navigator navigator{nullptr};
+    Clock &time = *clock;
+    Toasts toasts{time, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AnalyticsManager analytics;
+    GenerateTokenAdapter adapter(*bloc, navigator, toasts, dialogs, analytics,
+                                 [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); });
+    navigator.reset(LoginScreenNames::generateToken);
+    adapter.openTokenPage(siteUrl(), QStringLiteral("o'neil@example.com"), true);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return navigator.currentName() == LoginScreenNames::webView; }));
+    const QVariantMap arguments = navigator.entries().last().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), QStringLiteral("«generateToken»"));
+    EXPECT_EQ(arguments.value(QStringLiteral("username")).toString(), QStringLiteral("o'neil@example.com"));
+    EXPECT_FALSE(arguments.value(QStringLiteral("isLogin")).toBool());
+    EXPECT_EQ(arguments.value(QStringLiteral("siteUrl")).toString(), siteUrl());
+
+    // Its help link: the token instructions under their own title.
+    adapter.showTokenHelp();
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(),
+              QStringLiteral("«generateToken»"));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(),
+              LoginCommonFunctions::tokenHelpUrl());
 }
 
 TEST_F(GenerateTokenBlocTest, APasswordLoginAndATokenLoginDoNotRunTogether)

@@ -82,7 +82,7 @@ TEST(LoginNavigation, HelpPagesOpenTheDocumentationWithoutItsChromeOverTheScreen
 {
     struct Case
     {
-        void (*open)(Navigator &);
+        void (*open)(Navigator &, const QString &);
         QString url;
         QString title;
     };
@@ -92,7 +92,7 @@ TEST(LoginNavigation, HelpPagesOpenTheDocumentationWithoutItsChromeOverTheScreen
                                QStringLiteral("Generate Token")}}) {
         Navigator navigator{nullptr};
         navigator.reset(QStringLiteral("url"));
-        c.open(navigator);
+        c.open(navigator, c.title);
         ASSERT_EQ(navigator.depth(), 2) << c.title.toStdString();
         EXPECT_EQ(navigator.currentName(), QStringLiteral("webView"));
         const QVariantMap arguments = navigator.entries().last().arguments;

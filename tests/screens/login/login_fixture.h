@@ -33,7 +33,9 @@ protected:
 
     void startSite(Deployment deployment)
     {
-        site = std::make_unique<fake_jira::FakeJira>(fake_jira::FakeJira::Options{deployment});
+        fake_jira::FakeJira::Options options = siteOptions;
+        options.deployment = deployment;
+        site = std::make_unique<fake_jira::FakeJira>(options);
         ASSERT_TRUE(site->start());
         fake_jira::FakeJira::Options backendOptions;
         backendOptions.seed = false;
@@ -71,6 +73,9 @@ protected:
     }
 
     QString siteUrl() const { return site->baseUrl().toString(); }
+
+    /// How startSite serves the site, but for its deployment.
+    fake_jira::FakeJira::Options siteOptions;
 
     /// Every stored account row.
     QList<User> storedUsers()

@@ -10,8 +10,11 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "network/app_service/http_client.h"
 #include "support/fake_jira/login_routes.h"
+#include "support/fake_jira/test_certificates.h"
 #include "support/theme_scope.h"
+#include "support/web_test_authority.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -46,6 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ssoWebEngineReady);
+        configureSite();
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
@@ -64,6 +68,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LoginFixture::TearDown();
     }
+
+    /// Before the site starts: how it is served.
+    virtual void configureSite() {}
 
     /// The screen as the server URL screen opens it (the site itself) or as the
     /// token screen does (a page of the site, no login detection).
@@ -84,6 +91,7 @@ protected:
             {QStringLiteral("isApiService"), isApiService},
         }));
         auto *item = qobject_cast<QQuickItem *>(root.get());
+        authority.watch(page());
         window = std::make_unique<QQuickWindow>();
         item->setParentItem(window->contentItem());
         window->resize(400, 700);
@@ -110,6 +118,7 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     std::unique_ptr<QQuickWindow> window;
+    testing_support::WebTestAuthority authority;
 };
 
 TEST_F(LoginWebViewScreenTest, SigningInOnTheSitesPageStoresACookieAccount)
@@ -161,6 +170,39 @@ TEST_F(LoginWebViewScreenTest, BackLeavesOrShowsTheAccounts)
             EXPECT_EQ(navigator.currentName(), QStringLiteral("url"));
         }
     }
+}
+
+// A site that asks for a client certificate at a first login: no account is
+// active, and the certificate linked to the site answers its challenge.
+class LoginWebViewCertificateTest : public LoginWebViewScreenTest
+{
+protected:
+    void configureSite() override
+    {
+        siteOptions.https = true;
+        siteOptions.clientCertificate = fake_jira::FakeJira::ClientCertificate::Request;
+    }
+};
+
+TEST_F(LoginWebViewCertificateTest, TheSiteBeingSignedInToGetsItsLinkedCertificate)
+{
+    const QString p12 = path(QStringLiteral("cert_1.p12"));
+    ASSERT_TRUE(QFile::copy(fake_jira::TestCertificates::clientPkcs12Path(), p12));
+    ASSERT_TRUE(testing_support::awaitDone(certificates->init()));
+    ClientCertificate certificate;
+    certificate.tag = QStringLiteral("Corporate");
+    certificate.path = p12;
+    certificate.password = fake_jira::TestCertificates::clientPkcs12Password();
+    certificate.baseUrlsEncoded = QString();
+    ASSERT_TRUE(testing_support::await(certificates->addCertificate(certificate)));
+    ASSERT_TRUE(testing_support::awaitDone(certificates->linkCertificate(siteUrl(), certificates->certificates().first())));
+    ASSERT_FALSE(services->session.currentUser.has_value());
+
+    ASSERT_NE(show(true), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page()->property("title").toString() == QStringLiteral("Log in - Jira"); }))
+        << page()->property("title").toString().toStdString();
+    ASSERT_FALSE(site->requests().isEmpty());
+    EXPECT_EQ(site->requests().first().clientCertificate, fake_jira::TestCertificates::client());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "support/manual_clock.h"
 
+#include <QSvgRenderer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,16 +34,35 @@ struct LayoutCase
 {
     double width, height;
     const char *variant;
+    const char *background;
+    const char *picture;
 };
+
+/// A shipped picture that draws: in the resources and a valid SVG.
+bool drawable(const QUrl &url)
+{
+    QSvgRenderer renderer(QLatin1Char(':') + url.path());
+    return url.scheme() == QLatin1String("qrc") && renderer.isValid() && !renderer.defaultSize().isEmpty();
+}
 
 TEST(SwitchToVantry, TabletsTurnBetweenTheirVariantsAndPhonesKeepOne)
 {
-    for (const LayoutCase &c : {LayoutCase{390, 844, "phone"}, LayoutCase{844, 390, "phone"},
-                                LayoutCase{600, 1000, "phone"}, LayoutCase{820, 1180, "tabletPortrait"},
-                                LayoutCase{1180, 820, "tabletLandscape"}, LayoutCase{601, 601, "tabletPortrait"}})
-        EXPECT_EQ(SwitchToVantryController::layoutFor(c.width, c.height).value(QStringLiteral("variant")).toString(),
-                  QLatin1String(c.variant))
+    for (const LayoutCase &c : {LayoutCase{390, 844, "phone", "bg.svg", "trelliqToVantry1.svg"},
+                                LayoutCase{844, 390, "phone", "bg.svg", "trelliqToVantry1.svg"},
+                                LayoutCase{600, 1000, "phone", "bg.svg", "trelliqToVantry1.svg"},
+                                LayoutCase{820, 1180, "tabletPortrait", "bgTabletP.svg", "trelliqToVantry2.svg"},
+                                LayoutCase{1180, 820, "tabletLandscape", "bgTabletL.svg", "trelliqToVantry3.svg"},
+                                LayoutCase{601, 601, "tabletPortrait", "bgTabletP.svg", "trelliqToVantry2.svg"}}) {
+        const QVariantMap layout = SwitchToVantryController::layoutFor(c.width, c.height);
+        EXPECT_EQ(layout.value(QStringLiteral("variant")).toString(), QLatin1String(c.variant))
             << c.width << "x" << c.height;
+        const QUrl background = layout.value(QStringLiteral("background")).toUrl();
+        const QUrl picture = layout.value(QStringLiteral("picture")).toUrl();
+        EXPECT_EQ(background.fileName(), QLatin1String(c.background)) << c.width << "x" << c.height;
+        EXPECT_EQ(picture.fileName(), QLatin1String(c.picture)) << c.width << "x" << c.height;
+        EXPECT_TRUE(drawable(background)) << background.toString().toStdString();
+        EXPECT_TRUE(drawable(picture)) << picture.toString().toStdString();
+    }
 }
 
 class SwitchToVantryTest : public ::testing::Test

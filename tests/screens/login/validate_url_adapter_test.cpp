@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/api_repository/authenticate_user.h"
@@ -14,6 +15,7 @@
 #include "screens/login/validate_url/validate_url_bloc.h"
 
 #include "support/await.h"
+#include "support/fake_jira/certificate_demanding_host.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
@@ -61,7 +63,7 @@ protected:
         bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
         analytics.configure({&recorded});
         adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
-                                                       toasts, dialogs, analytics,
+                                                       toasts, toastBars, clock, dialogs, analytics,
                                                        [this](const QString &key, const QString &english) {
                                                            return marked ? QStringLiteral("«%1»").arg(key) : english;
                                                        });
@@ -110,20 +112,36 @@ protected:
     QString siteUrl() const { return site->baseUrl().toString(); }
 
     /// Taps the screen's login button and waits for the check to end.
-    void login()
+    void login(const QString &url)
     {
         bloc->reset();
         ASSERT_EQ(adapter->kind(), QStringLiteral("Initial"));
-        adapter->basicLogin(siteUrl());
+        adapter->basicLogin(url);
         ASSERT_TRUE(waitUntil([&] {
             return adapter->kind() != QLatin1String("BasicLoading") && adapter->kind() != QLatin1String("Initial");
         }));
     }
 
-    /// Opens the list in login mode and switches the stored certificate on.
-    void pickTheCertificate()
+    void login() { login(siteUrl()); }
+
+    /// A site that cannot be reached: no answer, and no certificate demand.
+    static QString unreachable() { return QStringLiteral("https://127.0.0.1:1"); }
+
+    /// The text of the newest toast bar, or empty.
+    QString newestBar() const
     {
-        adapter->configureCertificate();
+        return toastBars.count() ? toastBars.data(toastBars.index(toastBars.count() - 1), ToastBars::MessageRole).toString()
+                                 : QString();
+    }
+
+    /// Opens the list in login mode (through `open`, by default the screen's
+    /// row) and switches the stored certificate on.
+    void pickTheCertificate(const std::function<void()> &open = {})
+    {
+        if (open)
+            open();
+        else
+            adapter->configureCertificate();
         ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == CertificatesManagerUi::listSheet; }));
         auto *list = navigator.entries().last().arguments.value(QStringLiteral("list")).value<CertificateList *>();
         ASSERT_NE(list, nullptr);
@@ -142,6 +160,7 @@ protected:
     bool marked = false;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
+    ToastBars toastBars{nullptr};
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     ScriptedFilePicker files;
     std::unique_ptr<CertificatesManagerUi> sheets;
@@ -157,6 +176,8 @@ TEST_F(ValidateUrlAdapterTest, TheCertificatePickedInLoginModeOpensTheSiteAndSig
     login();
     EXPECT_EQ(adapter->kind(), QStringLiteral("Error"));
     EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+    if (dialogs.isOpen())
+        dialogs.cancel();
 
     pickTheCertificate();
     EXPECT_TRUE(manager->certificates().first().baseUrls().isEmpty()) << "login mode links nothing itself";
@@ -177,21 +198,79 @@ TEST_F(ValidateUrlAdapterTest, TheCertificatePickedInLoginModeOpensTheSiteAndSig
     EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
 }
 
+TEST_F(ValidateUrlAdapterTest, ASiteThatDemandsACertificateOffersToConfigureOneInsteadOfTheWrongAddressAlert)
+{
+    // Each protocol's alert for a missing certificate.
+    for (const auto protocol : {fake_jira::CertificateDemandingHost::Protocol::Tls13,
+                                fake_jira::CertificateDemandingHost::Protocol::Tls12}) {
+        fake_jira::CertificateDemandingHost host(protocol);
+        ASSERT_TRUE(host.start());
+        const QString hostUrl = host.baseUrl().toString();
+        adapter->reset();
+        toasts.show(QStringLiteral("an older toast"));
+        login(hostUrl);
+        EXPECT_EQ(adapter->kind(), QStringLiteral("Error"));
+        EXPECT_GE(host.refused(), 1);
+        EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+        EXPECT_FALSE(dialogs.isOpen());
+        EXPECT_FALSE(toasts.isVisible());
+        ASSERT_EQ(toastBars.count(), 1);
+        EXPECT_EQ(newestBar(), ValidateUrlAdapter::certificateFailedText);
+        const QModelIndex bar = toastBars.index(0);
+        EXPECT_EQ(toastBars.data(bar, ToastBars::ActionLabelRole).toString(), QStringLiteral("Configure"));
+        EXPECT_TRUE(toastBars.data(bar, ToastBars::HasCloseRole).toBool());
+        EXPECT_EQ(toastBars.data(bar, ToastBars::AnimationMsRole).toInt(), 500);
+
+        // Untouched, the notice goes after five seconds.
+        clock.advanceMs(ValidateUrlAdapter::kNoticeMs - 1);
+        EXPECT_EQ(toastBars.count(), 1);
+        clock.advanceMs(1);
+        EXPECT_EQ(toastBars.count(), 0);
+    }
+
+    // Its "Configure" closes it and opens the list; with the certificate picked the site answers.
+    const QByteArray info = R"({"baseUrl":"https://jira.example.test","version":"9.12.0"})";
+    fake_jira::CertificateDemandingHost host(fake_jira::CertificateDemandingHost::Protocol::Tls13, info);
+    ASSERT_TRUE(host.start());
+    adapter->reset();
+    login(host.baseUrl().toString());
+    ASSERT_EQ(toastBars.count(), 1);
+    pickTheCertificate([this] { toastBars.runAction(0); });
+    EXPECT_EQ(toastBars.count(), 0);
+    login(host.baseUrl().toString());
+    ASSERT_EQ(adapter->kind(), QStringLiteral("GoToCredentials"));
+    ASSERT_FALSE(host.answered().isEmpty());
+    EXPECT_EQ(host.answered().last(), TestCertificates::client());
+}
+
 TEST_F(ValidateUrlAdapterTest, TypingALinkedUrlChoosesItsCertificateOnceAndANewScreenStartsWithout)
 {
     ASSERT_TRUE(testing_support::awaitDone(manager->linkCertificate(siteUrl(), manager->certificates().first())));
     adapter->urlEdited(QStringLiteral("https://unlinked.example.test"));
     EXPECT_FALSE(adapter->hasCertificate());
-    EXPECT_FALSE(toasts.isVisible());
+    EXPECT_EQ(toastBars.count(), 0);
 
+    // Whatever was shown goes; the notice comes alone.
+    toasts.show(QStringLiteral("an older toast"));
+    ToastBars::Bar older;
+    older.message = QStringLiteral("an older notice");
+    toastBars.show(older);
     adapter->urlEdited(siteUrl());
     EXPECT_TRUE(adapter->hasCertificate());
-    EXPECT_EQ(toasts.text(), ValidateUrlAdapter::certificateDetectedText);
-    toasts.hide();
+    EXPECT_FALSE(toasts.isVisible());
+    ASSERT_EQ(toastBars.count(), 1);
+    EXPECT_EQ(newestBar(), ValidateUrlAdapter::certificateDetectedText);
+    const QModelIndex bar = toastBars.index(0);
+    EXPECT_TRUE(toastBars.data(bar, ToastBars::ActionLabelRole).toString().isEmpty());
+    EXPECT_TRUE(toastBars.data(bar, ToastBars::HasCloseRole).toBool());
+    EXPECT_EQ(toastBars.data(bar, ToastBars::AnimationMsRole).toInt(), 700);
+    clock.advanceMs(ValidateUrlAdapter::kNoticeMs);
+    EXPECT_EQ(toastBars.count(), 0);
+
     // The same certificate again shows nothing; an address without one keeps the choice.
     adapter->urlEdited(siteUrl());
     adapter->urlEdited(siteUrl() + QStringLiteral("x"));
-    EXPECT_FALSE(toasts.isVisible());
+    EXPECT_EQ(toastBars.count(), 0);
     EXPECT_TRUE(adapter->hasCertificate());
 
     // A dismissed list keeps the choice.
@@ -231,6 +310,12 @@ TEST_F(ValidateUrlAdapterTest, TheBrandsLoginTypeChoosesTheButtonsAndTheDoneActi
         })) << adapter->kind().toStdString();
         ASSERT_EQ(recorded.names(), QStringList{QLatin1String(c.logged)});
         EXPECT_EQ(recorded.events.first().second, (QVariantMap{{QStringLiteral("url"), siteUrl()}}));
+        if (c.type == LoginType::SSO) {
+            const QVariantMap arguments = navigator.entries().last().arguments;
+            EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), QStringLiteral("SSO login using web"));
+            EXPECT_TRUE(arguments.value(QStringLiteral("username")).toString().isEmpty());
+            EXPECT_EQ(arguments.value(QStringLiteral("loginUrl")).toString(), siteUrl());
+        }
         if (dialogs.isOpen())
             dialogs.cancel();
         navigator.reset(LoginScreenNames::url);
@@ -265,7 +350,8 @@ TEST_F(ValidateUrlAdapterTest, AFixedAddressIsCheckedOnOpeningAndItsFailureFrees
 
 TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
 {
-    login();
+    login(unreachable());
+    EXPECT_EQ(toastBars.count(), 0);
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.message(), ValidateUrlBloc::notCorrectText);
     dialogs.cancel(); // "ok"
@@ -274,7 +360,7 @@ TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
 
     EXPECT_FALSE(recorded.names().contains(QStringLiteral("trelliq_how_to_login_button")));
 
-    login();
+    login(unreachable());
     ASSERT_TRUE(dialogs.isOpen());
     dialogs.submit(); // "help"
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
@@ -288,14 +374,17 @@ TEST_F(ValidateUrlAdapterTest, TheAlertAndTheScreensTextsComeFromTheAppsTextsByK
 {
     marked = true;
     EXPECT_EQ(adapter->text(QStringLiteral("login"), QStringLiteral("Login")), QStringLiteral("«login»"));
-    login();
+    login(unreachable());
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("«invalidURL»"));
     EXPECT_EQ(dialogs.message(), QStringLiteral("«wrongURL»"));
-    dialogs.cancel();
+    dialogs.submit(); // "help": the login steps under their title by key
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(), QStringLiteral("«loginSteps»"));
+    navigator.reset(LoginScreenNames::url);
 
     marked = false;
-    login();
+    login(unreachable());
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Invalid URL")) << "untranslated, the English text";
     dialogs.cancel();

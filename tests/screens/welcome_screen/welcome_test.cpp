@@ -10,6 +10,9 @@
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 
+#include <QSvgRenderer>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,29 @@ TEST(WelcomeTest, SizeClassesFollowTheStrictThresholds)
     };
     for (const Case &c : cases)
         EXPECT_EQ(WelcomeSizes::classFor(c.height, c.width, c.previous), c.expected) << c.height << "x" << c.width;
+}
+
+TEST(WelcomeTest, EveryPageShipsItsIllustrationAndTheSecondItsBottomBand)
+{
+    const auto drawable = [](const QVariant &picture) {
+        const QUrl url = picture.toUrl();
+        QSvgRenderer renderer(QLatin1Char(':') + url.path());
+        return url.scheme() == QLatin1String("qrc") && renderer.isValid() && !renderer.defaultSize().isEmpty();
+    };
+    const char *names[] = {"first", "second", "third", "fourth", "fifth"};
+    for (int index = 0; index < WelcomeController::kPageCount; ++index) {
+        const QVariantMap pictures = WelcomeController::pictures(index);
+        const QString stem = QLatin1String(names[index]) + QStringLiteral("_welcome_page_");
+        EXPECT_EQ(pictures.value(QStringLiteral("background")).toUrl().fileName(), stem + QStringLiteral("bg.svg"));
+        EXPECT_EQ(pictures.value(QStringLiteral("foreground")).toUrl().fileName(), stem + QStringLiteral("fg.svg"));
+        EXPECT_EQ(pictures.contains(QStringLiteral("band")), index == 1) << index;
+        for (const QVariant &picture : pictures)
+            EXPECT_TRUE(drawable(picture)) << picture.toUrl().toString().toStdString();
+    }
+    EXPECT_EQ(WelcomeController::pictures(1).value(QStringLiteral("band")).toUrl().fileName(),
+              QStringLiteral("second_welcome_page_fg_2.svg"));
+    EXPECT_TRUE(WelcomeController::pictures(5).isEmpty());
+    EXPECT_TRUE(WelcomeController::pictures(-1).isEmpty());
 }
 
 TEST(WelcomeTest, FinishingClearsTheFirstRunFlagBeforeTheStateIsReadAgain)

@@ -32,14 +32,14 @@ void LoginCommonFunctions::handleMainNavigation(Navigator &navigator, const Main
     navigator.reset(greetingScreen, {{QStringLiteral("displayName"), options.displayName}});
 }
 
-void LoginCommonFunctions::showLoginStepsWebView(Navigator &navigator)
+void LoginCommonFunctions::showLoginStepsWebView(Navigator &navigator, const QString &title)
 {
-    showDocumentation(navigator, loginStepsUrl(), QStringLiteral("Login Steps"));
+    showDocumentation(navigator, loginStepsUrl(), title);
 }
 
-void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator)
+void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator, const QString &title)
 {
-    showDocumentation(navigator, tokenHelpUrl(), QStringLiteral("Generate Token"));
+    showDocumentation(navigator, tokenHelpUrl(), title);
 }
 
 void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator, const QString &title)

@@ -31,10 +31,11 @@ public:
     /// the home shell after a re-login on the root navigator.
     static void handleMainNavigation(Navigator &navigator, const MainNavigation &options);
 
-    /// The login steps, a documentation page without its chrome, over the screen.
-    static void showLoginStepsWebView(Navigator &navigator);
+    /// The login steps, a documentation page without its chrome, over the
+    /// screen, under `title`.
+    static void showLoginStepsWebView(Navigator &navigator, const QString &title);
     /// How to make a token and sign in with it, the same way.
-    static void showGenerateTokenWebView(Navigator &navigator);
+    static void showGenerateTokenWebView(Navigator &navigator, const QString &title);
     /// How to resolve the captcha a site asks for, the page as it is, under `title`.
     static void showCaptchaHelp(Navigator &navigator, const QString &title);
 

@@ -35,9 +35,16 @@ public:
     /// The screens' texts by key.
     Q_INVOKABLE QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
 
-    /// The help pages the login screens link to.
-    Q_INVOKABLE void showLoginSteps() { LoginCommonFunctions::showLoginStepsWebView(m_navigator); }
-    Q_INVOKABLE void showTokenHelp() { LoginCommonFunctions::showGenerateTokenWebView(m_navigator); }
+    /// The help pages the login screens link to, under their titles by key.
+    Q_INVOKABLE void showLoginSteps()
+    {
+        LoginCommonFunctions::showLoginStepsWebView(m_navigator, text(QStringLiteral("loginSteps"), QStringLiteral("login Steps")));
+    }
+    Q_INVOKABLE void showTokenHelp()
+    {
+        LoginCommonFunctions::showGenerateTokenWebView(m_navigator,
+                                                       text(QStringLiteral("generateToken"), QStringLiteral("Generate Token")));
+    }
 
 protected:
     /// Shows the bloc's states through `viewOf` and hands each new one to

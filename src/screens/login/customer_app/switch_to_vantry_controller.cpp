@@ -30,8 +30,16 @@ QVariantMap SwitchToVantryController::layoutFor(double width, double height)
     const QString variant = !tablet ? QStringLiteral("phone")
         : landscape                 ? QStringLiteral("tabletLandscape")
                                     : QStringLiteral("tabletPortrait");
-    return {{QStringLiteral("tablet"), tablet}, {QStringLiteral("landscape"), landscape},
-            {QStringLiteral("variant"), variant}};
+    const auto picture = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/Trelliq/Login/assets/trelliq_vantry/") + QLatin1String(file));
+    };
+    const QUrl background = !tablet ? picture("bg.svg") : landscape ? picture("bgTabletL.svg") : picture("bgTabletP.svg");
+    const QUrl handOver = !tablet  ? picture("trelliqToVantry1.svg")
+        : landscape                ? picture("trelliqToVantry3.svg")
+                                   : picture("trelliqToVantry2.svg");
+    return {{QStringLiteral("tablet"), tablet},         {QStringLiteral("landscape"), landscape},
+            {QStringLiteral("variant"), variant},       {QStringLiteral("background"), background},
+            {QStringLiteral("picture"), handOver}};
 }
 
 QVariantMap SwitchToVantryController::texts() const

@@ -30,7 +30,8 @@ public:
 
     /// The variant of a screen size: "tablet" when the shortest side exceeds
     /// 600, "landscape" when wider than high; "variant" is "phone" for every
-    /// phone, else "tabletPortrait" or "tabletLandscape".
+    /// phone, else "tabletPortrait" or "tabletLandscape"; "background" and
+    /// "picture" are the variant's pictures.
     Q_INVOKABLE static QVariantMap layoutFor(double width, double height);
 
     /// The texts of the screen: "headline", "message", "install", "skip".

@@ -74,7 +74,11 @@ void GenerateTokenAdapter::react(const GenerateTokenState &state)
             ? page->url
                 + QStringLiteral("/secure/ViewProfile.jspa?selectedTab=com.atlassian.pats.pats-plugin:jira-user-personal-access-tokens")
             : apiTokenPageUrl;
-        m_navigator.push(LoginScreenNames::webView, {{QStringLiteral("loginUrl"), loginUrl},
+        // The page's user-name field gets the e-mail address typed here.
+        m_navigator.push(LoginScreenNames::webView, {{QStringLiteral("title"), text(QStringLiteral("generateToken"),
+                                                                                     QStringLiteral("Generate Token"))},
+                                                     {QStringLiteral("username"), page->text},
+                                                     {QStringLiteral("loginUrl"), loginUrl},
                                                      {QStringLiteral("siteUrl"), page->url},
                                                      {QStringLiteral("isLogin"), false}});
     }

@@ -16,6 +16,28 @@ Page {
     objectName: "switchToVantry"
     background: Rectangle {
         color: Theme.colors.Background
+
+        Image {
+            objectName: "vantryBackground"
+            anchors.fill: parent
+            source: screen.layout.background
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+    }
+
+    // The hand-over picture, centred in the upper half.
+    Image {
+        objectName: "vantryPicture"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (parent.height / 2 - height) / 2
+        width: Math.min(parent.width - 40, screen.layout.variant === "tabletLandscape" ? 520 : screen.large ? 440 : 280)
+        height: width / 2
+        source: screen.layout.picture
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: width
+        sourceSize.height: height
     }
 
     ColumnLayout {

@@ -7,6 +7,7 @@
 #include "network/certificates_manager/certificates_manager.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/sso/web_login_services.h"
+#include "screens/login/web_view/web_login_rules.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>
@@ -51,14 +52,15 @@ void LoginWebViewAdapter::componentComplete()
     if (!engine)
         return;
     m_services = scopeOf(engine).get<WebLoginServices>().get();
-    std::optional<ClientCertificate> certificate = m_services->certificates.getSelectedCertificate();
+    // The site being signed in to decides, not the active account: at a first
+    // login there is none, and another account's certificate is not this site's.
+    m_certificate = m_services->certificates.getCertificateFromUrl(WebLoginRules::cleanUrl(m_siteUrl));
     for (const ClientCertificate &chosen : m_services->certificates.certificates())
         if (m_certificateId >= 0 && chosen.id == m_certificateId)
-            certificate = chosen;
+            m_certificate = chosen;
     m_session = std::make_unique<WebLoginSession>(
         m_services->accounts, m_services->gate, m_services->certificates, m_services->api, m_services->clock,
-        WebLoginSession::Options{m_loginUrl, m_siteUrl, m_isLogin, m_services->rememberMeCookieValue,
-                                 std::move(certificate)});
+        WebLoginSession::Options{m_loginUrl, m_siteUrl, m_isLogin, m_services->rememberMeCookieValue, m_certificate});
     connect(m_session.get(), &WebLoginSession::finished, this, &LoginWebViewAdapter::finished);
     Q_EMIT changed();
 }
@@ -110,6 +112,17 @@ void LoginWebViewAdapter::loadFinished(const QString &url, const QVariantList &c
 {
     if (m_session)
         [[maybe_unused]] auto check = m_session->loadFinished(url, cookiePairs(cookies));
+}
+
+void LoginWebViewAdapter::offerCertificateThrough(WebSession *session) const
+{
+    if (!session || !m_session)
+        return;
+    std::optional<WebSiteCredentials::Certificate> offered;
+    if (m_certificate)
+        offered = WebSiteCredentials::Certificate{m_certificate->path.value_or(QString()),
+                                                  m_certificate->password.value_or(QString())};
+    session->useSignInSite(QUrl(m_session->accountBaseUrl()), std::move(offered));
 }
 
 void LoginWebViewAdapter::back()

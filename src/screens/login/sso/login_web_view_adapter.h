@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/web_engine/web_session.h"
 #include "screens/login/web_view/web_login_session.h"
 
 #include <QObject>
@@ -29,7 +30,7 @@ class LoginWebViewAdapter : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString username MEMBER m_username NOTIFY changed)
     Q_PROPERTY(bool isLogin MEMBER m_isLogin NOTIFY changed)
     Q_PROPERTY(bool isApiService MEMBER m_isApiService NOTIFY changed)
-    /// The id of the certificate the URL screen chose, -1 for the active account's.
+    /// The id of the certificate the URL screen chose; -1: the one linked to the site, if any.
     Q_PROPERTY(int certificateId MEMBER m_certificateId NOTIFY changed)
     Q_PROPERTY(QString startUrl READ startUrl NOTIFY changed)
     Q_PROPERTY(QStringList jsCode READ jsCode NOTIFY changed)
@@ -65,6 +66,9 @@ public:
     Q_INVOKABLE void loadFinished(const QString &url, const QVariantList &cookies);
     /// The back arrow: in re-login mode the accounts screen takes this one's place.
     Q_INVOKABLE void back();
+    /// The view's session answers the site's challenge with this login's
+    /// certificate, and no other site's; before the first page loads.
+    Q_INVOKABLE void offerCertificateThrough(WebSession *session) const;
 
 Q_SIGNALS:
     void changed();
@@ -81,5 +85,6 @@ private:
     bool m_isLogin = true;
     bool m_isApiService = false;
     int m_certificateId = -1;
+    std::optional<ClientCertificate> m_certificate;
     bool m_loading = false;
 };

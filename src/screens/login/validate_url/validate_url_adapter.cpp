@@ -32,9 +32,11 @@ StateView viewOf(const ValidateUrlState &state)
     return StateView{std::visit(KindName{}, state.value), {}};
 }
 
-QVariantMap webViewArguments(const QString &url, const std::optional<ClientCertificate> &certificate)
+QVariantMap webViewArguments(const QString &title, const QString &url, const std::optional<ClientCertificate> &certificate)
 {
-    return {{QStringLiteral("loginUrl"), url},
+    return {{QStringLiteral("title"), title},
+            {QStringLiteral("username"), QString()},
+            {QStringLiteral("loginUrl"), url},
             {QStringLiteral("siteUrl"), url},
             {QStringLiteral("certificateId"), certificate ? certificate->id.value_or(-1) : qint64(-1)}};
 }
@@ -53,15 +55,21 @@ const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
     "Client certificate detected. Your URL has a client certificate, and we are using it automatically to ensure a "
     "secure connection.");
 
+const QString ValidateUrlAdapter::certificateFailedText =
+    QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error.");
+
 ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates,
                                        CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
-                                       Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       AnalyticsManager &analytics, Translate translate, QObject *parent)
+                                       Navigator &navigator, Toasts &toasts, ToastBars &toastBars, Clock &clock,
+                                       Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
+                                       QObject *parent)
     : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
     , m_certificates(certificates)
     , m_certificateSheets(certificateSheets)
     , m_brandConfig(std::move(brandConfig))
+    , m_toastBars(toastBars)
+    , m_clock(clock)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
@@ -91,6 +99,11 @@ bool ValidateUrlAdapter::urlFieldEnabled() const
 {
     const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
     return !brand || brand->fixedServerUrl.isEmpty() || brand->serverUrlEditable || m_failed;
+}
+
+QString ValidateUrlAdapter::ssoTitle() const
+{
+    return text(QStringLiteral("ssoLoginUsingWeb"), QStringLiteral("SSO login using web"));
 }
 
 void ValidateUrlAdapter::setFailed(bool failed)
@@ -159,9 +172,18 @@ void ValidateUrlAdapter::urlEdited(const QString &url)
     if (!linked || linked == m_certificate)
         return;
     setCertificate(std::move(linked));
-    Toasts::Options options;
-    options.seconds = 5;
-    m_toasts.show(certificateDetectedText, options);
+    ToastBars::Bar bar;
+    bar.message = certificateDetectedText;
+    bar.animationMs = 700;
+    showNotice(std::move(bar));
+}
+
+void ValidateUrlAdapter::showNotice(ToastBars::Bar bar)
+{
+    m_toasts.hide();
+    m_toastBars.removeAll();
+    m_noticeId = m_toastBars.show(std::move(bar));
+    m_noticeEnd = m_clock.schedule(kNoticeMs, this, [this] { m_toastBars.remove(m_noticeId); });
 }
 
 void ValidateUrlAdapter::configureCertificate()
@@ -196,10 +218,10 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
                                                            {QStringLiteral("customDomainUrl"), token->customDomainUrl},
                                                            {QStringLiteral("personalAccessToken"), false}});
     } else if (const auto *web = state.as<ValidateUrlGoToWebView>()) {
-        m_navigator.push(LoginScreenNames::webView, webViewArguments(web->url, m_certificate));
+        m_navigator.push(LoginScreenNames::webView, webViewArguments(ssoTitle(), web->url, m_certificate));
     } else if (const auto *brand = state.as<ValidateBrandUrl>()) {
         if (loginType() == LoginType::SSO)
-            m_navigator.replace(LoginScreenNames::webView, webViewArguments(brand->url, m_certificate));
+            m_navigator.replace(LoginScreenNames::webView, webViewArguments(ssoTitle(), brand->url, m_certificate));
         else if (brand->isCloud)
             m_navigator.replace(LoginScreenNames::generateToken, {{QStringLiteral("siteUrl"), brand->url},
                                                                   {QStringLiteral("personalAccessToken"), false}});
@@ -212,8 +234,15 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
     } else if (const auto *error = state.as<ValidateUrlError>()) {
         setFailed(true);
         if (error->error == QLatin1String("sslCertError")) {
-            m_toasts.show(QStringLiteral("The app failed to connect to the server due to an SSL certificate validation error."),
-                          Toasts::Kind::Error);
+            ToastBars::Bar bar;
+            bar.message = text(QStringLiteral("sslCertificateValidationError"), certificateFailedText);
+            bar.actionLabel = text(QStringLiteral("configure"), QStringLiteral("Configure"));
+            QPointer<ValidateUrlAdapter> self(this);
+            bar.onAction = [self] {
+                if (self)
+                    self->configureCertificate();
+            };
+            showNotice(std::move(bar));
             return;
         }
         const QString message = error->error == QLatin1String("loginThroughSSO")

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config_manager/config_model.h"
+#include "core/clock/clock.h"
+#include "core/navigation/toast_bars.h"
 #include "local_data/records/client_certificate.h"
 #include "screens/login/common/login_screen_adapter.h"
 #include "screens/login/validate_url/validate_url_state.h"
@@ -35,10 +37,14 @@ public:
     using BrandConfig = std::function<std::optional<ConfigModel>()>;
 
     static const QString certificateDetectedText;
+    static const QString certificateFailedText;
+    /// How long the certificate notices stay unless closed.
+    static constexpr int kNoticeMs = 5000;
 
     ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates, CertificatesManagerUi &certificateSheets,
-                       BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
+                       BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, ToastBars &toastBars,
+                       Clock &clock, Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
+                       QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
@@ -77,12 +83,20 @@ private:
     void react(const ValidateUrlState &state);
     void setCertificate(std::optional<ClientCertificate> certificate);
     LoginType loginType() const;
+    /// The single-sign-on page's title.
+    QString ssoTitle() const;
     void setFailed(bool failed);
+    /// Takes every shown toast away and shows `bar` for a few seconds.
+    void showNotice(ToastBars::Bar bar);
 
     ValidateUrlBloc &m_bloc;
     CertificatesManager &m_certificates;
     CertificatesManagerUi &m_certificateSheets;
     BrandConfig m_brandConfig;
+    ToastBars &m_toastBars;
+    Clock &m_clock;
+    quint64 m_noticeId = 0;
+    ScheduledCall m_noticeEnd;
     bool m_failed = false;
     std::optional<ClientCertificate> m_certificate;
 };

@@ -37,6 +37,7 @@ Page {
     // Pages 3 and 5 have dark illustrations: white controls there.
     readonly property bool lightControls: carousel.currentIndex === 2 || carousel.currentIndex === 4
     readonly property real textMargin: 16 + 8 * WelcomeController.sizeClass
+    readonly property bool tabletLandscape: Math.min(width, height) > 600 && width > height
 
     SwipeView {
         id: carousel
@@ -54,42 +55,105 @@ Page {
 
                 required property int index
                 readonly property var modelData: screen.pages[index]
+                readonly property var art: WelcomeController.pictures(index)
+                readonly property bool dark: page.index === 2 || page.index === 4
+                // Pages 3 and 4 put their texts above the illustration.
+                readonly property bool textsFirst: page.index === 2 || page.index === 3
+                readonly property int textAlignment: page.index === 2 && screen.tabletLandscape
+                                                     ? Text.AlignLeft : Text.AlignHCenter
 
-                color: page.index === 2 || page.index === 4 ? Theme.colors.LoginScreenMain : Theme.colors.Background
+                color: page.dark ? Theme.colors.LoginScreenMain : Theme.colors.Background
 
-                Column {
+                // The last page's background fills the whole screen.
+                Image {
+                    objectName: "welcomeBackdrop"
+                    anchors.fill: parent
+                    visible: page.index === 4
+                    source: page.index === 4 ? page.art.background : ""
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
+                // The second page's band along the very bottom.
+                Image {
+                    objectName: "welcomeBand"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 60
+                    visible: page.index === 1
+                    source: page.art.band ?? ""
+                    fillMode: Image.Stretch
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
+
+                Item {
                     anchors.centerIn: parent
                     width: parent.width - 2 * screen.textMargin
-                    spacing: 16
+                    height: illustration.height + texts.height + 16
 
-                    Label {
+                    Item {
+                        id: illustration
+
+                        objectName: "welcomeIllustration"
+                        y: page.textsFirst ? texts.height + 16 : 0
                         width: parent.width
-                        text: page.modelData.title
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 24
-                        font.bold: true
-                        color: page.index === 2 || page.index === 4 ? "white" : Theme.colors.LoginScreenMain
+                        height: Math.min(page.height * (screen.tabletLandscape ? 0.5 : 0.36), width * 5 / 6)
+
+                        Image {
+                            anchors.fill: parent
+                            visible: page.index !== 4
+                            source: page.index !== 4 ? page.art.background : ""
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: width
+                            sourceSize.height: height
+                        }
+                        Image {
+                            anchors.fill: parent
+                            source: page.art.foreground
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: width
+                            sourceSize.height: height
+                        }
                     }
-                    Label {
+
+                    Column {
+                        id: texts
+
+                        y: page.textsFirst ? 0 : illustration.height + 16
                         width: parent.width
-                        text: page.modelData.body
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        color: page.index === 2 || page.index === 4 ? "white" : Theme.colors.Hint
-                    }
-                    Label {
-                        width: parent.width
-                        visible: page.modelData.hint !== ""
-                        text: page.modelData.hint
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                    Button {
-                        objectName: "letsStartButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: page.index === WelcomeController.pageCount - 1
-                        text: "Let's Start"
-                        onClicked: WelcomeController.letsStartPressed()
+                        spacing: 16
+
+                        Label {
+                            width: parent.width
+                            text: page.modelData.title
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: page.textAlignment
+                            font.pixelSize: 24
+                            font.bold: true
+                            color: page.dark ? "white" : Theme.colors.LoginScreenMain
+                        }
+                        Label {
+                            width: parent.width
+                            text: page.modelData.body
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: page.textAlignment
+                            color: page.dark ? "white" : Theme.colors.Hint
+                        }
+                        Label {
+                            width: parent.width
+                            visible: page.modelData.hint !== ""
+                            text: page.modelData.hint
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Button {
+                            objectName: "letsStartButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: page.index === WelcomeController.pageCount - 1
+                            text: "Let's Start"
+                            onClicked: WelcomeController.letsStartPressed()
+                        }
                     }
                 }
             }

@@ -19,7 +19,7 @@ Page {
     property string siteUrl
     property bool isLogin: true
     property bool isApiService: false
-    // The certificate the URL screen chose; -1: the active account's.
+    // The certificate the URL screen chose; -1: the one linked to the site, if any.
     property int certificateId: -1
     // Arguments of the re-login entry, taken so that opening it with them is no error.
     property string baseUrl
@@ -85,6 +85,7 @@ Page {
 
         Component.onCompleted: {
             session.useUserAgent(adapter.userAgent);
+            adapter.offerCertificateThrough(session);
             adapter.viewCreated();
             view.url = adapter.startUrl;
         }
