@@ -179,7 +179,13 @@ TEST_F(AppBlocTest, ALoginReplacesTheSameSiteAndUserAndRebuildsTheClient)
     const QString secondHeader = QStringLiteral("Bearer ") + jira.login().personalAccessToken;
     AddUserToDatabase again = loginOf(QStringLiteral("demo"), secondHeader);
     again.authenticationType = AccountAuthenticationType::PAT;
-    EXPECT_EQ(next(bloc, again), AppStateKind::LoggedIn);
+    bool storedAgain = false;
+    again.onUserAdded = [&](const User &) { storedAgain = true; };
+    const AppState before = bloc.state();
+    bloc.add(std::move(again));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return storedAgain; }));
+    // The same account stays signed in: no new state for the root view.
+    EXPECT_EQ(bloc.state(), before);
     EXPECT_EQ(await(services->appDatabase().getUsersCount()), 1);
     ASSERT_TRUE(session().currentUserId.has_value());
     EXPECT_EQ(*session().currentUserId, firstId);
