@@ -84,8 +84,9 @@ TEST_P(LoginScreensGallery, FormIsCentredAndAtMost600Wide)
         ASSERT_TRUE(field);
         const QRectF box = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
         EXPECT_GT(box.width(), 0);
-        if (screen.maxWidth > 0)
+        if (screen.maxWidth > 0) {
             EXPECT_LE(box.width(), screen.maxWidth);
+        }
         EXPECT_LE(box.right(), mode.size.width());
         EXPECT_NEAR(box.center().x(), mode.size.width() / 2.0, 1.0);
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();

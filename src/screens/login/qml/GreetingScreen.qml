@@ -60,6 +60,7 @@ Page {
         anchors.margins: 24
         flat: true
         text: GreetingController.skipText()
+        palette.buttonText: Theme.colors.PrimaryColor
         onClicked: GreetingController.choose(-1)
     }
 }

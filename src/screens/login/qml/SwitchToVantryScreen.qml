@@ -69,15 +69,27 @@ Page {
             Layout.fillWidth: true
             Layout.preferredHeight: screen.large ? 56 : 44
             text: screen.texts.install
-            palette.button: Theme.colors.AccentColor
-            palette.buttonText: "white"
             onClicked: SwitchToVantryController.install()
+            // Drawn here: the style's palette does not fill the button in every theme.
+            background: Rectangle {
+                radius: 8
+                color: Theme.colors.AccentColor
+            }
+            contentItem: Label {
+                text: screen.texts.install
+                color: "white"
+                font.bold: true
+                font.pixelSize: screen.large ? 18 : 15
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         Button {
             objectName: "vantrySkip"
             Layout.fillWidth: true
             flat: true
             text: screen.texts.skip
+            palette.buttonText: Theme.colors.PrimaryColor
             onClicked: SwitchToVantryController.skip()
         }
     }
