@@ -60,7 +60,12 @@ Page {
         anchors.margins: 24
         flat: true
         text: GreetingController.skipText()
-        palette.buttonText: Theme.colors.PrimaryColor
+        contentItem: Label {
+            text: GreetingController.skipText()
+            color: Theme.colors.PrimaryColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
         onClicked: GreetingController.choose(-1)
     }
 }

@@ -89,8 +89,13 @@ Page {
             Layout.fillWidth: true
             flat: true
             text: screen.texts.skip
-            palette.buttonText: Theme.colors.PrimaryColor
             onClicked: SwitchToVantryController.skip()
+            contentItem: Label {
+                text: screen.texts.skip
+                color: Theme.colors.PrimaryColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }
