@@ -236,7 +236,7 @@ TEST_F(ClientCertificatesTest, ASiteDemandingACertificateLeadsToTheCertificatePr
         await(api.get<int>(site + QStringLiteral("/rest/api/2/myself"), [](const ApiResponse &) { return 1; }, options));
         EXPECT_EQ(*received, 400);
         EXPECT_EQ(prompts.certificateBars, barsBefore + 1);
-        EXPECT_GE(host.refused(), 1);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return host.refused() >= 1; }));
 
         // The login probe fails with the demand's sentence and shows no prompt of its own.
         signOut();

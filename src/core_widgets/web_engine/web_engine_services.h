@@ -45,9 +45,9 @@ public:
     /// the desktop-switch cookie, for 1000 days from `nowMs`. Nothing
     /// without an account whose base URL names a host.
     void setSystemCookies(qint64 nowMs);
-    /// Puts the site's client certificate (by default the active account's)
-    /// into the profile's store, so that the site's challenge can be
-    /// answered with it; once per file.
+    /// Puts the site's client certificate (the active account's, or a
+    /// sign-in view's site's) into the profile's store, so that the site's
+    /// challenge can be answered with it; once per file.
     void prepareCertificate(const WebSiteCredentials &site);
     /// The subject of the site's client certificate when `host` is that
     /// site, else the empty text.

@@ -210,7 +210,7 @@ TEST_F(ValidateUrlAdapterTest, ASiteThatDemandsACertificateOffersToConfigureOneI
         toasts.show(QStringLiteral("an older toast"));
         login(hostUrl);
         EXPECT_EQ(adapter->kind(), QStringLiteral("Error"));
-        EXPECT_GE(host.refused(), 1);
+        EXPECT_TRUE(waitUntil([&] { return host.refused() >= 1; }));
         EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
         EXPECT_FALSE(dialogs.isOpen());
         EXPECT_FALSE(toasts.isVisible());

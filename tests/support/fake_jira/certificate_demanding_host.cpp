@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace fake_jira {
@@ -108,8 +109,20 @@ void CertificateDemandingHost::handle(int connection)
     if (SSL_accept(ssl) != 1) {
         ERR_clear_error();
         SSL_free(ssl);
-        std::lock_guard lock(m_mutex);
-        ++m_refused;
+        {
+            // Counted before the client can see the refusal.
+            std::lock_guard lock(m_mutex);
+            ++m_refused;
+        }
+        // Under TLS 1.3 the client has sent its request by now: closing with
+        // it unread would reset the connection, and the client might see the
+        // reset before the alert. Close the sending side and read to the end.
+        ::shutdown(connection, SHUT_WR);
+        timeval wait{2, 0};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char rest[4096];
+        while (::recv(connection, rest, sizeof rest, 0) > 0) {
+        }
         return;
     }
     QByteArray request;

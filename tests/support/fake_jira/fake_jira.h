@@ -62,7 +62,10 @@ public:
     enum class ClientCertificate {
         Ignore,  ///< the server does not ask for one
         Request, ///< asks for one and records it, but accepts connections without
-        Require, ///< the TLS handshake fails without a certificate signed by the test CA
+        /// The TLS handshake fails without a certificate signed by the test CA. Qt's server
+        /// then only closes the connection, without the TLS alert that most servers send;
+        /// CertificateDemandingHost sends that alert.
+        Require,
     };
     struct Options {
         Deployment deployment = Deployment::Cloud;
