@@ -278,6 +278,25 @@ TEST_F(SettingsRowsTest, TheShakeSwitchIsOnUntilChangedAndIsKeptPerAccount)
     EXPECT_TRUE(shakeFlag());
 }
 
+TEST_F(SettingsRowsTest, WithoutAnAccountTheSwitchesFallBack)
+{
+    signOutUser();
+    // The shake flag is per account: unreadable, so the row shows no switch.
+    SingleSettingsRowController shake(*services, false, true);
+    ASSERT_TRUE(waitUntil([&] { return shake.shakeReadFailed(); }));
+    EXPECT_FALSE(shake.shakeLoaded());
+    // The notification switch shows its remembered value, off.
+    SingleSettingsRowController push(*services, true, false);
+    ASSERT_TRUE(waitUntil([&] { return push.registrationLoaded(); }));
+    EXPECT_FALSE(push.registered());
+    // A change is stored under the store's signed-out prefix and then shown.
+    ASSERT_TRUE(awaitDone(shake.changeShake(false)));
+    EXPECT_TRUE(shake.shakeLoaded());
+    EXPECT_FALSE(shake.shakeReadFailed());
+    EXPECT_FALSE(shake.shakeOn());
+    EXPECT_EQ(keyValues.value(QStringLiteral("null_null_shakeToSendFeedback")), QVariant(false));
+}
+
 TEST_F(SettingsRowsTest, TheDataCenterSwitchPostsTheFormToTheAddOnAndIsBusyMeanwhile)
 {
     // The device was registered at login.

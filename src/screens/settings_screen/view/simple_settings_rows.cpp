@@ -92,7 +92,7 @@ QHash<int, QByteArray> SimpleSettingsRows::roleNames() const
 {
     return {
         {NameRole, "name"},
-        {IconRole, "icon"},
+        {IconRole, "iconSvg"},
         {TitleRole, "title"},
         {NotificationSwitchRole, "notificationSwitch"},
         {ShakeSwitchRole, "shakeSwitch"},

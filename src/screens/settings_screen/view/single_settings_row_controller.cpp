@@ -78,19 +78,33 @@ QCoro::Task<> SingleSettingsRowController::load()
     const QPointer<SingleSettingsRowController> alive(this);
     SharedPreferenceWrapper &preferences = m_services->preferences;
     if (m_notificationSwitch) {
-        const bool registered = co_await preferences.getRegistrationToPush();
+        // Unreadable (no account): the switch shows the remembered value, off.
+        try {
+            const bool registered = co_await preferences.getRegistrationToPush();
+            if (alive)
+                m_registered = registered;
+        } catch (const std::exception &error) {
+            qCDebug(lcSettingsRow) << "the push registration flag could not be read:" << error.what();
+        }
         if (!alive)
             co_return;
-        m_registered = registered;
         m_registrationLoaded = true;
         Q_EMIT changed();
     }
     if (m_shakeSwitch) {
-        const bool shake = co_await preferences.getShakeToSendFeedback();
-        if (!alive)
-            co_return;
-        m_shakeOn = shake;
-        m_shakeLoaded = true;
+        // Unreadable (no account): no switch is shown.
+        try {
+            const bool shake = co_await preferences.getShakeToSendFeedback();
+            if (!alive)
+                co_return;
+            m_shakeOn = shake;
+            m_shakeLoaded = true;
+        } catch (const std::exception &error) {
+            qCDebug(lcSettingsRow) << "the shake feedback flag could not be read:" << error.what();
+            if (!alive)
+                co_return;
+            m_shakeReadFailed = true;
+        }
         Q_EMIT changed();
     }
 }
@@ -142,5 +156,6 @@ QCoro::Task<> SingleSettingsRowController::changeShake(bool on)
         co_return;
     m_shakeOn = on;
     m_shakeLoaded = true;
+    m_shakeReadFailed = false;
     Q_EMIT changed();
 }

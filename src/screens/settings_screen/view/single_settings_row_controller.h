@@ -26,6 +26,8 @@ class SingleSettingsRowController : public QObject, public QQmlParserStatus
     /// The shake switch's value once read.
     Q_PROPERTY(bool shakeLoaded READ shakeLoaded NOTIFY changed)
     Q_PROPERTY(bool shakeOn READ shakeOn NOTIFY changed)
+    /// The shake flag could not be read: the row shows no switch.
+    Q_PROPERTY(bool shakeReadFailed READ shakeReadFailed NOTIFY changed)
 public:
     /// For QML: the services come from the engine's scope once the row is built.
     explicit SingleSettingsRowController(QObject *parent = nullptr);
@@ -44,6 +46,7 @@ public:
     bool busy() const { return m_busy; }
     bool shakeLoaded() const { return m_shakeLoaded; }
     bool shakeOn() const { return m_shakeOn; }
+    bool shakeReadFailed() const { return m_shakeReadFailed; }
 
     /// The user turned push notifications on or off: the brand's cloud
     /// backend for a Cloud account, the server add-on otherwise. Whatever the
@@ -69,4 +72,5 @@ private:
     bool m_busy = false;
     bool m_shakeLoaded = false;
     bool m_shakeOn = true;
+    bool m_shakeReadFailed = false;
 };

@@ -9,11 +9,11 @@ import Trelliq.SettingsScreen
 // One settings row: its icon in a circle, the title, and at the end the row's
 // own control: the dark-mode toggle, the notification or the shake switch,
 // or a chevron. A tap anywhere on the row runs its action.
-ItemDelegate {
+Item {
     id: row
 
     required property string name
-    required property string icon
+    required property string iconSvg
     required property string title
     required property bool notificationSwitch
     required property bool shakeSwitch
@@ -23,12 +23,15 @@ ItemDelegate {
     property var tapAction: null
 
     objectName: "settingsRow:" + row.name
-    padding: 0
-    bottomInset: 10
-    bottomPadding: 10
+    // The row and its 10 below.
     implicitHeight: 56
-    background: Item {}
-    onClicked: if (row.tapAction) row.tapAction.call(row)
+
+    // Under the toggle's and the switches' own handling. It holds the
+    // pointer, so a tap on the row never reaches the sheet's backdrop.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: if (row.tapAction) row.tapAction.call(row)
+    }
 
     SingleSettingsRowController {
         id: controller
@@ -37,7 +40,9 @@ ItemDelegate {
         shakeSwitch: row.shakeSwitch
     }
 
-    contentItem: RowLayout {
+    RowLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: 10
         spacing: 12
 
         Rectangle {
@@ -50,7 +55,7 @@ ItemDelegate {
                 anchors.centerIn: parent
                 width: row.iconSize > 0 ? row.iconSize : Math.min(implicitWidth, 35)
                 height: row.iconSize > 0 ? row.iconSize : Math.min(implicitHeight, 35)
-                svg: row.icon
+                svg: row.iconSvg
             }
         }
         Label {
@@ -61,18 +66,18 @@ ItemDelegate {
             font.pixelSize: 16
             color: row.titleColor.valid ? row.titleColor : Theme.colors.LightGrayText
         }
-        AnimatedThemeToggle {
-            objectName: "themeToggle"
-            visible: row.themeToggle
+        // Only the dark-mode row makes its toggle, which animates while shown.
+        Loader {
+            active: row.themeToggle
+            visible: active
             Layout.preferredWidth: 64
             Layout.preferredHeight: 36
-            dark: Theme.dark
-            onThemeChosen: dark => Theme.setDark(dark)
+            source: "ThemeToggleTrailing.qml"
         }
         BusyIndicator {
             objectName: "settingsRowBusy"
             visible: !row.themeToggle && ((row.notificationSwitch && controller.busy)
-                                          || (row.shakeSwitch && !controller.shakeLoaded))
+                                          || (row.shakeSwitch && !controller.shakeLoaded && !controller.shakeReadFailed))
             running: visible
             Layout.preferredWidth: 15
             Layout.preferredHeight: 15
@@ -99,7 +104,7 @@ ItemDelegate {
         Label {
             objectName: "chevron"
             visible: !row.themeToggle && !row.notificationSwitch && !row.shakeSwitch
-            text: row.mirrored ? "‹" : "›"
+            text: row.LayoutMirroring.enabled ? "‹" : "›"
             color: "#9d9d9d"
             font.pixelSize: 22
         }
