@@ -131,8 +131,8 @@ QCoro::Task<> SingleSettingsRowController::changeNotifications(bool on)
         QCoro::Task<> request = services.notifications.changeNotificationState(on);
         co_await settingsRowSettled(std::move(request));
     }
-    // The chosen value, not the one remembered before: the switch may have
-    // shown a value read after the row was made.
+    // What the user chose, not the remembered value turned over: the two
+    // differ once the flag was changed elsewhere after this row read it.
     [[maybe_unused]] QCoro::Task<> stored = services.preferences.setRegistrationToPush(on);
     if (!alive)
         co_return;
