@@ -158,7 +158,10 @@ int runApp(int argc, char **argv, FlavorConfig config)
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;
-    scope.registerSingleton<PushRegistration>(makePushRegistration(app->api(), *app, config));
+    const std::shared_ptr<NotificationsApiCalls> push = makePushRegistration(app->api(), *app, config);
+    scope.registerSingleton<PushRegistration>(push);
+    // The settings' notification switch also turns a Data Center account's notifications on and off.
+    scope.registerSingleton<NotificationsApiCalls>(push);
     PushTokenHandler pushTokenHandler(*app->keyValueStore(), *scope.get<PushRegistration>());
 
     StartServices services{

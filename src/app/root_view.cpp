@@ -7,6 +7,7 @@
 #include "app/app_location.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
+#include "app/app_settings.h"
 #include "app/app_support_mail.h"
 #include "app/app_texts.h"
 #include "app/app_update_check.h"
@@ -35,6 +36,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerSupportMail(services);
+    registerSettingsServices(services);
 }
 
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,

@@ -1,6 +1,7 @@
 #include "app_util/common_functions.h"
 
 #include "config_manager/brand_settings.h"
+#include "core/navigation/navigator.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 
 #include <QObject>
@@ -76,4 +77,15 @@ QString CommonFunctions::getTranslation(const QObject *context, const Translate 
     if (!context || !context->property("visible").toBool() || !translate)
         return fallback;
     return translate(key, fallback);
+}
+
+const QString CommonFunctions::simpleSettingsSheet = QStringLiteral("simpleSettings");
+
+QCoro::Task<> CommonFunctions::showSimpleSettingsBottomsheet(Navigator &navigator)
+{
+    SheetOptions options;
+    options.showTitleBar = false;
+    // The rows keep their own space at the sides.
+    options.padding = 0;
+    co_await navigator.showDialogOrBottomSheet(simpleSettingsSheet, {}, options);
 }

@@ -7,15 +7,20 @@
 
 #include <functional>
 
+class Navigator;
 class QObject;
 class SharedPreferenceWrapper;
 
-/// App-wide operations with no view of their own: the running brand's store
-/// identifiers, the locale code of the chosen language, and translation with
-/// a fallback.
+/// App-wide operations: the running brand's store identifiers, the locale
+/// code of the chosen language, translation with a fallback, and the short
+/// settings sheet.
 class CommonFunctions
 {
 public:
+    /// The navigator name of the short settings sheet; the settings feature
+    /// registers its view under it.
+    static const QString simpleSettingsSheet;
+
     using Translate = std::function<QString(const QString &key, const QString &fallback)>;
 
     /// The store identifiers of the brand: "android" (the package name) and
@@ -33,4 +38,8 @@ public:
     /// is none or no longer shown.
     static QString getTranslation(const QObject *context, const Translate &translate, const QString &fallback,
                                   const QString &key);
+
+    /// Shows the short settings sheet as a bottom sheet with a drag handle
+    /// and no title, on every window size; completes when it closes.
+    static QCoro::Task<> showSimpleSettingsBottomsheet(Navigator &navigator);
 };

@@ -51,9 +51,11 @@ struct AppScope
         // No cache folder and no tile server: nothing outlives the test or
         // leaves the machine.
         registerLocation(services, *app, QString(), std::move(tiles));
-        services.registerSingleton<PushRegistration>(std::make_shared<NotificationsApiCalls>(
+        const auto push = std::make_shared<NotificationsApiCalls>(
             app->api(), app->preferences(), [this] { return app->session.currentUser; }, brand,
-            NotificationsApiCalls::Device{}));
+            NotificationsApiCalls::Device{});
+        services.registerSingleton<PushRegistration>(push);
+        services.registerSingleton<NotificationsApiCalls>(push);
         registerScreenControllers(services, *components);
     }
 

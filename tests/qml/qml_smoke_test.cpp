@@ -4,6 +4,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
+#include "app_util/common_functions.h"
 #include "app_util/views/date_actions.h"
 #include "qml/loaded_view.h"
 #include "app/location_services_manager/location_handler.h"
@@ -165,6 +166,13 @@ const ViewCase kViews[] = {
          navigator.reset(QStringLiteral("home"));
          navigator.setWindowSize(QSizeF(800, 1200));
          [[maybe_unused]] auto closed = navigator.openScreen(QStringLiteral("empty"));
+         return QVariantMap();
+     }},
+    {"main_simple_settings_sheet", kMain,
+     [](AppScope &scope) {
+         scope.app->session.brandConfig->brandKey = QStringLiteral("trelliq");
+         scope.app->navigator().reset(QStringLiteral("url"));
+         [[maybe_unused]] auto closed = CommonFunctions::showSimpleSettingsBottomsheet(scope.app->navigator());
          return QVariantMap();
      }},
     {"main_loading_indicator", kMain,

@@ -6,6 +6,7 @@ import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
+import Trelliq.AppUtil
 
 // The password login of a Data Center site.
 Page {
@@ -29,6 +30,9 @@ Page {
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
+        }
+        SimpleSettingsButton {
+            anchors.right: parent.right
         }
     }
 

@@ -6,6 +6,7 @@ import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
+import Trelliq.AppUtil
 
 // The token login: e-mail and API token on Cloud, user name and personal
 // access token on Data Center (opened with the account's `baseUrl` when the
@@ -32,6 +33,9 @@ Page {
         ToolButton {
             text: "‹"
             onClicked: Nav.Navigator.pop()
+        }
+        SimpleSettingsButton {
+            anchors.right: parent.right
         }
     }
 

@@ -6,6 +6,7 @@ import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
 import Trelliq.Login
+import Trelliq.AppUtil
 
 // Where every login starts: the site address, then the password path or
 // single sign-on.
@@ -27,10 +28,13 @@ Page {
         background: Rectangle {
             color: Theme.colors.Background
         }
-        visible: screen.showBackButton
         ToolButton {
+            visible: screen.showBackButton
             text: "‹"
             onClicked: Nav.Navigator.pop()
+        }
+        SimpleSettingsButton {
+            anchors.right: parent.right
         }
     }
 

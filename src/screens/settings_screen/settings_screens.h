@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+/// Names the settings views on the navigator: the short settings sheet.
+void registerSettingsScreens(Navigator &navigator);
