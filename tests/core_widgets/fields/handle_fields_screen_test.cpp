@@ -12,6 +12,7 @@
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
         if (order)
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -100,6 +101,7 @@ protected:
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
     ElementConnectApiCalls elementConnect{api};
+    ManualClock clock{1700000000000};
 };
 
 TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
@@ -255,7 +257,7 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
 
 TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
 {
-    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
     EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_TRUE(host.built.empty());
 
