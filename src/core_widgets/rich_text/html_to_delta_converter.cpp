@@ -78,9 +78,29 @@ const GumboNode *firstCheckbox(const GumboNode *node)
     return nullptr;
 }
 
+bool isPreformatted(const GumboNode *node)
+{
+    for (const GumboNode *at = node->parent; at; at = at->parent)
+        if (tagOf(at) == GUMBO_TAG_PRE)
+            return true;
+    return false;
+}
+
+/// A text node's text. Outside preformatted text a line break in the HTML is
+/// only the source's layout (Jira breaks its lines after <br/> and between list
+/// items): at either end of the text it goes, inside it stands for one space.
 QString nodeText(const GumboNode *node)
 {
-    return QString::fromUtf8(node->v.text.text);
+    QString text = QString::fromUtf8(node->v.text.text);
+    if (isPreformatted(node))
+        return text;
+    static const QRegularExpression leading(QStringLiteral("^[ \\t\\f]*[\\r\\n][ \\t\\f\\r\\n]*"));
+    static const QRegularExpression trailing(QStringLiteral("[ \\t\\f\\r\\n]*[\\r\\n][ \\t\\f]*$"));
+    static const QRegularExpression inside(QStringLiteral("[ \\t\\f]*[\\r\\n][ \\t\\f\\r\\n]*"));
+    text.remove(leading);
+    text.remove(trailing);
+    text.replace(inside, QStringLiteral(" "));
+    return text;
 }
 
 json::value jsonText(const QString &text)
