@@ -208,9 +208,8 @@ Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element)
         }
         switch (tagOf(child)) {
         case GUMBO_TAG_UNKNOWN:
-            if (!isHtmlElement(child))
-                break; // comments give nothing
-            out.append(parseInlineStyles(child));
+            if (isHtmlElement(child)) // comments give nothing
+                readInlineElement(child, out);
             break;
         case GUMBO_TAG_BR:
             out.push(QStringLiteral("\n"));
@@ -219,19 +218,28 @@ Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element)
         case GUMBO_TAG_TABLE:
             out.append(parseTable(child));
             break;
-        case GUMBO_TAG_IMG:
-            if (m_site.isCloud)
-                parseCloudImage(child, out);
-            break;
-        case GUMBO_TAG_A:
-            parseAnchor(child, out);
-            break;
         default:
-            out.append(parseInlineStyles(child));
+            readInlineElement(child, out);
             break;
         }
     }
     return out;
+}
+
+void HtmlToDeltaConverter::readInlineElement(const GumboNode *element, Delta &into)
+{
+    switch (tagOf(element)) {
+    case GUMBO_TAG_IMG:
+        if (m_site.isCloud)
+            parseCloudImage(element, into);
+        break;
+    case GUMBO_TAG_A:
+        parseAnchor(element, into);
+        break;
+    default:
+        into.append(parseInlineStyles(element));
+        break;
+    }
 }
 
 void HtmlToDeltaConverter::parseCloudImage(const GumboNode *image, Delta &into) const
@@ -395,7 +403,7 @@ Delta HtmlToDeltaConverter::parseInline2Styles(const GumboNode *heading)
     for (const GumboNode *child : childNodes(heading)) {
         parseElementStyles(heading, styles);
         if (isHtmlElement(child))
-            out.append(parseInlineStyles(child));
+            readInlineElement(child, out);
         else if (isHtmlText(child))
             out.push(nodeText(child), styles);
     }
@@ -415,7 +423,7 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list)
                 if (isHtmlText(part))
                     line.push(nodeText(part), m_attributes);
                 else if (isHtmlElement(part))
-                    line.append(parseInlineStyles(part));
+                    readInlineElement(part, line);
             }
             line.push(QStringLiteral("\n"), parseListElementStyles(child));
             out.append(line);

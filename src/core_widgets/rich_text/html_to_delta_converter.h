@@ -39,6 +39,9 @@ private:
     /// A list, one line per item.
     Delta parseInline3Styles(const GumboInternalNode *list);
     Delta parseTable(const GumboInternalNode *table) const;
+    /// An element within a line: anchors and images by their own rules, others by their content.
+    /// Items and headings read theirs this way too, so that their links and mentions stay.
+    void readInlineElement(const GumboInternalNode *element, Delta &into);
     void parseAnchor(const GumboInternalNode *anchor, Delta &into);
     void parseCloudImage(const GumboInternalNode *image, Delta &into) const;
     static boost::json::object parseListElementStyles(const GumboInternalNode *item);

@@ -71,6 +71,13 @@ const ReaderCase readerCases[] = {
          {"insert":"two"},{"insert":"\n","attributes":{"list":"bullet"}},
          {"insert":"first"},{"insert":"\n","attributes":{"list":"ordered"}},
          {"insert":"second"},{"insert":"\n","attributes":{"list":"ordered"}},{"insert":"\n"}])"},
+    {"links in a list item and a heading", dataCenter,
+     "<ul>\n\t<li>see <a href=\"https://example.com\" class=\"external-link\" rel=\"nofollow\">docs</a></li>\n</ul>\n"
+     "<h2>By <a href=\"https://jira.example/secure/ViewProfile.jspa?name=jdoe\" class=\"user-hover\">John Doe</a></h2>",
+     R"([{"insert":"see "},{"insert":"docs","attributes":{"link":"https://example.com"}},
+         {"insert":"\n","attributes":{"list":"bullet"}},{"insert":"By "},
+         {"insert":{"assignee":{"name":"jdoe","accountId":"","displayName":"John Doe"}}},
+         {"insert":"\n","attributes":{"header":2}},{"insert":"\n"}])"},
     {"checkbox items", dataCenter,
      "<ul><li><input type=\"checkbox\" checked=\"checked\"> done</li><li><input type=\"checkbox\"> todo</li></ul>",
      R"([{"insert":" done"},{"insert":"\n","attributes":{"list":"bullet","checked":true}},
