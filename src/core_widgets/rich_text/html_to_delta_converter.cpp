@@ -121,7 +121,8 @@ json::object readImageStyle()
 
 bool containsAnyOf(const QString &text, std::initializer_list<const char *> parts)
 {
-    return std::any_of(parts.begin(), parts.end(), [&text](const char *part) { return text.contains(QLatin1String(part)); });
+    return std::any_of(parts.begin(), parts.end(),
+                       [&text](const char *part) { return text.contains(QLatin1String(part)); });
 }
 
 bool endsWithAnyOf(const QString &text, std::initializer_list<const char *> suffixes)
@@ -290,10 +291,11 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
                 into.push(fileName, json::object{{"link", jsonText(address)}, {"file", jsonText(fileName)}});
         } else if (address.contains(QLatin1String("/secure/ViewProfile.jspa?"))) {
             const QUrlQuery query(QUrl(address).query(QUrl::FullyEncoded));
-            into.push(embedMap("assignee",
-                               json::object{{"name", jsonText(query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded))},
-                                            {"accountId", jsonText(query.queryItemValue(QStringLiteral("accountId"), QUrl::FullyDecoded))},
-                                            {"displayName", jsonText(shown)}}));
+            const QString name = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
+            const QString accountId = query.queryItemValue(QStringLiteral("accountId"), QUrl::FullyDecoded);
+            into.push(embedMap("assignee", json::object{{"name", jsonText(name)},
+                                                        {"accountId", jsonText(accountId)},
+                                                        {"displayName", jsonText(shown)}}));
         } else if (HtmlDocument::attribute(anchor, "class")
                        .value_or(QString())
                        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
@@ -457,12 +459,11 @@ Delta HtmlToDeltaConverter::parseTable(const GumboNode *table) const
     const std::vector<const GumboNode *> firstRow = childElements(rows.front());
     std::vector<const GumboNode *> firstRowHeads;
     collectDescendants(rows.front(), GUMBO_TAG_TH, firstRowHeads);
-    const bool hasHeaderRow = !firstRowHeads.empty() && std::all_of(firstRow.begin(), firstRow.end(), [](const GumboNode *cell) {
-        return tagOf(cell) == GUMBO_TAG_TH;
-    });
-    const bool hasHeaderColumn = std::all_of(rows.begin(), rows.end(), [](const GumboNode *row) {
+    const auto isHead = [](const GumboNode *cell) { return tagOf(cell) == GUMBO_TAG_TH; };
+    const bool hasHeaderRow = !firstRowHeads.empty() && std::all_of(firstRow.begin(), firstRow.end(), isHead);
+    const bool hasHeaderColumn = std::all_of(rows.begin(), rows.end(), [&isHead](const GumboNode *row) {
         const std::vector<const GumboNode *> cells = childElements(row);
-        return !cells.empty() && tagOf(cells.front()) == GUMBO_TAG_TH;
+        return !cells.empty() && isHead(cells.front());
     });
 
     const qsizetype columnCount = qsizetype(firstRow.size());
@@ -488,9 +489,10 @@ Delta HtmlToDeltaConverter::parseTable(const GumboNode *table) const
         rowMaps.push_back(json::object{{"index", i}, {"isHeader", i == 0 && hasHeaderRow}});
         const std::vector<const GumboNode *> rowCells = childElements(rows[i]);
         for (size_t j = 0; j < rowCells.size() && qsizetype(j) < columnCount; ++j) {
-            const bool isHeader = tagOf(rowCells[j]) == GUMBO_TAG_TH || (i == 0 && hasHeaderRow) || (j == 0 && hasHeaderColumn);
+            const bool isHeader = isHead(rowCells[j]) || (i == 0 && hasHeaderRow) || (j == 0 && hasHeaderColumn);
+            const QString content = HtmlDocument::textOf(rowCells[j]).trimmed();
             cells[QStringLiteral("%1_%2").arg(i).arg(j).toStdString()] =
-                json::object{{"content", jsonText(HtmlDocument::textOf(rowCells[j]).trimmed())}, {"isHeader", isHeader}};
+                json::object{{"content", jsonText(content)}, {"isHeader", isHeader}};
         }
     }
 
