@@ -5,6 +5,7 @@
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
+#include "core/clock/clock.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
@@ -119,12 +120,13 @@ void BM_BuildForm(benchmark::State &state)
     SearchApiCalls searches(api);
     IssueLinksApiCalls issueLinks(api);
     ElementConnectApiCalls elementConnect(api);
+    SystemClock clock;
     for (auto _ : state) {
         FieldsScreenInput input;
         input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(json::parse(text));
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
         // No field of this form waits for a request, so the build finishes within the call.
         QCoro::Task<> build = builder.showScreenFields();
         benchmark::DoNotOptimize(build);

@@ -161,7 +161,7 @@ AppServices::~AppServices() = default;
 
 FieldContext AppServices::fieldContext()
 {
-    FieldContext context{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect};
+    FieldContext context{*m_fieldSession, *m_fieldDates, *m_fieldAnalytics, *m_formHosts, *m_fieldSearches, *m_fieldIssueLinks, *m_fieldElementConnect, m_clock};
     context.location = m_fieldLocation.get();
     return context;
 }

@@ -14,6 +14,7 @@
 #include "network/extensions/search/search_api_calls.h"
 
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <boost/json/parse.hpp>
 
@@ -72,6 +73,7 @@ protected:
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
     ElementConnectApiCalls elementConnect{api};
+    ManualClock clock;
 };
 
 TEST_F(AppFieldServicesTest, SessionReadsTheActiveAccountAtEachCall)
@@ -141,7 +143,7 @@ TEST_F(AppFieldServicesTest, FormHostsHandEachFormItsOwnEventsWhileItIsOpen)
         "issuetypes":[{"id":"2","fields":{
           "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary"}}}]}]})"));
     input.screensType = ScreensEnum::EditScreen;
-    HandleFieldsScreen builder(input, FieldContext{fieldSession, fieldDates, fieldAnalytics, forms, searches, issueLinks, elementConnect});
+    HandleFieldsScreen builder(input, FieldContext{fieldSession, fieldDates, fieldAnalytics, forms, searches, issueLinks, elementConnect, clock});
     ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_EQ(edit.built, std::vector<std::size_t>{1});
     EXPECT_TRUE(create.built.empty());

@@ -26,7 +26,7 @@ using testing_support::waitUntil;
 class FieldSheetsTest : public ApiTestFixture
 {
 protected:
-    FieldContext context() { return FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect}; }
+    FieldContext context() { return FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock}; }
 
     std::shared_ptr<SelectFieldModel> select(FieldBasics basics, SelectFieldSettings settings)
     {

@@ -10,6 +10,7 @@
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 #include "support/rest/family_test_fixture.h"
 
 #include <boost/json.hpp>
@@ -78,7 +79,7 @@ protected:
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(boost::json::object{{"fields", order}});
         input.screensType = screen;
         input.prefillValues = prefill;
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -96,6 +97,7 @@ protected:
     RecordingHost host;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
+    ManualClock clock;
     ElementConnectApiCalls elementConnect{api};
     boost::json::object prefill;
 };

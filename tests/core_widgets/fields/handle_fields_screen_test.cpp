@@ -3,6 +3,7 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
@@ -12,6 +13,7 @@
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ protected:
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
         if (order)
             input.fieldOrder = ScreenFieldOrderResponse::fromJson(json(order));
-        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
         EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
         return host.built.empty() ? FieldModels() : host.built.back().models;
     }
@@ -100,6 +102,7 @@ protected:
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
     ElementConnectApiCalls elementConnect{api};
+    ManualClock clock{1700000000000};
 };
 
 TEST_F(HandleFieldsScreenTest, MetadataOrderBuildsTheKnownKindsOnly)
@@ -253,9 +256,39 @@ TEST_F(HandleFieldsScreenTest, PrefillReplacesTheStartValues)
     EXPECT_EQ(host.built[0].screen, ScreensEnum::TransitionFieldsScreens);
 }
 
+TEST_F(HandleFieldsScreenTest, RichTextFieldsReadTheirHtmlIntoTheEditorDocument)
+{
+    FieldsScreenInput input;
+    input.screensType = ScreensEnum::EditScreen;
+    input.prefillValues = json(R"({"description":{
+        "value":{"message":"Shown","markdownValue":"<p>From <em>AI</em> <img src=\"/rest/api/3/attachment/content/7\" alt=\"a.png\"/></p>"},
+        "wantedValue":"From _AI_"}})").as_object();
+    const FieldModels models = build(R"({"projects":[{"id":"10000","issuetypes":[{"id":"10001","fields":{
+        "description":{"required":false,"schema":{"type":"string","system":"description"},"name":"Description"},
+        "environment":{"required":true,"schema":{"type":"string","system":"environment"},"name":"Environment",
+                       "hasDefaultValue":true,"defaultValue":"Linux"}}}]}]})", input);
+
+    const auto description = at<MarkdownFieldModel>(models, "description");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->text, QStringLiteral("Shown"));
+    // A Cloud account's attachment gets the account's site in front.
+    EXPECT_EQ(boost::json::value(description->document.toJson()), json(R"([{"insert":"From "},
+        {"insert":"AI","attributes":{"italic":true}},{"insert":" "},
+        {"insert":{"image":"https://jira.example/rest/api/3/attachment/content/7"},
+         "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"a.png"}},{"insert":"\n\n"}])"));
+    EXPECT_EQ(description->getServerValue(), json(R"("From _AI_")"));
+
+    // Without a value to read the document is one empty line, and the default is what is sent.
+    const auto environment = at<MarkdownFieldModel>(models, "environment");
+    ASSERT_TRUE(environment);
+    EXPECT_EQ(boost::json::value(environment->document.toJson()), json(R"([{"insert":"\n"}])"));
+    EXPECT_EQ(environment->text, QStringLiteral("Linux"));
+    EXPECT_EQ(environment->getServerValue(), json(R"("Linux")"));
+}
+
 TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
 {
-    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect});
+    HandleFieldsScreen builder(FieldsScreenInput{}, FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
     EXPECT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
     EXPECT_TRUE(host.built.empty());
 

@@ -9,6 +9,7 @@
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ protected:
     FieldModels build(FieldsScreenInput input = {}, const char *meta = locationMeta)
     {
         input.createMeta = ScreenMetaResponse::fromJson(json(meta));
-        FieldContext context{session, dates, analytics, host, searches, issueLinks, elementConnect};
+        FieldContext context{session, dates, analytics, host, searches, issueLinks, elementConnect, clock};
         context.location = &device;
         {
             HandleFieldsScreen builder(std::move(input), context);
@@ -132,6 +133,7 @@ protected:
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
     ElementConnectApiCalls elementConnect{api};
+    ManualClock clock;
 };
 
 TEST_F(LocationFieldsTest, OnlyAnEnabledConfigurationMakesLocationFields)
@@ -299,7 +301,7 @@ TEST_F(LocationFieldsTest, AssetCreateFormGetsNoReports)
     FieldsScreenInput input;
     input.screensType = ScreensEnum::ObjectCreateScreen;
     input.createMeta = ScreenMetaResponse::fromJson(json(locationMeta));
-    FieldContext context{session, dates, analytics, host, searches, issueLinks, elementConnect};
+    FieldContext context{session, dates, analytics, host, searches, issueLinks, elementConnect, clock};
     context.location = &device;
     HandleFieldsScreen builder(std::move(input), context);
     ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));

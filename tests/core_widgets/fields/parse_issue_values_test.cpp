@@ -1,13 +1,18 @@
 #include "field_test_support.h"
 
+#include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/builders/parse_issue_values.h"
+#include "core_widgets/fields/models/markdown_field_model.h"
 
 #include "support/rest/family_test_fixture.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/search/search_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
 #include "support/fake_jira/tempo_routes.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,58 @@ TEST_F(ParseIssueValuesTest, FailedLookupsFallBackWithoutStoppingTheOthers)
     EXPECT_EQ(values.at("customfield_10100"), json(R"j({"value":["Laptop 12","Printer"],
         "wantedValue":[{"key":"ITAM-123"},{"key":"ITAM-7"}]})j"));
     EXPECT_TRUE(values.contains("summary"));
+}
+
+// A Data Center issue whose description holds a list with a mention and an attached image.
+const char *describedIssue = R"j({"key":"TRL-8","fields":{
+    "description":"Steps:\n# open *the* app\n# tap [~jdoe]\n\n!screen.png|thumbnail!"},
+  "schema":{"description":{"type":"string","system":"description"}},
+  "names":{"description":"Description"},
+  "renderedFields":{"description":"<p>Steps:</p>\n<ol>\n\t<li>open <b>the</b> app</li>\n\t<li>tap <a href=\"https://jira.example/secure/ViewProfile.jspa?name=jdoe\" class=\"user-hover\" rel=\"jdoe\">John Doe</a></li>\n</ol>\n\n\n<p><span class=\"image-wrap\" style=\"\"><a id=\"10101_thumb\" href=\"https://jira.example/secure/attachment/10101/10101_screen.png\" title=\"screen.png\" file-preview-type=\"image\" file-preview-id=\"10101\"><img src=\"https://jira.example/secure/thumbnail/10101/_thumb_10101.png\" style=\"border: 0px solid black\" /></a></span></p>"}})j";
+
+// The edit metadata of that issue.
+const char *descriptionEditMeta = R"({"projects":[{"id":"10000","issuetypes":[{"id":"10001","fields":{
+    "description":{"required":false,"schema":{"type":"string","system":"description"},"name":"Description",
+                   "key":"description","operations":["set"]}}}]}]})";
+
+TEST_F(ParseIssueValuesTest, TheDescriptionOpensInTheEditorAsADocumentAndIsSentAsItWas)
+{
+    setCloud(false);
+    session.cloud = false;
+    ParseIssueValues values(QStringLiteral("TRL-8"), model::IssuesDetailsResponse::fromJson(json(describedIssue)),
+                            *details, addOns, tempo, session, dates);
+    auto prefill = await(values.parseValues());
+    ASSERT_TRUE(prefill);
+
+    RecordingAnalytics analytics;
+    RecordingHost host;
+    SearchApiCalls searches{api};
+    IssueLinksApiCalls issueLinks{api};
+    ManualClock clock;
+    FieldsScreenInput input;
+    input.screensType = ScreensEnum::EditScreen;
+    input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(json(descriptionEditMeta));
+    input.prefillValues = *prefill;
+    HandleFieldsScreen builder(std::move(input),
+                               FieldContext{session, dates, analytics, host, searches, issueLinks, addOns, clock});
+    ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
+    ASSERT_EQ(host.built.size(), 1u);
+    ASSERT_EQ(host.built[0].models.size(), 1u);
+    const auto description = std::dynamic_pointer_cast<MarkdownFieldModel>(host.built[0].models.front());
+    ASSERT_TRUE(description);
+
+    const boost::json::value issue = json(describedIssue);
+    EXPECT_EQ(description->text, QString::fromStdString(std::string(issue.at("renderedFields").at("description").as_string())));
+    EXPECT_EQ(boost::json::value(description->document.toJson()), json(R"j([
+        {"insert":"Steps:\nopen "},{"insert":"the","attributes":{"bold":true}},{"insert":" app"},
+        {"insert":"\n","attributes":{"list":"ordered"}},{"insert":"tap "},
+        {"insert":{"assignee":{"name":"jdoe","accountId":"","displayName":"John Doe"}}},
+        {"insert":"\n","attributes":{"list":"ordered"}},
+        {"insert":{"image":"https://jira.example/secure/thumbnail/10101/_thumb_10101.png"},
+         "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"screen.png"}},
+        {"insert":"\n\n"}])j"));
+    // Unchanged, the field sends the wiki text Jira holds.
+    EXPECT_EQ(description->getServerValue(), issue.at("fields").at("description"));
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 
+#include "core_widgets/rich_text/html_to_delta_converter.h"
+
 #include "network/common/site_helpers.h"
 
 namespace json = boost::json;
@@ -327,13 +329,16 @@ void FieldBuilders::markdownType(const SingleIssueField &field)
                                                       field.required.value_or(false));
     if (const json::object *prefill = prefillOf(id)) {
         const json::value *value = entry(prefill, "value");
+        QString html;
         if (value && value->is_string()) {
             model->text = ValueText::textOf(*value);
-            model->html = model->text;
+            html = model->text;
         } else if (value && value->is_object()) {
             model->text = textEntry(value, "message");
-            model->html = textEntry(value, "markdownValue");
+            html = textEntry(value, "markdownValue");
         }
+        const HtmlSite site{m_context.session.isCloud(), m_context.session.baseUrl()};
+        model->document = HtmlToDeltaConverter::htmlToDelta(html, site, m_context.clock);
         const json::value *wanted = entry(prefill, "wantedValue");
         model->setServerValue(wanted ? ServerValue(*wanted) : std::nullopt);
     }

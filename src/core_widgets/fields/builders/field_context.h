@@ -1,5 +1,6 @@
 #pragma once
 
+class Clock;
 class ElementConnectApiCalls;
 class FieldAnalytics;
 class FieldDates;
@@ -22,6 +23,8 @@ struct FieldContext
     IssueLinksApiCalls &issueLinks;
     /// The Elements Connect configurations and options.
     ElementConnectApiCalls &elementConnect;
+    /// The time the rich-text fields' tables are stamped with.
+    const Clock &clock;
     /// The device location of the location fields; none where the app has none.
     FieldLocation *location = nullptr;
 };

@@ -1,40 +1,10 @@
 #include "core_widgets/fields/functions/html_text.h"
 
+#include "core_widgets/rich_text/html_document.h"
+
 #include <gumbo.h>
 
-#include <memory>
-
 namespace {
-
-using Output = std::unique_ptr<GumboOutput, void (*)(GumboOutput *)>;
-
-Output parse(const QByteArray &utf8)
-{
-    GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
-    return Output(output, [](GumboOutput *done) { gumbo_destroy_output(&kGumboDefaultOptions, done); });
-}
-
-void collectText(const GumboNode *node, QByteArray &into)
-{
-    switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_WHITESPACE:
-    case GUMBO_NODE_CDATA:
-        into.append(node->v.text.text);
-        return;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-    case GUMBO_NODE_DOCUMENT: {
-        const GumboVector &children =
-            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i)
-            collectText(static_cast<const GumboNode *>(children.data[i]), into);
-        return;
-    }
-    case GUMBO_NODE_COMMENT:
-        return;
-    }
-}
 
 const char *firstImage(const GumboNode *node)
 {
@@ -56,11 +26,8 @@ const char *firstImage(const GumboNode *node)
 
 QString HtmlText::textContent(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
-    const Output output = parse(utf8);
-    QByteArray text;
-    collectText(output->root, text);
-    return QString::fromUtf8(text);
+    const HtmlDocument document(html);
+    return HtmlDocument::textOf(document.root());
 }
 
 QString HtmlText::decodeReferences(const QString &text)
@@ -74,8 +41,7 @@ QString HtmlText::decodeReferences(const QString &text)
 
 QString HtmlText::firstImageSource(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
-    const Output output = parse(utf8);
-    const char *src = firstImage(output->root);
+    const HtmlDocument document(html);
+    const char *src = firstImage(document.root());
     return src ? QString::fromUtf8(src) : QString();
 }

@@ -10,6 +10,7 @@ MarkdownFieldModel::MarkdownFieldModel(QString fieldId, std::optional<QString> l
                           std::nullopt, std::nullopt)
     , isRequired(required)
 {
+    document.push(QStringLiteral("\n"));
     if (defaultValue) {
         text = ValueText::textOf(*defaultValue);
         m_serverValue = std::move(defaultValue);

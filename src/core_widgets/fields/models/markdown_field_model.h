@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
+#include "core_widgets/rich_text/delta.h"
 
 /// Rich text, edited in the full-screen editor.
 class MarkdownFieldModel : public MainFieldsInterface
@@ -12,8 +13,8 @@ public:
 
     /// The plain text the row shows.
     QString text;
-    /// The editor's document, as HTML.
-    QString html;
+    /// The editor's document; a single empty line until a value is read in.
+    Delta document;
     std::optional<bool> isRequired;
 
     /// "Start typing here" while there is no text.

@@ -1,0 +1,58 @@
+#include "core_widgets/rich_text/delta.h"
+
+#include "core_widgets/rich_text/block_embed.h"
+
+namespace json = boost::json;
+
+namespace {
+
+json::value insertJson(const DeltaInsert &insert)
+{
+    if (const auto *text = std::get_if<QString>(&insert))
+        return json::value(text->toStdString());
+    if (const auto *map = std::get_if<json::object>(&insert))
+        return *map;
+    return std::get<std::shared_ptr<BlockEmbed>>(insert)->toJson();
+}
+
+} // namespace
+
+json::object DeltaOperation::toJson() const
+{
+    json::object out{{"insert", insertJson(insert)}};
+    if (!attributes.empty())
+        out["attributes"] = attributes;
+    return out;
+}
+
+void Delta::push(DeltaInsert insert, json::object attributes)
+{
+    const auto *text = std::get_if<QString>(&insert);
+    if (text && text->isEmpty())
+        return;
+    if (text && !m_operations.empty()) {
+        DeltaOperation &last = m_operations.back();
+        if (auto *lastText = std::get_if<QString>(&last.insert); lastText && last.attributes == attributes) {
+            lastText->append(*text);
+            return;
+        }
+    }
+    m_operations.push_back({std::move(insert), std::move(attributes)});
+}
+
+void Delta::append(const Delta &part)
+{
+    if (part.isEmpty())
+        return;
+    push(part.m_operations.front().insert, part.m_operations.front().attributes);
+    m_operations.insert(m_operations.end(), part.m_operations.begin() + 1, part.m_operations.end());
+}
+
+json::array Delta::toJson() const
+{
+    json::array out;
+    out.reserve(m_operations.size());
+    for (const DeltaOperation &operation : m_operations)
+        out.push_back(operation.toJson());
+    return out;
+}
