@@ -5,6 +5,7 @@
 #include "screens/accounts/accounts_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
+#include "screens/settings_screen/view/settings_view_screens.h"
 
 #include <QUrl>
 
@@ -24,5 +25,6 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
+    registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);
 }

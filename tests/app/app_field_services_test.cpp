@@ -5,7 +5,7 @@
 #include "app/app_field_session.h"
 #include "app/app_form_hosts.h"
 #include "app/app_session.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "network/app_service/api_service.h"
@@ -95,7 +95,7 @@ TEST_F(AppFieldServicesTest, SessionReadsTheActiveAccountAtEachCall)
 
 TEST_F(AppFieldServicesTest, TranslationsAreNoneWhereTheLanguageHasNone)
 {
-    texts.setLanguage(QStringLiteral("en"));
+    texts.setLanguage(QStringLiteral("en"), false);
     EXPECT_EQ(fieldSession.translate(QStringLiteral("certificateLoadFailed")),
               std::optional(QStringLiteral("The client certificate could not be loaded")));
     EXPECT_EQ(fieldSession.translate(QStringLiteral("noSuchTextKey")), std::nullopt);

@@ -32,9 +32,6 @@ public:
     {
     }
 
-    /// The screens' texts by key.
-    Q_INVOKABLE QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
-
     /// The help pages the login screens link to.
     Q_INVOKABLE void showLoginSteps() { LoginCommonFunctions::showLoginStepsWebView(m_navigator); }
     Q_INVOKABLE void showTokenHelp() { LoginCommonFunctions::showGenerateTokenWebView(m_navigator); }

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
+import Trelliq.Localization
 import Trelliq.Login
 
 // The password login of a Data Center site.
@@ -44,13 +45,13 @@ Page {
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("login", "Login")
+            text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("loginDetails", "Login details")
+            text: Texts.text("loginDetails", "Login details")
         }
         AppFormField {
             id: usernameField
@@ -58,7 +59,7 @@ Page {
             objectName: "usernameField"
             Layout.fillWidth: true
             text: screen.username
-            hintText: CredentialsAdapter.text("username", "Username")
+            hintText: Texts.text("username", "Username")
             icon: "👤"
         }
         AppFormField {
@@ -66,7 +67,7 @@ Page {
 
             objectName: "passwordField"
             Layout.fillWidth: true
-            hintText: CredentialsAdapter.text("password", "Password")
+            hintText: Texts.text("password", "Password")
             hiddenText: true
             icon: "🙈"
             alternateIcon: "👁"
@@ -75,7 +76,7 @@ Page {
         SubmitButton {
             objectName: "credentialsLoginButton"
             Layout.fillWidth: true
-            label: CredentialsAdapter.text("login", "Login")
+            label: Texts.text("login", "Login")
             textSize: 16
             loading: CredentialsAdapter.kind === "Loading"
             pressAction: () => screen.login()
@@ -84,7 +85,7 @@ Page {
             color: Theme.colors.PrimaryColor
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("howToLogin", "How to login?")
+            text: Texts.text("howToLogin", "How to login?")
             font.underline: true
             font.pixelSize: 14
 
