@@ -287,6 +287,7 @@ TEST_F(ValidateUrlAdapterTest, TheWrongUrlAlertsHelpButtonOpensTheLoginSteps)
 TEST_F(ValidateUrlAdapterTest, TheAlertAndTheScreensTextsComeFromTheAppsTextsByKey)
 {
     marked = true;
+    EXPECT_EQ(adapter->text(QStringLiteral("login"), QStringLiteral("Login")), QStringLiteral("«login»"));
     login();
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("«invalidURL»"));

@@ -1,6 +1,7 @@
 pragma Singleton
 pragma ComponentBehavior: Bound
 import QtQml
+import Trelliq.Localization
 
 // The texts views show, in the app's language. Reading the language here
 // ties every binding that calls text() to a change of it, so that a shown

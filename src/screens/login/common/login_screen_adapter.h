@@ -32,6 +32,10 @@ public:
     {
     }
 
+    /// The key's text in the app's language, for what the adapters show
+    /// themselves (dialogs, toasts); the views read theirs through Texts.
+    QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
+
     /// The help pages the login screens link to.
     Q_INVOKABLE void showLoginSteps() { LoginCommonFunctions::showLoginStepsWebView(m_navigator); }
     Q_INVOKABLE void showTokenHelp() { LoginCommonFunctions::showGenerateTokenWebView(m_navigator); }

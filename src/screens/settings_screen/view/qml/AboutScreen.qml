@@ -23,7 +23,11 @@ Page {
     }
 
     // On a later turn of the event loop, once the page has been drawn.
-    Component.onCompleted: Qt.callLater(controller.readVersion)
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: controller.readVersion()
+    }
 
     header: ToolBar {
         background: Rectangle {

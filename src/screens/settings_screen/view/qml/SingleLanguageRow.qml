@@ -35,17 +35,30 @@ Item {
             radius: 20
             color: Theme.colors.LanguageRaw
 
+            // The language icon: a globe drawn as a circle, a meridian and the equator.
             Rectangle {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
                 radius: 10
                 color: "transparent"
+                border.width: 1.5
+                border.color: "white"
 
-                Text {
+                Rectangle {
                     anchors.centerIn: parent
-                    text: "\u{1F310}"
-                    font.pixelSize: 14
+                    width: 8
+                    height: parent.height
+                    radius: 4
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: "white"
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: 1.5
+                    color: "white"
                 }
             }
         }
