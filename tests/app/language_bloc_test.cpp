@@ -103,7 +103,7 @@ protected:
     MemoryKeyValueStore store;
     std::optional<ConfigModel> brand;
     SharedPreferenceWrapper preferences{store, clock, {{}, [this] { return brand; }, {}}};
-    ImageEditorTexts editorTexts;
+    ImageEditorTexts editorTexts{nullptr};
     QTemporaryDir editorFiles;
     bool isAppRtl = false;
     int rtlReads = 0;

@@ -75,7 +75,7 @@ protected:
 
     Navigator navigator{nullptr};
     std::unique_ptr<AppBloc> bloc;
-    ImageEditorTexts editorTexts;
+    ImageEditorTexts editorTexts{nullptr};
     std::unique_ptr<LanguageBloc> languageBloc;
     int updateChecks = 0;
 };

@@ -22,18 +22,11 @@ void ImageEditorTexts::i18n(const QHash<QString, QString> &translations)
 {
     for (auto entry = translations.cbegin(); entry != translations.cend(); ++entry)
         m_texts.insert(entry.key().toLower(), entry.value());
+    ++m_revision;
     Q_EMIT changed();
 }
 
 QString ImageEditorTexts::text(const QString &englishLabel) const
 {
     return m_texts.value(englishLabel.toLower(), englishLabel);
-}
-
-QVariantMap ImageEditorTexts::texts() const
-{
-    QVariantMap map;
-    for (auto entry = m_texts.cbegin(); entry != m_texts.cend(); ++entry)
-        map.insert(entry.key(), entry.value());
-    return map;
 }

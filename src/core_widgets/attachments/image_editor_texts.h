@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -17,10 +16,12 @@ class ImageEditorTexts : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// Lower-case English label to its text; the editor's bindings read it.
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    /// Counts the changes of the texts; the editor's bindings read it so
+    /// that they follow a change.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
-    explicit ImageEditorTexts(QObject *parent = nullptr);
+    // No default argument: QML would build a singleton of its own with it.
+    explicit ImageEditorTexts(QObject *parent);
 
     /// The texts of the engine's service scope, kept by C++.
     static ImageEditorTexts *create(QQmlEngine *engine, QJSEngine *);
@@ -31,11 +32,12 @@ public:
     /// The label's text, else the label itself.
     Q_INVOKABLE QString text(const QString &englishLabel) const;
 
-    QVariantMap texts() const;
+    int revision() const { return m_revision; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     QHash<QString, QString> m_texts;
+    int m_revision = 0;
 };

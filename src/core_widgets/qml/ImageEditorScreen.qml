@@ -27,10 +27,10 @@ Page {
         return Qt.point((x - left) / picture.paintedWidth, (y - top) / picture.paintedHeight);
     }
 
-    // The editor's label in the app's language; reading `texts` here makes
-    // each binding that calls this follow a change of language.
+    // The editor's label in the app's language; reading the revision here
+    // makes each binding that calls this follow a change of the texts.
     function label(english: string): string {
-        return ImageEditorTexts.texts[english.toLowerCase()] ?? english;
+        return ImageEditorTexts.revision >= 0 ? ImageEditorTexts.text(english) : english;
     }
 
     objectName: "imageEditor"
