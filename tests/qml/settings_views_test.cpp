@@ -29,8 +29,8 @@ namespace {
 
 using testing_support::waitUntil;
 
-// 15 June 2026, noon UTC.
-constexpr qint64 kNowMs = 1781524800000;
+// 15 June 2031, noon UTC: another year than the wall clock's.
+constexpr qint64 kNowMs = 1939291200000;
 
 class SettingsViews : public ::testing::Test
 {
@@ -213,7 +213,7 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
     EXPECT_EQ(textOf(QStringLiteral("aboutTitle")), QStringLiteral("About"));
     // The version name, without the build number.
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("versionText")) == QStringLiteral("3.4.5"); }));
-    EXPECT_EQ(textOf(QStringLiteral("aboutFooter")), QStringLiteral("© 2026 Trelliq"));
+    EXPECT_EQ(textOf(QStringLiteral("aboutFooter")), QStringLiteral("© 2031 Trelliq"));
 
     // German has a text for the policies only: the others show their English
     // text, which is also the web page's title.

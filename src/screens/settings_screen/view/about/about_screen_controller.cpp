@@ -19,10 +19,14 @@ AboutScreenController::AboutScreenController(QObject *parent)
 {
 }
 
-void AboutScreenController::componentComplete()
+void AboutScreenController::classBegin()
 {
     if (QQmlEngine *engine = qmlEngine(this))
         m_services = scopeOf(engine).get<SettingsViewServices>().get();
+}
+
+void AboutScreenController::componentComplete()
+{
     if (m_services)
         m_services->analytics.logEvent(AnalyticsEventKey::aboutPage);
 }
@@ -42,8 +46,9 @@ QVariantList AboutScreenController::links() const
 
 QString AboutScreenController::footer() const
 {
-    const qint64 now = m_services ? m_services->clock.nowMs() : QDateTime::currentMSecsSinceEpoch();
-    const int year = QDateTime::fromMSecsSinceEpoch(now).date().year();
+    if (!m_services)
+        return {};
+    const int year = QDateTime::fromMSecsSinceEpoch(m_services->clock.nowMs()).date().year();
     return QStringLiteral("© %1 %2").arg(year).arg(BrandSettings::value("MAKER_NAME", "Trelliq"));
 }
 

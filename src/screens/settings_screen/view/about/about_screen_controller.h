@@ -19,12 +19,13 @@ class AboutScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString version READ version NOTIFY versionChanged)
     /// The links as {key, english} maps, in display order.
     Q_PROPERTY(QVariantList links READ links CONSTANT)
-    /// "© <year> <maker>".
+    /// "© <year> <maker>", the year of the app's clock.
     Q_PROPERTY(QString footer READ footer CONSTANT)
 public:
     explicit AboutScreenController(QObject *parent = nullptr);
 
-    void classBegin() override {}
+    /// Finds the pages' services of the engine's scope, before any binding reads the controller.
+    void classBegin() override;
     void componentComplete() override;
 
     QString version() const { return m_version; }

@@ -20,10 +20,14 @@ LanguagesScreenController::LanguagesScreenController(QObject *parent)
 {
 }
 
-void LanguagesScreenController::componentComplete()
+void LanguagesScreenController::classBegin()
 {
     if (QQmlEngine *engine = qmlEngine(this))
         m_services = scopeOf(engine).get<SettingsViewServices>().get();
+}
+
+void LanguagesScreenController::componentComplete()
+{
     logShown();
     [[maybe_unused]] auto reading = getSelectedLanguage();
 }

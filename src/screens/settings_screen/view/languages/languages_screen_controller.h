@@ -25,7 +25,8 @@ class LanguagesScreenController : public QObject, public QQmlParserStatus
 public:
     explicit LanguagesScreenController(QObject *parent = nullptr);
 
-    void classBegin() override {}
+    /// Finds the pages' services of the engine's scope, before any binding reads the controller.
+    void classBegin() override;
     void componentComplete() override;
 
     int selectedId() const { return m_selectedId; }
