@@ -281,6 +281,7 @@ struct GalleryMode
     const char *name;
     bool dark;
     QSize size;
+    bool rightToLeft = false;
 };
 
 class SettingsViewsGallery : public testing::TestWithParam<GalleryMode>
@@ -304,6 +305,8 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
             for (const QQmlError &warning : list)
                 warnings << warning.toString();
         });
+        if (mode.rightToLeft)
+            scope.app->texts().setLanguage(QStringLiteral("ar"), true);
         scope.app->navigator().reset(QStringLiteral("home"));
         scope.app->navigator().push(QLatin1String(page));
         LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
@@ -323,6 +326,11 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
             ASSERT_TRUE(waitUntil([&] { return languages->property("selectedId").toInt() == 1; }));
         }
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        // The back arrow sits on the leading side: the right one when mirrored.
+        const QString backName = QLatin1String(page) + QStringLiteral("Back");
+        QQuickItem *back = findItem(loaded.window()->contentItem(), backName);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->mapToScene(QPointF(0, 0)).x() > mode.size.width() / 2.0, mode.rightToLeft);
 
         const QImage image = loaded.window()->grabWindow();
         ASSERT_FALSE(image.isNull());
@@ -342,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SettingsViewsGallery,
                          testing::Values(GalleryMode{"phone_light", false, {375, 812}},
                                          GalleryMode{"phone_dark", true, {375, 812}},
                                          GalleryMode{"tablet_light", false, {820, 1180}},
-                                         GalleryMode{"tablet_dark", true, {820, 1180}}),
+                                         GalleryMode{"tablet_dark", true, {820, 1180}},
+                                         GalleryMode{"phone_right_to_left", false, {375, 812}, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -40,7 +40,8 @@ Page {
 
             ToolButton {
                 objectName: "aboutBack"
-                text: "‹"
+                // The arrow points to the leading side.
+                text: screen.LayoutMirroring.enabled ? "›" : "‹"
                 font.pixelSize: 24
                 onClicked: controller.back()
             }
@@ -65,6 +66,7 @@ Page {
         Label {
             objectName: "versionTitle"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: Texts.text("version", "Version")
             font.pixelSize: 14
             color: Theme.colors.SecondaryText
@@ -73,6 +75,7 @@ Page {
         Label {
             objectName: "versionText"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: 6
             text: controller.version
             font.pixelSize: 16

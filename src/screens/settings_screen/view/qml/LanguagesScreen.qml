@@ -33,7 +33,8 @@ Page {
 
             ToolButton {
                 objectName: "languagesBack"
-                text: "‹"
+                // The arrow points to the leading side.
+                text: screen.LayoutMirroring.enabled ? "›" : "‹"
                 font.pixelSize: 24
                 onClicked: controller.back()
             }
