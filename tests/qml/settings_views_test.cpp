@@ -35,6 +35,9 @@ constexpr qint64 kNowMs = 1939291200000;
 class SettingsViews : public ::testing::Test
 {
 protected:
+    // The installed version the pages read, set before a scope takes it.
+    static void SetUpTestSuite() { QCoreApplication::setApplicationVersion(QStringLiteral("3.4.5+77")); }
+
     void SetUp() override
     {
         scope.clock.setNowMs(kNowMs);
@@ -84,8 +87,6 @@ protected:
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, point.toPoint());
     }
 
-    // The installed version the pages read, set before the scope takes it.
-    const bool versioned = (QCoreApplication::setApplicationVersion(QStringLiteral("3.4.5+77")), true);
     AppScope scope{QStringLiteral("Trelliq")};
     AnalyticsManager *analytics = nullptr;
     RecordingAnalytics recorded;
