@@ -3,7 +3,7 @@
 #include "app/app_bloc.h"
 #include "app/app_manage_accounts.h"
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "platform/desktop_url_opener.h"
 #include "core/injections/component_scope.h"

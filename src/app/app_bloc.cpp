@@ -2,7 +2,7 @@
 
 #include "app/app_accounts.h"
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "core/navigation/toasts.h"
 #include "local_data/sqlite/database_error.h"
 #include "model/jira_user.h"

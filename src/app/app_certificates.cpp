@@ -1,7 +1,7 @@
 #include "app/app_certificates.h"
 
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "core/injections/get_it.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/portal_file_picker.h"

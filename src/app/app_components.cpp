@@ -3,6 +3,9 @@
 #include "app/app_bloc.h"
 #include "app/app_login_accounts.h"
 #include "app/app_services.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "core_widgets/attachments/image_editor_texts.h"
+#include "core_widgets/core_widget_services.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "network/certificates_manager/certificates_manager.h"
@@ -31,9 +34,22 @@ QCoro::Task<> loadCertificates(GetIt &services)
 
 } // namespace
 
+LanguageBloc::Services languageServices(AppServices &app, ImageEditorTexts &imageEditorTexts)
+{
+    return {app.preferences(), [&app] { return app.appIsRtl(); },
+            [&app](const QString &locale) { app.dateTimeManager().setRelativeDateLocale(locale); }, imageEditorTexts};
+}
+
 void registerAppComponents(ComponentScope &scope, GetIt &services)
 {
     AppServices &app = *services.get<AppServices>();
+    // Restores the stored language as soon as it exists.
+    scope.add<LanguageBloc>([&app, &services] {
+        auto bloc = std::make_unique<LanguageBloc>(
+            languageServices(app, services.get<CoreWidgetServices>()->imageEditorTexts()));
+        bloc->add(InitialLanguage{});
+        return bloc;
+    });
     scope.add<AppBloc>([&app, &services] {
         return std::make_unique<AppBloc>(app, [&services] { return loadCertificates(services); });
     });

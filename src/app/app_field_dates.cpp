@@ -1,8 +1,8 @@
 #include "app/app_field_dates.h"
 
 #include "app/app_session.h"
-#include "app/app_texts.h"
 #include "app/date_time_manager/date_time_manager.h"
+#include "app/localization/app_texts.h"
 
 #include <QLocale>
 

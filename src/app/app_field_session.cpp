@@ -1,7 +1,7 @@
 #include "app/app_field_session.h"
 
 #include "app/app_session.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 
 AppFieldSession::AppFieldSession(const AppSession &session, const AppTexts &texts)
     : m_session(session)

@@ -2,7 +2,7 @@
 
 #include "app/app_field_location.h"
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "app/location_services_manager/location_handler.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"

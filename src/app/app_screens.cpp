@@ -6,6 +6,7 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
+#include "screens/settings_screen/view/settings_view_screens.h"
 
 #include <QUrl>
 
@@ -26,5 +27,6 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
     registerSettingsScreens(navigator);
+    registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);
 }

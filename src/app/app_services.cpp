@@ -7,7 +7,7 @@
 #include "app/app_field_dates.h"
 #include "app/app_field_session.h"
 #include "app/app_form_hosts.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "app/app_timezone.h"
 #include "app/brand.h"
 #include "app/certificate_prompt.h"

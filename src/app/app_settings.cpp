@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "app_util/support_mail.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"

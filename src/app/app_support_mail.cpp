@@ -2,7 +2,7 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app/app_services.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "app_util/support_mail.h"
 #include "core/injections/get_it.h"
 #include "network/app_service/api_service.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_session.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"
 #include "network/extensions/server_info/server_info_api_calls.h"

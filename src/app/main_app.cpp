@@ -3,8 +3,9 @@
 #include "app/app_bloc.h"
 #include "app/app_home.h"
 #include "app/app_services.h"
-#include "app/app_texts.h"
 #include "app/keyboard_dismisser.h"
+#include "app/localization/app_texts.h"
+#include "app/localization/language_bloc.h"
 #include "app/shake/accelerometer_shake_source.h"
 #include "app/shake/shake_detector.h"
 #include "app/shake/shake_feedback_flow.h"
@@ -39,12 +40,14 @@ QByteArray pngOf(const QImage &image)
 } // namespace
 
 MainApp::MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &services, AppBloc &appBloc,
-                 Navigator &navigator, std::function<void()> updateCheck, QObject *parent)
+                 LanguageBloc &languageBloc, Navigator &navigator, std::function<void()> updateCheck,
+                 QObject *parent)
     : QObject(parent)
     , m_flavorConfig(std::move(flavorConfig))
     , m_savedLanguage(std::move(savedLanguage))
     , m_services(services)
     , m_appBloc(appBloc)
+    , m_languageBloc(languageBloc)
     , m_navigator(navigator)
     , m_updateCheck(std::move(updateCheck))
 {
@@ -69,9 +72,14 @@ void MainApp::initState()
     m_accelerometer = new AccelerometerShakeSource(*m_shakeDetector, this);
     connect(&m_appBloc, &BlocBase::stateChanged, this, &MainApp::onAppState);
     connect(&m_services.texts(), &AppTexts::languageChanged, this, &MainApp::followLanguage);
-    m_services.texts().setLanguage(m_savedLanguage);
+    connect(&m_languageBloc, &BlocBase::stateChanged, this, &MainApp::onLanguageState);
+    // The saved language until the language component has restored it, so
+    // that the first frame is not shown in another one.
+    m_services.texts().setLanguage(m_savedLanguage, AppLocalization::isRightToLeft(m_savedLanguage));
     showRootView();
     m_appBloc.add(ReadUser{m_flavorConfig});
+    if (m_flavorConfig.flavor == QLatin1String("talpen"))
+        m_languageBloc.add(LoadLanguage{AppLocale{m_savedLanguage, {}}});
 }
 
 void MainApp::attachWindow(QQuickWindow *window)
@@ -98,6 +106,12 @@ void MainApp::followWindow()
 void MainApp::followLanguage()
 {
     m_services.themeManager().environment().rightToLeft = m_services.texts().rightToLeft();
+}
+
+void MainApp::onLanguageState()
+{
+    if (const auto locale = localeOf(m_languageBloc.state()))
+        m_services.texts().setLanguage(locale->name(), m_services.session.isAppRtl);
 }
 
 double MainApp::shortestSide() const

@@ -14,13 +14,15 @@
 class AccelerometerShakeSource;
 class AppBloc;
 class AppServices;
+class LanguageBloc;
 class Navigator;
 class QQuickWindow;
 class ShakeDetector;
 class ShakeFeedbackFlow;
 
 /// The root view's logic: sends the first ReadUser, puts the first screen of
-/// every AppBloc state on the navigator (through AppHome), keeps the
+/// every AppBloc state on the navigator (through AppHome), builds the views
+/// with the language of every LanguageBloc state, keeps the
 /// large-layout flag in step with the window, runs the update check when the
 /// app comes back to the foreground, and turns a shake of the phone into a
 /// screenshot and the feedback page.
@@ -31,11 +33,13 @@ public:
     /// `updateCheck` runs on every resume and every new state outside the
     /// first run; it may be empty.
     MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &services, AppBloc &appBloc,
-            Navigator &navigator, std::function<void()> updateCheck, QObject *parent = nullptr);
+            LanguageBloc &languageBloc, Navigator &navigator, std::function<void()> updateCheck,
+            QObject *parent = nullptr);
     ~MainApp() override;
 
     /// Starts watching the lifecycle and the accelerometer, shows the first
-    /// screen of the initial state and sends ReadUser with the flavour.
+    /// screen of the initial state and sends ReadUser with the flavour; a
+    /// brand that fixes its language sends it to the language component.
     void initState();
 
     /// The window the views are shown in: its size decides the large layout
@@ -59,6 +63,7 @@ private:
     void onAppState();
     void followWindow();
     void followLanguage();
+    void onLanguageState();
     void runUpdateCheck();
     double shortestSide() const;
 
@@ -66,6 +71,7 @@ private:
     QString m_savedLanguage;
     AppServices &m_services;
     AppBloc &m_appBloc;
+    LanguageBloc &m_languageBloc;
     Navigator &m_navigator;
     std::function<void()> m_updateCheck;
     QPointer<QQuickWindow> m_window;

@@ -9,8 +9,9 @@
 #include "app/app_services.h"
 #include "app/app_settings.h"
 #include "app/app_support_mail.h"
-#include "app/app_texts.h"
 #include "app/app_update_check.h"
+#include "app/localization/app_texts.h"
+#include "app/localization/language_bloc.h"
 #include "app/main_app.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
@@ -19,9 +20,11 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/login_screens.h"
+#include "screens/settings_screen/view/settings_view_screens.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screens.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -37,6 +40,10 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerAccountControllers(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
+    registerSettingsViewServices(
+        services, {app.preferences(), components.get<LanguageBloc>(), app.navigator(), app.toasts(), app.analytics(),
+                   texts, app.themeManager(), app.clock(), [&app] { return app.session.brandKey(); },
+                   QCoreApplication::applicationVersion()});
 }
 
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,
@@ -54,8 +61,8 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
         registerUpdateManager(services, app, app.navigator(), app.toastBars());
     const auto updateCheck = [updates] { [[maybe_unused]] QCoro::Task<> check = updates->checkForUpdate(); };
     // Lives as long as the engine, which is the life of the process.
-    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), app.navigator(), updateCheck,
-                                &engine);
+    auto *mainApp = new MainApp(config, savedLanguage, app, components.get<AppBloc>(), components.get<LanguageBloc>(),
+                                app.navigator(), updateCheck, &engine);
     // The toolkit's own texts follow the supported locale of the language.
     const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
     QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);

@@ -3,6 +3,7 @@
 #include <memory>
 
 class Clock;
+class ImageEditorTexts;
 class ImageLoader;
 class KeyValueStore;
 class ScreenUtil;
@@ -25,6 +26,7 @@ public:
     KeyValueStore &keyValues() { return *m_keyValues; }
     ScreenUtil &screenUtil() { return *m_screenUtil; }
     ImageLoader &imageLoader() { return *m_imageLoader; }
+    ImageEditorTexts &imageEditorTexts() { return *m_imageEditorTexts; }
 
 private:
     Clock &m_clock;
@@ -32,4 +34,5 @@ private:
     std::shared_ptr<KeyValueStore> m_keyValues;
     std::unique_ptr<ScreenUtil> m_screenUtil;
     std::shared_ptr<ImageLoader> m_imageLoader;
+    std::unique_ptr<ImageEditorTexts> m_imageEditorTexts;
 };

@@ -5,8 +5,8 @@
 #include "app/app_field_session.h"
 #include "app/app_form_hosts.h"
 #include "app/app_session.h"
-#include "app/app_texts.h"
 #include "app/date_time_manager/date_time_manager.h"
+#include "app/localization/app_texts.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
@@ -97,7 +97,7 @@ TEST_F(AppFieldServicesTest, SessionReadsTheActiveAccountAtEachCall)
 
 TEST_F(AppFieldServicesTest, TranslationsAreNoneWhereTheLanguageHasNone)
 {
-    texts.setLanguage(QStringLiteral("en"));
+    texts.setLanguage(QStringLiteral("en"), false);
     EXPECT_EQ(fieldSession.translate(QStringLiteral("certificateLoadFailed")),
               std::optional(QStringLiteral("The client certificate could not be loaded")));
     EXPECT_EQ(fieldSession.translate(QStringLiteral("noSuchTextKey")), std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <stdexcept>
 
 namespace {
 
@@ -148,6 +149,33 @@ TEST_F(DateTimeManagerTest, RelativePhrasesAtTheirBoundaries)
     }
     // Without the flag the date form is used, also for a recent moment.
     EXPECT_EQ(manager.formatCommonDate(false, false, false, now.toString(Qt::ISODate)), QStringLiteral("3/1/2026"));
+}
+
+TEST_F(DateTimeManagerTest, RelativePhrasesFollowTheRelativeDateLocale)
+{
+    manager.configure(QStringLiteral("UTC"), QStringLiteral("en"));
+    struct Case
+    {
+        const char *locale;
+        qint64 secondsAgo;
+        const char *expected;
+    };
+    for (const Case &c : {Case{"de", 10, "jetzt"}, Case{"de", 30 * 60, "vor 30 Minuten"},
+                          Case{"de", 60, "vor 1 Minute"}, Case{"de", 5 * 3600, "vor 5 Stunden"},
+                          Case{"zh_cn", 30 * 60, "30分钟前"}, Case{"en_US", 30 * 60, "30 minutes ago"},
+                          Case{"en", 60 * 60, "about an hour ago"}}) {
+        SCOPED_TRACE(c.locale);
+        manager.setRelativeDateLocale(QString::fromUtf8(c.locale));
+        const QString text = now.addSecs(-c.secondsAgo).toString(Qt::ISODate);
+        EXPECT_EQ(manager.formatCommonDate(false, true, true, text), QString::fromUtf8(c.expected)) << c.secondsAgo;
+    }
+    // A name that is no locale keeps the one set before.
+    manager.setRelativeDateLocale(QStringLiteral("de"));
+    for (const char *bad : {"", "not a locale", "d", "de_\u0000"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(manager.setRelativeDateLocale(QString::fromUtf8(bad)), std::invalid_argument);
+        EXPECT_EQ(manager.relativeDateLocale(), QStringLiteral("de"));
+    }
 }
 
 TEST_F(DateTimeManagerTest, RelativePhrasesForJiraShortFormInDeviceTime)

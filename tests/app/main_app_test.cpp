@@ -1,4 +1,5 @@
 #include "app/app_bloc.h"
+#include "app/app_components.h"
 #include "app/app_screens.h"
 #include "app/device_flags.h"
 #include "app/main_app.h"
@@ -8,7 +9,8 @@
 #include "screens/login/common/login_common_functions.h"
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
+#include "core_widgets/attachments/image_editor_texts.h"
 #include "theme_manager/theme_manager.h"
 
 #include "app_state_fixture.h"
@@ -34,10 +36,12 @@ protected:
     {
         AppStateFixture::SetUp();
         bloc = makeBloc();
+        languageBloc = std::make_unique<LanguageBloc>(languageServices(*services, editorTexts));
     }
 
     void TearDown() override
     {
+        languageBloc.reset();
         bloc.reset();
         AppStateFixture::TearDown();
     }
@@ -52,8 +56,8 @@ protected:
     std::unique_ptr<MainApp> rootView(const QString &flavor, AppBloc &appBloc, Navigator &stack)
     {
         registerAppScreens(stack, session());
-        return std::make_unique<MainApp>(FlavorConfig{flavor}, QStringLiteral("en"), *services, appBloc, stack,
-                                         [this] { ++updateChecks; });
+        return std::make_unique<MainApp>(FlavorConfig{flavor}, QStringLiteral("en"), *services, appBloc, *languageBloc,
+                                         stack, [this] { ++updateChecks; });
     }
 
     /// A root view for the brand, started; answers it after the first state.
@@ -71,6 +75,8 @@ protected:
 
     Navigator navigator{nullptr};
     std::unique_ptr<AppBloc> bloc;
+    ImageEditorTexts editorTexts{nullptr};
+    std::unique_ptr<LanguageBloc> languageBloc;
     int updateChecks = 0;
 };
 
@@ -246,10 +252,10 @@ TEST_F(MainAppTest, TheCommonThemeFollowsTheLanguageDirectionAndTheWindowSize)
     EXPECT_DOUBLE_EQ(data.textTheme.titleLarge.size, 44);
     EXPECT_EQ(data.textTheme.titleLarge.family, QStringLiteral("Montserrat"));
 
-    services->texts().setLanguage(QStringLiteral("ar"));
+    services->texts().setLanguage(QStringLiteral("ar"), true);
     data = common.getThemeData(ThemeType::LightMode);
     EXPECT_EQ(data.textTheme.titleLarge.family, QStringLiteral("SFArabicRegular"));
-    services->texts().setLanguage(QStringLiteral("en"));
+    services->texts().setLanguage(QStringLiteral("en"), false);
     window.resize(375, 815);
     data = common.getThemeData(ThemeType::LightMode);
     EXPECT_DOUBLE_EQ(data.textTheme.titleLarge.size, 22);

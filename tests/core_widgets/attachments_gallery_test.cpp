@@ -1,4 +1,5 @@
 #include "core_widgets/attachments/image_edit_session.h"
+#include "core_widgets/attachments/image_editor_texts.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "network/app_service/api_service.h"
@@ -8,6 +9,7 @@
 #include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QAudioDevice>
@@ -22,6 +24,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
@@ -164,6 +168,47 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
     session.rotate();
     EXPECT_EQ(session.image().size(), QSize(32, 64));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The editor's labels come from its texts and follow a change of them.
+TEST_P(AttachmentsGallery, EditorLabelsFollowItsTexts)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer bytes;
+    ASSERT_TRUE(bytes.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.save(&bytes, "PNG"));
+    ImageEditSession session(bytes.data(), files.path());
+    QQmlEngine engine;
+    theme.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/ImageEditorScreen.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> page(
+        component.createWithInitialProperties({{QStringLiteral("session"), QVariant::fromValue(&session)}}));
+    ASSERT_TRUE(page);
+    // The buttons' texts, those a repeater made among them.
+    const auto labels = [&] {
+        QStringList texts;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->inherits("QQuickAbstractButton"))
+                    texts << child->property("text").toString();
+                collect(child);
+            }
+        };
+        collect(qobject_cast<QQuickItem *>(page.get()));
+        return texts;
+    };
+    // Without texts, the labels themselves.
+    EXPECT_TRUE(labels().contains(QStringLiteral("free"))) << labels().join(QLatin1Char(',')).toStdString();
+
+    ImageEditorTexts &texts = theme.services.get<CoreWidgetServices>()->imageEditorTexts();
+    texts.i18n({{QStringLiteral("FREE"), QStringLiteral("Frei")}});
+    EXPECT_TRUE(labels().contains(QStringLiteral("Frei"))) << labels().join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(labels().contains(QStringLiteral("free")));
+    EXPECT_EQ(texts.text(QStringLiteral("Free")), QStringLiteral("Frei"));
+    EXPECT_EQ(texts.text(QStringLiteral("Blur")), QStringLiteral("Blur"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AttachmentsGallery, testing::Values(false, true),

@@ -248,6 +248,18 @@ const ViewCase kViews[] = {
          scope.services.get<LocationPicker>()->openKinds();
          return QVariantMap();
      }},
+    {"settings_languages", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         scope.app->navigator().push(QStringLiteral("languages"));
+         return QVariantMap();
+     }},
+    {"settings_about", kMain,
+     [](AppScope &scope) {
+         scope.app->navigator().reset(QStringLiteral("home"));
+         scope.app->navigator().push(QStringLiteral("about"));
+         return QVariantMap();
+     }},
     {"update_screen_required", "qrc:/Trelliq/Updates/qml/UpdateScreen.qml",
      [](AppScope &) {
          return updateScreenArguments({true, true, true, Version(2, 4, 0, 12), Version(3, 1, 0), QStringLiteral("trelliq")},

@@ -1,6 +1,6 @@
 #include "app/app_policy_prompts.h"
-#include "app/app_texts.h"
 #include "app/certificate_prompt.h"
+#include "app/localization/app_texts.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
@@ -47,6 +49,15 @@ void DateTimeManager::loadDateFormatData()
 void DateTimeManager::setClock(std::function<QDateTime()> clock)
 {
     m_clock = std::move(clock);
+}
+
+void DateTimeManager::setRelativeDateLocale(const QString &locale)
+{
+    // Language, then optional country or script parts: "zh_cn", "pt-BR".
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
+    if (!form.match(locale).hasMatch())
+        throw std::invalid_argument("not a locale name: " + locale.toStdString());
+    m_relativeDateLocale = locale;
 }
 
 void DateTimeManager::configure(const std::optional<QString> &zoneName, const QString &locale)
@@ -95,7 +106,7 @@ QString DateTimeManager::formatCommonDate(bool use24HourTime, bool dateAndTime, 
 
     const qint64 elapsedMs = moment->msecsTo(now);
     if (relative && elapsedMs / kDayMs < 2)
-        return relativeTimePhrase(elapsedMs);
+        return relativeTimePhrase(elapsedMs, m_relativeDateLocale);
     return formatLocaleAware(readable, use24HourTime, dateAndTime);
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// The display text of a Jira date text; a text that no reader accepts
     /// comes back unchanged. With `relative`, moments less than two whole days
-    /// ago read as an English phrase such as "5 minutes ago".
+    /// ago read as a phrase in the relative-date locale, such as "5 minutes ago".
     QString formatCommonDate(bool use24HourTime, bool dateAndTime, bool relative, const QString &text) const;
 
     /// The date ("yMd") and, with `dateAndTime`, the time ("Hm" with the
@@ -51,6 +51,11 @@ public:
     const std::optional<QTimeZone> &timeZoneLocation() const { return m_timeZoneLocation; }
     const QString &dateLocale() const { return m_dateLocale; }
 
+    /// The locale of the relative phrases ("en", "de", "zh_cn"); throws
+    /// std::invalid_argument for a name that is no locale, keeping the previous one.
+    void setRelativeDateLocale(const QString &locale);
+    const QString &relativeDateLocale() const { return m_relativeDateLocale; }
+
     /// Replaces the clock that "now" is read from (tests).
     void setClock(std::function<QDateTime()> clock);
 
@@ -60,6 +65,7 @@ private:
 
     std::optional<QTimeZone> m_timeZoneLocation;
     QString m_dateLocale = QStringLiteral("en");
+    QString m_relativeDateLocale = QStringLiteral("en");
     std::function<QDateTime()> m_clock;
     mutable IcuDateFormatter m_formatter;
 };

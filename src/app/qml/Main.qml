@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.App as App
+import Trelliq.Localization as L
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
 
@@ -17,7 +18,7 @@ T.ThemedWindow {
     title: App.Brand.appName
 
     // Arabic runs right to left, everywhere below the root.
-    LayoutMirroring.enabled: App.AppTexts.rightToLeft
+    LayoutMirroring.enabled: L.AppTexts.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     // Tablet and desktop sizes open screens and pickers as dialogs.

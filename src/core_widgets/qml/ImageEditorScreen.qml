@@ -27,6 +27,12 @@ Page {
         return Qt.point((x - left) / picture.paintedWidth, (y - top) / picture.paintedHeight);
     }
 
+    // The editor's label in the app's language; reading the revision here
+    // makes each binding that calls this follow a change of the texts.
+    function label(english: string): string {
+        return ImageEditorTexts.revision >= 0 ? ImageEditorTexts.text(english) : english;
+    }
+
     objectName: "imageEditor"
 
     header: ToolBar {
@@ -35,6 +41,8 @@ Page {
 
             ToolButton {
                 objectName: "closeButton"
+                ToolTip.text: screen.label("Close")
+                ToolTip.visible: hovered
                 text: "✕"
                 onClicked: Nav.Navigator.pop()
             }
@@ -43,6 +51,8 @@ Page {
             }
             ToolButton {
                 objectName: "doneButton"
+                ToolTip.text: screen.label("Done")
+                ToolTip.visible: hovered
                 text: "✓"
                 onClicked: Nav.Navigator.pop("done")
             }
@@ -124,29 +134,39 @@ Page {
 
         Button {
             objectName: "rotateButton"
+            ToolTip.text: screen.label("Rotate")
+            ToolTip.visible: hovered
             text: "⟳"
             onClicked: screen.session.rotate()
         }
         Button {
             objectName: "flipButton"
+            ToolTip.text: screen.label("Flip")
+            ToolTip.visible: hovered
             text: "⇋"
             onClicked: screen.session.flip()
         }
         Button {
             objectName: "greyButton"
+            ToolTip.text: screen.label("Filter")
+            ToolTip.visible: hovered
             text: "◐"
             onClicked: screen.session.grey()
         }
         Button {
             objectName: "blurButton"
+            ToolTip.text: screen.label("Blur")
+            ToolTip.visible: hovered
             text: "≋"
             onClicked: screen.session.blur()
         }
         Repeater {
-            model: [["draw", "✎"], ["emoji", "☺"], ["text", "T"]]
+            model: [["draw", "✎", "Brush"], ["emoji", "☺", "Emoji"], ["text", "T", "Text"]]
             Button {
                 required property var modelData
                 objectName: modelData[0] + "Tool"
+                ToolTip.text: screen.label(modelData[2])
+                ToolTip.visible: hovered
                 text: modelData[1]
                 checkable: true
                 checked: screen.tool === modelData[0]
@@ -157,7 +177,7 @@ Page {
             model: screen.session.ratios
             Button {
                 required property string modelData
-                text: modelData
+                text: screen.label(modelData)
                 palette.button: Theme.colors.BottomSheetBackground
                 onClicked: screen.session.cropTo(modelData)
             }

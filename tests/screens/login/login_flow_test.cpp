@@ -1,4 +1,5 @@
 #include "app/app_bloc.h"
+#include "app/localization/language_bloc.h"
 #include "app/main_app.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
@@ -37,7 +38,8 @@ protected:
         ASSERT_TRUE(await(scope->app->preferences().setIsFirstTime()).value_or(false));
         scope->attach(engine);
         mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
-                                            scope->components->get<AppBloc>(), scope->app->navigator(), [] {});
+                                            scope->components->get<AppBloc>(),
+                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
         view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         ASSERT_TRUE(view->show());

@@ -32,8 +32,9 @@ public:
     {
     }
 
-    /// The screens' texts by key.
-    Q_INVOKABLE QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
+    /// The key's text in the app's language, for what the adapters show
+    /// themselves (dialogs, toasts); the views read theirs through Texts.
+    QString text(const QString &key, const QString &english) const { return m_translate(key, english); }
 
     /// The help pages the login screens link to, under their titles by key.
     Q_INVOKABLE void showLoginSteps()

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
+import Trelliq.Localization
 import Trelliq.Login
 import Trelliq.AppUtil
 
@@ -48,13 +49,13 @@ Page {
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("login", "Login")
+            text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("loginDetails", "Login details")
+            text: Texts.text("loginDetails", "Login details")
         }
         AppFormField {
             id: usernameField
@@ -62,7 +63,7 @@ Page {
             objectName: "usernameField"
             Layout.fillWidth: true
             text: screen.username
-            hintText: CredentialsAdapter.text("username", "Username")
+            hintText: Texts.text("username", "Username")
             icon: "👤"
         }
         AppFormField {
@@ -70,7 +71,7 @@ Page {
 
             objectName: "passwordField"
             Layout.fillWidth: true
-            hintText: CredentialsAdapter.text("password", "Password")
+            hintText: Texts.text("password", "Password")
             hiddenText: true
             icon: "🙈"
             alternateIcon: "👁"
@@ -79,7 +80,7 @@ Page {
         SubmitButton {
             objectName: "credentialsLoginButton"
             Layout.fillWidth: true
-            label: CredentialsAdapter.text("login", "Login")
+            label: Texts.text("login", "Login")
             textSize: 16
             loading: CredentialsAdapter.kind === "Loading"
             pressAction: () => screen.login()
@@ -88,7 +89,7 @@ Page {
             color: Theme.colors.PrimaryColor
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: CredentialsAdapter.text("howToLogin", "How to login?")
+            text: Texts.text("howToLogin", "How to login?")
             font.underline: true
             font.pixelSize: 14
 

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
+import Trelliq.Localization
 import Trelliq.Login
 import Trelliq.AppUtil
 
@@ -52,13 +53,13 @@ Page {
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: GenerateTokenAdapter.text("login", "Login")
+            text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: GenerateTokenAdapter.text("loginDetails", "Login details")
+            text: Texts.text("loginDetails", "Login details")
         }
         AppFormField {
             id: nameField
@@ -66,7 +67,7 @@ Page {
             objectName: "nameField"
             Layout.fillWidth: true
             text: screen.name
-            hintText: screen.personalAccessToken ? GenerateTokenAdapter.text("username", "Username") : GenerateTokenAdapter.text("email", "Email")
+            hintText: screen.personalAccessToken ? Texts.text("username", "Username") : Texts.text("email", "Email")
             icon: "👤"
         }
         AppFormField {
@@ -74,7 +75,7 @@ Page {
 
             objectName: "tokenField"
             Layout.fillWidth: true
-            hintText: GenerateTokenAdapter.text("token", "Token")
+            hintText: Texts.text("token", "Token")
             hiddenText: true
             icon: "🔑"
             onEditingComplete: screen.login()
@@ -82,7 +83,7 @@ Page {
         Label {
             color: Theme.colors.AccentColor
             Layout.alignment: Qt.AlignRight
-            text: "<u>" + GenerateTokenAdapter.text("generateToken", "") + "</u>"
+            text: "<u>" + Texts.text("generateToken", "") + "</u>"
             textFormat: Text.StyledText
             MouseArea {
                 anchors.fill: parent
@@ -92,7 +93,7 @@ Page {
         SubmitButton {
             objectName: "tokenLoginButton"
             Layout.fillWidth: true
-            label: GenerateTokenAdapter.text("loginButton", "Login")
+            label: Texts.text("loginButton", "Login")
             textSize: 16
             loading: GenerateTokenAdapter.kind === "Loading"
             pressAction: () => screen.login()
@@ -101,7 +102,7 @@ Page {
             color: Theme.colors.PrimaryColor
             objectName: "howToGenerateATokenAndLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: GenerateTokenAdapter.text("howToGenerateATokenAndLogin", "How to generate a token and login?")
+            text: Texts.text("howToGenerateATokenAndLogin", "How to generate a token and login?")
             font.underline: true
             font.pixelSize: 14
 

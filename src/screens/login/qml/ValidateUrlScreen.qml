@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.CoreWidgets
 import Trelliq.Theme
 import Trelliq.Navigation as Nav
+import Trelliq.Localization
 import Trelliq.Login
 import Trelliq.AppUtil
 
@@ -46,20 +47,20 @@ Page {
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: ValidateUrlAdapter.text("login", "Login")
+            text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
-            text: ValidateUrlAdapter.text("selectLoginMethod", "Select login method")
+            text: Texts.text("selectLoginMethod", "Select login method")
         }
         AppFormField {
             id: urlField
 
             objectName: "urlField"
             Layout.fillWidth: true
-            hintText: ValidateUrlAdapter.text("yourWebsiteUrl", "Your website URL")
+            hintText: Texts.text("yourWebsiteUrl", "Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
             icon: "?"
             iconAction: () => ValidateUrlAdapter.showLoginSteps()
@@ -71,7 +72,7 @@ Page {
             objectName: "urlLoginButton"
             visible: ValidateUrlAdapter.basicLoginShown
             Layout.fillWidth: true
-            label: ValidateUrlAdapter.text("login", "Login")
+            label: Texts.text("login", "Login")
             loading: ValidateUrlAdapter.kind === "BasicLoading"
             pressAction: () => ValidateUrlAdapter.basicLogin(urlField.text)
         }
@@ -79,7 +80,7 @@ Page {
             objectName: "ssoButton"
             visible: ValidateUrlAdapter.ssoLoginShown
             Layout.fillWidth: true
-            label: ValidateUrlAdapter.text("ssoLoginUsingWeb", "SSO login using web")
+            label: Texts.text("ssoLoginUsingWeb", "SSO login using web")
             loading: ValidateUrlAdapter.kind === "SSOLoading"
             pressAction: () => ValidateUrlAdapter.ssoLogin(urlField.text)
         }
@@ -104,7 +105,7 @@ Page {
             color: Theme.colors.PrimaryColor
             objectName: "notAbleToLogin"
             Layout.alignment: Qt.AlignHCenter
-            text: ValidateUrlAdapter.text("notAbleToLogin", "Not able to login?")
+            text: Texts.text("notAbleToLogin", "Not able to login?")
             font.underline: true
 
             TapHandler {

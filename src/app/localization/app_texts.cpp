@@ -1,4 +1,4 @@
-#include "app/app_texts.h"
+#include "app/localization/app_texts.h"
 
 #include "app/localization/app_localization_delegate.h"
 #include "core/injections/engine_scope.h"
@@ -22,8 +22,9 @@ AppTexts *AppTexts::create(QQmlEngine *engine, QJSEngine *)
     return texts;
 }
 
-void AppTexts::setLanguage(const QString &languageCode)
+void AppTexts::setLanguage(const QString &languageCode, bool rightToLeft)
 {
+    m_rightToLeft = rightToLeft;
     try {
         m_localization = AppLocalizationDelegate().load(languageCode);
     } catch (const LocalizationError &error) {

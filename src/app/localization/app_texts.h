@@ -11,8 +11,9 @@ class QJSEngine;
 class QQmlEngine;
 
 /// The texts of the app's current language as QML reads them. Views call
-/// text(key, englishText); bindings that also read `language` follow a change
-/// of language. `rightToLeft` mirrors the layout for Arabic.
+/// Texts.text(key, englishText) (Texts.qml), which also reads `language`, so
+/// that their bindings follow a change of language. `rightToLeft` mirrors the
+/// layout.
 class AppTexts : public QObject
 {
     Q_OBJECT
@@ -29,15 +30,16 @@ public:
     /// QML ownership.
     static AppTexts *create(QQmlEngine *engine, QJSEngine *);
 
-    /// Loads the language's file (the English one when it has none).
-    void setLanguage(const QString &languageCode);
+    /// Loads the language's file (the English one when it has none) and sets
+    /// the layout direction.
+    void setLanguage(const QString &languageCode, bool rightToLeft);
 
     /// The key's text in the current language, else the English text given.
     Q_INVOKABLE QString text(const QString &key, const QString &englishText) const;
 
     QString language() const { return m_localization.locale(); }
     QString localeName() const { return AppLocales::resolve(language()).name(); }
-    bool rightToLeft() const { return AppLocalization::isRightToLeft(language()); }
+    bool rightToLeft() const { return m_rightToLeft; }
     const AppLocalization &localization() const { return m_localization; }
 
 Q_SIGNALS:
@@ -45,4 +47,5 @@ Q_SIGNALS:
 
 private:
     AppLocalization m_localization;
+    bool m_rightToLeft = false;
 };

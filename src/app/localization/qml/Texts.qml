@@ -1,0 +1,13 @@
+pragma Singleton
+pragma ComponentBehavior: Bound
+import QtQml
+import Trelliq.Localization
+
+// The texts views show, in the app's language. Reading the language here
+// ties every binding that calls text() to a change of it, so that a shown
+// screen takes the new language's texts at once.
+QtObject {
+    function text(key: string, english: string): string {
+        return AppTexts.language.length >= 0 ? AppTexts.text(key, english) : english;
+    }
+}
