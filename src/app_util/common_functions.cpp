@@ -77,3 +77,22 @@ QString CommonFunctions::getTranslation(const QObject *context, const Translate 
         return fallback;
     return translate(key, fallback);
 }
+
+QCoro::Task<> CommonFunctions::requestMainPermissions(RuntimePermissions &permissions)
+{
+    using Permission = RuntimePermissions::Permission;
+    co_await permissions.request(Permission::Storage);
+    const RuntimePermissions::Status notifications = co_await permissions.status(Permission::Notification);
+    if (notifications == RuntimePermissions::Status::Denied)
+        co_await permissions.request(Permission::Notification);
+}
+
+QCoro::Task<bool> CommonFunctions::isHuaweiDevice()
+{
+    co_return false;
+}
+
+QString CommonFunctions::getCommentWithSignature(const QString &comment)
+{
+    return comment;
+}

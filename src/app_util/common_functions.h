@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime_permissions.h"
+
 #include <QMap>
 #include <QString>
 
@@ -11,8 +13,8 @@ class QObject;
 class SharedPreferenceWrapper;
 
 /// App-wide operations with no view of their own: the running brand's store
-/// identifiers, the locale code of the chosen language, and translation with
-/// a fallback.
+/// identifiers, the locale code of the chosen language, translation with a
+/// fallback, the start-up permissions and the device and comment helpers.
 class CommonFunctions
 {
 public:
@@ -33,4 +35,14 @@ public:
     /// is none or no longer shown.
     static QString getTranslation(const QObject *context, const Translate &translate, const QString &fallback,
                                   const QString &key);
+
+    /// Asks for storage, then for notifications when their status is denied;
+    /// completes when the requests are answered.
+    static QCoro::Task<> requestMainPermissions(RuntimePermissions &permissions);
+
+    /// Completes with false: no desktop is one.
+    static QCoro::Task<bool> isHuaweiDevice();
+
+    /// The comment as written: no signature is added.
+    static QString getCommentWithSignature(const QString &comment);
 };
