@@ -38,6 +38,7 @@
 #include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "platform/desktop_file_opener.h"
+#include "platform/desktop_runtime_permissions.h"
 #include "platform/portal_file_picker.h"
 #include "platform/qt_audio_recorder.h"
 #include "theme_manager/theme_manager.h"
@@ -227,4 +228,6 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<FilePicker>(std::shared_ptr<FilePicker>(attachments, &attachments->picker));
     scope.registerSingleton<AttachmentSheetOpener>(std::shared_ptr<AttachmentSheetOpener>(attachments, &attachments->sheetOpener));
     scope.registerSingleton<AttachmentDownload>(std::shared_ptr<AttachmentDownload>(attachments, &attachments->download));
+    scope.registerSingleton<RuntimePermissions>(
+        std::make_shared<DesktopRuntimePermissions>(MobileDirectoriesType::documentsPath()));
 }

@@ -59,7 +59,7 @@ std::shared_ptr<UpdateManager> registerUpdateManager(GetIt &scope, AppServices &
     };
     auto updater = std::make_unique<MobileUpdaterType>(
         [&session] { return session.brandKey(); }, QUrl(BrandSettings::value("UPDATE_FILE_HOST", "https://files.trelliq.invalid")),
-        QUrl(BrandSettings::value("STORE_PAGE_URL", "https://store.trelliq.invalid/trelliq")), parts->opener);
+        parts->opener);
     parts->manager = std::make_unique<UpdateManager>(std::move(managerServices), std::move(updater));
     std::shared_ptr<UpdateManager> manager(parts, parts->manager.get());
     scope.registerSingleton<UpdateManager>(manager);

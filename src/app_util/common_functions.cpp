@@ -89,3 +89,22 @@ QCoro::Task<> CommonFunctions::showSimpleSettingsBottomsheet(Navigator &navigato
     options.padding = 0;
     co_await navigator.showDialogOrBottomSheet(simpleSettingsSheet, {}, options);
 }
+
+QCoro::Task<> CommonFunctions::requestMainPermissions(RuntimePermissions &permissions)
+{
+    using Permission = RuntimePermissions::Permission;
+    co_await permissions.request(Permission::Storage);
+    const RuntimePermissions::Status notifications = co_await permissions.status(Permission::Notification);
+    if (notifications == RuntimePermissions::Status::Denied)
+        co_await permissions.request(Permission::Notification);
+}
+
+QCoro::Task<bool> CommonFunctions::isHuaweiDevice()
+{
+    co_return false;
+}
+
+QString CommonFunctions::getCommentWithSignature(const QString &comment)
+{
+    return comment;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime_permissions.h"
+
 #include <QMap>
 #include <QString>
 
@@ -12,8 +14,8 @@ class QObject;
 class SharedPreferenceWrapper;
 
 /// App-wide operations: the running brand's store identifiers, the locale
-/// code of the chosen language, translation with a fallback, and the short
-/// settings sheet.
+/// code of the chosen language, translation with a fallback, the start-up
+/// permissions, the device and comment helpers, and the short settings sheet.
 class CommonFunctions
 {
 public:
@@ -42,4 +44,14 @@ public:
     /// Shows the short settings sheet as a bottom sheet with a drag handle
     /// and no title, on every window size; completes when it closes.
     static QCoro::Task<> showSimpleSettingsBottomsheet(Navigator &navigator);
+
+    /// Asks for storage, then for notifications when their status is denied;
+    /// completes when the requests are answered.
+    static QCoro::Task<> requestMainPermissions(RuntimePermissions &permissions);
+
+    /// Completes with false: no desktop is one.
+    static QCoro::Task<bool> isHuaweiDevice();
+
+    /// The comment as written: no signature is added.
+    static QString getCommentWithSignature(const QString &comment);
 };

@@ -5,6 +5,7 @@
 #include "support/await.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
+#include "support/recording_runtime_permissions.h"
 
 #include <QWindow>
 
@@ -101,6 +102,34 @@ TEST(Translation, FallsBackWithoutAShownContextOrAText)
     EXPECT_EQ(CommonFunctions::getTranslation(&window, translate, QStringLiteral("Copy"), QStringLiteral("copy")),
               QStringLiteral("Copy"))
         << "a context no longer shown";
+}
+
+struct PermissionCase
+{
+    RuntimePermissions::Status storage;
+    RuntimePermissions::Status notification;
+    QStringList calls;
+};
+
+TEST(MainPermissions, StorageFirstThenNotificationsOnlyWhenDenied)
+{
+    using Status = RuntimePermissions::Status;
+    const QStringList askedOnly{QStringLiteral("request storage"), QStringLiteral("status notification")};
+    const QStringList askedBoth = askedOnly + QStringList{QStringLiteral("request notification")};
+    const PermissionCase cases[] = {
+        {Status::Granted, Status::Granted, askedOnly},
+        {Status::Granted, Status::Denied, askedBoth},
+        // A refused storage does not end the requests.
+        {Status::Denied, Status::Denied, askedBoth},
+        {Status::Denied, Status::Granted, askedOnly},
+    };
+    for (const PermissionCase &c : cases) {
+        testing_support::RecordingRuntimePermissions permissions;
+        permissions.statuses = {{RuntimePermissions::Permission::Storage, c.storage},
+                                {RuntimePermissions::Permission::Notification, c.notification}};
+        ASSERT_TRUE(testing_support::awaitDone(CommonFunctions::requestMainPermissions(permissions)));
+        EXPECT_EQ(permissions.calls, c.calls);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
+#include "platform/runtime_permissions.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/common/login_common_functions.h"
@@ -72,7 +73,7 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components, Analytic
             components.get<ValidateUrlBloc>(), *services.get<CertificatesManager>(), *services.get<CertificatesManagerUi>(),
             [&accounts] { return accounts.brandConfig(); }, *services.get<Navigator>(), *services.get<Toasts>(),
             *services.get<ToastBars>(), services.get<CoreWidgetServices>()->clock(), *services.get<Dialogs>(),
-            analytics, translate);
+            analytics, translate, *services.get<RuntimePermissions>());
     });
     registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components, analytics, translate);
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components, analytics, translate);

@@ -1,13 +1,14 @@
 #include "screens/updates/mobile_updater_type.h"
 
+#include "app_util/common_functions.h"
 #include "platform/url_opener.h"
 
+#include <algorithm>
 #include <utility>
 
-MobileUpdaterType::MobileUpdaterType(std::function<QString()> brandKey, QUrl fileHost, QUrl storePage, UrlOpener &opener)
+MobileUpdaterType::MobileUpdaterType(std::function<QString()> brandKey, QUrl fileHost, UrlOpener &opener)
     : m_brandKey(std::move(brandKey))
     , m_fileHost(std::move(fileHost))
-    , m_storePage(std::move(storePage))
     , m_opener(opener)
 {
 }
@@ -31,9 +32,21 @@ QUrl MobileUpdaterType::remoteUrl() const
     return url;
 }
 
+QUrl MobileUpdaterType::storePage(const QString &appStoreId)
+{
+    // The identifier comes from the brand settings; only a number makes a page address.
+    const bool isNumber = !appStoreId.isEmpty() && std::all_of(appStoreId.cbegin(), appStoreId.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!isNumber)
+        return {};
+    return QUrl(QStringLiteral("https://apps.apple.com/app/id") + appStoreId);
+}
+
 QCoro::Task<> MobileUpdaterType::triggerUpdate()
 {
-    if (m_storePage.isValid() && !m_storePage.isEmpty())
-        m_opener.open(m_storePage);
+    const QUrl page = storePage(CommonFunctions::getBrandId(m_brandKey()).value(QStringLiteral("ios")));
+    if (!page.isEmpty())
+        m_opener.open(page);
     co_return;
 }

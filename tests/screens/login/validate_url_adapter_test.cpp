@@ -21,6 +21,7 @@
 #include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
 #include "support/recording_analytics.h"
+#include "support/recording_runtime_permissions.h"
 #include "support/scripted_file_picker.h"
 #include "support/temp_dir_test.h"
 
@@ -66,7 +67,8 @@ protected:
                                                        toasts, toastBars, clock, dialogs, analytics,
                                                        [this](const QString &key, const QString &english) {
                                                            return marked ? QStringLiteral("«%1»").arg(key) : english;
-                                                       });
+                                                       },
+                                                       permissions);
 
         FakeJira::Options options;
         options.https = true;
@@ -163,6 +165,7 @@ protected:
     ToastBars toastBars{nullptr};
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     ScriptedFilePicker files;
+    testing_support::RecordingRuntimePermissions permissions;
     std::unique_ptr<CertificatesManagerUi> sheets;
     std::unique_ptr<ValidateUrlBloc> bloc;
     std::unique_ptr<ValidateUrlAdapter> adapter;
@@ -328,6 +331,7 @@ TEST_F(ValidateUrlAdapterTest, AFixedAddressIsCheckedOnOpeningAndItsFailureFrees
     brand->fixedServerUrl = siteUrl();
     brand->serverUrlEditable = true;
     EXPECT_EQ(adapter->opened(QString()), siteUrl());
+    EXPECT_EQ(permissions.calls, QStringList{QStringLiteral("request storage")}) << "each opening asks for storage";
     EXPECT_EQ(adapter->opened(QStringLiteral("https://account.example.test")), QStringLiteral("https://account.example.test"));
     EXPECT_TRUE(adapter->urlFieldEnabled());
     EXPECT_EQ(adapter->kind(), QStringLiteral("Initial")) << "an editable address waits for a tap";

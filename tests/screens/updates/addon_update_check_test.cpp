@@ -61,7 +61,7 @@ protected:
             QUrl(QStringLiteral("https://help.example.test/addon")),
         };
         auto updater = std::make_unique<MobileUpdaterType>([] { return QStringLiteral("trelliq"); }, documents.baseUrl(),
-                                                           QUrl(QStringLiteral("https://store.example.test")), opener);
+                                                           opener);
         m_manager = std::make_unique<UpdateManager>(std::move(services), std::move(updater));
         return *m_manager;
     }

@@ -22,7 +22,37 @@ using testing_support::awaitDone;
 
 constexpr qint64 kHourMs = 60 * 60 * 1000;
 const QString kDocumentPath = QStringLiteral("/public/home/Trelliq/version_control/trelliq-update-info.json");
-const QUrl kStorePage(QStringLiteral("https://store.example.test/trelliq"));
+const QUrl kStorePage(QStringLiteral("https://apps.apple.com/app/id100000001"));
+
+/// Brand settings of the environment for one test, as a brand's owner sets
+/// them; the previous values come back afterwards.
+class BrandEnvironment
+{
+public:
+    BrandEnvironment(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        for (const auto &[key, value] : values) {
+            const QByteArray name = QByteArray("TRELLIQ_") + key;
+            m_saved.append({name, qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
+                                                                               : std::nullopt});
+            qputenv(name.constData(), value);
+        }
+    }
+    ~BrandEnvironment()
+    {
+        for (const auto &[name, value] : m_saved) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+    }
+    BrandEnvironment(const BrandEnvironment &) = delete;
+    BrandEnvironment &operator=(const BrandEnvironment &) = delete;
+
+private:
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
+};
 
 struct Bounds
 {
@@ -102,8 +132,7 @@ protected:
             QUrl(QStringLiteral("https://help.example.test/addon")),
         };
         auto updater = std::make_unique<MobileUpdaterType>([] { return QStringLiteral("trelliq"); },
-                                                           fileHost.isEmpty() ? host.baseUrl() : fileHost, kStorePage,
-                                                           opener);
+                                                           fileHost.isEmpty() ? host.baseUrl() : fileHost, opener);
         return std::make_unique<UpdateManager>(std::move(services), std::move(updater));
     }
 
@@ -114,6 +143,7 @@ protected:
 
     qint64 lastCheck() { return testing_support::await(preferences.getLastUpdateCheck()).value_or(-1); }
 
+    BrandEnvironment storeId{{"APP_STORE_ID", "100000001"}};
     fake_jira::ForeignHost host{true};
     QNetworkAccessManager http;
     MemoryKeyValueStore keyValues;
@@ -385,6 +415,41 @@ TEST(MobileUpdaterTypeTest, PicksTheBrandsDocument)
     // Exact match: another spelling is the main brand's document.
     EXPECT_EQ(MobileUpdaterType::documentPath(QStringLiteral("talpen")), kDocumentPath);
     EXPECT_EQ(MobileUpdaterType::documentPath(QStringLiteral("trelliq")), kDocumentPath);
+}
+
+struct StorePageCase
+{
+    const char *brandKey;
+    const char *page; // empty: nothing is opened
+};
+
+TEST(MobileUpdaterTypeTest, OpensTheAppStorePageOfTheRunningBrand)
+{
+    const BrandEnvironment ids{{"APP_STORE_ID", "100000001"},        {"TALPEN_APP_STORE_ID", "100000002"},
+                               {"MERVANE_APP_STORE_ID", "100000003"}, {"TORVALE_APP_STORE_ID", "100000004"},
+                               {"WENLO_APP_STORE_ID", "100000005"},   {"ZEPHRA_APP_STORE_ID", "id/../100000006"}};
+    const char *const main = "https://apps.apple.com/app/id100000001";
+    const StorePageCase cases[] = {
+        {"trelliq", main},
+        {"Talpen", "https://apps.apple.com/app/id100000002"},
+        {"mervane", "https://apps.apple.com/app/id100000003"},
+        {"torvale", "https://apps.apple.com/app/id100000004"},
+        {"wenlo", "https://apps.apple.com/app/id100000005"},
+        // An identifier that is not a number makes no address.
+        {"zephra", ""},
+        // Other keys, and other spellings, are the main brand.
+        {"desktop", main},
+        {"talpen", main},
+    };
+    for (const StorePageCase &c : cases) {
+        SCOPED_TRACE(c.brandKey);
+        RecordingUrlOpener opener;
+        const QString brandKey = QLatin1String(c.brandKey);
+        MobileUpdaterType updater([brandKey] { return brandKey; }, QUrl(QStringLiteral("https://files.example.test")),
+                                  opener);
+        ASSERT_TRUE(awaitDone(updater.triggerUpdate()));
+        EXPECT_EQ(opener.opened, *c.page ? QList<QUrl>{QUrl(QLatin1String(c.page))} : QList<QUrl>{});
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/certificates_manager/certificates_manager.h"
+#include "platform/runtime_permissions.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
@@ -62,7 +63,7 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
                                        CertificatesManagerUi &certificateSheets, BrandConfig brandConfig,
                                        Navigator &navigator, Toasts &toasts, ToastBars &toastBars, Clock &clock,
                                        Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
-                                       QObject *parent)
+                                       RuntimePermissions &permissions, QObject *parent)
     : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
     , m_certificates(certificates)
@@ -70,6 +71,7 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
     , m_brandConfig(std::move(brandConfig))
     , m_toastBars(toastBars)
     , m_clock(clock)
+    , m_permissions(permissions)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
@@ -116,6 +118,8 @@ void ValidateUrlAdapter::setFailed(bool failed)
 
 QString ValidateUrlAdapter::opened(const QString &accountBaseUrl)
 {
+    [[maybe_unused]] QCoro::Task<RuntimePermissions::Status> storage =
+        m_permissions.request(RuntimePermissions::Permission::Storage);
     reset();
     const std::optional<ConfigModel> brand = m_brandConfig ? m_brandConfig() : std::nullopt;
     const QString fixed = brand ? brand->fixedServerUrl : QString();

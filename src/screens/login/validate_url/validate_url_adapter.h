@@ -16,6 +16,7 @@ class CertificatesManager;
 class CertificatesManagerUi;
 class QJSEngine;
 class QQmlEngine;
+class RuntimePermissions;
 class ValidateUrlBloc;
 
 /// The server URL screen's view of ValidateUrlBloc: sends what the user did
@@ -44,7 +45,7 @@ public:
     ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManager &certificates, CertificatesManagerUi &certificateSheets,
                        BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, ToastBars &toastBars,
                        Clock &clock, Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
-                       QObject *parent = nullptr);
+                       RuntimePermissions &permissions, QObject *parent = nullptr);
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);
@@ -55,8 +56,9 @@ public:
     /// The screen opened: a new login without a chosen certificate.
     Q_INVOKABLE void reset();
     /// The screen opened, for an account to log in again (its base URL) or
-    /// none: resets, starts the brand's check when its address is fixed, and
-    /// answers the field's first text.
+    /// none: asks for storage (the answer is not needed here), resets, starts
+    /// the brand's check when its address is fixed, and answers the field's
+    /// first text.
     Q_INVOKABLE QString opened(const QString &accountBaseUrl);
     /// The keyboard's done action: single sign-on for a brand offering only
     /// that, else the password path; nothing while that path runs.
@@ -97,6 +99,7 @@ private:
     Clock &m_clock;
     quint64 m_noticeId = 0;
     ScheduledCall m_noticeEnd;
+    RuntimePermissions &m_permissions;
     bool m_failed = false;
     std::optional<ClientCertificate> m_certificate;
 };
