@@ -10,4 +10,10 @@ QtObject {
     function text(key: string, english: string): string {
         return AppTexts.language.length >= 0 ? AppTexts.text(key, english) : english;
     }
+
+    // `value` unchanged, for texts a controller builds: reading the language
+    // here makes the calling binding build them again when it changes.
+    function follow(value: var): var {
+        return AppTexts.language.length >= 0 ? value : value;
+    }
 }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.Localization
 import Trelliq.Login
 
 // After a login: which page the home shell shows first.
@@ -27,19 +28,19 @@ Page {
         Label {
             objectName: "greetingHeadline"
             Layout.alignment: Qt.AlignHCenter
-            text: GreetingController.headline(screen.displayName)
+            text: Texts.follow(GreetingController.headline(screen.displayName))
             font.pixelSize: 24
             font.bold: true
             color: Theme.colors.PrimaryColor
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: GreetingController.question()
+            text: Texts.follow(GreetingController.question())
             font.pixelSize: 16
             color: Theme.colors.GrayText
         }
         Repeater {
-            model: GreetingController.choices()
+            model: Texts.follow(GreetingController.choices())
 
             delegate: GreetingsItemDesign {
                 required property var modelData
@@ -59,9 +60,9 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 24
         flat: true
-        text: GreetingController.skipText()
+        text: Texts.follow(GreetingController.skipText())
         contentItem: Label {
-            text: GreetingController.skipText()
+            text: Texts.follow(GreetingController.skipText())
             color: Theme.colors.PrimaryColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

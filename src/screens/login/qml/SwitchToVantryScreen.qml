@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.Localization
 import Trelliq.Login
 
 // Tells a service-desk customer to use the customer app and offers its store page.
@@ -11,7 +12,7 @@ Page {
 
     readonly property var layout: SwitchToVantryController.layoutFor(width, height)
     readonly property bool large: layout.tablet === true
-    readonly property var texts: SwitchToVantryController.texts()
+    readonly property var texts: Texts.follow(SwitchToVantryController.texts())
 
     objectName: "switchToVantry"
     background: Rectangle {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.Localization
 import Trelliq.WelcomeScreen
 
 // The onboarding of a first start: five pages to swipe through, a page
@@ -192,7 +193,7 @@ Page {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: carousel.currentIndex < WelcomeController.pageCount - 1
-            text: qsTr("Skip").toUpperCase()
+            text: Texts.text("skip", "SKIP")
             palette.buttonText: screen.lightControls ? "white" : Theme.colors.PrimaryColor
             onClicked: WelcomeController.skip()
         }
