@@ -174,6 +174,23 @@ TEST_F(SettingsViews, AChosenLanguageIsStoredAndTheScreenBelowShowsItsTextsAtOnc
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(SettingsViews, TextsThatAControllerBuildsFollowALanguageChangeToo)
+{
+    AppBloc &appBloc = scope.components->get<AppBloc>();
+    LanguageBloc &language = scope.components->get<LanguageBloc>();
+    MainApp mainApp(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope.app, appBloc, language,
+                    scope.app->navigator(), {});
+    mainApp.initState();
+    ASSERT_TRUE(waitUntil([&] { return appBloc.state().kind != AppStateKind::AppStateInitial; }));
+    show({QStringLiteral("url"), QStringLiteral("switchToVantry")});
+    EXPECT_EQ(textOf(QStringLiteral("vantryInstall")), QStringLiteral("Install Now"));
+
+    language.add(LoadLanguage{{QStringLiteral("de"), {}}});
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("vantryInstall")) == QStringLiteral("Jetzt installieren"); }))
+        << textOf(QStringLiteral("vantryInstall")).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SettingsViews, UpdateBeforeTheStoredLanguageIsReadSaysNoLanguageIsSelected)
 {
     show({QStringLiteral("home"), QStringLiteral("languages")});
