@@ -10,6 +10,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTest>
 #include <QQuickWindow>
 
 #include <optional>
@@ -155,6 +156,29 @@ TEST_F(RootView, ASheetShowsOverTheTopPageAndItsCloseButtonClosesTheDialogForm)
     QMetaObject::invokeMethod(item(QStringLiteral("sheetClose")), "clicked");
     EXPECT_TRUE(testing_support::await(std::move(dialog)));
     EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST_F(RootView, ATapOnASheetKeepsItAndATapBesideItClosesIt)
+{
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    SheetOptions options;
+    options.title = QStringLiteral("Sort by");
+    auto sheet = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("sheet")); }));
+    QQuickItem *panel = item(QStringLiteral("sheet"));
+    const auto tapAt = [&](QPointF point) {
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, point.toPoint());
+    };
+
+    tapAt(panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)));
+    EXPECT_EQ(navigator.depth(), 2) << "a tap on the sheet itself is not a tap outside";
+
+    tapAt(panel->mapToScene(QPointF(panel->width() / 2, -20)));
+    ASSERT_EQ(navigator.depth(), 1);
+    const auto closed = testing_support::await(std::move(sheet));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->isValid()) << "closed without a result";
 }
 
 TEST_F(RootView, TheWindowFollowsTheDarkMode)

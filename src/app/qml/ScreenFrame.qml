@@ -22,11 +22,18 @@ Item {
                                           : 20 + Qt.inputMethod.keyboardRectangle.height
 
     Rectangle {
+        id: backdrop
+
         anchors.fill: parent
         color: "#52000000"
 
+        // Handlers on the panel and its content take taps without stopping
+        // them here, so only a tap beside the panel counts as outside.
         TapHandler {
-            onTapped: Nav.Navigator.tapOutside()
+            onTapped: (point) => {
+                if (!panel.contains(panel.mapFromItem(backdrop, point.position)))
+                    Nav.Navigator.tapOutside()
+            }
         }
     }
 
@@ -43,9 +50,6 @@ Item {
         y: frameView.sheet ? frameView.height - height : (frameView.height - height) / 2
         radius: frameView.fullScreen ? 0 : 8
         color: T.Theme.colors.TextFieldBackground
-
-        // Taps on the panel stay on it.
-        TapHandler {}
 
         Column {
             id: body
