@@ -1,5 +1,6 @@
 #include "model/fields.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 #include "model/model_log.h"
@@ -21,7 +22,7 @@ FieldsPtr Fields::fromJson(const boost::json::value &json)
         return read(nullptr);
     if (!json.is_object())
         throw ReadError("Fields: expected an object or null");
-    return read(std::make_shared<boost::json::object>(json.get_object()));
+    return read(keepObject(json.get_object()));
 }
 
 FieldsPtr Fields::fromJson(boost::json::value &&json)
@@ -30,7 +31,7 @@ FieldsPtr Fields::fromJson(boost::json::value &&json)
         return read(nullptr);
     if (!json.is_object())
         throw ReadError("Fields: expected an object or null");
-    return read(std::make_shared<boost::json::object>(std::move(json.get_object())));
+    return read(keepObject(std::move(json.get_object())));
 }
 
 FieldsPtr Fields::read(JsonObjectPtr raw)

@@ -1,5 +1,7 @@
 #include "model/json_reader.h"
 
+#include "model/json_answer.h"
+
 #include <boost/json/serialize.hpp>
 
 #include <QLocale>
@@ -170,12 +172,21 @@ QList<QString> JsonReader::textList(std::string_view key) const
 boost::json::value JsonReader::anyValue(std::string_view key) const
 {
     const boost::json::value *value = find(key);
-    return value ? *value : boost::json::value();
+    return value ? ownedCopy(*value) : boost::json::value();
 }
 
 QString JsonReader::toQString(boost::json::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Nearly all texts of an answer are short and ASCII (ids, keys, names, URLs, dates). For those
+    // Latin-1 widening gives the same text as UTF-8 decoding and is much cheaper; anything else,
+    // the empty text included, takes the full decoder.
+    const auto size = qsizetype(text.size());
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    if (size == 0 || (high & 0x80) != 0)
+        return QString::fromUtf8(text.data(), size);
+    return QString::fromLatin1(text.data(), size);
 }
 
 QString JsonReader::textForm(const boost::json::value &value)

@@ -40,7 +40,8 @@ public:
     OptBool flag(std::string_view key) const;
     /// A list of texts; absent or null gives an empty list.
     QList<QString> textList(std::string_view key) const;
-    /// A copy of the value under `key` (null when absent), for fields of any JSON value.
+    /// A copy of the value under `key` (null when absent) in the default resource, for fields of
+    /// any JSON value: it stays valid after the answer it was read from is gone.
     boost::json::value anyValue(std::string_view key) const;
 
     /// A nested record read by its own `fromJson` when the key holds a non-null value. Records that
