@@ -9,6 +9,12 @@ namespace model {
 
 namespace {
 
+// Every key the reading takes from the (large) fields object, found in one pass.
+constexpr std::string_view kReadKeys[] = {
+    "parent",    "resolution", "flagged", "epic",    "assignee", "attachment", "reporter", "votes",  "startdate",
+    "issuetype", "project",    "watches", "summary", "duedate",  "comment",    "priority", "status",
+};
+
 void logCaught(const char *what)
 {
     qCWarning(lcModel).noquote() << QStringLiteral("error in catch : ") + QString::fromUtf8(what);
@@ -45,7 +51,7 @@ FieldsPtr Fields::read(JsonObjectPtr raw)
     }
     result->fields = raw;
     Fields &f = *result;
-    const JsonReader r(*raw, "Fields");
+    const JsonReader r(*raw, "Fields", kReadKeys);
     // Each member is read on its own: one of an unexpected shape stays empty and is logged, the
     // others are still read.
     const auto read = [](auto &member, auto reading) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -24,6 +25,13 @@ public:
     /// Fails unless `json` is an object. `record` names the record in error texts.
     JsonReader(const boost::json::value &json, const char *record);
     JsonReader(const boost::json::object &object, const char *record);
+    /// For a record that reads many keys of a large object (an issue's fields): finds all of
+    /// `located` (at most kMaxLocated, kept by the caller for the reader's life) in one pass over
+    /// the members, so that looking each of them up later costs a comparison or two instead of a
+    /// hashed search. Look-ups of other keys work as usual.
+    JsonReader(const boost::json::object &object, const char *record, std::span<const std::string_view> located);
+
+    static constexpr std::size_t kMaxLocated = 24;
 
     const boost::json::object &object() const { return *m_object; }
 
@@ -96,10 +104,18 @@ private:
     /// The member under `key`, null included, or nullptr when the key is absent.
     const boost::json::value *member(std::string_view key) const;
 
+    /// The located member under `key`: true with `found` set (nullptr when absent) for a located key.
+    bool located(std::string_view key, const boost::json::value *&found) const;
+
     const boost::json::object *m_object;
     const char *m_record;
     /// Where the next look-up tries first: just after the member found last.
     mutable std::size_t m_next = 0;
+    /// The located keys and their members (nullptr when absent), in the caller's order.
+    std::span<const std::string_view> m_located;
+    const boost::json::value *m_locatedMembers[kMaxLocated];
+    /// Which located key the next look-up tries first: just after the one found last.
+    mutable std::size_t m_nextLocated = 0;
 };
 
 } // namespace model
