@@ -134,7 +134,8 @@ std::optional<double> nodeParseMs(const std::string &text)
     return ms;
 }
 
-/// Prints as usual and remembers each run's time per iteration, for the ratio at the end.
+/// Prints as usual and remembers each benchmark's time per iteration, for the ratio at the end: the
+/// median when repeated (robust against the other loads of a shared machine), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -144,7 +145,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
