@@ -1,5 +1,7 @@
 #include "model/json_answer.h"
 
+#include "model/pooled_json.h"
+
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
@@ -55,9 +57,7 @@ std::shared_ptr<JsonAnswer> JsonAnswer::parse(std::string_view text, boost::syst
     // A parsed answer takes somewhat more room than its text; a first block of about that size
     // saves most of the later block requests.
     auto answer = std::make_shared<JsonAnswer>(Token(), text.size() + text.size() / 2 + 1024);
-    boost::json::parse_options options;
-    options.max_depth = maxDepth;
-    answer->m_root = boost::json::parse(text, error, answer->m_root.storage(), options);
+    answer->m_root = boost::json::parse(text, error, answer->m_root.storage(), PooledJson::options());
     if (error)
         answer->m_root = nullptr;
     return answer;

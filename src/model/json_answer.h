@@ -18,13 +18,14 @@ namespace model {
 /// it in the default resource.
 class JsonAnswer : public std::enable_shared_from_this<JsonAnswer>
 {
-public:
-    /// Deeper nesting is refused: real answers (rich-text documents included) stay far below it,
-    /// and it stops hostile input from exhausting the stack.
-    static constexpr int maxDepth = 500;
+    struct Token
+    {
+        explicit Token() = default;
+    };
 
+public:
     /// The answer of `text`; its root is null with `error` set when the text is not JSON or nests
-    /// deeper than maxDepth.
+    /// deeper than PooledJson::maxDepth.
     static std::shared_ptr<JsonAnswer> parse(std::string_view text, boost::system::error_code &error);
 
     /// The answer whose pool `storage` is, or nullptr for any other memory.
@@ -34,16 +35,10 @@ public:
     JsonAnswer &operator=(const JsonAnswer &) = delete;
     ~JsonAnswer();
 
-    boost::json::value &root() { return m_root; }
-
-private:
-    struct Token
-    {
-    };
-
-public:
-    /// Made by parse() only; public for std::make_shared.
+    /// Made by parse() only (the token is private); public for std::make_shared.
     JsonAnswer(Token, std::size_t firstBlock);
+
+    boost::json::value &root() { return m_root; }
 
 private:
     std::unique_ptr<boost::json::memory_resource> m_pool;

@@ -3,6 +3,7 @@
 #include "model/issue.h"
 #include "model/issue_list.h"
 #include "model/json_answer.h"
+#include "model/pooled_json.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,8 @@ TEST(JsonAnswer, TextThatIsNotJsonLeavesANullRootAndTheError)
         EXPECT_TRUE(error) << text;
         EXPECT_TRUE(answer->root().is_null()) << text;
     }
-    std::string deep(JsonAnswer::maxDepth + 1, '[');
-    deep += std::string(JsonAnswer::maxDepth + 1, ']');
+    std::string deep(PooledJson::maxDepth + 1, '[');
+    deep += std::string(PooledJson::maxDepth + 1, ']');
     boost::system::error_code error;
     EXPECT_TRUE(JsonAnswer::parse(deep, error)->root().is_null());
     EXPECT_TRUE(error);
