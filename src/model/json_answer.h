@@ -31,6 +31,10 @@ public:
     /// The answer whose pool `storage` is, or nullptr for any other memory.
     static std::shared_ptr<JsonAnswer> owning(const boost::json::storage_ptr &storage);
 
+    /// Whether `object` itself lies in this answer (its root or a value inside it), as opposed to
+    /// a copy of one of its objects made elsewhere, which only uses the answer's pool.
+    bool holds(const boost::json::object &object) const;
+
     JsonAnswer(const JsonAnswer &) = delete;
     JsonAnswer &operator=(const JsonAnswer &) = delete;
     ~JsonAnswer();
@@ -46,9 +50,9 @@ private:
 };
 
 /// Shares a JSON object that a record keeps. An object in a JsonAnswer is not copied: the pointer
-/// shares ownership of the answer and points at the object itself, which therefore must be the
-/// one inside the answer (not a local it was moved to). Any other object is copied (or, for the
-/// second overload, moved) into a shared object of its own.
+/// shares ownership of the answer and points at the object itself. A copy of an answer's object
+/// made outside it (a temporary, a local) is copied into the default resource; any other object is
+/// copied (or, for the second overload, moved) into a shared object of its own.
 std::shared_ptr<boost::json::object> keepObject(const boost::json::object &object);
 std::shared_ptr<boost::json::object> keepObject(boost::json::object &&object);
 

@@ -83,6 +83,29 @@ TEST(JsonAnswer, OwnedCopiesLeaveThePoolAndPlainCopiesDoNot)
     EXPECT_EQ(moved, owned);
 }
 
+TEST(JsonAnswer, CopiesOfItsObjectsMadeElsewhereAreKeptAsCopiesOfTheirOwn)
+{
+    // A reading that takes the fields from a temporary copy (as a conditional expression makes
+    // one) must not point into the temporary, which is gone when the reading ends.
+    IssuePtr issue;
+    FieldsPtr taken;
+    {
+        std::shared_ptr<JsonAnswer> answer = parsed(R"({"key":"K-1","fields":{"labels":["a long enough label"]}})");
+        const boost::json::value *fields = answer->root().as_object().if_contains("fields");
+        const boost::json::value copy = *fields;
+        EXPECT_TRUE(answer->holds(fields->as_object()));
+        EXPECT_FALSE(answer->holds(copy.as_object()));
+        const FieldsPtr read = Fields::fromJson(fields ? *fields : boost::json::value());
+        EXPECT_EQ(JsonAnswer::owning(read->fields->storage()), nullptr) << "a copy of its own";
+        issue = Issue::fromJson(answer->root());
+        issue->fields = read;
+        taken = Fields::fromJson(boost::json::value(*fields));
+        EXPECT_EQ(JsonAnswer::owning(taken->fields->storage()), nullptr) << "a copy of its own";
+    }
+    EXPECT_EQ(boost::json::serialize(*issue->fields->fields), R"({"labels":["a long enough label"]})");
+    EXPECT_EQ(boost::json::serialize(*taken->fields), R"({"labels":["a long enough label"]})");
+}
+
 TEST(JsonAnswer, ObjectsOfNoAnswerAreCopiedOrMovedIntoAHandleOfTheirOwn)
 {
     boost::json::object source{{"summary", "a text that does not fit the inline buffer"}};
