@@ -33,6 +33,10 @@ public:
 
     static constexpr std::size_t kMaxLocated = 24;
 
+    // A reader serves the one reading it was made for (see the look-up hints below).
+    JsonReader(const JsonReader &) = delete;
+    JsonReader &operator=(const JsonReader &) = delete;
+
     const boost::json::object &object() const { return *m_object; }
 
     /// The value under `key`, or nullptr when the key is absent or holds null.
