@@ -30,9 +30,9 @@ class AnswerParser
 public:
     /// Bodies up to this size are read inline. Measured with bench_answer_parser (Release, one
     /// pinned core of a loaded machine, medians of 7 runs): the hop to a worker and back takes
-    /// 8 us; reading inline takes about 7 us per KB for list answers (key, summary, status,
-    /// assignee: 1.1 KB in 7.4 us, 2.1 KB in 13.4 us), the dearest per byte, and 2-3 us per KB for
-    /// full issues. The two meet at about 1.2 KB.
+    /// 8 us; reading inline takes about 6 us per KB for list answers (key, summary, status,
+    /// assignee: 1.1 KB in 6.2 us, 2.1 KB in 12.1 us), the dearest per byte, and 2-3 us per KB for
+    /// full issues. The two meet at about 1.4 KB.
     static constexpr qsizetype kInlineLimit = 1024;
 
     /// The body as a parsed answer whose root is its decoded value, the text as a JSON string
