@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,8 +69,12 @@ std::string answerOf(Shape shape)
 void BM_ReadInline(benchmark::State &state)
 {
     const QByteArray body = QByteArray::fromStdString(answerOf(kShapes[std::size_t(state.range(0))]));
+    // The reading of a typed request: decoded into an answer, read, the answer released.
+    const std::function<model::IssueList(boost::json::value &&)> reader = [](boost::json::value &&json) {
+        return model::IssueList::fromJson(std::move(json));
+    };
     for (auto _ : state) {
-        model::IssueList list = model::IssueList::fromJson(AnswerParser::decode(body));
+        model::IssueList list = AnswerParser::decodeAndRead(body, reader);
         benchmark::DoNotOptimize(list);
     }
     state.counters["bytes"] = double(body.size());

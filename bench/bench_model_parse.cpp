@@ -1,6 +1,7 @@
 // Reading a large search answer into records, against the bare Boost.JSON parse of the same bytes
 // and against Node's JSON.parse, the parse an untyped JavaScript client relies on.
 #include "model/issue_list.h"
+#include "model/json_answer.h"
 #include "model/pooled_json.h"
 
 #include "search_answer.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
 #include <cstdio>
@@ -38,19 +38,38 @@ void BM_BoostJsonParse(benchmark::State &state)
 }
 BENCHMARK(BM_BoostJsonParse)->Unit(benchmark::kMillisecond);
 
-void BM_PooledParse(benchmark::State &state)
+// The parse of typed answers: one pool per answer that the values do not count.
+void BM_AnswerParse(benchmark::State &state)
 {
     const std::string &text = searchAnswer();
     for (auto _ : state) {
         boost::system::error_code error;
-        boost::json::value json = model::PooledJson::parse(text, error);
-        benchmark::DoNotOptimize(json);
+        std::shared_ptr<model::JsonAnswer> answer = model::JsonAnswer::parse(text, error);
+        benchmark::DoNotOptimize(answer);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
-BENCHMARK(BM_PooledParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerParse)->Unit(benchmark::kMillisecond);
 
+// What typed requests do: the answer's parse and the records' reading, the records keeping the
+// issues' field objects through handles to the answer, and the freeing of both.
 void BM_IssueListFromJson(benchmark::State &state)
+{
+    const std::string &text = searchAnswer();
+    for (auto _ : state) {
+        boost::system::error_code error;
+        std::shared_ptr<model::JsonAnswer> answer = model::JsonAnswer::parse(text, error);
+        model::IssueList list = model::IssueList::fromJson(std::move(answer->root()));
+        answer.reset();
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_IssueListFromJson)->Unit(benchmark::kMillisecond);
+
+// The same reading from the reference-counted pool of untyped answers (every value counts the
+// pool while parsing and freeing), for comparison.
+void BM_CountedPoolIssueList(benchmark::State &state)
 {
     const std::string &text = searchAnswer();
     for (auto _ : state) {
@@ -60,35 +79,7 @@ void BM_IssueListFromJson(benchmark::State &state)
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
-BENCHMARK(BM_IssueListFromJson)->Unit(benchmark::kMillisecond);
-
-// The same parse and reading with a pool that values do not count: the pool is a local that outlives
-// the records here, which the app cannot promise (a copy of a pooled value keeps the pool only
-// through the count). The floor that the counted pool is measured against.
-void BM_UncountedParse(benchmark::State &state)
-{
-    const std::string &text = searchAnswer();
-    for (auto _ : state) {
-        boost::json::monotonic_resource pool(text.size() + text.size() / 2 + 1024);
-        boost::json::value json = boost::json::parse(text, boost::json::storage_ptr(&pool));
-        benchmark::DoNotOptimize(json);
-    }
-    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
-}
-BENCHMARK(BM_UncountedParse)->Unit(benchmark::kMillisecond);
-
-void BM_UncountedIssueList(benchmark::State &state)
-{
-    const std::string &text = searchAnswer();
-    for (auto _ : state) {
-        boost::json::monotonic_resource pool(text.size() + text.size() / 2 + 1024);
-        boost::json::value json = boost::json::parse(text, boost::json::storage_ptr(&pool));
-        model::IssueList list = model::IssueList::fromJson(std::move(json));
-        benchmark::DoNotOptimize(list);
-    }
-    state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
-}
-BENCHMARK(BM_UncountedIssueList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedPoolIssueList)->Unit(benchmark::kMillisecond);
 
 // The untyped peer: JSON.parse of the same bytes and a walk of what a list shows (key, summary,
 // status, assignee), timed inside Node after a warm-up so that its start-up is not counted.
@@ -143,7 +134,8 @@ std::optional<double> nodeParseMs(const std::string &text)
     return ms;
 }
 
-/// Prints as usual and remembers each run's time per iteration, for the ratio at the end.
+/// Prints as usual and remembers each benchmark's time per iteration, for the ratio at the end: the
+/// median when repeated (robust against the other loads of a shared machine), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -153,7 +145,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
@@ -169,18 +161,18 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double plain = reporter.times["BM_BoostJsonParse"];
-    const double bare = reporter.times["BM_PooledParse"];
+    const double bare = reporter.times["BM_AnswerParse"];
     const double records = reporter.times["BM_IssueListFromJson"];
+    const double counted = reporter.times["BM_CountedPoolIssueList"];
     if (bare > 0 && records > 0)
         std::printf("bare parse %.2f ms (default allocator %.2f ms), records (parse + IssueList) %.2f ms, "
                     "records / bare-parse %.2fx (target 2x)\n",
                     bare, plain, records, records / bare);
-    const double uncounted = reporter.times["BM_UncountedIssueList"];
     if (records > 0) {
         if (const auto node = nodeParseMs(searchAnswer())) {
             std::printf("records / Node %.2f (target 0.5)\n", records / *node);
-            if (uncounted > 0)
-                std::printf("records with an uncounted pool / Node %.2f\n", uncounted / *node);
+            if (counted > 0)
+                std::printf("records from a counted pool / Node %.2f\n", counted / *node);
         } else {
             std::printf("records / Node not measured: Node is not installed\n");
         }

@@ -4,7 +4,7 @@
 #include "model/issue_link_types_response.h"
 #include "model/issue_list.h"
 #include "model/issues_details_response.h"
-#include "model/pooled_json.h"
+#include "model/json_answer.h"
 #include "model/transition_destination_response.h"
 
 #include <QLoggingCategory>
@@ -79,15 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         boost::json::parse(boost::json::string_view(reinterpret_cast<const char *>(data), size), error);
     if (!error)
         readAll(json);
-    // The road of typed answers: parsed into a pool and taken over by the records, which must
-    // still be readable once the parsed value is gone.
-    boost::json::value pooled =
-        model::PooledJson::parse(boost::json::string_view(reinterpret_cast<const char *>(data), size), error);
+    // The road of typed answers: parsed into an answer that owns its pool and taken over by the
+    // records, whose kept JSON must still be readable once the answer is released.
+    std::shared_ptr<model::JsonAnswer> answer =
+        model::JsonAnswer::parse(std::string_view(reinterpret_cast<const char *>(data), size), error);
     if (!error) {
         attempt([&] {
-            const model::IssueList list = model::IssueList::fromJson(std::move(pooled));
-            for (const model::IssuePtr &issue : list.issues)
+            model::IssueList list = model::IssueList::fromJson(std::move(answer->root()));
+            answer.reset();
+            for (const model::IssuePtr &issue : list.issues) {
                 (void)boost::json::serialize(issue->toJson());
+                if (issue->fields)
+                    (void)boost::json::serialize(*issue->fields->fields);
+            }
         });
     }
     return 0;

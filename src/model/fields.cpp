@@ -1,5 +1,6 @@
 #include "model/fields.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 #include "model/model_log.h"
@@ -7,6 +8,12 @@
 namespace model {
 
 namespace {
+
+// Every key the reading takes from the (large) fields object, found in one pass.
+constexpr std::string_view kReadKeys[] = {
+    "parent",    "resolution", "flagged", "epic",    "assignee", "attachment", "reporter", "votes",  "startdate",
+    "issuetype", "project",    "watches", "summary", "duedate",  "comment",    "priority", "status",
+};
 
 void logCaught(const char *what)
 {
@@ -21,7 +28,7 @@ FieldsPtr Fields::fromJson(const boost::json::value &json)
         return read(nullptr);
     if (!json.is_object())
         throw ReadError("Fields: expected an object or null");
-    return read(std::make_shared<boost::json::object>(json.get_object()));
+    return read(keepObject(json.get_object()));
 }
 
 FieldsPtr Fields::fromJson(boost::json::value &&json)
@@ -30,7 +37,7 @@ FieldsPtr Fields::fromJson(boost::json::value &&json)
         return read(nullptr);
     if (!json.is_object())
         throw ReadError("Fields: expected an object or null");
-    return read(std::make_shared<boost::json::object>(std::move(json.get_object())));
+    return read(keepObject(std::move(json.get_object())));
 }
 
 FieldsPtr Fields::read(JsonObjectPtr raw)
@@ -44,7 +51,7 @@ FieldsPtr Fields::read(JsonObjectPtr raw)
     }
     result->fields = raw;
     Fields &f = *result;
-    const JsonReader r(*raw, "Fields");
+    const JsonReader r(*raw, "Fields", kReadKeys);
     // Each member is read on its own: one of an unexpected shape stays empty and is logged, the
     // others are still read.
     const auto read = [](auto &member, auto reading) {

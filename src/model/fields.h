@@ -48,8 +48,8 @@ public:
     std::optional<Priority> priority;
     std::optional<Status> status;
 
-    /// Copies the object it is given into the raw map. Fails only for a value that is neither an
-    /// object nor null.
+    /// Keeps an object of a parsed answer itself as the raw map and copies any other (see
+    /// keepObject). Fails only for a value that is neither an object nor null.
     static std::shared_ptr<Fields> fromJson(const boost::json::value &json);
     /// Takes the object over as the raw map without copying it.
     static std::shared_ptr<Fields> fromJson(boost::json::value &&json);

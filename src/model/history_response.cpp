@@ -1,5 +1,6 @@
 #include "model/history_response.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 
 namespace model {
@@ -13,7 +14,7 @@ std::optional<boost::json::object> map(const JsonReader &r, std::string_view key
         return std::nullopt;
     if (!value->is_object())
         r.fail(key, "an object");
-    return value->get_object();
+    return ownedCopy(value->get_object());
 }
 
 } // namespace

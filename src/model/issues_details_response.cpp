@@ -1,5 +1,6 @@
 #include "model/issues_details_response.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 
 namespace model {
@@ -15,7 +16,7 @@ JsonObjectPtr keptObject(const JsonReader &r, Object &members, std::string_view 
     auto *object = value->if_object();
     if (!object)
         r.fail(key, "an object");
-    return std::make_shared<boost::json::object>(passOn<Json>(*object));
+    return keepObject(passOn<Json>(*object));
 }
 
 // The lookup tables must be objects as soon as there is a field to describe.
@@ -48,7 +49,7 @@ QList<InstanceField> instanceFieldsOf(const JsonReader &r)
         field.name = names.text(entry.key());
         const boost::json::value *schema = schemas.find(entry.key());
         field.schema = InstanceFieldSchema::fromJson(schema ? *schema : boost::json::value());
-        field.value = entry.value();
+        field.value = ownedCopy(entry.value());
         field.renderedValue = rendered.anyValue(entry.key());
         field.chosen = false;
         field.asc = false;

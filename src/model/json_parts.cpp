@@ -1,5 +1,7 @@
 #include "model/json_parts.h"
 
+#include "model/json_answer.h"
+
 namespace model {
 
 boost::json::array JsonParts::array(const JsonReader &r, std::string_view key)
@@ -9,7 +11,7 @@ boost::json::array JsonParts::array(const JsonReader &r, std::string_view key)
         return {};
     if (!value->is_array())
         r.fail(key, "an array");
-    return value->get_array();
+    return ownedCopy(value->get_array());
 }
 
 boost::json::object JsonParts::object(const JsonReader &r, std::string_view key)
@@ -19,7 +21,7 @@ boost::json::object JsonParts::object(const JsonReader &r, std::string_view key)
         return {};
     if (!value->is_object())
         r.fail(key, "an object");
-    return value->get_object();
+    return ownedCopy(value->get_object());
 }
 
 } // namespace model

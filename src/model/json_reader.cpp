@@ -1,9 +1,13 @@
 #include "model/json_reader.h"
 
+#include "model/json_answer.h"
+
 #include <boost/json/serialize.hpp>
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -62,8 +66,52 @@ JsonReader::JsonReader(const boost::json::object &object, const char *record)
 {
 }
 
+JsonReader::JsonReader(const boost::json::object &object, const char *record,
+                       std::span<const std::string_view> located)
+    : m_object(&object)
+    , m_record(record)
+    , m_located(located.first(std::min(located.size(), kMaxLocated)))
+{
+    // Only members whose key length is one of the located keys' lengths are compared: in a large
+    // object most members (the custom fields) have none of them.
+    std::uint64_t lengths = 0;
+    for (std::size_t i = 0; i < m_located.size(); ++i) {
+        m_locatedMembers[i] = nullptr;
+        if (m_located[i].size() < 64)
+            lengths |= std::uint64_t(1) << m_located[i].size();
+    }
+    for (const boost::json::key_value_pair &member : object) {
+        const boost::json::string_view name = member.key();
+        if (name.size() < 64 && ((lengths >> name.size()) & 1) == 0)
+            continue;
+        for (std::size_t i = 0; i < m_located.size(); ++i) {
+            if (sameReaderKey(name, m_located[i])) {
+                m_locatedMembers[i] = &member.value();
+                break;
+            }
+        }
+    }
+}
+
+bool JsonReader::located(std::string_view key, const boost::json::value *&found) const
+{
+    const std::size_t count = m_located.size();
+    for (std::size_t n = 0, i = m_nextLocated; n < count; ++n, ++i) {
+        if (i >= count)
+            i = 0;
+        if (m_located[i] == key) {
+            m_nextLocated = i + 1;
+            found = m_locatedMembers[i];
+            return true;
+        }
+    }
+    return false;
+}
+
 const boost::json::value *JsonReader::member(std::string_view key) const
 {
+    if (const boost::json::value *found = nullptr; !m_located.empty() && located(key, found))
+        return found;
     // Records read their keys mostly in the order the server writes them, so the search starts
     // just after the member found last: a reading in that order compares about one key per look-up.
     const boost::json::key_value_pair *members = m_object->begin();
@@ -170,12 +218,21 @@ QList<QString> JsonReader::textList(std::string_view key) const
 boost::json::value JsonReader::anyValue(std::string_view key) const
 {
     const boost::json::value *value = find(key);
-    return value ? *value : boost::json::value();
+    return value ? ownedCopy(*value) : boost::json::value();
 }
 
 QString JsonReader::toQString(boost::json::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Nearly all texts of an answer are short and ASCII (ids, keys, names, URLs, dates). For those
+    // Latin-1 widening gives the same text as UTF-8 decoding and is much cheaper; anything else,
+    // the empty text included, takes the full decoder.
+    const auto size = qsizetype(text.size());
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    if (size == 0 || (high & 0x80) != 0)
+        return QString::fromUtf8(text.data(), size);
+    return QString::fromLatin1(text.data(), size);
 }
 
 QString JsonReader::textForm(const boost::json::value &value)

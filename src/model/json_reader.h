@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -24,6 +25,17 @@ public:
     /// Fails unless `json` is an object. `record` names the record in error texts.
     JsonReader(const boost::json::value &json, const char *record);
     JsonReader(const boost::json::object &object, const char *record);
+    /// For a record that reads many keys of a large object (an issue's fields): finds all of
+    /// `located` (at most kMaxLocated, kept by the caller for the reader's life) in one pass over
+    /// the members, so that looking each of them up later costs a comparison or two instead of a
+    /// hashed search. Look-ups of other keys work as usual.
+    JsonReader(const boost::json::object &object, const char *record, std::span<const std::string_view> located);
+
+    static constexpr std::size_t kMaxLocated = 24;
+
+    // A reader serves the one reading it was made for (see the look-up hints below).
+    JsonReader(const JsonReader &) = delete;
+    JsonReader &operator=(const JsonReader &) = delete;
 
     const boost::json::object &object() const { return *m_object; }
 
@@ -40,7 +52,8 @@ public:
     OptBool flag(std::string_view key) const;
     /// A list of texts; absent or null gives an empty list.
     QList<QString> textList(std::string_view key) const;
-    /// A copy of the value under `key` (null when absent), for fields of any JSON value.
+    /// A copy of the value under `key` (null when absent) in the default resource, for fields of
+    /// any JSON value: it stays valid after the answer it was read from is gone.
     boost::json::value anyValue(std::string_view key) const;
 
     /// A nested record read by its own `fromJson` when the key holds a non-null value. Records that
@@ -95,10 +108,18 @@ private:
     /// The member under `key`, null included, or nullptr when the key is absent.
     const boost::json::value *member(std::string_view key) const;
 
+    /// The located member under `key`: true with `found` set (nullptr when absent) for a located key.
+    bool located(std::string_view key, const boost::json::value *&found) const;
+
     const boost::json::object *m_object;
     const char *m_record;
     /// Where the next look-up tries first: just after the member found last.
     mutable std::size_t m_next = 0;
+    /// The located keys and their members (nullptr when absent), in the caller's order.
+    std::span<const std::string_view> m_located;
+    const boost::json::value *m_locatedMembers[kMaxLocated];
+    /// Which located key the next look-up tries first: just after the one found last.
+    mutable std::size_t m_nextLocated = 0;
 };
 
 } // namespace model

@@ -20,7 +20,8 @@ using OptInt = std::optional<qint64>;
 /// A flag that may be empty.
 using OptBool = std::optional<bool>;
 
-/// A JSON object kept by a record. Every holder of the pointer sees changes made through another.
+/// A JSON object kept by a record (made by keepObject). Every holder of the pointer sees changes made
+/// through another; for an object of a parsed answer it shares ownership of the whole answer.
 using JsonObjectPtr = std::shared_ptr<boost::json::object>;
 
 } // namespace model

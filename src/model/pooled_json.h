@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/parse_options.hpp>
 #include <boost/json/value.hpp>
 
 #include <string_view>
@@ -12,14 +13,18 @@ namespace model {
 /// keep (moved out of the parsed value or copied from it) keep the pool alive, and nothing dangles.
 /// Copy-constructing a pooled value (value, object, array or string) puts the copy in the same pool
 /// and so keeps it alive as well; assigning one to an existing value copies into that value's own
-/// memory. The count is what makes those copies safe anywhere in the app: a pool that values did
-/// not count would parse faster (bench_model_parse measures it) and leave them dangling.
+/// memory. The count is what makes those copies safe anywhere in the app, which is why the untyped
+/// answers that callbacks and screens copy freely use it; typed answers, read by the records alone,
+/// use the faster JsonAnswer, whose values do not count their pool.
 class PooledJson
 {
 public:
     /// Deeper nesting is refused: real answers (rich-text documents included) stay far below it,
     /// and it stops hostile input from exhausting the stack.
     static constexpr int maxDepth = 500;
+
+    /// The options of every answer parse: the default ones with maxDepth.
+    static boost::json::parse_options options();
 
     /// The value of `text`, or null with `error` set when the text is not JSON or nests deeper
     /// than maxDepth.

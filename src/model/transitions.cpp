@@ -1,5 +1,6 @@
 #include "model/transitions.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 #include "model/props_hash.h"
@@ -36,7 +37,7 @@ Transitions readTransition(Json &&json)
     transition.to = r.record<TransitionTo>("to");
     if (auto *fields = json.as_object().if_contains("fields"); fields && fields->is_object()) {
         transition.fields = std::make_shared<field_meta::IssueTypesFields>(
-            std::make_shared<boost::json::object>(passOn<Json>(fields->as_object())));
+            keepObject(passOn<Json>(fields->as_object())));
     }
     transition.targetStatus = r.integer("targetStatus");
     transition.hasTransitionView = r.flag("hasTransitionView");

@@ -110,8 +110,9 @@ TEST(AbsentAndNull, GiveTheSameRecord)
     EXPECT_EQ(text(fromNull.toJson()), text(IssueType::fromJson(json("{}")).toJson()));
 }
 
-// The reader looks for the next key just after the member it found last; whatever the order of the
-// reading, it must find what the object holds and nothing else, in small objects and in large ones.
+// The reader looks for the next key just after the member it found last, or among the keys it
+// located up front; whatever the order of the reading, it must find what the object holds and
+// nothing else, in small objects and in large ones.
 TEST(Reading, FindsEveryMemberInAnyOrder)
 {
     for (const int size : {1, 3, 18, 19, 40}) {
@@ -121,6 +122,15 @@ TEST(Reading, FindsEveryMemberInAnyOrder)
             keys.push_back("k" + std::to_string(n));
             object[keys.back()] = n;
         }
+        // A key too long for the located keys' length filter.
+        keys.push_back(std::string(70, 'k'));
+        object[keys.back()] = -1;
+        const std::string longAbsent(80, 'k');
+        // Every other key with absent ones, and all keys, more than a reader locates.
+        std::vector<std::string_view> someLocated = {"k0x", longAbsent};
+        for (std::size_t n = 0; n < keys.size(); n += 2)
+            someLocated.push_back(keys[n]);
+        const std::vector<std::string_view> allLocated(keys.begin(), keys.end());
         std::vector<std::string> reversed(keys.rbegin(), keys.rend());
         std::vector<std::string> mixed;
         for (int n = 0; n < size; ++n)
@@ -134,13 +144,17 @@ TEST(Reading, FindsEveryMemberInAnyOrder)
         }
         std::vector<std::string> repeated = {keys.back(), keys.back(), keys.front(), keys.back()};
         for (const auto &order : {keys, reversed, mixed, withAbsent, repeated}) {
-            const JsonReader r(object, "Probe");
-            for (const std::string &key : order) {
-                const boost::json::value *expected = object.if_contains(key);
-                const OptInt read = r.integer(key);
-                EXPECT_EQ(read.has_value(), expected != nullptr) << size << " " << key;
-                if (expected && read) {
-                    EXPECT_EQ(*read, expected->as_int64()) << size << " " << key;
+            const JsonReader plain(object, "Probe");
+            const JsonReader someFound(object, "Probe", someLocated);
+            const JsonReader allFound(object, "Probe", allLocated);
+            for (const JsonReader *r : {&plain, &someFound, &allFound}) {
+                for (const std::string &key : order) {
+                    const boost::json::value *expected = object.if_contains(key);
+                    const OptInt read = r->integer(key);
+                    EXPECT_EQ(read.has_value(), expected != nullptr) << size << " " << key;
+                    if (expected && read) {
+                        EXPECT_EQ(*read, expected->as_int64()) << size << " " << key;
+                    }
                 }
             }
         }

@@ -51,6 +51,47 @@ TEST(Fields, MemberOfAnUnexpectedShapeStaysEmptyAndTheOthersAreRead)
         EXPECT_TRUE(log.lines().at(i).startsWith(expected.at(i))) << log.lines().at(i).toStdString();
 }
 
+TEST(Fields, LargeObjectsAreReadAlikeWhateverTheOrderOfTheirMembers)
+{
+    const boost::json::object members = json(R"({
+        "parent":{"key":"P-1"}, "resolution":{"name":"Done"}, "flagged":false, "assignee":{"name":"jdoe"},
+        "attachment":[{"filename":"a.txt","size":3}], "reporter":{"name":"boss"}, "votes":{"votes":2},
+        "startdate":"2024-01-01", "issuetype":{"id":"3"}, "project":{"key":"P"}, "watches":{"watchCount":1},
+        "summary":"large", "duedate":null, "priority":{"id":"2"}, "status":{"id":"1"}})").as_object();
+    boost::json::object forward = members;
+    boost::json::object backward;
+    for (int n = 0; n < 40; ++n) {
+        forward["customfield_" + std::to_string(10000 + n)] = n;
+        backward["customfield_" + std::to_string(10039 - n)] = 39 - n;
+    }
+    for (auto member = members.end(); member != members.begin();) {
+        --member;
+        backward[member->key()] = member->value();
+    }
+    for (const boost::json::object &object : {forward, backward}) {
+        const auto fields = Fields::fromJson(boost::json::value(object));
+        EXPECT_EQ(fields->parent->key, OptString(QStringLiteral("P-1")));
+        EXPECT_EQ(fields->resolution->name, OptString(QStringLiteral("Done")));
+        EXPECT_EQ(fields->flagged, OptBool(false));
+        EXPECT_FALSE(fields->epic.has_value());
+        EXPECT_EQ(fields->assignee->name, OptString(QStringLiteral("jdoe")));
+        ASSERT_EQ(fields->attachment->size(), 1);
+        EXPECT_EQ(fields->attachment->at(0).filename, OptString(QStringLiteral("a.txt")));
+        EXPECT_EQ(fields->reporter->name, OptString(QStringLiteral("boss")));
+        EXPECT_EQ(fields->votes->votes, OptInt(2));
+        EXPECT_EQ(fields->startdate, OptString(QStringLiteral("2024-01-01")));
+        EXPECT_EQ(fields->issuetype->id, OptString(QStringLiteral("3")));
+        EXPECT_EQ(fields->project->key, OptString(QStringLiteral("P")));
+        EXPECT_EQ(fields->watches->watchCount, OptInt(1));
+        EXPECT_EQ(fields->summary, OptString(QStringLiteral("large")));
+        EXPECT_EQ(fields->duedate, std::nullopt);
+        EXPECT_FALSE(fields->comment.has_value());
+        EXPECT_EQ(fields->priority->id, OptString(QStringLiteral("2")));
+        EXPECT_EQ(fields->status->id, OptString(QStringLiteral("1")));
+        EXPECT_EQ(fields->fields->size(), 55u);
+    }
+}
+
 TEST(Fields, NullGivesAnEmptyMapAndOtherTypesFail)
 {
     LogCapture log;

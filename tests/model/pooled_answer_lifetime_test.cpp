@@ -1,10 +1,20 @@
-// JSON that records keep from a pooled answer stays readable after the answer itself is gone. Run
+// JSON that records keep from a parsed answer stays readable after the answer is released: kept
+// objects hold the answer through their handles, JSON kept by value is copied out of its pool. Run
 // under AddressSanitizer, a kept value whose pool had been released fails here as a use after free.
+#include "model/boards/all_board_data_response.h"
+#include "model/boards/board_configuration.h"
+#include "model/boards/list_of_boards_response.h"
+#include "model/comment_list/value.h"
+#include "model/element_connect/widget_configuration.h"
 #include "model/field_meta/issue_types_fields.h"
+#include "model/history_response.h"
+#include "model/insight_field.h"
 #include "model/issue.h"
 #include "model/issues_details_response.h"
 #include "model/jira_form/jira_form_design.h"
-#include "model/pooled_json.h"
+#include "model/json_answer.h"
+#include "model/notifications/ai_issue_details_chat_message.h"
+#include "model/service_desk/sla_response.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +48,22 @@ std::string textOf(const boost::json::value &value)
 std::string textOf(const JsonObjectPtr &object)
 {
     return object ? boost::json::serialize(*object) : std::string("none");
+}
+
+template <class Json>
+std::string textOf(const std::optional<Json> &json)
+{
+    return json ? boost::json::serialize(*json) : std::string("none");
+}
+
+/// A case for a record that keeps JSON by value: `text` reads the kept JSON of the record.
+template <class Record, class Text>
+KeptJsonReading byValue(Text text)
+{
+    return [text](boost::json::value &&answer) {
+        auto record = std::make_shared<Record>(Record::fromJson(answer));
+        return std::function<std::string()>([record, text] { return text(*record); });
+    };
 }
 
 constexpr const char *kDetailsAnswer = R"({
@@ -101,7 +127,7 @@ const std::vector<KeptJsonCase> &keptJsonCases()
              "defaultValue":{"text":"untitled"},"allowedValues":[{"id":"1"}]}})",
          [](boost::json::value &&answer) {
              const QList<field_meta::SingleIssueField> entries =
-                 field_meta::IssueTypesFields(std::make_shared<boost::json::object>(answer.as_object())).toList();
+                 field_meta::IssueTypesFields(keepObject(answer.as_object())).toList();
              return std::function<std::string()>([entries] {
                  if (entries.isEmpty())
                      return std::string("no entries");
@@ -113,6 +139,50 @@ const std::vector<KeptJsonCase> &keptJsonCases()
              });
          },
          R"({"text":"untitled"}{"type":"string","system":"summary"}{"id":"1"}"Summary")"},
+        {"board data and configuration",
+         R"({"columnsData":{"columns":[{"id":1,"name":"To do"}]},"epicData":{"epics":["E-1"]},
+             "location":{"type":"project","key":"P"},"estimation":{"field":{"fieldId":"story points"}}})",
+         [](boost::json::value &&answer) {
+             auto data = std::make_shared<AllBoardDataResponse>(AllBoardDataResponse::fromJson(answer));
+             auto configuration = std::make_shared<BoardConfiguration>(BoardConfiguration::fromJson(answer));
+             return std::function<std::string()>([data, configuration] {
+                 return textOf(data->columnsData) + textOf(data->epicData) + textOf(configuration->location)
+                     + textOf(configuration->estimation);
+             });
+         },
+         R"({"columns":[{"id":1,"name":"To do"}]}{"epics":["E-1"]}{"type":"project","key":"P"})"
+         R"({"field":{"fieldId":"story points"}})"},
+        {"history maps",
+         R"({"fields":{"summary":{"name":"Summary"}},"changelog":{"histories":[{"id":"10"}]}})",
+         byValue<HistoryResponse>(
+             [](const HistoryResponse &history) { return textOf(history.fields) + textOf(history.changelog); }),
+         R"({"summary":{"name":"Summary"}}{"histories":[{"id":"10"}]})"},
+        {"asset content and internal flag", R"({"key":"asset","content":{"objects":[{"label":"printer"}]},
+             "internal":{"note":"long enough to leave the inline buffer"}})",
+         [](boost::json::value &&answer) {
+             auto field = std::make_shared<InsightField>(InsightField::fromJson(answer));
+             auto value = std::make_shared<comment_list::Value>(comment_list::Value::fromJson(answer));
+             return std::function<std::string()>(
+                 [field, value] { return textOf(field->content) + textOf(value->internal); });
+         },
+         R"({"objects":[{"label":"printer"}]}{"note":"long enough to leave the inline buffer"})"},
+        {"column sizes, chat data and board views",
+         R"({"columnSizes":["10%","90%"],"data":{"answer":"a text of some length"},
+             "views":[{"id":3,"name":"Board"}],"globalConfig":{"sprints":{"enabled":true}},
+             "values":[{"name":"Time to resolution"}]})",
+         [](boost::json::value &&answer) {
+             auto widget = std::make_shared<element_connect::WidgetConfiguration>(
+                 element_connect::WidgetConfiguration::fromJson(answer));
+             auto message = std::make_shared<AiIssueDetailsChatMessage>(AiIssueDetailsChatMessage::fromJson(answer));
+             auto boards = std::make_shared<ListOfBoardsResponse>(ListOfBoardsResponse::fromJson(answer));
+             auto sla = std::make_shared<SlaResponse>(SlaResponse::fromJson(answer));
+             return std::function<std::string()>([widget, message, boards, sla] {
+                 return textOf(widget->columnSizes) + textOf(message->data) + textOf(boards->views)
+                     + textOf(boards->globalConfig) + textOf(sla->values);
+             });
+         },
+         R"(["10%","90%"]{"answer":"a text of some length"}[{"id":3,"name":"Board"}])"
+         R"({"sprints":{"enabled":true}}[{"name":"Time to resolution"}])"},
     };
     return cases;
 }
@@ -124,15 +194,15 @@ TEST(PooledAnswerLifetime, KeptJsonIsReadAfterTheAnswerIsGone)
         std::function<std::string()> readKept;
         {
             boost::system::error_code error;
-            boost::json::value answer = PooledJson::parse(c.answer, error);
+            std::shared_ptr<JsonAnswer> answer = JsonAnswer::parse(c.answer, error);
             ASSERT_FALSE(error);
-            readKept = c.read(std::move(answer));
+            readKept = c.read(std::move(answer->root()));
         }
         // Other answers are parsed and released between the reading and the use of the kept JSON,
         // so that a released pool would have been handed out again.
         for (int i = 0; i < 3; ++i) {
             boost::system::error_code error;
-            boost::json::value other = PooledJson::parse(R"({"noise":["x","y","z"],"n":12345})", error);
+            std::shared_ptr<JsonAnswer> other = JsonAnswer::parse(R"({"noise":["x","y","z"],"n":12345})", error);
             ASSERT_FALSE(error);
         }
         EXPECT_EQ(readKept(), c.expected);

@@ -5,6 +5,7 @@
 #include "network/app_service/api_service.h"
 
 #include "model/issue_list.h"
+#include "model/json_answer.h"
 
 #include "support/await.h"
 
@@ -86,7 +87,24 @@ TEST_F(AnswerParserTest, LargeAnswerIsReadOnAWorkerAndTheRecordsArriveOnTheCalle
         EXPECT_EQ(issue.key, QStringLiteral("BIG-%1").arg(n));
         EXPECT_EQ(issue.fields->status->name, QStringLiteral("In Progress"));
         EXPECT_EQ(issue.fields->fields->at("customfield_10000").as_string().size(), 2000u);
+        EXPECT_NE(model::JsonAnswer::owning(issue.fields->fields->storage()), nullptr) << "kept in the answer";
     }
+}
+
+TEST(AnswerParserDecode, BodiesThatAreNotJsonBecomeTextOrNull)
+{
+    struct Case
+    {
+        QByteArray body;
+        boost::json::value root;
+    };
+    const Case cases[] = {
+        {QByteArrayLiteral(R"({"a":[1,2]})"), boost::json::object{{"a", boost::json::array{1, 2}}}},
+        {QByteArrayLiteral("<html>gateway timeout</html>"), "<html>gateway timeout</html>"},
+        {QByteArray(), nullptr},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AnswerParser::decode(c.body)->root(), c.root) << c.body.toStdString();
 }
 
 TEST_F(AnswerParserTest, SmallAnswerIsReadInline)

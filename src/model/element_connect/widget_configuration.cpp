@@ -1,5 +1,6 @@
 #include "model/element_connect/widget_configuration.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 
@@ -17,7 +18,7 @@ WidgetConfiguration WidgetConfiguration::fromJson(const boost::json::value &json
     if (const boost::json::value *sizes = r.find("columnSizes")) {
         if (!sizes->is_array())
             r.fail("columnSizes", "an array");
-        widget.columnSizes = sizes->get_array();
+        widget.columnSizes = ownedCopy(sizes->get_array());
     }
     return widget;
 }

@@ -1,5 +1,6 @@
 #include "model/field_meta/issue_types_fields.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 
 #include <boost/json/serialize.hpp>
@@ -12,8 +13,9 @@ SingleIssueField describe(const boost::json::value &entry)
 {
     if (!entry.is_object())
         throw ReadError("SingleIssueField: expected an object");
-    // A copy of its own, so that a description stays valid whatever later happens to the map.
-    return SingleIssueField(std::make_shared<boost::json::object>(entry.get_object()));
+    // A copy of its own, so that a description stays valid whatever later happens to the map and
+    // after the answer the map was read from is gone.
+    return SingleIssueField(std::make_shared<boost::json::object>(ownedCopy(entry.get_object())));
 }
 
 const boost::json::object &metadataOf(const JsonObjectPtr &fields)

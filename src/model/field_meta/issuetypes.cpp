@@ -1,5 +1,6 @@
 #include "model/field_meta/issuetypes.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 #include "model/json_writer.h"
 
@@ -21,7 +22,7 @@ IssuetypesPtr readIssuetypes(Json &&json)
         if (!fields->is_object())
             r.fail("fields", "an object");
         type->fields = std::make_shared<IssueTypesFields>(
-            std::make_shared<boost::json::object>(passOn<Json>(fields->as_object())));
+            keepObject(passOn<Json>(fields->as_object())));
     }
     return type;
 }

@@ -1,5 +1,6 @@
 #include "model/field_meta/single_issue_field.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 
 #include <boost/json/serialize.hpp>
@@ -28,7 +29,7 @@ SingleIssueField::SingleIssueField(JsonObjectPtr entry)
             r.fail("allowedValues", "an array");
         allowedValues.reserve(qsizetype(values->get_array().size()));
         for (const boost::json::value &value : values->get_array())
-            allowedValues.append(value);
+            allowedValues.append(ownedCopy(value));
     }
     autoCompleteUrl = r.text("autoCompleteUrl");
     defaultValue = r.anyValue("defaultValue");
@@ -36,7 +37,7 @@ SingleIssueField::SingleIssueField(JsonObjectPtr entry)
     hasDefaultValue = r.flag("hasDefaultValue");
     required = r.flag("required");
     name = r.text("name");
-    schema = schemaValue ? *schemaValue : r.anyValue("jiraSchema");
+    schema = schemaValue ? ownedCopy(*schemaValue) : r.anyValue("jiraSchema");
     issuetypes = r.anyValue("issuetypes");
 }
 

@@ -1,5 +1,7 @@
 #include "model/jira_form/form_reads.h"
 
+#include "model/json_answer.h"
+
 #include <algorithm>
 
 namespace model {
@@ -22,7 +24,7 @@ JsonObjectPtr formObject(const JsonReader &r, std::string_view key)
     const boost::json::value *value = r.find(key);
     if (!value || !value->is_object())
         return nullptr;
-    return std::make_shared<boost::json::object>(value->get_object());
+    return keepObject(value->get_object());
 }
 
 std::optional<QList<JsonObjectPtr>> formObjects(const JsonReader &r, std::string_view key)
@@ -33,7 +35,7 @@ std::optional<QList<JsonObjectPtr>> formObjects(const JsonReader &r, std::string
     QList<JsonObjectPtr> objects;
     for (const boost::json::value &element : value->get_array()) {
         if (element.is_object())
-            objects.append(std::make_shared<boost::json::object>(element.get_object()));
+            objects.append(keepObject(element.get_object()));
     }
     return objects;
 }

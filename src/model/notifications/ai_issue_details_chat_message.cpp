@@ -1,5 +1,6 @@
 #include "model/notifications/ai_issue_details_chat_message.h"
 
+#include "model/json_answer.h"
 #include "model/json_reader.h"
 
 namespace model {
@@ -11,7 +12,7 @@ AiIssueDetailsChatMessage AiIssueDetailsChatMessage::fromJson(const boost::json:
     if (const boost::json::value *data = r.find("data")) {
         if (!data->is_object())
             r.fail("data", "an object");
-        message.data = data->get_object();
+        message.data = ownedCopy(data->get_object());
     }
     message.statusCode = r.integer("statusCode");
     return message;
