@@ -6,6 +6,7 @@
 #include "support/manual_clock.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "support/screenshots.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QClipboard>
@@ -141,12 +142,8 @@ TEST_P(ViewsGallery, LoadsWithoutWarnings)
     ASSERT_NE(item, nullptr);
     const QImage image = window.grabWindow();
     ASSERT_FALSE(image.isNull());
-    const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(
-            QDir(folder).filePath(QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name)))));
-    }
+    EXPECT_TRUE(testing_support::saveScreenshot(
+        image, QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewsGallery,

@@ -7,6 +7,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "support/screenshots.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QBuffer>
@@ -106,13 +107,8 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         for (QObject *item : texts)
             sizeShown = sizeShown || item->property("text").toString() == QStringLiteral("2.93 KB");
         EXPECT_TRUE(sizeShown);
-        const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("attachments_%1.png")
-                                                            .arg(GetParam() ? QStringLiteral("dark")
-                                                                            : QStringLiteral("light")))));
-        }
+        EXPECT_TRUE(testing_support::saveScreenshot(
+            shot, QStringLiteral("attachments_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
         gallery->setParentItem(nullptr);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
@@ -154,10 +150,9 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
             window.show();
             ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
             EXPECT_FALSE(window.grabWindow().isNull());
-            const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-            if (!folder.isEmpty()) {
-                QDir().mkpath(folder);
-                window.grabWindow().save(QDir(folder).filePath(
+            if (testing_support::screenshotsWanted()) {
+                EXPECT_TRUE(testing_support::saveScreenshot(
+                    window.grabWindow(),
                     QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
                                                     GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
             }

@@ -9,6 +9,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "support/screenshots.h"
 #include "theme_manager/app_fonts.h"
 
 #include <boost/json.hpp>
@@ -72,12 +73,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
         const QImage image = window.grabWindow();
         ASSERT_FALSE(image.isNull());
-        const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            EXPECT_TRUE(image.save(QDir(folder).filePath(name + QLatin1Char('_') + QLatin1String(GetParam().name)
-                                                         + QStringLiteral(".png"))));
-        }
+        EXPECT_TRUE(testing_support::saveScreenshot(
+            image, name + QLatin1Char('_') + QLatin1String(GetParam().name) + QStringLiteral(".png")));
         item->setParentItem(nullptr);
     }
 

@@ -10,6 +10,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/web_test_authority.h"
+#include "support/screenshots.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -261,14 +262,13 @@ TEST_F(WebViews, TitleBarAndSideMenuButton)
         ASSERT_TRUE(waitUntil([&] { return !controller->property("isLoading").toBool(); }));
         EXPECT_EQ(root->property("header").value<QQuickItem *>()->isVisible(), c.bar) << c.title;
         EXPECT_EQ(sideMenu->isVisible(), c.sideMenu) << c.title << c.isDocumentation;
-        const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!folder.isEmpty() && c.sideMenu) {
-            QDir().mkpath(folder);
+        if (testing_support::screenshotsWanted() && c.sideMenu) {
             for (const bool dark : {false, true}) {
                 theme.theme->setDark(dark);
                 ThemeScope::settle();
-                EXPECT_TRUE(window->grabWindow().save(QDir(folder).filePath(
-                    QStringLiteral("web_view_screen_%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+                EXPECT_TRUE(testing_support::saveScreenshot(
+                    window->grabWindow(),
+                    QStringLiteral("web_view_screen_%1.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))));
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "qml/loaded_view.h"
 
 #include "support/await.h"
+#include "support/screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -97,13 +98,9 @@ TEST_P(LoginScreensGallery, FormIsCentredAndAtMost600Wide)
         const QColor corner = image.pixelColor(4, image.height() - 4);
         EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
 
-        const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!dir.isEmpty()) {
-            ASSERT_TRUE(QDir().mkpath(dir));
-            const QString file = QDir(dir).filePath(QString::fromLatin1(screen.name) + QLatin1Char('_')
-                                                    + QLatin1String(mode.name) + QStringLiteral(".png"));
-            EXPECT_TRUE(image.save(file)) << file.toStdString();
-        }
+        const QString file =
+            QString::fromLatin1(screen.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
 }
 

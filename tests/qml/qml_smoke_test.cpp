@@ -19,6 +19,7 @@
 #include "local_data/sqlite/app_database.h"
 
 #include "support/await.h"
+#include "support/screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -364,12 +365,10 @@ TEST_P(QmlSmoke, LoadsWithoutWarnings)
         // The first layout and paint, and the warnings they give, come with the first frame.
         ASSERT_TRUE(testing_support::waitUntil([&] { return !frames.isEmpty(); }));
 
-        const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!dir.isEmpty()) {
-            ASSERT_TRUE(QDir().mkpath(dir));
+        if (testing_support::screenshotsWanted()) {
             testing_support::spinFor(400ms); // let enter transitions finish
-            const QString file = QDir(dir).filePath(QString::fromLatin1(view.name) + QStringLiteral(".png"));
-            EXPECT_TRUE(loaded.window()->grabWindow().save(file)) << file.toStdString();
+            const QString file = QString::fromLatin1(view.name) + QStringLiteral(".png");
+            EXPECT_TRUE(testing_support::saveScreenshot(loaded.window()->grabWindow(), file)) << file.toStdString();
         }
     }
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();

@@ -9,6 +9,7 @@
 
 #include "support/await.h"
 #include "support/recording_analytics.h"
+#include "support/screenshots.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -354,13 +355,8 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
         ASSERT_FALSE(image.isNull());
         const QColor corner = image.pixelColor(4, image.height() - 4);
         EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
-        const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!dir.isEmpty()) {
-            ASSERT_TRUE(QDir().mkpath(dir));
-            const QString file = QDir(dir).filePath(QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name)
-                                                    + QStringLiteral(".png"));
-            EXPECT_TRUE(image.save(file)) << file.toStdString();
-        }
+        const QString file = QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
 }
 

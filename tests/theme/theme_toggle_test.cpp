@@ -1,5 +1,6 @@
 #include "support/await.h"
 #include "support/theme_scope.h"
+#include "support/screenshots.h"
 
 #include "theme/theme_toggle_frame.h"
 #include "theme/theme_toggle_painter.h"
@@ -96,11 +97,7 @@ QImage renderAt(qreal v)
     painter.scale(kScale, kScale);
     ThemeTogglePainter::paint(painter, QRectF(QPointF(0, 0), kTrack), v, 0, 2500);
     painter.end();
-    const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        image.save(QDir(folder).filePath(QStringLiteral("theme_toggle_%1.png").arg(v > 0.5 ? "dark" : "light")));
-    }
+    EXPECT_TRUE(testing_support::saveScreenshot(image, QStringLiteral("theme_toggle_%1.png").arg(v > 0.5 ? "dark" : "light")));
     return image;
 }
 

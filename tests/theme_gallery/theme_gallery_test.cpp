@@ -1,6 +1,7 @@
 #include "support/await.h"
 
 #include "support/theme_scope.h"
+#include "support/screenshots.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QDir>
@@ -62,11 +63,7 @@ protected:
     QImage render(QQuickWindow &window, const QString &name)
     {
         QImage image = window.grabWindow();
-        const QString folder = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(QDir(folder).filePath(name));
-        }
+        EXPECT_TRUE(testing_support::saveScreenshot(image, name)) << name.toStdString();
         return image;
     }
 

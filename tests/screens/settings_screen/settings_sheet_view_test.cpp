@@ -7,6 +7,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/warning_log.h"
+#include "support/screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -156,13 +157,8 @@ TEST_P(SettingsSheetGallery, TheSheetShowsItsRowsInTheThemeAtTheBottom)
     const QColor corner = image.pixelColor(4, image.height() - 4);
     EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
 
-    const QString dir = qEnvironmentVariable("TRELLIQ_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString file =
-            QDir(dir).filePath(QStringLiteral("settings_sheet_") + QLatin1String(mode.name) + QStringLiteral(".png"));
-        EXPECT_TRUE(image.save(file)) << file.toStdString();
-    }
+    const QString file = QStringLiteral("settings_sheet_") + QLatin1String(mode.name) + QStringLiteral(".png");
+    EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SettingsSheetGallery,
