@@ -1,5 +1,5 @@
 #include "console_capture.h"
-#include "support/rest/family_test_fixture.h"
+#include "support/rest/push_fixture.h"
 
 #include "network/app_service/credential_rule.h"
 #include "network/certificates_manager/client_transport.h"
@@ -10,11 +10,9 @@
 
 #include "support/await.h"
 #include "support/fake_jira/push_routes.h"
-#include "support/fake_jira/test_certificates.h"
 
 #include <boost/json.hpp>
 
-using fake_jira::FakeJira;
 using testing_support::await;
 
 namespace {
@@ -22,7 +20,7 @@ namespace {
 // Characters that would end or split a query value if joined in unencoded.
 const QString kToken = QStringLiteral("fcm:APA91b&token=x+y/z");
 
-class NotificationsApiCallsTest : public FamilyTestFixture
+class NotificationsApiCallsTest : public PushFixture
 {
 protected:
     /// A form body's fields as a JSON object of texts, in the order sent.
@@ -34,23 +32,6 @@ protected:
         return fields;
     }
 
-    void SetUp() override
-    {
-        FamilyTestFixture::SetUp();
-        FakeJira::Options options;
-        options.https = true;
-        options.seed = false;
-        options.requireLogin = false;
-        backend = std::make_unique<FakeJira>(options);
-        ASSERT_TRUE(backend->start());
-        api.setTrust({{backend->baseUrl()}, {fake_jira::TestCertificates::ca()}});
-        api.resetSharedClient();
-        servlet = fake_jira::PushRoutes::installServlet(*site);
-        cloud = fake_jira::PushRoutes::installCloudBackend(*backend);
-        brand.addonServletPath = QStringLiteral("/plugins/servlet/trelliq/");
-        brand.cloudBackendUrl = backend->baseUrl().toString() + QLatin1Char('/');
-    }
-
     void TearDown() override
     {
         for (const auto &text : {logText(), console.text()}) {
@@ -58,7 +39,7 @@ protected:
             EXPECT_FALSE(text.contains(QString::fromLatin1(QUrl::toPercentEncoding(kToken))))
                 << "the encoded push token was written out";
         }
-        FamilyTestFixture::TearDown();
+        PushFixture::TearDown();
     }
 
     NotificationsApiCalls calls()
@@ -70,10 +51,6 @@ protected:
     bool registrationFlag() { return await(preferences.getRegistrationToPush()).value_or(false); }
     void setRegistrationFlag(bool value) { testing_support::awaitDone(preferences.setRegistrationToPush(value)); }
 
-    std::unique_ptr<FakeJira> backend;
-    std::shared_ptr<fake_jira::PushRegistry> servlet;
-    std::shared_ptr<fake_jira::PushRegistry> cloud;
-    ConfigModel brand;
     ConsoleCapture console;
 };
 

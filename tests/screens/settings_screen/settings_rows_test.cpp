@@ -1,4 +1,4 @@
-#include "support/rest/family_test_fixture.h"
+#include "support/rest/push_fixture.h"
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
@@ -14,14 +14,12 @@
 #include "app_util/recording_mail_composer.h"
 #include "support/await.h"
 #include "support/fake_jira/push_routes.h"
-#include "support/fake_jira/test_certificates.h"
 #include "support/recording_analytics.h"
 
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
-using fake_jira::FakeJira;
 using testing_support::await;
 using testing_support::awaitDone;
 using testing_support::waitUntil;
@@ -31,26 +29,14 @@ namespace {
 // The settings rows over the real push calls, against a fake Data Center site
 // with the server add-on and a fake cloud backend, with the real support mail
 // over a recording composer.
-class SettingsRowsTest : public FamilyTestFixture
+class SettingsRowsTest : public PushFixture
 {
 protected:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
-        FakeJira::Options options;
-        options.https = true;
-        options.seed = false;
-        options.requireLogin = false;
-        backend = std::make_unique<FakeJira>(options);
-        ASSERT_TRUE(backend->start());
-        api.setTrust({{backend->baseUrl()}, {fake_jira::TestCertificates::ca()}});
-        api.resetSharedClient();
-        servlet = fake_jira::PushRoutes::installServlet(*site);
-        cloud = fake_jira::PushRoutes::installCloudBackend(*backend);
+        PushFixture::SetUp();
         brand.appName = QStringLiteral("Trelliq");
         brand.brandKey = QStringLiteral("trelliq");
-        brand.addonServletPath = QStringLiteral("/plugins/servlet/trelliq/");
-        brand.cloudBackendUrl = backend->baseUrl().toString() + QLatin1Char('/');
         notifications = std::make_unique<NotificationsApiCalls>(
             api, preferences, [this] { return user; }, brand,
             NotificationsApiCalls::Device{[] { return QStringLiteral("push-token-1"); }, QStringLiteral("13"),
@@ -102,10 +88,6 @@ protected:
     bool registrationFlag() { return await(preferences.getRegistrationToPush()).value_or(false); }
     bool shakeFlag() { return await(preferences.getShakeToSendFeedback()).value_or(false); }
 
-    std::unique_ptr<FakeJira> backend;
-    std::shared_ptr<fake_jira::PushRegistry> servlet;
-    std::shared_ptr<fake_jira::PushRegistry> cloud;
-    ConfigModel brand;
     std::unique_ptr<NotificationsApiCalls> notifications;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
