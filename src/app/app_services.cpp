@@ -39,6 +39,7 @@
 #include "network/extensions/assets/asset_api_calls.h"
 #include "platform/desktop_file_opener.h"
 #include "platform/desktop_runtime_permissions.h"
+#include "platform/desktop_url_opener.h"
 #include "platform/portal_file_picker.h"
 #include "platform/qt_audio_recorder.h"
 #include "theme_manager/theme_manager.h"
@@ -230,4 +231,5 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<AttachmentDownload>(std::shared_ptr<AttachmentDownload>(attachments, &attachments->download));
     scope.registerSingleton<RuntimePermissions>(
         std::make_shared<DesktopRuntimePermissions>(MobileDirectoriesType::documentsPath()));
+    scope.registerSingleton<UrlOpener>(std::make_shared<DesktopUrlOpener>());
 }

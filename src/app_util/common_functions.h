@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <QCoroTask>
 
@@ -12,16 +13,22 @@
 class Navigator;
 class QObject;
 class SharedPreferenceWrapper;
+class UrlOpener;
 
 /// App-wide operations: the running brand's store identifiers, the locale
 /// code of the chosen language, translation with a fallback, the start-up
-/// permissions, the device and comment helpers, and the short settings sheet.
+/// permissions, the device and comment helpers, the short settings sheet, and
+/// the ways into the in-app web page and the customer app.
 class CommonFunctions
 {
 public:
     /// The navigator name of the short settings sheet; the settings feature
     /// registers its view under it.
     static const QString simpleSettingsSheet;
+
+    /// The navigator names of the in-app web page and of the customer app's offer.
+    static const QString webViewScreen;
+    static const QString switchToVantryScreen;
 
     using Translate = std::function<QString(const QString &key, const QString &fallback)>;
 
@@ -54,4 +61,29 @@ public:
 
     /// The comment as written: no signature is added.
     static QString getCommentWithSignature(const QString &comment);
+
+    /// The seven statements that strip a documentation page's chrome: the
+    /// header, the page-metadata banner, the breadcrumbs, the main part's left
+    /// margin, the left splitter, the app banner and the second header.
+    static QStringList documentationScripts();
+    /// The maker's documentation site, a setting of the build.
+    static QString documentationBaseUrl();
+
+    /// Pushes the web page screen with a documentation page.
+    static void navigateToDocumentation(Navigator &navigator, const QString &title, const QString &url,
+                                        const QStringList &elementsToHideList = documentationScripts());
+    /// Shows the web page screen in a modal sheet; an empty title shows no bar.
+    /// Completes when the sheet closes.
+    static QCoro::Task<> showWebView(Navigator &navigator, QString url, QString title,
+                                     QStringList elementToHide = documentationScripts(), bool isDocumentation = true);
+
+    /// Opens `link` in the customer app, or, when nothing can open it, pushes
+    /// the screen that offers the app.
+    static void switchToVantryDialog(Navigator &navigator, UrlOpener &opener, const QString &link);
+
+    /// The "How to fix" action of an AI add-on failure: the add-on's
+    /// marketplace listing for a refused request, else the documentation page
+    /// for a missing API key or the general one.
+    static void handleErrorActions(Navigator &navigator, UrlOpener &opener, const Translate &translate,
+                                   const QString &error);
 };

@@ -1,4 +1,5 @@
 #include "core_widgets/web/first_load_headers.h"
+#include "app_util/common_functions.h"
 #include "core_widgets/web/web_permission_question.h"
 #include "core_widgets/web/web_view_screen_controller.h"
 #include "core_widgets/web/web_view_widget_controller.h"
@@ -89,7 +90,7 @@ protected:
 TEST_F(ScreenControllerTest, RunsTheScriptsAtFiftyEightyAndAHundredAndAtTheStop)
 {
     controller.setUrl(QStringLiteral("https://jira.example.com/doc"));
-    controller.setElementsToHideList(WebViewScreenController::documentationScripts());
+    controller.setElementsToHideList(CommonFunctions::documentationScripts());
     controller.setIsDocumentation(true);
     controller.progressChanged(50);
     EXPECT_TRUE(ran.isEmpty()) << "no view yet";

@@ -1,4 +1,5 @@
 #include "app/analytics/analytics_manager.h"
+#include "app_util/common_functions.h"
 #include "app/app_bloc.h"
 #include "app/localization/app_texts.h"
 #include "app/localization/language_bloc.h"
@@ -264,7 +265,7 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
         ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("webView"); }));
         const QVariantMap arguments = navigator.entries().last().arguments;
         EXPECT_EQ(arguments.value(QStringLiteral("url")).toString(),
-                  AboutLinks::documentationBaseUrl() + QLatin1String(c.path));
+                  CommonFunctions::documentationBaseUrl() + QLatin1String(c.path));
         EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), QString::fromUtf8(c.title));
         EXPECT_TRUE(arguments.value(QStringLiteral("isDocumentation")).toBool());
         EXPECT_FALSE(arguments.value(QStringLiteral("elementsToHideList")).toStringList().isEmpty());

@@ -7,19 +7,6 @@ WebViewScreenController::WebViewScreenController(QObject *parent)
 {
 }
 
-QStringList WebViewScreenController::documentationScripts()
-{
-    return {
-        QStringLiteral("document.getElementById('header').style.display = 'none';"),
-        QStringLiteral("document.getElementById('page-metadata-banner').style.display = 'none';"),
-        QStringLiteral("document.getElementById('breadcrumb-section').style.display = 'none';"),
-        QStringLiteral("document.getElementById('main').style.marginLeft = 0;"),
-        QStringLiteral("document.getElementsByClassName('ia-splitter-left')[0].style.display = 'none';"),
-        QStringLiteral("document.getElementsByClassName('app-banner')[0].style.display = 'none';"),
-        QStringLiteral("document.getElementsByClassName('header')[1].style.display = 'none';"),
-    };
-}
-
 QString WebViewScreenController::cookiesToString(const QList<QNetworkCookie> &cookies)
 {
     QString text;

@@ -35,8 +35,6 @@ public:
 
     explicit WebViewScreenController(QObject *parent = nullptr);
 
-    /// The seven statements that strip a documentation page's chrome.
-    static QStringList documentationScripts();
     /// "name=value; " for each cookie, in order.
     static QString cookiesToString(const QList<QNetworkCookie> &cookies);
     /// The login page continuing to the address, the address percent-encoded.

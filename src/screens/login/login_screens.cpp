@@ -1,5 +1,6 @@
 #include "screens/login/login_screens.h"
 
+#include "app_util/common_functions.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
@@ -11,6 +12,7 @@
 #include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/runtime_permissions.h"
+#include "platform/url_opener.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/common/login_common_functions.h"
@@ -35,7 +37,7 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginScreenNames::credentials, view("CredentialsScreen.qml"));
     navigator.registerScreen(LoginScreenNames::generateToken, view("GenerateTokenScreen.qml"));
     navigator.registerScreen(LoginCommonFunctions::greetingScreen, view("GreetingScreen.qml"));
-    navigator.registerScreen(LoginScreenNames::switchToVantry, view("SwitchToVantryScreen.qml"));
+    navigator.registerScreen(CommonFunctions::switchToVantryScreen, view("SwitchToVantryScreen.qml"));
     const QUrl sso(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
     navigator.registerScreen(LoginScreenNames::webView, sso);
     navigator.registerScreen(QStringLiteral("ssoRelogin"), sso, {{QStringLiteral("isApiService"), true}});
@@ -65,7 +67,7 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components, Analytic
             *services.get<ApiService>(),
             services.get<CoreWidgetServices>()->clock(), *services.get<Navigator>(), *services.get<Dialogs>(),
             // Empty unless the deployment sets one; nothing shared is built in.
-            BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", "")});
+            BrandSettings::value("REMEMBER_ME_COOKIE_VALUE", ""), *services.get<UrlOpener>()});
     });
     services.registerLazySingleton<ValidateUrlAdapter>([&services, &components, &analytics, translate] {
         LoginAccounts &accounts = components.get<LoginAccounts>();
@@ -75,6 +77,10 @@ void registerLoginAdapters(GetIt &services, ComponentScope &components, Analytic
             *services.get<ToastBars>(), services.get<CoreWidgetServices>()->clock(), *services.get<Dialogs>(),
             analytics, translate, *services.get<RuntimePermissions>());
     });
-    registerLoginAdapter<CredentialsAdapter, CredentialsBloc>(services, components, analytics, translate);
+    services.registerLazySingleton<CredentialsAdapter>([&services, &components, &analytics, translate] {
+        return std::make_shared<CredentialsAdapter>(components.get<CredentialsBloc>(), *services.get<Navigator>(),
+                                                    *services.get<Toasts>(), *services.get<Dialogs>(), analytics,
+                                                    translate, *services.get<UrlOpener>());
+    });
     registerLoginAdapter<GenerateTokenAdapter, GenerateTokenBloc>(services, components, analytics, translate);
 }

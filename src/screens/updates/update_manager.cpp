@@ -1,5 +1,6 @@
 #include "screens/updates/update_manager.h"
 
+#include "app_util/common_functions.h"
 #include "core/clock/clock.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -30,7 +31,6 @@ QString describe(const std::optional<Version> &version)
 
 const QString UpdateManager::updateScreen = QStringLiteral("updateScreen");
 const QString UpdateManager::whatsNewScreen = QStringLiteral("whatsNew");
-const QString UpdateManager::webViewScreen = QStringLiteral("webView");
 
 UpdateManager::UpdateManager(UpdateManagerServices services, std::unique_ptr<UpdaterAbstractType> updater,
                              QObject *parent)
@@ -264,9 +264,7 @@ void UpdateManager::openWhatsNew()
 
 void UpdateManager::onAddonUpdate()
 {
-    m_services.navigator.push(webViewScreen,
-                              {{QStringLiteral("url"), m_services.addonUpdateHelpUrl},
-                               {QStringLiteral("title"), text("howToUpdateTrelliqAddOn", "How to Update Trelliq Add-on?")},
-                               {QStringLiteral("isDocumentation"), false},
-                               {QStringLiteral("hiddenElements"), QStringList()}});
+    [[maybe_unused]] QCoro::Task<> shown =
+        CommonFunctions::showWebView(m_services.navigator, m_services.addonUpdateHelpUrl.toString(),
+                                     text("howToUpdateTrelliqAddOn", "How to Update Trelliq Add-on?"), {}, false);
 }

@@ -63,7 +63,6 @@ class UpdateManager : public QObject
 public:
     static const QString updateScreen;
     static const QString whatsNewScreen;
-    static const QString webViewScreen;
 
     UpdateManager(UpdateManagerServices services, std::unique_ptr<UpdaterAbstractType> updater,
                   QObject *parent = nullptr);

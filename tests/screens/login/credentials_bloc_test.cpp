@@ -12,6 +12,7 @@
 #include "network/common/auth_headers.h"
 #include "support/fake_jira/login_routes.h"
 #include "support/recording_analytics.h"
+#include "support/recording_url_opener.h"
 
 #include <QFile>
 
@@ -58,6 +59,7 @@ protected:
     qsizetype userLookups() const { return site->requestsTo(QStringLiteral("/rest/api/2/user")).size(); }
 
     std::unique_ptr<CredentialsBloc> bloc;
+    RecordingUrlOpener urls;
     AnalyticsManager analytics;
     const LoginScreenAdapter::Translate english = [](const QString &, const QString &text) { return text; };
 };
@@ -157,6 +159,24 @@ TEST_F(CredentialsBlocTest, WebPageAnswersTellCustomersFromAgents)
     EXPECT_TRUE(storedUsers().isEmpty());
 }
 
+TEST_F(CredentialsBlocTest, ACustomerIsHandedToTheCustomerAppOrToItsOffer)
+{
+    fake_jira::LoginRoutes::makeDemoAPortalCustomer(*site, QStringLiteral("demo"));
+    Navigator &navigator = services->navigator();
+    navigator.reset(QStringLiteral("credentials"));
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english, urls);
+    adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !urls.opened.isEmpty(); }));
+    EXPECT_EQ(urls.opened.first().toString(QUrl::FullyDecoded), CredentialsAdapter::customerAppLink(siteUrl(), QStringLiteral("demo")));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("credentials")) << "the app opened: nothing more";
+
+    urls.opens = false;
+    adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return navigator.currentName() == QStringLiteral("switchToVantry"); }));
+    EXPECT_EQ(urls.opened.size(), 2);
+    EXPECT_TRUE(storedUsers().isEmpty());
+}
+
 TEST_F(CredentialsBlocTest, UserWithoutAvatarsIsStored)
 {
     answerUser(FakeResponse::json(R"({"name":"demo","key":"K1","displayName":"No Picture"})"));
@@ -196,7 +216,7 @@ TEST_F(CredentialsBlocTest, TheCaptchaAlertsHelpButtonOpensTheCaptchaPage)
     Navigator &navigator = services->navigator();
     Dialogs &dialogs = services->dialogs();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, english);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, english, urls);
     for (const bool help : {false, true}) {
         adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
         ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
@@ -215,7 +235,7 @@ TEST_F(CredentialsBlocTest, ThePasswordScreenLogsItsPageTheLoginWithItsSiteAndTh
     analytics.configure({&recorded});
     Navigator &navigator = services->navigator();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english, urls);
     adapter.opened();
     adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
     ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy() && settled(bloc->state()); }));
@@ -237,7 +257,7 @@ TEST_F(CredentialsBlocTest, TheAlertsTextsComeFromTheAppsTextsByKey)
     Navigator &navigator = services->navigator();
     Dialogs &dialogs = services->dialogs();
     navigator.reset(QStringLiteral("credentials"));
-    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, marked);
+    CredentialsAdapter adapter(*bloc, navigator, services->toasts(), dialogs, analytics, marked, urls);
     struct Case
     {
         int status;

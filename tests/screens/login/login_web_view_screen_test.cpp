@@ -13,6 +13,7 @@
 #include "support/fake_jira/test_certificates.h"
 #include "support/theme_scope.h"
 #include "support/web_test_authority.h"
+#include "support/recording_url_opener.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -57,7 +58,7 @@ protected:
         theme.services.registerSingleton<WebEngineServices>(
             std::make_shared<WebEngineServices>([] { return WebSiteCredentials{}; }));
         theme.services.registerSingleton<WebLoginServices>(std::make_shared<WebLoginServices>(
-            WebLoginServices{*accounts, gate, *certificates, services->api(), *clock, navigator, dialogs, {}}));
+            WebLoginServices{*accounts, gate, *certificates, services->api(), *clock, navigator, dialogs, {}, urls}));
     }
 
     void TearDown() override
@@ -114,6 +115,7 @@ protected:
     ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     Navigator navigator{nullptr};
+    RecordingUrlOpener urls;
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;

@@ -1,29 +1,15 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
-#include "platform/url_opener.h"
 #include "screens/login/customer_app/switch_to_vantry_controller.h"
 
 #include "support/manual_clock.h"
+#include "support/recording_url_opener.h"
 
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A desktop that opens what it is given, or nothing at all.
-class ScriptedUrlOpener final : public UrlOpener
-{
-public:
-    bool open(const QUrl &url) override
-    {
-        asked << url;
-        return opens;
-    }
-
-    bool opens = true;
-    QList<QUrl> asked;
-};
 
 QString untranslatedText(const QString &, const QString &english)
 {
@@ -71,7 +57,7 @@ protected:
     ManualClock clock;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
-    ScriptedUrlOpener opener;
+    RecordingUrlOpener opener;
     const QUrl store{QStringLiteral("https://store.example.com/vantry")};
     SwitchToVantryController controller{navigator, toasts, opener, store, untranslatedText};
 };
@@ -79,7 +65,7 @@ protected:
 TEST_F(SwitchToVantryTest, InstallOpensTheStorePageOrSaysTheStoreIsOutOfReach)
 {
     controller.install();
-    EXPECT_EQ(opener.asked, QList<QUrl>{store});
+    EXPECT_EQ(opener.opened, QList<QUrl>{store});
     EXPECT_TRUE(toasts.text().isEmpty());
 
     opener.opens = false;

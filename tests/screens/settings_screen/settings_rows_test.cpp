@@ -1,10 +1,10 @@
 #include "support/rest/push_fixture.h"
+#include "app_util/common_functions.h"
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
-#include "core_widgets/web/web_view_screen_controller.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
 #include "screens/settings_screen/services/common_settings.h"
 #include "screens/settings_screen/services/settings_services.h"
@@ -200,7 +200,7 @@ TEST_F(SettingsRowsTest, TheBrandedEditionPageOpensWithoutItsChromeAndWithoutThe
     EXPECT_EQ(arguments.value(QStringLiteral("url")).toString(), QStringLiteral("https://docs.example.com/branded-app"));
     const QStringList scripts = arguments.value(QStringLiteral("elementsToHideList")).toStringList();
     ASSERT_EQ(scripts.size(), 7);
-    EXPECT_EQ(scripts, WebViewScreenController::documentationScripts());
+    EXPECT_EQ(scripts, CommonFunctions::documentationScripts());
     EXPECT_TRUE(scripts.first().contains(QStringLiteral("getElementById('header')")));
     EXPECT_TRUE(scripts.last().contains(QStringLiteral("getElementsByClassName('header')[1]")));
     EXPECT_EQ(arguments.value(QStringLiteral("withAuthHeader")), QVariant(false));

@@ -4,7 +4,7 @@
 #include "core/navigation/toast_bars.h"
 #include "network/extensions/server_info/server_info_api_calls.h"
 #include "screens/updates/mobile_updater_type.h"
-#include "screens/updates/recording_url_opener.h"
+#include "support/recording_url_opener.h"
 
 #include "support/fake_jira/test_certificates.h"
 #include "support/rest/family_test_fixture.h"

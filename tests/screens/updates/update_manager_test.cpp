@@ -4,7 +4,7 @@
 #include "core/navigation/toast_bars.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/updates/mobile_updater_type.h"
-#include "screens/updates/recording_url_opener.h"
+#include "support/recording_url_opener.h"
 
 #include "support/await.h"
 #include "support/fake_jira/foreign_host.h"

@@ -1,12 +1,11 @@
 #include "screens/login/common/login_common_functions.h"
 
+#include "app_util/common_functions.h"
 #include "config_manager/brand_settings.h"
 #include "core/navigation/navigator.h"
-#include "core_widgets/web/web_view_screen_controller.h"
 
 const QString LoginCommonFunctions::greetingScreen = QStringLiteral("greeting");
 const QString LoginCommonFunctions::homeScreen = QStringLiteral("home");
-const QString LoginCommonFunctions::webViewScreen = QStringLiteral("webView");
 
 QString LoginCommonFunctions::loginStepsUrl()
 {
@@ -44,16 +43,13 @@ void LoginCommonFunctions::showGenerateTokenWebView(Navigator &navigator, const 
 
 void LoginCommonFunctions::showCaptchaHelp(Navigator &navigator, const QString &title)
 {
-    navigator.push(webViewScreen, {{QStringLiteral("url"), captchaHelpUrl()},
-                                   {QStringLiteral("title"), title},
-                                   {QStringLiteral("isDocumentation"), false},
-                                   {QStringLiteral("elementsToHideList"), QStringList()}});
+    navigator.push(CommonFunctions::webViewScreen, {{QStringLiteral("url"), captchaHelpUrl()},
+                                                    {QStringLiteral("title"), title},
+                                                    {QStringLiteral("isDocumentation"), false},
+                                                    {QStringLiteral("elementsToHideList"), QStringList()}});
 }
 
 void LoginCommonFunctions::showDocumentation(Navigator &navigator, const QString &url, const QString &title)
 {
-    navigator.push(webViewScreen, {{QStringLiteral("url"), url},
-                                   {QStringLiteral("title"), title},
-                                   {QStringLiteral("isDocumentation"), true},
-                                   {QStringLiteral("elementsToHideList"), WebViewScreenController::documentationScripts()}});
+    CommonFunctions::navigateToDocumentation(navigator, title, url);
 }

@@ -19,7 +19,6 @@ public:
 
     static const QString greetingScreen;
     static const QString homeScreen;
-    static const QString webViewScreen;
 
     /// The pages of the maker's documentation that the help links open;
     /// settings of the build.

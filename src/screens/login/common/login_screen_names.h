@@ -8,5 +8,4 @@ inline const QString url = QStringLiteral("url");
 inline const QString credentials = QStringLiteral("credentials");
 inline const QString generateToken = QStringLiteral("generateToken");
 inline const QString webView = QStringLiteral("ssoLogin");
-inline const QString switchToVantry = QStringLiteral("switchToVantry");
 } // namespace LoginScreenNames

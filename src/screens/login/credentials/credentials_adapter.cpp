@@ -1,15 +1,14 @@
 #include "screens/login/credentials/credentials_adapter.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "app_util/common_functions.h"
 #include "core/injections/scoped_singleton.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
-#include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_bloc.h"
 
-#include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
 
@@ -44,9 +43,11 @@ QCoro::Task<> captchaHelpWhenAsked(QPointer<CredentialsAdapter> screen, QCoro::T
 } // namespace
 
 CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                                       AnalyticsManager &analytics, Translate translate, QObject *parent)
+                                       AnalyticsManager &analytics, Translate translate, UrlOpener &urls,
+                                       QObject *parent)
     : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
+    , m_urls(urls)
 {
     followStates(bloc, viewOf, [this](const auto &state) { react(state); });
 }
@@ -87,9 +88,7 @@ void CredentialsAdapter::react(const CredentialsState &state)
     } else if (const auto *empty = state.as<CredentialsEmpty>()) {
         m_toasts.show(text(QStringLiteral("usernameOrPasswordCantBeEmpty"), empty->message));
     } else if (const auto *customer = state.as<CredentialCheckUser>()) {
-        const QUrl link(customerAppLink(customer->url, customer->userName), QUrl::TolerantMode);
-        if (!QDesktopServices::openUrl(link))
-            m_navigator.push(LoginScreenNames::switchToVantry);
+        CommonFunctions::switchToVantryDialog(m_navigator, m_urls, customerAppLink(customer->url, customer->userName));
     } else if (const auto *error = state.as<CredentialsError>()) {
         if (error->statusCode == 403) {
             QCoro::Task<Dialogs::Answer> answer = m_dialogs.alertDialog(

@@ -6,6 +6,7 @@
 class CredentialsBloc;
 class QJSEngine;
 class QQmlEngine;
+class UrlOpener;
 
 /// The password screen's view of CredentialsBloc; a success opens the greeting.
 class CredentialsAdapter : public LoginScreenAdapter
@@ -15,7 +16,8 @@ class CredentialsAdapter : public LoginScreenAdapter
     QML_SINGLETON
 public:
     CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
-                       AnalyticsManager &analytics, Translate translate, QObject *parent = nullptr);
+                       AnalyticsManager &analytics, Translate translate, UrlOpener &urls,
+                       QObject *parent = nullptr);
 
     static CredentialsAdapter *create(QQmlEngine *, QJSEngine *engine);
 
@@ -32,4 +34,5 @@ private:
     void react(const CredentialsState &state);
 
     CredentialsBloc &m_bloc;
+    UrlOpener &m_urls;
 };

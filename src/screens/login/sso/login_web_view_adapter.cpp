@@ -1,15 +1,14 @@
 #include "screens/login/sso/login_web_view_adapter.h"
 
+#include "app_util/common_functions.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "network/certificates_manager/certificates_manager.h"
-#include "screens/login/common/login_screen_names.h"
 #include "screens/login/sso/web_login_services.h"
 #include "screens/login/web_view/web_login_rules.h"
 
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QQmlEngine>
@@ -140,8 +139,7 @@ void LoginWebViewAdapter::finished(WebLoginSession::Outcome outcome, const QStri
     if (!m_session->isCloud())
         setLoading(false);
     if (outcome == WebLoginSession::Outcome::Customer) {
-        if (!QDesktopServices::openUrl(QUrl(detail, QUrl::TolerantMode)))
-            m_services->navigator.push(LoginScreenNames::switchToVantry);
+        CommonFunctions::switchToVantryDialog(m_services->navigator, m_services->urls, detail);
     } else if (outcome == WebLoginSession::Outcome::Failed && !detail.isEmpty()) {
         [[maybe_unused]] auto alert =
             m_services->dialogs.alertDialog(QStringLiteral("Alert"), detail, DialogButtons{QString(), QStringLiteral("ok")});

@@ -9,6 +9,7 @@ class Dialogs;
 class LoginAccounts;
 class LoginGate;
 class Navigator;
+class UrlOpener;
 
 /// What each single-sign-on screen needs of the app, registered once in the
 /// service scope.
@@ -23,4 +24,6 @@ struct WebLoginServices
     Dialogs &dialogs;
     /// Jira's remember-me cookie value; empty unless the deployment sets one.
     QString rememberMeCookieValue;
+    /// Opens the customer app for a service-desk customer.
+    UrlOpener &urls;
 };

@@ -1,9 +1,9 @@
 #include "screens/settings_screen/services/common_settings.h"
+#include "app_util/common_functions.h"
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
 #include "core/navigation/navigator.h"
-#include "core_widgets/web/web_view_screen_controller.h"
 #include "screens/settings_screen/services/settings_icons.h"
 #include "screens/settings_screen/services/settings_services.h"
 
@@ -31,8 +31,6 @@ std::function<void()> commonSettingsPage(SettingsServices &services, const QStri
 
 const QString CommonSettings::languagesScreen = QStringLiteral("languages");
 const QString CommonSettings::aboutScreen = QStringLiteral("about");
-const QString CommonSettings::webViewScreen = QStringLiteral("webView");
-
 SingleSettingsRow CommonSettings::shakeFeedback(SettingsServices &services)
 {
     SingleSettingsRow row = commonSettingsRow(services, QStringLiteral("shakeToSendFeedback"),
@@ -88,11 +86,11 @@ SingleSettingsRow CommonSettings::getBrandedApp(SettingsServices &services)
         // The page is the web view's first request: no account header, and no
         // documentation menu.
         services.navigator.push(
-            webViewScreen,
+            CommonFunctions::webViewScreen,
             {{QStringLiteral("title"),
               services.translate(QStringLiteral("getYourOwnBrandedApp"), QStringLiteral("Get your own branded app"))},
              {QStringLiteral("url"), services.brandedAppUrl},
-             {QStringLiteral("elementsToHideList"), WebViewScreenController::documentationScripts()},
+             {QStringLiteral("elementsToHideList"), CommonFunctions::documentationScripts()},
              {QStringLiteral("withAuthHeader"), false},
              {QStringLiteral("isDocumentation"), false}});
     };

@@ -15,7 +15,6 @@ public:
     /// The screens the rows open, by their navigator names.
     static const QString languagesScreen;
     static const QString aboutScreen;
-    static const QString webViewScreen;
 
     CommonSettings() = delete;
 

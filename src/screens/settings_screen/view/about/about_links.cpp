@@ -26,7 +26,3 @@ QList<AboutLink> AboutLinks::links(const QString &brandKey)
     };
 }
 
-QString AboutLinks::documentationBaseUrl()
-{
-    return BrandSettings::value("DOCUMENTATION_URL", "https://docs.trelliq.invalid");
-}

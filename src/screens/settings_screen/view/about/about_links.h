@@ -28,5 +28,4 @@ public:
     static QString productPoliciesPath(const QString &brandKey);
 
     /// The documentation site's base address, a setting of the build.
-    static QString documentationBaseUrl();
 };

@@ -1,13 +1,13 @@
 #include "screens/settings_screen/view/about/about_screen_controller.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "app_util/common_functions.h"
 #include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/clock/clock.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
-#include "core_widgets/web/web_view_screen_controller.h"
 #include "screens/settings_screen/view/about/about_links.h"
 #include "screens/settings_screen/view/settings_view_services.h"
 
@@ -69,12 +69,9 @@ void AboutScreenController::open(int index, bool row)
     if (!m_services || index < 0 || index >= links.size())
         return;
     const AboutLink &link = links.at(index);
-    m_services->navigator.push(
-        QStringLiteral("webView"),
-        {{QStringLiteral("url"), AboutLinks::documentationBaseUrl() + (row ? link.rowPath : link.textPath)},
-         {QStringLiteral("title"), m_services->texts.text(link.key, link.english)},
-         {QStringLiteral("isDocumentation"), true},
-         {QStringLiteral("elementsToHideList"), WebViewScreenController::documentationScripts()}});
+    CommonFunctions::navigateToDocumentation(m_services->navigator, m_services->texts.text(link.key, link.english),
+                                             CommonFunctions::documentationBaseUrl()
+                                                 + (row ? link.rowPath : link.textPath));
 }
 
 void AboutScreenController::back()
