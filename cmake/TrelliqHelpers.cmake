@@ -73,7 +73,9 @@ function(trelliq_use_unity target)
 endfunction()
 
 # One static library per subsystem folder. Only src/ is on the include path,
-# so includes read "network/app_service/api_service.h".
+# so includes read "network/app_service/api_service.h". The libraries are the
+# parts of one shared library (trelliq_app_library() below); nothing outside
+# src/ links them one by one.
 function(trelliq_add_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES})
@@ -82,13 +84,76 @@ function(trelliq_add_library target)
     trelliq_warnings(${target})
     trelliq_use_pch(${target} library)
     trelliq_use_unity(${target})
+    set_property(GLOBAL APPEND PROPERTY TRELLIQ_LIBRARIES ${target})
+endfunction()
+
+# The names among libs that are parts of the app's shared library become that
+# library; the rest (Qt, test support) stay as they are.
+function(trelliq_resolve_libs out)
+    get_property(parts GLOBAL PROPERTY TRELLIQ_LIBRARIES)
+    get_property(plugins GLOBAL PROPERTY TRELLIQ_QML_PLUGIN_TARGETS)
+    set(resolved)
+    foreach(lib IN LISTS ARGN)
+        if(lib IN_LIST parts OR lib IN_LIST plugins)
+            set(lib trelliq_app)
+        endif()
+        list(APPEND resolved ${lib})
+    endforeach()
+    list(REMOVE_DUPLICATES resolved)
+    set(${out} ${resolved} PARENT_SCOPE)
+endfunction()
+
+# Every library of src/ in one shared library, libtrelliq_app.so, which the brand
+# executable, the tests and the benchmarks link instead of the static libraries
+# (each executable used to hold its own copy of them). Its one source imports the
+# static plugins of every QML module, so each process that loads it has them all.
+# Called once, after every library of src/ is defined.
+function(trelliq_app_library)
+    get_property(parts GLOBAL PROPERTY TRELLIQ_LIBRARIES)
+    get_property(classes GLOBAL PROPERTY TRELLIQ_QML_PLUGIN_CLASSES)
+    get_property(plugins GLOBAL PROPERTY TRELLIQ_QML_PLUGIN_TARGETS)
+    set(code "#include <QtQml/qqmlextensionplugin.h>\n\n")
+    foreach(class IN LISTS classes)
+        string(APPEND code "Q_IMPORT_QML_PLUGIN(${class})\n")
+    endforeach()
+    set(imports ${PROJECT_BINARY_DIR}/trelliq_qml_imports.cpp)
+    file(CONFIGURE OUTPUT ${imports} CONTENT "${code}")
+    add_library(trelliq_app SHARED ${imports})
+    set_target_properties(trelliq_app PROPERTIES AUTOMOC OFF)
+    # Whole archives: nothing in the library calls the objects that register
+    # QML types, plugins and resources, yet every executable needs them.
+    set(archives)
+    foreach(lib IN LISTS parts plugins)
+        string(APPEND archives " $<TARGET_FILE:${lib}>")
+    endforeach()
+    target_link_options(trelliq_app PRIVATE "SHELL:-Wl,--whole-archive${archives} -Wl,--no-whole-archive")
+    # A symbol missing from the parts fails this link, not each executable's.
+    target_link_options(trelliq_app PRIVATE "LINKER:--no-undefined")
+    target_link_libraries(trelliq_app PRIVATE ${parts} ${plugins})
+    # Users get what the parts give theirs: src/ on the include path, the parts'
+    # definitions and the third-party libraries the parts' headers use.
+    set(external)
+    foreach(lib IN LISTS parts)
+        target_include_directories(trelliq_app INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_definitions(trelliq_app INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+        get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+        foreach(link IN LISTS links)
+            if(link MATCHES "^[A-Za-z0-9_]+::[A-Za-z0-9_]+$")
+                list(APPEND external ${link})
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES external)
+    target_link_libraries(trelliq_app INTERFACE ${external})
+    trelliq_warnings(trelliq_app)
 endfunction()
 
 # One GoogleTest executable per test file group, run by CTest as one test.
 function(trelliq_add_test target)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE trelliq_test_support ${ARG_LIBS})
+    trelliq_resolve_libs(libs ${ARG_LIBS})
+    target_link_libraries(${target} PRIVATE trelliq_test_support ${libs})
     trelliq_warnings(${target})
     trelliq_use_pch(${target} test)
     add_test(NAME ${target} COMMAND ${target})

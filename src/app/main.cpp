@@ -1,7 +1,16 @@
+#include "app/flavor_arguments.h"
 #include "app/main_common.h"
 
-// One executable per brand; they differ only in this string.
+#include <cstdio>
+
+// One executable for every brand; the brands differ only in their name, which
+// "--flavor NAME" picks.
 int main(int argc, char **argv)
 {
-    return runApp(argc, argv, FlavorConfig{QStringLiteral(TRELLIQ_FLAVOR)});
+    const std::optional<FlavorConfig> flavor = flavorFromArguments(argc, argv);
+    if (!flavor) {
+        std::fprintf(stderr, "usage: %s [--flavor %s] [Qt options]\n", argv[0], qPrintable(flavorNames()));
+        return 2;
+    }
+    return runApp(argc, argv, *flavor);
 }
