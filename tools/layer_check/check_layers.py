@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ includes a folder that the layer order puts above it.
+"""Fails when a file under src/ includes what the layer order keeps from it.
 
 Usage: check_layers.py SRC_DIR   (the order is read from SRC_DIR/layers.txt)
+
+An include is held to the order whatever its spelling: "network/x.h",
+<network/x.h> and "../network/x.h" all name src/network/x.h. Three things fail:
+a folder including one on its own line or above it; a folder that layers.txt
+does not place; a screen feature reaching into another feature's sub-folders
+(only the headers at the top of a feature's folder are its public ones).
 """
 import pathlib
+import posixpath
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
 def read_order(path):
@@ -33,28 +40,52 @@ def rank_of(folder, ranks):
     return ranks.get("screens" if folder.startswith("screens/") else folder)
 
 
+def resolve(files, relative, bracket, included):
+    """The included file as a path under src/, or None for a file from
+    elsewhere (Qt, the system, generated code). A quoted include is looked
+    up beside the including file first, as the compiler does."""
+    bases = [""] if bracket == "<" else [posixpath.dirname(relative), ""]
+    for base in bases:
+        candidate = posixpath.normpath(posixpath.join(base, included))
+        if candidate in files:
+            return candidate
+    return None
+
+
+def problem_with(own, target, included, ranks):
+    if target == own:
+        return None
+    if own.startswith("screens/") and target.startswith("screens/"):
+        if included.count("/") > 2:
+            return f"reaches into {target}'s internals; include one of its public headers"
+        return None
+    own_rank, target_rank = rank_of(own, ranks), rank_of(target, ranks)
+    if target_rank is None:
+        return f"is in folder '{target}', which layers.txt does not place"
+    if target_rank >= own_rank:
+        return "is in a layer at or above its own"
+    return None
+
+
 def check(src):
+    src = src.resolve()
     ranks = read_order(src / "layers.txt")
     problems = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
+    sources = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp") and p.is_file())
+    files = {p.relative_to(src).as_posix() for p in sources}
+    for path in sources:
         relative = path.relative_to(src).as_posix()
         own = folder_of(relative, ranks)
-        own_rank = rank_of(own, ranks)
-        if own_rank is None:
+        if rank_of(own, ranks) is None:
             problems.append(f"{relative}: folder '{own}' is not in layers.txt")
             continue
-        for included in INCLUDE.findall(path.read_text(errors="replace")):
-            if not (src / included).exists():
-                continue  # a file of the same folder named without its path, or a generated one
-            target = folder_of(included, ranks)
-            if target == own:
+        for bracket, spelled in INCLUDE.findall(path.read_text(errors="replace")):
+            included = resolve(files, relative, bracket, spelled)
+            if included is None:
                 continue
-            target_rank = rank_of(target, ranks)
-            same_screens_line = own.startswith("screens/") and target.startswith("screens/")
-            if target_rank is None or (target_rank >= own_rank and not same_screens_line):
-                problems.append(f"{relative}: includes \"{included}\" from a layer at or above its own")
+            problem = problem_with(own, folder_of(included, ranks), included, ranks)
+            if problem:
+                problems.append(f"{relative}: includes \"{spelled}\" ({included}), which {problem}")
     return problems
 
 
@@ -65,7 +96,7 @@ def main():
     problems = check(pathlib.Path(sys.argv[1]))
     for problem in problems:
         print(problem)
-    print(f"layer check: {len(problems)} upward include(s)")
+    print(f"layer check: {len(problems)} bad include(s)")
     return 1 if problems else 0
 
 
