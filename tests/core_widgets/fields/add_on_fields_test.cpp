@@ -119,6 +119,8 @@ TEST_F(AddOnFieldsTest, AssetsObjectFieldsSearchUnderTheirConfigurationsSegment)
          "/rest/insight/1.0/customfield/deprecated/42/objects"},
         {assetsKind, R"(<div data-fieldconfig="42" data-parent-customfield="10100">)",
          "/rest/insight/1.0/customfield/default/42/objects", "customfield_10100"},
+        // The configuration comes from the server's HTML: it stays one path segment.
+        {assetsKind, R"(<div data-fieldconfig="4/../2?x=1">)", "/rest/insight/1.0/customfield/default/4%2F..%2F2%3Fx%3D1/objects"},
         {assetsKind, R"(<div data-fieldconfig="">)", ""},
         {assetsKind, "<div>", ""},
     };
@@ -223,6 +225,12 @@ TEST_F(AddOnFieldsTest, VlinksFieldsSearchTheirConfiguredIssuesExceptOnTransitio
         only<SelectFieldModel>(build({{"customfield_8", "net.veniture.jira.vLinks:vLinks-single-cf", R"(<s data-config="8">)"}}));
     ASSERT_TRUE(single);
     EXPECT_TRUE(single->references.isEmpty());
+
+    host.built.clear();
+    const auto spliced = only<MultiSelectFieldModel>(build({{"customfield_7", vlinksMultiKind, R"(<s data-config="7/../9?a=b">)"}}));
+    ASSERT_TRUE(spliced);
+    EXPECT_EQ(spliced->autoCompleteUrl, siteUrl(QStringLiteral("/rest/vene/1.0/vLinks/availableIssues/7%2F..%2F9%3Fa%3Db")))
+        << "the configuration from the server's HTML stays one path segment";
 
     for (const auto &[html, screen] : {std::pair{R"(<s data-config="">)", ScreensEnum::CreateScreen},
                                        std::pair{R"(<s data-config="7">)", ScreensEnum::TransitionFieldsScreens}}) {

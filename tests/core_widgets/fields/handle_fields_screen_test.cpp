@@ -164,6 +164,25 @@ TEST_F(HandleFieldsScreenTest, EachKindGetsItsSourceValueKindAndUrl)
     EXPECT_EQ(tracking->getLabelText(), QStringLiteral("Time Tracking"));
 }
 
+TEST_F(HandleFieldsScreenTest, TheFormsIdsGoIntoPickerUrlsEncoded)
+{
+    session.cloud = false;
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("1&fieldId=x");
+    input.issueTypeId = QStringLiteral("2/../3");
+    const FieldModels models = build(classicMeta, input);
+
+    const auto groups = at<MultiSelectFieldModel>(models, "customfield_10030");
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->autoCompleteUrl, QStringLiteral("https://jira.example/rest/api/2/groupuserpicker?fieldId=null"
+                                                      "&projectId=1%26fieldId%3Dx&issueTypeId=2%2F..%2F3&query="));
+    const auto participants = at<MultiSelectFieldModel>(models, "customfield_10070");
+    ASSERT_TRUE(participants);
+    EXPECT_EQ(participants->autoCompleteUrl,
+              QStringLiteral("https://jira.example/rest/servicedesk/1/servicedesk/sd-user-search/participants"
+                             "?projectId=1%26fieldId%3Dx&query="));
+}
+
 TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
 {
     FieldsScreenInput input;

@@ -11,6 +11,11 @@
 #include "core_widgets/fields/skeletons/form_host.h"
 
 #include "network/extensions/search/element_connect_api_calls.h"
+#include "network/extensions/search/search_endpoints.h"
+#include "network/extensions/service_desk/request_fields_endpoints.h"
+#include "network/extensions/sprints/epics_endpoints.h"
+#include "network/extensions/sprints/sprints_endpoints.h"
+#include "network/extensions/users/users_endpoints.h"
 
 #include <QLoggingCategory>
 
@@ -100,9 +105,16 @@ QCoro::Task<> HandleFieldsScreen::prepareLocationFields()
     m_locationFields->prepare();
 }
 
-QString HandleFieldsScreen::siteUrl(const QString &path) const
+QString HandleFieldsScreen::baseUrl() const
 {
-    return m_context.session.baseUrl() + path;
+    return m_context.session.baseUrl();
+}
+
+QString HandleFieldsScreen::groupPickerUrl(const std::optional<QString> &fieldId) const
+{
+    const EnvironmentType environment = m_context.session.isCloud() ? EnvironmentType::cloud : EnvironmentType::server;
+    return getStringPresentation(UsersEndpoints::getGroupPicker, baseUrl(), environment,
+                                 {.fieldId = fieldId, .issueTypeId = m_input.issueTypeId, .projectId = m_input.projectId});
 }
 
 const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchTable()
@@ -183,32 +195,29 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
                          return;
                      s.m_builders.multiUserPickerType(
                          A::GetCustomUser, f,
-                         s.siteUrl(QStringLiteral("/rest/servicedesk/1/servicedesk/sd-user-search/participants?projectId="))
-                             + s.m_input.projectId + QStringLiteral("&query="),
+                         getStringPresentation(RequestFieldsEndpoints::getRequestParticipants, s.baseUrl(),
+                                               s.m_input.projectId),
                          V::RequestParticipant);
                  });
         t.insert(plugin("com.atlassian.servicedesk:sd-customer-organizations"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) {
                      s.m_builders.multiUserPickerType(A::GetOrganization, f,
-                                                      s.siteUrl(QStringLiteral("/rest/servicedesk/1/organisations/project/"))
-                                                          + s.m_input.projectId + QStringLiteral("/search?&query="),
+                                                      getStringPresentation(RequestFieldsEndpoints::getCustomerOrganizations,
+                                                                            s.baseUrl(), s.m_input.projectId),
                                                       V::Organization);
                  });
         t.insert(jiraCustomFieldType("grouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
-            const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=")) + FieldBuilders::fieldIdOf(f)
-                + QStringLiteral("&projectId=") + s.m_input.projectId + QStringLiteral("&issueTypeId=")
-                + s.m_input.issueTypeId + QStringLiteral("&query=");
+            const QString url = s.groupPickerUrl(FieldBuilders::fieldIdOf(f));
             s.m_builders.selectType(f, {.apiType = A::GetGroups, .valueType = V::User, .localSearch = false, .url = url});
         });
         t.insert(jiraCustomFieldType("multigrouppicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             // The groups the form's own project and issue type may pick.
-            const QString url = s.siteUrl(QStringLiteral("/rest/api/2/groupuserpicker?fieldId=null&projectId="))
-                + s.m_input.projectId + QStringLiteral("&issueTypeId=") + s.m_input.issueTypeId + QStringLiteral("&query=");
+            const QString url = s.groupPickerUrl(std::nullopt);
             s.m_builders.multiSelectType(f, {.apiType = A::GetGroups, .valueType = V::User, .localSearch = false, .url = url});
         });
         const auto epics = [](HandleFieldsScreen &s, const SingleIssueField &f) {
             s.m_builders.selectType(f, {.apiType = A::GetEpics, .valueType = V::StringValue, .localSearch = false,
-                                        .url = s.siteUrl(QStringLiteral("/rest/greenhopper/1.0/epics?maxResults=50&searchQuery="))});
+                                        .url = getStringPresentation(EpicsEndpoints::getEpicPicker, s.baseUrl())});
         };
         t.insert(plugin("com.pyxis.greenhopper.jira:gh-epic-link"), [epics](HandleFieldsScreen &s, const SingleIssueField &f) {
             if (!s.m_input.isSubTask)
@@ -224,15 +233,15 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
             s.m_builders.selectType(f, {.apiType = A::GetSprints,
                                         .valueType = s.m_context.session.isCloud() ? V::IntegerValue : V::StringValue,
                                         .fieldType = FieldType::Sprint, .localSearch = false,
-                                        .url = s.siteUrl(QStringLiteral("/rest/greenhopper/1.0/sprint/picker?excludeCompleted=false&query="))});
+                                        .url = getStringPresentation(SprintsEndpoints::getSprintPicker, s.baseUrl())});
         });
         t.insert(plugin("com.atlassian.servicedesk:vp-origin"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             if (s.m_input.hasRequestTypes)
                 return;
             s.m_builders.selectType(f, {.apiType = A::GetRequestType, .valueType = V::CustomerRequest,
-                                        .url = s.siteUrl(QStringLiteral("/rest/servicedesk/1/servicedesk/request/create/"))
-                                            + s.m_input.projectId + QLatin1Char('/') + issueTypesPart(f)
-                                            + QStringLiteral("/request-types")});
+                                        .url = getStringPresentation(RequestFieldsEndpoints::getRequestTypes,
+                                                                     s.baseUrl(), s.m_input.projectId,
+                                                                     issueTypesPart(f))});
         });
         for (const QString &key : {QStringLiteral("lastViewed"), QStringLiteral("resolutiondate"), QStringLiteral("updated"),
                                    QStringLiteral("created"), jiraCustomFieldType("datetime")})
@@ -319,8 +328,9 @@ SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
                        {"name", "Linked Issues"},
                        {"key", "issuelinks"},
                        {"autoCompleteUrl",
-                        siteUrl(QStringLiteral("/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true"
-                                               "&showSubTasks=true&currentIssueKey=null&query="))
+                        // One search on both deployments: the preset is not narrowed to linkable projects.
+                        getStringPresentation(IssuePickerEndpoints::getIssuePicker, baseUrl(), EnvironmentType::server,
+                                              QStringLiteral("null"), QString())
                             .toStdString()},
                        {"hasDefaultValue", false},
                        {"operations", json::array{"add"}}};

@@ -7,6 +7,7 @@
 #include "model/screen_order/screen_field_order_response.h"
 
 #include <QHash>
+#include <optional>
 
 #include <QCoroTask>
 
@@ -85,7 +86,9 @@ private:
     /// The edit HTML of the field's entry in the transition order, else in the screen order.
     std::optional<QString> orderEntryHtml(const QString &fieldId) const;
     void appendBuilt(FieldModelPtr model);
-    QString siteUrl(const QString &path) const;
+    QString baseUrl() const;
+    /// The group picker for the form's project and issue type.
+    QString groupPickerUrl(const std::optional<QString> &fieldId) const;
 
     FieldsScreenInput m_input;
     FieldContext m_context;

@@ -1,6 +1,7 @@
 #include "core_widgets/fields/builders/insight_field.h"
 
 #include "core_widgets/fields/skeletons/field_session.h"
+#include "network/extensions/assets/asset_endpoints.h"
 
 #include "network/extensions/search/search_api_calls.h"
 
@@ -74,13 +75,11 @@ QCoro::Task<FieldModelPtr> InsightField::getCustomFieldObject(SingleIssueField f
     const std::optional<QString> configId = getInsightConfigId(QStringLiteral("data-fieldconfig"));
     if (!configId || configId->isEmpty())
         co_return FieldModelPtr();
-    const QString segment = deprecatedKind ? QStringLiteral("deprecated")
-        : htmlHas(QStringLiteral("data-deprecated=\"true\"")) ? QStringLiteral("reference")
-                                                              : QStringLiteral("default");
+    const AssetFieldEndpoints objects = deprecatedKind ? AssetFieldEndpoints::getDeprecatedObjects
+        : htmlHas(QStringLiteral("data-deprecated=\"true\"")) ? AssetFieldEndpoints::getReferenceObjects
+                                                              : AssetFieldEndpoints::getDefaultObjects;
     const AddOnPicker picker{FieldApiTypeEnum::GetInsightDefaults, FieldValueTypeEnum::Insight,
-                             m_session.baseUrl() + QStringLiteral("/rest/insight/1.0/customfield/") + segment
-                                 + QLatin1Char('/') + *configId + QStringLiteral("/objects"),
-                             references()};
+                             getStringPresentation(objects, m_session.baseUrl(), *configId), references()};
     if (!htmlHas(QStringLiteral("multiple=\"multiple\"")))
         co_return m_select.selectType(field, picker);
 
@@ -118,8 +117,7 @@ FieldModelPtr InsightField::getRlabsCustomFieldObjectMulti(const SingleIssueFiel
     if (!configId || configId->isEmpty() || !parentId || parentId->isEmpty())
         return nullptr;
     const AddOnPicker picker{FieldApiTypeEnum::GetInsightDefaults, FieldValueTypeEnum::Insight,
-                             m_session.baseUrl() + QStringLiteral("/rest/insight/1.0/customfield/reference/")
-                                 + *configId + QStringLiteral("/objects"),
+                             getStringPresentation(AssetFieldEndpoints::getReferenceObjects, m_session.baseUrl(), *configId),
                              references()};
     // Only the issue's current objects start it; Jira's default is not used.
     SingleIssueField withoutDefault = field;

@@ -1,6 +1,7 @@
 #include "core_widgets/fields/builders/vlinks_field.h"
 
 #include "core_widgets/fields/skeletons/field_session.h"
+#include "network/extensions/issues/issues_endpoints.h"
 
 VlinksField::VlinksField(const FieldSession &session, const boost::json::object &prefillValues,
                          std::optional<QString> editHtml, bool multiple)
@@ -22,7 +23,7 @@ FieldModelPtr VlinksField::getVlinksFieldObject(const model::field_meta::SingleI
     if (!configId || configId->isEmpty())
         return nullptr;
     const AddOnPicker picker{FieldApiTypeEnum::VLinksAPI, FieldValueTypeEnum::VLinkValue,
-                             m_session.baseUrl() + QStringLiteral("/rest/vene/1.0/vLinks/availableIssues/") + *configId,
+                             getStringPresentation(VLinksEndpoints::getAvailableIssues, m_session.baseUrl(), *configId),
                              {}};
     if (m_multiple)
         return m_select.multiUserPickerType(field, picker, {}, *configId);

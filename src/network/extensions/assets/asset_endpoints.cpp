@@ -33,3 +33,15 @@ std::optional<QString> getStringRepresentation(AssetEndpoints endpoint, const QS
     }
     return std::nullopt;
 }
+
+QString getStringPresentation(AssetFieldEndpoints endpoint, const QString &baseUrl, const QString &configId)
+{
+    RestUrl url(baseUrl);
+    url.path(u"/rest/insight/1.0/customfield/");
+    switch (endpoint) {
+    case AssetFieldEndpoints::getDefaultObjects: url.path(u"default/"); break;
+    case AssetFieldEndpoints::getReferenceObjects: url.path(u"reference/"); break;
+    case AssetFieldEndpoints::getDeprecatedObjects: url.path(u"deprecated/"); break;
+    }
+    return url.segment(configId).path(u"/objects");
+}

@@ -29,6 +29,14 @@ struct AssetEndpointValues
     EnvironmentType environmentType = EnvironmentType::cloud;
 };
 
+/// The objects a Data Center Assets field offers, by the kind of its field
+/// configuration.
+enum class AssetFieldEndpoints { getDefaultObjects, getReferenceObjects, getDeprecatedObjects };
+
+/// The member's URL for the field configuration `configId` (read from the
+/// server's edit HTML, so percent-encoded).
+QString getStringPresentation(AssetFieldEndpoints endpoint, const QString &baseUrl, const QString &configId);
+
 /// The member's full URL, or none when it has no URL in that form (the
 /// Cloud-only members on Data Center).
 std::optional<QString> getStringRepresentation(AssetEndpoints endpoint, const QString &baseUrl,

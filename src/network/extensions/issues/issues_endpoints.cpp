@@ -59,6 +59,11 @@ QString getStringPresentation(RemoteLinksEndpoints, const QString &baseUrl, cons
     return RestUrl(baseUrl).path(u"/rest/api/2/issue/").segment(issueKey).path(u"/remotelink");
 }
 
+QString getStringPresentation(VLinksEndpoints, const QString &baseUrl, const QString &configId)
+{
+    return RestUrl(baseUrl).path(u"/rest/vene/1.0/vLinks/availableIssues/").segment(configId);
+}
+
 QString getStringPresentation(EditEndpoints, const QString &baseUrl, const QString &issueId)
 {
     return RestUrl(baseUrl).path(u"/secure/QuickEditIssue!default.jspa").query(u"issueId", issueId)

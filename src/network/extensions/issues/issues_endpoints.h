@@ -45,6 +45,12 @@ enum class RemoteLinksEndpoints { addRemoteLink };
 
 QString getStringPresentation(RemoteLinksEndpoints endpoint, const QString &baseUrl, const QString &issueKey);
 
+/// The issues a VLinks field may link, by the field configuration `configId`
+/// (read from the server's edit HTML, so percent-encoded).
+enum class VLinksEndpoints { getAvailableIssues };
+
+QString getStringPresentation(VLinksEndpoints endpoint, const QString &baseUrl, const QString &configId);
+
 /// The field order of the quick-edit screen.
 enum class EditEndpoints { getEditIssueFieldsOrder };
 

@@ -10,6 +10,8 @@ QString getStringPresentation(EpicsEndpoints endpoint, const QString &baseUrl, c
         return url.path(u"/rest/greenhopper/1.0/epics/remove");
     case EpicsEndpoints::addEpic:
         return url.path(u"/rest/greenhopper/1.0/epics/").segment(epicValue).path(u"/add");
+    case EpicsEndpoints::getEpicPicker:
+        return url.path(u"/rest/greenhopper/1.0/epics").fixedQuery(u"maxResults=50").query(u"searchQuery", QString());
     }
     return url;
 }

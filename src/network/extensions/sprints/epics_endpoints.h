@@ -6,6 +6,8 @@
 enum class EpicsEndpoints {
     removeEpic,
     addEpic,
+    /// The epic field's picker; the typed text goes after "searchQuery=".
+    getEpicPicker,
 };
 
 /// The member's URL; `epicValue` (the epic's key) is percent-encoded.

@@ -16,6 +16,8 @@ QString getStringPresentation(SprintsEndpoints endpoint, const QString &baseUrl,
         return url.path(u"/rest/greenhopper/1.0/sprint/").segment(boardId);
     case SprintsEndpoints::partialUpdate:
         return url.path(u"/rest/agile/1.0/sprint/").segment(sprintId);
+    case SprintsEndpoints::getSprintPicker:
+        return url.path(u"/rest/greenhopper/1.0/sprint/picker").fixedQuery(u"excludeCompleted=false").query(u"query", QString());
     }
     return url;
 }

@@ -10,6 +10,8 @@ enum class SprintsEndpoints {
     updateSprint,
     setSprint,
     partialUpdate,
+    /// The sprint field's picker; the typed text goes after "query=".
+    getSprintPicker,
 };
 
 /// The member's URL. `boardId` carries the board's id for setSprint and the

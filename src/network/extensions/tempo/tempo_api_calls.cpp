@@ -3,7 +3,7 @@
 #include "network/app_service/api_service.h"
 #include "network/extensions/environment_type.h"
 #include "network/extensions/json_body.h"
-#include "network/extensions/rest_url.h"
+#include "network/extensions/tempo/tempo_endpoints.h"
 
 #include <boost/json.hpp>
 
@@ -42,28 +42,25 @@ QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::fetch(QString url,
     co_return co_await m_api.get<boost::json::value>(std::move(url), onSuccess, std::move(options));
 }
 
-// The user's text goes into the query string encoded, so it can never add parameters.
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getAccountTempo(QString query, QString projectId)
 {
-    const QString url = m_api.currentBaseUrl()
-        + QStringLiteral("/rest/tempo-accounts/1/account/search?tqlQuery=status=OPEN+AND+(project=")
-        + RestUrl::encode(projectId) + QStringLiteral("+OR+project=GLOBAL)&query=")
-        + RestUrl::encode(query.trimmed()) + QStringLiteral("&limit=15&offset=0");
+    const QString url = getStringPresentation(TempoEndpoints::searchAccounts, m_api.currentBaseUrl(),
+                                              {.query = query.trimmed(), .projectId = projectId});
     HeaderMap headers;
     co_return co_await fetch(url, "accounts", std::move(headers));
 }
 
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getTeamTempo(QString query)
 {
-    const QString url = m_api.currentBaseUrl() + QStringLiteral("/rest/tempo-teams/2/picker/team?expand=projects&query=")
-        + RestUrl::encode(query.trimmed());
+    const QString url =
+        getStringPresentation(TempoEndpoints::searchTeams, m_api.currentBaseUrl(), {.query = query.trimmed()});
     HeaderMap headers{{QStringLiteral("Accept"), QStringLiteral("application/json, text/javascript, */*; q=0.01")}};
     co_return co_await fetch(url, "objects", std::move(headers));
 }
 
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getAccount(QString id)
 {
-    const QString url = m_api.currentBaseUrl() + QStringLiteral("/rest/tempo-accounts/1/account/") + RestUrl::encode(id);
+    const QString url = getStringPresentation(TempoEndpoints::getAccount, m_api.currentBaseUrl(), {.accountId = id});
     HeaderMap headers;
     co_return co_await fetch(url, std::nullopt, std::move(headers));
 }

@@ -59,6 +59,12 @@ QString getStringPresentation(UsersEndpoints endpoint, const QString &baseUrl, E
     case UsersEndpoints::setIssueAssignee:
         return url.path(u"/rest/api/").path(restApiVersion(environment)).path(u"/issue/").segment(v.issueKey)
             .path(u"/assignee");
+    case UsersEndpoints::getGroupPicker:
+        return url.path(u"/rest/api/2/groupuserpicker")
+            .query(u"fieldId", v.fieldId)
+            .query(u"projectId", v.projectId)
+            .query(u"issueTypeId", v.issueTypeId)
+            .query(u"query", QString());
     }
     return baseUrl;
 }

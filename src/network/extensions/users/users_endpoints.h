@@ -17,12 +17,17 @@ enum class UsersEndpoints {
     getCloudUser,
     getAssignees,
     setIssueAssignee,
+    /// The group field's picker for a form's project and issue type (an absent
+    /// field id asks for any group field); the typed text goes after "query=".
+    getGroupPicker,
 };
 
 /// The values a users URL takes; an absent one is written as "null".
 struct UsersEndpointValues
 {
     std::optional<QString> accountId;
+    std::optional<QString> fieldId;
+    std::optional<QString> issueTypeId;
     std::optional<QString> issueKey;
     std::optional<QString> maxResults;
     std::optional<QString> projectId;
