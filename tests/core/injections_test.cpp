@@ -1,4 +1,4 @@
-#include "app/counter_bloc.h"
+#include "core/counter_bloc.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 

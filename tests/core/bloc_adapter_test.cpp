@@ -1,5 +1,5 @@
 #include "core/bloc_adapter/bloc_adapter.h"
-#include "app/counter_bloc.h"
+#include "core/counter_bloc.h"
 
 #include "support/await.h"
 

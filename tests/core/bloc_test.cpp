@@ -1,4 +1,4 @@
-#include "app/counter_bloc.h"
+#include "core/counter_bloc.h"
 
 #include "support/await.h"
 #include "support/state_recorder.h"
