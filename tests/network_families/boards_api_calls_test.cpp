@@ -115,16 +115,10 @@ TEST_F(BoardsApiCallsTest, EachCallSendsItsRequest)
         {"reports", [](auto &t) { await(t.reports.getReportsOfABoardInAProject(board(1, "scrum"))); }, "GET",
          "/rest/agile/1.0/board/1/reports"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            expectOneRequest(c.method, cloud || c.dataCenterTarget.isEmpty() ? c.cloudTarget : c.dataCenterTarget,
-                             c.body);
-        }
-    }
+    expectEachCallSends(cases, [this](const Case &c) { c.call(*this); }, [](const Case &c, bool cloud) {
+        return ExpectedRequest{c.method, cloud || c.dataCenterTarget.isEmpty() ? c.cloudTarget : c.dataCenterTarget,
+                               c.body};
+    });
 }
 
 TEST_F(BoardsApiCallsTest, JqlStaysOneQueryValue)

@@ -89,17 +89,13 @@ TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          "POST", "/rest/servicedesk/1/servicedesk/request/null/request-types",
          "/rest/servicedesk/1/servicedesk/request/null/request-types", R"({"rtId":"25"})"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            // The paged metadata reads on; its first request is the one in the table.
-            ASSERT_GE(site->requests().size(), 1);
-            expectRequest(site->requests().first(), c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
-        }
-    }
+    // The paged metadata reads on; its first request is the one in the table.
+    expectEachCallSends(
+        cases, [this](const Case &c) { c.call(*this); },
+        [](const Case &c, bool cloud) {
+            return ExpectedRequest{c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body};
+        },
+        {.firstOfSeveral = true});
 }
 
 TEST_F(CreateApiCallsTest, OptInHeadersKeepTheirSpelling)

@@ -65,17 +65,11 @@ TEST_F(FiltersApiCallsTest, EachCallSendsItsRequest)
         {"unstar a dashboard", [](auto &t) { await(t.dashboards.removeDashboardFromFavorite(10002)); }, "DELETE",
          "/rest/internal/2/favourites/dashboards/10002", nullptr, "DELETE", "/rest/api/1.0/dashboards/10002/favourite"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            const bool same = cloud || c.dataCenterTarget.isEmpty();
-            expectOneRequest(same ? c.cloudMethod : c.dataCenterMethod, same ? c.cloudTarget : c.dataCenterTarget,
-                             same ? c.cloudBody : nullptr);
-        }
-    }
+    expectEachCallSends(cases, [this](const Case &c) { c.call(*this); }, [](const Case &c, bool cloud) {
+        const bool same = cloud || c.dataCenterTarget.isEmpty();
+        return ExpectedRequest{same ? c.cloudMethod : c.dataCenterMethod, same ? c.cloudTarget : c.dataCenterTarget,
+                               same ? c.cloudBody : nullptr};
+    });
 }
 
 TEST_F(FiltersApiCallsTest, FiltersRoundTrip)

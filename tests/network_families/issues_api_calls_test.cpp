@@ -132,25 +132,15 @@ TEST_F(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          R"({"object":{"url":"https://x.example/a","title":"Guide","summary":"Docs"}})",
          R"({"object":{"url":"https://x.example/a","title":"Guide","summary":"Docs"}})"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            ASSERT_EQ(site->requests().size(), 1);
-            const auto request = lastSiteRequest();
-            EXPECT_EQ(request.method, c.method);
-            EXPECT_EQ(decodedTarget(request), cloud ? c.cloudTarget : c.dataCenterTarget);
+    expectEachCallSends(
+        cases, [this](const Case &c) { c.call(*this); },
+        [](const Case &c, bool cloud) {
             const std::string &body = cloud ? c.cloudBody : c.dataCenterBody;
-            if (!body.empty()) {
-                // Key order matters to Jira's readers: compare the text of the parsed body too.
-                EXPECT_EQ(boost::json::serialize(bodyOf(request)), boost::json::serialize(boost::json::parse(body)));
-            } else {
-                EXPECT_TRUE(request.body.isEmpty());
-            }
-        }
-    }
+            return ExpectedRequest{c.method, cloud ? c.cloudTarget : c.dataCenterTarget,
+                                   body.empty() ? nullptr : body.c_str()};
+        },
+        // Key order matters to Jira's readers of these bodies.
+        {.keyOrder = true});
     setCloud(true);
     await(details->getJiraAttachedFormAsXLSX("c-1", "f-9", "10001"));
     EXPECT_EQ(lastSiteRequest().header("Accept"), "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");

@@ -117,15 +117,8 @@ TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          R"({"selectedIssueIdsOrKeys":["TRL-1",""],"sendBulkNotification":false,"selectedActions":["duedate"],
              "editedFieldsInput":{"datePickerFields":[{"fieldId":"duedate","date":{"formattedDate":"2026-03-09"}}]}})"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(projects, base(*site));
-            expectOneRequest(c.method, c.target, c.body);
-        }
-    }
+    expectEachCallSends(cases, [this](const Case &c) { c.call(projects, base(*site)); },
+                        [](const Case &c, bool) { return ExpectedRequest{c.method, c.target, c.body}; });
     // A key stays one path segment, whatever it holds.
     QString captured;
     site->route("GET", QStringLiteral("/rest/api/2/project/{key}"),

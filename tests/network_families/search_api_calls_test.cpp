@@ -118,20 +118,12 @@ TEST_F(SearchApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          "/rest/nfeed/3.0/nFeed/field/input/configuration?viewType=EDIT&fieldId=customfield_1&fieldId=customfield_2",
          "/rest/nfeed/3.0/nFeed/field/input/configuration?viewType=EDIT&fieldId=customfield_1&fieldId=customfield_2"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this, base(*site));
-            expectOneRequest(c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
-            const auto request = lastSiteRequest();
-            if (c.body) {
-                EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
-            }
-            EXPECT_FALSE(request.header("Authorization").isEmpty());
-        }
-    }
+    expectEachCallSends(
+        cases, [this](const Case &c) { c.call(*this, base(*site)); },
+        [](const Case &c, bool cloud) {
+            return ExpectedRequest{c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body};
+        },
+        {.headers = true});
 }
 
 TEST_F(SearchApiCallsTest, SheetSearchesPickTheirListOutOfEveryAnswerShape)

@@ -58,15 +58,9 @@ TEST_F(ServiceDeskApiCallsTest, EachCallSendsItsRequest)
         {"articles", [](auto &t) { await(t.articles.getRelatedArticles("SD-1")); }, "GET",
          "/rest/servicedesk/knowledgebase/latest/articles/SD-1", "/rest/servicedesk/knowledgebase/latest/articles/SD-1"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            expectOneRequest(c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body);
-        }
-    }
+    expectEachCallSends(cases, [this](const Case &c) { c.call(*this); }, [](const Case &c, bool cloud) {
+        return ExpectedRequest{c.method, cloud ? c.cloudTarget : c.dataCenterTarget, c.body};
+    });
 }
 
 TEST_F(ServiceDeskApiCallsTest, CloudAnswersAreRead)

@@ -89,15 +89,9 @@ TEST_F(SprintsApiCallsTest, EachCallSendsItsRequest)
         {"remove epic", [](auto &t) { await(t.epics.removeEpic({"TRL-1"}, "EditScreenBloc")); }, "PUT",
          "/rest/greenhopper/1.0/epics/remove", R"({"issueKeys":["TRL-1"]})"},
     };
-    for (const bool cloud : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-            setCloud(cloud);
-            site->clearRequests();
-            c.call(*this);
-            expectOneRequest(c.method, c.target, cloud || !c.dataCenterBody ? c.cloudBody : c.dataCenterBody);
-        }
-    }
+    expectEachCallSends(cases, [this](const Case &c) { c.call(*this); }, [](const Case &c, bool cloud) {
+        return ExpectedRequest{c.method, c.target, cloud || !c.dataCenterBody ? c.cloudBody : c.dataCenterBody};
+    });
 }
 
 TEST_F(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)

@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 /// What one call sent, as Jira decodes it.
 struct Sent
@@ -26,6 +27,26 @@ struct Sent
     QList<QPair<QString, QString>> query;
     /// The JSON body; none for a request without one.
     std::optional<boost::json::value> body = std::nullopt;
+};
+
+/// What a call sends on one deployment: its method, its decoded target and its
+/// JSON body (none when null).
+struct ExpectedRequest
+{
+    QByteArray method;
+    QByteArray target;
+    const char *body = nullptr;
+};
+
+/// What a family's table holds its calls to besides the request itself.
+struct SendChecks
+{
+    /// A call may read on (pages) after the request in the table, which is its first.
+    bool firstOfSeveral = false;
+    /// The body's keys come in the expected order, for readers that depend on it.
+    bool keyOrder = false;
+    /// The request is signed, and a body goes out declared as JSON.
+    bool headers = false;
 };
 
 /// A finished call: its value, or the text it failed with.
@@ -48,6 +69,24 @@ protected:
     void signOutUser();
     /// Answers every request on the site with the reply.
     void answerAll(Reply reply) { on(*site, QStringLiteral("/*"), std::move(reply)); }
+
+    /// The case table of a family: runs every case's call on Cloud and then on
+    /// Data Center, each time from a clean request log, and checks the request it
+    /// sent against expected(case, cloud).
+    template<typename Cases, typename Call, typename Expected>
+    void expectEachCallSends(const Cases &cases, Call call, Expected expected, SendChecks checks = {})
+    {
+        for (const bool cloud : {true, false}) {
+            for (const auto &c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
+                setCloud(cloud);
+                site->clearRequests();
+                call(c);
+                expectCallSent(expected(c, cloud), checks);
+            }
+        }
+    }
+    void expectCallSent(const ExpectedRequest &expected, const SendChecks &checks);
 
     /// Checks the last request against what was expected.
     void expectSent(const Sent &expected);
