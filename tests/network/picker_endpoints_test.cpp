@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "/rest/servicedesk/1/servicedesk/request/create/" + encoded + "/" + encoded + "/request-types"},
         UrlCase{"group_picker",
                 [] {
-                    return getStringPresentation(UsersEndpoints::getGroupPicker, site, EnvironmentType::server,
+                    return getStringPresentation(UsersEndpoints::getGroupPicker, site, EnvironmentType::dataCenter,
                                                  {.fieldId = hostile, .issueTypeId = hostile, .projectId = hostile});
                 },
                 "/rest/api/2/groupuserpicker?fieldId=" + encoded + "&projectId=" + encoded + "&issueTypeId=" + encoded
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "/rest/greenhopper/1.0/sprint/picker?excludeCompleted=false&query="},
         UrlCase{"linked_issue_picker",
                 [] {
-                    return getStringPresentation(IssuePickerEndpoints::getIssuePicker, site, EnvironmentType::server,
+                    return getStringPresentation(IssuePickerEndpoints::getIssuePicker, site, EnvironmentType::dataCenter,
                                                  QStringLiteral("null"), QString());
                 },
                 "/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true&showSubTasks=true"

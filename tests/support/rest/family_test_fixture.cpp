@@ -44,18 +44,21 @@ void FamilyTestFixture::expectSent(const Sent &expected)
 
 void FamilyTestFixture::expectCallSent(const ExpectedRequest &expected, const SendChecks &checks)
 {
-    if (checks.firstOfSeveral)
+    if (checks.firstOfSeveral) {
         ASSERT_GE(site->requests().size(), 1);
-    else
+    } else {
         ASSERT_EQ(site->requests().size(), 1);
+    }
     const fake_jira::RecordedRequest request = site->requests().first();
     expectRequest(request, expected.method, expected.target, expected.body);
-    if (checks.keyOrder && expected.body)
+    if (checks.keyOrder && expected.body) {
         EXPECT_EQ(boost::json::serialize(bodyOf(request)), boost::json::serialize(parse(expected.body)));
+    }
     if (checks.headers) {
         EXPECT_FALSE(request.header("Authorization").isEmpty());
-        if (expected.body)
+        if (expected.body) {
             EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
+        }
     }
 }
 

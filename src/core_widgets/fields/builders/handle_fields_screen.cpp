@@ -112,9 +112,13 @@ QString HandleFieldsScreen::baseUrl() const
 
 QString HandleFieldsScreen::groupPickerUrl(const std::optional<QString> &fieldId) const
 {
-    const EnvironmentType environment = m_context.session.isCloud() ? EnvironmentType::cloud : EnvironmentType::server;
-    return getStringPresentation(UsersEndpoints::getGroupPicker, baseUrl(), environment,
-                                 {.fieldId = fieldId, .issueTypeId = m_input.issueTypeId, .projectId = m_input.projectId});
+    const EnvironmentType environment =
+        m_context.session.isCloud() ? EnvironmentType::cloud : EnvironmentType::dataCenter;
+    UsersEndpointValues values;
+    values.fieldId = fieldId;
+    values.issueTypeId = m_input.issueTypeId;
+    values.projectId = m_input.projectId;
+    return getStringPresentation(UsersEndpoints::getGroupPicker, baseUrl(), environment, values);
 }
 
 const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchTable()
@@ -329,7 +333,7 @@ SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
                        {"key", "issuelinks"},
                        {"autoCompleteUrl",
                         // One search on both deployments: the preset is not narrowed to linkable projects.
-                        getStringPresentation(IssuePickerEndpoints::getIssuePicker, baseUrl(), EnvironmentType::server,
+                        getStringPresentation(IssuePickerEndpoints::getIssuePicker, baseUrl(), EnvironmentType::dataCenter,
                                               QStringLiteral("null"), QString())
                             .toStdString()},
                        {"hasDefaultValue", false},

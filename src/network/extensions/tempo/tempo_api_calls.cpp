@@ -44,23 +44,28 @@ QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::fetch(QString url,
 
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getAccountTempo(QString query, QString projectId)
 {
-    const QString url = getStringPresentation(TempoEndpoints::searchAccounts, m_api.currentBaseUrl(),
-                                              {.query = query.trimmed(), .projectId = projectId});
+    TempoEndpointValues values;
+    values.query = query.trimmed();
+    values.projectId = projectId;
+    const QString url = getStringPresentation(TempoEndpoints::searchAccounts, m_api.currentBaseUrl(), values);
     HeaderMap headers;
     co_return co_await fetch(url, "accounts", std::move(headers));
 }
 
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getTeamTempo(QString query)
 {
-    const QString url =
-        getStringPresentation(TempoEndpoints::searchTeams, m_api.currentBaseUrl(), {.query = query.trimmed()});
+    TempoEndpointValues values;
+    values.query = query.trimmed();
+    const QString url = getStringPresentation(TempoEndpoints::searchTeams, m_api.currentBaseUrl(), values);
     HeaderMap headers{{QStringLiteral("Accept"), QStringLiteral("application/json, text/javascript, */*; q=0.01")}};
     co_return co_await fetch(url, "objects", std::move(headers));
 }
 
 QCoro::Task<std::optional<boost::json::value>> TempoApiCalls::getAccount(QString id)
 {
-    const QString url = getStringPresentation(TempoEndpoints::getAccount, m_api.currentBaseUrl(), {.accountId = id});
+    TempoEndpointValues values;
+    values.accountId = id;
+    const QString url = getStringPresentation(TempoEndpoints::getAccount, m_api.currentBaseUrl(), values);
     HeaderMap headers;
     co_return co_await fetch(url, std::nullopt, std::move(headers));
 }
