@@ -45,8 +45,11 @@ public:
     /// True when `value` names something that exists for that field (a project key, a status
     /// name, a user); a query naming a value that does not exist is an error in Jira.
     virtual bool knowsValue(const FieldInfo &field, const QString &value) const = 0;
-    /// The sprint ids that are open now.
+    /// The sprint ids that are open now, not started yet, and completed: what
+    /// `openSprints()`, `futureSprints()` and `closedSprints()` stand for.
     virtual QStringList openSprints() const = 0;
+    virtual QStringList futureSprints() const = 0;
+    virtual QStringList closedSprints() const = 0;
 };
 
 /// One issue as the engine sees it.
