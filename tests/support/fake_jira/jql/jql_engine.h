@@ -64,10 +64,12 @@ struct Context {
     QDateTime now;         ///< from the test's clock; relative dates ("-1d", "startOfDay()") count from it
 };
 
-/// A query error in Jira's words; `position` is the 1-based column the message names, or 0.
+/// A query error in Jira's words; `line` and `position` are the 1-based line and column
+/// the message names, or 0 when it names none (an unknown field or value, the query's end).
 struct Error {
     QString message;
     int position = 0;
+    int line = 0;
 };
 
 /// A parsed query: a filter and an order. Parse once, evaluate on every issue.
