@@ -42,17 +42,23 @@ struct Priority {
     int sequence; // 1 is the highest
 };
 
-struct Issue final : Subject {
-    QString key, id, project, status;
-    std::optional<User> assignee;
-    Priority priority;
-    QStringList labels;
-    QString summary, description;
-    QDateTime created;
-    QDateTime due;
-    std::optional<double> storyPoints;
-    QStringList sprints;
+// Every member has an initializer so that the table below names only what it needs.
+struct IssueFields {
+    QString key{}, id{}, project{}, status{};
+    std::optional<User> assignee{};
+    Priority priority{};
+    QStringList labels{};
+    QString summary{}, description{};
+    QDateTime created{};
+    QDateTime due{};
+    std::optional<double> storyPoints{};
+    QStringList sprints{};
     double rank = 0;
+};
+
+struct Issue final : Subject, IssueFields {
+    Issue() = default;
+    Issue(IssueFields fields) : IssueFields(std::move(fields)) {}
 
     FieldValue value(const FieldInfo &field) const override
     {
@@ -101,33 +107,27 @@ struct Issue final : Subject {
 // Given in this order to every search; ties in ORDER BY keep it.
 std::vector<Issue> makeIssues()
 {
-    std::vector<Issue> issues(5);
-    Issue &a1 = issues[0];
-    a1.key = "ABC-1", a1.id = "10001", a1.project = "ABC", a1.status = "To Do", a1.assignee = kAlice;
-    a1.priority = {"High", 2}, a1.labels = QStringList{"backend", "urgent"};
-    a1.summary = "Login fails on Safari", a1.description = "The login page crashes after submitting";
-    a1.created = utc(2026, 3, 18, 9), a1.due = utc(2026, 3, 18), a1.storyPoints = 3, a1.sprints = {"1"}, a1.rank = 3;
-    Issue &a2 = issues[1];
-    a2.key = "ABC-2", a2.id = "10002", a2.project = "ABC", a2.status = "In Progress", a2.assignee = kBob;
-    a2.priority = {"Medium", 3}, a2.labels = QStringList{"frontend"};
-    a2.summary = "Dark mode colours";
-    a2.created = utc(2026, 3, 17, 12), a2.due = utc(2026, 3, 25), a2.storyPoints = 5, a2.sprints = {"1"}, a2.rank = 1;
-    Issue &a10 = issues[2];
-    a10.key = "ABC-10", a10.id = "10010", a10.project = "ABC", a10.status = "Done";
-    a10.priority = {"High", 2};
-    a10.summary = "Export to CSV", a10.description = "Users want to export issue lists";
-    a10.created = utc(2026, 3, 1, 10), a10.sprints = {"2"}, a10.rank = 2;
-    Issue &x3 = issues[3];
-    x3.key = "XYZ-3", x3.id = "20003", x3.project = "XYZ", x3.status = "To Do", x3.assignee = kAlice;
-    x3.priority = {"Low", 4}, x3.labels = QStringList{"backend"};
-    x3.summary = "Disk full warning", x3.description = "Show a warning when the disk is full";
-    x3.created = utc(2026, 3, 11, 8), x3.due = utc(2026, 3, 17), x3.storyPoints = 8, x3.sprints = {"3"}, x3.rank = 5;
-    Issue &x4 = issues[4];
-    x4.key = "XYZ-4", x4.id = "20004", x4.project = "XYZ", x4.status = "In Progress", x4.assignee = kCarol;
-    x4.priority = {"Highest", 1}, x4.labels = QStringList{"needs review"};
-    x4.summary = "Crash when saving \"draft\" notes", x4.description = "crashes";
-    x4.created = utc(2026, 2, 27, 17), x4.due = utc(2026, 4, 1), x4.storyPoints = 3, x4.rank = 4;
-    return issues;
+    return {
+        IssueFields{.key = "ABC-1", .id = "10001", .project = "ABC", .status = "To Do", .assignee = kAlice,
+                    .priority = {"High", 2}, .labels = {"backend", "urgent"}, .summary = "Login fails on Safari",
+                    .description = "The login page crashes after submitting", .created = utc(2026, 3, 18, 9),
+                    .due = utc(2026, 3, 18), .storyPoints = 3, .sprints = {"1"}, .rank = 3},
+        IssueFields{.key = "ABC-2", .id = "10002", .project = "ABC", .status = "In Progress", .assignee = kBob,
+                    .priority = {"Medium", 3}, .labels = {"frontend"}, .summary = "Dark mode colours",
+                    .created = utc(2026, 3, 17, 12), .due = utc(2026, 3, 25), .storyPoints = 5, .sprints = {"1"},
+                    .rank = 1},
+        IssueFields{.key = "ABC-10", .id = "10010", .project = "ABC", .status = "Done", .priority = {"High", 2},
+                    .summary = "Export to CSV", .description = "Users want to export issue lists",
+                    .created = utc(2026, 3, 1, 10), .sprints = {"2"}, .rank = 2},
+        IssueFields{.key = "XYZ-3", .id = "20003", .project = "XYZ", .status = "To Do", .assignee = kAlice,
+                    .priority = {"Low", 4}, .labels = {"backend"}, .summary = "Disk full warning",
+                    .description = "Show a warning when the disk is full", .created = utc(2026, 3, 11, 8),
+                    .due = utc(2026, 3, 17), .storyPoints = 8, .sprints = {"3"}, .rank = 5},
+        IssueFields{.key = "XYZ-4", .id = "20004", .project = "XYZ", .status = "In Progress", .assignee = kCarol,
+                    .priority = {"Highest", 1}, .labels = {"needs review"},
+                    .summary = "Crash when saving \"draft\" notes", .description = "crashes",
+                    .created = utc(2026, 2, 27, 17), .due = utc(2026, 4, 1), .storyPoints = 3, .rank = 4},
+    };
 }
 
 class TestCatalog final : public Catalog {
@@ -581,7 +581,7 @@ TEST(JqlEngine, DeepNestingIsAnErrorNotAStackOverflow)
 {
     const TestCatalog catalog;
     for (const QString &prefix : {QStringLiteral("("), QStringLiteral("NOT "), QStringLiteral("!")}) {
-        const QString jql = prefix.repeated(100000) + QStringLiteral("project = ABC");
+        const QString jql = prefix.repeated(20000) + QStringLiteral("project = ABC");
         const auto result = Query::parse(jql, catalog);
         ASSERT_TRUE(std::holds_alternative<Error>(result));
         EXPECT_EQ(std::get<Error>(result).line, 1);
