@@ -55,6 +55,17 @@ public:
     virtual QStringList openSprints() const = 0;
     virtual QStringList futureSprints() const = 0;
     virtual QStringList closedSprints() const = 0;
+    /// The values a list function of the store's stands for on `field`, such as
+    /// `standardIssueTypes()` or `subTaskIssueTypes()` on the issue type; null when the store
+    /// has no such function, which the query reports as an unknown function.
+    virtual std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
+                                                      const FieldInfo &field) const
+    {
+        Q_UNUSED(function);
+        Q_UNUSED(arguments);
+        Q_UNUSED(field);
+        return std::nullopt;
+    }
 };
 
 /// One issue as the engine sees it.
@@ -67,6 +78,7 @@ public:
 struct Context {
     QString currentUser;   ///< the caller's account id (Cloud) or user name (Data Center)
     QDateTime now;         ///< from the test's clock; relative dates ("-1d", "startOfDay()") count from it
+    QStringList issueHistory{}; ///< the keys the caller viewed lately, for `issueHistory()`
 };
 
 /// A query error in Jira's words; `line` and `position` are the 1-based line and column
