@@ -48,7 +48,8 @@ public:
     /// "cf[10010]", or "text" (every text field). Null when unknown.
     virtual std::optional<FieldInfo> field(const QString &typed) const = 0;
     /// True when `value` names something that exists for that field (a project key, a status
-    /// name, a user); a query naming a value that does not exist is an error in Jira.
+    /// name, a user); a query naming a value that does not exist is an error in Jira. Asked for
+    /// keys, users, options, projects and sprints; `resolution = Unresolved` needs no answer.
     virtual bool knowsValue(const FieldInfo &field, const QString &value) const = 0;
     /// The sprint ids that are open now, not started yet, and completed: what
     /// `openSprints()`, `futureSprints()` and `closedSprints()` stand for.
