@@ -131,9 +131,18 @@ const DateFunction *findDateFunction(const QString &name)
     return nullptr;
 }
 
+// Each step is skipped when zero: searches resolve their dates once per issue.
 QDateTime shifted(QDateTime at, const Period &period)
 {
-    return at.addYears(int(period.years)).addMonths(int(period.months)).addDays(period.days).addMSecs(period.msecs);
+    if (period.years)
+        at = at.addYears(int(period.years));
+    if (period.months)
+        at = at.addMonths(int(period.months));
+    if (period.days)
+        at = at.addDays(period.days);
+    if (period.msecs)
+        at = at.addMSecs(period.msecs);
+    return at;
 }
 
 QDateTime atDate(const QDateTime &now, QDate date, QTime time)
