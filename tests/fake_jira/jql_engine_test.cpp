@@ -224,8 +224,7 @@ Query parsed(const QString &jql, const Catalog &catalog)
 }
 
 // The keys a search answers, in the order it lists them.
-template <typename Issues>
-QStringList search(const Query &query, const Issues &issues, const Context &context)
+QStringList search(const Query &query, const std::vector<Issue> &issues, const Context &context)
 {
     std::vector<const Issue *> hits;
     for (const Issue &issue : issues) {
