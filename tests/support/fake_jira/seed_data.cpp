@@ -1,5 +1,8 @@
 #include "support/fake_jira/seed_data.h"
 
+#include "support/fake_jira/document_text.h"
+#include "support/fake_jira/seed_generator.h"
+
 #include <boost/json.hpp>
 
 #include <QFile>
@@ -20,13 +23,11 @@ boost::json::value load(const char *name)
     return value;
 }
 
-bool isDocument(const boost::json::value &value)
+QString text(const boost::json::object &object, const char *name)
 {
-    const auto *object = value.if_object();
-    if (!object)
-        return false;
-    const auto *type = object->if_contains("type");
-    return type && type->is_string() && type->get_string() == "doc" && object->contains("content");
+    const auto *value = object.if_contains(name);
+    return value && value->is_string() ? QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()))
+                                       : QString();
 }
 
 void appendText(const boost::json::value &node, QString &out)
@@ -34,38 +35,57 @@ void appendText(const boost::json::value &node, QString &out)
     const auto *object = node.if_object();
     if (!object)
         return;
-    if (const auto *text = object->if_contains("text"); text && text->is_string())
-        out += QString::fromUtf8(text->get_string().data(), qsizetype(text->get_string().size()));
+    if (const auto *value = object->if_contains("text"); value && value->is_string())
+        out += QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()));
     if (const auto *content = object->if_contains("content"); content && content->is_array()) {
         for (const auto &child : content->get_array())
             appendText(child, out);
     }
 }
 
-// Version 2 of the REST API carries rich text as plain strings.
-void flattenDocuments(boost::json::value &value)
+bool isUser(const boost::json::object &object)
 {
-    if (isDocument(value)) {
-        value = boost::json::string(SeedData::plainText(value).toStdString());
+    return object.contains("accountId") && object.contains("displayName");
+}
+
+// Cloud has dropped user names for account ids; Data Center never had account ids.
+void shapeUser(boost::json::object &user, bool cloud)
+{
+    if (cloud) {
+        user.erase("name");
+        user.erase("key");
+        return;
+    }
+    user["self"] = "{baseUrl}/rest/api/{api}/user?username=" + std::string(user.at("name").as_string());
+    user.erase("accountId");
+    user.erase("accountType");
+}
+
+void prepare(boost::json::value &value, bool wiki, bool cloud)
+{
+    if (wiki && DocumentText::isDocument(value)) {
+        value = boost::json::string(DocumentText::toWiki(value).toStdString());
     } else if (auto *object = value.if_object()) {
         for (auto &member : *object)
-            flattenDocuments(member.value());
+            prepare(member.value(), wiki, cloud);
+        if (isUser(*object) && object->contains("name"))
+            shapeUser(*object, cloud);
     } else if (auto *array = value.if_array()) {
         for (auto &element : *array)
-            flattenDocuments(element);
+            prepare(element, wiki, cloud);
     }
 }
 
-boost::json::object *findByKeyOrId(boost::json::array &items, const QString &keyOrId)
+template<typename Items>
+auto findBy(Items &items, const QString &wanted, std::initializer_list<const char *> names)
+    -> decltype(items.begin()->if_object())
 {
-    const std::string wanted = keyOrId.toStdString();
     for (auto &item : items) {
         auto *object = item.if_object();
         if (!object)
             continue;
-        for (const char *field : {"key", "id"}) {
-            const auto *value = object->if_contains(field);
-            if (value && value->is_string() && value->get_string() == wanted)
+        for (const char *name : names) {
+            if (object->contains(name) && text(*object, name) == wanted)
                 return object;
         }
     }
@@ -82,31 +102,66 @@ SeedData::SeedData()
     , issueTypes(load("issuetypes.json").as_array())
     , statuses(load("statuses.json").as_array())
     , priorities(load("priorities.json").as_array())
+    , fields(load("fields.json").as_array())
+    , workflow(load("workflow.json").as_object())
+    , linkTypes(load("issuelinktypes.json").as_object().at("issueLinkTypes").as_array())
     , issues(load("issues.json").as_array())
 {
 }
 
+SeedData::SeedData(const Generation &generation)
+    : SeedData()
+{
+    SeedGenerator::generate(*this, generation.issues, generation.seed, generation.now);
+}
+
 boost::json::object *SeedData::issue(const QString &keyOrId)
 {
-    return findByKeyOrId(issues, keyOrId);
+    return findBy(issues, keyOrId, {"key", "id"});
 }
 
 boost::json::object *SeedData::project(const QString &keyOrId)
 {
-    return findByKeyOrId(projects, keyOrId);
+    return findBy(projects, keyOrId, {"key", "id"});
 }
 
-QByteArray SeedData::render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl)
+const boost::json::object *SeedData::user(const QString &reference) const
 {
-    std::string text;
-    if (apiVersion == u"2") {
-        boost::json::value flat = value;
-        flattenDocuments(flat);
-        text = boost::json::serialize(flat);
-    } else {
-        text = boost::json::serialize(value);
+    return reference.isEmpty() ? nullptr : findBy(users, reference, {"accountId", "name", "key"});
+}
+
+const boost::json::object *SeedData::field(const QString &id) const
+{
+    return findBy(fields, id, {"id"});
+}
+
+const boost::json::object *SeedData::status(const QString &id) const
+{
+    return findBy(statuses, id, {"id"});
+}
+
+bool SeedData::canBrowse(const QString &userName, const QString &projectKey) const
+{
+    const auto *denied = workflow.at("browseDenied").as_object().if_contains(userName.toStdString());
+    if (!denied)
+        return true;
+    for (const auto &key : denied->as_array()) {
+        if (key.as_string() == projectKey.toStdString())
+            return false;
     }
-    QByteArray out = QByteArray::fromStdString(text);
+    return true;
+}
+
+QString SeedData::nextId()
+{
+    return QString::number(m_nextId++);
+}
+
+QByteArray SeedData::render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl, bool cloud)
+{
+    boost::json::value shaped = value;
+    prepare(shaped, apiVersion == u"2", cloud);
+    QByteArray out = QByteArray::fromStdString(boost::json::serialize(shaped));
     out.replace("{baseUrl}", baseUrl.toUtf8());
     out.replace("{api}", apiVersion.toUtf8());
     return out;
