@@ -45,8 +45,11 @@ public:
     /// True when `value` names something that exists for that field (a project key, a status
     /// name, a user); a query naming a value that does not exist is an error in Jira.
     virtual bool knowsValue(const FieldInfo &field, const QString &value) const = 0;
-    /// The sprint ids that are open now.
+    /// The sprint ids that are open now, not started yet, and completed: what
+    /// `openSprints()`, `futureSprints()` and `closedSprints()` stand for.
     virtual QStringList openSprints() const = 0;
+    virtual QStringList futureSprints() const = 0;
+    virtual QStringList closedSprints() const = 0;
 };
 
 /// One issue as the engine sees it.
@@ -61,10 +64,12 @@ struct Context {
     QDateTime now;         ///< from the test's clock; relative dates ("-1d", "startOfDay()") count from it
 };
 
-/// A query error in Jira's words; `position` is the 1-based column the message names, or 0.
+/// A query error in Jira's words; `line` and `position` are the 1-based line and column
+/// the message names, or 0 when it names none (an unknown field or value, the query's end).
 struct Error {
     QString message;
     int position = 0;
+    int line = 0;
 };
 
 /// A parsed query: a filter and an order. Parse once, evaluate on every issue.
