@@ -483,7 +483,7 @@ WriteOutcome IssueWrites::create(const boost::json::value &body)
           {"comment", IssueJson::emptyPage("comments")}, {"worklog", IssueJson::emptyPage("worklogs")},
           {"watches", IssueJson::watches(QString::fromStdString(id), {m_actor})},
           {"votes", IssueJson::votes(QString::fromStdString(id), {})}}}};
-    WriteOutcome applied = applyFields(issue, object->as_object(), true);
+    WriteOutcome applied = applyFields(issue, *object, true);
     if (!applied.ok())
         return applied;
     if (subtask) {
@@ -717,7 +717,7 @@ WriteOutcome IssueWrites::link(const boost::json::value &body)
                                                {"priority", fields.at("priority")}, {"issuetype", fields.at("issuetype")}}}};
     };
     const std::string id = m_seed.nextId().toStdString();
-    const boost::json::value self = "{baseUrl}/rest/api/{api}/issueLink/" + id;
+    const boost::json::value self = boost::json::string("{baseUrl}/rest/api/{api}/issueLink/" + id);
     from->at("fields").as_object()["issuelinks"].as_array().push_back(
         {{"id", id}, {"self", self}, {"type", *type}, {"outwardIssue", brief(*to)}});
     to->at("fields").as_object()["issuelinks"].as_array().push_back(

@@ -30,19 +30,6 @@ QString text(const boost::json::object &object, const char *name)
                                        : QString();
 }
 
-void appendText(const boost::json::value &node, QString &out)
-{
-    const auto *object = node.if_object();
-    if (!object)
-        return;
-    if (const auto *value = object->if_contains("text"); value && value->is_string())
-        out += QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()));
-    if (const auto *content = object->if_contains("content"); content && content->is_array()) {
-        for (const auto &child : content->get_array())
-            appendText(child, out);
-    }
-}
-
 bool isUser(const boost::json::object &object)
 {
     return object.contains("accountId") && object.contains("displayName");
@@ -164,20 +151,6 @@ QByteArray SeedData::render(const boost::json::value &value, const QString &apiV
     QByteArray out = QByteArray::fromStdString(boost::json::serialize(shaped));
     out.replace("{baseUrl}", baseUrl.toUtf8());
     out.replace("{api}", apiVersion.toUtf8());
-    return out;
-}
-
-QString SeedData::plainText(const boost::json::value &document)
-{
-    QString out;
-    const auto *content = document.as_object().if_contains("content");
-    if (!content || !content->is_array())
-        return out;
-    for (const auto &block : content->get_array()) {
-        if (!out.isEmpty())
-            out += u'\n';
-        appendText(block, out);
-    }
     return out;
 }
 

@@ -74,9 +74,6 @@ public:
     static QByteArray render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl,
                              bool cloud = true);
 
-    /// The plain text of a rich-text document: its text nodes, paragraphs joined by "\n".
-    static QString plainText(const boost::json::value &document);
-
 private:
     qint64 m_nextId = 20000;
 };
