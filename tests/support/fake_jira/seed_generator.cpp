@@ -92,7 +92,7 @@ public:
         const int number = ++m_lastNumber[projectKey];
         const QString id = QString::number(11000 + index);
         const QDateTime created = m_now.addSecs(-qint64(total - index) * 37 * 60 - m_draw.below(3600));
-        const QDateTime updated = created.addSecs(m_draw.below(36 * 3600));
+        const QDateTime updated = std::min(created.addSecs(m_draw.below(36 * 3600)), m_now);
         const QString summary = QStringLiteral("%1 %2 %3")
                                     .arg(QLatin1String(m_draw.pick(verbs)), QLatin1String(m_draw.pick(things)),
                                          QLatin1String(m_draw.pick(details)));
