@@ -145,6 +145,30 @@ TEST_P(StoreSearchTest, QueriesFilterAndOrderTheStore)
               }));
     ASSERT_FALSE(unassignedBugs.isEmpty());
 
+    const QStringList openOps = searchAll(client, QStringLiteral("resolution = Unresolved AND project = OPS"), 50);
+    EXPECT_EQ(openOps, storeKeys(site, [](const boost::json::object &fields) {
+                  return fields.at("resolution").is_null() && fields.at("project").at("key") == "OPS";
+              }));
+    EXPECT_EQ(searchAll(client, QStringLiteral("resolution is EMPTY AND project = OPS"), 50), openOps);
+    ASSERT_FALSE(openOps.isEmpty());
+
+    const QStringList serviceDesk = searchAll(client, QStringLiteral("issuetype in standardIssueTypes() AND project = SD"), 50);
+    EXPECT_EQ(serviceDesk, storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "SD"; }));
+    ASSERT_FALSE(serviceDesk.isEmpty());
+
+    // Highest priority first, then by key.
+    const QStringList byPriority = searchAll(client, QStringLiteral("project = OPS ORDER BY priority DESC, key ASC"), 50);
+    QStringList priorityOrder;
+    for (const auto &priority : site.seed()->priorities)
+        priorityOrder << QString::fromUtf8(priority.at("name").as_string().c_str());
+    QList<std::pair<int, int>> ranked;
+    for (const QString &key : byPriority) {
+        const auto &fields = site.seed()->issue(key)->at("fields");
+        ranked << std::pair{int(priorityOrder.indexOf(QString::fromStdString(nameOf(fields.at("priority"))))), key.mid(4).toInt()};
+    }
+    EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
+    EXPECT_EQ(byPriority.size(), storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "OPS"; }).size());
+
     const QStringList mine = searchAll(client, QStringLiteral("assignee = currentUser() AND sprint in openSprints()"), 50);
     EXPECT_EQ(mine, storeKeys(site, [](const boost::json::object &fields) {
                   const auto *sprint = fields.if_contains("customfield_10020");
