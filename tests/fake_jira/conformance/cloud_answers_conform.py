@@ -53,7 +53,6 @@ COVERED = [
     ("/rest/api/3/issue/{issueIdOrKey}/worklog", "get", "/rest/api/3/issue/TRL-1/worklog", None),
     ("/rest/api/3/issue/{issueIdOrKey}/watchers", "get", "/rest/api/3/issue/TRL-1/watchers", None),
     ("/rest/api/3/issue/{issueIdOrKey}/votes", "get", "/rest/api/3/issue/TRL-1/votes", None),
-    ("/rest/api/3/issue/{issueIdOrKey}/remotelink", "get", "/rest/api/3/issue/TRL-1/remotelink", None),
     ("/rest/api/3/search", "get", "/rest/api/3/search?jql=project%3DTRL&maxResults=5&expand=names,schema", None),
     ("/rest/api/3/search", "post", "/rest/api/3/search", {"jql": "project = TRL ORDER BY key", "maxResults": 5,
                                                          "fields": ["*all"], "expand": ["renderedFields"]}),
@@ -61,6 +60,7 @@ COVERED = [
 ]
 
 NOT_DESCRIBED = [
+    "GET /rest/api/3/issue/{issueIdOrKey}/remotelink: described as one link, where Jira answers a list of them",
     "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
     "GET /secure/attachment/{id}/{name}: file bytes, not a REST answer",
     "POST /rest/auth/1/session: Data Center's cookie login",
