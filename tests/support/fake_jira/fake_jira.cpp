@@ -1,6 +1,9 @@
 #include "support/fake_jira/fake_jira.h"
 
+#include "core/clock/clock.h"
 #include "support/fake_jira/http_listener.h"
+#include "support/fake_jira/issue_routes.h"
+#include "support/fake_jira/search_routes.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/tempo_routes.h"
@@ -97,8 +100,10 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_listener->sslSetup(tls);
     }
     if (m_options.seed) {
-        m_seed = std::make_unique<SeedData>();
+        m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         SeedRoutes::install(*this);
+        IssueRoutes::install(*this);
+        SearchRoutes::install(*this);
         ProjectToolRoutes::install(*this);
         BoardRoutes::install(*this);
         BusinessProjectRoutes::install(*this);
@@ -184,24 +189,48 @@ QByteArray FakeJira::sessionCookie() const
     return "JSESSIONID=" + m_login.sessionId.toUtf8();
 }
 
+FakeJira::Login FakeJira::restrictedDefaults()
+{
+    return Login{QStringLiteral("sam"), QStringLiteral("sam@example.com"), QStringLiteral("sam-password"),
+                 QStringLiteral("sam-api-token"), QStringLiteral("sam-personal-access-token"), QStringLiteral("sam-session-id")};
+}
+
 bool FakeJira::isAuthenticated(const RecordedRequest &request) const
 {
+    return !callerName(request).isEmpty();
+}
+
+QString FakeJira::callerName(const RecordedRequest &request) const
+{
     const QByteArray authorization = request.header("Authorization");
-    if (!authorization.isEmpty()) {
-        return authorization == basicAuthorization() || authorization == apiTokenAuthorization()
-            || authorization == bearerAuthorization();
-    }
     const QByteArray cookies = request.header("Cookie");
-    for (const QByteArray &cookie : cookies.split(';')) {
-        if (cookie.trimmed() == sessionCookie())
-            return true;
+    for (const Login *login : {&m_login, &m_restrictedLogin}) {
+        const QByteArray basic = "Basic " + (login->username + u':' + login->password).toUtf8().toBase64();
+        const QByteArray token = "Basic " + (login->email + u':' + login->apiToken).toUtf8().toBase64();
+        const QByteArray bearer = "Bearer " + login->personalAccessToken.toUtf8();
+        if (!authorization.isEmpty()) {
+            if (authorization == basic || authorization == token || authorization == bearer)
+                return login->username;
+            continue;
+        }
+        for (const QByteArray &cookie : cookies.split(';')) {
+            if (cookie.trimmed() == "JSESSIONID=" + login->sessionId.toUtf8())
+                return login->username;
+        }
     }
-    return false;
+    return {};
+}
+
+QDateTime FakeJira::now() const
+{
+    if (!m_options.clock)
+        return m_options.fixedNow;
+    return QDateTime::fromMSecsSinceEpoch(m_options.clock->nowMs(), QTimeZone::utc());
 }
 
 QByteArray FakeJira::render(const boost::json::value &value, const QString &apiVersion) const
 {
-    return SeedData::render(value, apiVersion, baseUrl().toString());
+    return SeedData::render(value, apiVersion, baseUrl().toString(), m_options.deployment == Deployment::Cloud);
 }
 
 void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -220,7 +249,7 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     const bool drop = fault.kind == Fault::Kind::Drop;
     const bool close = recorded.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     // Timer context is the socket: nothing is written once the client has gone.
-    QTimer::singleShot(fault.delay, socket, [socket, response, drop, close] {
+    QTimer::singleShot(fault.delay + m_options.latency, socket, [socket, response, drop, close] {
         if (drop) {
             socket->abort();
             return;
@@ -275,7 +304,12 @@ FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &
                 refused.withHeader("X-Seraph-LoginReason", "AUTHENTICATED_FAILED");
             return refused;
         }
-        return route.handler(request, *params);
+        // A route's slip is the site's 500, as Jira answers its own errors, never a crash of the test.
+        try {
+            return route.handler(request, *params);
+        } catch (const std::exception &error) {
+            return FakeResponse::jiraError(500, QStringLiteral("Internal server error: %1").arg(QString::fromUtf8(error.what())));
+        }
     }
     return FakeResponse::jiraError(404, QStringLiteral("No resource at %1 %2").arg(QString::fromUtf8(request.method), request.path));
 }

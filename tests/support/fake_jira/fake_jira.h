@@ -7,14 +7,17 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class Clock;
 class QHttpServerRequest;
 class QTcpSocket;
 
@@ -73,6 +76,16 @@ public:
         ClientCertificate clientCertificate = ClientCertificate::Ignore;
         bool seed = true;    ///< serve the seed routes
         bool requireLogin = true;
+        /// Issues in the store, the hand-written seed's included; the rest are generated
+        /// from `generatorSeed`, the same ones for the same number.
+        int issues = 300;
+        quint32 generatorSeed = 1;
+        /// The store's time: created and updated stamps, relative dates in queries. Without a
+        /// clock the site's time stands still at `fixedNow`.
+        const Clock *clock = nullptr;
+        QDateTime fixedNow = QDateTime(QDate(2024, 3, 11), QTime(9, 0), QTimeZone::utc());
+        /// Every answer waits this long first, as on a distant site.
+        std::chrono::milliseconds latency{0};
     };
     /// The demo user's credentials the fake accepts.
     struct Login {
@@ -84,6 +97,8 @@ public:
         QString sessionId = QStringLiteral("demo-session-id"); ///< Cookie JSESSIONID=...
     };
     enum class Access { LoginRequired, Anonymous };
+    /// The second demo user: signs in like the first but cannot browse the OPS project.
+    static Login restrictedDefaults();
 
     using Handler = std::function<FakeResponse(const RecordedRequest &, const RouteParams &)>;
 
@@ -115,6 +130,7 @@ public:
     void clearRequests();
 
     Login &login() { return m_login; }
+    Login &restrictedLogin() { return m_restrictedLogin; }
     /// "Basic base64(username:password)" for the demo user.
     QByteArray basicAuthorization() const;
     /// "Basic base64(email:apiToken)" for the demo user.
@@ -123,8 +139,12 @@ public:
     QByteArray bearerAuthorization() const;
     /// "JSESSIONID=<session id>" for the demo user.
     QByteArray sessionCookie() const;
-    /// True when the request carries one of the demo user's credentials.
+    /// True when the request carries one of the demo users' credentials.
     bool isAuthenticated(const RecordedRequest &request) const;
+    /// The user name of the demo user whose credentials the request carries; empty for none.
+    QString callerName(const RecordedRequest &request) const;
+    /// The site's time now (see Options::clock).
+    QDateTime now() const;
 
     /// The content the seed routes serve; tests may change it. Null without the seed.
     SeedData *seed() { return m_seed.get(); }
@@ -155,6 +175,7 @@ private:
 
     Options m_options;
     Login m_login;
+    Login m_restrictedLogin = restrictedDefaults();
     std::unique_ptr<SeedData> m_seed;
     HttpListener *m_listener = nullptr;
     quint16 m_port = 0;

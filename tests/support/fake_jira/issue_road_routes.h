@@ -9,7 +9,8 @@ class FakeJira;
 /// GraphQL field configuration, Elements Connect, field edits, votes and
 /// watchers, web links, create and edit metadata (both create-meta styles),
 /// the quick-create and quick-edit field orders, issue creation and the
-/// service-desk request types. Answers follow Jira's own shapes.
+/// service-desk request types. Answers follow Jira's own shapes. On a site with a store
+/// (FakeJira's seed) the field list, issue edits, votes, watchers and creation are the store's.
 class IssueRoadRoutes
 {
 public:

@@ -1,5 +1,9 @@
 #include "support/fake_jira/seed_data.h"
 
+#include "support/fake_jira/document_text.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/seed_generator.h"
+
 #include <boost/json.hpp>
 
 #include <QFile>
@@ -20,52 +24,74 @@ boost::json::value load(const char *name)
     return value;
 }
 
-bool isDocument(const boost::json::value &value)
+QString text(const boost::json::object &object, const char *name)
 {
-    const auto *object = value.if_object();
-    if (!object)
-        return false;
-    const auto *type = object->if_contains("type");
-    return type && type->is_string() && type->get_string() == "doc" && object->contains("content");
+    const auto *value = object.if_contains(name);
+    return value && value->is_string() ? QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()))
+                                       : QString();
 }
 
-void appendText(const boost::json::value &node, QString &out)
+bool isUser(const boost::json::object &object)
 {
-    const auto *object = node.if_object();
-    if (!object)
+    return object.contains("accountId") && object.contains("displayName");
+}
+
+// Cloud has dropped user names for account ids; Data Center never had account ids.
+void shapeUser(boost::json::object &user, bool cloud)
+{
+    if (cloud) {
+        user.erase("name");
+        user.erase("key");
         return;
-    if (const auto *text = object->if_contains("text"); text && text->is_string())
-        out += QString::fromUtf8(text->get_string().data(), qsizetype(text->get_string().size()));
-    if (const auto *content = object->if_contains("content"); content && content->is_array()) {
-        for (const auto &child : content->get_array())
-            appendText(child, out);
     }
+    user["self"] = "{baseUrl}/rest/api/{api}/user?username=" + std::string(user.at("name").as_string());
+    user.erase("accountId");
+    user.erase("accountType");
 }
 
-// Version 2 of the REST API carries rich text as plain strings.
-void flattenDocuments(boost::json::value &value)
+void prepare(boost::json::value &value, bool wiki, bool cloud)
 {
-    if (isDocument(value)) {
-        value = boost::json::string(SeedData::plainText(value).toStdString());
+    if (wiki && DocumentText::isDocument(value)) {
+        value = boost::json::string(DocumentText::toWiki(value).toStdString());
     } else if (auto *object = value.if_object()) {
         for (auto &member : *object)
-            flattenDocuments(member.value());
+            prepare(member.value(), wiki, cloud);
+        if (isUser(*object) && object->contains("name"))
+            shapeUser(*object, cloud);
     } else if (auto *array = value.if_array()) {
         for (auto &element : *array)
-            flattenDocuments(element);
+            prepare(element, wiki, cloud);
     }
 }
 
-boost::json::object *findByKeyOrId(boost::json::array &items, const QString &keyOrId)
+// The hand-written issues carry Jira's answer only; the store also keeps who watches and votes.
+void completeIssue(boost::json::object &issue, const boost::json::array &users)
 {
-    const std::string wanted = keyOrId.toStdString();
+    const QString id = text(issue, "id");
+    boost::json::object &fields = issue["fields"].as_object();
+    if (const auto *watches = fields.if_contains("watches"); watches && !watches->as_object().contains("watchers")) {
+        const auto &shown = watches->as_object();
+        boost::json::array watchers;
+        for (size_t i = shown.at("isWatching").as_bool() ? 0 : 1; i < users.size() && watchers.size() < size_t(shown.at("watchCount").to_number<int>()); ++i)
+            watchers.push_back(users[i]);
+        fields["watches"] = IssueJson::watches(id, std::move(watchers));
+    }
+    if (!fields.contains("votes"))
+        fields["votes"] = IssueJson::votes(id, {});
+    if (!fields.contains("worklog"))
+        fields["worklog"] = IssueJson::emptyPage("worklogs");
+}
+
+template<typename Items>
+auto findBy(Items &items, const QString &wanted, std::initializer_list<const char *> names)
+    -> decltype(items.begin()->if_object())
+{
     for (auto &item : items) {
         auto *object = item.if_object();
         if (!object)
             continue;
-        for (const char *field : {"key", "id"}) {
-            const auto *value = object->if_contains(field);
-            if (value && value->is_string() && value->get_string() == wanted)
+        for (const char *name : names) {
+            if (object->contains(name) && text(*object, name) == wanted)
                 return object;
         }
     }
@@ -82,47 +108,70 @@ SeedData::SeedData()
     , issueTypes(load("issuetypes.json").as_array())
     , statuses(load("statuses.json").as_array())
     , priorities(load("priorities.json").as_array())
+    , fields(load("fields.json").as_array())
+    , workflow(load("workflow.json").as_object())
+    , linkTypes(load("issuelinktypes.json").as_object().at("issueLinkTypes").as_array())
     , issues(load("issues.json").as_array())
 {
+    for (auto &issue : issues)
+        completeIssue(issue.as_object(), users);
+}
+
+SeedData::SeedData(const Generation &generation)
+    : SeedData()
+{
+    SeedGenerator::generate(*this, generation.issues, generation.seed, generation.now);
 }
 
 boost::json::object *SeedData::issue(const QString &keyOrId)
 {
-    return findByKeyOrId(issues, keyOrId);
+    return findBy(issues, keyOrId, {"key", "id"});
 }
 
 boost::json::object *SeedData::project(const QString &keyOrId)
 {
-    return findByKeyOrId(projects, keyOrId);
+    return findBy(projects, keyOrId, {"key", "id"});
 }
 
-QByteArray SeedData::render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl)
+const boost::json::object *SeedData::user(const QString &reference) const
 {
-    std::string text;
-    if (apiVersion == u"2") {
-        boost::json::value flat = value;
-        flattenDocuments(flat);
-        text = boost::json::serialize(flat);
-    } else {
-        text = boost::json::serialize(value);
+    return reference.isEmpty() ? nullptr : findBy(users, reference, {"accountId", "name", "key"});
+}
+
+const boost::json::object *SeedData::field(const QString &id) const
+{
+    return findBy(fields, id, {"id"});
+}
+
+const boost::json::object *SeedData::status(const QString &id) const
+{
+    return findBy(statuses, id, {"id"});
+}
+
+bool SeedData::canBrowse(const QString &userName, const QString &projectKey) const
+{
+    const auto *denied = workflow.at("browseDenied").as_object().if_contains(userName.toStdString());
+    if (!denied)
+        return true;
+    for (const auto &key : denied->as_array()) {
+        if (key.as_string() == projectKey.toStdString())
+            return false;
     }
-    QByteArray out = QByteArray::fromStdString(text);
+    return true;
+}
+
+QString SeedData::nextId()
+{
+    return QString::number(m_nextId++);
+}
+
+QByteArray SeedData::render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl, bool cloud)
+{
+    boost::json::value shaped = value;
+    prepare(shaped, apiVersion == u"2", cloud);
+    QByteArray out = QByteArray::fromStdString(boost::json::serialize(shaped));
     out.replace("{baseUrl}", baseUrl.toUtf8());
     out.replace("{api}", apiVersion.toUtf8());
-    return out;
-}
-
-QString SeedData::plainText(const boost::json::value &document)
-{
-    QString out;
-    const auto *content = document.as_object().if_contains("content");
-    if (!content || !content->is_array())
-        return out;
-    for (const auto &block : content->get_array()) {
-        if (!out.isEmpty())
-            out += u'\n';
-        appendText(block, out);
-    }
     return out;
 }
 

@@ -5,22 +5,34 @@
 #include <boost/json/value.hpp>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 
 namespace fake_jira {
 
-/// The fake's Jira content: projects, issue types, statuses, priorities, users, issues
-/// with their comments, and serverInfo for both deployments, loaded from the JSON files
-/// under seed/ (shaped like Jira Cloud's version 3 answers). Tests may change it freely;
-/// the seed routes read it at each request.
+/// The fake's Jira content, one store per site: projects, issue types, statuses,
+/// priorities, users, fields with their schema, the workflow, link types and issues with
+/// their comments, worklogs, watchers, votes and changelog, and serverInfo for both
+/// deployments. The hand-written part comes from the JSON files under seed/ (shaped like
+/// Jira Cloud's version 3 answers); `Generation` adds issues made from a number, the same
+/// ones every time. Routes read and change it at each request; tests may change it too.
 ///
 /// Links in the files are written "{baseUrl}/rest/api/{api}/..." and get the fake's own
 /// base URL and the requested REST version when rendered.
 class SeedData
 {
 public:
+    struct Generation {
+        int issues = 0;        ///< total issues including the hand-written ones; fewer keeps those
+        quint32 seed = 1;      ///< the same number gives the same issues
+        QDateTime now;         ///< generated dates lie before this
+    };
+
     /// Loads the bundled seed files.
     SeedData();
+    /// Loads them and generates issues up to `generation.issues`.
+    explicit SeedData(const Generation &generation);
 
     boost::json::object serverInfoCloud;
     boost::json::object serverInfoServer;
@@ -30,19 +42,40 @@ public:
     boost::json::array issueTypes;
     boost::json::array statuses;
     boost::json::array priorities;
+    boost::json::array fields;
+    boost::json::object workflow;
+    boost::json::array linkTypes;
     boost::json::array issues;
+    /// Attachment bytes by attachment id, with their content type.
+    struct Content {
+        QByteArray type;
+        QByteArray bytes;
+    };
+    QHash<QString, Content> attachmentContent;
 
     /// The issue with this key or id, or nullptr.
     boost::json::object *issue(const QString &keyOrId);
     /// The project with this key or id, or nullptr.
     boost::json::object *project(const QString &keyOrId);
+    /// The user with this account id, user name or user key, or nullptr.
+    const boost::json::object *user(const QString &reference) const;
+    /// The field with this id, or nullptr.
+    const boost::json::object *field(const QString &id) const;
+    const boost::json::object *status(const QString &id) const;
+    /// Whether the user (by name) may see the project's issues.
+    bool canBrowse(const QString &userName, const QString &projectKey) const;
+    /// A new id for an issue, comment, worklog, link, attachment or history entry.
+    QString nextId();
 
-    /// Serialises a seed value for one REST version: version "2" turns rich-text documents
-    /// into plain text, as the version 2 API does, then the placeholders are filled in.
-    static QByteArray render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl);
+    /// Serialises a seed value for one REST version and deployment: version "2" turns
+    /// documents into wiki text as the version 2 API does; users get the shape of the
+    /// deployment (Cloud: account id, no name or key; Data Center: name and key, no
+    /// account id); then the placeholders are filled in.
+    static QByteArray render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl,
+                             bool cloud = true);
 
-    /// The plain text of a rich-text document: its text nodes, paragraphs joined by "\n".
-    static QString plainText(const boost::json::value &document);
+private:
+    qint64 m_nextId = 20000;
 };
 
 } // namespace fake_jira

@@ -5,7 +5,6 @@
 
 #include <boost/json.hpp>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -17,37 +16,6 @@ using Deployment = FakeJira::Deployment;
 FakeResponse notFound(const RecordedRequest &request)
 {
     return FakeResponse::jiraError(404, QStringLiteral("No resource at %1").arg(request.path));
-}
-
-int intParameter(const boost::json::object *body, const RecordedRequest &request, const char *name, int fallback)
-{
-    if (body) {
-        if (const auto *value = body->if_contains(name); value && value->is_int64())
-            return int(value->as_int64());
-    }
-    bool ok = false;
-    const int value = request.queryValue(QLatin1String(name)).toInt(&ok);
-    return ok ? value : fallback;
-}
-
-boost::json::value searchAnswer(SeedData &seed, const RecordedRequest &request)
-{
-    boost::system::error_code error;
-    boost::json::value body;
-    if (request.method == "POST")
-        body = boost::json::parse(std::string_view(request.body.constData(), size_t(request.body.size())), error);
-    const boost::json::object *bodyObject = error ? nullptr : body.if_object();
-    const int total = int(seed.issues.size());
-    const int startAt = std::clamp(intParameter(bodyObject, request, "startAt", 0), 0, total);
-    const int maxResults = std::max(0, intParameter(bodyObject, request, "maxResults", 50));
-    boost::json::array page;
-    for (int i = startAt; i < total && i < startAt + maxResults; ++i)
-        page.push_back(seed.issues[size_t(i)]);
-    return boost::json::object{{"expand", "schema,names"},
-                               {"startAt", startAt},
-                               {"maxResults", maxResults},
-                               {"total", total},
-                               {"issues", std::move(page)}};
 }
 
 std::optional<boost::json::value> findUser(const SeedData &seed, const RecordedRequest &request)
@@ -145,22 +113,6 @@ void SeedRoutes::install(FakeJira &jira)
     serve("GET", QStringLiteral("/issuetype"), whole(&SeedData::issueTypes));
     serve("GET", QStringLiteral("/status"), whole(&SeedData::statuses));
     serve("GET", QStringLiteral("/priority"), whole(&SeedData::priorities));
-    serve("GET", QStringLiteral("/issue/{key}"),
-          [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) {
-              return found(seed.issue(key(params)));
-          });
-    serve("GET", QStringLiteral("/issue/{key}/comment"),
-          [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) -> std::optional<boost::json::value> {
-              const boost::json::object *issue = seed.issue(key(params));
-              if (!issue)
-                  return std::nullopt;
-              return issue->at("fields").at("comment");
-          });
-    const Pick search = [](SeedData &seed, const RecordedRequest &request, const RouteParams &) {
-        return std::optional<boost::json::value>(searchAnswer(seed, request));
-    };
-    serve("GET", QStringLiteral("/search"), search);
-    serve("POST", QStringLiteral("/search"), search);
 
     if (!cloud)
         installSessionLogin(jira);

@@ -4,11 +4,10 @@ namespace fake_jira {
 
 class FakeJira;
 
-/// The read-only Jira REST routes over the fake's SeedData, under "/rest/api/{version}":
+/// The site's read-only Jira REST routes over the fake's SeedData, under "/rest/api/{version}":
 /// serverInfo (anonymous), myself, user, project, project/{key}, issuetype, status,
-/// priority, issue/{key}, issue/{key}/comment, search (GET and POST, paged by startAt and
-/// maxResults). Cloud answers versions 2 and 3, Data Center version 2 only; Data Center
-/// also has the cookie login POST "/rest/auth/1/session".
+/// priority. Cloud answers versions 2 and 3, Data Center version 2 only; Data Center
+/// also has the cookie login POST "/rest/auth/1/session". Issues: IssueRoutes, SearchRoutes.
 class SeedRoutes
 {
 public:

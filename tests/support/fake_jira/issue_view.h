@@ -1,0 +1,54 @@
+#pragma once
+
+#include "support/fake_jira/recorded_request.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace fake_jira {
+
+class SeedData;
+
+/// What a reader asked of an issue: which fields (`*all`, `*navigable`, ids, `-id` to leave
+/// one out) and which expansions (names, schema, renderedFields, changelog, transitions,
+/// editmeta).
+struct IssueQuery {
+    QStringList fields;
+    QStringList expand;
+    QString caller;   ///< user name of the reader, for isWatching and hasVoted
+
+    /// From a GET's query items or a POST's body; `defaultFields` when none are named.
+    static IssueQuery fromRequest(const RecordedRequest &request, const boost::json::object *body,
+                                  const QString &defaultFields, const QString &caller);
+    bool expands(const QString &what) const { return expand.contains(what); }
+};
+
+/// An issue as Jira answers it: the asked fields, the expansions, and none of the store's
+/// own bookkeeping (watcher and voter lists, the kept changelog).
+class IssueView
+{
+public:
+    explicit IssueView(const SeedData &seed) : m_seed(seed) {}
+
+    boost::json::object render(const boost::json::object &issue, const IssueQuery &query) const;
+    /// The ids of the fields `query` selects on this issue, in the store's order.
+    QStringList selectedFields(const boost::json::object &issue, const IssueQuery &query) const;
+    boost::json::object names(const QStringList &fieldIds) const;
+    boost::json::object schema(const QStringList &fieldIds) const;
+    /// The workflow's transitions from the issue's current status.
+    boost::json::array transitions(const boost::json::object &issue) const;
+    boost::json::object editMeta(const boost::json::object &issue) const;
+    /// A value of the issue as the reader sees it (watches and votes for that reader).
+    boost::json::value fieldValue(const boost::json::object &issue, const QString &id, const QString &caller) const;
+
+private:
+    boost::json::value rendered(const boost::json::value &value, const QString &id) const;
+
+    const SeedData &m_seed;
+};
+
+} // namespace fake_jira

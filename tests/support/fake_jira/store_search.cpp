@@ -1,0 +1,298 @@
+#include "support/fake_jira/store_search.h"
+
+#include "support/fake_jira/document_text.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+#include <QTimeZone>
+
+namespace fake_jira {
+
+namespace {
+using Kind = jql::FieldInfo::Kind;
+
+QString textOf(const boost::json::value *value)
+{
+    return IssueJson::string(value);
+}
+
+// What the engine compares a field as, by the field's id and schema.
+Kind kindOf(const QString &id, const boost::json::object &schema, bool &multi)
+{
+    const QString type = textOf(schema.if_contains("type"));
+    const QString items = textOf(schema.if_contains("items"));
+    multi = type == u"array";
+    if (id == u"issuekey" || id == u"parent" || id == u"customfield_10014")
+        return Kind::Key;
+    if (id == u"project")
+        return Kind::Project;
+    if (id == u"customfield_10019")
+        return Kind::Rank;
+    if (id == u"customfield_10020")
+        return Kind::Sprint;
+    if (type == u"user" || items == u"user")
+        return Kind::User;
+    if (type == u"datetime")
+        return Kind::DateTime;
+    if (type == u"date")
+        return Kind::Date;
+    if (type == u"number" || type == u"votes" || type == u"watches")
+        return Kind::Number;
+    if (items == u"string")
+        return Kind::Labels;
+    if (type == u"string" || type == u"comments-page" || type == u"any" || type == u"sd-servicelevelagreement")
+        return Kind::Text;
+    return Kind::Option;
+}
+
+jql::FieldInfo textField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("text");
+    info.name = QStringLiteral("text");
+    info.kind = Kind::Text;
+    info.orderable = false;
+    return info;
+}
+
+jql::FieldInfo statusCategoryField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("statusCategory");
+    info.name = QStringLiteral("statusCategory");
+    info.kind = Kind::Option;
+    return info;
+}
+
+QStringList aliasesOf(const boost::json::value &value)
+{
+    QStringList aliases;
+    const auto *object = value.if_object();
+    if (!object) {
+        if (value.is_string())
+            aliases << textOf(&value);
+        else if (value.is_number())
+            aliases << QString::number(value.to_number<double>());
+        return aliases;
+    }
+    for (const char *name : {"accountId", "name", "key", "emailAddress", "displayName", "value", "id"}) {
+        if (const auto *alias = object->if_contains(name)) {
+            if (alias->is_string())
+                aliases << textOf(alias);
+            else if (alias->is_int64())
+                aliases << QString::number(alias->as_int64());
+        }
+    }
+    if (const auto *child = object->if_contains("child"); child && child->is_object())
+        aliases << aliasesOf(*child);
+    return aliases;
+}
+
+// Ranks are "0|i0000a:": the part between the bar and the colon, read in base 36, orders them.
+std::optional<double> rankNumber(const QString &rank)
+{
+    const qsizetype bar = rank.indexOf(u'|');
+    bool ok = false;
+    const qint64 number = rank.mid(bar + 2).chopped(1).toLongLong(&ok, 36);
+    return ok ? std::optional<double>(double(number)) : std::nullopt;
+}
+
+QString commentText(const boost::json::value &page)
+{
+    QStringList bodies;
+    for (const auto &comment : page.at("comments").as_array())
+        bodies << DocumentText::toWiki(comment.at("body"));
+    return bodies.join(u'\n');
+}
+
+bool anyProject(const SeedData &seed, const std::function<bool(const boost::json::object &)> &test)
+{
+    return std::any_of(seed.projects.begin(), seed.projects.end(), [&](const boost::json::value &project) {
+        return test(project.as_object());
+    });
+}
+
+bool listHas(const boost::json::array &items, const QString &value)
+{
+    return std::any_of(items.begin(), items.end(), [&](const boost::json::value &item) {
+        return aliasesOf(item).contains(value, Qt::CaseInsensitive);
+    });
+}
+} // namespace
+
+std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
+{
+    if (typed.compare(u"text", Qt::CaseInsensitive) == 0)
+        return textField();
+    if (typed.compare(u"statusCategory", Qt::CaseInsensitive) == 0)
+        return statusCategoryField();
+    for (const auto &entry : m_seed.fields) {
+        const auto &field = entry.as_object();
+        QStringList names{textOf(field.if_contains("id")), textOf(field.if_contains("name"))};
+        for (const auto &clause : field.at("clauseNames").as_array())
+            names << textOf(&clause);
+        if (!names.contains(typed, Qt::CaseInsensitive))
+            continue;
+        jql::FieldInfo info;
+        info.id = names.at(0);
+        info.name = info.id.startsWith(u"customfield_") ? names.at(1) : field.at("clauseNames").as_array().empty()
+                                                                           ? info.id
+                                                                           : textOf(&field.at("clauseNames").at(0));
+        info.kind = kindOf(info.id, field.at("schema").as_object(), info.multiValued);
+        info.orderable = info.kind != Kind::Text || info.id == u"summary";
+        return info;
+    }
+    return std::nullopt;
+}
+
+bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value) const
+{
+    const auto visible = [&](const boost::json::object &project) {
+        return m_seed.canBrowse(m_caller, textOf(project.if_contains("key")));
+    };
+    switch (field.kind) {
+    case Kind::Project:
+        return anyProject(m_seed, [&](const boost::json::object &project) {
+            return visible(project) && aliasesOf(project).contains(value, Qt::CaseInsensitive);
+        });
+    case Kind::User:
+        return listHas(m_seed.users, value);
+    case Kind::Sprint:
+        return QStringList{QStringLiteral("37"), QStringLiteral("38"), QStringLiteral("TRL Sprint 1"), QStringLiteral("TRL Sprint 2")}
+            .contains(value, Qt::CaseInsensitive);
+    case Kind::Key:
+        return std::any_of(m_seed.issues.begin(), m_seed.issues.end(), [&](const boost::json::value &issue) {
+            const auto &object = issue.as_object();
+            const bool named = textOf(object.if_contains("key")).compare(value, Qt::CaseInsensitive) == 0
+                || textOf(object.if_contains("id")) == value;
+            return named && m_seed.canBrowse(m_caller, textOf(object.at("fields").at("project").as_object().if_contains("key")));
+        });
+    case Kind::Option:
+        break;
+    default:
+        return true;
+    }
+    if (field.id == u"status")
+        return listHas(m_seed.statuses, value);
+    if (field.id == u"statusCategory") {
+        return std::any_of(m_seed.statuses.begin(), m_seed.statuses.end(), [&](const boost::json::value &status) {
+            return aliasesOf(status.at("statusCategory")).contains(value, Qt::CaseInsensitive);
+        });
+    }
+    if (field.id == u"priority")
+        return listHas(m_seed.priorities, value);
+    if (field.id == u"resolution")
+        return listHas(m_seed.workflow.at("resolutions").as_array(), value);
+    if (field.id == u"issuetype") {
+        return anyProject(m_seed, [&](const boost::json::object &project) {
+            return listHas(project.at("issueTypes").as_array(), value);
+        });
+    }
+    if (const auto *options = m_seed.workflow.at("options").as_object().if_contains(field.id.toStdString())) {
+        return std::any_of(options->as_array().begin(), options->as_array().end(), [&](const boost::json::value &option) {
+            return aliasesOf(option).contains(value, Qt::CaseInsensitive)
+                || (option.as_object().contains("children") && listHas(option.at("children").as_array(), value));
+        });
+    }
+    if (field.id == u"customfield_10010")
+        return listHas(m_seed.workflow.at("requestTypes").as_array(), value);
+    // Components and versions: the seed's projects define none, so any name is taken as typed.
+    return true;
+}
+
+QStringList StoreCatalog::openSprints() const
+{
+    return {QStringLiteral("37")};
+}
+
+QStringList StoreCatalog::futureSprints() const
+{
+    return {QStringLiteral("38")};
+}
+
+QStringList StoreCatalog::closedSprints() const
+{
+    return {};
+}
+
+std::optional<QStringList> StoreCatalog::functionValues(const QString &function, const QStringList &,
+                                                        const jql::FieldInfo &field) const
+{
+    const bool standard = function.compare(u"standardIssueTypes", Qt::CaseInsensitive) == 0;
+    if (field.id != u"issuetype" || (!standard && function.compare(u"subTaskIssueTypes", Qt::CaseInsensitive) != 0))
+        return std::nullopt;
+    QStringList names;
+    for (const auto &type : m_seed.issueTypes) {
+        if (type.at("subtask").as_bool() != standard)
+            names << textOf(type.as_object().if_contains("name"));
+    }
+    return names;
+}
+
+jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
+{
+    jql::FieldValue out;
+    const boost::json::object &fields = m_issue->at("fields").as_object();
+    if (field.id == u"text") {
+        out.text = textOf(fields.if_contains("summary")) + u'\n' + DocumentText::toWiki(fields.at("description")) + u'\n'
+            + commentText(fields.at("comment"));
+        return out;
+    }
+    if (field.id == u"issuekey") {
+        out.names.push_back({textOf(m_issue->if_contains("key")), textOf(m_issue->if_contains("id"))});
+        return out;
+    }
+    if (field.id == u"statusCategory") {
+        out.names.push_back(aliasesOf(fields.at("status").at("statusCategory")));
+        return out;
+    }
+    const auto *stored = fields.if_contains(field.id.toStdString());
+    if (!stored || stored->is_null())
+        return out;
+    switch (field.kind) {
+    case Kind::Text:
+        out.text = field.id == u"comment" ? commentText(*stored)
+                 : DocumentText::isDocument(*stored) ? DocumentText::toWiki(*stored)
+                                                      : aliasesOf(*stored).join(u' ');
+        return out;
+    case Kind::Number:
+        if (stored->is_number())
+            out.number = stored->to_number<double>();
+        else if (const auto *count = stored->is_object() ? stored->as_object().if_contains(field.id == u"votes" ? "votes" : "watchCount") : nullptr)
+            out.number = count->to_number<double>();
+        return out;
+    case Kind::Date:
+        if (const QDate day = QDate::fromString(textOf(stored), Qt::ISODate); day.isValid())
+            out.number = double(day.startOfDay(QTimeZone::utc()).toMSecsSinceEpoch());
+        return out;
+    case Kind::DateTime:
+        if (const QDateTime time = IssueJson::parseTimestamp(textOf(stored)); time.isValid())
+            out.number = double(time.toMSecsSinceEpoch());
+        return out;
+    case Kind::Rank:
+        out.number = rankNumber(textOf(stored));
+        out.names.push_back({textOf(stored)});
+        return out;
+    default:
+        break;
+    }
+    if (stored->is_array()) {
+        for (const auto &item : stored->get_array())
+            out.names.push_back(aliasesOf(item));
+    } else {
+        out.names.push_back(aliasesOf(*stored));
+    }
+    // Priorities order by rank, the highest last so that DESC puts it first; statuses by the workflow.
+    if (field.id == u"priority" || field.id == u"status") {
+        const boost::json::array &order = field.id == u"priority" ? m_seed->priorities : m_seed->statuses;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (order[i].at("id") == stored->at("id"))
+                out.number = field.id == u"priority" ? double(order.size() - i) : double(i);
+        }
+    }
+    return out;
+}
+
+} // namespace fake_jira
