@@ -23,8 +23,15 @@ Theme::Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent)
 {
     // QML binds to themeChanged(), which comes once the colours are current.
     connect(this, &BlocAdapter::changed, this, &Theme::refresh);
+    // The text direction and font scale of the common recipe change outside the cubit.
+    m_environmentListener = m_manager.addEnvironmentListener([this] { refresh(); });
     refresh();
     follow(cubit, viewOf);
+}
+
+Theme::~Theme()
+{
+    m_manager.removeEnvironmentListener(m_environmentListener);
 }
 
 Theme *Theme::create(QQmlEngine *qmlEngine, QJSEngine *)

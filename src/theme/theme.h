@@ -33,6 +33,7 @@ public:
     /// announces a new one. The manager outlives the theme; the cubit is
     /// closed, not deleted, while the theme is in use.
     Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent = nullptr);
+    ~Theme() override;
 
     /// The theme of the service scope attached to the engine.
     static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
@@ -70,4 +71,5 @@ private:
     ThemeColors m_colors;
     ThemeData m_themeData;
     bool m_animated = true;
+    int m_environmentListener = -1;
 };
