@@ -21,8 +21,8 @@ Button {
 
     implicitHeight: 50
     enabled: typeof pressAction === "function"
-    leftPadding: ScreenUtil.w(16)
-    rightPadding: ScreenUtil.w(16)
+    leftPadding: 16 * ScreenUtil.scaleWidth
+    rightPadding: 16 * ScreenUtil.scaleWidth
 
     background: Rectangle {
         radius: 4
