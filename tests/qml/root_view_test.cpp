@@ -3,11 +3,14 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/screen_util/screen_util.h"
 #include "qml/loaded_view.h"
 #include "theme_manager/color_key.h"
 
 #include "support/await.h"
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -223,6 +226,51 @@ TEST_F(RootView, TheCertificateNoticeIsAToastBarThatConfiguresOrCloses)
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(prompt.isVisible());
+}
+
+TEST_F(RootView, TheScalingFollowsTheWindowWithoutRebuildingTheStack)
+{
+    scope.app->navigator().reset(QStringLiteral("url"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
+    const ScreenUtil &util = scope.services.get<CoreWidgetServices>()->screenUtil();
+    EXPECT_DOUBLE_EQ(util.screenWidth(), view->window()->width());
+    EXPECT_DOUBLE_EQ(util.screenHeight(), view->window()->height());
+    QQuickItem *page = item(QStringLiteral("url"));
+    QQuickItem *input = item(QStringLiteral("urlFieldInput"));
+    ASSERT_TRUE(input);
+    input->setProperty("text", QStringLiteral("https://typed.example"));
+
+    view->window()->resize(1280, 800);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return util.screenWidth() == 1280; }));
+    EXPECT_DOUBLE_EQ(util.screenHeight(), 800);
+    EXPECT_DOUBLE_EQ(util.scaleWidth(), 1280 / 375.0);
+    EXPECT_EQ(item(QStringLiteral("url")), page) << "a resize keeps the page";
+    EXPECT_EQ(item(QStringLiteral("urlFieldInput")), input);
+    EXPECT_EQ(input->property("text").toString(), QStringLiteral("https://typed.example"));
+}
+
+// Each first screen covers a desktop-sized window, after a resize as well.
+TEST_F(RootView, EveryFirstScreenFillsADesktopWindow)
+{
+    view->window()->resize(1280, 800);
+    for (const char *name : {"welcome", "url", "greeting", "accountList", "switchToVantry"}) {
+        SCOPED_TRACE(name);
+        scope.app->navigator().reset(QString::fromLatin1(name));
+        QQuickItem *page = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            page = item(QStringLiteral("page:") + QString::fromLatin1(name));
+            return page && page->isVisible();
+        }));
+        QQuickItem *screen = page->property("item").value<QQuickItem *>();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return screen->width() == 1280 && screen->height() == 800; }))
+            << screen->width() << " x " << screen->height();
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        // The light theme's pages are light up to the far corner.
+        for (const QPoint corner : {QPoint(image.width() - 3, 3), QPoint(image.width() - 3, image.height() - 3)})
+            EXPECT_GT(image.pixelColor(corner).lightness(), 128) << corner.x() << "," << corner.y();
+    }
 }
 
 } // namespace
