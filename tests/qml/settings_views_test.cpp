@@ -294,7 +294,7 @@ TEST(AboutLinksTest, EachBrandHasItsPolicyPageAndTheOtherLinksAreShared)
     }
 }
 
-// Both pages at phone and tablet widths, light and dark, without QML
+// Both pages at phone, tablet and desktop sizes, light and dark, without QML
 // warnings. With TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/<page>_<mode>.png.
 struct GalleryMode
 {
@@ -328,7 +328,8 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
         if (mode.rightToLeft)
             scope.app->texts().setLanguage(QStringLiteral("ar"), true);
         scope.app->navigator().reset(QStringLiteral("home"));
-        scope.app->navigator().push(QLatin1String(page));
+        // With the arguments the settings rows open them with.
+        scope.app->navigator().push(QLatin1String(page), {{QStringLiteral("isTablet"), false}});
         LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
         loaded.window()->resize(mode.size);
@@ -354,8 +355,11 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
 
         const QImage image = loaded.window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        const QColor corner = image.pixelColor(4, image.height() - 4);
-        EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
+        // The page fills the window: both bottom corners are the page's.
+        for (const QPoint at : {QPoint(4, image.height() - 4), QPoint(image.width() - 4, image.height() - 4)}) {
+            const QColor corner = image.pixelColor(at);
+            EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString() << " at " << at.x();
+        }
         const QString file = QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
         EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
@@ -366,6 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SettingsViewsGallery,
                                          GalleryMode{"phone_dark", true, {375, 812}},
                                          GalleryMode{"tablet_light", false, {820, 1180}},
                                          GalleryMode{"tablet_dark", true, {820, 1180}},
+                                         GalleryMode{"desktop_light", false, {1280, 800}},
+                                         GalleryMode{"desktop_dark", true, {1280, 800}},
                                          GalleryMode{"phone_right_to_left", false, {375, 812}, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
