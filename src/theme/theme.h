@@ -56,6 +56,11 @@ public:
         return color.isValid() ? color : fallback;
     }
 
+    /// Black or white, whichever reads better on the background.
+    Q_INVOKABLE QColor readableOn(const QColor &background) const;
+    /// The colour, or the nearest one towards black or white that reads on the background.
+    Q_INVOKABLE QColor legibleOn(const QColor &color, const QColor &background) const;
+
     /// Asks the cubit to save and apply the mode.
     Q_INVOKABLE void setDark(bool dark);
 

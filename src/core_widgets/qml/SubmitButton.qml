@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 
@@ -11,7 +12,8 @@ Button {
 
     property color backgroundColor: Theme.colors.PrimaryColor
     property string label
-    property color labelColor: "white"
+    // Black or white, whichever reads on the button in the current mode.
+    property color labelColor: Theme.readableOn(backgroundColor)
     property var pressAction: null
     property bool loading: false
     property color loadingColor: Theme.themeData.colorScheme.background
@@ -35,14 +37,18 @@ Button {
         implicitHeight: root.loading ? 22 + 2 * root.textPadding : children[1].height
 
         BusyIndicator {
+            objectName: "submitSpinner"
             anchors.centerIn: parent
             width: 22
             height: 22
             visible: root.loading
             running: root.loading
+            // The Material indicator draws in the accent colour.
+            Material.accent: root.loadingColor
             palette.dark: root.loadingColor
         }
         AppBodyText {
+            objectName: "submitLabel"
             anchors.centerIn: parent
             visible: !root.loading
             text: root.label
