@@ -273,4 +273,36 @@ TEST_F(RootView, EveryFirstScreenFillsADesktopWindow)
     }
 }
 
+TEST_F(RootView, EscapeClosesTheSheetOnTop)
+{
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    SheetOptions options;
+    options.title = QStringLiteral("Sort by");
+    auto sheet = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("sheet")); }));
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_EQ(navigator.depth(), 1);
+    const auto closed = testing_support::await(std::move(sheet));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->isValid()) << "closed without a result";
+}
+
+TEST_F(RootView, TheArrowKeysTurnTheWelcomePages)
+{
+    scope.app->navigator().reset(QStringLiteral("welcome"));
+    QQuickItem *carousel = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil([&] { return (carousel = item(QStringLiteral("welcomeCarousel"))); }));
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    QTest::keyClick(view->window(), Qt::Key_Right);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+    QTest::keyClick(view->window(), Qt::Key_Right);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 2);
+    QTest::keyClick(view->window(), Qt::Key_Left);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+}
+
 } // namespace
