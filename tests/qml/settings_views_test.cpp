@@ -276,6 +276,30 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
     EXPECT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("home"); }));
 }
 
+// The accounts page, opened from the settings: its two title lines stand
+// inside its bar, and its texts follow the app's language.
+TEST_F(SettingsViews, TheAccountsTitleFitsItsBarAndFollowsTheLanguage)
+{
+    show({QStringLiteral("accountList")});
+    QQuickItem *bar = item(QStringLiteral("accountsToolBar"));
+    ASSERT_TRUE(bar);
+    const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    for (const char *line : {"accountsTitle", "accountsSubtitle"}) {
+        QQuickItem *label = item(QLatin1String(line));
+        ASSERT_TRUE(label) << line;
+        const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        EXPECT_GT(box.height(), 0) << line;
+        EXPECT_TRUE(barBox.contains(box)) << line << ": " << box.top() << ".." << box.bottom() << " in "
+                                          << barBox.top() << ".." << barBox.bottom();
+    }
+    EXPECT_EQ(textOf(QStringLiteral("accountsTitle")), QStringLiteral("My Accounts"));
+    scope.app->texts().setLanguage(QStringLiteral("de"), false);
+    EXPECT_EQ(textOf(QStringLiteral("accountsTitle")), QStringLiteral("Meine Konten"));
+    EXPECT_EQ(textOf(QStringLiteral("accountsSubtitle")), QStringLiteral("Select an account to log in"))
+        << "without a German text, the English one";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(AboutLinksTest, EachBrandHasItsPolicyPageAndTheOtherLinksAreShared)
 {
     struct Case
