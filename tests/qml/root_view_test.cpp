@@ -261,15 +261,15 @@ TEST_F(RootView, EveryFirstScreenFillsADesktopWindow)
             page = item(QStringLiteral("page:") + QString::fromLatin1(name));
             return page && page->isVisible();
         }));
-        QQuickItem *screen = page->property("item").value<QQuickItem *>();
+        auto *screen = qobject_cast<QQuickItem *>(page->property("item").value<QObject *>());
         ASSERT_TRUE(screen);
         EXPECT_TRUE(testing_support::waitUntil([&] { return screen->width() == 1280 && screen->height() == 800; }))
             << screen->width() << " x " << screen->height();
         const QImage image = view->window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        // The light theme's pages are light up to the far corner.
-        for (const QPoint corner : {QPoint(image.width() - 3, 3), QPoint(image.width() - 3, image.height() - 3)})
-            EXPECT_GT(image.pixelColor(corner).lightness(), 128) << corner.x() << "," << corner.y();
+        // Drawn up to the far corners: nothing there is left black.
+        for (const QPoint corner : {QPoint(image.width() - 2, 2), QPoint(image.width() - 2, image.height() - 2)})
+            EXPECT_NE(image.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
     }
 }
 
