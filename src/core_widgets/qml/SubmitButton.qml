@@ -43,9 +43,10 @@ Button {
             height: 22
             visible: root.loading
             running: root.loading
-            // The Material indicator draws in the accent colour.
-            Material.accent: root.loadingColor
-            palette.dark: root.loadingColor
+            // The Material indicator draws in the accent colour, made to
+            // read on the button.
+            Material.accent: Theme.legibleOn(root.loadingColor, root.backgroundColor)
+            palette.dark: Material.accent
         }
         AppBodyText {
             objectName: "submitLabel"
