@@ -78,9 +78,10 @@ protected:
         // The sheets' own controls read on the sheet.
         for (const char *glyph : {"sheetBackGlyph", "sheetClearGlyph"}) {
             QQuickItem *found = testing_support::itemNamed(item, QLatin1String(glyph));
-            if (found && found->isVisible())
+            if (found && found->isVisible()) {
                 EXPECT_GE(testing_support::inkContrast(image, testing_support::sceneBox(*found)), Contrast::kReadable)
                     << glyph;
+            }
         }
         EXPECT_EQ(testing_support::missingGlyphs(item), QStringList()) << name.toStdString();
         EXPECT_TRUE(testing_support::saveScreenshot(
