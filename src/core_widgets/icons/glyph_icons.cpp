@@ -44,7 +44,7 @@ constexpr GlyphShape kGlyphShapes[] = {
 
 } // namespace
 
-QString GlyphIcons::svg(const QString &name, const QColor &color)
+QString GlyphIcons::svg(const QString &name, const QColor &color) const
 {
     for (const GlyphShape &shape : kGlyphShapes) {
         if (shape.name != name)
