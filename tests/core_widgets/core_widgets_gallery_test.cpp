@@ -140,17 +140,26 @@ TEST_P(CoreWidgetsGallery, MainControlsReadOnTheirBackground)
     ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
     const QImage shot = window.grabWindow();
     ASSERT_FALSE(shot.isNull());
-    const std::pair<const char *, const char *> controls[] = {
-        {"galleryPrimaryButton", "submitLabel"},          {"galleryLoadingButton", "submitSpinner"},
-        {"galleryOpenSearchBar", "searchBarLeadingGlyph"}, {"galleryOpenSearchBar", "searchBarField"},
-        {"galleryOpenSearchBar", "searchBarClearGlyph"}};
-    for (const auto &[owner, part] : controls) {
-        SCOPED_TRACE(std::string(owner) + " " + part);
-        QQuickItem *item = testing_support::itemNamed(testing_support::itemNamed(gallery, QLatin1String(owner)),
-                                                      QLatin1String(part));
+    struct Control
+    {
+        const char *owner;
+        const char *part;
+        double least;
+    };
+    // The spinner's thin arcs are smoothed into the button's colour, so the
+    // shot of it is held to the 3:1 of graphics; a blank one measures 1.
+    const Control controls[] = {{"galleryPrimaryButton", "submitLabel", Contrast::kReadable},
+                                {"galleryLoadingButton", "submitSpinner", 3},
+                                {"galleryOpenSearchBar", "searchBarLeadingGlyph", Contrast::kReadable},
+                                {"galleryOpenSearchBar", "searchBarField", Contrast::kReadable},
+                                {"galleryOpenSearchBar", "searchBarClearGlyph", Contrast::kReadable}};
+    for (const Control &control : controls) {
+        SCOPED_TRACE(std::string(control.owner) + " " + control.part);
+        QQuickItem *item = testing_support::itemNamed(testing_support::itemNamed(gallery, QLatin1String(control.owner)),
+                                                      QLatin1String(control.part));
         ASSERT_TRUE(item);
         ASSERT_TRUE(item->isVisible());
-        EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*item)), Contrast::kReadable);
+        EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*item)), control.least);
     }
     EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
     gallery->setParentItem(nullptr);

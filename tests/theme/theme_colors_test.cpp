@@ -87,10 +87,14 @@ TEST(ThemeAdapter, ColoursAreCurrentWhenAChangeIsHeard)
 
 namespace {
 
-// The text direction and the font scale reach QML at once, in the mode that is set.
+// The text direction and the font scale of the common recipe reach QML at
+// once, in the mode that is set.
 TEST(ThemeAdapter, TheEnvironmentReachesQmlWithoutAModeChange)
 {
     ThemeScope scope;
+    // The brand without a recipe of its own.
+    scope.manager.configure(FlavorType::brisel, ThemeType::LightMode);
+    scope.manager.setFontScale([](qreal size) { return size; });
     QQmlEngine engine;
     scope.attach(engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
