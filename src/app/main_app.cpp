@@ -100,12 +100,16 @@ void MainApp::followWindow()
         return;
     // Design font sizes scale by the smaller of the two screen-to-design ratios.
     const double factor = std::min(m_window->width() / kDesignWidth, m_window->height() / kDesignHeight);
-    m_services.themeManager().environment().scaleFont = [factor](qreal size) { return size * factor; };
+    // Every new scale rebuilds the theme the views read: only a changed one.
+    if (factor == m_fontFactor)
+        return;
+    m_fontFactor = factor;
+    m_services.themeManager().setFontScale([factor](qreal size) { return size * factor; });
 }
 
 void MainApp::followLanguage()
 {
-    m_services.themeManager().environment().rightToLeft = m_services.texts().rightToLeft();
+    m_services.themeManager().setRightToLeft(m_services.texts().rightToLeft());
 }
 
 void MainApp::onLanguageState()

@@ -75,6 +75,7 @@ private:
     Navigator &m_navigator;
     std::function<void()> m_updateCheck;
     QPointer<QQuickWindow> m_window;
+    double m_fontFactor = -1;
     std::unique_ptr<ShakeDetector> m_shakeDetector;
     std::unique_ptr<ShakeFeedbackFlow> m_feedback;
     AccelerometerShakeSource *m_accelerometer = nullptr;

@@ -13,6 +13,7 @@
 #include "app/localization/app_texts.h"
 #include "app/localization/language_bloc.h"
 #include "app/main_app.h"
+#include "app/window_size.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -73,5 +75,12 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     mainApp->initState();
     engine.load(QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
     const auto roots = engine.rootObjects();
-    mainApp->attachWindow(roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first()));
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (window && window->screen()) {
+        if (const QSize size = initialWindowSize(window->screen()->availableSize()); !size.isEmpty())
+            window->resize(size);
+    }
+    mainApp->attachWindow(window);
+    if (window)
+        window->show();
 }

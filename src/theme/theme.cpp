@@ -2,6 +2,7 @@
 
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "theme_manager/contrast.h"
 #include "theme_manager/theme_cubit.h"
 #include "theme_manager/theme_manager.h"
 
@@ -23,8 +24,25 @@ Theme::Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent)
 {
     // QML binds to themeChanged(), which comes once the colours are current.
     connect(this, &BlocAdapter::changed, this, &Theme::refresh);
+    // The text direction and font scale of the common recipe change outside the cubit.
+    m_environmentListener = m_manager.addEnvironmentListener([this] { refresh(); });
     refresh();
     follow(cubit, viewOf);
+}
+
+Theme::~Theme()
+{
+    m_manager.removeEnvironmentListener(m_environmentListener);
+}
+
+QColor Theme::readableOn(const QColor &background) const
+{
+    return Contrast::readableOn(background);
+}
+
+QColor Theme::legibleOn(const QColor &color, const QColor &background) const
+{
+    return Contrast::legibleOn(color, background);
 }
 
 Theme *Theme::create(QQmlEngine *qmlEngine, QJSEngine *)

@@ -33,6 +33,7 @@ public:
     /// announces a new one. The manager outlives the theme; the cubit is
     /// closed, not deleted, while the theme is in use.
     Theme(ThemeManager &manager, ThemeCubit &cubit, QObject *parent = nullptr);
+    ~Theme() override;
 
     /// The theme of the service scope attached to the engine.
     static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
@@ -55,6 +56,11 @@ public:
         return color.isValid() ? color : fallback;
     }
 
+    /// Black or white, whichever reads better on the background.
+    Q_INVOKABLE QColor readableOn(const QColor &background) const;
+    /// The colour, or the nearest one towards black or white that reads on the background.
+    Q_INVOKABLE QColor legibleOn(const QColor &color, const QColor &background) const;
+
     /// Asks the cubit to save and apply the mode.
     Q_INVOKABLE void setDark(bool dark);
 
@@ -70,4 +76,5 @@ private:
     ThemeColors m_colors;
     ThemeData m_themeData;
     bool m_animated = true;
+    int m_environmentListener = -1;
 };

@@ -15,6 +15,39 @@ void ThemeManager::configure(FlavorType flavor, ThemeType mode)
     m_mode = mode;
 }
 
+void ThemeManager::setRightToLeft(bool rightToLeft)
+{
+    if (m_environment.rightToLeft == rightToLeft)
+        return;
+    m_environment.rightToLeft = rightToLeft;
+    environmentChanged();
+}
+
+void ThemeManager::setFontScale(std::function<qreal(qreal)> scaleFont)
+{
+    m_environment.scaleFont = std::move(scaleFont);
+    environmentChanged();
+}
+
+int ThemeManager::addEnvironmentListener(std::function<void()> listener)
+{
+    m_environmentListeners.emplace(m_nextListener, std::move(listener));
+    return m_nextListener++;
+}
+
+void ThemeManager::removeEnvironmentListener(int id)
+{
+    m_environmentListeners.erase(id);
+}
+
+void ThemeManager::environmentChanged() const
+{
+    // A copy: a listener may remove itself.
+    const auto listeners = m_environmentListeners;
+    for (const auto &[id, listener] : listeners)
+        listener();
+}
+
 QColor ThemeManager::getColor(ColorKey key) const
 {
     if (const auto color = prepareService().getColorForKey(key, m_mode))

@@ -8,6 +8,9 @@
 
 #include <QColor>
 
+#include <functional>
+#include <map>
+
 class ThemeTypes;
 
 /// The app's theme holder: the brand (by flavour), the display mode and the
@@ -22,8 +25,15 @@ public:
 
     FlavorType flavor() const { return m_flavor; }
     ThemeType mode() const { return m_mode; }
-    /// The running app's text direction and font scale; the app keeps it current.
-    ThemeEnvironment &environment() { return m_environment; }
+    /// The running app's text direction and font scale; the app keeps it
+    /// current through the setters, which tell the listeners of a change.
+    const ThemeEnvironment &environment() const { return m_environment; }
+    void setRightToLeft(bool rightToLeft);
+    void setFontScale(std::function<qreal(qreal)> scaleFont);
+
+    /// Called after every change of the environment, until removed.
+    int addEnvironmentListener(std::function<void()> listener);
+    void removeEnvironmentListener(int id);
 
     /// The key's colour for the brand in the current mode, from the common
     /// palette where the brand leaves the key open.
@@ -33,8 +43,11 @@ public:
 
 private:
     const ThemeTypes &prepareService() const;
+    void environmentChanged() const;
 
     FlavorType m_flavor = FlavorType::trelliq;
     ThemeType m_mode = ThemeType::LightMode;
     ThemeEnvironment m_environment;
+    std::map<int, std::function<void()>> m_environmentListeners;
+    int m_nextListener = 0;
 };

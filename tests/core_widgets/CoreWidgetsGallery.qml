@@ -25,8 +25,8 @@ Rectangle {
                     AppHeadLineOneText { text: "A small headline over the body text" }
                     AppBodyText { text: "The standard body text, centred, at most ten lines." }
                     AppBodyText { text: "Tap me"; pressAction: () => {} }
-                    SubmitButton { width: column.width - 16; label: "Submit"; pressAction: () => {} }
-                    SubmitButton { width: column.width - 16; label: "Saving"; loading: true; pressAction: () => {} }
+                    SubmitButton { objectName: "galleryPrimaryButton"; width: column.width - 16; label: "Submit"; pressAction: () => {} }
+                    SubmitButton { objectName: "galleryLoadingButton"; width: column.width - 16; label: "Saving"; loading: true; pressAction: () => {} }
                     Row {
                         spacing: 8
                         CustomIconButton { icon: PelmoraIcon { name: "addSVG"; width: 20; height: 20 } }
@@ -51,6 +51,18 @@ Rectangle {
                             }
                         }
                     }
+                    Flow {
+                        width: column.width - 16
+                        spacing: 6
+                        Repeater {
+                            model: GlyphIcons.names()
+                            GlyphIcon {
+                                required property string modelData
+                                name: modelData
+                                color: Theme.readableOn(Theme.themeData.scaffoldBackground)
+                            }
+                        }
+                    }
                     Row {
                         spacing: 8
                         NetworkImage { width: 24; height: 24 }
@@ -63,7 +75,7 @@ Rectangle {
                         text: "A long notification body. ".repeat(30)
                     }
                     AnimSearchBar { openWidth: column.width - 16; helpText: "Search"; debounce: true }
-                    AnimSearchBar { openWidth: column.width - 16; helpText: "Search"; open: true }
+                    AnimSearchBar { objectName: "galleryOpenSearchBar"; openWidth: column.width - 16; helpText: "Search"; open: true }
                     SwipeDemoWidget {
                         width: column.width - 16
                         height: 48

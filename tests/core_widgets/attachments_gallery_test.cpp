@@ -1,13 +1,18 @@
+#include "core_widgets/attachments/attachment_sheet.h"
 #include "core_widgets/attachments/image_edit_session.h"
 #include "core_widgets/attachments/image_editor_texts.h"
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
+#include "core/navigation/toasts.h"
 #include "network/app_service/api_service.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
 #include "support/await.h"
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
 #include "support/screenshots.h"
+#include "support/scripted_file_picker.h"
+#include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QBuffer>
@@ -107,9 +112,77 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         for (QObject *item : texts)
             sizeShown = sizeShown || item->property("text").toString() == QStringLiteral("2.93 KB");
         EXPECT_TRUE(sizeShown);
+        // Every tile's name reads on its caption band, whatever the art below.
+        int captions = 0;
+        for (QQuickItem *item : gallery->findChildren<QQuickItem *>(QStringLiteral("captionName"))) {
+            if (!item->isVisible())
+                continue;
+            ++captions;
+            EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*item)), Contrast::kReadable)
+                << item->property("text").toString().toStdString();
+        }
+        EXPECT_EQ(captions, 6);
+        EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
         EXPECT_TRUE(testing_support::saveScreenshot(
             shot, QStringLiteral("attachments_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
         gallery->setParentItem(nullptr);
+    }
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The sheet's file sources: each icon is drawn, and it and its label read on
+// their backgrounds.
+TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
+{
+    AttachmentsApiCalls calls(api);
+    ScriptedFilePicker picker;
+    Toasts toasts(theme.clock, nullptr);
+    AttachmentSheet::Options options;
+    options.issueKey = QStringLiteral("TRL-1");
+    options.capture = [](bool) -> QCoro::Task<QString> { co_return QString(); };
+    AttachmentSheet sheet(calls, picker, toasts, std::move(options));
+    {
+        QQmlEngine engine;
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings() << error.toString();
+        });
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Trelliq.Theme\nimport Trelliq.CoreWidgets\n"
+                          "Rectangle {\n"
+                          "    property alias sheet: view.sheet\n"
+                          "    color: Theme.colors.Background\n"
+                          "    AttachmentSheetView { id: view; anchors.fill: parent }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/gallery/Sheet.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{QStringLiteral("sheet"), QVariant::fromValue(&sheet)}}));
+        auto *page = qobject_cast<QQuickItem *>(object.get());
+        ASSERT_NE(page, nullptr);
+        QQuickWindow window;
+        page->setParentItem(window.contentItem());
+        window.resize(375, 450);
+        page->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
+        const QImage shot = window.grabWindow();
+        ASSERT_FALSE(shot.isNull());
+        for (const char *key : {"takePhoto", "takeVideo", "recordVoice", "attachPhotos", "selectVideo", "attachFile"}) {
+            SCOPED_TRACE(key);
+            QQuickItem *icon = testing_support::itemNamed(page, QStringLiteral("attachmentChoiceIcon:") + QLatin1String(key));
+            QQuickItem *label = testing_support::itemNamed(page, QStringLiteral("attachmentChoiceLabel:") + QLatin1String(key));
+            ASSERT_TRUE(icon && label);
+            EXPECT_TRUE(icon->property("valid").toBool()) << "an icon of the app's set";
+            EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*icon)), Contrast::kReadable);
+            EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*label)), Contrast::kReadable);
+        }
+        EXPECT_EQ(testing_support::missingGlyphs(page), QStringList());
+        EXPECT_TRUE(testing_support::saveScreenshot(
+            shot, QStringLiteral("attachment_sheet_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
+        page->setParentItem(nullptr);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -10,6 +10,7 @@
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
 #include "support/screenshots.h"
+#include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
 
 #include <boost/json.hpp>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -73,6 +75,15 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
         const QImage image = window.grabWindow();
         ASSERT_FALSE(image.isNull());
+        // The sheets' own controls read on the sheet.
+        for (const char *glyph : {"sheetBackGlyph", "sheetClearGlyph"}) {
+            QQuickItem *found = testing_support::itemNamed(item, QLatin1String(glyph));
+            if (found && found->isVisible()) {
+                EXPECT_GE(testing_support::inkContrast(image, testing_support::sceneBox(*found)), Contrast::kReadable)
+                    << glyph;
+            }
+        }
+        EXPECT_EQ(testing_support::missingGlyphs(item), QStringList()) << name.toStdString();
         EXPECT_TRUE(testing_support::saveScreenshot(
             image, name + QLatin1Char('_') + QLatin1String(GetParam().name) + QStringLiteral(".png")));
         item->setParentItem(nullptr);
@@ -106,6 +117,140 @@ TEST_P(CoreWidgetsGallery, LoadsWithoutWarnings)
         ASSERT_NE(gallery, nullptr);
         showAndSave(gallery, QStringLiteral("core_widgets"));
     }
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The main controls read on their background: the primary button's label,
+// its loading spinner, the open search bar's arrow, hint and clear icon; and
+// no shown text has a symbol that no font can draw.
+TEST_P(CoreWidgetsGallery, MainControlsReadOnTheirBackground)
+{
+    QQmlEngine engine;
+    watch(engine);
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(TRELLIQ_CORE_WIDGETS_GALLERY_QML)));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object(component.create());
+    auto *gallery = qobject_cast<QQuickItem *>(object.get());
+    ASSERT_NE(gallery, nullptr);
+    QQuickWindow window;
+    gallery->setParentItem(window.contentItem());
+    window.resize(GetParam().size);
+    gallery->setSize(window.size());
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    const QImage shot = window.grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    struct Control
+    {
+        const char *owner;
+        const char *part;
+        double least;
+    };
+    // The spinner's thin arcs are smoothed into the button's colour, so the
+    // shot of it is held to the 3:1 of graphics; a blank one measures 1.
+    const Control controls[] = {{"galleryPrimaryButton", "submitLabel", Contrast::kReadable},
+                                {"galleryLoadingButton", "submitSpinner", 3},
+                                {"galleryOpenSearchBar", "searchBarLeadingGlyph", Contrast::kReadable},
+                                {"galleryOpenSearchBar", "searchBarField", Contrast::kReadable},
+                                {"galleryOpenSearchBar", "searchBarClearGlyph", Contrast::kReadable}};
+    for (const Control &control : controls) {
+        SCOPED_TRACE(std::string(control.owner) + " " + control.part);
+        QQuickItem *item = testing_support::itemNamed(testing_support::itemNamed(gallery, QLatin1String(control.owner)),
+                                                      QLatin1String(control.part));
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->isVisible());
+        EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*item)), control.least);
+    }
+    EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
+    gallery->setParentItem(nullptr);
+}
+
+// A small view made from QML text, in a window of the case's width.
+class CoreWidgetsPieces : public CoreWidgetsGallery
+{
+protected:
+    QQuickItem *make(const char *qml)
+    {
+        watch(engine);
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(QByteArray("import QtQuick\nimport Trelliq.Theme\nimport Trelliq.CoreWidgets\n") + qml,
+                           QUrl(QStringLiteral("qrc:/gallery/Piece.qml")));
+        if (!component->isReady()) {
+            ADD_FAILURE() << component->errorString().toStdString();
+            return nullptr;
+        }
+        object.reset(component->create());
+        auto *item = qobject_cast<QQuickItem *>(object.get());
+        if (!item)
+            return nullptr;
+        item->setParentItem(window.contentItem());
+        window.resize(GetParam().size.width(), 200);
+        item->setSize(window.size());
+        window.show();
+        return waitUntil([&] { return window.isExposed(); }) ? item : nullptr;
+    }
+
+    void click(QQuickItem *item)
+    {
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &release);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    QQuickWindow window;
+    // Before the window goes: the view in it.
+    std::unique_ptr<QObject> object;
+};
+
+TEST_P(CoreWidgetsPieces, SubmitButtonIgnoresPressesWhileLoading)
+{
+    QQuickItem *button = make("SubmitButton {\n"
+                              "    property int presses: 0\n"
+                              "    label: \"Login\"\n"
+                              "    loading: true\n"
+                              "    pressAction: () => presses++\n"
+                              "}\n");
+    ASSERT_TRUE(button);
+    click(button);
+    EXPECT_EQ(button->property("presses").toInt(), 0) << "a press while loading does nothing";
+    QQuickItem *spinner = testing_support::itemNamed(button, QStringLiteral("submitSpinner"));
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_FALSE(testing_support::itemNamed(button, QStringLiteral("submitLabel"))->isVisible());
+
+    button->setProperty("loading", false);
+    click(button);
+    EXPECT_EQ(button->property("presses").toInt(), 1);
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(CoreWidgetsPieces, TheRefreshIndicatorEndsWhenTheLoadsStateArrives)
+{
+    QQuickItem *page = make("AppScaffold {\n"
+                            "    id: page\n"
+                            "    property bool busy: false\n"
+                            "    property int refreshes: 0\n"
+                            "    loading: busy\n"
+                            "    refreshAction: () => { refreshes++; busy = true }\n"
+                            "}\n");
+    ASSERT_TRUE(page);
+    QQuickItem *indicator = testing_support::itemNamed(page, QStringLiteral("refreshIndicator"));
+    ASSERT_TRUE(indicator);
+    QMetaObject::invokeMethod(page, "pulled", Q_ARG(double, -30));
+    EXPECT_EQ(page->property("refreshes").toInt(), 0) << "a short pull is no refresh";
+    QMetaObject::invokeMethod(page, "pulled", Q_ARG(double, -80));
+    EXPECT_EQ(page->property("refreshes").toInt(), 1);
+    EXPECT_TRUE(indicator->isVisible());
+    QMetaObject::invokeMethod(page, "pulled", Q_ARG(double, -80));
+    EXPECT_EQ(page->property("refreshes").toInt(), 1) << "one refresh at a time";
+
+    page->setProperty("busy", false); // the loaded state arrives
+    EXPECT_FALSE(page->property("refreshing").toBool());
+    EXPECT_FALSE(indicator->isVisible());
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -247,5 +392,6 @@ const auto kModeName = [](const auto &info) { return std::string(info.param.name
 
 INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsGallery, kModes, kModeName);
 INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsSheets, kModes, kModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsPieces, kModes, kModeName);
 
 } // namespace

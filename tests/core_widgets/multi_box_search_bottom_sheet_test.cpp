@@ -152,13 +152,38 @@ TEST_F(MultiBoxSearchBottomSheetTest, SelectAllInANarrowedSearchKeepsTheSelectio
     fruit->tapSelectAll();
     EXPECT_EQ(lastReport(), (QStringList{"grape", "apple", "apple pie"}));
     EXPECT_EQ(shown(*fruit), (QStringList{"[x] apple", "[x] apple pie"}));
-    // Three selected, two in view: a filled box that still reads "Select All", and a tap unselects all.
+    // Every row in view ticked: the second tap unticks those rows and nothing else.
     EXPECT_TRUE(fruit->selectAllChecked());
+    EXPECT_EQ(fruit->selectAllLabel(), QStringLiteral("Unselect All"));
+    fruit->tapSelectAll();
+    EXPECT_EQ(lastReport(), QStringList{"grape"});
+    EXPECT_EQ(names(serverValue), QStringList{"grape"});
+    EXPECT_EQ(shown(*fruit), (QStringList{"[ ] apple", "[ ] apple pie"}));
     EXPECT_EQ(fruit->selectAllLabel(), QStringLiteral("Select All"));
+    fruit->onTextChanged(QString());
+    EXPECT_EQ(shown(*fruit), (QStringList{"[ ] apple", "[ ] banana", "[ ] cherry", "[ ] apple pie", "[x] grape"}));
+}
+
+TEST_F(MultiBoxSearchBottomSheetTest, UnselectAllOfTheWholeListEmptiesTheSelection)
+{
+    auto fruit = sheet(std::nullopt, false, R"(["apple","banana"])", R"(["apple","banana"])");
+    EXPECT_TRUE(fruit->selectAllChecked());
+    EXPECT_EQ(fruit->selectAllLabel(), QStringLiteral("Unselect All"));
     fruit->tapSelectAll();
     EXPECT_EQ(lastReport(), QStringList{});
-    EXPECT_EQ(shown(*fruit), (QStringList{"[ ] apple", "[ ] apple pie"}));
     EXPECT_EQ(serverValue, boost::json::value(boost::json::array()));
+    EXPECT_EQ(shown(*fruit), (QStringList{"[ ] apple", "[ ] banana"}));
+}
+
+TEST_F(MultiBoxSearchBottomSheetTest, APartlyTickedViewOffersSelectAll)
+{
+    // Three selected items, two rows in view of which one is ticked: the tap ticks the other.
+    auto fruit = sheet(std::nullopt, false, kFruit, R"(["apple","banana","grape"])");
+    fruit->onTextChanged(QStringLiteral("apple"));
+    EXPECT_FALSE(fruit->selectAllChecked());
+    EXPECT_EQ(fruit->selectAllLabel(), QStringLiteral("Select All"));
+    fruit->tapSelectAll();
+    EXPECT_EQ(lastReport(), (QStringList{"apple", "banana", "grape", "apple pie"}));
 }
 
 TEST_F(MultiBoxSearchBottomSheetTest, SelectAllCountsOnlySelectableRows)

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-// The login screens at phone and tablet widths, light and dark: each lays its
+// The login screens at phone, tablet and desktop sizes, light and dark: each lays its
 // form (or its picture) out centred, a form at most 600 wide, on a page of
 // the theme's background, without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/<screen>_<mode>.png.
@@ -95,8 +95,11 @@ TEST_P(LoginScreensGallery, FormIsCentredAndAtMost600Wide)
         // The page's own background, below the header, follows the theme.
         const QImage image = loaded.window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        const QColor corner = image.pixelColor(4, image.height() - 4);
-        EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
+        // The page fills the window: both bottom corners are the page's.
+        for (const QPoint at : {QPoint(4, image.height() - 4), QPoint(image.width() - 4, image.height() - 4)}) {
+            const QColor corner = image.pixelColor(at);
+            EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString() << " at " << at.x();
+        }
 
         const QString file =
             QString::fromLatin1(screen.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
@@ -108,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, LoginScreensGallery,
                          testing::Values(LoginMode{"phone_light", false, {375, 812}},
                                          LoginMode{"phone_dark", true, {375, 812}},
                                          LoginMode{"tablet_light", false, {820, 1180}},
-                                         LoginMode{"tablet_dark", true, {820, 1180}}),
+                                         LoginMode{"tablet_dark", true, {820, 1180}},
+                                         LoginMode{"desktop_light", false, {1280, 800}},
+                                         LoginMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/screen_util/screen_util.h"
 #include "qml/loaded_view.h"
 #include "theme_manager/color_key.h"
 
 #include "support/await.h"
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -223,6 +226,83 @@ TEST_F(RootView, TheCertificateNoticeIsAToastBarThatConfiguresOrCloses)
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(prompt.isVisible());
+}
+
+TEST_F(RootView, TheScalingFollowsTheWindowWithoutRebuildingTheStack)
+{
+    scope.app->navigator().reset(QStringLiteral("url"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
+    const ScreenUtil &util = scope.services.get<CoreWidgetServices>()->screenUtil();
+    EXPECT_DOUBLE_EQ(util.screenWidth(), view->window()->width());
+    EXPECT_DOUBLE_EQ(util.screenHeight(), view->window()->height());
+    QQuickItem *page = item(QStringLiteral("url"));
+    QQuickItem *input = item(QStringLiteral("urlFieldInput"));
+    ASSERT_TRUE(input);
+    input->setProperty("text", QStringLiteral("https://typed.example"));
+
+    view->window()->resize(1280, 800);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return util.screenWidth() == 1280; }));
+    EXPECT_DOUBLE_EQ(util.screenHeight(), 800);
+    EXPECT_DOUBLE_EQ(util.scaleWidth(), 1280 / 375.0);
+    EXPECT_EQ(item(QStringLiteral("url")), page) << "a resize keeps the page";
+    EXPECT_EQ(item(QStringLiteral("urlFieldInput")), input);
+    EXPECT_EQ(input->property("text").toString(), QStringLiteral("https://typed.example"));
+}
+
+// Each first screen covers a desktop-sized window, after a resize as well.
+TEST_F(RootView, EveryFirstScreenFillsADesktopWindow)
+{
+    view->window()->resize(1280, 800);
+    for (const char *name : {"welcome", "url", "greeting", "accountList", "switchToVantry"}) {
+        SCOPED_TRACE(name);
+        scope.app->navigator().reset(QString::fromLatin1(name));
+        QQuickItem *page = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            page = item(QStringLiteral("page:") + QString::fromLatin1(name));
+            return page && page->isVisible();
+        }));
+        auto *screen = qobject_cast<QQuickItem *>(page->property("item").value<QObject *>());
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return screen->width() == 1280 && screen->height() == 800; }))
+            << screen->width() << " x " << screen->height();
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        // Drawn up to the far corners: nothing there is left black.
+        for (const QPoint corner : {QPoint(image.width() - 2, 2), QPoint(image.width() - 2, image.height() - 2)})
+            EXPECT_NE(image.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
+    }
+}
+
+TEST_F(RootView, EscapeClosesTheSheetOnTop)
+{
+    Navigator &navigator = scope.app->navigator();
+    navigator.reset(QStringLiteral("home"));
+    SheetOptions options;
+    options.title = QStringLiteral("Sort by");
+    auto sheet = navigator.showDialogOrBottomSheet(QStringLiteral("empty"), {}, options);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("sheet")); }));
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_EQ(navigator.depth(), 1);
+    const auto closed = testing_support::await(std::move(sheet));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->isValid()) << "closed without a result";
+}
+
+TEST_F(RootView, TheArrowKeysTurnTheWelcomePages)
+{
+    scope.app->navigator().reset(QStringLiteral("welcome"));
+    QQuickItem *carousel = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil([&] { return (carousel = item(QStringLiteral("welcomeCarousel"))); }));
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    QTest::keyClick(view->window(), Qt::Key_Right);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+    QTest::keyClick(view->window(), Qt::Key_Right);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 2);
+    QTest::keyClick(view->window(), Qt::Key_Left);
+    EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
 }
 
 } // namespace

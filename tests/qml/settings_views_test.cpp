@@ -276,6 +276,30 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
     EXPECT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("home"); }));
 }
 
+// The accounts page, opened from the settings: its two title lines stand
+// inside its bar, and its texts follow the app's language.
+TEST_F(SettingsViews, TheAccountsTitleFitsItsBarAndFollowsTheLanguage)
+{
+    show({QStringLiteral("accountList")});
+    QQuickItem *bar = item(QStringLiteral("accountsToolBar"));
+    ASSERT_TRUE(bar);
+    const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    for (const char *line : {"accountsTitle", "accountsSubtitle"}) {
+        QQuickItem *label = item(QLatin1String(line));
+        ASSERT_TRUE(label) << line;
+        const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        EXPECT_GT(box.height(), 0) << line;
+        EXPECT_TRUE(barBox.contains(box)) << line << ": " << box.top() << ".." << box.bottom() << " in "
+                                          << barBox.top() << ".." << barBox.bottom();
+    }
+    EXPECT_EQ(textOf(QStringLiteral("accountsTitle")), QStringLiteral("My Accounts"));
+    scope.app->texts().setLanguage(QStringLiteral("de"), false);
+    EXPECT_EQ(textOf(QStringLiteral("accountsTitle")), QStringLiteral("Meine Konten"));
+    EXPECT_EQ(textOf(QStringLiteral("accountsSubtitle")), QStringLiteral("Select an account to log in"))
+        << "without a German text, the English one";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(AboutLinksTest, EachBrandHasItsPolicyPageAndTheOtherLinksAreShared)
 {
     struct Case
@@ -294,7 +318,7 @@ TEST(AboutLinksTest, EachBrandHasItsPolicyPageAndTheOtherLinksAreShared)
     }
 }
 
-// Both pages at phone and tablet widths, light and dark, without QML
+// Both pages at phone, tablet and desktop sizes, light and dark, without QML
 // warnings. With TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/<page>_<mode>.png.
 struct GalleryMode
 {
@@ -328,7 +352,8 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
         if (mode.rightToLeft)
             scope.app->texts().setLanguage(QStringLiteral("ar"), true);
         scope.app->navigator().reset(QStringLiteral("home"));
-        scope.app->navigator().push(QLatin1String(page));
+        // With the arguments the settings rows open them with.
+        scope.app->navigator().push(QLatin1String(page), {{QStringLiteral("isTablet"), false}});
         LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
         loaded.window()->resize(mode.size);
@@ -354,8 +379,11 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
 
         const QImage image = loaded.window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        const QColor corner = image.pixelColor(4, image.height() - 4);
-        EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
+        // The page fills the window: both bottom corners are the page's.
+        for (const QPoint at : {QPoint(4, image.height() - 4), QPoint(image.width() - 4, image.height() - 4)}) {
+            const QColor corner = image.pixelColor(at);
+            EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString() << " at " << at.x();
+        }
         const QString file = QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
         EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
@@ -366,6 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SettingsViewsGallery,
                                          GalleryMode{"phone_dark", true, {375, 812}},
                                          GalleryMode{"tablet_light", false, {820, 1180}},
                                          GalleryMode{"tablet_dark", true, {820, 1180}},
+                                         GalleryMode{"desktop_light", false, {1280, 800}},
+                                         GalleryMode{"desktop_dark", true, {1280, 800}},
                                          GalleryMode{"phone_right_to_left", false, {375, 812}, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -84,3 +84,38 @@ TEST(ThemeAdapter, ColoursAreCurrentWhenAChangeIsHeard)
 }
 
 } // namespace
+
+namespace {
+
+// The text direction and the font scale of the common recipe reach QML at
+// once, in the mode that is set.
+TEST(ThemeAdapter, TheEnvironmentReachesQmlWithoutAModeChange)
+{
+    ThemeScope scope;
+    // The brand without a recipe of its own.
+    scope.manager.configure(FlavorType::brisel, ThemeType::LightMode);
+    scope.manager.setFontScale([](qreal size) { return size; });
+    QQmlEngine engine;
+    scope.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Trelliq.Theme\n"
+                      "QtObject {\n"
+                      "    property string family: Theme.themeData.textTheme.bodyMedium.family\n"
+                      "    property real size: Theme.themeData.textTheme.bodyMedium.size\n"
+                      "}\n",
+                      QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->property("family").toString(), QStringLiteral("Montserrat"));
+    EXPECT_EQ(object->property("size").toReal(), 14);
+
+    scope.manager.setRightToLeft(true);
+    EXPECT_EQ(object->property("family").toString(), QStringLiteral("SFArabicRegular"));
+    scope.manager.setFontScale([](qreal size) { return size * 2; });
+    EXPECT_EQ(object->property("size").toReal(), 28);
+    EXPECT_FALSE(scope.theme->dark()) << "the mode stays";
+}
+
+} // namespace

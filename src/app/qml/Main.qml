@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.App as App
+import Trelliq.CoreWidgets as CoreWidgets
 import Trelliq.Localization as L
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
@@ -12,9 +13,9 @@ import Trelliq.Theme as T
 T.ThemedWindow {
     id: root
 
+    // Until the start routine sizes the window to its screen and shows it.
     width: 400
     height: 800
-    visible: true
     title: App.Brand.appName
 
     // Arabic runs right to left, everywhere below the root.
@@ -26,8 +27,14 @@ T.ThemedWindow {
     onHeightChanged: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
     Component.onCompleted: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
 
-    ScreenStack {
+    // The scaling of the design sizes follows the window; the stack is
+    // built once and kept through every resize.
+    CoreWidgets.ScreenUtilInit {
+        objectName: "screenUtilInit"
         anchors.fill: parent
+        builder: Component {
+            ScreenStack {}
+        }
     }
 
     ToastBar {

@@ -6,7 +6,7 @@ import Trelliq.Theme as T
 
 // A screen shown over the stack, as a bottom sheet or a dialog, in the frame
 // the navigator describes: title row, close button, divider, gap, padding.
-Item {
+FocusScope {
     id: frameView
 
     required property url screenSource
@@ -20,6 +20,17 @@ Item {
     readonly property real bottomPadding: frameView.frame.padding >= 0
                                           ? frameView.frame.padding
                                           : 20 + Qt.inputMethod.keyboardRectangle.height
+
+    // Escape closes the frame as its close button, or a tap beside it, would.
+    // The frame takes the focus when it opens, so the key reaches it from any
+    // field of its screen that leaves the key alone.
+    Keys.onEscapePressed: {
+        if (frameView.frame.closeButton === true)
+            Nav.Navigator.pop();
+        else
+            Nav.Navigator.tapOutside();
+    }
+    Component.onCompleted: forceActiveFocus()
 
     Rectangle {
         id: backdrop
@@ -114,6 +125,8 @@ Item {
             Loader {
                 id: content
 
+                // A field of the screen that asks for the focus gets it.
+                focus: true
                 x: frameView.sidePadding
                 width: body.width - 2 * frameView.sidePadding
                 Component.onCompleted: setSource(frameView.screenSource, frameView.screenProperties)

@@ -12,7 +12,11 @@ Item {
 
     required property real openWidth
     property string helpText
-    property string prefixIcon: "\u2315"
+    // A GlyphIcons name.
+    property string prefixIcon: "search"
+    // What the bar stands on; its glyphs and texts are made to read on it.
+    property color backdrop: Theme.themeData.scaffoldBackground
+    readonly property color glyphColor: Theme.legibleOn(Theme.colors.PrimaryText, backdrop)
     property int animationDuration: 0
     property bool debounce: false
     property bool open: false
@@ -62,7 +66,11 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 7
         y: 6
-        text: "\u2715"
+        contentItem: GlyphIcon {
+            objectName: "searchBarClearGlyph"
+            name: "close"
+            color: root.glyphColor
+        }
         opacity: root.open ? 1 : 0
         visible: opacity > 0
         rotation: root.open ? 360 : 0
@@ -80,13 +88,15 @@ Item {
 
     TextField {
         id: field
+        objectName: "searchBarField"
         x: root.open ? 40 : 20
         y: 11
         width: root.openWidth / 1.7
         opacity: root.open ? 1 : 0
         visible: opacity > 0
         placeholderText: root.helpText
-        color: Theme.colors.PrimaryText
+        placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, root.backdrop)
+        color: root.glyphColor
         font.family: "Montserrat"
         background: null
         Behavior on x { NumberAnimation { duration: root.animationDuration; easing.type: Easing.OutCubic } }
@@ -101,7 +111,11 @@ Item {
     ToolButton {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        text: root.open ? "\u2190" : root.prefixIcon
+        contentItem: GlyphIcon {
+            objectName: "searchBarLeadingGlyph"
+            name: root.open ? "back" : root.prefixIcon
+            color: root.glyphColor
+        }
         onClicked: root.open ? root.closeBar() : root.openBar()
     }
 }

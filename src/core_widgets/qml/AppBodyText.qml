@@ -12,7 +12,7 @@ Text {
     property int textSize: 14
     property int fontWeight: Font.Normal
     property bool italic: false
-    property real maxWidth: ScreenUtil.sw(1)
+    property real maxWidth: ScreenUtil.screenWidth
     property real minWidth: 0
     property real padding: 0
     property bool softwrap: true

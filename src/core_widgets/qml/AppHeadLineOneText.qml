@@ -14,5 +14,5 @@ Text {
     maximumLineCount: 3
     elide: Text.ElideRight
     wrapMode: Text.WordWrap
-    width: Math.min(implicitWidth, ScreenUtil.sw(1))
+    width: Math.min(implicitWidth, ScreenUtil.screenWidth)
 }

@@ -13,13 +13,29 @@ Page {
     property Component body: null
     property Component floatingActionButton: null
     property color backgroundColor: Theme.themeData.scaffoldBackground
-    /// Returns a promise-like object or nothing; the indicator stays until `refreshDone()`.
+    /// Starts the page's load again. The indicator stays until the load's
+    /// state arrives: `loading` turns false, or the promise-like object the
+    /// action returns settles, or the owner calls `refreshDone()`.
     property var refreshAction: null
+    /// Whether the page's load is running; the owner binds it to its state.
+    property bool loading: false
     property bool refreshing: false
 
     function refreshDone(): void {
         refreshing = false;
     }
+
+    // A pull released `overshoot` beyond the top (negative) starts a refresh.
+    function pulled(overshoot: real): void {
+        if (typeof refreshAction !== "function" || overshoot >= -60 || refreshing)
+            return;
+        refreshing = true;
+        const pending = refreshAction.call(root);
+        if (pending && typeof pending.then === "function")
+            pending.then(() => root.refreshDone(), () => root.refreshDone());
+    }
+
+    onLoadingChanged: if (!loading) refreshDone()
 
     background: Rectangle { color: root.backgroundColor }
 
@@ -36,12 +52,7 @@ Page {
         anchors.rightMargin: 18
         contentHeight: Math.max(height, bodyLoader.implicitHeight)
         boundsBehavior: typeof root.refreshAction === "function" ? Flickable.DragOverBounds : Flickable.StopAtBounds
-        onDragEnded: {
-            if (typeof root.refreshAction === "function" && contentY < -60 && !root.refreshing) {
-                root.refreshing = true;
-                root.refreshAction.call(root);
-            }
-        }
+        onDragEnded: root.pulled(contentY)
         Loader {
             id: bodyLoader
             width: flick.width
@@ -50,6 +61,7 @@ Page {
     }
 
     BusyIndicator {
+        objectName: "refreshIndicator"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         running: root.refreshing

@@ -129,18 +129,18 @@ Item {
             spacing: 20
             Repeater {
                 model: (root.sheet.hasCamera ? [
-                    { key: "takePhoto", fallback: "Take photo", tint: Theme.colors.AccentColor, glyph: "\uD83D\uDCF7",
+                    { key: "takePhoto", fallback: "Take photo", tint: Theme.colors.AccentColor, glyph: "camera",
                       act: function() { root.sheet.takePhoto() } },
-                    { key: "takeVideo", fallback: "Take video", tint: Theme.colors.SecondaryColor, glyph: "\uD83C\uDFA5",
+                    { key: "takeVideo", fallback: "Take video", tint: Theme.colors.SecondaryColor, glyph: "video",
                       act: function() { root.sheet.takeVideo() } }
                 ] : []).concat([
-                    { key: "recordVoice", fallback: "Record voice", tint: Theme.colors.BottomSheetBackground, glyph: "\uD83C\uDF99",
+                    { key: "recordVoice", fallback: "Record voice", tint: Theme.colors.BottomSheetBackground, glyph: "microphone",
                       act: function() { if (root.recorder) root.recorder.mainButton() } },
-                    { key: "attachPhotos", fallback: "Attach photos", tint: Theme.colors.BottomSheetBackground, glyph: "\uD83D\uDDBC",
+                    { key: "attachPhotos", fallback: "Attach photos", tint: Theme.colors.BottomSheetBackground, glyph: "image",
                       act: function() { root.sheet.attachPhotos() } },
-                    { key: "selectVideo", fallback: "Select video", tint: Theme.colors.BottomSheetBackground, glyph: "\uD83C\uDFAC",
+                    { key: "selectVideo", fallback: "Select video", tint: Theme.colors.BottomSheetBackground, glyph: "film",
                       act: function() { root.sheet.selectVideo() } },
-                    { key: "attachFile", fallback: "Attach file", tint: Theme.colors.DarkMain, glyph: "\uD83D\uDCCE",
+                    { key: "attachFile", fallback: "Attach file", tint: Theme.colors.DarkMain, glyph: "paperclip",
                       act: function() { root.sheet.attachFile() } }
                 ])
                 Column {
@@ -152,17 +152,23 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 50; height: 50; radius: 25
                         color: source.modelData.tint
-                        Text { anchors.centerIn: parent; text: source.modelData.glyph; font.pixelSize: 22 }
+                        GlyphIcon {
+                            objectName: "attachmentChoiceIcon:" + source.modelData.key
+                            anchors.centerIn: parent
+                            name: source.modelData.glyph
+                            color: Theme.readableOn(source.modelData.tint)
+                        }
                         MouseArea { anchors.fill: parent; onClicked: source.modelData.act() }
                     }
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
+                        objectName: "attachmentChoiceLabel:" + source.modelData.key
                         text: root.translate.call(root, source.modelData.key, source.modelData.fallback)
                         font.family: "Montserrat"
                         font.pixelSize: 12
-                        color: Theme.colors.GrayText
+                        color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.Background)
                     }
                 }
             }

@@ -24,7 +24,11 @@ Item {
     property var deleteItem: null
     property var editImage: null
 
-    readonly property color captionColor: rules.whiteCaption ? "white" : Theme.colors.LightGrayText
+    // The name and size stand on a band of their own over the file's art:
+    // dark under white captions, light under gray ones, so either reads.
+    readonly property color captionBand: rules.whiteCaption ? Qt.rgba(0, 0, 0, 0.62) : Qt.rgba(1, 1, 1, 0.88)
+    readonly property color captionColor: rules.whiteCaption
+        ? "white" : Theme.legibleOn(Theme.colors.LightGrayText, "#e0e0e0")
 
     implicitWidth: isNotBottomSheet ? 128 : 138
     implicitHeight: isNotBottomSheet ? 128 : 148
@@ -113,14 +117,25 @@ Item {
             anchors.fill: parent
             radius: 10
             color: Qt.rgba(0, 0, 0, 0.1)
+            Rectangle {
+                objectName: "captionBand"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: captions.height + 14
+                radius: 10
+                color: root.captionBand
+            }
             Column {
+                id: captions
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: 10
                 anchors.rightMargin: 20
-                anchors.bottomMargin: 10
+                anchors.bottomMargin: 7
                 Text {
+                    objectName: "captionName"
                     width: parent.width
                     text: root.name
                     elide: Text.ElideRight
@@ -129,8 +144,6 @@ Item {
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: root.captionColor
-                    style: Text.Raised
-                    styleColor: "#40000000"
                 }
                 Text {
                     width: parent.width
@@ -141,17 +154,15 @@ Item {
                     font.pixelSize: 10
                     font.weight: Font.DemiBold
                     color: root.captionColor
-                    style: Text.Raised
-                    styleColor: "#40000000"
                 }
             }
         }
 
-        Text {
+        GlyphIcon {
             anchors.centerIn: parent
             visible: rules.showsPlay
-            text: "\u25B6"
-            font.pixelSize: 60
+            width: 60; height: 60
+            name: "play"
             color: "white"
             MouseArea {
                 anchors.fill: parent
@@ -166,7 +177,7 @@ Item {
             width: 26; height: 26; radius: 13
             color: "white"
             visible: rules.showsEdit
-            Text { anchors.centerIn: parent; text: "\u270E"; font.pixelSize: 14; color: "#555555" }
+            GlyphIcon { anchors.centerIn: parent; width: 16; height: 16; name: "pencil"; color: "#555555" }
             MouseArea { anchors.fill: parent; onClicked: root.editImage.call(root) }
         }
         Rectangle {
@@ -177,7 +188,7 @@ Item {
             width: 26; height: 26; radius: 13
             color: "white"
             visible: rules.showsDelete
-            Text { anchors.centerIn: parent; text: "\u2715"; font.pixelSize: 13; color: "#808080" }
+            GlyphIcon { anchors.centerIn: parent; width: 14; height: 14; name: "close"; color: "#595959" }
             MouseArea { anchors.fill: parent; onClicked: root.deleteItem.call(root) }
         }
         Rectangle {
@@ -188,7 +199,7 @@ Item {
             width: 20; height: 20; radius: 10
             color: "#01A368"
             visible: rules.showsDone
-            Text { anchors.centerIn: parent; text: "\u2713"; font.pixelSize: 12; color: "white" }
+            GlyphIcon { anchors.centerIn: parent; width: 14; height: 14; name: "check"; color: "white" }
         }
         Rectangle {
             objectName: "failureMark"

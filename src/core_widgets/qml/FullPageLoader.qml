@@ -10,8 +10,8 @@ Rectangle {
     property color indicatorColor: "gray"
     property real pageHeight: -1
 
-    implicitWidth: ScreenUtil.sw(1)
-    implicitHeight: pageHeight >= 0 ? pageHeight : ScreenUtil.sh(1)
+    implicitWidth: ScreenUtil.screenWidth
+    implicitHeight: pageHeight >= 0 ? pageHeight : ScreenUtil.screenHeight
 
     BusyIndicator {
         anchors.centerIn: parent

@@ -40,6 +40,9 @@ FocusScope {
         list.currentIndex = Math.min(index, list.count - 1);
     }
 
+    // The sheet stands on the frame's field colour.
+    readonly property color glyphColor: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.TextFieldBackground)
+
     implicitWidth: 375
     implicitHeight: 480
     focus: true
@@ -55,10 +58,10 @@ FocusScope {
 
         ToolButton {
             onClicked: root.sheet.close()
-            contentItem: Text {
-                text: "\u2190"
-                font.pixelSize: 20
-                color: Theme.colors.LightGrayText
+            contentItem: GlyphIcon {
+                objectName: "sheetBackGlyph"
+                name: "back"
+                color: root.glyphColor
             }
         }
         TextField {
@@ -68,8 +71,8 @@ FocusScope {
             placeholderText: root.sheet.hintText
             text: root.sheet.text
             background: null
-            color: Theme.colors.PrimaryText
-            placeholderTextColor: Theme.colors.Hint
+            color: Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
+            placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
             onTextEdited: root.sheet.onTextChanged(text)
             Keys.onReturnPressed: root.sheet.addTypedLabel()
             Keys.onDownPressed: list.enter()
@@ -84,9 +87,10 @@ FocusScope {
         ToolButton {
             visible: root.sheet.clearShown
             onClicked: root.sheet.onTextChanged("")
-            contentItem: Text {
-                text: "\u2715"
-                color: Theme.colors.LightGrayText
+            contentItem: GlyphIcon {
+                objectName: "sheetClearGlyph"
+                name: "close"
+                color: root.glyphColor
             }
         }
         ToolButton {

@@ -27,7 +27,7 @@ ListView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Montserrat"
-            font.pixelSize: ScreenUtil.sp(20)
+            font.pixelSize: 20 * ScreenUtil.scaleText
             font.weight: Font.Medium
             color: Theme.colors.ScreenTitle
         }

@@ -35,6 +35,9 @@ FocusScope {
             root.sheet.pick(entry.section, entry.row);
     }
 
+    // The sheet stands on the frame's field colour.
+    readonly property color glyphColor: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.TextFieldBackground)
+
     implicitWidth: 375
     implicitHeight: 480
     focus: true
@@ -50,10 +53,10 @@ FocusScope {
 
         ToolButton {
             onClicked: root.sheet.close()
-            contentItem: Text {
-                text: "\u2190"
-                font.pixelSize: 20
-                color: Theme.colors.LightGrayText
+            contentItem: GlyphIcon {
+                objectName: "sheetBackGlyph"
+                name: "back"
+                color: root.glyphColor
             }
         }
         TextField {
@@ -63,8 +66,8 @@ FocusScope {
             placeholderText: root.sheet.hintText
             text: root.sheet.text
             background: null
-            color: Theme.colors.PrimaryText
-            placeholderTextColor: Theme.colors.Hint
+            color: Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
+            placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
             onTextEdited: root.sheet.onTextChanged(text)
             Keys.onDownPressed: list.enter()
             Keys.onEscapePressed: root.sheet.close()
@@ -78,9 +81,10 @@ FocusScope {
         ToolButton {
             visible: !root.sheet.loading && field.text !== ""
             onClicked: root.sheet.onTextChanged("")
-            contentItem: Text {
-                text: "\u2715"
-                color: Theme.colors.LightGrayText
+            contentItem: GlyphIcon {
+                objectName: "sheetClearGlyph"
+                name: "close"
+                color: root.glyphColor
             }
         }
     }

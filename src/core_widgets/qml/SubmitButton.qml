@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 
@@ -11,7 +12,8 @@ Button {
 
     property color backgroundColor: Theme.colors.PrimaryColor
     property string label
-    property color labelColor: "white"
+    // Black or white, whichever reads on the button in the current mode.
+    property color labelColor: Theme.readableOn(backgroundColor)
     property var pressAction: null
     property bool loading: false
     property color loadingColor: Theme.themeData.colorScheme.background
@@ -21,8 +23,8 @@ Button {
 
     implicitHeight: 50
     enabled: typeof pressAction === "function"
-    leftPadding: ScreenUtil.w(16)
-    rightPadding: ScreenUtil.w(16)
+    leftPadding: 16 * ScreenUtil.scaleWidth
+    rightPadding: 16 * ScreenUtil.scaleWidth
 
     background: Rectangle {
         radius: 4
@@ -35,14 +37,19 @@ Button {
         implicitHeight: root.loading ? 22 + 2 * root.textPadding : children[1].height
 
         BusyIndicator {
+            objectName: "submitSpinner"
             anchors.centerIn: parent
             width: 22
             height: 22
             visible: root.loading
             running: root.loading
-            palette.dark: root.loadingColor
+            // The Material indicator draws in the accent colour, made to
+            // read on the button.
+            Material.accent: Theme.legibleOn(root.loadingColor, root.backgroundColor)
+            palette.dark: Material.accent
         }
         AppBodyText {
+            objectName: "submitLabel"
             anchors.centerIn: parent
             visible: !root.loading
             text: root.label

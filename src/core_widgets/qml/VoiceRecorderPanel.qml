@@ -52,10 +52,11 @@ Item {
                 id: status
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
-                Text {
+                GlyphIcon {
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: meter.mode === VoiceMeter.Ready
-                    text: root.previewPlaying ? "\u275A\u275A" : "\u25B6"
-                    font.pixelSize: 18
+                    width: 18; height: 18
+                    name: root.previewPlaying ? "pause" : "play"
                     color: root.accent
                 }
                 AppBodyText {
@@ -120,13 +121,11 @@ Item {
             spacing: gap
             leftPadding: gap
 
-            Text {
+            GlyphIcon {
                 objectName: "discardControl"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 26; height: 26
-                text: "\uD83D\uDDD1"
-                font.pixelSize: 22
-                horizontalAlignment: Text.AlignHCenter
+                name: "trash"
                 color: root.accent
                 MouseArea { anchors.fill: parent; onClicked: root.discardTapped() }
             }
@@ -144,21 +143,18 @@ Item {
                     color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.35)
                     opacity: 0.5
                 }
-                Text {
+                GlyphIcon {
                     anchors.centerIn: parent
-                    text: root.isRecording ? "\u275A\u275A" : "\uD83C\uDF99"
-                    font.pixelSize: 22
+                    name: root.isRecording ? "pause" : "microphone"
                     color: root.accent
                 }
                 MouseArea { anchors.fill: parent; onClicked: root.recordTapped() }
             }
-            Text {
+            GlyphIcon {
                 objectName: "sendControl"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 26; height: 26
-                text: "\u27A4"
-                font.pixelSize: 22
-                horizontalAlignment: Text.AlignHCenter
+                name: "send"
                 color: root.accent
                 transform: Scale { origin.x: 13; xScale: root.rightToLeft ? -1 : 1 }
                 MouseArea { anchors.fill: parent; onClicked: root.sendTapped() }

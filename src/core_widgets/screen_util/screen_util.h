@@ -7,8 +7,9 @@ class QJSEngine;
 class QQmlEngine;
 
 /// Turns sizes of the 375 x 815 design canvas into sizes for the space the app
-/// has. The root item re-initialises it on every layout change; views read it
-/// through the getters, which compute the factors on each call.
+/// has. The root item re-initialises it on every layout change; C++ reads it
+/// through the getters, which compute the factors on each call, and QML
+/// bindings through the factor properties, which notify every change.
 class ScreenUtil : public QObject
 {
     Q_OBJECT
@@ -17,6 +18,10 @@ class ScreenUtil : public QObject
     Q_PROPERTY(double statusBarHeight READ statusBarHeight NOTIFY changed)
     Q_PROPERTY(double screenWidth READ screenWidth NOTIFY changed)
     Q_PROPERTY(double screenHeight READ screenHeight NOTIFY changed)
+    // Bindings read the factors as properties so that they follow the space.
+    Q_PROPERTY(double scaleWidth READ scaleWidth NOTIFY changed)
+    Q_PROPERTY(double scaleHeight READ scaleHeight NOTIFY changed)
+    Q_PROPERTY(double scaleText READ scaleText NOTIFY changed)
 
 public:
     static constexpr double kDesignWidth = 375;

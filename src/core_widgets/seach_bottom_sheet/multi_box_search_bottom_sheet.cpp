@@ -124,10 +124,18 @@ const std::vector<Row> &MultiBoxSearchBottomSheet::rowsInView() const
     return m_searchRows.empty() ? m_mainRows : m_searchRows;
 }
 
-int MultiBoxSearchBottomSheet::selectableInView() const
+bool MultiBoxSearchBottomSheet::allInViewSelected() const
 {
     const auto &rows = rowsInView();
-    return int(std::count_if(rows.begin(), rows.end(), [](const Row &row) { return !isDisabled(row->object); }));
+    bool anySelectable = false;
+    for (const Row &row : rows) {
+        if (isDisabled(row->object))
+            continue;
+        if (!row->isSelected)
+            return false;
+        anySelectable = true;
+    }
+    return anySelectable;
 }
 
 bool MultiBoxSearchBottomSheet::containsEqual(const boost::json::value &item) const
@@ -208,15 +216,12 @@ bool MultiBoxSearchBottomSheet::selectAllShown() const
 
 bool MultiBoxSearchBottomSheet::selectAllChecked() const
 {
-    const int selected = int(m_selected.size());
-    return selected > 0 && selected >= selectableInView();
+    return allInViewSelected();
 }
 
 QString MultiBoxSearchBottomSheet::selectAllLabel() const
 {
-    const int selected = int(m_selected.size());
-    return selected > 0 && selected == selectableInView() ? translated("unselectAll", "Unselect All")
-                                                          : translated("selectAll", "Select All");
+    return allInViewSelected() ? translated("unselectAll", "Unselect All") : translated("selectAll", "Select All");
 }
 
 bool MultiBoxSearchBottomSheet::addShown() const
@@ -529,12 +534,19 @@ void MultiBoxSearchBottomSheet::selectAll()
 
 void MultiBoxSearchBottomSheet::unselectAll()
 {
-    m_selectedRows.clear();
-    m_selected.clear();
-    if (m_options.field.setServerValue)
-        m_options.field.setServerValue(boost::json::array());
-    for (const Row &row : m_searchRows)
+    // Like Select All, only the rows in view: a selection outside a narrowed search stays.
+    for (const Row &row : rowsInView()) {
+        if (!row->isSelected || isDisabled(row->object))
+            continue;
         row->isSelected = false;
+        if (const auto found = std::find(m_selected.begin(), m_selected.end(), row->object); found != m_selected.end())
+            m_selected.erase(found);
+        std::erase(m_selectedRows, row);
+    }
+    if (!m_selected.empty())
+        setServerValue();
+    else if (m_options.field.setServerValue)
+        m_options.field.setServerValue(boost::json::array());
     report();
     updateMainList();
     refresh();

@@ -74,7 +74,7 @@ public:
     std::vector<Block> blocks() const;
     QVariantList blocksForView() const;
     bool selectAllShown() const;
-    /// Filled when at least as many items are selected as there are selectable rows in view.
+    /// Filled when every selectable row in view is ticked.
     bool selectAllChecked() const;
     QString selectAllLabel() const;
     bool addShown() const;
@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void onTextChanged(const QString &text);
     Q_INVOKABLE void toggle(int block, int row);
-    /// Unselects all when the tick box is filled, else selects the rows in view.
+    /// Unticks the rows in view when all of them are ticked, else ticks them.
     Q_INVOKABLE void tapSelectAll();
     void selectAll();
     void unselectAll();
@@ -123,7 +123,8 @@ private:
     bool isDebounced() const;
     bool hasAddress() const;
     const std::vector<Row> &rowsInView() const;
-    int selectableInView() const;
+    /// At least one selectable row is in view and every one of them is ticked.
+    bool allInViewSelected() const;
     bool containsEqual(const boost::json::value &item) const;
     QString translated(const char *key, const char *fallback) const;
 

@@ -189,8 +189,12 @@ void ManageAccountsAdapter::deleteRow(int row)
     if (!user)
         return;
     const QString title = m_services->translate(QStringLiteral("alert"), QStringLiteral("Alert"));
+    // The question names the account: its e-mail address and its site.
+    const QVariantMap shown = viewOf(m_bloc->state()).data.value(QStringLiteral("rows")).toList().value(row).toMap();
     const QString message = m_services->translate(QStringLiteral("confirmDeleteAccount"),
-                                                  QStringLiteral("Are you sure you want to delete this account?"));
+                                                  QStringLiteral("Are you sure you want to delete this account?"))
+                            + QStringLiteral("\n\n") + shown.value(QStringLiteral("email")).toString()
+                            + QLatin1Char('\n') + shown.value(QStringLiteral("site")).toString();
     QCoro::Task<Dialogs::Answer> answer = m_services->dialogs.alertDialog(title, message);
     [[maybe_unused]] auto ask = deleteWhenConfirmed(QPointer<ManageAccountsAdapter>(this), std::move(answer), *user);
 }

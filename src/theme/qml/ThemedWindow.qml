@@ -11,7 +11,8 @@ ApplicationWindow {
     Material.primary: Theme.themeData.primaryColor
     Material.accent: Theme.themeData.colorScheme.secondary
     Material.background: Theme.themeData.scaffoldBackground
-    Material.foreground: Theme.themeData.colorScheme.onBackground
+    // Controls' own glyphs and texts must read on the page in either mode.
+    Material.foreground: Theme.readableOn(Theme.themeData.scaffoldBackground)
     font: Theme.themeData.textTheme.bodyMedium.font
     color: Theme.themeData.scaffoldBackground
     Behavior on color { enabled: Theme.animated; ColorAnimation { duration: 200 } }

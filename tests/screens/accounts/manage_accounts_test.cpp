@@ -229,6 +229,9 @@ TEST_F(ManageAccountsTest, TheCancelIconAsksBeforeDeleting)
     const int row = int(listedEmails().indexOf(QStringLiteral("first@example.com")));
     adapter->deleteRow(row);
     ASSERT_TRUE(services->dialogs().isOpen());
+    EXPECT_TRUE(services->dialogs().message().contains(QStringLiteral("first@example.com")))
+        << "the question names the account: " << services->dialogs().message().toStdString();
+    EXPECT_TRUE(services->dialogs().message().contains(siteUrl())) << services->dialogs().message().toStdString();
     services->dialogs().cancel();
     adapter->deleteRow(row);
     ASSERT_TRUE(services->dialogs().isOpen());

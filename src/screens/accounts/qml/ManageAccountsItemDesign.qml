@@ -42,7 +42,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.email
                 font.pixelSize: 16
-                color: Theme.colors.GrayText
+                color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.ManageAccountsItem)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -50,7 +50,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.site
                 font.pixelSize: 14
-                color: Theme.colors.LightGrayText
+                color: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.ManageAccountsItem)
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -64,8 +64,10 @@ ItemDelegate {
         ToolButton {
             objectName: "deleteAccount:" + row.email
             visible: !row.switching
-            text: "✕"
-            palette.buttonText: Theme.colors.AccentColor
+            contentItem: GlyphIcon {
+                name: "close"
+                color: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.ManageAccountsItem)
+            }
             onClicked: if (row.deleteAction) row.deleteAction.call(row)
         }
     }

@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
 import Trelliq.Accounts
 
 // "My Accounts": the stored accounts; a tap makes one active, the cancel icon
@@ -30,32 +32,47 @@ Page {
     Keys.onBackPressed: if (!accounts.systemBack()) Qt.quit()
 
     header: ToolBar {
+        objectName: "accountsToolBar"
+        // As high as the two title lines need, so neither is cut off.
+        contentHeight: Math.max(titles.implicitHeight, back.implicitHeight)
+        topPadding: 8
+        bottomPadding: 8
         background: Rectangle {
             color: Theme.colors.Background
         }
 
         ToolButton {
+            id: back
+
             objectName: "accountsBack"
+            anchors.verticalCenter: parent.verticalCenter
             visible: accounts.data.showBackButton === true
-            text: "‹"
+            contentItem: GlyphIcon {
+                name: "back"
+                color: Theme.legibleOn(Theme.colors.PrimaryColor, Theme.colors.Background)
+            }
             onClicked: accounts.back()
         }
         ColumnLayout {
+            id: titles
+
             anchors.centerIn: parent
             spacing: 2
 
             Label {
+                objectName: "accountsTitle"
                 Layout.alignment: Qt.AlignHCenter
-                text: qsTr("My Accounts")
+                text: Texts.text("myAccounts", "My Accounts")
                 font.pixelSize: 18
                 font.bold: true
-                color: Theme.colors.PrimaryColor
+                color: Theme.legibleOn(Theme.colors.PrimaryColor, Theme.colors.Background)
             }
             Label {
+                objectName: "accountsSubtitle"
                 Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Select an account to log in")
+                text: Texts.text("selectAccount", "Select an account to log in")
                 font.pixelSize: 14
-                color: Theme.colors.LightGrayText
+                color: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.Background)
             }
         }
     }
@@ -115,7 +132,7 @@ Page {
         text: "+"
         font.pixelSize: 28
         palette.button: Theme.colors.AccentColor
-        palette.buttonText: "white"
+        palette.buttonText: Theme.readableOn(Theme.colors.AccentColor)
         onClicked: accounts.addAccount()
     }
 }

@@ -3,10 +3,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets as CoreWidgets
 
 // The one-line text field of the login screens: a rounded box with the input
-// and one icon button. The icon runs its action, or with an alternate icon
-// shows and hides the text. The hint is gone while the field has the focus.
+// and one icon button (icons are named as in GlyphIcons). The icon runs its
+// action, or with an alternate icon shows and hides the text. The hint is gone while the field has the focus.
 Rectangle {
     id: root
 
@@ -57,7 +58,11 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         focusPolicy: Qt.NoFocus
-        text: root.iconClicked && root.alternateIcon !== "" ? root.alternateIcon : root.icon
+        contentItem: CoreWidgets.GlyphIcon {
+            objectName: iconButton.objectName + "Glyph"
+            name: root.iconClicked && root.alternateIcon !== "" ? root.alternateIcon : root.icon
+            color: Theme.legibleOn(Theme.colors.LightGrayText, root.fieldColor)
+        }
         onClicked: {
             if (typeof root.iconAction === "function")
                 root.iconAction.call(root);

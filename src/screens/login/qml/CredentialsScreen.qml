@@ -64,7 +64,7 @@ Page {
             Layout.fillWidth: true
             text: screen.username
             hintText: Texts.text("username", "Username")
-            icon: "👤"
+            icon: "person"
         }
         AppFormField {
             id: passwordField
@@ -73,8 +73,8 @@ Page {
             Layout.fillWidth: true
             hintText: Texts.text("password", "Password")
             hiddenText: true
-            icon: "🙈"
-            alternateIcon: "👁"
+            icon: "eyeOff"
+            alternateIcon: "eye"
             onEditingComplete: screen.login()
         }
         SubmitButton {

@@ -68,7 +68,7 @@ Page {
             Layout.fillWidth: true
             text: screen.name
             hintText: screen.personalAccessToken ? Texts.text("username", "Username") : Texts.text("email", "Email")
-            icon: "👤"
+            icon: "person"
         }
         AppFormField {
             id: tokenField
@@ -77,7 +77,7 @@ Page {
             Layout.fillWidth: true
             hintText: Texts.text("token", "Token")
             hiddenText: true
-            icon: "🔑"
+            icon: "key"
             onEditingComplete: screen.login()
         }
         Label {

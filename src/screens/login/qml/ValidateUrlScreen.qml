@@ -62,7 +62,7 @@ Page {
             Layout.fillWidth: true
             hintText: Texts.text("yourWebsiteUrl", "Your website URL")
             inputMethodHints: Qt.ImhUrlCharactersOnly
-            icon: "?"
+            icon: "help"
             iconAction: () => ValidateUrlAdapter.showLoginSteps()
             onEdited: typed => ValidateUrlAdapter.urlEdited(typed)
             fieldEnabled: ValidateUrlAdapter.urlFieldEnabled

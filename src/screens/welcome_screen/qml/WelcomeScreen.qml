@@ -14,6 +14,12 @@ Page {
 
     objectName: "welcome"
 
+    // The arrow keys turn the pages as a swipe does, mirrored right to left.
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onLeftPressed: mirrored ? carousel.incrementCurrentIndex() : carousel.decrementCurrentIndex()
+    Keys.onRightPressed: mirrored ? carousel.decrementCurrentIndex() : carousel.incrementCurrentIndex()
+
     onHeightChanged: WelcomeController.measure(height, width)
     onWidthChanged: WelcomeController.measure(height, width)
 

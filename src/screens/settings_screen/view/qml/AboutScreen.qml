@@ -11,6 +11,10 @@ import Trelliq.SettingsScreen
 Page {
     id: screen
 
+    // Set when the page stands in the settings tab's detail pane; the
+    // settings rows open it as a page of its own, with the flag clear.
+    property bool isTablet: false
+
     objectName: "about"
     background: Rectangle {
         color: Theme.colors.Background

@@ -1,0 +1,68 @@
+#include "core_widgets/icons/glyph_icons.h"
+
+
+namespace {
+
+struct GlyphShape
+{
+    const char *name;
+    // The icon's strokes; a shape that is filled says so itself.
+    const char *body;
+};
+
+constexpr GlyphShape kGlyphShapes[] = {
+    {("back"), (R"(<path d="M19 12H5M11 6l-6 6 6 6"/>)")},
+    {("close"), (R"(<path d="M6 6l12 12M18 6L6 18"/>)")},
+    {("search"), (R"(<circle cx="10.5" cy="10.5" r="6"/><path d="M15 15l5 5"/>)")},
+    {("eye"),
+     (R"(<path d="M2 12c3-5 6.5-7 10-7s7 2 10 7c-3 5-6.5 7-10 7s-7-2-10-7z"/><circle cx="12" cy="12" r="3"/>)")},
+    {("eyeOff"),
+     (R"(<path d="M2 12c3-5 6.5-7 10-7s7 2 10 7c-3 5-6.5 7-10 7s-7-2-10-7z"/><circle cx="12" cy="12" r="3"/><path d="M4 4l16 16"/>)")},
+    {("person"), (R"(<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.5 3.5-7 8-7s8 2.5 8 7"/>)")},
+    {("key"), (R"(<circle cx="8" cy="15" r="4"/><path d="M11 12l9-9M16 7l3 3M14 9l2 2"/>)")},
+    {("camera"),
+     (R"(<rect x="3" y="7" width="18" height="13" rx="2"/><path d="M8 7l2-3h4l2 3"/><circle cx="12" cy="13.5" r="3.5"/>)")},
+    {("video"), (R"(<rect x="2" y="6" width="14" height="12" rx="2"/><path d="M16 10l6-3v10l-6-3z"/>)")},
+    {("microphone"),
+     (R"(<rect x="9" y="3" width="6" height="11" rx="3"/><path d="M6 11a6 6 0 0 0 12 0M12 17v4M9 21h6"/>)")},
+    {("image"),
+     (R"(<rect x="3" y="4" width="18" height="16" rx="2"/><circle cx="9" cy="9.5" r="1.8"/><path d="M4 18l5-5 4 4 3-3 4 4"/>)")},
+    {("film"),
+     (R"(<rect x="3" y="4" width="18" height="16" rx="2"/><path d="M7 4v16M17 4v16M3 9h4M3 15h4M17 9h4M17 15h4"/>)")},
+    {("paperclip"),
+     (R"(<path d="M16 7v9a4 4 0 0 1-8 0V6a2.5 2.5 0 0 1 5 0v9a1 1 0 0 1-2 0V8"/>)")},
+    {("play"), (R"(<path d="M8 5l11 7-11 7z" fill="currentColor"/>)")},
+    {("pause"), (R"(<path d="M8 5v14M16 5v14" stroke-width="3"/>)")},
+    {("trash"), (R"(<path d="M4 7h16M9 7V4h6v3M6 7l1 13h10l1-13"/>)")},
+    {("send"), (R"(<path d="M3 20l18-8L3 4l3 8zM6 12h8"/>)")},
+    {("check"), (R"(<path d="M5 12l5 5 9-10"/>)")},
+    {("pencil"), (R"(<path d="M4 20l4-1 11-11-3-3L5 16zM14 6l3 3"/>)")},
+    {("menu"), (R"(<path d="M4 7h16M4 12h16M4 17h16"/>)")},
+    {("help"), (R"(<circle cx="12" cy="12" r="9"/><path d="M9.5 9.5a2.5 2.5 0 1 1 3.5 2.3c-.6.3-1 .9-1 1.6v.6M12 17v.5"/>)")},
+    {("info"), (R"(<circle cx="12" cy="12" r="9"/><path d="M12 11v6M12 7v1"/>)")},
+};
+
+} // namespace
+
+QString GlyphIcons::svg(const QString &name, const QColor &color) const
+{
+    for (const GlyphShape &shape : kGlyphShapes) {
+        if (shape.name != name)
+            continue;
+        const QString hex = color.name(QColor::HexRgb);
+        QString body = QString(shape.body);
+        body.replace(("currentColor"), hex);
+        return QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" )"
+                              R"(stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="%2">%3</svg>)")
+            .arg(hex, QString::number(color.alphaF()), body);
+    }
+    return {};
+}
+
+QStringList GlyphIcons::names() const
+{
+    QStringList out;
+    for (const GlyphShape &shape : kGlyphShapes)
+        out << QString::fromLatin1(shape.name);
+    return out;
+}
