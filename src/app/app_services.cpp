@@ -157,9 +157,6 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
 {
     // Dates read "now" from the same clock as everything else.
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
-    m_navigator->refuseUnknownScreens(*m_toasts, [this] {
-        return m_texts->text(QStringLiteral("pageNotAvailable"), QStringLiteral("This page is not available"));
-    });
 }
 
 AppServices::~AppServices() = default;

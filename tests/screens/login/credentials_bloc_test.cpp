@@ -276,4 +276,19 @@ TEST_F(CredentialsBlocTest, TheAlertsTextsComeFromTheAppsTextsByKey)
     }
 }
 
+TEST_F(CredentialsBlocTest, AKeychainThatFailsIsToldByItsOwnMessageOnce)
+{
+    const auto marked = [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); };
+    Dialogs &dialogs = services->dialogs();
+    CredentialsAdapter adapter(*bloc, services->navigator(), services->toasts(), dialogs, analytics, marked, urls);
+    secrets->failAll = true;
+    adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("«keychainUnavailable»"));
+    EXPECT_FALSE(services->toasts().isVisible()) << "the alert tells it, no toast beside it";
+    ASSERT_TRUE(bloc->state().as<CredentialsError>());
+    EXPECT_TRUE(bloc->state().as<CredentialsError>()->keychain);
+    EXPECT_FALSE(services->session.currentUser.has_value());
+}
+
 } // namespace

@@ -12,7 +12,7 @@ RestUrl &withJql(RestUrl &url, const QString &jql)
 }
 
 // A further page of a list; the first page carries no offset.
-RestUrl &page(RestUrl &url, qint64 startAt)
+RestUrl &furtherPage(RestUrl &url, qint64 startAt)
 {
     return startAt > 0 ? url.query(u"startAt", startAt) : url;
 }
@@ -40,13 +40,13 @@ QString getStringRepresentation(BoardsRevampEndpoints endpoint, const QString &b
         }
         return board().path(u"/quickfilter");
     case BoardsRevampEndpoints::getBacklogIssues:
-        return page(withJql(board().path(u"/backlog"), values.jql), values.startAt);
+        return furtherPage(withJql(board().path(u"/backlog"), values.jql), values.startAt);
     case BoardsRevampEndpoints::getEpics:
-        return page(board().path(u"/epic"), values.startAt);
+        return furtherPage(board().path(u"/epic"), values.startAt);
     case BoardsRevampEndpoints::getSprints:
         return board().path(u"/sprint").fixedQuery(values.isBacklog ? u"state=active,future" : u"state=active");
     case BoardsRevampEndpoints::getBoardIssuesForSprint:
-        return page(withJql(segment(board().path(u"/sprint/"), values.sprintId).path(u"/issue"), values.jql),
+        return furtherPage(withJql(segment(board().path(u"/sprint/"), values.sprintId).path(u"/issue"), values.jql),
                     values.startAt);
     case BoardsRevampEndpoints::addFlag:
     case BoardsRevampEndpoints::removeFlag:
@@ -65,7 +65,7 @@ QString getStringRepresentation(BoardsRevampEndpoints endpoint, const QString &b
     case BoardsRevampEndpoints::getBoardsForProject:
         return url.path(u"/rest/agile/1.0/board").query(u"projectKeyOrId", values.projectKey);
     case BoardsRevampEndpoints::getBoardIssues: {
-        page(board().path(u"/issue").query(u"maxResults", kBoardIssuesPageSize), values.startAt);
+        furtherPage(board().path(u"/issue").query(u"maxResults", kBoardIssuesPageSize), values.startAt);
         const bool scrum = values.boardType == QStringLiteral("scrum");
         QString jql = scrum ? QStringLiteral("sprint in openSprints()") : QString();
         if (!values.jql.isEmpty())
