@@ -16,6 +16,8 @@
 
 #include <QFile>
 
+#include <boost/json.hpp>
+
 namespace {
 
 using fake_jira::FakeResponse;
@@ -156,6 +158,30 @@ TEST_F(CredentialsBlocTest, WebPageAnswersTellCustomersFromAgents)
     EXPECT_EQ(state.as<CredentialCheckUser>()->userName, QStringLiteral("demo & portal"));
     const RecordedRequest check = site->requestsTo(QStringLiteral("/rest/servicedesk/1/customer/models")).last();
     EXPECT_EQ(check.header("Authorization"), site->basicAuthorization());
+    EXPECT_TRUE(storedUsers().isEmpty());
+}
+
+TEST_F(CredentialsBlocTest, OnlyAUserWhoIsNeitherAdministratorNorAgentIsACustomer)
+{
+    answerUser(FakeResponse::html("<html>portal</html>"));
+    struct Case
+    {
+        bool administrator;
+        bool agent;
+        bool customer;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "administrator " << c.administrator << ", agent " << c.agent);
+        const boost::json::object user{{"userName", "demo"}, {"canAdministerJIRA", c.administrator},
+                                       {"agentForPortal", c.agent}};
+        const QByteArray answer = QByteArray::fromStdString(boost::json::serialize(boost::json::object{{"user", user}}));
+        site->route("POST", QStringLiteral("/rest/servicedesk/1/customer/models"),
+                    [answer](const RecordedRequest &, const RouteParams &) { return FakeResponse::json(answer); });
+        const CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+        EXPECT_EQ(bool(state.as<CredentialCheckUser>()), c.customer);
+        EXPECT_EQ(bool(state.as<CredentialsError>()), !c.customer);
+    }
     EXPECT_TRUE(storedUsers().isEmpty());
 }
 
