@@ -151,8 +151,13 @@ int runApp(int argc, char **argv, FlavorConfig config)
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     ComponentScope components;
+    const auto activeUsername = [&app = *app](const QString &baseUrl) {
+        const std::optional<User> &user = app.session.currentUser;
+        return user && user->baseUrl == baseUrl ? user->username.value_or(QString()) : QString();
+    };
     AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->toastBars(), app->navigator(),
-                             app->toasts(), [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
+                             app->toasts(), [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); },
+                             activeUsername);
     app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;
