@@ -206,7 +206,9 @@ TEST_F(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
                     const int start = request.queryValue(QStringLiteral("startAt")).toInt();
                     boost::json::array values;
                     for (int i = start; i < std::min(start + 2, 5); ++i)
-                        values.push_back(boost::json::object{{"id", 100 + i}, {"key", "TRL-E" + std::to_string(i)}});
+                        values.push_back(boost::json::object{{"id", 100 + i},
+                                                             {"key", "TRL-E" + std::to_string(i)},
+                                                             {"color", boost::json::object{{"key", "color_1"}}}});
                     const boost::json::object page{{"maxResults", 2}, {"startAt", start}, {"isLast", start + 2 >= 5},
                                                    {"values", values}};
                     return fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
@@ -221,7 +223,7 @@ TEST_F(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
 
     // A server that ignores the offset ends the reading instead of looping.
     site->route("GET", QStringLiteral("/rest/agile/1.0/board/1/epic"), [](const auto &, const auto &) {
-        return fake_jira::FakeResponse::json(R"({"startAt":0,"isLast":false,"values":[{"id":1,"key":"TRL-E"}]})");
+        return fake_jira::FakeResponse::json(R"({"startAt":0,"isLast":false,"values":[{"id":1,"key":"TRL-E","color":{"key":"color_1"}}]})");
     });
     site->clearRequests();
     const auto stuck = await(agile.getBoardEpics(1));

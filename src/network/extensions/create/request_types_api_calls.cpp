@@ -127,7 +127,8 @@ QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::getCloudReq
         const auto *values = JsonBody::member(body, "values");
         if (!body.is_array() && !(values && values->is_array()))
             throw std::runtime_error("the answer holds no list of request types");
-        return std::move(body);
+        // The answer's memory goes with the reply: a copy of its own outlives it.
+        return boost::json::value(body, boost::json::storage_ptr());
     };
     boost::json::array read;
     bool more = true;
