@@ -10,6 +10,7 @@
 #include "local_data/records/recently_viewed.h"
 #include "local_data/sqlite/app_database.h"
 #include "network/app_service/api_service.h"
+#include "screens/login/common/login_failure.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -149,8 +150,6 @@ void AppAccounts::addRecentItemToDatabase(RecentlyViewed item)
 void AppAccounts::showKeychainUnavailable()
 {
     m_services.toasts().show(
-        m_services.texts().text(QStringLiteral("keychainUnavailable"),
-                                QStringLiteral("The keychain could not be reached, so your sign-in could not be "
-                                               "read or stored. Unlock the keychain and try again.")),
+        m_services.texts().text(LoginFailure::keychainUnavailableKey, LoginFailure::keychainUnavailableText),
         Toasts::Kind::Error);
 }

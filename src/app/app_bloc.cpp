@@ -94,19 +94,26 @@ QCoro::Task<> AppBloc::handleAddUser(AddUserToDatabase event)
         onUserAdded(*user);
 }
 
-QCoro::Task<std::optional<User>> AppBloc::storeLogin(AddUserToDatabase event)
+QCoro::Task<std::optional<User>> AppBloc::storeLogin(AddUserToDatabase event, bool raiseKeychainFailure)
 {
     std::optional<User> user;
+    std::exception_ptr keychainFailure;
     try {
         user = co_await m_services.accounts().addUserToDatabase(std::move(event));
     } catch (const std::exception &error) {
         qCWarning(lcAppBloc) << "the login was not stored:" << error.what();
         if (const auto *stored = dynamic_cast<const DatabaseError *>(&error);
-            stored && stored->kind() == DatabaseError::Kind::Credentials)
-            m_services.accounts().showKeychainUnavailable();
+            stored && stored->kind() == DatabaseError::Kind::Credentials) {
+            if (raiseKeychainFailure)
+                keychainFailure = std::current_exception();
+            else
+                m_services.accounts().showKeychainUnavailable();
+        }
     }
     // Also after a failure: the root view shows what the stored flags say.
     add(ReadUser{});
+    if (keychainFailure)
+        std::rethrow_exception(keychainFailure);
     co_return user;
 }
 

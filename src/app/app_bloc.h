@@ -41,7 +41,9 @@ public:
     /// Stores the login as the active account and then reads the login
     /// state again; the stored record, or none when storing failed (the
     /// user has been told about a keychain that cannot be reached).
-    QCoro::Task<std::optional<User>> storeLogin(AddUserToDatabase event);
+    /// Stores the login; none when that failed. A keychain failure is shown
+    /// as a toast, or raised for the caller to show when it asks for that.
+    QCoro::Task<std::optional<User>> storeLogin(AddUserToDatabase event, bool raiseKeychainFailure = false);
 
 protected:
     QCoro::Task<> onEvent(AppEvent event) override;

@@ -49,7 +49,8 @@ QCoro::Task<std::optional<User>> AppLoginAccounts::addAccount(NewLogin login)
     event.key = login.key;
     event.isCloud = login.isCloud;
     event.cloudCustomDomainUrl = login.cloudCustomDomainUrl;
-    co_return co_await m_appBloc.storeLogin(std::move(event));
+    // The login screens tell a keychain failure themselves.
+    co_return co_await m_appBloc.storeLogin(std::move(event), true);
 }
 
 QCoro::Task<> AppLoginAccounts::deleteAccountsWithAccountId(QString accountId)

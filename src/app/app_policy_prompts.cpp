@@ -31,7 +31,8 @@ void onceClosed(Sender *sender, Signal signal, std::function<bool()> isClosed, s
 
 AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt,
                                    ToastBars &toastBars, Navigator &navigator, Toasts &toasts,
-                                   std::function<void()> openCertificates, QObject *parent)
+                                   std::function<void()> openCertificates, UsernameOf usernameOf,
+                                   QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_certificatePrompt(certificatePrompt)
@@ -39,6 +40,7 @@ AppPolicyPrompts::AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &cer
     , m_navigator(navigator)
     , m_toasts(toasts)
     , m_openCertificates(std::move(openCertificates))
+    , m_usernameOf(std::move(usernameOf))
 {
 }
 
@@ -76,7 +78,10 @@ void AppPolicyPrompts::openSsoRelogin(const ApiAccount &account, const QString &
 
 void AppPolicyPrompts::openGenerateToken(const ApiAccount &account, std::function<void()> onClosed)
 {
-    openAlone(QStringLiteral("generateToken"), accountArguments(account), std::move(onClosed));
+    // A new token for the same user: the user name is filled in.
+    QVariantMap arguments = accountArguments(account);
+    arguments.insert(QStringLiteral("name"), m_usernameOf ? m_usernameOf(account.baseUrl) : QString());
+    openAlone(QStringLiteral("generateToken"), arguments, std::move(onClosed));
 }
 
 void AppPolicyPrompts::openTempoToken()

@@ -17,10 +17,14 @@ class Toasts;
 class AppPolicyPrompts final : public QObject, public PolicyPrompts
 {
 public:
+    /// The user name the account of a base URL signed in with; empty when
+    /// that account is not the active one.
+    using UsernameOf = std::function<QString(const QString &baseUrl)>;
+
     /// `openCertificates` opens the certificate list for the active account.
     AppPolicyPrompts(const AppTexts &texts, CertificatePrompt &certificatePrompt, ToastBars &toastBars,
                      Navigator &navigator, Toasts &toasts, std::function<void()> openCertificates,
-                     QObject *parent = nullptr);
+                     UsernameOf usernameOf, QObject *parent = nullptr);
 
     QString translate(const QString &key, const QString &fallback) const override;
     void showToast(const QString &text) override;
@@ -40,4 +44,5 @@ private:
     Navigator &m_navigator;
     Toasts &m_toasts;
     std::function<void()> m_openCertificates;
+    UsernameOf m_usernameOf;
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QMetaType>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,9 +12,19 @@
 
 namespace {
 
-bool isTextField(const QQuickItem *item)
+// The focused item may be of a type whose layout this build cannot see (the
+// web engine's view of a page), so nothing here calls into it before Qt has
+// told its type from the meta-object.
+bool isTextField(QQuickItem *item)
 {
-    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+    if (!item)
+        return false;
+    for (const char *kind : {"QQuickTextInput*", "QQuickTextEdit*"}) {
+        const QMetaObject *textKind = QMetaType::fromName(kind).metaObject();
+        if (textKind && textKind->cast(item))
+            return true;
+    }
+    return false;
 }
 
 // The point of a finished tap, in window coordinates.

@@ -12,6 +12,7 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core_widgets/web_engine/web_engine_services.h"
+#include "core_widgets/web_engine/web_engine_start.h"
 #include "config_manager/config_manager.h"
 #include "local_data/preferences/key_value_store.h"
 #include "network/app_service/api_service.h"
@@ -28,7 +29,6 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QSysInfo>
 
 #include <exception>
@@ -132,7 +132,7 @@ QString buildVersion()
 int runApp(int argc, char **argv, FlavorConfig config)
 {
     // The web views share one graphics context with the app's windows.
-    QtWebEngineQuick::initialize();
+    WebEngineStart::initialize();
     QGuiApplication application(argc, argv);
     // Each brand build keeps its own settings, database and files.
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
@@ -151,8 +151,13 @@ int runApp(int argc, char **argv, FlavorConfig config)
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     ComponentScope components;
+    const auto activeUsername = [&app = *app](const QString &baseUrl) {
+        const std::optional<User> &user = app.session.currentUser;
+        return user && user->baseUrl == baseUrl ? user->username.value_or(QString()) : QString();
+    };
     AppPolicyPrompts prompts(app->texts(), app->certificatePrompt(), app->toastBars(), app->navigator(),
-                             app->toasts(), [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); });
+                             app->toasts(), [&scope] { scope.get<CertificatesManagerUi>()->openAccountCertificates(); },
+                             activeUsername);
     app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
     DesktopFirebaseApp firebase;

@@ -54,6 +54,11 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     AppServices &app = *services.get<AppServices>();
     registerAppComponents(components, services);
     registerAppScreens(app.navigator(), app.session);
+    // Every screen of the app is registered from here on: a name without a
+    // view is a fault, never an empty page.
+    app.navigator().refuseUnknownScreens(app.toasts(), [&app] {
+        return app.texts().text(QStringLiteral("pageNotAvailable"), QStringLiteral("This page is not available"));
+    });
     registerScreenControllers(services, components);
     attachScope(engine, services);
     // Our modules live in the resources under their URI path.

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,47 @@ TEST(Navigator, PushForResultCompletesEmptyWhenThePageIsRemovedOtherwise)
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->isValid());
     }
+}
+
+TEST(Navigator, AScreenWithoutAViewIsRefusedWithAnErrorToast)
+{
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    Navigator navigator{nullptr};
+    navigator.registerScreen(QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Home.qml")));
+    navigator.registerScreen(QStringLiteral("details"), QUrl(QStringLiteral("qrc:/Details.qml")));
+    navigator.refuseUnknownScreens(toasts, [] { return QStringLiteral("This page is not available"); });
+    navigator.push(QStringLiteral("home"));
+    navigator.push(QStringLiteral("details"));
+
+    const QString unknown = QStringLiteral("addEvent");
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"push", [&] { navigator.push(unknown); }},
+        {"replace", [&] { navigator.replace(unknown); }},
+        {"reset", [&] { navigator.reset(unknown); }},
+        {"replace the root", [&] { navigator.replaceRoot(unknown); }},
+        {"open", [&] { std::ignore = testing_support::await(navigator.openScreen(unknown)); }},
+        {"sheet", [&] { std::ignore = testing_support::await(navigator.showDialogOrBottomSheet(unknown, {}, {})); }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        toasts.hide();
+        QSignalSpy stackChanges(&navigator, &Navigator::changed);
+        change();
+        EXPECT_EQ(names(navigator), (QStringList{QStringLiteral("home"), QStringLiteral("details")}));
+        EXPECT_TRUE(stackChanges.isEmpty());
+        EXPECT_TRUE(toasts.isVisible());
+        EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+        EXPECT_EQ(toasts.text(), QStringLiteral("This page is not available"));
+    }
+
+    const auto awaited = testing_support::await(navigator.pushForResult(unknown));
+    ASSERT_TRUE(awaited);
+    EXPECT_FALSE(awaited->isValid());
+    toasts.hide();
+    navigator.push(QStringLiteral("details"));
+    EXPECT_EQ(navigator.depth(), 3);
+    EXPECT_FALSE(toasts.isVisible());
 }
 
 TEST(Toasts, ShowsAToastUntilItsTimeIsUp)

@@ -107,7 +107,7 @@ TEST_F(AttachmentSheetTest, PickedFilesGetTheirKindAndType)
         EXPECT_EQ(picked.type, QString::fromUtf8(expected[i].type)) << expected[i].name;
         EXPECT_EQ(picked.fileSize, 7);
     }
-    EXPECT_EQ(picker.asked.size(), 4);
+    ASSERT_EQ(picker.asked.size(), 4);
     EXPECT_EQ(picker.asked[0], std::make_pair(FilePicker::Kind::Images, true));
     EXPECT_EQ(picker.asked[1], std::make_pair(FilePicker::Kind::Videos, true));
     EXPECT_EQ(picker.asked[2], std::make_pair(FilePicker::Kind::Any, true));

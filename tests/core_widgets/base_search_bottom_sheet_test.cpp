@@ -138,6 +138,20 @@ TEST_F(BaseSearchBottomSheetTest, InitialPeopleLoadRetriesWithAWhenTheBlankFinds
     EXPECT_EQ(shown(*people), (QStringList{"Ann", "Abe"}));
 }
 
+TEST_F(BaseSearchBottomSheetTest, AFailedInitialLoadEndsWithoutTheSecondQuery)
+{
+    site->route("GET", QStringLiteral("/rest/search"),
+                [](const auto &, const auto &) { return fake_jira::FakeResponse::jiraError(500, QStringLiteral("down")); });
+    for (const FieldApiTypeEnum kind : {FieldApiTypeEnum::GetUsers, FieldApiTypeEnum::GetGroups,
+                                        FieldApiTypeEnum::GetCustomUser}) {
+        site->clearRequests();
+        auto picker = sheet(kind, true);
+        picker->start();
+        ASSERT_TRUE(waitUntil([&] { return !picker->loading(); }));
+        EXPECT_EQ(queries(), QStringList{" "}) << int(kind);
+    }
+}
+
 TEST_F(BaseSearchBottomSheetTest, TypingWaitsForAPauseAndSendsTheWholeText)
 {
     answer(QStringLiteral("abc"), R"([{"name":"abc-group"}])");

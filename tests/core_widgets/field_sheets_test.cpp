@@ -111,6 +111,44 @@ TEST_F(FieldSheetsTest, ARemoteUserPickIsReadAsAUserRecord)
     EXPECT_EQ(assignee->getServerValue(), json(R"({"accountId":"a1"})"));
 }
 
+TEST_F(FieldSheetsTest, AddOnSheetsPostTheFieldsOwnParametersAndLeaveWhatTheyWroteOnTheField)
+{
+    site->route("POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"), [](const auto &, const auto &) {
+        return fake_jira::FakeResponse::json(R"({"options":[{"id":"1","values":["One"]}]})");
+    });
+    site->route("POST", QStringLiteral("/rest/assets/users"), [](const auto &, const auto &) {
+        return fake_jira::FakeResponse::json(R"({"users":[{"accountId":"a1","displayName":"Ann"}]})");
+    });
+
+    SelectFieldSettings single;
+    single.isLocalSearch = false;
+    single.apiParam = json(R"({"customFieldId":"customfield_20","formData":{},"view":"EDIT"})");
+    FieldBasics external;
+    external.apiType = FieldApiTypeEnum::GetElementConnect;
+    auto options = select(external, single);
+    FieldSheet opened = FieldSheets::forSelect(options, 0, context(), nullptr);
+    BaseSearchBottomSheet sheet(std::move(opened.params), clock, calls, singleOptions(opened.field));
+    sheet.onTextChanged(QStringLiteral("on"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet.loading(); }));
+    EXPECT_EQ(sheet_test::bodyOf(lastSiteRequest()),
+              json(R"({"customFieldId":"customfield_20","formData":{},"view":"EDIT","userInput":"on"})"));
+    EXPECT_EQ(options->apiParam->at("userInput"), "on") << "the next opening starts from what was written";
+
+    MultiSelectFieldSettings multi;
+    multi.isLocalSearch = false;
+    multi.autoCompleteUrl = siteUrl(QStringLiteral("/rest/assets/users"));
+    multi.apiParam = json(R"({"objectTypeAttributeId":"7"})");
+    FieldBasics users;
+    users.apiType = FieldApiTypeEnum::GetObjectTypeAttributeUser;
+    auto owners = std::make_shared<MultiSelectFieldModel>(QStringLiteral("customfield_7"), users, multi, session);
+    FieldSheet picker = FieldSheets::forMultiSelect(owners, 0, context(), nullptr);
+    MultiBoxSearchBottomSheet attribute(std::move(picker.params), clock, calls, multiOptions(picker.field));
+    attribute.onTextChanged(QStringLiteral("an"));
+    ASSERT_TRUE(waitUntil([&] { return !attribute.loading(); }));
+    EXPECT_EQ(sheet_test::bodyOf(lastSiteRequest()), json(R"({"objectTypeAttributeId":"7","query":"an"})"));
+    EXPECT_EQ(owners->apiParam->at("query"), "an");
+}
+
 TEST_F(FieldSheetsTest, TheMultiSelectSheetStartsFromTheChosenItemsAndReportsEachChange)
 {
     FieldBasics basics;

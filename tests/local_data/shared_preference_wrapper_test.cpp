@@ -284,14 +284,15 @@ TEST_F(PreferenceTest, WithoutAnAccount)
     EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentIssueType(QStringLiteral("Bug"))));
     EXPECT_TRUE(testing_support::awaitDone(prefs().setRecentSelectedSprint(QStringLiteral("1"), {})));
     EXPECT_TRUE(testing_support::awaitDone(prefs().setBacklogRecentSelectedFilter(QStringLiteral("1"), {})));
-    // These use "null" for both parts of the prefix.
+    // These use "null" for both parts of the prefix, and read back what they wrote.
+    EXPECT_EQ(await(prefs().getShakeToSendFeedback()), true);
     EXPECT_TRUE(testing_support::awaitDone(prefs().setShakeToSendFeedback(false)));
     EXPECT_EQ(stored(QStringLiteral("null_null_shakeToSendFeedback")), QVariant(false));
+    EXPECT_EQ(await(prefs().getShakeToSendFeedback()), false);
     EXPECT_TRUE(testing_support::awaitDone(prefs().setJpdSelectedView(9, QStringLiteral("v"))));
     EXPECT_EQ(await(prefs().getJpdSelectedView(9)), std::optional<QString>(QStringLiteral("v")));
     EXPECT_TRUE(stored(QStringLiteral("null_null_9_jpdSelectedView")));
     // Every other one fails.
-    EXPECT_EQ(failureOf(prefs().getShakeToSendFeedback()), PreferenceError::Kind::NoAccount);
     EXPECT_EQ(failureOf(prefs().getRecentIssueType()), PreferenceError::Kind::NoAccount);
     EXPECT_EQ(failureOf(prefs().setHomePageSelections(QStringLiteral("boards"))),
               PreferenceError::Kind::NoAccount);

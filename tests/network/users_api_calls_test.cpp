@@ -42,9 +42,10 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
          [](UsersApiCalls &u) {
              const auto list = run(u.fetchAllUsers()).value;
              ASSERT_TRUE(list && *list && (*list)->is_array());
+             ASSERT_EQ((*list)->as_array().size(), 1u) << "the same page again ends the list";
              EXPECT_EQ((*list)->as_array().at(0).at("displayName"), "Mia Krystof");
          },
-         {"GET", "/rest/api/3/users/search", {}}},
+         {"GET", "/rest/api/3/users/search", Q{{"startAt", "1"}}}},
         {"all users, Data Center picker", false, {200, R"({"users":[{"name":"fred","displayName":"Fred"}],"total":1})"},
          [](UsersApiCalls &u) {
              const auto list = run(u.fetchAllUsers()).value;
@@ -149,6 +150,39 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
         c.callAndCheck(users);
         expectSent(c.sent);
     }
+}
+
+TEST_F(UsersApiCallsTest, CloudUsersAreReadPageAfterPageUntilAnEmptyOne)
+{
+    setCloud(true);
+    // Cloud may answer a short page before the end: 3, then 2, then none.
+    site->route("GET", QStringLiteral("/rest/api/3/users/search"),
+                [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                    const int start = request.queryValue(QStringLiteral("startAt")).toInt();
+                    const int size = start == 0 ? 3 : start == 3 ? 2 : 0;
+                    boost::json::array users;
+                    for (int i = start; i < start + size; ++i)
+                        users.push_back(boost::json::object{{"accountId", "id" + std::to_string(i)}});
+                    return fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(users)));
+                });
+    const auto all = run(users.fetchAllUsers()).value;
+    ASSERT_TRUE(all && *all && (*all)->is_array());
+    ASSERT_EQ((*all)->as_array().size(), 5u);
+    EXPECT_EQ((*all)->as_array().at(4).at("accountId"), "id4");
+    const auto &sent = site->requests();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_FALSE(sent.at(0).hasQueryItem(QStringLiteral("startAt")));
+    EXPECT_EQ(sent.at(1).queryValue(QStringLiteral("startAt")), QStringLiteral("3"));
+    EXPECT_EQ(sent.at(2).queryValue(QStringLiteral("startAt")), QStringLiteral("5"));
+
+    // A lost later page loses the list rather than cutting it short.
+    site->route("GET", QStringLiteral("/rest/api/3/users/search"),
+                [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                    if (request.hasQueryItem(QStringLiteral("startAt")))
+                        return fake_jira::FakeResponse::jiraError(500, QStringLiteral("Later page lost"));
+                    return fake_jira::FakeResponse::json(R"([{"accountId":"id0"}])");
+                });
+    EXPECT_FALSE(run(users.fetchAllUsers()).value.value_or(std::nullopt));
 }
 
 TEST_F(UsersApiCallsTest, FailuresGiveNoValueOrTheErrorModel)

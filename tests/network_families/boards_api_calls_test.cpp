@@ -160,6 +160,72 @@ TEST_F(BoardsApiCallsTest, BoardIssuesFetchEveryPage)
     EXPECT_FALSE(broken->error().message.isEmpty());
 }
 
+TEST_F(BoardsApiCallsTest, BacklogAndSprintIssuesFetchEveryPage)
+{
+    // The agile resources answer 50 issues a page unless told otherwise.
+    boards->issueCount = 120;
+    struct Case
+    {
+        const char *name;
+        std::function<std::optional<Result<IssueList>>(BoardsApiCallsTest &)> call;
+        QString path;
+    };
+    const Case cases[] = {
+        {"backlog", [](auto &t) { return await(t.agile.getBacklogIssues(1, "type = Bug")); },
+         QStringLiteral("/rest/agile/1.0/board/1/backlog")},
+        {"sprint", [](auto &t) { return await(t.agile.getBoardIssuesForSprint(1, "type = Bug", 37)); },
+         QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        site->clearRequests();
+        const auto all = c.call(*this);
+        ASSERT_TRUE(all && all->hasValue());
+        ASSERT_EQ(all->value().issues.size(), 120);
+        EXPECT_EQ(all->value().issues.last()->key, QStringLiteral("TRL-120"));
+        const auto sent = site->requestsTo(c.path);
+        ASSERT_EQ(sent.size(), 3);
+        EXPECT_FALSE(sent.at(0).hasQueryItem(QStringLiteral("startAt")));
+        EXPECT_EQ(sent.at(1).queryValue(QStringLiteral("startAt")), QStringLiteral("50"));
+        EXPECT_EQ(sent.at(2).queryValue(QStringLiteral("startAt")), QStringLiteral("100"));
+        for (const auto &request : sent)
+            EXPECT_EQ(request.queryValue(QStringLiteral("jql")), QStringLiteral("type = Bug"));
+    }
+}
+
+TEST_F(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
+{
+    site->route("GET", QStringLiteral("/rest/agile/1.0/board/1/epic"),
+                [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                    const int start = request.queryValue(QStringLiteral("startAt")).toInt();
+                    boost::json::array values;
+                    for (int i = start; i < std::min(start + 2, 5); ++i)
+                        values.push_back(boost::json::object{{"id", 100 + i},
+                                                             {"key", "TRL-E" + std::to_string(i)},
+                                                             {"color", boost::json::object{{"key", "color_1"}}}});
+                    const boost::json::object page{{"maxResults", 2}, {"startAt", start}, {"isLast", start + 2 >= 5},
+                                                   {"values", values}};
+                    return fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
+                });
+    const auto epics = await(agile.getBoardEpics(1));
+    ASSERT_TRUE(epics && epics->hasValue());
+    ASSERT_EQ(epics->value().values.size(), 5);
+    EXPECT_EQ(epics->value().values.last().key, QStringLiteral("TRL-E4"));
+    const auto sent = site->requestsTo(QStringLiteral("/rest/agile/1.0/board/1/epic"));
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent.at(2).queryValue(QStringLiteral("startAt")), QStringLiteral("4"));
+
+    // A server that ignores the offset ends the reading instead of looping.
+    site->route("GET", QStringLiteral("/rest/agile/1.0/board/1/epic"), [](const auto &, const auto &) {
+        return fake_jira::FakeResponse::json(R"({"startAt":0,"isLast":false,"values":[{"id":1,"key":"TRL-E","color":{"key":"color_1"}}]})");
+    });
+    site->clearRequests();
+    const auto stuck = await(agile.getBoardEpics(1));
+    ASSERT_TRUE(stuck && stuck->hasValue());
+    EXPECT_EQ(stuck->value().values.size(), 1);
+    EXPECT_EQ(site->requests().size(), 2);
+}
+
 TEST_F(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
 {
     for (const bool cloud : {true, false}) {

@@ -158,6 +158,7 @@ TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
     const auto meta = await(create.getCreateMetaDataV9("TRL", "10001"));
     ASSERT_TRUE(meta && *meta);
     EXPECT_EQ(pages, 3);
+    ASSERT_EQ(site->requests().size(), 3);
     EXPECT_EQ(site->requests().at(0).rawQuery, QByteArray());
     EXPECT_EQ(site->requests().at(2).queryValue(QStringLiteral("startAt")), QStringLiteral("4"));
     const auto &project = (**meta)->projects->first();
@@ -175,6 +176,45 @@ TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
     ASSERT_TRUE(stuck && *stuck);
     EXPECT_EQ(site->requests().size(), 2);
     EXPECT_EQ(fieldsOf(**stuck).at("values").as_array().size(), 1u);
+}
+
+TEST_F(CreateApiCallsTest, CloudRequestTypesReadEveryPage)
+{
+    site->route("GET", QStringLiteral("/rest/servicedeskapi/requesttype"),
+                [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                    const int start = request.queryValue(QStringLiteral("start")).toInt();
+                    boost::json::array values;
+                    for (int i = start; i < std::min(start + 2, 5); ++i)
+                        values.push_back(boost::json::object{{"id", std::to_string(20 + i)}, {"name", "Type " + std::to_string(i)}});
+                    const boost::json::object page{{"size", values.size()}, {"start", start}, {"limit", 2},
+                                                   {"isLastPage", start + 2 >= 5}, {"values", values}};
+                    return fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
+                });
+    setCloud(true);
+    const auto types = await(requestTypes.getCloudRequestTypesNew());
+    ASSERT_TRUE(types && types->hasValue());
+    ASSERT_EQ(types->value().size(), 5);
+    EXPECT_EQ(types->value().last().name, QStringLiteral("Type 4"));
+    const auto sent = site->requestsTo(QStringLiteral("/rest/servicedeskapi/requesttype"));
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_FALSE(sent.at(0).hasQueryItem(QStringLiteral("start")));
+    EXPECT_EQ(sent.at(2).queryValue(QStringLiteral("start")), QStringLiteral("4"));
+
+    site->clearRequests();
+    const auto values = await(requestTypes.getCloudRequestTypes());
+    ASSERT_TRUE(values && *values);
+    ASSERT_EQ((*values)->as_array().size(), 5u);
+    EXPECT_EQ((*values)->as_array().at(4).at("name"), "Type 4");
+    EXPECT_EQ(site->requests().size(), 3);
+
+    // A server that ignores the start ends the reading instead of looping.
+    on(*site, QStringLiteral("/rest/servicedeskapi/requesttype"),
+       Reply{200, R"({"size":1,"start":0,"limit":1,"isLastPage":false,"values":[{"id":"25","name":"Only"}]})"});
+    site->clearRequests();
+    const auto stuck = await(requestTypes.getCloudRequestTypes());
+    ASSERT_TRUE(stuck && *stuck);
+    EXPECT_EQ((*stuck)->as_array().size(), 1u);
+    EXPECT_EQ(site->requests().size(), 2);
 }
 
 TEST_F(CreateApiCallsTest, AnswersAreWrappedIntoCreateMetaRecords)

@@ -22,7 +22,11 @@ protected:
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
     int certificateLists = 0;
-    AppPolicyPrompts prompts{texts, certificate, bars, navigator, toasts, [this] { ++certificateLists; }};
+    AppPolicyPrompts prompts{texts, certificate, bars, navigator, toasts, [this] { ++certificateLists; },
+                             [](const QString &baseUrl) {
+                                 return baseUrl == QLatin1String("https://jira.example.test") ? QStringLiteral("ann")
+                                                                                              : QString();
+                             }};
     int closed = 0;
     std::function<void()> onClosed = [this] { ++closed; };
 };
@@ -48,8 +52,13 @@ TEST_F(AppPolicyPromptsTest, ReloginBecomesTheOnlyPageAndReportsItsCloseOnce)
 
 TEST_F(AppPolicyPromptsTest, TokenScreenAndTempoToken)
 {
-    prompts.openGenerateToken(ApiAccount{}, onClosed);
+    ApiAccount refused;
+    refused.baseUrl = QStringLiteral("https://jira.example.test");
+    prompts.openGenerateToken(refused, onClosed);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("generateToken"));
+    const QVariantMap arguments = navigator.entries().first().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("baseUrl")).toString(), refused.baseUrl);
+    EXPECT_EQ(arguments.value(QStringLiteral("name")).toString(), QStringLiteral("ann")) << "the user name is filled in";
     prompts.openTempoToken();
     EXPECT_EQ(navigator.depth(), 2);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("tempoToken"));

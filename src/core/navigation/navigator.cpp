@@ -1,5 +1,7 @@
 #include "core/navigation/navigator.h"
 
+#include "core/navigation/toasts.h"
+
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 
@@ -52,8 +54,25 @@ bool Navigator::hasScreen(const QString &name) const
     return m_screens.contains(name);
 }
 
+void Navigator::refuseUnknownScreens(Toasts &toasts, std::function<QString()> message)
+{
+    m_refusalToasts = &toasts;
+    m_refusalMessage = std::move(message);
+}
+
+bool Navigator::admits(const QString &name) const
+{
+    if (!m_refusalToasts || m_screens.contains(name))
+        return true;
+    qCritical() << "Navigator: refused screen" << name << "which has no registered view";
+    m_refusalToasts->show(m_refusalMessage(), Toasts::Kind::Error);
+    return false;
+}
+
 void Navigator::push(const QString &name, const QVariantMap &arguments)
 {
+    if (!admits(name))
+        return;
     append(makeEntry(name, arguments));
     Q_EMIT changed();
 }
@@ -136,6 +155,8 @@ void Navigator::tapOutside()
 
 QCoro::Task<QVariant> Navigator::pushEntry(ScreenEntry entry)
 {
+    if (!admits(entry.name))
+        co_return QVariant();
     QPromise<QVariant> &promise = m_waiting[entry.id];
     promise.start();
     QFuture<QVariant> result = promise.future();
@@ -157,6 +178,8 @@ bool Navigator::pop(const QVariant &result)
 
 void Navigator::replace(const QString &name, const QVariantMap &arguments)
 {
+    if (!admits(name))
+        return;
     if (!m_entries.isEmpty()) {
         const quint64 id = m_entries.constLast().id;
         removeFrom(int(m_entries.size()) - 1);
@@ -193,6 +216,8 @@ void Navigator::popToRoot()
 
 void Navigator::reset(const QString &name, const QVariantMap &arguments)
 {
+    if (!admits(name))
+        return;
     const QList<ScreenEntry> removed = m_entries;
     beginResetModel();
     m_entries = {makeEntry(name, arguments)};
@@ -204,6 +229,8 @@ void Navigator::reset(const QString &name, const QVariantMap &arguments)
 
 void Navigator::replaceRoot(const QString &name, const QVariantMap &arguments)
 {
+    if (!admits(name))
+        return;
     if (m_entries.size() < 2) {
         reset(name, arguments);
         return;

@@ -11,11 +11,13 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
 class QJSEngine;
 class QQmlEngine;
+class Toasts;
 
 /// How Navigator::openScreen shows a screen.
 struct ScreenOptions
@@ -99,6 +101,11 @@ public:
     /// this name gets, under its own arguments.
     void registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults = {});
     bool hasScreen(const QString &name) const;
+    /// From now on a screen without a registered view is never shown: the
+    /// change of the stack is left undone, logged as a fault and told with
+    /// an error toast of the text `message` gives then (a screen awaited for
+    /// its result completes with an invalid value).
+    void refuseUnknownScreens(Toasts &toasts, std::function<QString()> message);
 
     Q_INVOKABLE void push(const QString &name, const QVariantMap &arguments = {});
     /// Pushes the screen and completes with what it is popped with; a screen
@@ -152,6 +159,9 @@ private:
     };
 
     ScreenEntry makeEntry(const QString &name, const QVariantMap &arguments);
+    /// False, and the refusal told, for a name without a view once unknown
+    /// screens are refused.
+    bool admits(const QString &name) const;
     QCoro::Task<QVariant> pushEntry(ScreenEntry entry);
     void append(ScreenEntry entry);
     void removeFrom(int row);
@@ -162,4 +172,6 @@ private:
     std::map<quint64, QPromise<QVariant>> m_waiting;
     quint64 m_nextId = 1;
     QSizeF m_windowSize;
+    Toasts *m_refusalToasts = nullptr;
+    std::function<QString()> m_refusalMessage;
 };

@@ -182,6 +182,9 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
         }
     }
     delta.push(QStringLiteral("\n"));
+    // Once per document: an ordinary page has thousands of such links.
+    if (reader.m_linksWithoutAttachment > 0)
+        qCDebug(htmlReaderLog) << "Keyword not found in" << reader.m_linksWithoutAttachment << "links";
     return delta;
 }
 
@@ -271,7 +274,7 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
     const qsizetype attached = title ? title->indexOf(QLatin1String("attached")) : -1;
     const QString fileName = attached >= 0 ? title->left(attached) : QString();
     if (attached < 0)
-        qCDebug(htmlReaderLog) << "Keyword not found";
+        ++m_linksWithoutAttachment;
 
     if (href) {
         const QString &address = *href;

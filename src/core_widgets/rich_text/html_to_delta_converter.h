@@ -57,4 +57,6 @@ private:
     /// The styles waiting for the next text run, which takes them and empties
     /// them. Each conversion has its own, so conversions never mix their styles.
     boost::json::object m_attributes;
+    /// Links whose title names no attached file, logged once per conversion.
+    int m_linksWithoutAttachment = 0;
 };

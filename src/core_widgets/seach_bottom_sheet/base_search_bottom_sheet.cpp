@@ -225,7 +225,8 @@ QCoro::Task<> BaseSearchBottomSheet::run(Reading reading, QString query, bool in
     std::optional<boost::json::value> answer = co_await ask(reading, query);
     const bool fallback = initial && (reading == Reading::People || reading == Reading::Groups
                                       || reading == Reading::Default);
-    if (*alive && fallback && (!answer || isEmptyAnswer(*answer)))
+    // An empty first answer tries "a"; a failed one ends the load.
+    if (*alive && fallback && answer && isEmptyAnswer(*answer))
     {
         const QString retry = QStringLiteral("a");
         answer = co_await ask(reading, retry);

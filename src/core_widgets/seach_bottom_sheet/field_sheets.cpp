@@ -25,18 +25,31 @@ bool isVersionField(const QString &fieldId)
         || fieldId == QLatin1String("com.atlassian.jira.plugin.system.customfieldtypes:multiversion");
 }
 
-// What both sheets take from their field: its items, where to search and the form.
+// The field's own request parameters, shared with the sheet so that what a
+// source writes into them stays on the field for the next request and the
+// next opening; the sheet keeps the field alive while it is open.
 template<typename Model>
-FieldSheet sheetFor(const Model &model, QString hint, std::shared_ptr<const SheetForm> form)
+std::shared_ptr<boost::json::object> requestParametersOf(const std::shared_ptr<Model> &model)
+{
+    if (!model->apiParam || !model->apiParam->is_object())
+        return nullptr;
+    return std::shared_ptr<boost::json::object>(model, &model->apiParam->as_object());
+}
+
+// What both sheets take from their field: its items, where to search, the
+// request parameters and the form.
+template<typename Model>
+FieldSheet sheetFor(const std::shared_ptr<Model> &model, QString hint, std::shared_ptr<const SheetForm> form)
 {
     FieldSheet sheet;
     ArraySearchBottomSheetParams &params = sheet.params;
     params.hintText = std::move(hint);
-    params.searchArray = model.items;
-    params.isLocalSearch = model.isLocalSearch;
-    params.url = model.autoCompleteUrl;
-    params.apiType = model.apiType;
-    params.references = model.references;
+    params.searchArray = model->items;
+    params.isLocalSearch = model->isLocalSearch;
+    params.url = model->autoCompleteUrl;
+    params.apiType = model->apiType;
+    params.apiParam = requestParametersOf(model);
+    params.references = model->references;
     params.form = std::move(form);
     return sheet;
 }
@@ -59,7 +72,7 @@ QString answerRecordKind(std::optional<FieldApiTypeEnum> source)
 FieldSheet forSelect(const std::shared_ptr<SelectFieldModel> &model, int index, const FieldContext &context,
                      std::shared_ptr<const SheetForm> form)
 {
-    FieldSheet sheet = sheetFor(*model, sheetHint(context.session, "typeHere", "Start typing here"), std::move(form));
+    FieldSheet sheet = sheetFor(model, sheetHint(context.session, "typeHere", "Start typing here"), std::move(form));
     ArraySearchBottomSheetParams &params = sheet.params;
     // The model outlives the sheet in the form's list; the pick keeps it by weak reference.
     const std::weak_ptr<SelectFieldModel> weak = model;
@@ -82,7 +95,7 @@ FieldSheet forSelect(const std::shared_ptr<SelectFieldModel> &model, int index, 
 FieldSheet forMultiSelect(const std::shared_ptr<MultiSelectFieldModel> &model, int index, const FieldContext &context,
                           std::shared_ptr<const SheetForm> form)
 {
-    FieldSheet sheet = sheetFor(*model, sheetHint(context.session, "searchHintText", "Search"), std::move(form));
+    FieldSheet sheet = sheetFor(model, sheetHint(context.session, "searchHintText", "Search"), std::move(form));
     ArraySearchBottomSheetParams &params = sheet.params;
     for (const PickerItem &chosen : model->selection)
         params.selectedItem.push_back(chosen.value);

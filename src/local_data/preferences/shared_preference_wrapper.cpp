@@ -534,7 +534,9 @@ QCoro::Task<> SharedPreferenceWrapper::setRegistrationToPush(bool value)
 
 QCoro::Task<bool> SharedPreferenceWrapper::getShakeToSendFeedback()
 {
-    co_return m_store.get(keys::shakeToSendFeedback);
+    // Read where it is written: the login screens show the switch before any account.
+    co_return m_store.find(keys::shakeToSendFeedback, {}, Without::NullPrefix)
+        .value_or(keys::shakeToSendFeedback.defaultValue);
 }
 
 QCoro::Task<> SharedPreferenceWrapper::setShakeToSendFeedback(bool value)

@@ -175,7 +175,8 @@ void ManageAccountsAdapter::tapRow(int row)
         return;
     if (!user->isLoggedIn) {
         m_services->navigator.push(urlScreen, {{QStringLiteral("showBackButton"), true},
-                                               {QStringLiteral("baseUrl"), user->baseUrl.value_or(QString())}});
+                                               {QStringLiteral("baseUrl"), user->baseUrl.value_or(QString())},
+                                               {QStringLiteral("username"), user->username.value_or(QString())}});
         return;
     }
     [[maybe_unused]] auto change = switchAccountTo(*user);

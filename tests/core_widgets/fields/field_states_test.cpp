@@ -26,7 +26,7 @@ TEST_F(CascadeTest, ParentThenChildMakeTheValue)
     state.build();
     SelectValueRule::pick(*state.parent, json(regions).as_array()[0], true, session.site);
     EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe"})"));
-    EXPECT_EQ(state.child->items.size(), 2u);
+    ASSERT_EQ(state.child->items.size(), 2u);
     SelectValueRule::pick(*state.child, state.child->items[0], true, session.site);
     EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe","child":{"value":"France"}})"));
     // The parent pick clears the child, which reports too; then the child pick.

@@ -3,6 +3,8 @@
 
 #include "support/manual_clock.h"
 
+#include <QLoggingCategory>
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -230,6 +232,34 @@ TEST(HtmlToDeltaConverter, HexColoursHaveThreeOrSixDigits)
         EXPECT_TRUE(HtmlToDeltaConverter::isHexColor(QString::fromLatin1(yes))) << yes;
     for (const char *no : {"", "#", "fff", "#ffff", "#fffffff", "#ggg", "red", " #fff"})
         EXPECT_FALSE(HtmlToDeltaConverter::isHexColor(QString::fromLatin1(no))) << no;
+}
+
+// The reader's debug lines, while a test listens.
+QStringList readerLines;
+
+void keepReaderLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && QLatin1String(context.category) == QLatin1String("trelliq.richtext.html"))
+        readerLines << message;
+}
+
+TEST(HtmlToDeltaConverter, LinksWithoutAnAttachmentAreLoggedOncePerDocument)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("trelliq.richtext.html.debug=true"));
+    readerLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepReaderLines);
+    const ManualClock clock(readAtMs);
+    const QString html = QStringLiteral("<p><a href=\"https://a.example\">a</a> <a href=\"https://b.example\">b</a>"
+                                        " <a href=\"/files/c.pdf\" title=\"c.pdf attached\">c</a>"
+                                        " <a href=\"https://d.example\">d</a></p>");
+    HtmlToDeltaConverter::htmlToDelta(html, dataCenter, clock);
+    const QStringList first = readerLines;
+    HtmlToDeltaConverter::htmlToDelta(QStringLiteral("<p>no links</p>"), dataCenter, clock);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_EQ(first.size(), 1) << first.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(first.front().contains(QLatin1String("3"))) << first.front().toStdString();
+    EXPECT_EQ(readerLines.size(), 1) << "a document without such links logs nothing";
 }
 
 } // namespace

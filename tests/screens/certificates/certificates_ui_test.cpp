@@ -233,7 +233,7 @@ TEST_F(CertificatesUiTest, ACancelledPickChangesNothing)
     EXPECT_FALSE(form.hasFile());
     EXPECT_FALSE(toasts.isVisible());
     EXPECT_TRUE(copies().isEmpty());
-    EXPECT_EQ(files.asked.size(), 1);
+    ASSERT_EQ(files.asked.size(), 1);
     EXPECT_EQ(files.asked.first(), std::make_pair(FilePicker::Kind::Any, false));
 }
 

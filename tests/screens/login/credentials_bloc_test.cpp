@@ -16,6 +16,8 @@
 
 #include <QFile>
 
+#include <boost/json.hpp>
+
 namespace {
 
 using fake_jira::FakeResponse;
@@ -159,6 +161,30 @@ TEST_F(CredentialsBlocTest, WebPageAnswersTellCustomersFromAgents)
     EXPECT_TRUE(storedUsers().isEmpty());
 }
 
+TEST_F(CredentialsBlocTest, OnlyAUserWhoIsNeitherAdministratorNorAgentIsACustomer)
+{
+    answerUser(FakeResponse::html("<html>portal</html>"));
+    struct Case
+    {
+        bool administrator;
+        bool agent;
+        bool customer;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "administrator " << c.administrator << ", agent " << c.agent);
+        const boost::json::object user{{"userName", "demo"}, {"canAdministerJIRA", c.administrator},
+                                       {"agentForPortal", c.agent}};
+        const QByteArray answer = QByteArray::fromStdString(boost::json::serialize(boost::json::object{{"user", user}}));
+        site->route("POST", QStringLiteral("/rest/servicedesk/1/customer/models"),
+                    [answer](const RecordedRequest &, const RouteParams &) { return FakeResponse::json(answer); });
+        const CredentialsState state = login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+        EXPECT_EQ(bool(state.as<CredentialCheckUser>()), c.customer);
+        EXPECT_EQ(bool(state.as<CredentialsError>()), !c.customer);
+    }
+    EXPECT_TRUE(storedUsers().isEmpty());
+}
+
 TEST_F(CredentialsBlocTest, ACustomerIsHandedToTheCustomerAppOrToItsOffer)
 {
     fake_jira::LoginRoutes::makeDemoAPortalCustomer(*site, QStringLiteral("demo"));
@@ -274,6 +300,21 @@ TEST_F(CredentialsBlocTest, TheAlertsTextsComeFromTheAppsTextsByKey)
         ASSERT_FALSE(dialogs.isOpen());
         ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy(); })) << c.status;
     }
+}
+
+TEST_F(CredentialsBlocTest, AKeychainThatFailsIsToldByItsOwnMessageOnce)
+{
+    const auto marked = [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); };
+    Dialogs &dialogs = services->dialogs();
+    CredentialsAdapter adapter(*bloc, services->navigator(), services->toasts(), dialogs, analytics, marked, urls);
+    secrets->failAll = true;
+    adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("«keychainUnavailable»"));
+    EXPECT_FALSE(services->toasts().isVisible()) << "the alert tells it, no toast beside it";
+    ASSERT_TRUE(bloc->state().as<CredentialsError>());
+    EXPECT_TRUE(bloc->state().as<CredentialsError>()->keychain);
+    EXPECT_FALSE(services->session.currentUser.has_value());
 }
 
 } // namespace

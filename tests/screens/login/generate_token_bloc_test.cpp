@@ -212,4 +212,17 @@ TEST_F(GenerateTokenBlocTest, APasswordLoginAndATokenLoginDoNotRunTogether)
     EXPECT_EQ(registrationsSent(), 1);
 }
 
+TEST_F(GenerateTokenBlocTest, OnlyAKeychainFailureIsToldAsTheKeychains)
+{
+    start(Deployment::DataCenter);
+    const GenerateTokenState refused = login(personalAccessToken(QStringLiteral("wrong")));
+    ASSERT_TRUE(refused.as<GenerateTokenError>());
+    EXPECT_FALSE(refused.as<GenerateTokenError>()->keychain);
+
+    secrets->failAll = true;
+    const GenerateTokenState unstored = login(personalAccessToken());
+    ASSERT_TRUE(unstored.as<GenerateTokenError>());
+    EXPECT_TRUE(unstored.as<GenerateTokenError>()->keychain);
+}
+
 } // namespace

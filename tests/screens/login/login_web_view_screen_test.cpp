@@ -125,9 +125,16 @@ protected:
 
 TEST_F(LoginWebViewScreenTest, SigningInOnTheSitesPageStoresACookieAccount)
 {
+    navigator.push(QStringLiteral("url"));
+    navigator.push(QStringLiteral("loginWebView"));
     ASSERT_NE(show(true), nullptr);
     signInOnThePage();
     ASSERT_TRUE(waitUntil([&] { return storedUsers().size() == 1; }));
+    // The greeting takes the place of every screen, the web page included.
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("greeting"); }));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.entries().front().arguments.value(QStringLiteral("displayName")).toString(),
+              QStringLiteral("Demo User"));
     const User user = storedUsers().front();
     EXPECT_EQ(user.authenticationType, QStringLiteral("Cookie"));
     EXPECT_EQ(user.baseUrl, siteUrl());

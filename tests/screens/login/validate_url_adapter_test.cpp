@@ -201,6 +201,26 @@ TEST_F(ValidateUrlAdapterTest, TheCertificatePickedInLoginModeOpensTheSiteAndSig
     EXPECT_EQ(site->requests().last().clientCertificate, TestCertificates::client());
 }
 
+TEST_F(ValidateUrlAdapterTest, LoggingAnAccountInAgainStartsWithItsUserName)
+{
+    const auto username = [&] {
+        return navigator.entries().last().arguments.value(QStringLiteral("username")).toString();
+    };
+    EXPECT_EQ(adapter->opened(siteUrl(), QStringLiteral("demo")), siteUrl());
+    pickTheCertificate();
+    login();
+    ASSERT_EQ(navigator.currentName(), LoginScreenNames::credentials);
+    EXPECT_EQ(username(), QStringLiteral("demo"));
+    navigator.pop();
+
+    // A new login, or another site than the account's, starts empty.
+    adapter->opened(QString());
+    pickTheCertificate();
+    login();
+    ASSERT_EQ(navigator.currentName(), LoginScreenNames::credentials);
+    EXPECT_EQ(username(), QString());
+}
+
 TEST_F(ValidateUrlAdapterTest, ASiteThatDemandsACertificateOffersToConfigureOneInsteadOfTheWrongAddressAlert)
 {
     // Each protocol's alert for a missing certificate.

@@ -1,5 +1,7 @@
 #include "screens/login/web_view/web_login_session.h"
 
+#include "screens/login/common/login_failure.h"
+
 #include "login_fixture.h"
 
 #include "support/fake_jira/fault.h"
@@ -97,6 +99,7 @@ TEST_F(WebLoginSessionTest, SignedInCookiesOfTheSignInPageStoreACookieAccount)
     ASSERT_TRUE(testing_support::awaitDone(session->loadFinished(siteUrl() + QStringLiteral("/secure/Dashboard.jspa"), cookies)));
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished[0][0].value<WebLoginSession::Outcome>(), WebLoginSession::Outcome::Stored);
+    EXPECT_EQ(finished[0][1].toString(), QStringLiteral("Demo User")) << "the greeting names the account";
     EXPECT_FALSE(session->isLoginInProgress());
 
     const QList<User> users = storedUsers();
@@ -167,6 +170,36 @@ TEST_F(WebLoginSessionTest, AStalledCheckTimesOut)
     site.reset();
     ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy(); }));
     EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(WebLoginSessionTest, AnAnswerThatComesAfterTheTimeoutStoresNothing)
+{
+    const auto session = makeSession();
+    const QList<Cookie> cookies = signInThroughThePage(QStringLiteral("demo-password"));
+    // The session answer comes only once the check has timed out.
+    site->route("GET", QStringLiteral("/rest/auth/1/session"), [this](const auto &, const auto &) {
+        clock->advanceMs(WebLoginSession::checkTimeoutMs);
+        return FakeResponse::json(R"({"name":"demo","loginInfo":{"failedLoginCount":0,"loginCount":2}})");
+    });
+    QSignalSpy finished(session.get(), &WebLoginSession::finished);
+    ASSERT_TRUE(testing_support::awaitDone(session->loadFinished(siteUrl(), cookies)));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<WebLoginSession::Outcome>(), WebLoginSession::Outcome::Failed);
+    EXPECT_FALSE(session->isLoginInProgress());
+    EXPECT_TRUE(storedUsers().isEmpty());
+    EXPECT_TRUE(secrets->entries().isEmpty());
+}
+
+TEST_F(WebLoginSessionTest, AKeychainThatFailsEndsTheCheckWithTheKeychainsMessage)
+{
+    const auto session = makeSession();
+    const QList<Cookie> cookies = signInThroughThePage(QStringLiteral("demo-password"));
+    secrets->failAll = true;
+    QSignalSpy finished(session.get(), &WebLoginSession::finished);
+    ASSERT_TRUE(testing_support::awaitDone(session->loadFinished(siteUrl(), cookies)));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<WebLoginSession::Outcome>(), WebLoginSession::Outcome::Failed);
+    EXPECT_EQ(finished[0][1].toString(), LoginFailure::keychainUnavailableText);
 }
 
 TEST_F(WebLoginSessionTest, ACustomerIsHandedToTheCustomerApp)

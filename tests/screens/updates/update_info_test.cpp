@@ -70,6 +70,35 @@ TEST(UpdateInfoRead, ReadsEveryMemberOfAValidDocument)
     EXPECT_FALSE(notes.sections->at(3).notes);
 }
 
+TEST(UpdateInfoWrite, TheRecordsWriteTheDocumentsFormBack)
+{
+    const UpdateInfo info = UpdateInfo::fromMap(validDocument());
+    EXPECT_EQ(boost::json::value(info.appVersion.toMap()), boost::json::parse(R"({
+        "android": {"minVersion": "1.0.0", "latestVersion": "1.1.0"},
+        "ios": {"minVersion": "2.2.0", "latestVersion": "2.3.0+41"},
+        "huawei": null, "macos_direct": null, "macos_store": null, "windows_direct": null, "windows_store": null})"));
+    EXPECT_EQ(boost::json::parse(info.addonVersion.toJson().toStdString()), boost::json::parse(R"({
+        "jira7": {"minVersion": "1.0.0", "latestVersion": "1.5.0"},
+        "jira8": {"minVersion": "2.0.0", "latestVersion": "2.5.0"},
+        "jira9": {"minVersion": "3.0.0", "latestVersion": "3.5.0"}})"));
+    const boost::json::object notes = info.releaseNotesByType.toMap();
+    EXPECT_EQ(notes.begin()->key(), "ios") << "the release notes start with the one platform read";
+    EXPECT_TRUE(notes.at("android").is_null());
+    // Sections write neither icon nor colour, and kinds as their JSON words.
+    EXPECT_EQ(notes.at("ios"), boost::json::parse(R"({"version": "2.3.0", "sections": [
+        {"title": "Fixed", "notes": [{"title": "Crash", "description": "Gone", "recordUrl": null, "imageUrl": null,
+                                      "action": {"url": "https://example.test/x", "text": "More"}}], "type": "bugFix"},
+        {"title": "News", "type": "announcement"},
+        {"title": null, "type": "newFeature"},
+        {"title": "No kind"}], "url": "https://docs.example.test/release"})"));
+    EXPECT_EQ(boost::json::parse(info.releaseNotesByType.toJson().toStdString()), boost::json::value(notes));
+
+    const ReleaseNotes bare{Version(1, 0, 0), std::nullopt, std::nullopt};
+    EXPECT_EQ(boost::json::value(bare.toJson()), boost::json::parse(R"({"version": "1.0.0", "url": null})"));
+    EXPECT_EQ((Action{QStringLiteral("https://example.test"), std::nullopt}).toJson(),
+              QStringLiteral(R"({"url":"https://example.test","text":null})"));
+}
+
 TEST(UpdateInfoRead, TagPicksTheAddonBounds)
 {
     const UpdateInfo info = UpdateInfo::fromMap(validDocument());

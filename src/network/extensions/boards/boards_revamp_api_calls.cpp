@@ -53,22 +53,7 @@ QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssues(Board board,
     values.boardId = board.id;
     values.boardType = board.type;
     values.jql = jql;
-    auto first = co_await getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssues, values));
-    if (first.isError())
-        co_return first;
-    // The resource answers at most 200 issues at a time; a bigger board needs more pages.
-    QList<IssuePtr> issues = first.value().issues;
-    qint64 total = first.value().total.value_or(issues.size());
-    qint64 lastPageSize = issues.size();
-    while (issues.size() < total && lastPageSize > 0) {
-        values.startAt = issues.size();
-        auto page = co_await getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssues, values));
-        if (page.isError())
-            co_return page;
-        issues.append(page.value().issues);
-        lastPageSize = page.value().issues.size();
-    }
-    co_return first.value().copyWith(issues);
+    return allIssues(BoardsRevampEndpoints::getBoardIssues, std::move(values));
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssuesForSprint(qint64 boardId, QString jql,
@@ -77,14 +62,14 @@ QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBoardIssuesForSprint(qin
     auto values = ofBoard(boardId);
     values.jql = jql;
     values.sprintId = sprintId;
-    return getIssues(url(m_api, BoardsRevampEndpoints::getBoardIssuesForSprint, values));
+    return allIssues(BoardsRevampEndpoints::getBoardIssuesForSprint, std::move(values));
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getBacklogIssues(qint64 boardId, QString jql)
 {
     auto values = ofBoard(boardId);
     values.jql = jql;
-    return getIssues(url(m_api, BoardsRevampEndpoints::getBacklogIssues, values));
+    return allIssues(BoardsRevampEndpoints::getBacklogIssues, std::move(values));
 }
 
 QCoro::Task<Result<BoardQuickFiltersResponse>> BoardsRevampApiCalls::getBoardQuickFilters(qint64 boardId)
@@ -111,8 +96,33 @@ QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::checkIfBoardIsScrum(q
 
 QCoro::Task<Result<EpicsResponse>> BoardsRevampApiCalls::getBoardEpics(qint64 boardId)
 {
-    return m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, ofBoard(boardId)),
-                                           &EpicsResponse::fromJson);
+    auto values = ofBoard(boardId);
+    auto first = co_await m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, values),
+                                                          &EpicsResponse::fromJson);
+    if (first.isError())
+        co_return first;
+    EpicsResponse all = first.value();
+    EpicsResponse page = all;
+    // Jira marks the last page; without the mark the total tells.
+    const auto morePages = [&all](const EpicsResponse &latest) {
+        if (latest.values.isEmpty())
+            return false;
+        return latest.isLast ? !*latest.isLast : latest.total && all.values.size() < *latest.total;
+    };
+    while (morePages(page)) {
+        values.startAt = all.values.size();
+        auto next = co_await m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, values),
+                                                             &EpicsResponse::fromJson);
+        if (next.isError())
+            co_return next;
+        page = next.value();
+        // A server that ignores the offset would send the same page forever.
+        if (page.startAt && *page.startAt != values.startAt)
+            break;
+        all.values.append(page.values);
+    }
+    all.isLast = true;
+    co_return all;
 }
 
 QCoro::Task<Result<BoardConfiguration>> BoardsRevampApiCalls::getBoardConfiguration(qint64 boardId)
@@ -170,6 +180,28 @@ QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::rankIssue(QList<Issue> issues
     else if (rankBefore)
         body["rankBeforeIssue"] = keyOf(*rankBefore);
     return m_api.putRequest<Nothing>(url(m_api, BoardsRevampEndpoints::rankIssue, {}), &ignoreBody, json::value(body));
+}
+
+QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::allIssues(BoardsRevampEndpoints endpoint,
+                                                                BoardsRevampValues values)
+{
+    auto first = co_await getIssues(url(m_api, endpoint, values));
+    if (first.isError())
+        co_return first;
+    // The agile lists answer a page at a time; a failing later page fails the
+    // whole list rather than cutting it short.
+    QList<IssuePtr> issues = first.value().issues;
+    const qint64 total = first.value().total.value_or(issues.size());
+    qint64 lastPageSize = issues.size();
+    while (issues.size() < total && lastPageSize > 0) {
+        values.startAt = issues.size();
+        auto page = co_await getIssues(url(m_api, endpoint, values));
+        if (page.isError())
+            co_return page;
+        issues.append(page.value().issues);
+        lastPageSize = page.value().issues.size();
+    }
+    co_return first.value().copyWith(issues);
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getIssues(QString address)

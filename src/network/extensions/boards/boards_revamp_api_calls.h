@@ -19,6 +19,8 @@
 #include <optional>
 
 class ApiService;
+enum class BoardsRevampEndpoints;
+struct BoardsRevampValues;
 
 /// The agile board resources with the flag, rank and transition resources
 /// the board screen needs.
@@ -30,6 +32,7 @@ public:
     /// Every issue of the board, page after page of 200; on a scrum board the
     /// issues of its open sprints. The JQL (may be empty) narrows them.
     QCoro::Task<Result<model::IssueList>> getBoardIssues(model::Board board, QString jql);
+    /// Every issue of the sprint, and of the backlog, page after page.
     QCoro::Task<Result<model::IssueList>> getBoardIssuesForSprint(qint64 boardId, QString jql, qint64 sprintId);
     QCoro::Task<Result<model::IssueList>> getBacklogIssues(qint64 boardId, QString jql);
     QCoro::Task<Result<model::BoardQuickFiltersResponse>> getBoardQuickFilters(qint64 boardId);
@@ -37,6 +40,7 @@ public:
     QCoro::Task<Result<model::SprintsResponse>> getBoardSprints(qint64 boardId, bool isBacklog = false);
     /// The value side means the board has sprints, the error side that it has none.
     QCoro::Task<Result<model::SprintsResponse>> checkIfBoardIsScrum(qint64 boardId);
+    /// Every epic of the board, page after page.
     QCoro::Task<Result<model::EpicsResponse>> getBoardEpics(qint64 boardId);
     QCoro::Task<Result<model::BoardConfiguration>> getBoardConfiguration(qint64 boardId);
     QCoro::Task<Result<model::BoardsResponse>> getBoardsForProject(model::Project project);
@@ -49,6 +53,7 @@ public:
                                            std::optional<model::Issue> rankBefore, qint64 rankCustomFieldId);
 
 private:
+    QCoro::Task<Result<model::IssueList>> allIssues(BoardsRevampEndpoints endpoint, BoardsRevampValues values);
     QCoro::Task<Result<model::IssueList>> getIssues(QString url);
     QCoro::Task<Result<Nothing>> setFlag(model::Issue issue, bool flag);
 

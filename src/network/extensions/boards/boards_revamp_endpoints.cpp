@@ -11,6 +11,12 @@ RestUrl &withJql(RestUrl &url, const QString &jql)
     return jql.isEmpty() ? url : url.query(u"jql", jql);
 }
 
+// A further page of a list; the first page carries no offset.
+RestUrl &furtherPage(RestUrl &url, qint64 startAt)
+{
+    return startAt > 0 ? url.query(u"startAt", startAt) : url;
+}
+
 RestUrl &segment(RestUrl &url, const std::optional<qint64> &value)
 {
     return value ? url.segment(*value) : url.segment(std::optional<QString>());
@@ -34,13 +40,14 @@ QString getStringRepresentation(BoardsRevampEndpoints endpoint, const QString &b
         }
         return board().path(u"/quickfilter");
     case BoardsRevampEndpoints::getBacklogIssues:
-        return withJql(board().path(u"/backlog"), values.jql);
+        return furtherPage(withJql(board().path(u"/backlog"), values.jql), values.startAt);
     case BoardsRevampEndpoints::getEpics:
-        return board().path(u"/epic");
+        return furtherPage(board().path(u"/epic"), values.startAt);
     case BoardsRevampEndpoints::getSprints:
         return board().path(u"/sprint").fixedQuery(values.isBacklog ? u"state=active,future" : u"state=active");
     case BoardsRevampEndpoints::getBoardIssuesForSprint:
-        return withJql(segment(board().path(u"/sprint/"), values.sprintId).path(u"/issue"), values.jql);
+        return furtherPage(withJql(segment(board().path(u"/sprint/"), values.sprintId).path(u"/issue"), values.jql),
+                    values.startAt);
     case BoardsRevampEndpoints::addFlag:
     case BoardsRevampEndpoints::removeFlag:
         return url.path(u"/rest/greenhopper/1.0/xboard/issue/flag/flag.json");
@@ -58,9 +65,7 @@ QString getStringRepresentation(BoardsRevampEndpoints endpoint, const QString &b
     case BoardsRevampEndpoints::getBoardsForProject:
         return url.path(u"/rest/agile/1.0/board").query(u"projectKeyOrId", values.projectKey);
     case BoardsRevampEndpoints::getBoardIssues: {
-        board().path(u"/issue").query(u"maxResults", kBoardIssuesPageSize);
-        if (values.startAt > 0)
-            url.query(u"startAt", values.startAt);
+        furtherPage(board().path(u"/issue").query(u"maxResults", kBoardIssuesPageSize), values.startAt);
         const bool scrum = values.boardType == QStringLiteral("scrum");
         QString jql = scrum ? QStringLiteral("sprint in openSprints()") : QString();
         if (!values.jql.isEmpty())

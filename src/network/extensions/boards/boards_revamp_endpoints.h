@@ -39,7 +39,7 @@ struct BoardsRevampValues
     std::optional<qint64> sprintId;
     /// The board's type (issues of a board): a scrum board shows its open sprints.
     std::optional<QString> boardType;
-    /// The offset of a further page of the issues of a board.
+    /// The offset of a further page of a list (issues, backlog, sprint issues, epics).
     qint64 startAt = 0;
 };
 

@@ -7,6 +7,9 @@
 #include "network/extensions/error_callbacks.h"
 #include "network/extensions/json_body.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 #include <boost/json.hpp>
 
 #include <stdexcept>
@@ -41,6 +44,33 @@ boost::json::object raiseOnBehalfOfField(const QString &baseUrl)
     field["schema"] = boost::json::object{{"type", "raiseOnBehalfOf"}, {"system", "raiseOnBehalfOf"}};
     return field;
 }
+// Service-desk lists come a page at a time ("start", "isLastPage", "values");
+// the first page is asked for without a start.
+QString serviceDeskPage(const QString &target, qint64 start)
+{
+    if (start == 0)
+        return target;
+    QUrl address(target);
+    QUrlQuery query(address);
+    query.addQueryItem(QStringLiteral("start"), QString::number(start));
+    address.setQuery(query);
+    return address.toString();
+}
+
+// Adds a page's entries to those read so far; false once no further page
+// should be asked for. A page that does not start where it was asked to
+// (a server that ignores the start) adds nothing and ends the reading.
+bool appendServiceDeskPage(boost::json::array &read, const boost::json::value &page, qint64 askedStart)
+{
+    const auto *start = JsonBody::member(page, "start");
+    if (askedStart > 0 && start && start->is_int64() && start->get_int64() != askedStart)
+        return false;
+    const auto values = JsonBody::array(page, "values");
+    for (const auto &entry : values)
+        read.push_back(entry);
+    const auto *last = JsonBody::member(page, "isLastPage");
+    return !values.empty() && last && last->is_bool() && !last->get_bool();
+}
 } // namespace
 
 RequestTypesApiCalls::RequestTypesApiCalls(ApiService &api)
@@ -67,37 +97,61 @@ boost::json::object RequestTypesApiCalls::requestFieldsMap(const boost::json::va
 
 QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudRequestTypes()
 {
-    CallOptions<boost::json::value> options;
-    options.className = requestTypesClass;
-    options.headers.set(QStringLiteral("x-experimentalapi"), QStringLiteral("opt-in"));
-    options.onErrorCallbackFunction = [](const ApiFailure &) { return boost::json::value(nullptr); };
     const SuccessCallback<boost::json::value> onSuccess = [](const ApiResponse &response) {
-        return boost::json::value(JsonBody::array(response.bodyValue(), "values"));
+        return response.bodyValue();
     };
     const QString target = url(m_api, RequestTypesEndpoints::getCloudRequestTypes);
-    auto types = co_await m_api.get<boost::json::value>(target, onSuccess, std::move(options));
-    co_return types && !types->is_null() ? types : std::nullopt;
+    boost::json::array types;
+    bool more = true;
+    while (more) {
+        CallOptions<boost::json::value> options;
+        options.className = requestTypesClass;
+        options.headers.set(QStringLiteral("x-experimentalapi"), QStringLiteral("opt-in"));
+        options.onErrorCallbackFunction = [](const ApiFailure &) { return boost::json::value(nullptr); };
+        const auto start = qint64(types.size());
+        auto page = co_await m_api.get<boost::json::value>(serviceDeskPage(target, start), onSuccess,
+                                                           std::move(options));
+        // A lost page loses the list rather than cutting it short.
+        if (!page || page->is_null())
+            co_return std::nullopt;
+        more = appendServiceDeskPage(types, *page, start);
+    }
+    co_return boost::json::value(std::move(types));
 }
 
 QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::getCloudRequestTypesNew()
 {
-    TypedOptions options;
-    if (m_api.currentEnvironment() == EnvironmentType::cloud)
-        options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
+    const QString target = url(m_api, RequestTypesEndpoints::getRequestTypes);
     // Cloud pages its answer ("values"); a bare list is read as it is.
-    AnswerReader<QList<model::RequestType>> reader = [](boost::json::value &&body) {
+    const AnswerReader<boost::json::value> listOf = [](boost::json::value &&body) {
         const auto *values = JsonBody::member(body, "values");
-        const auto *list = values ? values->if_array() : body.if_array();
-        if (!list)
+        if (!body.is_array() && !(values && values->is_array()))
             throw std::runtime_error("the answer holds no list of request types");
-        QList<model::RequestType> types;
-        types.reserve(qsizetype(list->size()));
-        for (const auto &type : *list)
-            types.append(model::RequestType::fromJson(type));
-        return types;
+        // The answer's memory goes with the reply: a copy of its own outlives it.
+        return boost::json::value(body, boost::json::storage_ptr());
     };
-    return m_api.getRequest<QList<model::RequestType>>(url(m_api, RequestTypesEndpoints::getRequestTypes), std::move(reader),
-                                                       std::move(options));
+    boost::json::array read;
+    bool more = true;
+    while (more) {
+        TypedOptions options;
+        if (m_api.currentEnvironment() == EnvironmentType::cloud)
+            options.extraHeaders.set(experimentalHeader, QStringLiteral("opt-in"));
+        const auto start = qint64(read.size());
+        auto page = co_await m_api.getRequest<boost::json::value>(serviceDeskPage(target, start), listOf,
+                                                                  std::move(options));
+        if (page.isError())
+            co_return page.error();
+        if (const auto *list = page.value().if_array()) {
+            read = *list;
+            break;
+        }
+        more = appendServiceDeskPage(read, page.value(), start);
+    }
+    QList<model::RequestType> types;
+    types.reserve(qsizetype(read.size()));
+    for (const auto &type : read)
+        types.append(model::RequestType::fromJson(type));
+    co_return types;
 }
 
 QCoro::Task<Result<model::RequestTypesResponse>> RequestTypesApiCalls::getDCRequestTypes(QString issueId)

@@ -47,9 +47,33 @@ QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::whole(QString url, 
 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::fetchAllUsers()
 {
+    const QString className = QStringLiteral("ParseIssueValues");
     // Data Center's user picker wraps the list in "users".
-    return userList(url(m_api, UsersEndpoints::getUsers), QStringLiteral("ParseIssueValues"),
-                    m_api.currentEnvironment() == EnvironmentType::dataCenter);
+    if (m_api.currentEnvironment() == EnvironmentType::dataCenter)
+        co_return co_await userList(url(m_api, UsersEndpoints::getUsers), className, true);
+    // Cloud answers a page at a time and may answer fewer users than a page
+    // holds before the end, so only an empty page ends the list.
+    boost::json::array users;
+    std::optional<boost::json::value> previousFirst;
+    for (;;) {
+        UsersEndpointValues values;
+        if (!users.empty())
+            values.startAt = QString::number(users.size());
+        auto page = co_await userList(url(m_api, UsersEndpoints::getUsers, values), className, false);
+        // A lost page loses the list rather than cutting it short.
+        if (!page)
+            co_return std::nullopt;
+        if (!page->is_array())
+            co_return users.empty() ? page : std::nullopt;
+        const boost::json::array &entries = page->get_array();
+        // A server that ignores the offset sends the same page again.
+        if (entries.empty() || (previousFirst && entries.front() == *previousFirst))
+            break;
+        previousFirst = entries.front();
+        for (const auto &user : entries)
+            users.push_back(user);
+    }
+    co_return boost::json::value(std::move(users));
 }
 
 QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUser(QString issueKey, QString query)

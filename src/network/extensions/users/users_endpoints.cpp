@@ -20,7 +20,8 @@ QString getStringPresentation(UsersEndpoints endpoint, const QString &baseUrl, E
     switch (endpoint) {
     case UsersEndpoints::getUsers:
         if (cloud)
-            return url.path(u"/rest/api/3/users/search");
+            return v.startAt ? url.path(u"/rest/api/3/users/search").query(u"startAt", v.startAt)
+                             : url.path(u"/rest/api/3/users/search");
         return url.path(u"/rest/api/1.0/users/picker").fixedQuery(u"showAvatar=true&query=''");
     case UsersEndpoints::mentionUser:
         return url.path(u"/rest/internal/2/user/mention/search")

@@ -43,7 +43,9 @@ class LoginAccounts
 public:
     virtual ~LoginAccounts() = default;
 
-    /// The stored record, or none when storing failed (the user has been told).
+    /// The stored record, or none when storing failed. A keychain that fails
+    /// or does not answer raises its error (DatabaseError of the kind
+    /// Credentials), so that the login tells the user about the keychain.
     virtual QCoro::Task<std::optional<User>> addAccount(NewLogin login) = 0;
     /// Deletes every stored account with this account id; an empty id matches none.
     virtual QCoro::Task<> deleteAccountsWithAccountId(QString accountId) = 0;

@@ -7,6 +7,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
+#include "screens/login/common/login_failure.h"
 #include "screens/login/credentials/credentials_bloc.h"
 
 #include <QPointer>
@@ -101,7 +102,9 @@ void CredentialsAdapter::react(const CredentialsState &state)
                 text(QStringLiteral("resolveCaptchaTitle"), QStringLiteral("Resolve Captcha")));
             return;
         }
-        const QString message = error->statusCode == 401
+        const QString message = error->keychain
+            ? text(LoginFailure::keychainUnavailableKey, LoginFailure::keychainUnavailableText)
+            : error->statusCode == 401
             ? text(QStringLiteral("loginError"), QStringLiteral("The user name or password is not correct."))
             : QStringLiteral("An error has occurred , please try again later.");
         [[maybe_unused]] auto alert =

@@ -85,7 +85,7 @@ QCoro::Task<> CredentialsBloc::login(LoginOnPressed event)
     }
     const LoginFailure failure = LoginFailure::of(failed);
     qCWarning(lcCredentials) << "the password login failed with status" << failure.statusCode;
-    deliver(CredentialsError{failure.statusCode});
+    deliver(CredentialsError{failure.statusCode, failure.keychain});
 }
 
 QCoro::Task<> CredentialsBloc::storeLogin(QString site, QString username, QString password, model::JiraUser record)

@@ -20,10 +20,12 @@ struct CredentialsEmpty
     QString message;
     bool operator==(const CredentialsEmpty &) const = default;
 };
-/// The login failed: the HTTP status, 0 when the failure had none.
+/// The login failed: the HTTP status, 0 when the failure had none; or the
+/// keychain failed while the account was stored.
 struct CredentialsError
 {
     int statusCode = 0;
+    bool keychain = false;
     bool operator==(const CredentialsError &) const = default;
 };
 /// The user is a portal customer of the service desk.

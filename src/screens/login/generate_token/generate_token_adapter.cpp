@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
+#include "screens/login/common/login_failure.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
 
@@ -64,10 +65,12 @@ void GenerateTokenAdapter::react(const GenerateTokenState &state)
         LoginCommonFunctions::handleMainNavigation(m_navigator, {success->displayName, false, false});
     } else if (state.as<GenerateTokenInvalidData>()) {
         m_toasts.show(text(QStringLiteral("enterValidEmailAndToken"), QStringLiteral("Enter a valid e-mail address and token.")));
-    } else if (state.as<GenerateTokenError>()) {
+    } else if (const auto *error = state.as<GenerateTokenError>()) {
         [[maybe_unused]] auto alert = m_dialogs.alertDialog(
             text(QStringLiteral("alert"), QStringLiteral("Alert")),
-            text(QStringLiteral("yourEmailOrTokenIsNotCorrect"), QStringLiteral("Your e-mail or token is not correct.")),
+            error->keychain
+                ? text(LoginFailure::keychainUnavailableKey, LoginFailure::keychainUnavailableText)
+                : text(QStringLiteral("yourEmailOrTokenIsNotCorrect"), QStringLiteral("Your e-mail or token is not correct.")),
             DialogButtons{QStringLiteral("cancel"), QString()});
     } else if (const auto *page = state.as<GenerateTokenGoToWebView>()) {
         const QString loginUrl = m_tokenPageOfSite

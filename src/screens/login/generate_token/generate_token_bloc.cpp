@@ -90,8 +90,9 @@ QCoro::Task<> GenerateTokenBloc::login(generate_token::LoginOnPressed event)
     } catch (...) {
         failed = std::current_exception();
     }
-    qCWarning(lcGenerateToken) << "the token login failed with status" << LoginFailure::of(failed).statusCode;
-    deliver(GenerateTokenError{});
+    const LoginFailure failure = LoginFailure::of(failed);
+    qCWarning(lcGenerateToken) << "the token login failed with status" << failure.statusCode;
+    deliver(GenerateTokenError{failure.keychain});
 }
 
 QCoro::Task<> GenerateTokenBloc::storeLogin(generate_token::LoginOnPressed event, QString token, model::JiraUser record)

@@ -20,9 +20,11 @@ struct GenerateTokenInvalidData
     QString message;
     bool operator==(const GenerateTokenInvalidData &) const = default;
 };
-/// The server refused the token, or the login failed.
+/// The server refused the token, or the login failed; `keychain` when the
+/// keychain failed while the account was stored.
 struct GenerateTokenError
 {
+    bool keychain = false;
     bool operator==(const GenerateTokenError &) const = default;
 };
 struct GenerateTokenSuccess

@@ -16,10 +16,12 @@ Page {
 
     property bool showBackButton: false
     property string baseUrl
+    // The user name of the account logged in again.
+    property string username
 
     objectName: "url"
 
-    Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl)
+    Component.onCompleted: urlField.text = ValidateUrlAdapter.opened(screen.baseUrl, screen.username)
 
     background: Rectangle {
         color: Theme.colors.Background

@@ -6,6 +6,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "network/certificates_manager/certificates_manager.h"
+#include "screens/login/common/login_common_functions.h"
 #include "screens/login/sso/web_login_services.h"
 #include "screens/login/web_view/web_login_rules.h"
 
@@ -138,7 +139,10 @@ void LoginWebViewAdapter::finished(WebLoginSession::Outcome outcome, const QStri
 {
     if (!m_session->isCloud())
         setLoading(false);
-    if (outcome == WebLoginSession::Outcome::Customer) {
+    if (outcome == WebLoginSession::Outcome::Stored) {
+        // Signed in: the greeting takes the place of every screen, this page included.
+        LoginCommonFunctions::handleMainNavigation(m_services->navigator, {detail, false, false});
+    } else if (outcome == WebLoginSession::Outcome::Customer) {
         CommonFunctions::switchToVantryDialog(m_services->navigator, m_services->urls, detail);
     } else if (outcome == WebLoginSession::Outcome::Failed && !detail.isEmpty()) {
         [[maybe_unused]] auto alert =

@@ -116,8 +116,10 @@ void ValidateUrlAdapter::setFailed(bool failed)
     Q_EMIT fieldChanged();
 }
 
-QString ValidateUrlAdapter::opened(const QString &accountBaseUrl)
+QString ValidateUrlAdapter::opened(const QString &accountBaseUrl, const QString &accountUsername)
 {
+    m_reloginBaseUrl = accountBaseUrl;
+    m_reloginUsername = accountUsername;
     [[maybe_unused]] QCoro::Task<RuntimePermissions::Status> storage =
         m_permissions.request(RuntimePermissions::Permission::Storage);
     reset();
@@ -216,7 +218,10 @@ void ValidateUrlAdapter::setCertificate(std::optional<ClientCertificate> certifi
 void ValidateUrlAdapter::react(const ValidateUrlState &state)
 {
     if (const auto *go = state.as<ValidateUrlGoToCredentials>()) {
-        m_navigator.push(LoginScreenNames::credentials, {{QStringLiteral("siteUrl"), go->url}});
+        // Another site than the account's starts without its user name.
+        const QString username = go->url == m_reloginBaseUrl ? m_reloginUsername : QString();
+        m_navigator.push(LoginScreenNames::credentials,
+                         {{QStringLiteral("siteUrl"), go->url}, {QStringLiteral("username"), username}});
     } else if (const auto *token = state.as<ValidateUrlGoToGenerateToken>()) {
         m_navigator.push(LoginScreenNames::generateToken, {{QStringLiteral("siteUrl"), token->url},
                                                            {QStringLiteral("customDomainUrl"), token->customDomainUrl},

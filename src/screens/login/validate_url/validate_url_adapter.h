@@ -55,11 +55,12 @@ public:
     Q_INVOKABLE void validateGivenUrl(const QString &url);
     /// The screen opened: a new login without a chosen certificate.
     Q_INVOKABLE void reset();
-    /// The screen opened, for an account to log in again (its base URL) or
-    /// none: asks for storage (the answer is not needed here), resets, starts
-    /// the brand's check when its address is fixed, and answers the field's
-    /// first text.
-    Q_INVOKABLE QString opened(const QString &accountBaseUrl);
+    /// The screen opened, for an account to log in again (its base URL and
+    /// user name) or none: asks for storage (the answer is not needed here),
+    /// resets, starts the brand's check when its address is fixed, and
+    /// answers the field's first text. The password screen of the account's
+    /// site then starts with its user name.
+    Q_INVOKABLE QString opened(const QString &accountBaseUrl, const QString &accountUsername = {});
     /// The keyboard's done action: single sign-on for a brand offering only
     /// that, else the password path; nothing while that path runs.
     Q_INVOKABLE void done(const QString &url);
@@ -102,4 +103,7 @@ private:
     RuntimePermissions &m_permissions;
     bool m_failed = false;
     std::optional<ClientCertificate> m_certificate;
+    /// The account being logged in again: its site and user name.
+    QString m_reloginBaseUrl;
+    QString m_reloginUsername;
 };

@@ -49,6 +49,14 @@ QCoro::Task<> WebLoginSession::loadFinished(QString url, QList<WebLoginRules::Co
     co_await sessionCheck(cookieText);
 }
 
+WebLoginSession::Outcome WebLoginSession::storedOutcome(const std::optional<User> &stored, QString &detail)
+{
+    if (!stored)
+        return Outcome::Failed;
+    detail = stored->displayName.value_or(QString());
+    return Outcome::Stored;
+}
+
 void WebLoginSession::end(quint64 run, Outcome outcome, const QString &detail)
 {
     if (run != m_run)
@@ -85,10 +93,10 @@ QCoro::Task<> WebLoginSession::sessionCheck(QString cookieText)
         if (!self || run != m_run)
             co_return;
         if (m_isCloud) {
-            auto cloud = loginCloud(cookieText, headers);
+            auto cloud = loginCloud(cookieText, headers, detail, run);
             outcome = co_await std::move(cloud);
         } else {
-            auto server = loginServer(cookieText, headers, detail);
+            auto server = loginServer(cookieText, headers, detail, run);
             outcome = co_await std::move(server);
         }
     } catch (...) {
@@ -100,13 +108,13 @@ QCoro::Task<> WebLoginSession::sessionCheck(QString cookieText)
         // The cookie text never reaches the log.
         const LoginFailure failure = LoginFailure::of(failed);
         qCWarning(lcWebLogin) << "the session check failed with status" << failure.statusCode;
-        detail = m_isCloud ? failure.text : QString();
+        detail = failure.keychain ? LoginFailure::keychainUnavailableText : m_isCloud ? failure.text : QString();
     }
     end(run, outcome, detail);
 }
 
 QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginServer(QString cookieText, HeaderMap headers,
-                                                                   QString &detail)
+                                                                   QString &detail, quint64 run)
 {
     const QPointer<WebLoginSession> self(this);
     const QString base = m_accountBaseUrl;
@@ -117,7 +125,8 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginServer(QString cooki
     const QString name = sessionUser.name.value_or(QString());
     auto check = m_authenticate.checkUserValidity(base, name, headers);
     const UserValidity validity = co_await std::move(check);
-    if (!self)
+    // A check that has timed out stores nothing, however late its answer.
+    if (!self || run != m_run)
         co_return Outcome::Failed;
     if (!validity.user) {
         if (!validity.isWebPage)
@@ -134,10 +143,11 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginServer(QString cooki
     login.record = *validity.user;
     auto add = m_accounts.addAccount(std::move(login));
     const std::optional<User> stored = co_await std::move(add);
-    co_return stored ? Outcome::Stored : Outcome::Failed;
+    co_return storedOutcome(stored, detail);
 }
 
-QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookieText, HeaderMap headers)
+QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookieText, HeaderMap headers,
+                                                                  QString &detail, quint64 run)
 {
     const QPointer<WebLoginSession> self(this);
     const QString base = m_accountBaseUrl;
@@ -146,7 +156,8 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookie
     const QString accountId = WebLoginRules::unbracketedAccountId(probe.accountId);
     auto check = m_authenticate.checkUserValidity(base, accountId, headers);
     const UserValidity validity = co_await std::move(check);
-    if (!self || !validity.user)
+    // A check that has timed out stores nothing, however late its answer.
+    if (!self || run != m_run || !validity.user)
         co_return Outcome::Failed;
     NewLogin login;
     login.kind = LoginKind::Cookie;
@@ -159,5 +170,5 @@ QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookie
     login.record = *validity.user;
     auto add = m_accounts.addAccount(std::move(login));
     const std::optional<User> stored = co_await std::move(add);
-    co_return stored ? Outcome::Stored : Outcome::Failed;
+    co_return storedOutcome(stored, detail);
 }

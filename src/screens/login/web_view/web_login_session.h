@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "local_data/records/client_certificate.h"
+#include "local_data/records/user.h"
 #include "network/api_repository/authenticate_user.h"
 #include "screens/login/web_view/web_login_rules.h"
 
@@ -59,13 +60,15 @@ public:
     QCoro::Task<> loadFinished(QString url, QList<WebLoginRules::Cookie> cookies);
 
 Q_SIGNALS:
-    /// A session check ended; `detail` is the customer link or the failure's text.
+    /// A session check ended; `detail` is the stored account's display name,
+    /// the customer link or the failure's text.
     void finished(WebLoginSession::Outcome outcome, const QString &detail);
 
 private:
     QCoro::Task<> sessionCheck(QString cookieText);
-    QCoro::Task<Outcome> loginServer(QString cookieText, HeaderMap headers, QString &detail);
-    QCoro::Task<Outcome> loginCloud(QString cookieText, HeaderMap headers);
+    QCoro::Task<Outcome> loginServer(QString cookieText, HeaderMap headers, QString &detail, quint64 run);
+    QCoro::Task<Outcome> loginCloud(QString cookieText, HeaderMap headers, QString &detail, quint64 run);
+    static Outcome storedOutcome(const std::optional<User> &stored, QString &detail);
     void end(quint64 run, Outcome outcome, const QString &detail);
 
     LoginAccounts &m_accounts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
 #include <QString>
@@ -13,5 +14,8 @@ struct Action
     std::optional<QString> text;
 
     static Action fromMap(const boost::json::value &value);
+    /// "url" and "text" (null when absent).
+    boost::json::object toMap() const;
+    QString toJson() const;
     bool operator==(const Action &) const = default;
 };

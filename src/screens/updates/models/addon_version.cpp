@@ -1,6 +1,7 @@
 #include "screens/updates/models/addon_version.h"
 
 #include "screens/updates/models/document_fields.h"
+#include "screens/updates/models/document_writing.h"
 
 AddonVersion AddonVersion::fromMap(const boost::json::value &value)
 {
@@ -17,4 +18,14 @@ const TypeVersion &AddonVersion::forTag(const QString &tag) const
     if (lower == QLatin1String("j8"))
         return jira8;
     return jira9;
+}
+
+boost::json::object AddonVersion::toMap() const
+{
+    return {{"jira7", jira7.toMap()}, {"jira8", jira8.toMap()}, {"jira9", jira9.toMap()}};
+}
+
+QString AddonVersion::toJson() const
+{
+    return DocumentWriting::jsonText(toMap());
 }

@@ -11,6 +11,8 @@ struct AddonVersion
     TypeVersion jira9;
 
     static AddonVersion fromMap(const boost::json::value &value);
+    boost::json::object toMap() const;
+    QString toJson() const;
     /// The bounds of an installed add-on's tag ("j7", "j8", anything else), any case.
     const TypeVersion &forTag(const QString &tag) const;
 };

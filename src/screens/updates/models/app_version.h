@@ -16,4 +16,7 @@ struct AppVersion
     std::optional<TypeVersion> windowsStore;
 
     static AppVersion fromMap(const boost::json::value &value);
+    /// All seven platform keys, null for a platform without bounds.
+    boost::json::object toMap() const;
+    QString toJson() const;
 };

@@ -12,5 +12,7 @@ struct Notes
     std::optional<Action> action;
 
     static Notes fromJson(const boost::json::value &value);
+    /// The five members, "action" as its map or null.
+    boost::json::object toJson() const;
     bool operator==(const Notes &) const = default;
 };

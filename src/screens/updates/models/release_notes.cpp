@@ -1,6 +1,7 @@
 #include "screens/updates/models/release_notes.h"
 
 #include "screens/updates/models/document_fields.h"
+#include "screens/updates/models/document_writing.h"
 
 ReleaseNotes ReleaseNotes::fromJson(const boost::json::value &value)
 {
@@ -12,4 +13,17 @@ ReleaseNotes ReleaseNotes::fromJson(const boost::json::value &value)
             notes.sections->push_back(Section::fromJson(section));
     }
     return notes;
+}
+
+boost::json::object ReleaseNotes::toJson() const
+{
+    boost::json::object map{{"version", DocumentWriting::textOrNull(version.toString())}};
+    if (sections) {
+        boost::json::array written;
+        for (const Section &section : *sections)
+            written.push_back(section.toJson());
+        map["sections"] = std::move(written);
+    }
+    map["url"] = DocumentWriting::textOrNull(url);
+    return map;
 }

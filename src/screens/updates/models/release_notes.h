@@ -11,5 +11,7 @@ struct ReleaseNotes
     std::optional<std::vector<Section>> sections;
 
     static ReleaseNotes fromJson(const boost::json::value &value);
+    /// "version", "sections" only when there is a section list, and "url".
+    boost::json::object toJson() const;
     bool operator==(const ReleaseNotes &) const = default;
 };

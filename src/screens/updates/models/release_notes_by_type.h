@@ -14,4 +14,7 @@ struct ReleaseNotesByType
     std::optional<ReleaseNotes> windowsStore;
 
     static ReleaseNotesByType fromMap(const boost::json::value &value);
+    /// All seven platform keys, null for a platform without notes.
+    boost::json::object toMap() const;
+    QString toJson() const;
 };

@@ -2,6 +2,7 @@
 
 #include "app_util/color_helper.h"
 #include "screens/updates/models/document_fields.h"
+#include "screens/updates/models/document_writing.h"
 
 SectionType sectionTypeFromText(const QString &text)
 {
@@ -29,4 +30,31 @@ Section Section::fromJson(const boost::json::value &value)
     if (const std::optional<QString> color = fields.optionalText("bgColor"))
         section.bgColor = ColorHelper::parseColor(*color);
     return section;
+}
+
+QString sectionTypeToText(SectionType type)
+{
+    switch (type) {
+    case SectionType::BugFix:
+        return QStringLiteral("bugFix");
+    case SectionType::Announcement:
+        return QStringLiteral("announcement");
+    case SectionType::NewFeature:
+        break;
+    }
+    return QStringLiteral("newFeature");
+}
+
+boost::json::object Section::toJson() const
+{
+    boost::json::object map{{"title", DocumentWriting::textOrNull(title)}};
+    if (notes) {
+        boost::json::array written;
+        for (const Notes &entry : *notes)
+            written.push_back(entry.toJson());
+        map["notes"] = std::move(written);
+    }
+    if (type)
+        map["type"] = DocumentWriting::textOrNull(sectionTypeToText(*type));
+    return map;
 }

@@ -11,6 +11,8 @@ enum class SectionType { BugFix, Announcement, NewFeature };
 
 /// "bug" and "bugFix" are BugFix, "announcement" Announcement, any other text NewFeature.
 SectionType sectionTypeFromText(const QString &text);
+/// The JSON word of a kind: "bugFix", "announcement" or "newFeature".
+QString sectionTypeToText(SectionType type);
 
 /// One titled group of release notes.
 struct Section
@@ -22,5 +24,7 @@ struct Section
     std::optional<QColor> bgColor;
 
     static Section fromJson(const boost::json::value &value);
+    /// "title", "notes" and "type" only when present; neither icon nor colour.
+    boost::json::object toJson() const;
     bool operator==(const Section &) const = default;
 };
