@@ -28,6 +28,11 @@ struct FieldInfo {
 /// `names` case-insensitively (a user matches any of its names: account id, name, key, e-mail,
 /// display name; an option its value or id; a project its key, id or name); numbers,
 /// dates and ranks compare `number` (dates as milliseconds since the epoch, UTC).
+/// Only Text fields take `~` (on `text`), and only they lack `=`; `<` and the like work on
+/// keys (within one project, by number), numbers, dates and ranks.
+/// ORDER BY compares keys by project and number, else `number` when both have one (give a
+/// priority or a status its place there), else the first name, else `text`; an empty value
+/// sorts after every other, so first when descending.
 struct FieldValue {
     std::vector<QStringList> names;   ///< one entry per value, each with its aliases
     std::optional<double> number;     ///< for Number, Date, DateTime, Rank
