@@ -146,12 +146,13 @@ TEST_F(FakeJiraTest, CloudAndDataCenterDifferInServerInfoAndRestVersions)
 
 TEST_F(FakeJiraTest, SeedAnswersFollowTheSeedAndItsChanges)
 {
-    FakeJira jira;
+    // The hand-written issues only: TRL-1 to TRL-3 and OPS-1.
+    FakeJira jira(FakeJira::Options{.issues = 4});
     ASSERT_TRUE(jira.start());
     const QByteArray auth = jira.basicAuthorization();
 
     const Answer page = get(request(jira.url(QStringLiteral("/rest/api/3/search?jql=project%3DTRL&startAt=1&maxResults=2")), auth));
-    EXPECT_EQ(page.json().value(u"total").toInt(), 4);
+    EXPECT_EQ(page.json().value(u"total").toInt(), 3);
     EXPECT_EQ(page.json().value(u"startAt").toInt(), 1);
     const QJsonArray issues = page.json().value(u"issues").toArray();
     ASSERT_EQ(issues.size(), 2);
@@ -307,7 +308,7 @@ TEST_F(FakeJiraTest, ADelayedFaultAnswersLateWithTheRoutesAnswer)
     const Answer answer = get(request(jira.url(QStringLiteral("/rest/api/3/myself")), jira.basicAuthorization()));
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_EQ(answer.status, 200);
-    EXPECT_EQ(answer.json().value(u"name").toString(), u"demo");
+    EXPECT_EQ(answer.json().value(u"accountId").toString(), u"5b10ac8d82e05b22cc7d4ef5");
 }
 
 TEST_F(FakeJiraTest, ANeverAnsweringRouteLetsTheClientsTimeoutFire)

@@ -44,7 +44,7 @@ struct Priority {
 
 // Every member has an initializer so that the table below names only what it needs.
 struct IssueFields {
-    QString key{}, id{}, project{}, status{};
+    QString key{}, id{}, project{}, type{}, status{}, resolution{}, parent{};
     std::optional<User> assignee{};
     Priority priority{};
     QStringList labels{};
@@ -72,8 +72,14 @@ struct Issue final : Subject, IssueFields {
             one({key, id});
         } else if (field.id == QLatin1String("project")) {
             one({project, project == QLatin1String("ABC") ? QStringLiteral("Alpha") : QStringLiteral("Xylo")});
+        } else if (field.id == QLatin1String("issuetype")) {
+            one({type});
         } else if (field.id == QLatin1String("status")) {
             one({status});
+        } else if (field.id == QLatin1String("resolution") && !resolution.isEmpty()) {
+            one({resolution});
+        } else if (field.id == QLatin1String("parent") && !parent.isEmpty()) {
+            one({parent});
         } else if (field.id == QLatin1String("assignee") && assignee) {
             one(assignee->names());
         } else if (field.id == QLatin1String("priority")) {
@@ -108,22 +114,26 @@ struct Issue final : Subject, IssueFields {
 std::vector<Issue> makeIssues()
 {
     return {
-        IssueFields{.key = "ABC-1", .id = "10001", .project = "ABC", .status = "To Do", .assignee = kAlice,
+        IssueFields{.key = "ABC-1", .id = "10001", .project = "ABC", .type = "Bug", .status = "To Do", .assignee = kAlice,
                     .priority = {"High", 2}, .labels = {"backend", "urgent"}, .summary = "Login fails on Safari",
                     .description = "The login page crashes after submitting", .created = utc(2026, 3, 18, 9),
                     .due = utc(2026, 3, 18), .storyPoints = 3, .sprints = {"1"}, .rank = 3},
-        IssueFields{.key = "ABC-2", .id = "10002", .project = "ABC", .status = "In Progress", .assignee = kBob,
+        IssueFields{.key = "ABC-2", .id = "10002", .project = "ABC", .type = "Story", .status = "In Progress",
+                    .assignee = kBob,
                     .priority = {"Medium", 3}, .labels = {"frontend"}, .summary = "Dark mode colours",
                     .created = utc(2026, 3, 17, 12), .due = utc(2026, 3, 25), .storyPoints = 5, .sprints = {"1"},
                     .rank = 1},
-        IssueFields{.key = "ABC-10", .id = "10010", .project = "ABC", .status = "Done", .priority = {"High", 2},
+        IssueFields{.key = "ABC-10", .id = "10010", .project = "ABC", .type = "Task", .status = "Done",
+                    .resolution = "Done", .priority = {"High", 2},
                     .summary = "Export to CSV", .description = "Users want to export issue lists",
                     .created = utc(2026, 3, 1, 10), .sprints = {"2"}, .rank = 2},
-        IssueFields{.key = "XYZ-3", .id = "20003", .project = "XYZ", .status = "To Do", .assignee = kAlice,
+        IssueFields{.key = "XYZ-3", .id = "20003", .project = "XYZ", .type = "Sub-task", .status = "To Do",
+                    .parent = "XYZ-4", .assignee = kAlice,
                     .priority = {"Low", 4}, .labels = {"backend"}, .summary = "Disk full warning",
                     .description = "Show a warning when the disk is full", .created = utc(2026, 3, 11, 8),
                     .due = utc(2026, 3, 17), .storyPoints = 8, .sprints = {"3"}, .rank = 5},
-        IssueFields{.key = "XYZ-4", .id = "20004", .project = "XYZ", .status = "In Progress", .assignee = kCarol,
+        IssueFields{.key = "XYZ-4", .id = "20004", .project = "XYZ", .type = "Bug", .status = "In Progress",
+                    .assignee = kCarol,
                     .priority = {"Highest", 1}, .labels = {"needs review"},
                     .summary = "Crash when saving \"draft\" notes", .description = "crashes",
                     .created = utc(2026, 2, 27, 17), .due = utc(2026, 4, 1), .storyPoints = 3, .rank = 4},
@@ -136,7 +146,10 @@ public:
     {
         add({"project", "Project", Kind::Project}, {"project"});
         add({"key", "Key", Kind::Key}, {"key", "issuekey", "issue"});
+        add({"issuetype", "Issue Type", Kind::Option}, {"issuetype", "type"});
         add({"status", "Status", Kind::Option}, {"status"});
+        add({"resolution", "Resolution", Kind::Option}, {"resolution"});
+        add({"parent", "Parent", Kind::Key}, {"parent"});
         add({"assignee", "Assignee", Kind::User}, {"assignee"});
         add({"priority", "Priority", Kind::Option}, {"priority"});
         add({"labels", "Labels", Kind::Labels, true}, {"labels"});
@@ -150,6 +163,9 @@ public:
         add({"customfield_10019", "Rank", Kind::Rank}, {"cf[10019]"});
         for (const Issue &issue : makeIssues())
             m_values[QStringLiteral("key")] << issue.key << issue.id;
+        m_values[QStringLiteral("parent")] = m_values[QStringLiteral("key")];
+        m_values[QStringLiteral("issuetype")] = QStringList{"Bug", "Story", "Task", "Sub-task"};
+        m_values[QStringLiteral("resolution")] = QStringList{"Done", "Won't Do"};
         m_values[QStringLiteral("project")] = QStringList{"ABC", "XYZ", "Alpha", "Xylo"};
         m_values[QStringLiteral("status")] = QStringList{"To Do", "In Progress", "Done"};
         m_values[QStringLiteral("priority")] = QStringList{"Highest", "High", "Medium", "Low"};
@@ -174,6 +190,18 @@ public:
     QStringList openSprints() const override { return {"1"}; }
     QStringList futureSprints() const override { return {"3"}; }
     QStringList closedSprints() const override { return {"2"}; }
+
+    std::optional<QStringList> functionValues(const QString &function, const QStringList &,
+                                              const FieldInfo &field) const override
+    {
+        if (field.id != QLatin1String("issuetype"))
+            return std::nullopt;
+        if (function.compare(QLatin1String("standardIssueTypes"), Qt::CaseInsensitive) == 0)
+            return QStringList{"Bug", "Story", "Task"};
+        if (function.compare(QLatin1String("subTaskIssueTypes"), Qt::CaseInsensitive) == 0)
+            return QStringList{"Sub-task"};
+        return std::nullopt;
+    }
 
 private:
     void add(const FieldInfo &field, const QStringList &aliases)
@@ -229,7 +257,8 @@ TEST_P(JqlSearch, FindsAndOrdersTheIssues)
     const TestCatalog catalog;
     const std::vector<Issue> issues = makeIssues();
     const Query query = parsed(QString::fromUtf8(GetParam().jql), catalog);
-    EXPECT_EQ(search(query, issues, Context{kAlice.accountId, kNow}).join(QLatin1Char(' ')).toStdString(),
+    const Context alice{kAlice.accountId, kNow, {"XYZ-4", "ABC-2"}};
+    EXPECT_EQ(search(query, issues, alice).join(QLatin1Char(' ')).toStdString(),
               GetParam().keys.join(QLatin1Char(' ')).toStdString());
 }
 
@@ -310,6 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"sprint is EMPTY", {"XYZ-4"}},
         SearchCase{"sprint not in openSprints()", {"ABC-10", "XYZ-3"}},
         SearchCase{"key = ABC-10", {"ABC-10"}},
+        SearchCase{"issuekey in issueHistory()", {"ABC-2", "XYZ-4"}},
+        SearchCase{"parent = XYZ-4", {"XYZ-3"}},
+        SearchCase{"type in standardIssueTypes()", {"ABC-1", "ABC-2", "ABC-10", "XYZ-4"}},
+        SearchCase{"issuetype in subTaskIssueTypes()", {"XYZ-3"}},
+        SearchCase{"resolution = Unresolved", {"ABC-1", "ABC-2", "XYZ-3", "XYZ-4"}},
+        SearchCase{"resolution != unresolved", {"ABC-10"}},
         SearchCase{"issue = 20004", {"XYZ-4"}},
         SearchCase{"key > ABC-2", {"ABC-10"}},
         SearchCase{"issuekey in (ABC-1, xyz-4)", {"ABC-1", "XYZ-4"}},
@@ -322,7 +357,15 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"ORDER BY duedate ASC", {"XYZ-3", "ABC-1", "ABC-2", "XYZ-4", "ABC-10"}},
         SearchCase{"ORDER BY duedate DESC", {"ABC-10", "XYZ-4", "ABC-2", "ABC-1", "XYZ-3"}},
         SearchCase{"order by status, Rank", {"ABC-10", "ABC-2", "XYZ-4", "ABC-1", "XYZ-3"}},
+        // What the app itself sends.
         SearchCase{"assignee = currentUser() order by created DESC", {"ABC-1", "XYZ-3"}},
+        SearchCase{"assignee in (currentUser()) AND resolution = Unresolved order by created DESC", {"ABC-1", "XYZ-3"}},
+        SearchCase{"created >= -1w order by created DESC", {"ABC-1", "ABC-2"}},
+        SearchCase{"due >= startOfWeek() AND due <= endOfWeek()", {"ABC-1", "XYZ-3"}},
+        SearchCase{"project = \"XYZ\" AND (parent IS EMPTY OR (parent IS NOT EMPTY AND parent != \"XYZ-4\")) AND type "
+                   "in standardIssueTypes() ORDER BY Rank ASC",
+                   {"XYZ-4"}},
+        SearchCase{"sprint in openSprints() and project = ABC order by rank", {"ABC-2", "ABC-1"}},
         SearchCase{"ORDER BY \"Story Points\" DESC, key", {"ABC-10", "XYZ-3", "ABC-2", "ABC-1", "XYZ-4"}}));
 
 struct ErrorCase {
@@ -436,6 +479,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "'yyyy-MM-dd HH:mm', 'yyyy/MM/dd', 'yyyy-MM-dd', or a period format e.g. '-5d', '4w 2d'.",
                   0, 0},
         ErrorCase{"created > yesterday()", "Unable to find JQL function 'yesterday()'.", 0, 0},
+        ErrorCase{"type in membersOf(x)", "Unable to find JQL function 'membersOf()'.", 0, 0},
+        ErrorCase{"status in issueHistory()",
+                  "A value provided by the function 'issueHistory' is invalid for the field 'status'.", 0, 0},
         ErrorCase{"created > now(1d)", "Function 'now' expected at most '0' arguments but got '1'.", 0, 0},
         ErrorCase{"status = currentUser()",
                   "A value provided by the function 'currentUser' is invalid for the field 'status'.", 0, 0},
@@ -575,6 +621,17 @@ TEST(JqlEngine, NoInputCrashesItAndEveryErrorNamesAPlaceInTheQuery)
     }
     // The fragments form valid queries often enough that evaluation is exercised too.
     EXPECT_GT(parsedCount, 100);
+}
+
+TEST(JqlEngine, APeriodBeyondTheCalendarIsAnInvalidDate)
+{
+    const TestCatalog catalog;
+    for (const QString &period : {QStringLiteral("-10001y"), QStringLiteral("999999y").repeated(3000)}) {
+        const auto result = Query::parse(QStringLiteral("created > \"%1\"").arg(period), catalog);
+        ASSERT_TRUE(std::holds_alternative<Error>(result));
+        EXPECT_TRUE(std::get<Error>(result).message.startsWith(QStringLiteral("Date value '%1'").arg(period)));
+    }
+    EXPECT_TRUE(std::holds_alternative<Query>(Query::parse(QStringLiteral("created > -9999y"), catalog)));
 }
 
 TEST(JqlEngine, DeepNestingIsAnErrorNotAStackOverflow)

@@ -1,6 +1,8 @@
-// Serves the fake Jira's seed on 127.0.0.1 until killed, for trying the app without a
-// real site: ./dev fake-jira [--port N] [--cloud] [--password SECRET]
+// Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
+// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--latency MS] [--port N]
+// [--password SECRET]. Without --cloud or --data-center it serves one site of each.
 
+#include "core/clock/clock.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
 
@@ -8,6 +10,39 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+using fake_jira::FakeJira;
+
+std::optional<uint> number(const QCommandLineParser &parser, const QCommandLineOption &option, uint limit)
+{
+    bool ok = false;
+    const uint value = parser.value(option).toUInt(&ok);
+    if (!ok || value > limit)
+        return std::nullopt;
+    return value;
+}
+
+QString describe(FakeJira &site)
+{
+    const FakeJira::Login &demo = site.login();
+    const FakeJira::Login &sam = site.restrictedLogin();
+    if (site.options().deployment == FakeJira::Deployment::Cloud) {
+        return QStringLiteral("Fake Jira Cloud at %1\n"
+                              "  e-mail: %2   API token: %3\n"
+                              "  second user, who cannot see the OPS project: %4   API token: %5\n"
+                              "  to sign in with a token on this loopback site: TRELLIQ_CLOUD_HOST_SUFFIXES=127.0.0.1 ./dev run\n")
+            .arg(site.baseUrl().toString(), demo.email, demo.apiToken, sam.email, sam.apiToken);
+    }
+    return QStringLiteral("Fake Jira Data Center at %1\n"
+                          "  user name: %2   password: %3   personal access token: %4\n"
+                          "  second user, who cannot see the OPS project: %5   password: %6\n")
+        .arg(site.baseUrl().toString(), demo.username, demo.password, demo.personalAccessToken, sam.username, sam.password);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,66 +50,80 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("fake_jira"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A fake Jira site with demo content, on 127.0.0.1."));
+    parser.setApplicationDescription(QStringLiteral("Fake Jira sites with demo content, on 127.0.0.1."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default: any free port)."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port of the first site; a second site takes the next one (default: free ports)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption cloudOption(QStringLiteral("cloud"), QStringLiteral("Act as Jira Cloud instead of Data Center."));
+    const QCommandLineOption cloudOption(QStringLiteral("cloud"), QStringLiteral("Serve only the Jira Cloud site."));
+    const QCommandLineOption dataCenterOption(QStringLiteral("data-center"), QStringLiteral("Serve only the Data Center site."));
+    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("Issues in each site's store (default: 300)."),
+                                          QStringLiteral("count"), QStringLiteral("300"));
+    const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
+                                           QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, latencyOption, passwordOption});
     parser.process(app);
 
-    bool portOk = false;
-    const uint port = parser.value(portOption).toUInt(&portOk);
-    if (!portOk || port > 65535) {
-        std::fprintf(stderr, "fake_jira: --port must be a number from 0 to 65535\n");
+    const auto port = number(parser, portOption, 65534);
+    const auto issues = number(parser, issuesOption, 1000000);
+    const auto latency = number(parser, latencyOption, 600000);
+    if (!port || !issues || !latency) {
+        std::fprintf(stderr, "fake_jira: --port, --issues and --latency take whole numbers in range\n");
         return 2;
     }
 
-    fake_jira::FakeJira::Options options;
-    options.deployment = parser.isSet(cloudOption) ? fake_jira::FakeJira::Deployment::Cloud
-                                                   : fake_jira::FakeJira::Deployment::DataCenter;
-    fake_jira::FakeJira jira(options);
-    if (parser.isSet(passwordOption))
-        jira.login().password = parser.value(passwordOption);
-    else if (const QString fromEnvironment = qEnvironmentVariable("FAKE_JIRA_PASSWORD"); !fromEnvironment.isEmpty())
-        jira.login().password = fromEnvironment;
+    SystemClock clock;
+    QList<FakeJira::Deployment> deployments;
+    if (!parser.isSet(cloudOption))
+        deployments << FakeJira::Deployment::DataCenter;
+    if (!parser.isSet(dataCenterOption))
+        deployments << FakeJira::Deployment::Cloud;
+    QString password = parser.value(passwordOption);
+    if (password.isEmpty())
+        password = qEnvironmentVariable("FAKE_JIRA_PASSWORD");
 
-    if (!jira.start(quint16(port))) {
-        std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", port);
-        return 1;
+    std::vector<std::unique_ptr<FakeJira>> sites;
+    for (FakeJira::Deployment deployment : deployments) {
+        FakeJira::Options options;
+        options.deployment = deployment;
+        options.issues = int(*issues);
+        options.clock = &clock;
+        options.latency = std::chrono::milliseconds(*latency);
+        auto site = std::make_unique<FakeJira>(options);
+        if (!password.isEmpty())
+            site->login().password = password;
+        const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
+        if (!site->start(wanted)) {
+            std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));
+            return 1;
+        }
+        std::fputs(qPrintable(describe(*site)), stdout);
+        sites.push_back(std::move(site));
     }
 
     // Cloud accounts register for push with the brand's backend, not the site: a stand-in serves it.
-    fake_jira::FakeJira::Options backendOptions;
+    FakeJira::Options backendOptions;
     backendOptions.seed = false;
     // The app sends credentials to its backend over HTTPS only; the backend checks none itself.
     backendOptions.https = true;
     backendOptions.requireLogin = false;
-    fake_jira::FakeJira backend(backendOptions);
-    if (parser.isSet(cloudOption)) {
+    FakeJira backend(backendOptions);
+    if (deployments.contains(FakeJira::Deployment::Cloud)) {
         fake_jira::PushRoutes::installCloudBackend(backend);
         if (!backend.start()) {
             std::fprintf(stderr, "fake_jira: cannot start the cloud backend stand-in\n");
             return 1;
         }
-    }
-
-    const fake_jira::FakeJira::Login &login = jira.login();
-    const QString text = QStringLiteral(
-        "Fake Jira (%1) at %2\n"
-        "  user name: %3   password: %4\n"
-        "  e-mail: %5   API token: %6\n"
-        "  personal access token: %7\n")
-        .arg(parser.isSet(cloudOption) ? QStringLiteral("Cloud") : QStringLiteral("Data Center"),
-             jira.baseUrl().toString(), login.username, login.password, login.email, login.apiToken,
-             login.personalAccessToken);
-    std::fputs(qPrintable(text), stdout);
-    if (parser.isSet(cloudOption))
         std::fputs(qPrintable(QStringLiteral("  cloud backend stand-in: %1/\n").arg(backend.baseUrl().toString())), stdout);
+    }
+    std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues%2.\n")
+                              .arg(*issues)
+                              .arg(*latency ? QStringLiteral(" and answers after %1 ms").arg(*latency) : QString())),
+               stdout);
     std::fflush(stdout);
     return app.exec();
 }

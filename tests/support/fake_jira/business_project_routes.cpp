@@ -114,6 +114,9 @@ std::shared_ptr<BusinessProject> BusinessProjectRoutes::install(FakeJira &jira)
     jira.route("POST", QStringLiteral("/rest/gira/1"), [=](const RecordedRequest &request, const RouteParams &) {
         return gateway(*site, *project, request);
     });
+    // A site with a store creates and edits its issues there.
+    if (jira.seed())
+        return project;
     jira.route("POST", QStringLiteral("/rest/api/3/issue"), [=](const RecordedRequest &request, const RouteParams &) {
         const auto body = RouteHelpers::body(request);
         const json::value *fields = body && body->is_object() ? body->as_object().if_contains("fields") : nullptr;

@@ -23,8 +23,8 @@ struct BusinessProject
 
 /// Routes of the Cloud business-project list view: "/_edge/tenant_info" (Cloud only), the GraphQL
 /// gateway "/rest/gira/1/" by its "operation" query value (an unknown cloud id or a missing
-/// operation is answered with GraphQL "errors" and status 200, as the gateway does), and the
-/// version 3 issue create, edit and assignee resources.
+/// operation is answered with GraphQL "errors" and status 200, as the gateway does), and, on a
+/// site without a store, stand-ins for the version 3 issue create, edit and assignee resources.
 class BusinessProjectRoutes
 {
 public:

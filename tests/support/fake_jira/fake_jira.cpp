@@ -304,7 +304,12 @@ FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &
                 refused.withHeader("X-Seraph-LoginReason", "AUTHENTICATED_FAILED");
             return refused;
         }
-        return route.handler(request, *params);
+        // A route's slip is the site's 500, as Jira answers its own errors, never a crash of the test.
+        try {
+            return route.handler(request, *params);
+        } catch (const std::exception &error) {
+            return FakeResponse::jiraError(500, QStringLiteral("Internal server error: %1").arg(QString::fromUtf8(error.what())));
+        }
     }
     return FakeResponse::jiraError(404, QStringLiteral("No resource at %1 %2").arg(QString::fromUtf8(request.method), request.path));
 }

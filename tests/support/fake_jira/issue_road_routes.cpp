@@ -134,6 +134,34 @@ void IssueRoadRoutes::install(FakeJira &jira)
                "required":false,"validValues":[],"jiraSchema":{"type":"string","system":"description"},"visible":true}]})");
     serve(jira, "POST", QStringLiteral("/rest/servicedeskapi/request"),
           R"({"issueId":"107001","issueKey":"HELPDESK-1","requestTypeId":"25","serviceDeskId":"2"})", 201);
+
+    // A site with a store reads and changes its issues there; without one these stand in.
+    if (jira.seed())
+        return;
+    serve(jira, "GET", QStringLiteral("/rest/api/2/field"), R"([
+        {"id":"summary","key":"summary","name":"Summary","custom":false,"orderable":true,"navigable":true,
+         "searchable":true,"clauseNames":["summary"],"schema":{"type":"string","system":"summary"}},
+        {"id":"customfield_10000","key":"customfield_10000","name":"Team","custom":true,"orderable":true,
+         "navigable":true,"searchable":true,"clauseNames":["cf[10000]","Team"],
+         "schema":{"type":"team","custom":"com.atlassian.teams:rm-teams-custom-field-team","customId":10000}}])");
+    serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);
+    serve(jira, "GET", QStringLiteral("/rest/api/2/issue/{key}/editmeta"), R"({"fields":{
+        "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
+                   "operations":["set"]},
+        "labels":{"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels",
+                  "key":"labels","autoCompleteUrl":"/rest/api/1.0/labels/suggest?query=","operations":["add","set","remove"]}}})");
+    serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/votes"),
+          R"({"self":"/rest/api/2/issue/TRL-1/votes","votes":1,"hasVoted":false,
+              "voters":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
+    serve(jira, "DELETE", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
+    serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"),
+          R"({"self":"/rest/api/2/issue/TRL-1/watchers","isWatching":false,"watchCount":1,
+              "watchers":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+    serve(jira, "POST", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
+    serve(jira, "DELETE", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue"),
+          R"({"id":"10050","key":"TRL-50","self":"/rest/api/2/issue/10050"})", 201);
 }
 
 } // namespace fake_jira

@@ -64,7 +64,7 @@ IssueQuery IssueQuery::fromRequest(const RecordedRequest &request, const boost::
     }
     const bool onlyExclusions = std::all_of(query.fields.cbegin(), query.fields.cend(),
                                             [](const QString &field) { return field.startsWith(u'-'); });
-    if (onlyExclusions)
+    if (onlyExclusions && !defaultFields.isEmpty())
         query.fields.prepend(defaultFields);
     return query;
 }
@@ -80,6 +80,12 @@ QStringList IssueView::selectedFields(const boost::json::object &issue, const Is
         if (!selected.contains(id))
             selected << id;
     };
+    // Jira sends every field the site has, empty ones as null.
+    for (const auto &field : m_seed.fields) {
+        const QString id = IssueJson::string(field.as_object().if_contains("id"));
+        if (!present.contains(id) && id != u"issuekey")
+            present << id;
+    }
     for (const QString &wanted : query.fields) {
         if (wanted == u"*all") {
             for (const QString &id : present)

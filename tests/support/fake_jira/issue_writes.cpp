@@ -409,8 +409,17 @@ void IssueWrites::record(boost::json::object &issue, const QList<Change> &change
     issue["fields"].as_object()["updated"] = IssueJson::timestamp(m_now).toStdString();
     if (changes.isEmpty())
         return;
-    boost::json::array items;
+    // Several operations on one field are one item: from the first value to the last.
+    QList<Change> merged;
     for (const Change &change : changes) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const Change &m) { return m.field == change.field; });
+        if (same == merged.end())
+            merged << change;
+        else
+            same->to = change.to;
+    }
+    boost::json::array items;
+    for (const Change &change : merged) {
         const boost::json::object *field = m_seed.field(change.field);
         items.push_back(boost::json::object{
             {"field", field ? field->at("name") : boost::json::value(change.field.toStdString())},
@@ -502,7 +511,12 @@ WriteOutcome IssueWrites::edit(boost::json::object &issue, const boost::json::va
 {
     if (!body.is_object())
         return WriteOutcome::failed(400, QStringLiteral("Can not deserialize the request: it is not an object."));
-    return applyFields(issue, body.get_object(), false);
+    // A change is all or nothing: a field Jira refuses leaves the others as they were.
+    boost::json::object draft = issue;
+    WriteOutcome applied = applyFields(draft, body.get_object(), false);
+    if (applied.ok())
+        issue = std::move(draft);
+    return applied;
 }
 
 WriteOutcome IssueWrites::transition(boost::json::object &issue, const boost::json::value &body)
@@ -532,7 +546,8 @@ WriteOutcome IssueWrites::transition(boost::json::object &issue, const boost::js
         fields->as_object().erase("resolution");
     }
     QList<Change> changes;
-    boost::json::object &fields = issue["fields"].as_object();
+    boost::json::object draft = issue;
+    boost::json::object &fields = draft["fields"].as_object();
     const boost::json::object *target = m_seed.status(keyOf(*chosen, "to"));
     changes << Change{QStringLiteral("status"), false, fields.at("status"), *target};
     const bool done = target->at("statusCategory").at("key") == "done";
@@ -546,13 +561,14 @@ WriteOutcome IssueWrites::transition(boost::json::object &issue, const boost::js
     }
     if (fields.at("resolution") != newResolution)
         changes << Change{QStringLiteral("resolution"), false, fields.at("resolution"), newResolution};
-    WriteOutcome applied = applyFields(issue, fieldsOnly, true);
+    WriteOutcome applied = applyFields(draft, fieldsOnly, true);
     if (!applied.ok())
         return applied;
     fields["status"] = *target;
     fields["resolution"] = newResolution;
     fields["resolutiondate"] = done ? boost::json::value(IssueJson::timestamp(m_now).toStdString()) : boost::json::value(nullptr);
-    record(issue, changes);
+    record(draft, changes);
+    issue = std::move(draft);
     return WriteOutcome::done();
 }
 

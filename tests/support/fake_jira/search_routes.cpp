@@ -72,7 +72,7 @@ FakeResponse search(Call &call, Paging paging)
     std::vector<StoreSubject> found;
     for (const auto &issue : seed.issues) {
         const auto &object = issue.as_object();
-        StoreSubject subject(object);
+        StoreSubject subject(seed, object);
         if (seed.canBrowse(call.caller, IssueJson::string(object.at("fields").at("project").as_object().if_contains("key")))
             && query.matches(subject, context))
             found.push_back(subject);

@@ -1,6 +1,7 @@
 #include "support/fake_jira/seed_data.h"
 
 #include "support/fake_jira/document_text.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_generator.h"
 
 #include <boost/json.hpp>
@@ -63,6 +64,24 @@ void prepare(boost::json::value &value, bool wiki, bool cloud)
     }
 }
 
+// The hand-written issues carry Jira's answer only; the store also keeps who watches and votes.
+void completeIssue(boost::json::object &issue, const boost::json::array &users)
+{
+    const QString id = text(issue, "id");
+    boost::json::object &fields = issue["fields"].as_object();
+    if (const auto *watches = fields.if_contains("watches"); watches && !watches->as_object().contains("watchers")) {
+        const auto &shown = watches->as_object();
+        boost::json::array watchers;
+        for (size_t i = shown.at("isWatching").as_bool() ? 0 : 1; i < users.size() && watchers.size() < size_t(shown.at("watchCount").to_number<int>()); ++i)
+            watchers.push_back(users[i]);
+        fields["watches"] = IssueJson::watches(id, std::move(watchers));
+    }
+    if (!fields.contains("votes"))
+        fields["votes"] = IssueJson::votes(id, {});
+    if (!fields.contains("worklog"))
+        fields["worklog"] = IssueJson::emptyPage("worklogs");
+}
+
 template<typename Items>
 auto findBy(Items &items, const QString &wanted, std::initializer_list<const char *> names)
     -> decltype(items.begin()->if_object())
@@ -94,6 +113,8 @@ SeedData::SeedData()
     , linkTypes(load("issuelinktypes.json").as_object().at("issueLinkTypes").as_array())
     , issues(load("issues.json").as_array())
 {
+    for (auto &issue : issues)
+        completeIssue(issue.as_object(), users);
 }
 
 SeedData::SeedData(const Generation &generation)

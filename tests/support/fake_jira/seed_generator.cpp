@@ -68,11 +68,6 @@ boost::json::value document(Draw &draw, const QString &sentence)
     return doc;
 }
 
-QString stamp(const QDateTime &time)
-{
-    return IssueJson::timestamp(time);
-}
-
 class Generator
 {
 public:
@@ -92,7 +87,7 @@ public:
         const int number = ++m_lastNumber[projectKey];
         const QString id = QString::number(11000 + index);
         const QDateTime created = m_now.addSecs(-qint64(total - index) * 37 * 60 - m_draw.below(3600));
-        const QDateTime updated = created.addSecs(m_draw.below(36 * 3600));
+        const QDateTime updated = std::min(created.addSecs(m_draw.below(36 * 3600)), m_now);
         const QString summary = QStringLiteral("%1 %2 %3")
                                     .arg(QLatin1String(m_draw.pick(verbs)), QLatin1String(m_draw.pick(things)),
                                          QLatin1String(m_draw.pick(details)));
@@ -105,14 +100,14 @@ public:
         fields["status"] = status;
         const bool done = status.at("statusCategory").at("key").as_string() == "done";
         fields["resolution"] = done ? m_seed.workflow.at("resolutions").at(0) : boost::json::value(nullptr);
-        fields["resolutiondate"] = done ? boost::json::value(stamp(updated).toStdString()) : boost::json::value(nullptr);
+        fields["resolutiondate"] = done ? boost::json::value(IssueJson::timestamp(updated).toStdString()) : boost::json::value(nullptr);
         fields["priority"] = m_draw.pick(m_seed.priorities);
         fields["assignee"] = m_draw.chance(20) ? boost::json::value(nullptr) : m_draw.pick(m_seed.users);
         const boost::json::value &reporter = m_draw.pick(m_seed.users);
         fields["reporter"] = reporter;
         fields["creator"] = reporter;
-        fields["created"] = stamp(created).toStdString();
-        fields["updated"] = stamp(updated).toStdString();
+        fields["created"] = IssueJson::timestamp(created).toStdString();
+        fields["updated"] = IssueJson::timestamp(updated).toStdString();
         fields["duedate"] = m_draw.chance(40) ? boost::json::value(created.date().addDays(14 + m_draw.below(30)).toString(Qt::ISODate).toStdString())
                                              : boost::json::value(nullptr);
         boost::json::array labels;
@@ -207,7 +202,7 @@ private:
                 {{"workspaceId", "a1b2c3"}, {"id", "a1b2c3:" + std::to_string(1 + m_draw.below(9))}, {"objectId", std::to_string(1 + m_draw.below(9))}}};
         } else {
             fields["customfield_10037"] = created.date().addDays(30).toString(Qt::ISODate).toStdString();
-            fields["customfield_10038"] = stamp(created.addDays(45)).toStdString();
+            fields["customfield_10038"] = IssueJson::timestamp(created.addDays(45)).toStdString();
             fields["customfield_10030"] = "Agreed with the stakeholders.";
             fields["customfield_10036"] = boost::json::array{m_draw.pick(m_seed.users), m_draw.pick(m_seed.users)};
             fields["customfield_10039"] = boost::json::array{"q3", "planning"};

@@ -184,7 +184,7 @@ bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value)
     if (field.id == u"priority")
         return listHas(m_seed.priorities, value);
     if (field.id == u"resolution")
-        return value.compare(u"Unresolved", Qt::CaseInsensitive) == 0 || listHas(m_seed.workflow.at("resolutions").as_array(), value);
+        return listHas(m_seed.workflow.at("resolutions").as_array(), value);
     if (field.id == u"issuetype") {
         return anyProject(m_seed, [&](const boost::json::object &project) {
             return listHas(project.at("issueTypes").as_array(), value);
@@ -217,6 +217,20 @@ QStringList StoreCatalog::closedSprints() const
     return {};
 }
 
+std::optional<QStringList> StoreCatalog::functionValues(const QString &function, const QStringList &,
+                                                        const jql::FieldInfo &field) const
+{
+    const bool standard = function.compare(u"standardIssueTypes", Qt::CaseInsensitive) == 0;
+    if (field.id != u"issuetype" || (!standard && function.compare(u"subTaskIssueTypes", Qt::CaseInsensitive) != 0))
+        return std::nullopt;
+    QStringList names;
+    for (const auto &type : m_seed.issueTypes) {
+        if (type.at("subtask").as_bool() != standard)
+            names << textOf(type.as_object().if_contains("name"));
+    }
+    return names;
+}
+
 jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
 {
     jql::FieldValue out;
@@ -235,11 +249,8 @@ jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
         return out;
     }
     const auto *stored = fields.if_contains(field.id.toStdString());
-    if (!stored || stored->is_null()) {
-        if (field.id == u"resolution")
-            out.names.push_back({QStringLiteral("Unresolved")});
+    if (!stored || stored->is_null())
         return out;
-    }
     switch (field.kind) {
     case Kind::Text:
         out.text = field.id == u"comment" ? commentText(*stored)
@@ -272,6 +283,14 @@ jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
             out.names.push_back(aliasesOf(item));
     } else {
         out.names.push_back(aliasesOf(*stored));
+    }
+    // Priorities order by rank, the highest last so that DESC puts it first; statuses by the workflow.
+    if (field.id == u"priority" || field.id == u"status") {
+        const boost::json::array &order = field.id == u"priority" ? m_seed->priorities : m_seed->statuses;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (order[i].at("id") == stored->at("id"))
+                out.number = field.id == u"priority" ? double(order.size() - i) : double(i);
+        }
     }
     return out;
 }

@@ -21,6 +21,9 @@ public:
     QStringList openSprints() const override;
     QStringList futureSprints() const override;
     QStringList closedSprints() const override;
+    /// standardIssueTypes() and subTaskIssueTypes().
+    std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
+                                              const jql::FieldInfo &field) const override;
 
 private:
     const SeedData &m_seed;
@@ -31,11 +34,12 @@ private:
 class StoreSubject : public jql::Subject
 {
 public:
-    explicit StoreSubject(const boost::json::object &issue) : m_issue(&issue) {}
+    StoreSubject(const SeedData &seed, const boost::json::object &issue) : m_seed(&seed), m_issue(&issue) {}
     jql::FieldValue value(const jql::FieldInfo &field) const override;
     const boost::json::object &issue() const { return *m_issue; }
 
 private:
+    const SeedData *m_seed;
     const boost::json::object *m_issue;
 };
 

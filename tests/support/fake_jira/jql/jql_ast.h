@@ -15,7 +15,7 @@ enum class Operator { Equals, NotEquals, Like, NotLike, Less, Greater, LessOrEqu
 
 /// One value on an operator's right, already checked against its field.
 struct Operand {
-    enum class Kind { Value, Empty, CurrentUser, Date };
+    enum class Kind { Value, Empty, CurrentUser, IssueHistory, Date };
     Kind kind = Kind::Value;
     QString text;                  ///< as written, for names and keys
     std::optional<double> number;  ///< for numbers and ranks

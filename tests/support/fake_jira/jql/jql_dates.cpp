@@ -1,6 +1,7 @@
 #include "support/fake_jira/jql/jql_dates.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace fake_jira::jql {
 
@@ -26,13 +27,21 @@ std::optional<Unit> unitOf(QChar c)
 void addToPeriod(Period &period, Unit unit, qint64 amount)
 {
     switch (unit) {
-    case Unit::Year: period.years += int(amount); break;
-    case Unit::Month: period.months += int(amount); break;
+    case Unit::Year: period.years += amount; break;
+    case Unit::Month: period.months += amount; break;
     case Unit::Week: period.days += 7 * amount; break;
     case Unit::Day: period.days += amount; break;
     case Unit::Hour: period.msecs += 60 * kMsPerMinute * amount; break;
     case Unit::Minute: period.msecs += kMsPerMinute * amount; break;
     }
+}
+
+// Ten thousand years either way: far beyond any issue's dates, and safe to add to a date.
+bool withinRange(const Period &period)
+{
+    constexpr qint64 kYears = 10000;
+    return std::abs(period.years) <= kYears && std::abs(period.months) <= 12 * kYears
+        && std::abs(period.days) <= 366 * kYears && std::abs(period.msecs) <= 366 * 24 * 60 * kMsPerMinute * kYears;
 }
 
 // "-4w 2d": an optional sign for the whole, then amounts each with a unit. Without a default
@@ -62,6 +71,8 @@ std::optional<Period> parsePeriod(const QString &text, std::optional<Unit> defau
         else if (!defaultUnit || any || at < trimmed.size())
             return std::nullopt;
         addToPeriod(period, unit ? *unit : *defaultUnit, amount);
+        if (!withinRange(period))
+            return std::nullopt;
         any = true;
     }
     return any ? std::optional(period) : std::nullopt;
@@ -120,9 +131,18 @@ const DateFunction *findDateFunction(const QString &name)
     return nullptr;
 }
 
+// Each step is skipped when zero: searches resolve their dates once per issue.
 QDateTime shifted(QDateTime at, const Period &period)
 {
-    return at.addYears(period.years).addMonths(period.months).addDays(period.days).addMSecs(period.msecs);
+    if (period.years)
+        at = at.addYears(int(period.years));
+    if (period.months)
+        at = at.addMonths(int(period.months));
+    if (period.days)
+        at = at.addDays(period.days);
+    if (period.msecs)
+        at = at.addMSecs(period.msecs);
+    return at;
 }
 
 QDateTime atDate(const QDateTime &now, QDate date, QTime time)

@@ -12,8 +12,8 @@ namespace fake_jira::jql {
 
 /// A length of time as a query writes it: "-1d", "4w 2d", "+3M".
 struct Period {
-    int years = 0;
-    int months = 0;
+    qint64 years = 0;
+    qint64 months = 0;
     qint64 days = 0;
     qint64 msecs = 0;
 };

@@ -84,6 +84,9 @@ bool equals(const FieldInfo &field, const FieldValue &value, const Operand &oper
     switch (operand.kind) {
     case Operand::Kind::Empty: return value.isEmpty();
     case Operand::Kind::CurrentUser: return !context.currentUser.isEmpty() && hasName(value, context.currentUser);
+    case Operand::Kind::IssueHistory:
+        return std::any_of(context.issueHistory.begin(), context.issueHistory.end(),
+                           [&](const QString &key) { return hasName(value, key); });
     case Operand::Kind::Date:
         return value.number
             && comparable(field.kind, *value.number, context.now) == *operandNumber(field.kind, operand, context);

@@ -48,13 +48,25 @@ public:
     /// "cf[10010]", or "text" (every text field). Null when unknown.
     virtual std::optional<FieldInfo> field(const QString &typed) const = 0;
     /// True when `value` names something that exists for that field (a project key, a status
-    /// name, a user); a query naming a value that does not exist is an error in Jira.
+    /// name, a user); a query naming a value that does not exist is an error in Jira. Asked for
+    /// keys, users, options, projects and sprints; `resolution = Unresolved` needs no answer.
     virtual bool knowsValue(const FieldInfo &field, const QString &value) const = 0;
     /// The sprint ids that are open now, not started yet, and completed: what
     /// `openSprints()`, `futureSprints()` and `closedSprints()` stand for.
     virtual QStringList openSprints() const = 0;
     virtual QStringList futureSprints() const = 0;
     virtual QStringList closedSprints() const = 0;
+    /// The values a list function of the store's stands for on `field`, such as
+    /// `standardIssueTypes()` or `subTaskIssueTypes()` on the issue type; null when the store
+    /// has no such function, which the query reports as an unknown function.
+    virtual std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
+                                                      const FieldInfo &field) const
+    {
+        Q_UNUSED(function);
+        Q_UNUSED(arguments);
+        Q_UNUSED(field);
+        return std::nullopt;
+    }
 };
 
 /// One issue as the engine sees it.
@@ -67,6 +79,7 @@ public:
 struct Context {
     QString currentUser;   ///< the caller's account id (Cloud) or user name (Data Center)
     QDateTime now;         ///< from the test's clock; relative dates ("-1d", "startOfDay()") count from it
+    QStringList issueHistory{}; ///< the keys the caller viewed lately, for `issueHistory()`
 };
 
 /// A query error in Jira's words; `line` and `position` are the 1-based line and column

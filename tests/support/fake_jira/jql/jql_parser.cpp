@@ -395,6 +395,13 @@ private:
         if (raw.kind == RawOperand::Kind::Function)
             return checkFunction(clause, typed, raw);
         operand.text = raw.token.text;
+        // Jira's name for an empty resolution.
+        if (clause.field.id == QLatin1String("resolution")
+            && operand.text.compare(QLatin1String("Unresolved"), Qt::CaseInsensitive) == 0) {
+            operand.kind = Operand::Kind::Empty;
+            clause.operands.push_back(operand);
+            return true;
+        }
         switch (clause.field.kind) {
         case Kind::Text:
             if (startsWithWildcard(operand.text))
@@ -455,6 +462,13 @@ private:
             clause.operands.push_back(operand);
             return checkArgumentCount(raw, 0);
         }
+        if (is("issueHistory")) {
+            if (kind != Kind::Key)
+                return failSemantic(messages::unsupportedFunction(name, typed));
+            operand.kind = Operand::Kind::IssueHistory;
+            clause.operands.push_back(operand);
+            return checkArgumentCount(raw, 0);
+        }
         if (is("openSprints") || is("futureSprints") || is("closedSprints")) {
             if (kind != Kind::Sprint)
                 return failSemantic(messages::unsupportedFunction(name, typed));
@@ -480,7 +494,14 @@ private:
             clause.operands.push_back(operand);
             return true;
         }
-        return failSemantic(messages::unknownFunction(name));
+        const auto values = m_catalog.functionValues(name, raw.arguments, clause.field);
+        if (!values)
+            return failSemantic(messages::unknownFunction(name));
+        for (const QString &value : *values) {
+            operand.text = value;
+            clause.operands.push_back(operand);
+        }
+        return true;
     }
 
     bool orderBy(std::vector<OrderKey> &out)

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Checks the fake Jira's Cloud answers against Atlassian's OpenAPI descriptions.
+
+Starts the fake_jira tool as a Cloud site, asks each route the descriptions cover and validates the
+answer against that operation's response schema for the status it answered. Routes the fake serves
+that the descriptions leave out are listed, not checked.
+
+usage: cloud_answers_conform.py FAKE_JIRA_TOOL OPENAPI_DIR
+"""
+
+import base64
+import json
+import pathlib
+import subprocess
+import sys
+import urllib.error
+import urllib.request
+import warnings
+
+import jsonschema
+
+SKIPPED = 77
+
+ALEX = "5b109f2e9729b51b54dc274d"
+CREATE = {"fields": {"project": {"key": "TRL"}, "issuetype": {"name": "Task"}, "summary": "Checked against the descriptions",
+                     "description": {"type": "doc", "version": 1, "content": [
+                         {"type": "paragraph", "content": [{"type": "text", "text": "Made by the conformance check."}]}]}}}
+COMMENT = {"body": {"type": "doc", "version": 1, "content": [
+    {"type": "paragraph", "content": [{"type": "text", "text": "A comment."}]}]}}
+
+# (operation path in the descriptions, method, request path, JSON body)
+COVERED = [
+    ("/rest/api/3/serverInfo", "get", "/rest/api/3/serverInfo", None),
+    ("/rest/api/3/myself", "get", "/rest/api/3/myself", None),
+    ("/rest/api/3/user", "get", "/rest/api/3/user?accountId=" + ALEX, None),
+    ("/rest/api/3/project", "get", "/rest/api/3/project", None),
+    ("/rest/api/3/project/{projectIdOrKey}", "get", "/rest/api/3/project/TRL", None),
+    ("/rest/api/3/issuetype", "get", "/rest/api/3/issuetype", None),
+    ("/rest/api/3/status", "get", "/rest/api/3/status", None),
+    ("/rest/api/3/priority", "get", "/rest/api/3/priority", None),
+    ("/rest/api/3/field", "get", "/rest/api/3/field", None),
+    ("/rest/api/3/issueLinkType", "get", "/rest/api/3/issueLinkType", None),
+    ("/rest/api/3/issue", "post", "/rest/api/3/issue", CREATE),
+    ("/rest/api/3/issue", "post", "/rest/api/3/issue", {"fields": {"project": {"key": "TRL"}}}),
+    ("/rest/api/3/issue/{issueIdOrKey}", "get",
+     "/rest/api/3/issue/TRL-1?expand=names,schema,renderedFields,changelog,transitions,editmeta", None),
+    ("/rest/api/3/issue/{issueIdOrKey}", "get", "/rest/api/3/issue/TRL-7", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/transitions", "get", "/rest/api/3/issue/TRL-1/transitions", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/editmeta", "get", "/rest/api/3/issue/TRL-1/editmeta", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/comment", "post", "/rest/api/3/issue/TRL-1/comment", COMMENT),
+    ("/rest/api/3/issue/{issueIdOrKey}/comment", "get", "/rest/api/3/issue/TRL-1/comment", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/worklog", "post", "/rest/api/3/issue/TRL-1/worklog", {"timeSpent": "2h"}),
+    ("/rest/api/3/issue/{issueIdOrKey}/worklog", "get", "/rest/api/3/issue/TRL-1/worklog", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/watchers", "get", "/rest/api/3/issue/TRL-1/watchers", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/votes", "get", "/rest/api/3/issue/TRL-1/votes", None),
+    ("/rest/api/3/search", "get", "/rest/api/3/search?jql=project%3DTRL&maxResults=5&expand=names,schema", None),
+    ("/rest/api/3/search", "post", "/rest/api/3/search", {"jql": "project = TRL ORDER BY key", "maxResults": 5,
+                                                         "fields": ["*all"], "expand": ["renderedFields"]}),
+    ("/rest/api/3/search", "get", "/rest/api/3/search?jql=summary%20~%20%22open", None),
+]
+
+NOT_DESCRIBED = [
+    "GET /rest/api/3/issue/{issueIdOrKey}/remotelink: described as one link, where Jira answers a list of them",
+    "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
+    "GET /secure/attachment/{id}/{name}: file bytes, not a REST answer",
+    "POST /rest/auth/1/session: Data Center's cookie login",
+    "the add-on, Greenhopper, service-desk and gateway stand-ins: not part of the platform API",
+]
+
+
+def openapi_to_json_schema(node):
+    """OpenAPI 3.0 marks null with `nullable`; JSON Schema spells it as a type."""
+    if isinstance(node, list):
+        return [openapi_to_json_schema(item) for item in node]
+    if not isinstance(node, dict):
+        return node
+    out = {key: openapi_to_json_schema(value) for key, value in node.items()}
+    if out.pop("nullable", False):
+        if isinstance(out.get("type"), str):
+            out["type"] = [out["type"], "null"]
+        else:
+            out = {"anyOf": [out, {"type": "null"}]}
+    return out
+
+
+def start_site(tool):
+    process = subprocess.Popen([tool, "--cloud", "--issues", "30"], stdout=subprocess.PIPE, text=True)
+    for line in process.stdout:
+        if line.startswith("Fake Jira Cloud at "):
+            return process, line.split(" at ", 1)[1].strip()
+    process.kill()
+    raise RuntimeError("the fake Jira did not say where it listens")
+
+
+def fetch(base, method, path, body):
+    data = json.dumps(body).encode() if body is not None else None
+    request = urllib.request.Request(base + path, data=data, method=method.upper())
+    request.add_header("Authorization", "Basic " + base64.b64encode(b"demo@example.com:demo-api-token").decode())
+    if data is not None:
+        request.add_header("Content-Type", "application/json")
+    try:
+        with urllib.request.urlopen(request, timeout=30) as answer:
+            return answer.status, answer.read()
+    except urllib.error.HTTPError as error:
+        return error.code, error.read()
+
+
+def main():
+    tool, descriptions = sys.argv[1], pathlib.Path(sys.argv[2]) / "platform.v3.json"
+    if not descriptions.exists():
+        print(f"skipped: {descriptions} is missing")
+        return SKIPPED
+    spec = openapi_to_json_schema(json.loads(descriptions.read_text()))
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        resolver = jsonschema.RefResolver.from_schema(spec)
+
+    process, base = start_site(tool)
+    failures = 0
+    try:
+        for operation, method, path, body in COVERED:
+            status, raw = fetch(base, method, path, body)
+            responses = spec["paths"][operation][method]["responses"]
+            described = responses.get(str(status))
+            name = f"{method.upper()} {path} -> {status}"
+            if described is None:
+                print(f"FAIL {name}: the descriptions give no answer {status} (they give {sorted(responses)})")
+                failures += 1
+                continue
+            schema = described.get("content", {}).get("application/json", {}).get("schema")
+            if schema is None:
+                print(f"ok   {name} (no body described)")
+                continue
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore", DeprecationWarning)
+                validator = jsonschema.Draft7Validator(schema, resolver=resolver)
+                errors = sorted(validator.iter_errors(json.loads(raw)), key=lambda e: list(e.absolute_path))
+            if errors:
+                failures += 1
+                print(f"FAIL {name}")
+                for error in errors[:10]:
+                    where = "/".join(str(part) for part in error.absolute_path)
+                    print(f"     at {where or '(top)'}: {error.message[:300]}")
+            else:
+                print(f"ok   {name}")
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+    for route in NOT_DESCRIBED:
+        print(f"not described: {route}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,308 @@
+#include "site_client.h"
+
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+#include <QSet>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using fake_jira::FakeJira;
+using fake_jira::FakeResponse;
+using fake_jira::Fault;
+
+namespace {
+
+struct Site {
+    const char *name;
+    FakeJira::Deployment deployment;
+    const char *api;
+};
+
+FakeJira::Options optionsFor(FakeJira::Deployment deployment, int issues)
+{
+    FakeJira::Options options;
+    options.deployment = deployment;
+    options.issues = issues;
+    return options;
+}
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// The keys of the store's issues that `keep` accepts, in store order: what a search must find.
+QStringList storeKeys(FakeJira &site, const std::function<bool(const boost::json::object &fields)> &keep)
+{
+    QStringList keys;
+    for (const auto &issue : site.seed()->issues) {
+        if (keep(issue.at("fields").as_object()))
+            keys << QString::fromUtf8(issue.at("key").as_string().c_str());
+    }
+    return keys;
+}
+
+std::string nameOf(const boost::json::value &value)
+{
+    return value.is_object() ? std::string(value.at("name").as_string()) : std::string();
+}
+
+class StoreSearchTest : public ::testing::TestWithParam<Site>
+{
+protected:
+    bool cloud() const { return GetParam().deployment == FakeJira::Deployment::Cloud; }
+    QString api(const QString &rest) const { return QStringLiteral("/rest/api/") + QLatin1String(GetParam().api) + rest; }
+
+    // Every issue a query finds, read page by page the way the deployment pages.
+    QStringList searchAll(SiteClient &client, const QString &jql, int pageSize, int *pages = nullptr)
+    {
+        QStringList keys;
+        int count = 0;
+        if (!cloud()) {
+            for (int startAt = 0;; startAt += pageSize) {
+                const SiteAnswer answer = client.get(api(QStringLiteral("/search?jql=%1&startAt=%2&maxResults=%3&fields=key")
+                                                             .arg(encoded(jql), QString::number(startAt), QString::number(pageSize))));
+                EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+                const QJsonObject page = answer.json();
+                ++count;
+                for (const QJsonValue &issue : page.value(u"issues").toArray())
+                    keys << issue.toObject().value(u"key").toString();
+                if (startAt + pageSize >= page.value(u"total").toInt())
+                    break;
+            }
+        } else {
+            QString token;
+            for (;;) {
+                QJsonObject body{{"jql", jql}, {"maxResults", pageSize}, {"fields", QJsonArray{"key"}}};
+                if (!token.isEmpty())
+                    body.insert(QStringLiteral("nextPageToken"), token);
+                const SiteAnswer answer = client.post(api(QStringLiteral("/search/jql")), QJsonDocument(body).toJson());
+                EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+                const QJsonObject page = answer.json();
+                ++count;
+                EXPECT_FALSE(page.contains(u"total"));
+                for (const QJsonValue &issue : page.value(u"issues").toArray())
+                    keys << issue.toObject().value(u"key").toString();
+                if (page.value(u"isLast").toBool())
+                    break;
+                token = page.value(u"nextPageToken").toString();
+                if (token.isEmpty()) {
+                    ADD_FAILURE() << "a page that is not the last has no token";
+                    break;
+                }
+            }
+        }
+        if (pages)
+            *pages = count;
+        return keys;
+    }
+
+    QJsonObject search(SiteClient &client, const QString &jql, const QString &more = {})
+    {
+        const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
+        const SiteAnswer answer = client.get(api(path + QStringLiteral("?jql=") + encoded(jql) + more));
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return answer.json();
+    }
+};
+
+TEST_P(StoreSearchTest, AThousandIssuesPageToTheEndOnceEach)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 1000));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    int pages = 0;
+    const QStringList keys = searchAll(client, QString(), 100, &pages);
+    EXPECT_EQ(pages, 10);
+    EXPECT_EQ(keys.size(), 1000);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 1000);
+    EXPECT_EQ(keys, storeKeys(site, [](const boost::json::object &) { return true; }));
+}
+
+TEST_P(StoreSearchTest, QueriesFilterAndOrderTheStore)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 300));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+
+    const QStringList inProgress = searchAll(client, QStringLiteral("project = TRL AND status = \"In Progress\" ORDER BY key DESC"), 50);
+    QStringList expected = storeKeys(site, [](const boost::json::object &fields) {
+        return fields.at("project").at("key") == "TRL" && nameOf(fields.at("status")) == "In Progress";
+    });
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.mid(4).toInt() > b.mid(4).toInt();
+    });
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(inProgress, expected);
+
+    const QStringList unassignedBugs = searchAll(client, QStringLiteral("assignee is EMPTY AND type = Bug"), 50);
+    EXPECT_EQ(unassignedBugs, storeKeys(site, [](const boost::json::object &fields) {
+                  return fields.at("assignee").is_null() && nameOf(fields.at("issuetype")) == "Bug";
+              }));
+    ASSERT_FALSE(unassignedBugs.isEmpty());
+
+    const QStringList openOps = searchAll(client, QStringLiteral("resolution = Unresolved AND project = OPS"), 50);
+    EXPECT_EQ(openOps, storeKeys(site, [](const boost::json::object &fields) {
+                  return fields.at("resolution").is_null() && fields.at("project").at("key") == "OPS";
+              }));
+    EXPECT_EQ(searchAll(client, QStringLiteral("resolution is EMPTY AND project = OPS"), 50), openOps);
+    ASSERT_FALSE(openOps.isEmpty());
+
+    const QStringList serviceDesk = searchAll(client, QStringLiteral("issuetype in standardIssueTypes() AND project = SD"), 50);
+    EXPECT_EQ(serviceDesk, storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "SD"; }));
+    ASSERT_FALSE(serviceDesk.isEmpty());
+
+    // Highest priority first, then by key.
+    const QStringList byPriority = searchAll(client, QStringLiteral("project = OPS ORDER BY priority DESC, key ASC"), 50);
+    QStringList priorityOrder;
+    for (const auto &priority : site.seed()->priorities)
+        priorityOrder << QString::fromUtf8(priority.at("name").as_string().c_str());
+    QList<std::pair<int, int>> ranked;
+    for (const QString &key : byPriority) {
+        const auto &fields = site.seed()->issue(key)->at("fields");
+        ranked << std::pair{int(priorityOrder.indexOf(QString::fromStdString(nameOf(fields.at("priority"))))), key.mid(4).toInt()};
+    }
+    EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
+    EXPECT_EQ(byPriority.size(), storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "OPS"; }).size());
+
+    const QStringList mine = searchAll(client, QStringLiteral("assignee = currentUser() AND sprint in openSprints()"), 50);
+    EXPECT_EQ(mine, storeKeys(site, [](const boost::json::object &fields) {
+                  const auto *sprint = fields.if_contains("customfield_10020");
+                  return nameOf(fields.at("assignee")) == "demo" && sprint && sprint->is_array()
+                      && sprint->as_array().at(0).at("id") == 37;
+              }));
+    ASSERT_FALSE(mine.isEmpty());
+}
+
+TEST_P(StoreSearchTest, ABadQueryIsJirasBadRequest)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 20));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
+    struct Case {
+        QString jql;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("summary ~ \"unbalanced"), QStringLiteral("line 1, character 11")},
+        {QStringLiteral("colour = red"), QStringLiteral("Field 'colour' does not exist or you do not have permission to view it.")},
+        {QStringLiteral("project = NOPE"), QStringLiteral("The value 'NOPE' does not exist for the field 'project'.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.jql.toStdString());
+        const SiteAnswer get = client.get(api(path + QStringLiteral("?jql=") + encoded(c.jql)));
+        const SiteAnswer post = client.post(api(path), QJsonDocument(QJsonObject{{"jql", c.jql}}).toJson());
+        for (const SiteAnswer &answer : {get, post}) {
+            EXPECT_EQ(answer.status, 400);
+            EXPECT_TRUE(answer.firstError().contains(c.message)) << answer.firstError().toStdString();
+            EXPECT_TRUE(answer.json().value(u"errors").isObject());
+        }
+    }
+    if (cloud()) {
+        const SiteAnswer badToken = client.get(api(QStringLiteral("/search/jql?nextPageToken=bm9wZQ")));
+        EXPECT_EQ(badToken.status, 400);
+    }
+}
+
+TEST_P(StoreSearchTest, FieldsAndExpansionsShapeEachIssue)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 20));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+
+    const QJsonObject chosen = search(client, QStringLiteral("key = TRL-1"), QStringLiteral("&fields=summary,status"));
+    EXPECT_EQ(chosen.value(u"issues").toArray().at(0).toObject().value(u"fields").toObject().keys(), QStringList({"status", "summary"}));
+
+    const QJsonObject allButComments =
+        search(client, QStringLiteral("key = TRL-1"), QStringLiteral("&fields=*all,-comment&expand=names,schema,renderedFields,transitions,editmeta,changelog"));
+    const QJsonObject issue = allButComments.value(u"issues").toArray().at(0).toObject();
+    const QJsonObject fields = issue.value(u"fields").toObject();
+    EXPECT_FALSE(fields.contains(u"comment"));
+    EXPECT_TRUE(fields.contains(u"attachment"));
+    EXPECT_TRUE(fields.contains(u"customfield_10016"));
+    EXPECT_EQ(allButComments.value(u"names").toObject().value(u"customfield_10016").toString(), u"Story Points");
+    EXPECT_EQ(allButComments.value(u"schema").toObject().value(u"labels").toObject().value(u"items").toString(), u"string");
+    EXPECT_TRUE(issue.value(u"renderedFields").toObject().value(u"description").toString().startsWith(u"<p>Steps: enter a password with &amp;"));
+    EXPECT_FALSE(issue.value(u"transitions").toArray().isEmpty());
+    EXPECT_TRUE(issue.value(u"editmeta").toObject().value(u"fields").toObject().contains(u"summary"));
+    EXPECT_TRUE(issue.value(u"changelog").toObject().value(u"histories").isArray());
+
+    // Rich text: a document on version 3, wiki text on version 2.
+    const QJsonValue description = fields.value(u"description");
+    EXPECT_EQ(description.isObject(), cloud());
+    EXPECT_EQ(plainTextOf(description), u"Steps: enter a password with & and + in it, press Log in.\nThe server answers 401.");
+
+    if (cloud()) {
+        // Cloud's search sends only ids unless fields are asked for.
+        const QJsonObject bare = search(client, QStringLiteral("key = TRL-1"));
+        EXPECT_EQ(bare.value(u"issues").toArray().at(0).toObject().keys(), QStringList({"id"}));
+    } else {
+        const QJsonObject navigable = search(client, QStringLiteral("key = TRL-1"));
+        EXPECT_TRUE(navigable.value(u"issues").toArray().at(0).toObject().value(u"fields").toObject().contains(u"summary"));
+        EXPECT_FALSE(navigable.value(u"issues").toArray().at(0).toObject().value(u"fields").toObject().contains(u"comment"));
+    }
+}
+
+TEST_P(StoreSearchTest, TheSecondUserCannotSeeTheOperationsProject)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 200));
+    ASSERT_TRUE(site.start());
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    SiteClient demo(site, site.basicAuthorization());
+
+    const QStringList seen = searchAll(restricted, QString(), 100);
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const QString &key) { return key.startsWith(u"OPS-"); }));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString &key) { return key.startsWith(u"TRL-"); }));
+    EXPECT_EQ(searchAll(demo, QString(), 100).size(), 200);
+
+    const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
+    const SiteAnswer named = restricted.get(api(path + QStringLiteral("?jql=project%3DOPS")));
+    EXPECT_EQ(named.status, 400);
+    EXPECT_EQ(named.firstError(), u"The value 'OPS' does not exist for the field 'project'.");
+
+    const SiteAnswer hidden = restricted.get(api(QStringLiteral("/issue/OPS-1")));
+    EXPECT_EQ(hidden.status, 404);
+    EXPECT_EQ(hidden.firstError(), u"Issue does not exist or you do not have permission to see it.");
+    EXPECT_EQ(demo.get(api(QStringLiteral("/issue/OPS-1"))).status, 200);
+}
+
+TEST_P(StoreSearchTest, MissingOrWrongCredentialsAre401)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 10));
+    ASSERT_TRUE(site.start());
+    SiteClient nobody(site, QByteArray());
+    SiteClient wrong(site, "Basic " + QByteArray("demo:not-the-password").toBase64());
+
+    const SiteAnswer missing = nobody.get(api(QStringLiteral("/search")));
+    EXPECT_EQ(missing.status, 401);
+    EXPECT_FALSE(missing.headers.contains("x-seraph-loginreason"));
+    const SiteAnswer refused = wrong.get(api(QStringLiteral("/search")));
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(refused.headers.value("x-seraph-loginreason"), "AUTHENTICATED_FAILED");
+}
+
+TEST_P(StoreSearchTest, FaultsStillApplyToTheStoresRoutes)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 10));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    site.addFault("*", QStringLiteral("/rest/api/*"), Fault::answer(FakeResponse::jiraError(429, QStringLiteral("Slow down")).withHeader("Retry-After", "7")).times(1));
+    const SiteAnswer limited = client.get(api(QStringLiteral("/issue/TRL-1")));
+    EXPECT_EQ(limited.status, 429);
+    EXPECT_EQ(limited.headers.value("retry-after"), "7");
+    EXPECT_EQ(client.get(api(QStringLiteral("/issue/TRL-1"))).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deployments, StoreSearchTest,
+                         ::testing::Values(Site{"Cloud", FakeJira::Deployment::Cloud, "3"},
+                                           Site{"DataCenter", FakeJira::Deployment::DataCenter, "2"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
