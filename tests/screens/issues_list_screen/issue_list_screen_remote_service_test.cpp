@@ -71,10 +71,11 @@ TEST_P(IssueListScreenRemoteServiceTest, SendsTheSearchBodyOfItsDeployment)
         const auto sent = searches();
         ASSERT_EQ(sent.size(), 1) << c.name;
         EXPECT_EQ(sent.first().method, "POST") << c.name;
-        EXPECT_EQ(bodyOf(sent.first()), boost::json::parse(cloud() ? c.cloudBody : c.dataCenterBody)) << c.name;
+        const boost::json::value body = bodyOf(sent.first());
+        EXPECT_EQ(body, boost::json::parse(cloud() ? c.cloudBody : c.dataCenterBody)) << c.name;
         // Key order is part of the body Jira documents.
-        const auto &object = bodyOf(sent.first()).as_object();
-        EXPECT_EQ(std::string(object.begin()->key()), "jql") << c.name;
+        ASSERT_TRUE(body.is_object()) << c.name;
+        EXPECT_EQ(std::string(body.as_object().begin()->key()), "jql") << c.name;
     }
 }
 
@@ -158,7 +159,8 @@ TEST_P(IssueListScreenRemoteServiceTest, DeletesAnIssueWithItsSubtasks)
         R"({"fields":{"project":{"key":"TRL"},"parent":{"key":"TRL-1"},"issuetype":{"id":"10004"},"summary":"Part"}})");
     const auto created = await(api->postRequest<boost::json::value>(
         jira->baseUrl().toString() + QStringLiteral("/rest/api/2/issue"),
-        [](boost::json::value &&body) { return std::move(body); }, create));
+        // A copy in the default storage: the parse's own pool ends with the reading.
+        [](boost::json::value &&body) { return boost::json::value(body, boost::json::storage_ptr()); }, create));
     ASSERT_TRUE(created && created->hasValue()) << (created ? created->error().message.toStdString() : "");
     const QString subtask = QString::fromStdString(std::string(created->value().at("key").as_string()));
     ASSERT_TRUE(seed.issue(subtask));

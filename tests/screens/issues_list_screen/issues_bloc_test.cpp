@@ -7,6 +7,7 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
+#include "support/state_recorder.h"
 
 #include <QPointer>
 
@@ -75,8 +76,13 @@ protected:
     /// Sends the event and waits for the loaded or failed state that ends it.
     void send(IssuesEvent event, const std::function<bool(const IssuesState &)> &done)
     {
+        // Only states emitted for this event count.
+        int emitted = 0;
+        const auto counting = QObject::connect(&list(), &BlocBase::stateChanged, [&] { ++emitted; });
         list().add(std::move(event));
-        ASSERT_TRUE(waitUntil([&] { return done(list().state()); })) << "the list never got there";
+        const bool reached = waitUntil([&] { return emitted > 0 && done(list().state()); });
+        QObject::disconnect(counting);
+        ASSERT_TRUE(reached) << "the list never got there";
     }
 
     void open(const QString &jql, std::optional<QString> projectId = std::nullopt)
@@ -85,10 +91,8 @@ protected:
         event.jql = jql;
         event.title = QStringLiteral("assignedToMe");
         event.projectId = projectId;
-        const auto before = jira->requests().size();
-        send(event, [&](const IssuesState &state) {
-            return jira->requests().size() > before
-                && (std::holds_alternative<IssuesLoaded>(state) || std::holds_alternative<IssuesError>(state));
+        send(event, [](const IssuesState &state) {
+            return std::holds_alternative<IssuesLoaded>(state) || std::holds_alternative<IssuesError>(state);
         });
     }
 
@@ -405,9 +409,13 @@ TEST_P(IssuesBlocTest, DeletingTheSelectedIssueMovesTheSelection)
 TEST_P(IssuesBlocTest, SavesTheListAsAFavouriteFilter)
 {
     open(QStringLiteral("project = TRL ORDER BY key"));
-    list().add(CreateFilter{QStringLiteral("My list")});
-    ASSERT_TRUE(waitUntil([&] { return shown() && shown()->isCreatingFilter; }));
-    ASSERT_TRUE(waitUntil([&] { return shown() && shown()->message; }));
+    testing_support::StateRecorder<IssuesBloc> recorder(list());
+    sendUntil(CreateFilter{QStringLiteral("My list")}, [](const IssuesLoaded &s) { return s.message.has_value(); });
+    ASSERT_EQ(recorder.states().size(), 2u);
+    const auto *creating = std::get_if<IssuesLoaded>(&recorder.states().front());
+    ASSERT_TRUE(creating);
+    EXPECT_TRUE(creating->isCreatingFilter);
+    EXPECT_FALSE(shown()->isCreatingFilter);
     EXPECT_EQ(shown()->message, QStringLiteral("filterCreatedSuccessfully"));
     const auto sent = jira->requestsTo(QStringLiteral("/rest/api/2/filter"));
     ASSERT_EQ(sent.size(), 1);
@@ -450,7 +458,7 @@ TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
 {
     if (!cloud()) {
         // The queue navigation names each queue by its id.
-        jira->route("GET", QStringLiteral("/rest/servicedesk/1/{project}/webfragments/sections/*"),
+        jira->route("POST", QStringLiteral("/rest/servicedesk/1/{project}/webfragments/sections/*"),
                     [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
                         return fake_jira::FakeResponse::json(
                             R"([{"label":"Queues","items":[{"key":"sd-queue-11","label":"All open","params":{"count":"4","entityId":"11"}}]}])");

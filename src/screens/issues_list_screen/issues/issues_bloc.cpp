@@ -185,7 +185,8 @@ QCoro::Task<std::optional<Result<model::IssueList>>> IssuesBloc::firstPage(Issue
     const quint64 generation = ++m_generation;
     m_startAt = 0;
     page.startAt = 0;
-    auto result = co_await m_remote.getIssues(currentJql(), std::move(page));
+    const QString jql = currentJql();
+    auto result = co_await m_remote.getIssues(jql, std::move(page));
     if (generation != m_generation)
         co_return std::nullopt;
     co_return result;
@@ -213,7 +214,8 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
         HomePageSelectionValues home;
         home.title = event.title;
         home.jql = event.jql.value_or(QString());
-        co_await m_services.preferences.setHomePageSelections(QStringLiteral("SingleFilter"), home);
+        const QString kind = QStringLiteral("SingleFilter");
+        co_await m_services.preferences.setHomePageSelections(kind, home);
     }
     if (!event.isRefresh)
         m_queueCategories.clear();
@@ -376,7 +378,8 @@ QCoro::Task<> IssuesBloc::getMoreIssues()
     IssueSearchPage page;
     page.startAt = next;
     page.nextPageToken = m_nextPageToken;
-    const auto result = co_await m_remote.getIssues(currentJql(), page);
+    const QString jql = currentJql();
+    const auto result = co_await m_remote.getIssues(jql, page);
     if (m_pageRequestFor == generation)
         m_pageRequestFor.reset();
     if (generation != m_generation)
@@ -530,7 +533,9 @@ QCoro::Task<> IssuesBloc::createFilter(QString name)
     IssuesLoaded creating = loaded();
     creating.isCreatingFilter = true;
     emit(creating);
-    const auto result = co_await m_filters.createFilter(name, m_query ? m_query->compose() : QString());
+    // Arguments are named first: GCC 12 loses temporaries inside a co_await expression.
+    const QString jql = m_query ? m_query->compose() : QString();
+    const auto result = co_await m_filters.createFilter(name, jql);
     IssuesLoaded done = loaded();
     done.message = result.hasValue() ? QStringLiteral("filterCreatedSuccessfully") : QStringLiteral("filterFailedToBeCreated");
     emit(done);
@@ -609,7 +614,11 @@ QCoro::Task<> IssuesBloc::watchIssue(model::IssuePtr issue)
     const auto me = m_services.currentUser ? m_services.currentUser() : std::nullopt;
     const QString user = me ? (cloud() ? me->accountId : me->username).value_or(QString()) : QString();
     const QString key = issue->key.value_or(QString());
-    const auto result = watching ? co_await m_watches.removeWatcher(key, user) : co_await m_watches.addWatcher(key, user);
+    Result<Nothing> result = Nothing{};
+    if (watching)
+        result = co_await m_watches.removeWatcher(key, user);
+    else
+        result = co_await m_watches.addWatcher(key, user);
     if (result.isError()) {
         IssuesLoaded failed = loaded();
         failed.message = result.error().message;
@@ -651,7 +660,8 @@ QCoro::Task<> IssuesBloc::voteForAnIssue(model::IssuePtr issue)
     started.updatingIssue = issue;
     emit(started);
     const bool voted = issue->fields && issue->fields->votes && issue->fields->votes->hasVoted.value_or(false);
-    const auto result = co_await m_votes.voteUnvoteForAnIssue(voted, issue->key.value_or(QString()));
+    const QString key = issue->key.value_or(QString());
+    const auto result = co_await m_votes.voteUnvoteForAnIssue(voted, key);
     if (result.isError()) {
         IssuesLoaded failed = loaded();
         failed.message = result.error().message;
@@ -709,7 +719,8 @@ QCoro::Task<> IssuesBloc::deleteIssue(model::IssuePtr issue)
     IssuesLoaded started = loaded();
     started.updatingIssue = issue;
     emit(started);
-    const auto result = co_await m_remote.deleteIssue(issue->key.value_or(QString()));
+    const QString key = issue->key.value_or(QString());
+    const auto result = co_await m_remote.deleteIssue(key);
     if (result.isError()) {
         IssuesLoaded failed = loaded();
         failed.message = result.error().message;
@@ -740,8 +751,8 @@ QCoro::Task<> IssuesBloc::editIssue(model::IssuePtr issue)
     emit(started);
     IssueSearchPage page;
     page.maxResults = 1;
-    const auto result = co_await m_remote.getIssues(
-        QStringLiteral("key in (") + Jql::quote(issue->key.value_or(QString())) + QLatin1Char(')'), page);
+    const QString jql = QStringLiteral("key in (") + Jql::quote(issue->key.value_or(QString())) + QLatin1Char(')');
+    const auto result = co_await m_remote.getIssues(jql, page);
     const bool selected = isSelected(issue);
     if (result.hasValue() && !result.value().issues.isEmpty()) {
         const model::IssuePtr fresh = result.value().issues.first();
