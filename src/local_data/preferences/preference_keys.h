@@ -41,6 +41,8 @@ inline const Preference<bool> showCredentialsTips{"showCredentialsTips", true};
 
 // Keys of the active account.
 inline const Preference<QString> issueListView{"issue_list_view", {}, S::Account};
+/// The ids of the fields the issue cards show.
+inline const Preference<QStringList> selectedFields{"selected_fields", {}, S::Account};
 inline const Preference<qint64> lastTempoScreen{"lastTempoScreen", 0, S::Account};
 inline const Preference<QString> notificationCount{"notificationCount", {}, S::Account};
 inline const Preference<QString> lastSelectedIssueType{"lastSelectedIssueType", {}, S::Account};

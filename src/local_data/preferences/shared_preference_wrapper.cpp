@@ -475,6 +475,17 @@ QCoro::Task<> SharedPreferenceWrapper::setIssueListView(stored::IssueListViewEnu
     co_return;
 }
 
+QCoro::Task<QStringList> SharedPreferenceWrapper::getSelectedFields()
+{
+    co_return m_store.get(keys::selectedFields);
+}
+
+QCoro::Task<> SharedPreferenceWrapper::setSelectedFields(QStringList fieldIds)
+{
+    m_store.set(keys::selectedFields, fieldIds);
+    co_return;
+}
+
 QCoro::Task<qint64> SharedPreferenceWrapper::getLastTempoScreen()
 {
     co_return m_store.get(keys::lastTempoScreen);

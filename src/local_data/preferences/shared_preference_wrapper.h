@@ -121,6 +121,8 @@ public:
     // Keys of the active account.
     QCoro::Task<stored::IssueListViewEnum> getIssueListView();
     QCoro::Task<> setIssueListView(stored::IssueListViewEnum view);
+    QCoro::Task<QStringList> getSelectedFields();
+    QCoro::Task<> setSelectedFields(QStringList fieldIds);
     QCoro::Task<qint64> getLastTempoScreen();
     QCoro::Task<> setLastTempoScreen(qint64 index);
     QCoro::Task<QString> getNotificationCount();

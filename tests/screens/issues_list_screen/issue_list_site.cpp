@@ -1,0 +1,57 @@
+#include "issue_list_site.h"
+
+#include "support/memory_key_value_store.h"
+
+#include <boost/json.hpp>
+
+void IssueListSite::SetUp()
+{
+    ASSERT_TRUE(logDir.isValid());
+    start(300);
+}
+
+void IssueListSite::reseed(int issues)
+{
+    start(issues);
+}
+
+void IssueListSite::start(int issues)
+{
+    fake_jira::FakeJira::Options options;
+    options.deployment = GetParam();
+    options.issues = issues;
+    jira = std::make_unique<fake_jira::FakeJira>(options);
+    ASSERT_TRUE(jira->start());
+
+    ApiAccount signedIn;
+    signedIn.baseUrl = jira->baseUrl().toString();
+    signedIn.authenticationType = QStringLiteral("Basic");
+    signedIn.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
+    signedIn.isCloud = cloud();
+    signedIn.jiraVersion = QStringLiteral("9.4.0");
+    account = signedIn;
+
+    ApiServiceSettings settings;
+    settings.account = [this] { return account; };
+    settings.log = {{}, [this] { return logDir.path(); }, [] { return QStringLiteral("Trelliq"); },
+                    std::make_shared<MemoryKeyValueStore>()};
+    api = std::make_unique<ApiService>(settings);
+    api->resetSharedClient();
+}
+
+QList<fake_jira::RecordedRequest> IssueListSite::searches() const
+{
+    return jira->requestsTo(cloud() ? QStringLiteral("/rest/api/3/search/jql") : QStringLiteral("/rest/api/2/search"));
+}
+
+boost::json::value IssueListSite::bodyOf(const fake_jira::RecordedRequest &request)
+{
+    boost::system::error_code error;
+    auto value = boost::json::parse(std::string_view(request.body.constData(), size_t(request.body.size())), error);
+    return error ? boost::json::value() : value;
+}
+
+std::string IssueListSite::deploymentName(const ::testing::TestParamInfo<fake_jira::FakeJira::Deployment> &info)
+{
+    return info.param == fake_jira::FakeJira::Deployment::Cloud ? "Cloud" : "DataCenter";
+}
