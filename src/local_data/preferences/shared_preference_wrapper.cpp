@@ -532,6 +532,12 @@ QCoro::Task<> SharedPreferenceWrapper::setRegistrationToPush(bool value)
     co_return;
 }
 
+QCoro::Task<> SharedPreferenceWrapper::setRegistrationToPushOf(User account, bool value)
+{
+    m_store.setFor(account, keys::registrationToPush, value);
+    co_return;
+}
+
 QCoro::Task<bool> SharedPreferenceWrapper::getShakeToSendFeedback()
 {
     co_return m_store.get(keys::shakeToSendFeedback);
