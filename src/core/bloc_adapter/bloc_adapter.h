@@ -32,12 +32,11 @@ public:
     QString kind() const { return m_view.kind; }
     QVariantMap data() const { return m_view.data; }
     QVariant qmlData() const { return m_view.data; }
+    /// Tasks started through run() that have not ended yet.
+    int runningCount() const { return *m_running; }
 
 Q_SIGNALS:
     void changed();
-
-    /// Tasks started through run() that have not ended yet.
-    int runningCount() const { return *m_running; }
 
 protected:
     /// Awaits `task` and hands its result to `then`, unless the adapter has
