@@ -43,7 +43,7 @@ public:
     template<typename T>
     typename JobResult<T>::Awaiter run(std::function<T(DatabaseSession &)> job)
     {
-        auto result = std::make_shared<JobResult<T>>();
+        auto result = std::make_shared<JobResult<T>>(this);
         post([result, job = std::move(job)](DatabaseSession &session, std::exception_ptr openError) {
             if (openError) {
                 result->setError(openError);

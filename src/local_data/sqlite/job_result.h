@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QMetaObject>
+#include <QObject>
 
 #include <coroutine>
 #include <exception>
@@ -10,14 +10,13 @@
 #include <optional>
 
 /// The result of one database job, filled on the worker thread and awaited on
-/// the application's thread, where the awaiting coroutine resumes. Every job
-/// ends, with its value or an error (a database closed with the job queued
-/// fails it), so that no awaiting coroutine is left suspended for good.
+/// the thread of `context`, where the awaiting coroutine resumes. The context
+/// outlives every job: the worker owning it finishes its jobs before it goes.
 template<typename T>
 class JobResult
 {
 public:
-    JobResult() = default;
+    explicit JobResult(QObject *context) : m_context(context) {}
 
     void setValue(T value) { finish([&] { m_value.emplace(std::move(value)); }); }
     void setError(std::exception_ptr error) { finish([&] { m_error = error; }); }
@@ -64,10 +63,9 @@ private:
             waiter = m_waiter;
         }
         // Results are posted in the order the jobs finish, so awaiting
-        // coroutines resume in issue order. The application object outlives
-        // the database, whose own object may go before the result is seen.
+        // coroutines resume in issue order.
         if (waiter)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_context, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
     }
 
     std::mutex m_mutex;
@@ -75,4 +73,5 @@ private:
     std::optional<T> m_value;
     std::exception_ptr m_error;
     std::coroutine_handle<> m_waiter;
+    QObject *m_context;
 };

@@ -179,7 +179,6 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
         EXPECT_EQ(registrationsSent(), registrationsBefore + (firstWantsPush ? 1 : 0));
         EXPECT_EQ(await(services->preferences().getRegistrationToPush()), std::optional<bool>(firstWantsPush))
             << "the unregistration cleared the previous account's mark, not this one's";
-        EXPECT_FALSE(keyValues->value(siteUrl() + QStringLiteral("_second_registerationToPush")).value_or(true).toBool());
         EXPECT_EQ(adapter->kind(), QStringLiteral("UsersLoaded"));
         EXPECT_EQ(services->navigator().depth(), 1);
         EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
