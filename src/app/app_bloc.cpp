@@ -35,8 +35,8 @@ AppStateKind stateFor(const std::optional<LocalUserState> &state)
 
 } // namespace
 
-AppBloc::AppBloc(AppServices &services, CertificateLoader loadCertificates, QObject *parent)
-    : Bloc(AppState{}, parent)
+AppBloc::AppBloc(AppServices &services, CertificateLoader loadCertificates)
+    : Bloc(AppState{})
     , m_services(services)
     , m_loadCertificates(std::move(loadCertificates))
 {

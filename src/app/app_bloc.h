@@ -29,7 +29,7 @@ public:
     /// active account's site into the shared HTTP client; fails with its error.
     using CertificateLoader = std::function<QCoro::Task<>()>;
 
-    AppBloc(AppServices &services, CertificateLoader loadCertificates, QObject *parent = nullptr);
+    AppBloc(AppServices &services, CertificateLoader loadCertificates);
 
     /// The stored authentication value of a login: the cookie text for
     /// Cookie, "Basic " and Base64 of "e-mail:token" (Token) or
@@ -46,6 +46,7 @@ public:
     QCoro::Task<std::optional<User>> storeLogin(AddUserToDatabase event, bool raiseKeychainFailure = false);
 
 protected:
+    ~AppBloc() override = default;
     QCoro::Task<> onEvent(AppEvent event) override;
 
 private:

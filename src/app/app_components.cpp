@@ -45,13 +45,13 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     AppServices &app = *services.get<AppServices>();
     // Restores the stored language as soon as it exists.
     scope.add<LanguageBloc>([&app, &services] {
-        auto bloc = std::make_unique<LanguageBloc>(
+        auto bloc = makeBloc<LanguageBloc>(
             languageServices(app, services.get<CoreWidgetServices>()->imageEditorTexts()));
         bloc->add(InitialLanguage{});
         return bloc;
     });
     scope.add<AppBloc>([&app, &services] {
-        return std::make_unique<AppBloc>(app, [&services] { return loadCertificates(services); });
+        return makeBloc<AppBloc>(app, [&services] { return loadCertificates(services); });
     });
     // The login components share one gate and one way into the app state.
     scope.add<LoginGate>([] { return std::make_unique<LoginGate>(); });
@@ -59,18 +59,18 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
         return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app);
     });
     scope.add<ValidateUrlBloc>([&services, &app] {
-        return std::make_unique<ValidateUrlBloc>(*services.get<CertificatesManager>(), app.api());
+        return makeBloc<ValidateUrlBloc>(*services.get<CertificatesManager>(), app.api());
     });
     scope.add<CredentialsBloc>([&scope, &services, &app] {
         const QString fixedUrl = app.session.brandConfig ? app.session.brandConfig->fixedServerUrl : QString();
-        return std::make_unique<CredentialsBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
-                                                 scope.get<LoginGate>(), app.api(), fixedUrl);
+        return makeBloc<CredentialsBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
+                                         scope.get<LoginGate>(), app.api(), fixedUrl);
     });
     scope.add<GenerateTokenBloc>([&scope, &services, &app] {
-        return std::make_unique<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
-                                                   scope.get<LoginGate>(), app.api());
+        return makeBloc<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
+                                           scope.get<LoginGate>(), app.api());
     });
-    scope.add<ThemeCubit>([&app] { return std::make_unique<ThemeCubit>(app.themeManager(), app.preferences()); });
+    scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }
 

@@ -68,6 +68,7 @@ ThemeType storedThemeMode(KeyValueStore &store)
 ApiServiceSettings scopeApiSettings(AppServices &services, std::function<QString()> logFolder)
 {
     ApiServiceSettings settings;
+    settings.clock = &services.clock();
     settings.account = [&services]() -> std::optional<ApiAccount> {
         const AppSession &session = services.session;
         if (!session.currentUser)
@@ -200,13 +201,15 @@ QCoro::Task<bool> AppServices::appIsRtl()
 
 void AppServices::configureAnalytics()
 {
-    if (!m_mixpanel)
-        m_mixpanel = std::make_unique<MixPanelAnalyticsType>(MixpanelSettings::fromEnvironment(),
-                                                             [this]() -> std::optional<QString> {
-                                                                 if (!session.brandConfig)
-                                                                     return std::nullopt;
-                                                                 return session.brandConfig->brandKey;
-                                                             });
+    if (!m_mixpanel) {
+        MixpanelSettings settings = MixpanelSettings::fromEnvironment();
+        settings.nowMs = [this] { return m_clock.nowMs(); };
+        m_mixpanel = std::make_unique<MixPanelAnalyticsType>(std::move(settings), [this]() -> std::optional<QString> {
+            if (!session.brandConfig)
+                return std::nullopt;
+            return session.brandConfig->brandKey;
+        });
+    }
     m_analytics->configure({m_mixpanel.get()});
 }
 

@@ -4,16 +4,13 @@
 #include "theme_manager/theme_manager.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 #include <coroutine>
 #include <exception>
 
 namespace {
 // The preference store answers on a later turn of the event loop, as an
-// asynchronous store would. The turn is posted to the application object, so
-// it comes even when the cubit has been deleted meanwhile: the coroutine then
-// ends without touching it.
+// asynchronous store would.
 struct StoreTurn
 {
     bool await_ready() const noexcept { return false; }
@@ -25,8 +22,8 @@ struct StoreTurn
 };
 } // namespace
 
-ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences, QObject *parent)
-    : Cubit(ThemeState{ThemeType::LightMode, true}, parent)
+ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences)
+    : Cubit(ThemeState{ThemeType::LightMode, true})
     , m_manager(manager)
     , m_preferences(preferences)
 {
@@ -35,10 +32,9 @@ ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferenc
 
 QCoro::Task<> ThemeCubit::loadTheme()
 {
-    const QPointer<ThemeCubit> alive(this);
     co_await StoreTurn{};
     // A closed cubit shows nothing more: the load is of no use to anyone.
-    if (!alive || isClosed())
+    if (isClosed())
         co_return;
     ThemeType mode = ThemeType::LightMode;
     try {
@@ -57,10 +53,7 @@ QCoro::Task<> ThemeCubit::setTheme(ThemeType mode)
 QCoro::Task<> ThemeCubit::saveTheme(ThemeType mode)
 {
     emit(state().copyWith(true));
-    const QPointer<ThemeCubit> alive(this);
     co_await StoreTurn{};
-    if (!alive)
-        co_return;
     bool saved = true;
     try {
         co_await m_preferences.setThemeMode(mode);

@@ -5,6 +5,7 @@
 
 #include "fake_mixpanel.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <QSet>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-using testing_support::spinFor;
 using testing_support::waitUntil;
 using namespace std::chrono_literals;
 
@@ -33,8 +33,8 @@ class AnalyticsTest : public ::testing::Test
 protected:
     void configure(const QString &token = kToken)
     {
-        mixpanel = std::make_unique<MixPanelAnalyticsType>(MixpanelSettings{token, fake.trackUrl()},
-                                                           [this] { return brandKey; });
+        mixpanel = std::make_unique<MixPanelAnalyticsType>(
+            MixpanelSettings{token, fake.trackUrl(), [this] { return clock.nowMs(); }}, [this] { return brandKey; });
         manager.configure({mixpanel.get()});
     }
 
@@ -46,6 +46,7 @@ protected:
         return names;
     }
 
+    ManualClock clock{1'700'000'000'000};
     FakeMixpanel fake;
     AnalyticsManager manager;
     std::optional<QString> brandKey = QStringLiteral("trelliq");
@@ -62,6 +63,7 @@ TEST_F(AnalyticsTest, AnEventCarriesOnlyTheBrandKeyBesideTheClientsOwnProperties
     const QJsonObject sent = fake.events.first().value(QStringLiteral("properties")).toObject();
     EXPECT_EQ(sent.value(QStringLiteral("token")).toString(), kToken);
     EXPECT_FALSE(sent.value(QStringLiteral("distinct_id")).toString().isEmpty());
+    EXPECT_EQ(sent.value(QStringLiteral("time")).toInteger(), clock.nowMs()) << "the time is the app clock's";
 }
 
 TEST_F(AnalyticsTest, TheBrandKeyReplacesTheCallersAndTheCallerSeesIt)
@@ -100,8 +102,12 @@ TEST_F(AnalyticsTest, NothingIsSentBeforeConfigureWithoutATokenOrWithoutABrand)
     EXPECT_NO_THROW(manager.logEvent(properties, AnalyticsEventKey::aboutPage));
     EXPECT_TRUE(properties.isEmpty());
 
-    spinFor(200ms);
-    EXPECT_EQ(fake.requests, 0);
+    // Events go out in order: once a later one has arrived, none of those
+    // above can still be on its way.
+    brandKey = QStringLiteral("trelliq");
+    manager.logEvent(AnalyticsEventKey::settingsPage);
+    ASSERT_TRUE(waitUntil([&] { return fake.requests == 1; }));
+    EXPECT_EQ(eventNames(), QStringList{QStringLiteral("trelliq_settings_page")});
 }
 
 TEST_F(AnalyticsTest, AFailedRequestLosesOnlyItsEvents)
@@ -120,7 +126,7 @@ TEST_F(AnalyticsTest, AFailedRequestLosesOnlyItsEvents)
 TEST_F(AnalyticsTest, AnUnreachableEndpointNeitherBlocksNorFailsTheCaller)
 {
     mixpanel = std::make_unique<MixPanelAnalyticsType>(
-        MixpanelSettings{kToken, QUrl(QStringLiteral("http://127.0.0.1:1/track"))}, [this] { return brandKey; });
+        MixpanelSettings{kToken, QUrl(QStringLiteral("http://127.0.0.1:1/track")), {}}, [this] { return brandKey; });
     manager.configure({mixpanel.get()});
     QSignalSpy finished(mixpanel->client(), &MixpanelClient::batchFinished);
     EXPECT_NO_THROW(manager.logEvent(AnalyticsEventKey::aboutPage));

@@ -57,14 +57,14 @@ protected:
     /// A bloc over the fixture's services; `loadCertificates` stands for the
     /// certificate manager's step.
     /// Without one, the step counts the reads in `reads`.
-    std::unique_ptr<AppBloc> makeBloc(AppBloc::CertificateLoader loadCertificates = {})
+    BlocPtr<AppBloc> makeBloc(AppBloc::CertificateLoader loadCertificates = {})
     {
         if (!loadCertificates)
             loadCertificates = [this]() -> QCoro::Task<> {
                 ++reads;
                 co_return;
             };
-        return std::make_unique<AppBloc>(*services, std::move(loadCertificates));
+        return ::makeBloc<AppBloc>(*services, std::move(loadCertificates));
     }
 
     /// Sends ReadUser and waits until the bloc has handled it, whether or not

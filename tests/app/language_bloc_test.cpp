@@ -72,7 +72,7 @@ protected:
 
     /// A component over this test's store; the right-to-left flag and the
     /// date locale are recorded as the app would keep them.
-    std::unique_ptr<LanguageBloc> makeBloc()
+    BlocPtr<LanguageBloc> makeBloc()
     {
         LanguageBloc::Services services{
             preferences,
@@ -90,7 +90,7 @@ protected:
             editorTexts,
             editorFiles.path(),
         };
-        return std::make_unique<LanguageBloc>(std::move(services));
+        return ::makeBloc<LanguageBloc>(std::move(services));
     }
 
     std::optional<QString> storedLocale() const

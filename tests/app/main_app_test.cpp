@@ -36,7 +36,7 @@ protected:
     {
         AppStateFixture::SetUp();
         bloc = makeBloc();
-        languageBloc = std::make_unique<LanguageBloc>(languageServices(*services, editorTexts));
+        languageBloc = ::makeBloc<LanguageBloc>(languageServices(*services, editorTexts));
     }
 
     void TearDown() override
@@ -74,9 +74,9 @@ protected:
     }
 
     Navigator navigator{nullptr};
-    std::unique_ptr<AppBloc> bloc;
+    BlocPtr<AppBloc> bloc;
     ImageEditorTexts editorTexts{nullptr};
-    std::unique_ptr<LanguageBloc> languageBloc;
+    BlocPtr<LanguageBloc> languageBloc;
     int updateChecks = 0;
 };
 

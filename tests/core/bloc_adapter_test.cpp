@@ -40,7 +40,8 @@ private:
 
 TEST(BlocAdapter, ShowsTheCurrentStateAndEachNewView)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     CounterAdapter adapter(bloc);
     EXPECT_EQ(adapter.kind(), QStringLiteral("Even"));
     EXPECT_EQ(adapter.data().value(QStringLiteral("half")).toInt(), 0);
@@ -54,7 +55,8 @@ TEST(BlocAdapter, ShowsTheCurrentStateAndEachNewView)
 
 TEST(BlocAdapter, NewStateWithTheSameViewDoesNotNotify)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     CounterAdapter adapter(bloc);
     QSignalSpy changes(&adapter, &BlocAdapter::changed);
     adapter.set(1); // Odd, half 0: a new view
@@ -71,7 +73,8 @@ TEST(BlocAdapter, NewStateWithTheSameViewDoesNotNotify)
 // Two different states with one view: 1 and -1 are both odd with half 0.
 TEST(BlocAdapter, DifferentStateWithTheSameViewDoesNotNotify)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     CounterAdapter adapter(bloc);
     QSignalSpy changes(&adapter, &BlocAdapter::changed);
     adapter.set(1);
@@ -84,7 +87,8 @@ TEST(BlocAdapter, DifferentStateWithTheSameViewDoesNotNotify)
 
 TEST(BlocAdapter, QmlBindsToKindAndDataAndSendsEvents)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     CounterAdapter adapter(bloc);
     QQmlEngine engine;
     QQmlComponent component(&engine);

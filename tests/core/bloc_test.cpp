@@ -25,7 +25,8 @@ std::vector<int> values(const std::vector<State> &states)
 
 TEST(Bloc, HandlesAnEventOnALaterTurnNotInsideAdd)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     bloc.add(counter::Set{1});
     EXPECT_TRUE(bloc.started.empty());
     EXPECT_EQ(bloc.state().value, 0);
@@ -34,7 +35,8 @@ TEST(Bloc, HandlesAnEventOnALaterTurnNotInsideAdd)
 
 TEST(Bloc, HandlesEventsInTheOrderAdded)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     StateRecorder recorder(bloc);
     for (int value : {3, 1, 2})
         bloc.add(counter::Set{value});
@@ -44,7 +46,8 @@ TEST(Bloc, HandlesEventsInTheOrderAdded)
 
 TEST(Bloc, LaterEventRunsWhileAHandlerAwaits)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     StateRecorder recorder(bloc);
     bloc.add(counter::SetLater{5, 50ms});
     bloc.add(counter::Set{7});
@@ -58,7 +61,8 @@ TEST(Bloc, LaterEventRunsWhileAHandlerAwaits)
 
 TEST(Bloc, EqualStateIsNotEmittedAgain)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     StateRecorder recorder(bloc);
     for (int value : {0, 1, 1, 2, 2, 1})
         bloc.add(counter::Set{value});
@@ -68,7 +72,8 @@ TEST(Bloc, EqualStateIsNotEmittedAgain)
 
 TEST(Bloc, FailingHandlerDoesNotStopLaterEvents)
 {
-    CounterBloc bloc;
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
     StateRecorder recorder(bloc);
     bloc.add(counter::Fail{});
     bloc.add(counter::Set{4});
@@ -79,7 +84,7 @@ TEST(Bloc, FailingHandlerDoesNotStopLaterEvents)
 
 TEST(Bloc, CloseWaitsForASuspendedHandlerBeforeDeleting)
 {
-    QPointer<CounterBloc> bloc = new CounterBloc;
+    QPointer<CounterBloc> bloc = makeBloc<CounterBloc>().release();
     std::vector<int> seen;
     QObject::connect(bloc, &BlocBase::stateChanged, [&] { seen.push_back(bloc->state().value); });
     bloc->add(counter::SetLater{9, 40ms});
@@ -98,7 +103,7 @@ TEST(Bloc, CloseWaitsForASuspendedHandlerBeforeDeleting)
 
 TEST(Bloc, CloseDropsEventsNotYetHandled)
 {
-    QPointer<CounterBloc> bloc = new CounterBloc;
+    QPointer<CounterBloc> bloc = makeBloc<CounterBloc>().release();
     bloc->add(counter::Set{1});
     bloc->close();
     EXPECT_TRUE(bloc->isClosed());

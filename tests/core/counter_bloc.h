@@ -51,6 +51,8 @@ public:
     static inline int instances = 0;
 
 protected:
+    ~CounterBloc() override = default;
+
     QCoro::Task<> onEvent(Event event) override
     {
         if (std::holds_alternative<Fail>(event)) {

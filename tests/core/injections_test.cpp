@@ -98,7 +98,7 @@ protected:
 
 TEST_F(ComponentScopeTest, ComponentIsCreatedOnFirstLookupAndKept)
 {
-    scope.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); });
+    scope.add<CounterBloc>([] { return makeBloc<CounterBloc>(); });
     EXPECT_TRUE(scope.contains<CounterBloc>());
     EXPECT_FALSE(scope.isCreated<CounterBloc>());
     EXPECT_EQ(CounterBloc::instances, 0);
@@ -112,7 +112,7 @@ TEST_F(ComponentScopeTest, ComponentIsCreatedOnFirstLookupAndKept)
 TEST_F(ComponentScopeTest, FactoryInTheLocatorGivesOneComponent)
 {
     GetIt locator;
-    locator.registerFactory<CounterBloc>([] { return std::make_shared<CounterBloc>(); });
+    locator.registerFactory<CounterBloc>([] { return std::shared_ptr<CounterBloc>(makeBloc<CounterBloc>()); });
     scope.addFromLocator<CounterBloc>(locator);
 
     CounterBloc &first = scope.get<CounterBloc>();
@@ -125,9 +125,9 @@ TEST_F(ComponentScopeTest, FactoryInTheLocatorGivesOneComponent)
 
 TEST_F(ComponentScopeTest, EntryIsNeverReplaced)
 {
-    scope.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); });
+    scope.add<CounterBloc>([] { return makeBloc<CounterBloc>(); });
     CounterBloc &first = scope.get<CounterBloc>();
-    EXPECT_THROW(scope.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); }), LocatorError);
+    EXPECT_THROW(scope.add<CounterBloc>([] { return makeBloc<CounterBloc>(); }), LocatorError);
     EXPECT_EQ(&scope.get<CounterBloc>(), &first);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ComponentScopeTest, EndingTheScopeClosesItsBlocs)
     QPointer<CounterBloc> bloc;
     {
         ComponentScope ending;
-        ending.add<CounterBloc>([] { return std::make_unique<CounterBloc>(); });
+        ending.add<CounterBloc>([] { return makeBloc<CounterBloc>(); });
         bloc = &ending.get<CounterBloc>();
     }
     ASSERT_FALSE(bloc.isNull()) << "closed, and deleted on a later turn";

@@ -222,12 +222,13 @@ TEST_F(BaseSearchBottomSheetSourcesTest, ALateAnswerOfAnImmediateSearchIsDropped
         return fake_jira::FakeResponse::json(
             QStringLiteral(R"({"objects":[{"name":"%1"}]})").arg(QString::fromStdString(query)).toUtf8());
     });
-    fake_jira::Fault late = fake_jira::Fault::normal();
-    late.after(300ms).times(1);
-    site->addFault("POST", QStringLiteral("/rest/search"), late);
+    auto old = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/rest/search"), fake_jira::Fault::normal().heldBy(old).times(1));
     auto assets = sheet(FieldApiTypeEnum::GetInsightDefaults);
     assets->onTextChanged(QStringLiteral("old"));
     assets->onTextChanged(QStringLiteral("new"));
+    ASSERT_TRUE(waitUntil([&] { return calls.answered == 1; }));
+    old->release();
     ASSERT_TRUE(waitUntil([&] { return calls.answered == 2; }));
     EXPECT_FALSE(assets->loading());
     EXPECT_EQ(shown(*assets), QStringList{"new"});

@@ -174,15 +174,16 @@ TEST_F(BaseSearchBottomSheetTest, ALateAnswerToAnOlderTextNeverReplacesTheNewer)
         const QString query = request.queryValue(QStringLiteral("query"));
         return fake_jira::FakeResponse::json(QStringLiteral(R"([{"name":"%1-user"}])").arg(query).toUtf8());
     });
-    fake_jira::Fault late = fake_jira::Fault::normal();
-    late.after(300ms).times(1);
-    site->addFault("GET", QStringLiteral("/rest/search"), late);
+    auto old = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/search"), fake_jira::Fault::normal().heldBy(old).times(1));
 
     auto people = sheet(FieldApiTypeEnum::GetCustomUser, true);
     people->onTextChanged(QStringLiteral("old"));
     clock.advanceMs(500);
     people->onTextChanged(QStringLiteral("new"));
     clock.advanceMs(500);
+    ASSERT_TRUE(waitUntil([&] { return calls.answered == 1; }));
+    old->release();
     ASSERT_TRUE(waitUntil([&] { return calls.answered == 2; }));
     EXPECT_EQ(queries(), (QStringList{"old", "new"}));
     EXPECT_FALSE(people->loading());
@@ -194,15 +195,15 @@ TEST_F(BaseSearchBottomSheetTest, TheSpinnerBelongsToTheNewestRequest)
     site->route("GET", QStringLiteral("/rest/search"), [](const auto &, const auto &) {
         return fake_jira::FakeResponse::json(R"([{"name":"x"}])");
     });
-    fake_jira::Fault late = fake_jira::Fault::normal();
-    late.after(300ms);
-    site->addFault("GET", QStringLiteral("/rest/search"), late);
+    auto first = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/search"), fake_jira::Fault::normal().heldBy(first));
     auto people = sheet(FieldApiTypeEnum::GetUsers, true);
     people->onTextChanged(QStringLiteral("first"));
     clock.advanceMs(500);
-    ASSERT_TRUE(waitUntil([&] { return site->requests().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return first->heldCount() == 1; }));
     people->onTextChanged(QStringLiteral("second"));
     // The first answer arrives while the second text still waits for its pause.
+    first->release();
     ASSERT_TRUE(waitUntil([&] { return calls.answered == 1; }));
     EXPECT_TRUE(people->loading());
     clock.advanceMs(500);

@@ -307,14 +307,14 @@ TEST_F(MultiBoxSearchBottomSheetTest, AnOlderAnswerArrivingLastIsDropped)
         return fake_jira::FakeResponse::json(
             QStringLiteral(R"({"issues":[{"key":"%1-1"}]})").arg(QString::fromStdString(query)).toUtf8());
     });
-    fake_jira::Fault late = fake_jira::Fault::normal();
-    late.after(300ms).times(1);
-    site->addFault("POST", QStringLiteral("/rest/search"), late);
+    auto old = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/rest/search"), fake_jira::Fault::normal().heldBy(old).times(1));
     auto links = sheet(FieldApiTypeEnum::VLinksAPI, true);
     links->onTextChanged(QStringLiteral("old"));
     links->onTextChanged(QStringLiteral("new"));
     ASSERT_TRUE(waitUntil([&] { return calls.answered == 1; }));
     EXPECT_FALSE(links->loading()) << "the newest answer came first and ended the spinner";
+    old->release();
     ASSERT_TRUE(waitUntil([&] { return calls.answered == 2; }));
     EXPECT_EQ(shown(*links), QStringList{"[ ] new-1"});
 }

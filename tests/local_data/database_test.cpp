@@ -235,21 +235,25 @@ TEST_F(DatabaseTest, NameLengthIsCheckedAtTheLimit)
     EXPECT_EQ(rows.first().itemName->size(), 100);
 }
 
+// The literal is the app clock's time when the database was opened, not the
+// time of each insert.
 TEST_F(DatabaseTest, RowWithoutClickTimeGetsTheCreationLiteral)
 {
+    clock.setNowMs(1'700'000'000'000);
     RecentlyViewed item = recent(QStringLiteral("project=A"), "project", 1, 0);
     item.currentClickTimesStamp.reset();
     await(database().insertRecentItems(item));
-    testing_support::spinFor(std::chrono::milliseconds(5));
+    clock.advanceMs(5'000);
     item.itemURL = QStringLiteral("project=B");
     await(database().insertRecentItems(item));
     closeDatabase();
     const auto defaults = sql(QStringLiteral("SELECT dflt_value FROM pragma_table_info('recently_viewed_table') "
                                              "WHERE name = 'current_click_times_stamp'"));
+    EXPECT_EQ(defaults.value(0).value(0).toLongLong(), 1'700'000'000'000);
     const auto stamps = sql(QStringLiteral("SELECT current_click_times_stamp FROM recently_viewed_table"));
     ASSERT_EQ(stamps.size(), 2);
     for (const QVariantList &stamp : stamps)
-        EXPECT_EQ(stamp[0].toLongLong(), defaults.value(0).value(0).toLongLong());
+        EXPECT_EQ(stamp[0].toLongLong(), 1'700'000'000'000);
 }
 
 TEST_F(DatabaseTest, RecentItemsUpsertWithinAnAccountAndStayApartAcrossAccounts)

@@ -142,7 +142,7 @@ TEST_F(DatabaseOpenTest, VersionFourFileThatAlreadyHasTheNewColumnOpens)
 TEST_F(DatabaseOpenTest, NewerFileKeepsItsVersionItsRowsAndItsOwnAdditions)
 {
     for (const TableDefinition *table : DatabaseSchema::allSchemaEntities())
-        sql(table->createStatement());
+        sql(table->createStatement(0));
     sql(QStringLiteral("ALTER TABLE user_table ADD COLUMN future_column TEXT NULL"));
     sql(QStringLiteral("CREATE TABLE future_table (id INTEGER, note TEXT)"));
     sql(QStringLiteral("INSERT INTO future_table VALUES (1, 'kept')"));

@@ -74,7 +74,7 @@ protected:
     void legacyFile(const char *username, const char *secret)
     {
         for (const TableDefinition *table : DatabaseSchema::allSchemaEntities())
-            sql(table->createStatement());
+            sql(table->createStatement(0));
         sql(QStringLiteral("INSERT INTO user_table (username, authentication) VALUES (?, ?)"),
             {QString::fromLatin1(username), QString::fromLatin1(secret)});
         sql(QStringLiteral("PRAGMA user_version = 5"));

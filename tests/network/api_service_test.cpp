@@ -10,17 +10,19 @@
 
 #include "support/await.h"
 #include "support/fake_jira/test_certificates.h"
+#include "support/manual_clock.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <boost/json.hpp>
 
 using testing_support::await;
+using testing_support::waitUntil;
 
 namespace {
 
@@ -408,53 +410,64 @@ TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
     EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
 }
 
-/// Answers every connection with headers promising `size` bytes and sends
-/// them one every 100 ms: never silent for long, never quick.
-class TrickleServer
+/// Answers every request with headers promising `size` bytes and the first
+/// of them; the rest follows when the test calls release(). A request can so
+/// be kept in the middle of its answer for as long as the test needs.
+class SlowBodyServer
 {
 public:
-    explicit TrickleServer(int size)
+    explicit SlowBodyServer(int size)
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, size] {
             QTcpSocket *socket = m_server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, size] {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, size] {
                 socket->readAll();
                 socket->write(QStringLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                             "Content-Length: %1\r\n\r\n").arg(size).toLatin1());
-                auto *timer = new QTimer(socket);
-                auto sent = std::make_shared<int>(0);
-                QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, size] {
-                    socket->write(" ");
-                    if (++*sent == size) {
-                        timer->stop();
-                        socket->disconnectFromHost();
-                    }
+                                             "Content-Length: %1\r\n\r\n ").arg(size).toLatin1());
+                m_rest.append([socket = QPointer<QTcpSocket>(socket), size] {
+                    if (!socket)
+                        return;
+                    socket->write(QByteArray(size - 1, ' '));
+                    socket->disconnectFromHost();
                 });
-                timer->start(100);
             });
         });
     }
     QString url(const char *path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)); }
+    /// Requests whose first byte has gone out.
+    int started() const { return int(m_rest.size()); }
+    void release()
+    {
+        for (const auto &rest : m_rest)
+            rest();
+    }
 
 private:
     QTcpServer m_server;
+    QList<std::function<void()>> m_rest;
 };
 
-TEST_F(HttpFaultsTest, TrickledAnswerEndsAtTheDeadlineButATransferGoesOn)
+// The deadline runs on the client's clock: moved past it, an ordinary request
+// that is still receiving is cut, while a transfer goes on to its end.
+TEST_F(HttpFaultsTest, AnAnswerStillComingAtTheDeadlineIsCutButATransferGoesOn)
 {
     using namespace std::chrono_literals;
-    const auto client = std::make_shared<HttpClient>(HttpClientOptions{.deadline = 500ms});
+    ManualClock clock;
+    const auto client = std::make_shared<HttpClient>(HttpClientOptions{.deadline = 500ms, .clock = &clock});
     {
-        // 30 bytes over 3 s: the receive time-out never fires, the deadline does.
-        TrickleServer server(30);
+        SlowBodyServer server(30);
         auto successes = std::make_shared<int>(0);
         CallOptions<int> options;
         options.httpClient = client;
         options.onErrorCallbackFunction = [](const ApiFailure &failure) {
             return failure.kind == ApiFailure::Kind::Transport ? -1 : -2;
         };
-        const auto got = await(api.get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options));
+        auto pending = api.get<int>(server.url("/json"), [successes](const ApiResponse &) { return ++*successes; }, options);
+        ASSERT_TRUE(waitUntil([&] { return server.started() == 1; }));
+        EXPECT_EQ(clock.pendingCount(), 1u) << "the deadline waits on the clock";
+        clock.advanceMs(500);
+        const auto got = await(std::move(pending));
         EXPECT_EQ(*successes, 0);
         EXPECT_EQ(got, std::optional<std::optional<int>>(-1));
     }
@@ -462,27 +475,32 @@ TEST_F(HttpFaultsTest, TrickledAnswerEndsAtTheDeadlineButATransferGoesOn)
     {
         const char *name;
         bool isTransfer;
-        int size;
         bool completes;
     };
     const Case cases[] = {
-        {"ordinary request with a file is cut", false, 30, false},
-        {"download making progress outlives the deadline", true, 10, true},
+        {"ordinary request with a file is cut", false, false},
+        {"download making progress outlives the deadline", true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TrickleServer server(c.size);
+        SlowBodyServer server(10);
         QTemporaryDir dir;
         HttpRequest request;
         request.url = QUrl(server.url("/file"));
         request.downloadPath = dir.filePath(QStringLiteral("slow.bin"));
         request.isTransfer = c.isTransfer;
-        const auto exchange = await(client->send(request));
+        auto sending = client->send(request);
+        ASSERT_TRUE(waitUntil([&] { return server.started() == 1; }));
+        clock.advanceMs(500);
+        // The transfer's bytes keep coming after the deadline has passed.
+        if (c.isTransfer)
+            server.release();
+        const auto exchange = await(std::move(sending));
         ASSERT_TRUE(exchange);
         EXPECT_EQ(exchange->completed(), c.completes) << exchange->failure.toStdString();
         EXPECT_EQ(QFile::exists(request.downloadPath), c.completes);
         if (c.completes)
-            EXPECT_EQ(QFileInfo(request.downloadPath).size(), c.size);
+            EXPECT_EQ(QFileInfo(request.downloadPath).size(), 10);
         else
             EXPECT_TRUE(exchange->failure.startsWith(QStringLiteral("SocketException"))) << exchange->failure.toStdString();
     }

@@ -2,7 +2,6 @@
 #include "app/device_flags.h"
 #include "network/extensions/notifications/push_registration.h"
 #include "app/push_token_handler.h"
-#include "core/clock/clock.h"
 #include "app/main_common.h"
 #include "app/start_services.h"
 #include "screens/updates/models/version.h"
@@ -18,10 +17,12 @@
 #include <optional>
 
 #include "support/await.h"
+#include "support/manual_clock.h"
 
-#include <QCoroTimer>
 #include <QStringList>
-#include <QTimer>
+#include <QObject>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QCoro::Task<> sleep(std::chrono::milliseconds duration)
+// The steps' waits, on the test's clock.
+struct StepWaits
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await timer;
-}
+    ManualClock clock;
+    QObject context;
+
+    QCoro::Task<> sleep(std::chrono::milliseconds duration) { co_await clock.delay(duration.count(), &context); }
+};
 
 class RecordingFirebase final : public FirebaseApp
 {
 public:
-    explicit RecordingFirebase(QStringList &steps) : m_steps(steps) {}
+    RecordingFirebase(QStringList &steps, StepWaits &waits) : m_steps(steps), m_waits(waits) {}
     QCoro::Task<> initializeApp() override
     {
-        co_await sleep(5ms);
+        co_await m_waits.sleep(5ms);
         m_steps << QStringLiteral("firebase");
     }
     void setCrashCollectionEnabled(bool enabled) override
@@ -55,20 +57,22 @@ public:
 
 private:
     QStringList &m_steps;
+    StepWaits &m_waits;
 };
 
 class RecordingOrientation final : public ScreenOrientation
 {
 public:
-    explicit RecordingOrientation(QStringList &steps) : m_steps(steps) {}
+    RecordingOrientation(QStringList &steps, StepWaits &waits) : m_steps(steps), m_waits(waits) {}
     QCoro::Task<> allowAllOrientations() override
     {
-        co_await sleep(5ms);
+        co_await m_waits.sleep(5ms);
         m_steps << QStringLiteral("orientations");
     }
 
 private:
     QStringList &m_steps;
+    StepWaits &m_waits;
 };
 
 class StartRoutineTest : public ::testing::Test
@@ -92,19 +96,44 @@ protected:
             &*pushTokenHandler,
             orientation,
             [this]() -> QCoro::Task<> {
-                co_await sleep(5ms);
+                co_await waits.sleep(5ms);
                 steps << QStringLiteral("injections");
             },
             [this] { steps << QStringLiteral("analytics"); },
             [this] { steps << QStringLiteral("getIt"); },
             [this]() -> QCoro::Task<> {
-                co_await sleep(30ms);
+                co_await waits.sleep(30ms);
                 steps << QStringLiteral("dateData");
             },
             [this](const FlavorConfig &config, const QString &language) {
                 steps << QStringLiteral("root:") + config.flavor + QLatin1Char(':') + language;
             },
         };
+    }
+
+    /// Moves the clock on, 5 ms at a time whenever a step waits on it, until
+    /// `reached` holds.
+    bool runUntil(const std::function<bool()> &reached)
+    {
+        for (int turn = 0; turn < 1000; ++turn) {
+            if (!testing_support::waitUntil([&] { return reached() || waits.clock.pendingCount() > 0; }))
+                return false;
+            if (reached())
+                return true;
+            waits.clock.advanceMs(5);
+        }
+        return reached();
+    }
+
+    bool runToEnd(QCoro::Task<> routine)
+    {
+        auto done = std::make_shared<bool>(false);
+        auto finish = [](QCoro::Task<> task, std::shared_ptr<bool> ended) -> QCoro::Task<> {
+            co_await std::move(task);
+            *ended = true;
+        };
+        auto running = finish(std::move(routine), done);
+        return runUntil([done] { return *done; });
     }
 
     // Records each push call, with the token stored at that moment.
@@ -134,21 +163,21 @@ protected:
 
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     QStringList steps;
-    SystemClock clock;
+    StepWaits waits;
     ThemeManager themeManager;
     std::unique_ptr<AppServices> app = std::make_unique<AppServices>(
-        clock, themeManager, QString(), AppServices::LocalStores{store, std::make_shared<MemorySecureStore>()});
+        waits.clock, themeManager, QString(), AppServices::LocalStores{store, std::make_shared<MemorySecureStore>()});
     RecordingRegistration registration{steps, *store};
     std::optional<PushTokenHandler> pushTokenHandler;
-    RecordingFirebase firebase{steps};
-    RecordingOrientation orientation{steps};
+    RecordingFirebase firebase{steps, waits};
+    RecordingOrientation orientation{steps, waits};
     PushTokenSource tokens;
 };
 
 TEST_F(StartRoutineTest, RunsItsStepsInOrderAndShowsTheRootLast)
 {
     auto start = services();
-    ASSERT_TRUE(testing_support::awaitDone(mainCommon(FlavorConfig{QStringLiteral("talpen")}, start)));
+    ASSERT_TRUE(runToEnd(mainCommon(FlavorConfig{QStringLiteral("talpen")}, start)));
     EXPECT_EQ(steps, (QStringList{QStringLiteral("injections"), QStringLiteral("firebase"), QStringLiteral("crash:on"),
                                   QStringLiteral("analytics"), QStringLiteral("getIt"),
                                   QStringLiteral("orientations"), QStringLiteral("dateData"),
@@ -162,9 +191,9 @@ TEST_F(StartRoutineTest, TokenRefreshesAreHandledFromTheSubscriptionOn)
     auto start = services();
     auto running = mainCommon(FlavorConfig{QStringLiteral("trelliq")}, start);
     // Announced while the routine still waits for later steps.
-    ASSERT_TRUE(testing_support::waitUntil([&] { return steps.contains(QStringLiteral("analytics")); }));
+    ASSERT_TRUE(runUntil([&] { return steps.contains(QStringLiteral("analytics")); }));
     Q_EMIT tokens.tokenRefreshed(QStringLiteral("t1"));
-    ASSERT_TRUE(testing_support::awaitDone(std::move(running)));
+    ASSERT_TRUE(runToEnd(std::move(running)));
     // The handler stores the new token, then unregisters and registers the
     // device, while the routine goes on.
     const qsizetype unregistered = steps.indexOf(QStringLiteral("unregister:MainApp:t1"));

@@ -1,6 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QGuiApplication>
+
+namespace {
+
+// What a test left queued (a coroutine's resumption, a closed bloc's
+// deleteLater) runs at its end, not inside some later test, and nothing is
+// left over to be reported as a leak at exit.
+class PostedEventsAtTestEnd : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+} // namespace
 
 // Every test binary runs with a real Qt application object on the offscreen
 // platform, so network replies, timers and QML all run on a real event loop.
@@ -13,5 +32,6 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("TrelliqTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TrelliqTests"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PostedEventsAtTestEnd);
     return RUN_ALL_TESTS();
 }

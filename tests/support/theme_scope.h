@@ -30,7 +30,7 @@ struct ThemeScope
 
     ~ThemeScope()
     {
-        cubit->close();
+        ownedCubit.reset();
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -49,7 +49,8 @@ struct ThemeScope
     MemoryKeyValueStore store;
     SharedPreferenceWrapper preferences{store, clock, {}};
     ThemeManager manager;
-    ThemeCubit *cubit = new ThemeCubit(manager, preferences);
+    BlocPtr<ThemeCubit> ownedCubit = makeBloc<ThemeCubit>(manager, preferences);
+    ThemeCubit *cubit = ownedCubit.get();
     std::shared_ptr<Theme> theme = std::make_shared<Theme>(manager, *cubit);
     GetIt services;
 };

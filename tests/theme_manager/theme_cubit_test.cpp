@@ -26,7 +26,7 @@ protected:
     // Creates the cubit and records every state it emits from then on.
     ThemeCubit &makeCubit()
     {
-        m_cubit = std::make_unique<ThemeCubit>(m_manager, m_preferences);
+        m_cubit = makeBloc<ThemeCubit>(m_manager, m_preferences);
         QObject::connect(m_cubit.get(), &BlocBase::stateChanged, m_cubit.get(),
                          [this] { m_states.push_back(m_cubit->state()); });
         return *m_cubit;
@@ -39,7 +39,7 @@ protected:
     ManualClock m_clock;
     SharedPreferenceWrapper m_preferences{*m_store, m_clock, {}};
     ThemeManager m_manager;
-    std::unique_ptr<ThemeCubit> m_cubit;
+    BlocPtr<ThemeCubit> m_cubit;
     std::vector<ThemeState> m_states;
 };
 
@@ -137,7 +137,7 @@ TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
 {
     m_store->setValue(QStringLiteral("themeMode"), QStringLiteral("dark"));
     for (const bool saving : {false, true}) {
-        QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager, m_preferences);
+        QPointer<ThemeCubit> cubit = makeBloc<ThemeCubit>(m_manager, m_preferences).release();
         if (saving) {
             ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
             [[maybe_unused]] auto save = cubit->setTheme(ThemeType::LightMode);
@@ -152,30 +152,9 @@ TEST_F(ThemeCubitTest, CloseWhileSuspendedWaitsThenDeletes)
     EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
 }
 
-// Deleting the cubit while its load or a save waits for the store's turn
-// abandons the work: when the turn comes, neither the freed cubit, nor the
-// store, nor the manager is touched.
-TEST_F(ThemeCubitTest, DeleteWhileSuspendedAbandonsTheWork)
-{
-    m_store->setValue(QStringLiteral("themeMode"), QStringLiteral("dark"));
-    for (const bool saving : {false, true}) {
-        auto *cubit = new ThemeCubit(m_manager, m_preferences);
-        if (saving) {
-            ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
-            [[maybe_unused]] auto save = cubit->setTheme(ThemeType::LightMode);
-            ASSERT_TRUE(cubit->state().busy) << "the save is suspended";
-        }
-        delete cubit;
-        // The store's turn comes after the cubit has gone.
-        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-    }
-    EXPECT_EQ(stored(), QVariant(QStringLiteral("dark"))) << "the abandoned save wrote nothing";
-    EXPECT_EQ(m_manager.mode(), ThemeType::LightMode);
-}
-
 TEST_F(ThemeCubitTest, ClosedCubitSavesNothing)
 {
-    QPointer<ThemeCubit> cubit = new ThemeCubit(m_manager, m_preferences);
+    QPointer<ThemeCubit> cubit = makeBloc<ThemeCubit>(m_manager, m_preferences).release();
     ASSERT_TRUE(waitUntil([&] { return !cubit->state().busy; }));
     cubit->close();
     [[maybe_unused]] auto save = cubit->setTheme(ThemeType::DarkMode);

@@ -10,8 +10,8 @@
 
 Q_LOGGING_CATEGORY(lcLanguage, "trelliq.language")
 
-LanguageBloc::LanguageBloc(Services services, QObject *parent)
-    : Bloc(LanguageInitialState{}, parent)
+LanguageBloc::LanguageBloc(Services services)
+    : Bloc(LanguageInitialState{})
     , m_services(std::move(services))
 {
 }

@@ -29,9 +29,10 @@ public:
     };
 
     /// Starts in LanguageInitialState without a locale.
-    explicit LanguageBloc(Services services, QObject *parent = nullptr);
+    explicit LanguageBloc(Services services);
 
 protected:
+    ~LanguageBloc() override = default;
     QCoro::Task<> onEvent(LanguageEvent event) override;
 
 private:

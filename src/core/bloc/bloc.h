@@ -16,8 +16,8 @@ class Bloc : public Cubit<State>
 public:
     using EventType = Event;
 
-    explicit Bloc(State initial, QObject *parent = nullptr)
-        : Cubit<State>(std::move(initial), parent)
+    explicit Bloc(State initial)
+        : Cubit<State>(std::move(initial))
     {
     }
 
@@ -36,6 +36,8 @@ public:
     }
 
 protected:
+    ~Bloc() override = default;
+
     /// Handles one event; a coroutine so that it can await requests.
     virtual QCoro::Task<> onEvent(Event event) = 0;
 };

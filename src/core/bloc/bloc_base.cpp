@@ -5,10 +5,11 @@
 
 #include <exception>
 
+BlocBase::BlocBase() = default;
+
 BlocBase::~BlocBase()
 {
-    // Deleting instead of closing while a coroutine is suspended leaves it to
-    // resume in freed memory; say so where it happens.
+    // Only a parent or a stray delete gets here early; say so where it happens.
     if (m_running > 0)
         qCritical().nospace() << metaObject()->className() << ": deleted while " << m_running
                               << " coroutine(s) are suspended; end it with close()";

@@ -4,20 +4,26 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 /// The QObject half of Cubit<State> and Bloc<Event, State>: templates cannot
 /// carry signals. It counts the coroutines the component runs, so that close()
 /// can wait for them.
+///
+/// A component is never deleted by its owner: a coroutine suspended in an
+/// await would resume inside freed memory. Its destructor is protected (and
+/// so is every derived component's), it takes no QObject parent, and its
+/// owner holds it through BlocPtr, whose deleter closes it.
 class BlocBase : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    ~BlocBase() override;
+    BlocBase();
 
     /// Stops taking work and deletes the component once none of its coroutines
-    /// is running. Owners use it instead of delete: a coroutine suspended in an
-    /// await would otherwise resume inside a destroyed component.
+    /// is running.
     void close();
     bool isClosed() const { return m_closed; }
 
@@ -26,6 +32,8 @@ Q_SIGNALS:
     void stateChanged();
 
 protected:
+    ~BlocBase() override;
+
     /// Runs `body` as one counted coroutine; a closed component does not start
     /// it. An exception it throws is logged, never passed on. The result
     /// completes when the body has finished; callers may await or drop it.
@@ -35,3 +43,27 @@ private:
     int m_running = 0;
     bool m_closed = false;
 };
+
+/// The one way to give up a component: close it, so that it ends once its
+/// coroutines have.
+struct ClosingDeleter
+{
+    template<typename T>
+    void operator()(T *component) const
+    {
+        static_assert(std::is_base_of_v<BlocBase, T>);
+        static_assert(!std::is_destructible_v<T>,
+                      "declare the component's destructor protected: only close() may end it");
+        if (component)
+            component->close();
+    }
+};
+
+template<typename T>
+using BlocPtr = std::unique_ptr<T, ClosingDeleter>;
+
+template<typename T, typename... Args>
+BlocPtr<T> makeBloc(Args &&...args)
+{
+    return BlocPtr<T>(new T(std::forward<Args>(args)...));
+}

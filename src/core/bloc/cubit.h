@@ -13,15 +13,16 @@ class Cubit : public BlocBase
 public:
     using StateType = State;
 
-    explicit Cubit(State initial, QObject *parent = nullptr)
-        : BlocBase(parent)
-        , m_state(std::move(initial))
+    explicit Cubit(State initial)
+        : m_state(std::move(initial))
     {
     }
 
     const State &state() const { return m_state; }
 
 protected:
+    ~Cubit() override = default;
+
     void emit(State state)
     {
         if (state == m_state)

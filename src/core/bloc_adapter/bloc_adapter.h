@@ -3,11 +3,16 @@
 #include "core/bloc/bloc_base.h"
 #include "core/bloc_adapter/state_view.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
 
 /// The one way a bloc reaches QML. A feature derives from this class, calls
 /// follow() with its bloc and a function from the bloc's state to a
@@ -27,11 +32,23 @@ public:
     QString kind() const { return m_view.kind; }
     QVariantMap data() const { return m_view.data; }
     QVariant qmlData() const { return m_view.data; }
+    /// Tasks started through run() that have not ended yet.
+    int runningCount() const { return *m_running; }
 
 Q_SIGNALS:
     void changed();
 
 protected:
+    /// Awaits `task` and hands its result to `then`, unless the adapter has
+    /// gone by then: the one way an adapter waits for something (an answer
+    /// of a dialog or a sheet), so that a late answer touches nothing of it.
+    /// A task that fails is logged and calls nothing.
+    template<typename T, typename Then>
+    void run(QCoro::Task<T> task, Then then)
+    {
+        [[maybe_unused]] auto work = runAndThen(std::weak_ptr<int>(m_running), std::move(task), std::move(then));
+    }
+
     /// Shows the bloc's current state now and each new state as it comes.
     /// The bloc must outlive the adapter or be closed; its state is read
     /// only while it is alive.
@@ -44,7 +61,29 @@ protected:
     }
 
 private:
+    template<typename T, typename Then>
+    static QCoro::Task<> runAndThen(std::weak_ptr<int> owner, QCoro::Task<T> task, Then then)
+    {
+        if (auto running = owner.lock())
+            ++*running;
+        std::optional<T> value;
+        try {
+            value.emplace(co_await std::move(task));
+        } catch (const std::exception &error) {
+            logFailure(error);
+        }
+        // The counter goes with the adapter: nothing of it is touched once it has gone.
+        const auto running = owner.lock();
+        if (!running)
+            co_return;
+        --*running;
+        if (value)
+            then(std::move(*value));
+    }
+    static void logFailure(const std::exception &error);
+
     void show(StateView view);
 
     StateView m_view;
+    std::shared_ptr<int> m_running = std::make_shared<int>(0);
 };

@@ -16,20 +16,20 @@
 class ComponentScope
 {
 public:
+    /// How a factory hands over a component: a bloc or cubit through the
+    /// closing deleter, anything else as a plain unique_ptr.
+    template<typename T>
+    using Owned = std::conditional_t<std::is_base_of_v<BlocBase, T>, BlocPtr<T>, std::unique_ptr<T>>;
+
     /// Adds an entry whose component `create` builds on the first lookup.
     template<typename T>
-    void add(std::function<std::unique_ptr<T>()> create)
+    void add(std::function<Owned<T>()> create)
     {
         if (!create)
             throw LocatorError("empty component factory");
         insert(typeid(T), [create = std::move(create)]() -> std::shared_ptr<void> {
-            if constexpr (std::is_base_of_v<BlocBase, T>)
-                return std::shared_ptr<T>(create().release(), [](T *component) {
-                    if (component)
-                        component->close();
-                });
-            else
-                return std::shared_ptr<T>(create());
+            Owned<T> component = create();
+            return std::shared_ptr<T>(component.release(), component.get_deleter());
         });
     }
 

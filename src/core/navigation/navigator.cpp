@@ -261,6 +261,11 @@ int Navigator::topPageIndex() const
     return 0;
 }
 
+bool Navigator::isShown(const QString &name) const
+{
+    return !m_entries.isEmpty() && m_entries.at(topPageIndex()).name == name;
+}
+
 int Navigator::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_entries.size());

@@ -141,6 +141,8 @@ public:
     int depth() const { return int(m_entries.size()); }
     QString currentName() const;
     int topPageIndex() const;
+    /// Whether the page on top (under any dialog or sheet) is a screen of this name.
+    bool isShown(const QString &name) const;
     const QList<ScreenEntry> &entries() const { return m_entries; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

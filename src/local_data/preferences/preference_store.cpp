@@ -61,6 +61,11 @@ QString PreferenceStore::buildKey(const char *name, PreferenceScope scope, const
     return prefix(user) + scoped;
 }
 
+QString PreferenceStore::accountKey(const User &account, const char *name)
+{
+    return prefix(account) + QString::fromLatin1(name);
+}
+
 std::optional<QVariant> PreferenceStore::stored(const QString &key) const
 {
     return m_store.value(key);

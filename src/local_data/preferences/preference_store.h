@@ -77,14 +77,27 @@ public:
     void set(const Preference<T> &preference, const T &value, const QString &item = {},
              WithoutAccount without = WithoutAccount::Fail)
     {
-        const QString key = keyOf(preference, item, without);
+        writeTyped(keyOf(preference, item, without), value);
+    }
+
+    /// Writes a per-account value of `account`, whichever account is active:
+    /// for work that started under an account and ends after a switch.
+    template<typename T>
+    void setFor(const User &account, const Preference<T> &preference, const T &value)
+    {
+        writeTyped(accountKey(account, preference.key), value);
+    }
+
+private:
+    template<typename T>
+    void writeTyped(const QString &key, const T &value)
+    {
         if constexpr (std::is_same_v<T, boost::json::value>)
             writeJson(key, value);
         else
             write(key, QVariant::fromValue(value));
     }
-
-private:
+    static QString accountKey(const User &account, const char *name);
     QString buildKey(const char *name, PreferenceScope scope, const QString &item, WithoutAccount without) const;
     std::optional<QVariant> stored(const QString &key) const;
     std::optional<bool> readBool(const QString &key) const;

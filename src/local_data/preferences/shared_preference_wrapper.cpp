@@ -543,6 +543,12 @@ QCoro::Task<> SharedPreferenceWrapper::setRegistrationToPush(bool value)
     co_return;
 }
 
+QCoro::Task<> SharedPreferenceWrapper::setRegistrationToPushOf(User account, bool value)
+{
+    m_store.setFor(account, keys::registrationToPush, value);
+    co_return;
+}
+
 QCoro::Task<bool> SharedPreferenceWrapper::getShakeToSendFeedback()
 {
     // Read where it is written: the login screens show the switch before any account.

@@ -133,6 +133,8 @@ public:
     QCoro::Task<> setRecentProject(QString value);
     QCoro::Task<bool> getRegistrationToPush();
     QCoro::Task<> setRegistrationToPush(bool value);
+    /// The same for the given account, active or not.
+    QCoro::Task<> setRegistrationToPushOf(User account, bool value);
     QCoro::Task<bool> getShakeToSendFeedback();
     QCoro::Task<> setShakeToSendFeedback(bool value);
     QCoro::Task<bool> getDashboardViewMode();

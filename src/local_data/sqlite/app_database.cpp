@@ -90,6 +90,7 @@ AppDatabase::AppDatabase(Handle handle, const Clock &clock, QObject *parent)
     , m_worker(std::move(handle))
     , m_clock(clock)
 {
+    m_worker->offerCreationTime(clock.nowMs());
 }
 
 template<typename Row>
@@ -106,9 +107,12 @@ QCoro::Task<QList<Row>> AppDatabase::selectRows(QString where, QVariantList bind
 template<typename T>
 QCoro::Task<T> AppDatabase::write(QString table, std::function<T(DatabaseSession &)> job)
 {
+    // The answer may come after this object has gone.
+    const QPointer<TableNotifier> notifier(&m_notifier);
     auto pending = m_worker->run(std::move(job));
     T result = co_await pending;
-    Q_EMIT m_notifier.tableWritten(table);
+    if (notifier)
+        Q_EMIT notifier->tableWritten(table);
     co_return result;
 }
 
@@ -179,6 +183,7 @@ QCoro::Task<int> AppDatabase::deleteUser(User user)
 QCoro::Task<int> AppDatabase::deleteUserData(qint64 userId)
 {
     const QList<QPair<QString, QString>> owned = accountOwnedTables();
+    const QPointer<TableNotifier> notifier(&m_notifier);
     auto pending = m_worker->run<int>([owned, userId](DatabaseSession &session) {
         return session.transaction([&] {
             int deleted = 0;
@@ -192,7 +197,8 @@ QCoro::Task<int> AppDatabase::deleteUserData(qint64 userId)
     });
     const int deleted = co_await pending;
     for (const auto &entry : owned)
-        Q_EMIT m_notifier.tableWritten(entry.first);
+        if (notifier)
+            Q_EMIT notifier->tableWritten(entry.first);
     co_return deleted;
 }
 

@@ -1,6 +1,5 @@
 #include "local_data/sqlite/database_schema.h"
 
-#include <QDateTime>
 
 namespace {
 using T = ColumnType;
@@ -41,12 +40,10 @@ ColumnDefinition secret(const char *field)
     return c;
 }
 
-// The default is the time this run first builds the table's definition, written
-// into the definition as a literal: it is not the time of each insert.
 ColumnDefinition clickTime()
 {
     ColumnDefinition c = integer("currentClickTimesStamp");
-    c.defaultValue = QDateTime::currentMSecsSinceEpoch();
+    c.defaultsToCreationTime = true;
     return c;
 }
 

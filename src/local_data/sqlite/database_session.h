@@ -32,8 +32,13 @@ public:
 
     QSqlDatabase &db() { return m_db; }
     SecretBridge &secrets() { return m_secrets; }
+    /// When the session's tables count as created, by the app's clock: the
+    /// literal of the columns whose default is that time.
+    qint64 creationMs() const { return m_creationMs; }
+    void setCreationMs(qint64 ms) { m_creationMs = ms; }
 
 private:
+    qint64 m_creationMs = 0;
     void begin();
     void commit();
 

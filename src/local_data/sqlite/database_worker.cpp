@@ -1,5 +1,6 @@
 #include "local_data/sqlite/database_worker.h"
 
+#include "local_data/sqlite/database_error.h"
 #include "local_data/sqlite/database_session.h"
 
 #include <QSqlDatabase>
@@ -45,7 +46,6 @@ void DatabaseWorker::loop()
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-                // Jobs still queued at shutdown are dropped; nobody awaits them any more.
                 if (m_stopping)
                     break;
                 job = std::move(m_jobs.front());
@@ -54,6 +54,7 @@ void DatabaseWorker::loop()
             std::exception_ptr openError;
             if (!opened) {
                 try {
+                    session.setCreationMs(m_creationMs);
                     m_opener(session);
                     opened = true;
                 } catch (...) {
@@ -63,6 +64,17 @@ void DatabaseWorker::loop()
             }
             job(session, openError);
         }
+        // Jobs still queued fail: their callers resume with the error
+        // instead of waiting for good.
+        const auto closed = std::make_exception_ptr(
+            DatabaseError(DatabaseError::Kind::Sql, QStringLiteral("the database was closed before the statement ran")));
+        std::deque<Job> left;
+        {
+            std::lock_guard lock(m_mutex);
+            left.swap(m_jobs);
+        }
+        for (Job &job : left)
+            job(session, closed);
         session.db().close();
     }
     QSqlDatabase::removeDatabase(connectionName);

@@ -30,6 +30,13 @@ public:
     ~DatabaseWorker() override;
 
     QString path() const { return m_path; }
+    /// The time the file's tables count as created at when this worker
+    /// creates them; the first offer counts.
+    void offerCreationTime(qint64 ms)
+    {
+        qint64 unset = 0;
+        m_creationMs.compare_exchange_strong(unset, ms);
+    }
 
     /// Queues `job` and answers an awaitable for its result; the calling
     /// coroutine resumes on this object's thread.
@@ -64,5 +71,6 @@ private:
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
     std::atomic_bool m_stopping = false;
+    std::atomic<qint64> m_creationMs = 0;
     std::thread m_thread;
 };

@@ -65,7 +65,7 @@ void SchemaUpgrader::completeTable(DatabaseSession &session, const TableDefiniti
             keyByPosition.insert(position, column);
     }
     if (present.isEmpty()) {
-        session.exec(table.createStatement());
+        session.exec(table.createStatement(session.creationMs()));
         return;
     }
     if (mayRebuild && !table.tableKey.isEmpty() && QStringList(keyByPosition.values()) != table.tableKey) {
@@ -74,7 +74,8 @@ void SchemaUpgrader::completeTable(DatabaseSession &session, const TableDefiniti
     }
     for (const ColumnDefinition &column : table.columns) {
         if (!present.contains(column.name()))
-            session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2;").arg(quoted(table.name), column.definition()));
+            session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2;")
+                             .arg(quoted(table.name), column.definition(session.creationMs())));
     }
 }
 
@@ -82,7 +83,7 @@ void SchemaUpgrader::rebuildTable(DatabaseSession &session, const TableDefinitio
 {
     const QString old = table.name + QStringLiteral("_before_upgrade");
     session.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2;").arg(quoted(table.name), quoted(old)));
-    session.exec(table.createStatement());
+    session.exec(table.createStatement(session.creationMs()));
     QStringList kept;
     for (const QString &column : table.columnNames())
         if (present.contains(column))

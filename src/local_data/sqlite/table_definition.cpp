@@ -27,12 +27,14 @@ QString ColumnDefinition::name() const
     return snakeCaseName(field);
 }
 
-QString ColumnDefinition::definition() const
+QString ColumnDefinition::definition(qint64 creationMs) const
 {
     QString sql = quoted(name()) + QLatin1Char(' ');
     sql += type == ColumnType::Text ? QStringLiteral("TEXT") : QStringLiteral("INTEGER");
     sql += nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
-    if (defaultValue.isValid()) {
+    if (defaultsToCreationTime) {
+        sql += QStringLiteral(" DEFAULT ") + QString::number(creationMs);
+    } else if (defaultValue.isValid()) {
         sql += QStringLiteral(" DEFAULT ");
         if (type == ColumnType::Text)
             sql += QLatin1Char('\'') + defaultValue.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
@@ -84,11 +86,11 @@ QVariant ColumnDefinition::fromSql(const QVariant &value) const
     return {};
 }
 
-QString TableDefinition::createStatement() const
+QString TableDefinition::createStatement(qint64 creationMs) const
 {
     QStringList parts;
     for (const ColumnDefinition &column : columns)
-        parts << column.definition();
+        parts << column.definition(creationMs);
     if (!tableKey.isEmpty()) {
         QStringList keys;
         for (const QString &key : tableKey)

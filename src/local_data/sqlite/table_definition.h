@@ -22,14 +22,18 @@ struct ColumnDefinition
     ColumnType type = ColumnType::Text;
     bool nullable = true;
     QVariant defaultValue;      ///< invalid: no default
+    /// The default is the time the tables are created at, from the app's
+    /// clock: a literal of the definition, not the time of each insert.
+    bool defaultsToCreationTime = false;
     int maxLength = 0;          ///< in UTF-16 code units; 0: no limit
     bool autoIncrementKey = false;
     bool secret = false;        ///< kept in the secure store, written as NULL
 
     /// The field name in snake case, every capital starting a new word ("itemURL" -> "item_u_r_l").
     QString name() const;
-    /// The column's part of CREATE TABLE and ADD COLUMN.
-    QString definition() const;
+    /// The column's part of CREATE TABLE and ADD COLUMN, for tables created
+    /// at `creationMs` (milliseconds since the epoch).
+    QString definition(qint64 creationMs) const;
     /// A record value (text, integer, bool, QDateTime or null) as stored in the file.
     QVariant toSql(const QVariant &value) const;
     /// A value read from the file as the record holds it.
@@ -50,7 +54,7 @@ struct TableDefinition
     /// auto-increment column or when the table has no key.
     QStringList tableKey;
 
-    QString createStatement() const;
+    QString createStatement(qint64 creationMs) const;
     /// The key columns, whichever form the key takes.
     QStringList keyColumns() const;
     int indexOf(const QString &column) const;

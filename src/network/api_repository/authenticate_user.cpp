@@ -9,6 +9,8 @@
 #include "network/extensions/rest_url.h"
 #include "network/extensions/server_info/server_info_endpoints.h"
 
+#include <QDebug>
+
 #include <boost/json.hpp>
 
 namespace {
@@ -92,8 +94,13 @@ QCoro::Task<ServerInfoProbe> AuthenticateUser::validateURLServerInfo(QString sit
     if (!probe)
         throw ApiException(QStringLiteral("loginThroughSSO"));
     if (certificate && certificates) {
-        // Not awaited: the login goes on while the link is stored.
-        [[maybe_unused]] auto link = certificates->linkCertificate(siteUrl, *certificate);
+        // Awaited, so that the link is stored before the login goes on and
+        // no write outlives the probe; a link that fails does not fail it.
+        try {
+            co_await certificates->linkCertificate(siteUrl, *certificate);
+        } catch (const std::exception &error) {
+            qWarning() << "the certificate could not be linked to the site:" << error.what();
+        }
     }
     co_return *probe;
 }

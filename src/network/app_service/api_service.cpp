@@ -99,6 +99,7 @@ ApiService::ApiService(ApiServiceSettings settings)
     : m_account(std::move(settings.account))
     , m_trust(httpsOnlyTrust(std::move(settings.trust)))
     , m_logOutput(std::move(settings.log))
+    , m_clock(settings.clock)
     , m_sharedClient(newClient({}))
     , m_loginClient(makeLoginClient(ClientTransport::plain()))
 {
@@ -139,6 +140,7 @@ void ApiService::setTrust(ClientTrust trust)
 std::shared_ptr<HttpClient> ApiService::newClient(HttpClientOptions options) const
 {
     options.trust = m_trust;
+    options.clock = m_clock;
     return std::make_shared<HttpClient>(std::move(options));
 }
 

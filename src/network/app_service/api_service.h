@@ -24,6 +24,7 @@
 #include <optional>
 
 class ClientTransport;
+class Clock;
 
 template<typename R>
 using SuccessCallback = std::function<R(const ApiResponse &)>;
@@ -68,6 +69,8 @@ struct ApiServiceSettings
     AccountSource account;
     ClientTrust trust;
     LogFileSettings log;
+    /// What the clients' deadlines are measured by; none means the device clock.
+    Clock *clock = nullptr;
 };
 
 /// The HTTP service of one account source: its shared client, the login-time
@@ -372,6 +375,7 @@ private:
     AccountSource m_account;
     ClientTrust m_trust;
     FileOutput m_logOutput;
+    Clock *m_clock = nullptr;
     /// Plain defaults until the first account is set.
     std::shared_ptr<HttpClient> m_sharedClient;
     std::shared_ptr<HttpClient> m_loginClient;

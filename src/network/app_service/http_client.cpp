@@ -1,25 +1,31 @@
 #include "network/app_service/http_client.h"
 
+#include "core/clock/clock.h"
+
 #include "network/app_service/client_certificate_demand.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/interceptors/api_service_logging_interceptor.h"
 #include "network/app_service/interceptors/api_service_navigation_interceptor.h"
 #include "network/certificates_manager/client_transport.h"
 
-#include <QDeadlineTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
-#include <QTimer>
 
 #include <QCoroNetworkReply>
 
 #include <boost/json.hpp>
 
 namespace {
+Clock &httpDeviceClock()
+{
+    static SystemClock clock;
+    return clock;
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -131,8 +137,9 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
     headers.merge(request.headers);
 
     // Qt's transfer time-out only measures silence; this bounds the whole.
-    const QDeadlineTimer deadline = request.isTransfer ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                       : QDeadlineTimer(m_options.deadline);
+    Clock &clock = m_options.clock ? *m_options.clock : httpDeviceClock();
+    const std::optional<qint64> deadlineMs =
+        request.isTransfer ? std::nullopt : std::optional<qint64>(clock.nowMs() + m_options.deadline.count());
     QUrl url = request.url;
     QList<RedirectRecord> redirects;
     for (auto &interceptor : m_interceptors)
@@ -186,14 +193,13 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         if (request.onProgress)
             QObject::connect(raw, &QNetworkReply::downloadProgress, raw, request.onProgress);
         bool deadlinePassed = false;
-        QTimer deadlineTimer;
-        if (!deadline.isForever()) {
-            deadlineTimer.setSingleShot(true);
-            QObject::connect(&deadlineTimer, &QTimer::timeout, [&deadlinePassed] { deadlinePassed = true; });
-            // Queued, so that the request does not end (and this timer go)
-            // inside the timer's own signal.
-            QObject::connect(&deadlineTimer, &QTimer::timeout, raw, &QNetworkReply::abort, Qt::QueuedConnection);
-            deadlineTimer.start(std::max<qint64>(deadline.remainingTime(), 0));
+        ScheduledCall deadlineCall;
+        if (deadlineMs) {
+            deadlineCall = clock.schedule(*deadlineMs - clock.nowMs(), raw, [&deadlinePassed, raw] {
+                deadlinePassed = true;
+                // Queued, so that the request does not end inside the clock's call.
+                QMetaObject::invokeMethod(raw, [raw] { raw->abort(); }, Qt::QueuedConnection);
+            });
         }
 
         co_await qCoro(raw).waitForFinished();

@@ -19,6 +19,7 @@
 
 class ApiInterceptor;
 class ClientTransport;
+class Clock;
 class QHttpMultiPart;
 class QIODevice;
 class QNetworkAccessManager;
@@ -39,6 +40,8 @@ struct HttpClientOptions
     /// bound by it.
     static constexpr std::chrono::minutes defaultDeadline{5};
     std::chrono::milliseconds deadline = defaultDeadline;
+    /// What the deadline is measured by; none means the device clock.
+    Clock *clock = nullptr;
     bool withInterceptors = false;
     ClientTrust trust;
 };

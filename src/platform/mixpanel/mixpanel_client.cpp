@@ -1,6 +1,5 @@
 #include "platform/mixpanel/mixpanel_client.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -37,7 +36,8 @@ void MixpanelClient::track(const QString &eventName, const QVariantMap &properti
     QJsonObject props = QJsonObject::fromVariantMap(properties);
     props.insert(QStringLiteral("token"), m_settings.token);
     props.insert(QStringLiteral("distinct_id"), m_distinctId);
-    props.insert(QStringLiteral("time"), QDateTime::currentMSecsSinceEpoch());
+    if (m_settings.nowMs)
+        props.insert(QStringLiteral("time"), m_settings.nowMs());
     props.insert(QStringLiteral("$insert_id"), QUuid::createUuid().toString(QUuid::Id128));
     m_pending.append(QJsonObject{{QStringLiteral("event"), eventName}, {QStringLiteral("properties"), props}});
     sendPending();

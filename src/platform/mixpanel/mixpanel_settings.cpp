@@ -5,8 +5,8 @@
 MixpanelSettings MixpanelSettings::fromEnvironment()
 {
     const QString url = qEnvironmentVariable("TRELLIQ_MIXPANEL_URL");
-    return MixpanelSettings{
-        qEnvironmentVariable("TRELLIQ_MIXPANEL_TOKEN"),
-        QUrl(url.isEmpty() ? QStringLiteral("https://api.mixpanel.com/track") : url),
-    };
+    MixpanelSettings settings;
+    settings.token = qEnvironmentVariable("TRELLIQ_MIXPANEL_TOKEN");
+    settings.endpoint = QUrl(url.isEmpty() ? QStringLiteral("https://api.mixpanel.com/track") : url);
+    return settings;
 }

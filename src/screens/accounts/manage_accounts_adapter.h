@@ -6,14 +6,14 @@
 #include <QCoroTask>
 #include <QQmlParserStatus>
 
-#include <memory>
 
 class ManageAccountsBloc;
 struct ManageAccountsServices;
 
 /// The accounts screen's logic over its own ManageAccountsBloc, made with the
 /// screen and closed with it: the listed rows, switching to an account,
-/// deleting one, adding one and the ways back.
+/// deleting one, adding one and the ways back. What awaits runs in the bloc,
+/// which outlives the screen until that work has ended.
 class ManageAccountsAdapter : public BlocAdapter, public QQmlParserStatus
 {
     Q_OBJECT
@@ -26,7 +26,6 @@ class ManageAccountsAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString hostFilter READ hostFilter WRITE setHostFilter NOTIFY optionsChanged)
 public:
     static const QString urlScreen;
-    static const QString callerName;
 
     /// For QML: the services come from the engine's scope once the screen is
     /// built, after its options have been set.
@@ -61,6 +60,8 @@ public:
     /// means the app closes.
     Q_INVOKABLE bool systemBack();
 
+    /// Both complete when the bloc's work has ended, also after the screen
+    /// has gone.
     QCoro::Task<> switchAccountTo(User user);
     /// Deletes the account without asking.
     QCoro::Task<> deleteAccount(User user);
@@ -74,10 +75,9 @@ private:
     StateView viewOf(const ManageAccountsState &state) const;
     std::optional<User> listedAt(int row) const;
     bool showsBackButton() const;
-    QCoro::Task<> clearCreateChoices();
 
     ManageAccountsServices *m_services = nullptr;
-    std::unique_ptr<ManageAccountsBloc> m_bloc;
+    BlocPtr<ManageAccountsBloc> m_bloc;
     bool m_canGoBack = false;
     QString m_hostFilter;
 };

@@ -41,3 +41,13 @@ struct ManageAccountsError
 
 using ManageAccountsState = std::variant<ManageAccountsInitial, ManageAccountsLoading, ManageAccountsUsersLoaded,
                                          ManageAccountsSwitchLoading, ManageAccountsError>;
+
+/// The accounts a state lists: those of a loaded list or of a switch.
+inline QList<User> usersOf(const ManageAccountsState &state)
+{
+    if (const auto *loaded = std::get_if<ManageAccountsUsersLoaded>(&state))
+        return loaded->users;
+    if (const auto *switching = std::get_if<ManageAccountsSwitchLoading>(&state))
+        return switching->users;
+    return {};
+}

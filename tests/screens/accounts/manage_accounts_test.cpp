@@ -9,6 +9,8 @@
 
 #include "screens/login/login_fixture.h"
 
+#include "support/fake_jira/fault.h"
+
 #include <QDateTime>
 
 namespace {
@@ -147,27 +149,89 @@ TEST_F(ManageAccountsTest, AHostFilterMatchingNoAccountListsNoRowsYetAddsAnAccou
     EXPECT_TRUE(services->navigator().entries().last().arguments.value(QStringLiteral("showBackButton")).toBool());
 }
 
+// Push follows the choice of the account switched to; the previous account's
+// unregistration clears only its own mark, also when it is answered after the
+// activation.
 TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
 {
-    open(true);
-    const int unregistrationsBefore = unregistrationsSent();
-    const int registrationsBefore = registrationsSent();
-    clock->advanceMs(60'000);
-    testing_support::awaitDone(adapter->switchAccountTo(first));
+    for (const bool firstWantsPush : {false, true}) {
+        SCOPED_TRACE(firstWantsPush ? "the account switched to wants push" : "it does not");
+        ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRegistrationToPushOf(first, firstWantsPush)));
+        ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRegistrationToPush(true)));
+        services->navigator().reset(QStringLiteral("home"));
+        services->navigator().push(QStringLiteral("accountList"));
+        open(true);
+        const int unregistrationsBefore = unregistrationsSent();
+        const int registrationsBefore = registrationsSent();
+        auto logout = std::make_shared<fake_jira::AnswerHold>();
+        site->addFault("POST", QStringLiteral("/plugins/servlet/trelliq/devicesLogout"),
+                       fake_jira::Fault::normal().heldBy(logout).times(1));
+        clock->advanceMs(60'000);
+        QCoro::Task<> switching = adapter->switchAccountTo(first);
+        ASSERT_TRUE(waitUntil([&] { return services->session.currentUser->username == QStringLiteral("first"); }));
+        EXPECT_EQ(adapter->kind(), QStringLiteral("SwitchLoading"));
+        logout->release();
+        ASSERT_TRUE(testing_support::awaitDone(std::move(switching)));
 
+        EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1);
+        const QByteArray body = site->requestsTo(QStringLiteral("/plugins/servlet/trelliq/devicesLogout")).last().body;
+        EXPECT_TRUE(body.contains("second")) << "the previous account leaves its registration: " << body.toStdString();
+        EXPECT_EQ(registrationsSent(), registrationsBefore + (firstWantsPush ? 1 : 0));
+        EXPECT_EQ(await(services->preferences().getRegistrationToPush()), std::optional<bool>(firstWantsPush))
+            << "the unregistration cleared the previous account's mark, not this one's";
+        EXPECT_EQ(adapter->kind(), QStringLiteral("UsersLoaded"));
+        EXPECT_EQ(services->navigator().depth(), 1);
+        EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+
+        // Activation stamps the last use: the account switched to comes first next time.
+        adapter.reset();
+        open(true);
+        EXPECT_EQ(listedEmails().first(), QStringLiteral("first@example.com"));
+        ASSERT_TRUE(testing_support::awaitDone(adapter->switchAccountTo(second)));
+        adapter.reset();
+    }
+}
+
+// With no account active (the active one was deleted), a switch has no push
+// choice to read before the activation; it still ends, and the screen takes
+// taps and deletions again.
+TEST_F(ManageAccountsTest, ASwitchWithNoAccountActiveEndsInTheListAndTheRootView)
+{
+    open(true);
+    ASSERT_TRUE(testing_support::awaitDone(adapter->deleteAccount(second)));
+    ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("first@example.com")}; }));
+    services->session.currentUser.reset();
+
+    ASSERT_TRUE(testing_support::awaitDone(adapter->switchAccountTo(first)));
+    EXPECT_NE(adapter->kind(), QStringLiteral("SwitchLoading"));
     ASSERT_TRUE(services->session.currentUser.has_value());
     EXPECT_EQ(services->session.currentUser->username, QStringLiteral("first"));
-    EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1);
-    const QByteArray logout = site->requestsTo(QStringLiteral("/plugins/servlet/trelliq/devicesLogout")).last().body;
-    EXPECT_TRUE(logout.contains("second")) << "the previous account leaves its registration: " << logout.toStdString();
-    EXPECT_EQ(registrationsSent(), registrationsBefore + 1) << "push stays on for the new account";
     EXPECT_EQ(services->navigator().depth(), 1);
-    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("UsersLoaded"); }));
+    adapter->deleteRow(0);
+    EXPECT_TRUE(services->dialogs().isOpen()) << "a deletion is asked for again";
+    services->dialogs().cancel();
+}
 
-    // Activation stamps the last use: the account switched to comes first next time.
-    adapter.reset();
+// The screen closes while the active account's deletion waits for the push
+// servlet: the deletion still ends, and nothing of the screen is touched.
+TEST_F(ManageAccountsTest, LeavingWhileTheActiveAccountsDeletionWaitsForItsLogoutFinishesTheDeletion)
+{
     open(true);
-    EXPECT_EQ(listedEmails().first(), QStringLiteral("first@example.com"));
+    auto logout = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/trelliq/devicesLogout"),
+                   fake_jira::Fault::normal().heldBy(logout));
+    QCoro::Task<> deletion = adapter->deleteAccount(second);
+    ASSERT_TRUE(waitUntil([&] { return logout->heldCount() == 1; }));
+
+    adapter.reset();
+    logout->release();
+    ASSERT_TRUE(testing_support::awaitDone(std::move(deletion)));
+    ASSERT_TRUE(waitUntil([&] { return storedUsers().size() == 1; }));
+    EXPECT_EQ(storedUsers().first().username, QStringLiteral("first"));
+    EXPECT_EQ(homePage(), QStringLiteral("assignedToMe"));
+    EXPECT_EQ(await(services->preferences().getUserState()).value_or(LocalUserState::IsLoggedIn),
+              LocalUserState::MultiAccount);
 }
 
 TEST_F(ManageAccountsTest, DeletingAnotherAccountKeepsTheWayBackAndTheHomePage)

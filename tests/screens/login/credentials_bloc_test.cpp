@@ -36,7 +36,7 @@ protected:
     {
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
-        bloc = std::make_unique<CredentialsBloc>(*accounts, *push, gate, services->api(), siteUrl());
+        bloc = makeBloc<CredentialsBloc>(*accounts, *push, gate, services->api(), siteUrl());
     }
 
     void TearDown() override
@@ -60,7 +60,7 @@ protected:
 
     qsizetype userLookups() const { return site->requestsTo(QStringLiteral("/rest/api/2/user")).size(); }
 
-    std::unique_ptr<CredentialsBloc> bloc;
+    BlocPtr<CredentialsBloc> bloc;
     RecordingUrlOpener urls;
     AnalyticsManager analytics;
     const LoginScreenAdapter::Translate english = [](const QString &, const QString &text) { return text; };

@@ -33,7 +33,7 @@ protected:
     void start(Deployment deployment)
     {
         startSite(deployment);
-        bloc = std::make_unique<GenerateTokenBloc>(*accounts, *push, gate, services->api());
+        bloc = makeBloc<GenerateTokenBloc>(*accounts, *push, gate, services->api());
     }
 
     void TearDown() override
@@ -60,7 +60,7 @@ protected:
 
     qsizetype currentUserAsks() const { return site->requestsTo(QStringLiteral("/rest/gadget/1.0/currentUser")).size(); }
 
-    std::unique_ptr<GenerateTokenBloc> bloc;
+    BlocPtr<GenerateTokenBloc> bloc;
 };
 
 TEST_F(GenerateTokenBlocTest, ApiTokenStoresTheCloudAccountUnderItsAccountId)
@@ -197,7 +197,8 @@ TEST_F(GenerateTokenBlocTest, TheTokenPageOpensUnderItsTitleWithTheTypedNameForT
 TEST_F(GenerateTokenBlocTest, APasswordLoginAndATokenLoginDoNotRunTogether)
 {
     start(Deployment::DataCenter);
-    CredentialsBloc credentials(*accounts, *push, gate, services->api(), siteUrl());
+    const BlocPtr<CredentialsBloc> owned = makeBloc<CredentialsBloc>(*accounts, *push, gate, services->api(), siteUrl());
+    CredentialsBloc &credentials = *owned;
     testing_support::StateRecorder<CredentialsBloc> passwordStates(credentials);
     testing_support::StateRecorder<GenerateTokenBloc> tokenStates(*bloc);
     credentials.add(LoginOnPressed{QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl()});

@@ -52,7 +52,7 @@ protected:
         ConfigModel brand = ConfigManager().getConfig();
         brand.cloudBackendUrl = backend->baseUrl().toString() + QLatin1Char('/');
         services->session.brandConfig = brand;
-        appBloc = std::make_unique<AppBloc>(*services, []() -> QCoro::Task<> { co_return; });
+        appBloc = makeBloc<AppBloc>(*services, []() -> QCoro::Task<> { co_return; });
         accounts = std::make_unique<AppLoginAccounts>(*appBloc, *services);
         certificates = std::make_unique<CertificatesManager>(services->appDatabase(), services->api());
         NotificationsApiCalls::Device device{[] { return QStringLiteral("push-token-1"); }, QStringLiteral("13"),
@@ -117,7 +117,7 @@ protected:
     std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
     ThemeManager themeManager;
     std::unique_ptr<AppServices> services;
-    std::unique_ptr<AppBloc> appBloc;
+    BlocPtr<AppBloc> appBloc;
     std::unique_ptr<AppLoginAccounts> accounts;
     std::unique_ptr<CertificatesManager> certificates;
     std::unique_ptr<NotificationsApiCalls> push;

@@ -61,7 +61,7 @@ protected:
                 co_return folder;
             },
             [] { return std::optional<QString>(); }, [] {}});
-        bloc = std::make_unique<ValidateUrlBloc>(*manager, api);
+        bloc = makeBloc<ValidateUrlBloc>(*manager, api);
         analytics.configure({&recorded});
         adapter = std::make_unique<ValidateUrlAdapter>(*bloc, *manager, *sheets, [this] { return brand; }, navigator,
                                                        toasts, toastBars, clock, dialogs, analytics,
@@ -167,7 +167,7 @@ protected:
     ScriptedFilePicker files;
     testing_support::RecordingRuntimePermissions permissions;
     std::unique_ptr<CertificatesManagerUi> sheets;
-    std::unique_ptr<ValidateUrlBloc> bloc;
+    BlocPtr<ValidateUrlBloc> bloc;
     std::unique_ptr<ValidateUrlAdapter> adapter;
     std::unique_ptr<FakeJira> site;
     std::optional<ConfigModel> brand;
@@ -412,6 +412,43 @@ TEST_F(ValidateUrlAdapterTest, TheAlertAndTheScreensTextsComeFromTheAppsTextsByK
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Invalid URL")) << "untranslated, the English text";
     dialogs.cancel();
+}
+
+
+TEST_F(ValidateUrlAdapterTest, AnAnswerThatComesAfterTheScreenHasGoneOpensNothing)
+{
+    FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    FakeJira plain(options);
+    ASSERT_TRUE(plain.start());
+    const QByteArray info = R"({"baseUrl":")" + plain.baseUrl().toString().toUtf8() + R"(","version":"9.12.0"})";
+    plain.route("GET", QStringLiteral("/rest/api/2/serverInfo"),
+                [info](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                    return FakeResponse::json(info);
+                },
+                FakeJira::Access::Anonymous);
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    plain.addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), fake_jira::Fault::normal().heldBy(hold));
+
+    navigator.reset(QStringLiteral("greeting"));
+    navigator.push(LoginScreenNames::url);
+    adapter->opened(QString());
+    adapter->basicLogin(plain.baseUrl().toString());
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    navigator.pop();
+    hold->release();
+
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("GoToCredentials"); }));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("greeting"));
+    EXPECT_EQ(navigator.depth(), 1);
+
+    // Back on the screen, the old answer stays handled; a new check leads on.
+    navigator.push(LoginScreenNames::url);
+    adapter->opened(QString());
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+    adapter->basicLogin(plain.baseUrl().toString());
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == LoginScreenNames::credentials; }));
 }
 
 } // namespace

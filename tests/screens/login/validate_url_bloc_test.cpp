@@ -6,6 +6,9 @@
 
 #include <boost/json.hpp>
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace {
 
 using fake_jira::FakeResponse;
@@ -23,7 +26,7 @@ protected:
     void start(Deployment deployment)
     {
         startSite(deployment);
-        bloc = std::make_unique<ValidateUrlBloc>(*certificates, services->api());
+        bloc = makeBloc<ValidateUrlBloc>(*certificates, services->api());
     }
 
     void TearDown() override
@@ -49,7 +52,7 @@ protected:
 
     qsizetype probes() const { return site->requestsTo(QStringLiteral("/rest/api/2/serverInfo")).size(); }
 
-    std::unique_ptr<ValidateUrlBloc> bloc;
+    BlocPtr<ValidateUrlBloc> bloc;
 };
 
 TEST_F(ValidateUrlBlocTest, DataCenterSitesGoToThePasswordScreen)
@@ -166,6 +169,28 @@ TEST_F(ValidateUrlBlocTest, EveryStateIsDeliveredEvenWhenEqual)
     bloc->reset();
     ASSERT_EQ(recorder.states().size(), 2u);
     EXPECT_TRUE(recorder.states().back().as<ValidateUrlInitial>());
+}
+
+// The owner lets go of the bloc while its probe waits for the site: the
+// bloc stays until the answer has come and been handled, then goes.
+TEST_F(ValidateUrlBlocTest, ABlocGivenUpMidProbeEndsAfterTheAnswer)
+{
+    start(Deployment::DataCenter);
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), fake_jira::Fault::normal().heldBy(hold));
+    const QPointer<ValidateUrlBloc> probing = bloc.get();
+    bool answered = false;
+    QObject::connect(probing, &BlocBase::stateChanged,
+                     [&] { answered = probing->state().as<ValidateUrlGoToCredentials>() != nullptr; });
+    bloc->add(BasicLoginButtonPressed{siteUrl(), std::nullopt});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+
+    bloc.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(probing.isNull()) << "gone while its probe was waiting";
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return probing.isNull(); }));
+    EXPECT_TRUE(answered) << "the answer was handled before the bloc went";
 }
 
 } // namespace

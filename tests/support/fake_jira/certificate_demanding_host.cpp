@@ -133,9 +133,6 @@ void CertificateDemandingHost::handle(int connection)
             break;
         request.append(buffer, read);
     }
-    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-        + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body;
-    SSL_write(ssl, answer.constData(), int(answer.size()));
     QSslCertificate presented;
     if (X509 *peer = SSL_get1_peer_certificate(ssl)) {
         BIO *pem = BIO_new(BIO_s_mem());
@@ -146,10 +143,17 @@ void CertificateDemandingHost::handle(int connection)
         BIO_free(pem);
         X509_free(peer);
     }
+    {
+        // Recorded before the client can read the answer, so that a test that
+        // has its answer also finds the certificate it was given with.
+        std::lock_guard lock(m_mutex);
+        m_answered.append(presented);
+    }
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+        + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body;
+    SSL_write(ssl, answer.constData(), int(answer.size()));
     SSL_shutdown(ssl);
     SSL_free(ssl);
-    std::lock_guard lock(m_mutex);
-    m_answered.append(presented);
 }
 
 } // namespace fake_jira

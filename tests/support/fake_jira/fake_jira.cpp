@@ -19,6 +19,7 @@
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -249,15 +250,24 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     const bool drop = fault.kind == Fault::Kind::Drop;
     const bool close = recorded.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     // Timer context is the socket: nothing is written once the client has gone.
-    QTimer::singleShot(fault.delay + m_options.latency, socket, [socket, response, drop, close] {
-        if (drop) {
-            socket->abort();
+    const auto write = [socket = QPointer<QTcpSocket>(socket), delay = fault.delay + m_options.latency, response,
+                        drop, close] {
+        if (!socket)
             return;
-        }
-        writeResponse(socket, response);
-        if (close)
-            socket->disconnectFromHost();
-    });
+        QTimer::singleShot(delay, socket, [socket, response, drop, close] {
+            if (drop) {
+                socket->abort();
+                return;
+            }
+            writeResponse(socket, response);
+            if (close)
+                socket->disconnectFromHost();
+        });
+    };
+    if (fault.hold)
+        fault.hold->whenReleased(write);
+    else
+        write();
 }
 
 RecordedRequest FakeJira::record(const QHttpServerRequest &request, QTcpSocket *socket) const

@@ -1,6 +1,23 @@
 #include "support/fake_jira/fault.h"
 
+#include <utility>
+
 namespace fake_jira {
+
+void AnswerHold::release()
+{
+    m_released = true;
+    for (auto waiting = std::exchange(m_waiting, {}); auto &write : waiting)
+        write();
+}
+
+void AnswerHold::whenReleased(std::function<void()> write)
+{
+    if (m_released)
+        write();
+    else
+        m_waiting.push_back(std::move(write));
+}
 
 Fault Fault::answer(FakeResponse response)
 {
@@ -37,6 +54,12 @@ Fault &Fault::after(std::chrono::milliseconds wait)
 Fault &Fault::times(int count)
 {
     remaining = count;
+    return *this;
+}
+
+Fault &Fault::heldBy(std::shared_ptr<AnswerHold> answers)
+{
+    hold = std::move(answers);
     return *this;
 }
 

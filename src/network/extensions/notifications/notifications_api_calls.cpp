@@ -162,9 +162,10 @@ QCoro::Task<bool> NotificationsApiCalls::unregisterFromNotification(QString call
             std::move(form), std::move(caller));
         unregistered = outcome.succeeded;
     }
-    // A device no longer registered must not read as registered.
+    // A device no longer registered must not read as registered. The mark is
+    // the unregistered account's, also when another has become active meanwhile.
     if (unregistered)
-        co_await m_preferences.setRegistrationToPush(false);
+        co_await m_preferences.setRegistrationToPushOf(*user, false);
     co_return unregistered;
 }
 

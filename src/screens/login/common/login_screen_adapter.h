@@ -49,18 +49,22 @@ public:
 
 protected:
     /// Shows the bloc's states through `viewOf` and hands each new one to
-    /// `react`; the state the bloc has now counts as handled.
+    /// `react` while the page on top of the stack is `screen`: the adapter
+    /// lives as long as the app, its screen does not, and an answer that
+    /// comes after the screen has gone is dropped, not acted on over another
+    /// screen. The state the bloc has now counts as handled.
     template<typename B, typename ToView, typename React>
-    void followStates(B &bloc, ToView viewOf, React react)
+    void followStates(B &bloc, const QString &screen, ToView viewOf, React react)
     {
         m_handled = bloc.state().serial;
         follow(bloc, viewOf);
-        connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc, react] {
+        connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc, screen, react] {
             const auto &state = bloc.state();
             if (state.serial == m_handled)
                 return;
             m_handled = state.serial;
-            react(state);
+            if (isShown(screen))
+                react(state);
         });
     }
 
@@ -71,5 +75,7 @@ protected:
     Translate m_translate;
 
 private:
+    bool isShown(const QString &screen) const;
+
     quint64 m_handled = 0;
 };

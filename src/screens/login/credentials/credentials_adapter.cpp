@@ -8,9 +8,9 @@
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
 #include "screens/login/common/login_failure.h"
+#include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_bloc.h"
 
-#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -32,15 +32,6 @@ StateView viewOf(const CredentialsState &state)
 
 const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
 
-// The captcha alert's "help" button opens the page on resolving it; "ok" only closes it.
-QCoro::Task<> captchaHelpWhenAsked(QPointer<CredentialsAdapter> screen, QCoro::Task<Dialogs::Answer> answer,
-                                   Navigator &navigator, QString title)
-{
-    const Dialogs::Answer given = co_await std::move(answer);
-    if (screen && given == Dialogs::Answer::Submitted)
-        LoginCommonFunctions::showCaptchaHelp(navigator, title);
-}
-
 } // namespace
 
 CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
@@ -50,7 +41,7 @@ CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigat
     , m_bloc(bloc)
     , m_urls(urls)
 {
-    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::credentials, viewOf, [this](const auto &state) { react(state); });
 }
 
 CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
@@ -97,9 +88,12 @@ void CredentialsAdapter::react(const CredentialsState &state)
                 text(QStringLiteral("captchaError"),
                      QStringLiteral("The site asks for a captcha: sign in once in a browser, then try again.")),
                 DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
-            [[maybe_unused]] auto help = captchaHelpWhenAsked(
-                QPointer<CredentialsAdapter>(this), std::move(answer), m_navigator,
-                text(QStringLiteral("resolveCaptchaTitle"), QStringLiteral("Resolve Captcha")));
+            // Its "help" button opens the page on resolving it; "ok" only closes it.
+            run(std::move(answer), [this](Dialogs::Answer given) {
+                if (given == Dialogs::Answer::Submitted)
+                    LoginCommonFunctions::showCaptchaHelp(
+                        m_navigator, text(QStringLiteral("resolveCaptchaTitle"), QStringLiteral("Resolve Captcha")));
+            });
             return;
         }
         const QString message = error->keychain

@@ -20,8 +20,8 @@ const QString kCaller = QStringLiteral("CredentialsBloc");
 const QString CredentialsBloc::emptyMessage = QStringLiteral("Username or password can't be empty.");
 
 CredentialsBloc::CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
-                                 QString fixedUrl, QObject *parent)
-    : Bloc(CredentialsState{}, parent)
+                                 QString fixedUrl)
+    : Bloc(CredentialsState{})
     , m_accounts(accounts)
     , m_push(push)
     , m_gate(gate)

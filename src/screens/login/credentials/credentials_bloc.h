@@ -21,9 +21,10 @@ public:
 
     /// `fixedUrl`: the brand's site, used when the screen's URL is empty.
     CredentialsBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
-                    QString fixedUrl, QObject *parent = nullptr);
+                    QString fixedUrl);
 
 protected:
+    ~CredentialsBloc() override = default;
     QCoro::Task<> onEvent(CredentialsEvent event) override;
 
 private:

@@ -35,7 +35,7 @@ GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &n
     : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
 {
-    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::generateToken, viewOf, [this](const auto &state) { react(state); });
 }
 
 GenerateTokenAdapter *GenerateTokenAdapter::create(QQmlEngine *, QJSEngine *engine)

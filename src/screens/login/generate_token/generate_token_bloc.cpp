@@ -19,9 +19,8 @@ const QString kCaller = QStringLiteral("GenerateTokenBloc");
 
 const QString GenerateTokenBloc::invalidDataMessage = QStringLiteral("Invalid email or token.");
 
-GenerateTokenBloc::GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
-                                     QObject *parent)
-    : Bloc(GenerateTokenState{}, parent)
+GenerateTokenBloc::GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api)
+    : Bloc(GenerateTokenState{})
     , m_accounts(accounts)
     , m_push(push)
     , m_gate(gate)

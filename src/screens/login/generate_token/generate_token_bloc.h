@@ -20,13 +20,13 @@ class GenerateTokenBloc : public Bloc<GenerateTokenEvent, GenerateTokenState>
 public:
     static const QString invalidDataMessage;
 
-    GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api,
-                      QObject *parent = nullptr);
+    GenerateTokenBloc(LoginAccounts &accounts, PushRegistration &push, LoginGate &gate, ApiService &api);
 
     /// The whole-text e-mail check of the API-token mode.
     static bool isValidEmail(const QString &text);
 
 protected:
+    ~GenerateTokenBloc() override = default;
     QCoro::Task<> onEvent(GenerateTokenEvent event) override;
 
 private:

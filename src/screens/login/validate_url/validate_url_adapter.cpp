@@ -42,14 +42,6 @@ QVariantMap webViewArguments(const QString &title, const QString &url, const std
             {QStringLiteral("certificateId"), certificate ? certificate->id.value_or(-1) : qint64(-1)}};
 }
 
-// The alert's "help" button opens the login steps; "ok" only closes it.
-QCoro::Task<> helpWhenAsked(QPointer<ValidateUrlAdapter> screen, QCoro::Task<Dialogs::Answer> answer)
-{
-    const Dialogs::Answer given = co_await std::move(answer);
-    if (screen && given == Dialogs::Answer::Submitted)
-        screen->howToLogin();
-}
-
 } // namespace
 
 const QString ValidateUrlAdapter::certificateDetectedText = QStringLiteral(
@@ -73,7 +65,7 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
     , m_clock(clock)
     , m_permissions(permissions)
 {
-    followStates(bloc, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::url, viewOf, [this](const auto &state) { react(state); });
 }
 
 ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
@@ -194,17 +186,12 @@ void ValidateUrlAdapter::showNotice(ToastBars::Bar bar)
 
 void ValidateUrlAdapter::configureCertificate()
 {
-    [[maybe_unused]] auto pick = pickCertificate();
-}
-
-QCoro::Task<> ValidateUrlAdapter::pickCertificate()
-{
-    QPointer<ValidateUrlAdapter> self(this);
-    auto picked = m_certificateSheets.showCertificatesListPicker(true, m_certificate);
-    std::optional<ClientCertificate> choice = co_await std::move(picked);
     // A certificate the list closes with becomes the choice; a dismissed list changes nothing.
-    if (self && choice)
-        setCertificate(std::move(choice));
+    run(m_certificateSheets.showCertificatesListPicker(true, m_certificate),
+        [this](std::optional<ClientCertificate> choice) {
+            if (choice)
+                setCertificate(std::move(choice));
+        });
 }
 
 void ValidateUrlAdapter::setCertificate(std::optional<ClientCertificate> certificate)
@@ -261,6 +248,10 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
         QCoro::Task<Dialogs::Answer> answer =
             m_dialogs.alertDialog(text(QStringLiteral("invalidURL"), QStringLiteral("Invalid URL")), message,
                                   DialogButtons{QStringLiteral("ok"), QStringLiteral("help")});
-        [[maybe_unused]] auto help = helpWhenAsked(QPointer<ValidateUrlAdapter>(this), std::move(answer));
+        // The alert's "help" button opens the login steps; "ok" only closes it.
+        run(std::move(answer), [this](Dialogs::Answer given) {
+            if (given == Dialogs::Answer::Submitted)
+                howToLogin();
+        });
     }
 }

@@ -69,7 +69,6 @@ public:
     /// Opens the certificate list in login mode over the current choice.
     Q_INVOKABLE void configureCertificate();
 
-    QCoro::Task<> pickCertificate();
     /// The failed check's alert asked for help: the login steps.
     void howToLogin();
     bool hasCertificate() const { return m_certificate.has_value(); }

@@ -35,8 +35,8 @@ QString errorTextOf(const LoginFailure &failure)
 const QString ValidateUrlBloc::notCorrectText = QStringLiteral(
     "The URL you entered is not correct, please double check and make sure it is exactly the same URL you see in your browser.");
 
-ValidateUrlBloc::ValidateUrlBloc(CertificatesManager &certificates, ApiService &api, QObject *parent)
-    : Bloc(ValidateUrlState{}, parent)
+ValidateUrlBloc::ValidateUrlBloc(CertificatesManager &certificates, ApiService &api)
+    : Bloc(ValidateUrlState{})
     , m_certificates(certificates)
     , m_authenticate(api)
 {

@@ -18,7 +18,7 @@ public:
     /// The error text of a site that answered nothing usable.
     static const QString notCorrectText;
 
-    ValidateUrlBloc(CertificatesManager &certificates, ApiService &api, QObject *parent = nullptr);
+    ValidateUrlBloc(CertificatesManager &certificates, ApiService &api);
 
     /// Empties the component's URL and goes back to the initial state.
     void reset();
@@ -26,6 +26,7 @@ public:
     const QString &url() const { return m_url; }
 
 protected:
+    ~ValidateUrlBloc() override = default;
     QCoro::Task<> onEvent(ValidateUrlEvent event) override;
 
 private:
