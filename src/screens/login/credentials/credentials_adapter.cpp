@@ -8,6 +8,7 @@
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_common_functions.h"
 #include "screens/login/credentials/credentials_bloc.h"
+#include "screens/login/validate_url/url_cleaner.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -59,7 +60,7 @@ CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
 
 void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
 {
-    QVariantMap properties{{QStringLiteral("url"), siteUrl}};
+    QVariantMap properties{{QStringLiteral("url"), UrlCleaner::forAnalytics(siteUrl)}};
     m_analytics.logEvent(properties, AnalyticsEventKey::credentialsLoginButton);
     m_bloc.add(LoginOnPressed{username, password, siteUrl});
 }

@@ -22,4 +22,9 @@ bool isIpAddress(const QString &text);
 /// address is put in brackets.
 QString withScheme(const QString &text);
 
+/// What an analytics event may tell of a typed address: its scheme (when
+/// typed), host and path; never a user, password, port, query or fragment.
+/// Empty when it names no host.
+QString forAnalytics(const QString &text);
+
 } // namespace UrlCleaner
