@@ -89,6 +89,16 @@ ClientTrust httpsOnlyTrust(ClientTrust trust)
     return trust;
 }
 
+/// A file name as a form-data header value carries it (RFC 7578, as browsers
+/// send it): UTF-8, with the quote and the line breaks percent-encoded, so
+/// that no name can end the value or start a header of its own.
+QByteArray formDataFileName(const QString &name)
+{
+    QByteArray encoded = name.toUtf8();
+    encoded.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return encoded;
+}
+
 QString statusFailure(int status)
 {
     return QStringLiteral("The request failed with status code %1").arg(status);
@@ -395,10 +405,8 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
         auto multipart = std::make_shared<QHttpMultiPart>(QHttpMultiPart::FormDataType);
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentTypeHeader, mimeTypeOf(fileName));
-        QString quoted = fileName;
-        quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(quoted));
+        part.setRawHeader("Content-Disposition",
+                          "form-data; name=\"file\"; filename=\"" + formDataFileName(fileName) + '"');
         part.setBodyDevice(file.get());
         multipart->append(part);
         headers.set(QStringLiteral("Content-Type"),
