@@ -4,6 +4,7 @@
 #include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/http_client.h"
+#include "network/app_service/logger/log_redaction.h"
 #include "network/data_models/error_data_model.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/extensions/rest_url.h"
@@ -276,6 +277,42 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
     auto redirect = await(api.downloadRequest(siteUrl(QStringLiteral("/file")), {}, target));
     ASSERT_TRUE(redirect && redirect->isError());
     EXPECT_EQ(redirect->error(), (ErrorDataModel{302, QStringLiteral("Download failed (302)")}));
+}
+
+QStringList &consoleLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepConsoleLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    consoleLines() << message;
+}
+
+TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
+{
+    // Cookie names no pattern knows, and values the server echoes without their names.
+    signIn(QStringLiteral("Cookie"), QStringLiteral("SAMLSESSID=saml-7f3a9c; IDPX=idp-51d2e8"));
+    on(*site, QStringLiteral("/echo"),
+       Reply{400, R"({"errorMessages":["saml-7f3a9c is no longer valid"],"detail":"idp-51d2e8"})"});
+    consoleLines().clear();
+    const QtMessageHandler before = qInstallMessageHandler(&keepConsoleLine);
+    CallOptions<int> options;
+    options.className = QStringLiteral("Echo");
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+    await(api.get<int>(siteUrl(QStringLiteral("/echo?ref=idp-51d2e8")), [](const ApiResponse &) { return 1; }, options));
+    await(api.putRequest<QString>(siteUrl(QStringLiteral("/echo")), serializer()));
+    qInstallMessageHandler(before);
+
+    const QString console = consoleLines().join(QLatin1Char('\n'));
+    ASSERT_TRUE(console.contains(QStringLiteral("put request")));
+    ASSERT_TRUE(logText().contains(QStringLiteral("Echo")));
+    for (const QString &secret : {QStringLiteral("saml-7f3a9c"), QStringLiteral("idp-51d2e8")}) {
+        EXPECT_FALSE(logText().contains(secret)) << secret.toStdString();
+        EXPECT_FALSE(console.contains(secret)) << secret.toStdString();
+    }
+    EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
 }
 
 TEST_F(ApiServiceTest, AFileNameCannotAddHeadersToItsPart)

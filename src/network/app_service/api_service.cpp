@@ -160,6 +160,7 @@ void ApiService::resetSharedClient(std::optional<QString> baseUrl)
     options.defaultHeaders = AuthHeaders::createAuthHeader(account);
     options.timeout = timeout;
     options.withInterceptors = true;
+    options.logSecrets = LogRedaction::secretsOf(account);
     m_sharedClient = newClient(std::move(options));
 }
 
@@ -310,7 +311,9 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
 
     const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (method == "PUT" && exchange.response)
-        qDebug().noquote() << "put request :" << LogRedaction::capped(LogRedaction::body(exchange.response->body));
+        qDebug().noquote() << "put request :"
+                           << LogRedaction::capped(LogRedaction::masked(LogRedaction::body(exchange.response->body),
+                                                                        LogRedaction::secretsOf(account)));
     if (!exchange.response)
         co_return ErrorDataModel{500, exchange.failure};
     const ApiResponse &response = *exchange.response;

@@ -105,7 +105,7 @@ HttpClient::HttpClient(HttpClientOptions options)
     // only the headers the caller chose are sent, and only where allowed.
     m_manager->setCookieJar(nullptr);
     if (m_options.withInterceptors) {
-        m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>());
+        m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>(m_options.logSecrets));
         m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>());
     }
 }

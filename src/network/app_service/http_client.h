@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -40,6 +41,8 @@ struct HttpClientOptions
     static constexpr std::chrono::minutes defaultDeadline{5};
     std::chrono::milliseconds deadline = defaultDeadline;
     bool withInterceptors = false;
+    /// The account's secret values, which the console lines hide wherever they appear.
+    QStringList logSecrets;
     ClientTrust trust;
 };
 
