@@ -213,7 +213,10 @@ TEST_F(AttachmentDownloadTest, AsksBeforeOpeningWhatCouldRun)
 
 TEST_F(AttachmentDownloadTest, AnotherAccountNeverOpensTheFirstAccountsFile)
 {
-    fake_jira::FakeJira otherSite;
+    fake_jira::FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    fake_jira::FakeJira otherSite(options);
     ASSERT_TRUE(otherSite.start());
     serve(QStringLiteral("/secure/attachment/10/report.pdf"), "first account's");
     on(otherSite, QStringLiteral("/secure/attachment/10/report.pdf"),
