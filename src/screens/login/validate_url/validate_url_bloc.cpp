@@ -38,9 +38,10 @@ bool keepsTheSite(const QUrl &answered, const QUrl &named)
         return false;
     const QString from = answered.scheme().toLower();
     const QString to = named.scheme().toLower();
-    if (from == to)
-        return named.port(from == QLatin1String("https") ? 443 : 80) == answered.port(from == QLatin1String("https") ? 443 : 80);
-    return from == QLatin1String("http") && to == QLatin1String("https");
+    if (from != to)
+        return from == QLatin1String("http") && to == QLatin1String("https");
+    const int defaultPort = from == QLatin1String("https") ? 443 : 80;
+    return named.port(defaultPort) == answered.port(defaultPort);
 }
 
 } // namespace
