@@ -310,7 +310,7 @@ TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
     ASSERT_TRUE(logText().contains(QStringLiteral("Echo")));
     for (const QString &secret : {QStringLiteral("saml-7f3a9c"), QStringLiteral("idp-51d2e8")}) {
         EXPECT_FALSE(logText().contains(secret)) << secret.toStdString();
-        EXPECT_FALSE(console.contains(secret)) << secret.toStdString();
+        EXPECT_FALSE(console.contains(secret)) << console.toStdString();
     }
     EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
 }

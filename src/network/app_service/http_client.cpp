@@ -106,7 +106,7 @@ HttpClient::HttpClient(HttpClientOptions options)
     m_manager->setCookieJar(nullptr);
     if (m_options.withInterceptors) {
         m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>(m_options.logSecrets));
-        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>());
+        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>(m_options.logSecrets));
     }
 }
 
