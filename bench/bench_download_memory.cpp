@@ -68,6 +68,13 @@ private:
     QTcpServer m_server;
 };
 
+// The download's failure, or the empty text.
+QCoro::Task<QString> failureOfDownload(ApiService &api, QString url, QString path)
+{
+    const Result<QString> saved = co_await api.downloadRequest(url, {}, path);
+    co_return saved.isError() ? saved.error().message : QString();
+}
+
 qint64 peakResidentMb()
 {
     rusage usage{};
@@ -85,15 +92,14 @@ int main(int argc, char **argv)
 
     // A small download first, so that the network stack's own start is part of the idle size.
     StreamingServer warmUp(1000);
-    auto first = api.downloadRequest(warmUp.url(), {}, dir.filePath(QStringLiteral("warm-up.bin")));
+    auto first = failureOfDownload(api, warmUp.url(), dir.filePath(QStringLiteral("warm-up.bin")));
     QCoro::waitFor(first);
     const qint64 idle = peakResidentMb();
 
     StreamingServer server(kTotal);
-    auto download = api.downloadRequest(server.url(), {}, dir.filePath(QStringLiteral("large.bin")));
-    const Result<QString> saved = QCoro::waitFor(download);
-    if (saved.isError()) {
-        std::printf("the download failed: %s\n", qPrintable(saved.error().message));
+    auto download = failureOfDownload(api, server.url(), dir.filePath(QStringLiteral("large.bin")));
+    if (const QString failure = QCoro::waitFor(download); !failure.isEmpty()) {
+        std::printf("the download failed: %s\n", qPrintable(failure));
         return 1;
     }
     const qint64 grown = peakResidentMb() - idle;
