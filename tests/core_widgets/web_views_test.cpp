@@ -369,6 +369,12 @@ TEST_F(WebViews, ASignInViewStartsWithoutTheAccountsCookies)
     QMetaObject::invokeMethod(signIn.get(), "cookies", Q_RETURN_ARG(QVariantList, cookies),
                               Q_ARG(QUrl, jira.url(QStringLiteral("/"))));
     EXPECT_TRUE(cookies.isEmpty());
+
+    // The sign-in's browser identity is its own.
+    const QString accountAgent = pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent();
+    QMetaObject::invokeMethod(signIn.get(), "useUserAgent", Q_ARG(QString, QStringLiteral("Sign-in agent")));
+    EXPECT_EQ(profile->httpUserAgent(), QStringLiteral("Sign-in agent"));
+    EXPECT_EQ(pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent(), accountAgent);
 }
 
 // Set when a list's desktop view opens, before its page exists.
