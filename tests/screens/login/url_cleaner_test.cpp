@@ -81,7 +81,7 @@ TEST(UrlCleanerTest, AnalyticsGetOnlySchemeHostAndPath)
         const char *logged;
     };
     const Case cases[] = {
-        {"https://ann:s3cret@jira.acme.com:8443/jira?token=abc&x=1#frag", "https://jira.acme.com/jira"},
+        {"https://ann:s3cret@jira.acme.com:8443/jira?token=abc&x=1#frag", "https://jira.acme.com:8443/jira"},
         {"ann:s3cret@jira.acme.com/jira?os_password=pw", "jira.acme.com/jira"},
         {"  HTTP://Jira.Acme.com  ", "http://jira.acme.com"},
         {"jira.acme.com", "jira.acme.com"},

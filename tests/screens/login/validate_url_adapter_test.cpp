@@ -401,7 +401,7 @@ TEST_F(ValidateUrlAdapterTest, TheLoginEventsTellNoUserPasswordOrQuery)
     typed.setPath(QStringLiteral("/jira"));
     typed.setQuery(QStringLiteral("os_password=s3cret&token=abc"));
     typed.setFragment(QStringLiteral("frag"));
-    const QString expected = QStringLiteral("https://") + site->baseUrl().host() + QStringLiteral("/jira");
+    const QString expected = siteUrl() + QStringLiteral("/jira");
     login(typed.toString());
     if (dialogs.isOpen())
         dialogs.cancel();

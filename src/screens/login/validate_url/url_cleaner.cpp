@@ -93,7 +93,8 @@ QString forAnalytics(const QString &text)
     if (!url.isValid() || url.host().isEmpty())
         return {};
     const QString scheme = typedScheme ? url.scheme() + QStringLiteral("://") : QString();
-    return scheme + url.host() + url.path(QUrl::FullyEncoded);
+    const QString port = url.port() >= 0 ? QStringLiteral(":%1").arg(url.port()) : QString();
+    return scheme + url.host() + port + url.path(QUrl::FullyEncoded);
 }
 
 } // namespace UrlCleaner

@@ -23,7 +23,7 @@ bool isIpAddress(const QString &text);
 QString withScheme(const QString &text);
 
 /// What an analytics event may tell of a typed address: its scheme (when
-/// typed), host and path; never a user, password, port, query or fragment.
+/// typed), host, port and path; never a user, password, query or fragment.
 /// Empty when it names no host.
 QString forAnalytics(const QString &text);
 
