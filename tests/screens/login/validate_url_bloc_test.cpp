@@ -2,6 +2,7 @@
 
 #include "login_fixture.h"
 
+#include "network/app_service/api_service.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/test_certificates.h"
 
