@@ -62,6 +62,9 @@ QCoro::Task<> AppAccounts::readUserData(std::optional<FlavorConfig> config)
         // The shared client carries the account's site and header: without
         // this, every request after a restart went out unauthenticated.
         setUser(std::move(*user));
+    } else if (state != LocalUserState::IsLoggedIn) {
+        // Signed out or the active account deleted: nothing of it may stay in use.
+        clearUser();
     }
     session.currentUserState = state;
 }
@@ -129,6 +132,17 @@ void AppAccounts::setUser(User user)
     const QString baseUrl = user.baseUrl.value_or(QString());
     session.currentUser = std::move(user);
     m_services.api().resetSharedClient(baseUrl);
+}
+
+void AppAccounts::clearUser()
+{
+    AppSession &session = m_services.session;
+    if (!session.currentUser && !session.currentUserId)
+        return;
+    ++session.accountGeneration;
+    session.currentUser.reset();
+    session.currentUserId.reset();
+    m_services.api().resetSharedClient(QString());
 }
 
 void AppAccounts::updateUserInfo(User user)

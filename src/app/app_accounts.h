@@ -30,6 +30,9 @@ public:
     QCoro::Task<> setActiveUserId(qint64 id);
     /// Makes the account current and rebuilds the shared HTTP client for it.
     void setUser(User user);
+    /// Nobody is active any more: the session forgets the account and the
+    /// shared client is rebuilt without its site and header.
+    void clearUser();
     /// Starts replacing the account row, then setUser().
     void updateUserInfo(User user);
 

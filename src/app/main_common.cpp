@@ -70,6 +70,7 @@ WebSiteCredentials activeSiteCredentials(AppServices &app, const CertificatesMan
     const std::optional<User> &user = app.session.currentUser;
     if (!user)
         return credentials;
+    credentials.account = QString::number(user->userId.value_or(0));
     for (const std::optional<QString> &site : {user->baseUrl, user->cloudCustomDomainUrl}) {
         if (site && !site->isEmpty())
             credentials.sites << QUrl(*site);

@@ -74,9 +74,12 @@ bool AttachmentDownload::mayRun(const QString &path)
 
 QString AttachmentDownload::folderOf(const QString &attachmentId) const
 {
-    if (!isPlainName(attachmentId, 64))
+    const std::optional<ApiAccount> account = m_api.currentAccount();
+    if (!isPlainName(attachmentId, 64) || !account || !account->rowId)
         return {};
-    return QDir(m_downloadsDirectory).filePath(attachmentId);
+    // Row ids are never reused; the site keeps apart rows of two databases sharing the folder.
+    const QString owner = QString::number(*account->rowId) + QLatin1Char('-') + md5Of(account->baseUrl);
+    return QDir(m_downloadsDirectory).filePath(owner + QLatin1Char('/') + attachmentId);
 }
 
 QCoro::Task<Result<QString>> AttachmentDownload::downloadAttachmentWithProgress(HeaderMap headers,

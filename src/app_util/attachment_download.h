@@ -13,10 +13,11 @@ class ApiService;
 class Dialogs;
 class FileOpener;
 
-/// Fetches an attachment into the app's downloads folder and opens it. Every
-/// attachment has its own folder there (named by its id), so two attachments
-/// of the same name never open each other's file; a second download of one
-/// attachment opens the kept file at once.
+/// Fetches an attachment into the app's downloads folder and opens it. Each
+/// account has its own folder there (named by its row id and site), and in it
+/// every attachment its own (named by its id), so neither another account nor
+/// another attachment of the same name ever opens the file; a second download
+/// of one attachment by the same account opens the kept file at once.
 class AttachmentDownload
 {
 public:
@@ -43,7 +44,8 @@ public:
     /// True for files the desktop would run rather than show: programs,
     /// scripts, desktop entries, or anything marked executable.
     static bool mayRun(const QString &path);
-    /// The folder an attachment's files go to; empty for an id that is not a plain name.
+    /// The folder the active account's files of an attachment go to; empty
+    /// for an id that is not a plain name, or while nobody is signed in.
     QString folderOf(const QString &attachmentId) const;
 
 private:

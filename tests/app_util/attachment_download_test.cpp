@@ -83,7 +83,7 @@ protected:
     void SetUp() override
     {
         ApiTestFixture::SetUp();
-        signIn();
+        account->rowId = 1;
         QObject::connect(&dialogs, &Dialogs::changed, [this] {
             if (!dialogs.isOpen())
                 return;
@@ -130,8 +130,8 @@ TEST_F(AttachmentDownloadTest, DownloadsIntoTheAttachmentsOwnFolderAndOpensIt)
     const Result<QString> first = download(QStringLiteral("10"), QStringLiteral("image.png"),
                                            QStringLiteral("/secure/attachment/10/image.png"));
     ASSERT_TRUE(first.hasValue()) << first.error().message.toStdString();
-    const QString expected = QDir(documents.path()).filePath(QStringLiteral("downloads/10/") + md5("image") +
-                                                             QStringLiteral(".png"));
+    const QString expected = QDir(documents.path()).filePath(QStringLiteral("downloads/1-") + md5(base(*site).toUtf8())
+                                                             + QStringLiteral("/10/") + md5("image") + QStringLiteral(".png"));
     EXPECT_EQ(first.value(), expected);
     EXPECT_EQ(QFileInfo(expected).size(), 4096);
     EXPECT_EQ(opener.opened, QStringList{expected});
@@ -209,6 +209,59 @@ TEST_F(AttachmentDownloadTest, AsksBeforeOpeningWhatCouldRun)
     ASSERT_TRUE(accepted.hasValue());
     EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(opener.opened, QStringList{accepted.value()});
+}
+
+TEST_F(AttachmentDownloadTest, AnotherAccountNeverOpensTheFirstAccountsFile)
+{
+    fake_jira::FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    fake_jira::FakeJira otherSite(options);
+    ASSERT_TRUE(otherSite.start());
+    serve(QStringLiteral("/secure/attachment/10/report.pdf"), "first account's");
+    on(otherSite, QStringLiteral("/secure/attachment/10/report.pdf"),
+       Reply{200, "other site's", "application/octet-stream", {}});
+    const auto first = download(QStringLiteral("10"), QStringLiteral("report.pdf"),
+                                QStringLiteral("/secure/attachment/10/report.pdf"));
+    ASSERT_TRUE(first.hasValue());
+
+    struct Case
+    {
+        const char *what;
+        qint64 rowId;
+        bool otherSite;
+        QByteArray served;
+    };
+    const Case cases[] = {
+        {"a second account of the same site", 2, false, "first account's"},
+        {"an account of another site", 3, true, "other site's"},
+    };
+    for (const Case &c : cases) {
+        account->baseUrl = c.otherSite ? base(otherSite) : base(*site);
+        account->rowId = c.rowId;
+        api.resetSharedClient();
+        fake_jira::FakeJira &server = c.otherSite ? otherSite : *site;
+        const qsizetype askedBefore = server.requestsTo(QStringLiteral("/secure/attachment/10/report.pdf")).size();
+        const QString url = server.baseUrl().toString() + QStringLiteral("/secure/attachment/10/report.pdf");
+        const auto own = await(downloads.downloadAttachmentWithProgress({}, {}, QStringLiteral("10"),
+                                                                        QStringLiteral("report.pdf"), url));
+        ASSERT_TRUE(own && own->hasValue()) << c.what;
+        EXPECT_NE(own->value(), first.value()) << c.what;
+        EXPECT_EQ(server.requestsTo(QStringLiteral("/secure/attachment/10/report.pdf")).size(), askedBefore + 1)
+            << c.what << ": the server is asked for the account's own copy";
+        QFile kept(own->value());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.served) << c.what;
+    }
+    EXPECT_EQ(opener.opened.count(first.value()), 1) << "only the first account opened its file";
+}
+
+TEST_F(AttachmentDownloadTest, RefusesWhileNobodyIsSignedIn)
+{
+    signOut();
+    const auto refused = download(QStringLiteral("10"), QStringLiteral("image.png"), QStringLiteral("/y"));
+    ASSERT_TRUE(refused.isError());
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/y")).size(), 0);
 }
 
 TEST_F(AttachmentDownloadTest, RefusesAnIdThatIsNotAPlainName)

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,42 @@ TEST_F(ImageLoaderTest, AFailedPngFallsBackToTheSvgAtTheRawUrl)
     EXPECT_EQ(site->requests().at(1).header("Authorization"), site->basicAuthorization());
 }
 
+TEST_F(ImageLoaderTest, ARemoteSvgIsDrawnWithoutTheLocalFilesItNames)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.filePath(QStringLiteral("secret.png"));
+    ASSERT_TRUE(QImage::fromData(pngBytes({16, 16}, Qt::red)).save(secret));
+    const QString fileUrl = QUrl::fromLocalFile(secret).toString();
+    const QStringList references{
+        QStringLiteral("xlink:href=\"%1\"").arg(secret),
+        QStringLiteral("xlink:href=\"%1\"").arg(fileUrl),
+        QStringLiteral("href=\"%1\"").arg(secret),
+        QStringLiteral("xlink:href=\" %1\"").arg(secret),
+    };
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        const QString &reference = references.at(i);
+        const QString path = QStringLiteral("/hostile-%1.svg").arg(i);
+        const QByteArray svg = QStringLiteral("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"16\" height=\"16\">"
+                                              "<rect width=\"8\" height=\"16\" fill=\"#00FF00\"/>"
+                                              "<g><image x=\"8\" width=\"8\" height=\"16\" %1/></g></svg>")
+                                   .arg(reference)
+                                   .toUtf8();
+        site->route("GET", path, [svg](const auto &, const auto &) { return bytes(svg, "image/svg+xml"); });
+        const auto image = load(site->url(path).toString(), {16, 16});
+        ASSERT_TRUE(image) << reference.toStdString();
+        EXPECT_EQ(image->pixelColor(4, 8), QColor(Qt::green)) << "the rest is drawn";
+        EXPECT_EQ(image->pixelColor(12, 8).alpha(), 0) << reference.toStdString();
+    }
+    // The document's own fragments and inlined pictures stay.
+    const QByteArray own = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"16\" height=\"16\"><defs><rect id=\"r\" width=\"16\" height=\"16\" fill=\"#0000FF\"/></defs>"
+                           "<use xlink:href=\"#r\"/></svg>";
+    const auto drawn = ImageLoader::decode(own, {16, 16}, true);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->pixelColor(8, 8), QColor(Qt::blue));
+}
+
 TEST_F(ImageLoaderTest, GarbageGivesNoPictureAndNoCrash)
 {
     site->route("GET", QStringLiteral("/broken/*"),
@@ -129,6 +166,39 @@ TEST_F(ImageLoaderTest, LoadedPicturesComeFromTheCache)
     ASSERT_TRUE(load(url));
     ASSERT_TRUE(load(url));
     EXPECT_EQ(site->requests().size(), 1);
+}
+
+TEST_F(ImageLoaderTest, AnotherAccountIsNotShownTheFirstAccountsProtectedPicture)
+{
+    site->route("GET", QStringLiteral("/secure/thumbnail/10/shot.png"),
+                [](const auto &, const auto &) { return bytes(pngBytes({4, 4}, Qt::blue), "image/png"); });
+    foreign.server().route("GET", QStringLiteral("/public.png"),
+                           [](const auto &, const auto &) { return bytes(pngBytes({4, 4}, Qt::green), "image/png"); },
+                           FakeJira::Access::Anonymous);
+    const QString thumbnail = site->url(QStringLiteral("/secure/thumbnail/10/shot.png")).toString();
+    const QString picture = foreign.url(QStringLiteral("/public.png")).toString();
+    account->rowId = 1;
+    ASSERT_TRUE(load(thumbnail));
+    ASSERT_TRUE(load(picture));
+
+    // A second account of the same site, whose credential the site refuses.
+    account->rowId = 2;
+    account->authentication = QStringLiteral("Basic b3RoZXI6d3Jvbmc=");
+    api.resetSharedClient();
+    const auto asked = [&] { return site->requestsTo(QStringLiteral("/secure/thumbnail/10/shot.png")).size(); };
+    EXPECT_FALSE(load(thumbnail));
+    const qsizetype afterSecond = asked();
+    EXPECT_GT(afterSecond, 1) << "the site was asked again";
+    // A picture of another host is no account's: it stays.
+    EXPECT_TRUE(load(picture));
+    EXPECT_EQ(foreign.server().requestsTo(QStringLiteral("/public.png")).size(), 1);
+
+    // Back to the first account: the switch dropped its picture, which comes from the site again.
+    account->rowId = 1;
+    account->authentication = QString::fromLatin1(site->basicAuthorization());
+    api.resetSharedClient();
+    EXPECT_TRUE(load(thumbnail));
+    EXPECT_EQ(asked(), afterSecond + 1);
 }
 
 TEST_F(ImageLoaderTest, LargePicturesAreScaledToTheAskedSize)

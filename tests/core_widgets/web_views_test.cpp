@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQuickWebEngineProfile>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -145,6 +146,7 @@ protected:
         credentials.sites = {jira.baseUrl()};
         credentials.headers.set(QStringLiteral("authorization"), QLatin1String(kSecret));
         credentials.isCloud = isCloud;
+        credentials.account = accountKey;
         return credentials;
     }
 
@@ -154,6 +156,8 @@ protected:
     ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
     bool cloud = false;
+    /// The active account's row id.
+    QString accountKey = QStringLiteral("1");
     std::shared_ptr<WebEngineServices> web =
         std::make_shared<WebEngineServices>([this] { return account(cloud); });
     std::unique_ptr<QQmlEngine> engine;
@@ -323,6 +327,54 @@ TEST_F(WebViews, CookiesThePageSetsAreReadBack)
         names << QString::fromUtf8(cookie.name() + '=' + cookie.value());
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("_lin=1"), QStringLiteral("atlassian.xsrf.token=abc")}));
+}
+
+// Two accounts of one site: the session the first one's page started is not the second's.
+TEST_F(WebViews, AnotherAccountsPagesGetNoneOfTheFirstAccountsCookies)
+{
+    page(QStringLiteral("/signed-in"), "<html><body>in</body></html>",
+         {{"Set-Cookie", "JSESSIONID=first-session; Path=/; HttpOnly"}, {"Set-Cookie", "atlassian.xsrf.token=first-xsrf; Path=/"}});
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/signed-in")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return web->cookiesFor(jira.url(QStringLiteral("/"))).size() == 2; }));
+
+    accountKey = QStringLiteral("2");
+    EXPECT_TRUE(web->cookiesFor(jira.url(QStringLiteral("/"))).isEmpty());
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/page")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo(QStringLiteral("/page")).isEmpty(); }));
+    EXPECT_EQ(cookieHeaderOf(requestsTo(QStringLiteral("/page")).front()), QByteArray());
+
+    // Back to the first account: its session is still its own.
+    accountKey = QStringLiteral("1");
+    EXPECT_EQ(web->cookiesFor(jira.url(QStringLiteral("/"))).size(), 2);
+}
+
+TEST_F(WebViews, ASignInViewStartsWithoutTheAccountsCookies)
+{
+    page(QStringLiteral("/signed-in"), "<html><body>in</body></html>", {{"Set-Cookie", "JSESSIONID=first-session; Path=/"}});
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/signed-in")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !web->cookiesFor(jira.url(QStringLiteral("/"))).isEmpty(); }));
+
+    QQmlComponent component(engine.get());
+    component.setData("import Trelliq.WebEngine\nWebSession { signIn: true }", QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> signIn(component.create());
+    ASSERT_NE(signIn, nullptr);
+    auto *profile = signIn->property("profile").value<QQuickWebEngineProfile *>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NE(profile, pageView()->property("profile").value<QQuickWebEngineProfile *>());
+    QVariantList cookies;
+    QMetaObject::invokeMethod(signIn.get(), "cookies", Q_RETURN_ARG(QVariantList, cookies),
+                              Q_ARG(QUrl, jira.url(QStringLiteral("/"))));
+    EXPECT_TRUE(cookies.isEmpty());
+
+    // The sign-in's browser identity is its own.
+    const QString accountAgent = pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent();
+    QMetaObject::invokeMethod(signIn.get(), "useUserAgent", Q_ARG(QString, QStringLiteral("Sign-in agent")));
+    EXPECT_EQ(profile->httpUserAgent(), QStringLiteral("Sign-in agent"));
+    EXPECT_EQ(pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent(), accountAgent);
 }
 
 // Set when a list's desktop view opens, before its page exists.

@@ -73,11 +73,11 @@ TEST(ColumnNameTest, EveryCapitalStartsANewWord)
 
 using DatabaseTest = DatabaseFixture;
 
-TEST_F(DatabaseTest, NewFileHasEveryTableAtVersionFiveAndNoRows)
+TEST_F(DatabaseTest, NewFileHasEveryTableAtTheCurrentVersionAndNoRows)
 {
     EXPECT_EQ(await(database().getUsersCount()), 0);
     closeDatabase();
-    EXPECT_EQ(fileVersion(), 5);
+    EXPECT_EQ(fileVersion(), DatabaseSchema::version);
     for (const TableDefinition *table : DatabaseSchema::allSchemaEntities()) {
         EXPECT_EQ(columnsOf(table->name), table->columnNames()) << table->name.toStdString();
         EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table->name)).value(0).value(0).toInt(), 0);

@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_P(DatabaseUpgradeTest, EndsAtVersionFiveWithEveryTableAndColumnAndNoRowLost)
+TEST_P(DatabaseUpgradeTest, EndsAtTheCurrentVersionWithEveryTableAndColumnAndNoRowLost)
 {
     const OldFile old = GetParam();
     writeOldFile(old);
@@ -104,7 +104,7 @@ TEST_P(DatabaseUpgradeTest, EndsAtVersionFiveWithEveryTableAndColumnAndNoRowLost
     items.reset();
     closeDatabase();
 
-    EXPECT_EQ(fileVersion(), 5);
+    EXPECT_EQ(fileVersion(), DatabaseSchema::version);
     for (const TableDefinition *table : DatabaseSchema::allSchemaEntities()) {
         const QStringList present = columnsOf(table->name);
         const QStringList expected = table->columnNames();
@@ -136,7 +136,7 @@ TEST_F(DatabaseOpenTest, VersionFourFileThatAlreadyHasTheNewColumnOpens)
     sql(QStringLiteral("PRAGMA user_version = 4"));
     EXPECT_EQ(await(database().getUser(1))->cloudCustomDomainUrl, QStringLiteral("c"));
     closeDatabase();
-    EXPECT_EQ(fileVersion(), 5);
+    EXPECT_EQ(fileVersion(), DatabaseSchema::version);
 }
 
 TEST_F(DatabaseOpenTest, NewerFileKeepsItsVersionItsRowsAndItsOwnAdditions)

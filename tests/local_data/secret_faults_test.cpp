@@ -77,7 +77,7 @@ protected:
             sql(table->createStatement(0));
         sql(QStringLiteral("INSERT INTO user_table (username, authentication) VALUES (?, ?)"),
             {QString::fromLatin1(username), QString::fromLatin1(secret)});
-        sql(QStringLiteral("PRAGMA user_version = 5"));
+        sql(QStringLiteral("PRAGMA user_version = %1").arg(DatabaseSchema::version));
     }
 };
 
@@ -148,6 +148,33 @@ TEST_F(SecretFaultsTest, AKeychainFailureMidUpdateOrDeleteLosesNoSecret)
     secrets->failAtCall = secrets->calls() + 2;
     EXPECT_EQ(await(database().deleteUser(*unchanged)), 1);
     EXPECT_EQ(await(database().getUsersCount()), 0);
+}
+
+TEST_F(SecretFaultsTest, AnEntryTheKeychainRefusedToRemoveIsGoneAfterAReopen)
+{
+    const qint64 id = *await(database().insertUser(account("ann", QStringLiteral("Basic ann-secret"))));
+    const qint64 other = *await(database().insertUser(account("bob", QStringLiteral("Basic bob-secret"))));
+    User deleted;
+    deleted.userId = id;
+    secrets->failAll = true;
+    EXPECT_EQ(await(database().deleteUser(deleted)), 1);
+    secrets->failAll = false;
+    ASSERT_TRUE(secretValues().contains(QStringLiteral("Basic ann-secret"))) << "the refused removal left it";
+
+    // Still refused at the next start: it waits for the one after.
+    closeDatabase();
+    secrets->failAll = true;
+    EXPECT_EQ(failureOf(database().getUsersCount()), std::nullopt);
+    closeDatabase();
+    secrets->failAll = false;
+    EXPECT_TRUE(secretValues().contains(QStringLiteral("Basic ann-secret")));
+
+    // The keychain back: the orphan goes, the other account keeps its secret.
+    EXPECT_EQ(await(database().getUser(other))->authentication, QStringLiteral("Basic bob-secret"));
+    EXPECT_FALSE(secretValues().contains(QStringLiteral("Basic ann-secret")));
+    EXPECT_TRUE(secretValues().contains(QStringLiteral("Basic bob-secret")));
+    closeDatabase();
+    EXPECT_TRUE(sql(QStringLiteral("SELECT reference FROM secret_removals_table")).isEmpty());
 }
 
 TEST_F(SecretFaultsTest, MovingALegacySecretKeepsTheFilesValue)

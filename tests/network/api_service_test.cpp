@@ -4,14 +4,17 @@
 #include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/http_client.h"
+#include "network/app_service/logger/log_redaction.h"
 #include "network/data_models/error_data_model.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/extensions/rest_url.h"
 
 #include "support/await.h"
+#include "support/fake_jira/attachment_routes.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -278,6 +281,72 @@ TEST_F(ApiServiceTest, DownloadWritesTheFileOrReportsTheStatus)
     EXPECT_EQ(redirect->error(), (ErrorDataModel{302, QStringLiteral("Download failed (302)")}));
 }
 
+QStringList &consoleLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void keepConsoleLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    consoleLines() << message;
+}
+
+TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
+{
+    // Cookie names no pattern knows, and values the server echoes without their names.
+    signIn(QStringLiteral("Cookie"), QStringLiteral("SAMLSESSID=saml-7f3a9c; IDPX=idp-51d2e8"));
+    on(*site, QStringLiteral("/echo"),
+       Reply{400, R"({"errorMessages":["saml-7f3a9c is no longer valid"],"detail":"idp-51d2e8"})"});
+    consoleLines().clear();
+    const QtMessageHandler before = qInstallMessageHandler(&keepConsoleLine);
+    CallOptions<int> options;
+    options.className = QStringLiteral("Echo");
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+    await(api.get<int>(siteUrl(QStringLiteral("/echo?ref=idp-51d2e8")), [](const ApiResponse &) { return 1; }, options));
+    await(api.putRequest<QString>(siteUrl(QStringLiteral("/echo")), serializer()));
+    qInstallMessageHandler(before);
+
+    const QString console = consoleLines().join(QLatin1Char('\n'));
+    ASSERT_TRUE(console.contains(QStringLiteral("put request")));
+    ASSERT_TRUE(logText().contains(QStringLiteral("Echo")));
+    for (const QString &secret : {QStringLiteral("saml-7f3a9c"), QStringLiteral("idp-51d2e8")}) {
+        EXPECT_FALSE(logText().contains(secret)) << secret.toStdString();
+        EXPECT_FALSE(console.contains(secret)) << console.toStdString();
+    }
+    EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
+}
+
+TEST_F(ApiServiceTest, AFileNameCannotAddHeadersToItsPart)
+{
+    QTemporaryDir dir;
+    on(*site, QStringLiteral("/upload"), Reply{200, "{}"});
+    const QString names[] = {
+        QStringLiteral("a.txt\"\r\nX-Injected: 1\r\n\r\nbody"),
+        QStringLiteral("line\nbreak.txt"),
+        QStringLiteral("carriage\rreturn.txt"),
+        QStringLiteral("say \"hi\".txt"),
+        QStringLiteral("r\u00E9sum\u00E9.txt"),
+    };
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("content");
+        file.close();
+        const auto sent = await(api.upload<QString>(
+            path, HeaderMap{{"X-Atlassian-Token", "nocheck"}}, [](const QString &body) { return body; },
+            [](const QString &status) { return status; }, siteUrl(QStringLiteral("/upload"))));
+        ASSERT_TRUE(sent && sent->hasValue()) << name.toStdString();
+        const auto request = lastSiteRequest();
+        const auto parts = fake_jira::AttachmentRoutes::parseMultipart(request.header("Content-Type"), request.body);
+        ASSERT_EQ(parts.size(), 1) << name.toStdString();
+        EXPECT_EQ(parts.first().content, QByteArray("content")) << name.toStdString();
+        EXPECT_EQ(QUrl::fromPercentEncoding(parts.first().fileName.toUtf8()), name);
+        EXPECT_FALSE(request.body.contains("\r\nX-Injected")) << "the name is one header value";
+    }
+}
+
 TEST_F(ApiServiceTest, UploadGoesThroughTheConfiguredClient)
 {
     QTemporaryDir dir;
@@ -396,6 +465,16 @@ TEST_F(HttpFaultsTest, BodyCutOffAfterTheHeadersIsAFailureAndKeepsNoFile)
     ASSERT_TRUE(download && download->isError());
     EXPECT_TRUE(download->error().message.startsWith(QStringLiteral("SocketException"))) << download->error().message.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "nothing of the part that came is left";
+    // A file kept from before stays as it was.
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    ASSERT_TRUE(await(api.downloadRequest(server.url("/file"), {}, path)).value().isError());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
 
     const auto file = await(api.getFileRequest(server.url("/file")));
     ASSERT_TRUE(file && file->isError());

@@ -56,12 +56,49 @@ TEST(HeaderMap, LaterEntriesReplaceEarlierOnesWithoutRegardToCase)
     EXPECT_EQ(headers.entries().size(), 3);
 }
 
-TEST(SiteHelpers, IsCloudLooksForTheDomainAnywhere)
+TEST(SiteHelpers, IsCloudReadsTheHostAlone)
 {
-    EXPECT_TRUE(SiteHelpers::isCloud(QStringLiteral("https://acme.atlassian.net")));
-    EXPECT_TRUE(SiteHelpers::isCloud(QStringLiteral("https://jira.acme.com/?next=x.atlassian.net")));
-    EXPECT_FALSE(SiteHelpers::isCloud(QStringLiteral("https://atlassian.net")));
+    struct Case
+    {
+        const char *url;
+        bool cloud;
+    };
+    const Case cases[] = {
+        {"https://acme.atlassian.net", true},
+        {"https://acme.atlassian.net/browse/ABC-1?x=1", true},
+        {"acme.atlassian.net", true},
+        {"HTTPS://ACME.ATLASSIAN.NET", true},
+        {"https://Acme.Atlassian.Net:443/", true},
+        {"https://user:pw@acme.atlassian.net", true},
+        {"https://atlassian.net", true},
+        // Look-alike hosts, and the text anywhere but in the host.
+        {"https://team.atlassian.net.evil.example", false},
+        {"https://evilatlassian.net", false},
+        {"https://jira.acme.com/?next=x.atlassian.net", false},
+        {"https://jira.acme.com/x.atlassian.net/browse", false},
+        {"https://jira.acme.com/#x.atlassian.net", false},
+        {"https://x.atlassian.net@jira.acme.com/", false},
+        {"https://jira.acme.com:8080", false},
+        {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SiteHelpers::isCloud(QString::fromLatin1(c.url)), c.cloud) << c.url;
     EXPECT_FALSE(SiteHelpers::isCloud(std::nullopt));
+}
+
+TEST(SiteHelpers, TheCloudHostSuffixesComeFromTheSetting)
+{
+    const QByteArray name("TRELLIQ_CLOUD_HOST_SUFFIXES");
+    const QByteArray before = qgetenv(name.constData());
+    qputenv(name.constData(), " .example.org, 127.0.0.1 ");
+    EXPECT_TRUE(SiteHelpers::isCloud(QStringLiteral("http://127.0.0.1:8080")));
+    EXPECT_TRUE(SiteHelpers::isCloud(QStringLiteral("https://jira.example.org")));
+    EXPECT_FALSE(SiteHelpers::isCloud(QStringLiteral("https://acme.atlassian.net")));
+    EXPECT_FALSE(SiteHelpers::isCloud(QStringLiteral("http://127.0.0.10")));
+    if (before.isEmpty())
+        qunsetenv(name.constData());
+    else
+        qputenv(name.constData(), before);
 }
 
 TEST(SiteHelpers, ImageUrlYieldsPng)

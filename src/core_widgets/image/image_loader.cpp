@@ -1,18 +1,104 @@
 #include "core_widgets/image/image_loader.h"
 
 #include "network/app_service/api_service.h"
+#include "network/app_service/credential_rule.h"
 #include "network/app_service/http_client.h"
 #include "network/common/site_helpers.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// A reference the document may keep: a fragment of itself, or a raster picture inlined as data.
+bool isInsideReference(QStringView reference)
+{
+    const QStringView trimmed = reference.trimmed();
+    return trimmed.startsWith(QLatin1Char('#'))
+        || (trimmed.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive)
+            && !trimmed.contains(QLatin1String("svg"), Qt::CaseInsensitive));
+}
+
+bool leavesTheDocument(const QXmlStreamReader &reader)
+{
+    if (reader.name() == QLatin1String("script") || reader.name() == QLatin1String("foreignObject"))
+        return true;
+    for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+        if (attribute.name() == QLatin1String("href") && !isInsideReference(attribute.value()))
+            return true;
+    }
+    return false;
+}
+
+// A remote SVG rewritten without the elements that name another document
+// (a local file, another site), so that drawing it reads nothing but itself;
+// none when it is no well-formed XML.
+std::optional<QByteArray> svgWithoutReferences(const QByteArray &svg)
+{
+    QXmlStreamReader reader(svg);
+    QByteArray kept;
+    QXmlStreamWriter writer(&kept);
+    int skippedDepth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (skippedDepth > 0) {
+            skippedDepth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
+            continue;
+        }
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            if (leavesTheDocument(reader)) {
+                skippedDepth = 1;
+                break;
+            }
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration &space : reader.namespaceDeclarations())
+                writer.writeAttribute(space.prefix().isEmpty() ? QStringLiteral("xmlns")
+                                                               : QStringLiteral("xmlns:") + space.prefix().toString(),
+                                      space.namespaceUri().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writer.writeCDATA(reader.text().toString());
+            else
+                writer.writeCharacters(reader.text().toString());
+            break;
+        default:
+            // The declaration, document type, comments and instructions are not drawn.
+            break;
+        }
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return kept;
+}
+
+// Who a cached picture belongs to: the account's row and site; empty without one.
+QString imageAccountKey(const std::optional<ApiAccount> &account)
+{
+    return account ? QString::number(account->rowId.value_or(0)) + QLatin1Char(' ') + account->baseUrl : QString();
+}
+
+} // namespace
 
 ImageLoader::ImageLoader(ApiService &api, int cacheCost) : m_api(api), m_cache(cacheCost) {}
 
 std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize requested, bool asSvg)
 {
     if (asSvg) {
-        QSvgRenderer renderer(bytes);
+        const std::optional<QByteArray> local = svgWithoutReferences(bytes);
+        if (!local)
+            return std::nullopt;
+        QSvgRenderer renderer(*local);
         if (!renderer.isValid())
             return std::nullopt;
         QSize size = renderer.defaultSize();
@@ -26,7 +112,13 @@ std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize request
         renderer.render(&painter);
         return image;
     }
-    QImage image = QImage::fromData(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    // Qt's SVG image plugin would draw the document with its references.
+    if (reader.format().startsWith("svg"))
+        return std::nullopt;
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     if (requested.isValid() && !requested.isEmpty()
@@ -50,12 +142,29 @@ QCoro::Task<std::optional<QByteArray>> ImageLoader::fetch(QString url)
     co_return exchange.response->body;
 }
 
+QString ImageLoader::ownerOf(const QString &url) const
+{
+    const std::optional<ApiAccount> account = m_api.currentAccount();
+    if (!account || !CredentialRule::sameOrigin(QUrl(url), QUrl(account->baseUrl)))
+        return {};
+    return imageAccountKey(account);
+}
+
 QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requested)
 {
     const QString pngUrl = SiteHelpers::getImageUrl(url);
     if (pngUrl.isEmpty())
         co_return std::nullopt;
-    const QString key = QStringLiteral("%1|%2x%3").arg(url).arg(requested.width()).arg(requested.height());
+    const QString active = imageAccountKey(m_api.currentAccount());
+    if (active != m_owner) {
+        // The pictures that only the previous account's credential could fetch.
+        for (const QString &kept : m_cache.keys()) {
+            if (!kept.startsWith(QLatin1Char('|')))
+                m_cache.remove(kept);
+        }
+        m_owner = active;
+    }
+    const QString key = QStringLiteral("%1|%2|%3x%4").arg(ownerOf(url), url).arg(requested.width()).arg(requested.height());
     if (const QImage *cached = m_cache.object(key))
         co_return *cached;
 

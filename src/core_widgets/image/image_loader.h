@@ -18,7 +18,10 @@ class ApiService;
 /// client, whose credential rule gives the account's headers to its own site
 /// only: any other host gets the request without them. A picture is asked for
 /// in its PNG form first; when that gives no picture, the URL as given is read
-/// as an SVG document. Decoded pictures are kept in a small cache.
+/// as an SVG document. Decoded pictures are kept in a small cache; a picture
+/// of the account's own site is kept for that account alone (it may have
+/// been shown to its credential only), and a switch to another account drops
+/// those of the one before.
 class ImageLoader
 {
 public:
@@ -31,12 +34,18 @@ public:
     QCoro::Task<std::optional<QImage>> load(QString url, QSize requested = {});
 
     /// Decodes a raster picture, or an SVG document rendered at `requested`
-    /// (its own size when that is invalid); none for anything else.
+    /// (its own size when that is invalid) without any of its references to
+    /// other documents; none for anything else.
     static std::optional<QImage> decode(const QByteArray &bytes, QSize requested, bool asSvg);
 
 private:
     QCoro::Task<std::optional<QByteArray>> fetch(QString url);
+    /// The cache key's owner part: the active account for its own site's
+    /// pictures, empty for every other host's.
+    QString ownerOf(const QString &url) const;
 
     ApiService &m_api;
     QCache<QString, QImage> m_cache;
+    /// The account whose protected pictures the cache holds.
+    QString m_owner;
 };

@@ -19,6 +19,8 @@ struct WebSiteCredentials
         QString password;
     };
 
+    /// The account these belong to (its row id); the empty text while nobody is signed in.
+    QString account;
     QList<QUrl> sites;
     HeaderMap headers;
     bool isCloud = false;

@@ -2,18 +2,10 @@
 
 #include "app_util/web_helpers.h"
 #include "core/navigation/navigator.h"
-#include "core_widgets/web_engine/web_cookie_jar.h"
-#include "core_widgets/web_engine/web_site_guard.h"
+#include "core_widgets/web_engine/web_profile.h"
 
-#include <QFile>
-#include <QLoggingCategory>
 #include <QQuickWebEngineProfile>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QWebEngineClientCertificateStore>
 #include <QWebEngineCookieStore>
-
-Q_LOGGING_CATEGORY(lcWebEngine, "trelliq.web")
 
 WebEngineServices::WebEngineServices(CredentialsSource credentials)
     : m_credentials(std::move(credentials))
@@ -27,33 +19,31 @@ void WebEngineServices::registerScreens(Navigator &navigator)
     navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/WebViewScreen.qml")));
 }
 
-QQuickWebEngineProfile *WebEngineServices::profile()
+std::shared_ptr<WebProfile> WebEngineServices::accountProfile()
 {
-    if (!m_profile) {
-        // No storage name: off the record, nothing of a session reaches the disk.
-        m_profile = std::make_unique<QQuickWebEngineProfile>();
-        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
-        m_guard = new WebSiteGuard(m_profile.get());
-        m_profile->setUrlRequestInterceptor(m_guard);
-        m_cookies = new WebCookieJar(*m_profile->cookieStore(), m_profile.get());
-    }
-    return m_profile.get();
+    std::shared_ptr<WebProfile> &kept = m_profiles[credentials().account];
+    if (!kept)
+        kept = std::make_shared<WebProfile>();
+    return kept;
 }
 
-void WebEngineServices::armFirstLoad(const QUrl &url, bool dataCenterOnly)
+std::shared_ptr<WebProfile> WebEngineServices::signInProfile()
 {
-    profile();
+    return std::make_shared<WebProfile>();
+}
+
+void WebEngineServices::armFirstLoad(WebProfile &profile, const QUrl &url, bool dataCenterOnly)
+{
     const WebSiteCredentials account = credentials();
     if (dataCenterOnly && account.isCloud)
-        m_guard->armFirstLoad(url, {});
+        profile.armFirstLoad(url, {});
     else
-        m_guard->armFirstLoad(url, account);
+        profile.armFirstLoad(url, account);
 }
 
 QList<QNetworkCookie> WebEngineServices::cookiesFor(const QUrl &url)
 {
-    profile();
-    return m_cookies->cookiesForUrl(url);
+    return accountProfile()->cookiesFor(url);
 }
 
 void WebEngineServices::setSystemCookies(qint64 nowMs)
@@ -62,44 +52,17 @@ void WebEngineServices::setSystemCookies(qint64 nowMs)
     if (sites.isEmpty())
         return;
     if (const auto cookie = WebHelpers::desktopSwitchCookie(sites.front().toString(), nowMs))
-        profile()->cookieStore()->setCookie(*cookie, sites.front());
+        accountProfile()->profile()->cookieStore()->setCookie(*cookie, sites.front());
 }
 
-void WebEngineServices::prepareCertificate(const WebSiteCredentials &site)
-{
-    installedCertificate(site);
-}
-
-QString WebEngineServices::certificateSubjectFor(const QUrl &host, const WebSiteCredentials &account)
+QString WebEngineServices::certificateSubjectFor(WebProfile &profile, const QUrl &host, const WebSiteCredentials &site)
 {
     // The engine names the challenging server by host and port only; a
     // certificate is asked for over TLS alone.
     QUrl server = host;
     if (server.scheme().isEmpty())
         server.setScheme(QStringLiteral("https"));
-    if (!account.isOwnSite(server))
+    if (!site.isOwnSite(server))
         return {};
-    const std::optional<Installed> installed = installedCertificate(account);
-    return installed ? installed->subject : QString();
-}
-
-std::optional<WebEngineServices::Installed> WebEngineServices::installedCertificate(const WebSiteCredentials &account)
-{
-    if (!account.certificate)
-        return std::nullopt;
-    for (const Installed &installed : std::as_const(m_installed)) {
-        if (installed.path == account.certificate->path)
-            return installed;
-    }
-    QFile file(account.certificate->path);
-    QSslKey key;
-    QSslCertificate certificate;
-    if (!file.open(QIODevice::ReadOnly)
-        || !QSslCertificate::importPkcs12(&file, &key, &certificate, nullptr, account.certificate->password.toUtf8())) {
-        qCWarning(lcWebEngine) << "the client certificate linked to the site could not be opened";
-        return std::nullopt;
-    }
-    profile()->clientCertificateStore()->add(certificate, key);
-    m_installed.append({account.certificate->path, certificate.subjectDisplayName()});
-    return m_installed.back();
+    return profile.installCertificate(site).value_or(QString());
 }

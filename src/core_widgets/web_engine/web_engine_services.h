@@ -2,22 +2,21 @@
 
 #include "core_widgets/web/web_site_credentials.h"
 
+#include <QHash>
 #include <QNetworkCookie>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class Navigator;
-class QQuickWebEngineProfile;
-class WebCookieJar;
-class WebSiteGuard;
+class WebProfile;
 
-/// The one web profile of a service scope, which every web view of its
-/// engine shows its pages in: cookies kept in memory only (session cookies
-/// are credentials), the account's header only on the first load to its own
-/// site, and its client certificate only for its own site's challenge.
+/// The web profiles of a service scope: one per account, which every web
+/// view opened for that account shows its pages in, and a new one for each
+/// sign-in. Cookies are kept in memory only (session cookies are
+/// credentials), the account's header goes only with the first load to its
+/// own site, and its client certificate only answers its own site's challenge.
 class WebEngineServices
 {
 public:
@@ -33,38 +32,26 @@ public:
     /// Names the full-page web screen, "webView", on the navigator.
     static void registerScreens(Navigator &navigator);
 
-    QQuickWebEngineProfile *profile();
+    /// The active account's profile (nobody's while nobody is signed in).
+    std::shared_ptr<WebProfile> accountProfile();
+    /// A profile of its own for one sign-in: it starts with no cookies.
+    static std::shared_ptr<WebProfile> signInProfile();
     WebSiteCredentials credentials() const { return m_credentials(); }
 
-    /// The next top-level load of `url` carries the account's header when
-    /// `url` is on its site; never on Cloud when `dataCenterOnly`.
-    void armFirstLoad(const QUrl &url, bool dataCenterOnly);
-    /// The cookies the profile holds for the address.
+    /// The next top-level load of `url` in `profile` carries the account's
+    /// header when `url` is on its site; never on Cloud when `dataCenterOnly`.
+    void armFirstLoad(WebProfile &profile, const QUrl &url, bool dataCenterOnly);
+    /// The cookies the active account's profile holds for the address.
     QList<QNetworkCookie> cookiesFor(const QUrl &url);
     /// Tells the active account's Jira that its desktop pages are wanted:
     /// the desktop-switch cookie, for 1000 days from `nowMs`. Nothing
     /// without an account whose base URL names a host.
     void setSystemCookies(qint64 nowMs);
-    /// Puts the site's client certificate (the active account's, or a
-    /// sign-in view's site's) into the profile's store, so that the site's
-    /// challenge can be answered with it; once per file.
-    void prepareCertificate(const WebSiteCredentials &site);
     /// The subject of the site's client certificate when `host` is that
-    /// site, else the empty text.
-    QString certificateSubjectFor(const QUrl &host, const WebSiteCredentials &site);
+    /// site, else the empty text; the certificate is put into `profile`'s store.
+    static QString certificateSubjectFor(WebProfile &profile, const QUrl &host, const WebSiteCredentials &site);
 
 private:
-    struct Installed
-    {
-        QString path;
-        QString subject;
-    };
-    /// The account's certificate, imported and in the store; none without one or when it cannot be opened.
-    std::optional<Installed> installedCertificate(const WebSiteCredentials &account);
-
     CredentialsSource m_credentials;
-    std::unique_ptr<QQuickWebEngineProfile> m_profile;
-    WebSiteGuard *m_guard = nullptr;
-    WebCookieJar *m_cookies = nullptr;
-    QList<Installed> m_installed;
+    QHash<QString, std::shared_ptr<WebProfile>> m_profiles;
 };

@@ -5,6 +5,7 @@
 #include "core_widgets/web/web_permission_question.h"
 #include "core_widgets/web/web_view_screen_controller.h"
 #include "core_widgets/web_engine/web_engine_services.h"
+#include "core_widgets/web_engine/web_profile.h"
 
 #include <QQmlEngine>
 #include <QQuickWebEngineProfile>
@@ -14,54 +15,77 @@ WebSession::WebSession(QObject *parent)
 {
 }
 
+WebSession::~WebSession() = default;
+
 void WebSession::classBegin()
 {
-    // Before the view's bindings run, so that its first page opens in the scope's profile.
     if (QQmlEngine *engine = qmlEngine(this)) {
         m_services = scopeOf(engine).get<WebEngineServices>().get();
-        // In the store before a site can ask for it: the engine lists the store's certificates then.
-        m_services->prepareCertificate(m_services->credentials());
         Q_EMIT profileChanged();
     }
 }
 
-QQuickWebEngineProfile *WebSession::profile() const
+WebProfile *WebSession::webProfile()
 {
-    return m_services ? m_services->profile() : nullptr;
+    if (!m_profile && m_services) {
+        m_profile = m_signIn ? WebEngineServices::signInProfile() : m_services->accountProfile();
+        // In the store before a site can ask for it: the engine lists the store's certificates then.
+        m_profile->installCertificate(challengedSite());
+    }
+    return m_profile.get();
+}
+
+QQuickWebEngineProfile *WebSession::profile()
+{
+    WebProfile *own = webProfile();
+    return own ? own->profile() : nullptr;
+}
+
+void WebSession::setSignIn(bool signIn)
+{
+    // The pages keep the profile they opened in.
+    if (m_signIn == signIn || m_profile)
+        return;
+    m_signIn = signIn;
+    Q_EMIT profileChanged();
 }
 
 void WebSession::useUserAgent(const QString &userAgent)
 {
-    // The profile is shared: the view shown last sets the identity.
-    if (QQuickWebEngineProfile *shared = profile())
-        shared->setHttpUserAgent(userAgent);
+    // Every view of the account sets the same identity for its kind of page;
+    // a sign-in's profile is its own.
+    if (QQuickWebEngineProfile *own = profile())
+        own->setHttpUserAgent(userAgent);
 }
 
 void WebSession::armFirstLoad(const QUrl &url, bool dataCenterOnly)
 {
-    if (m_services)
-        m_services->armFirstLoad(url, dataCenterOnly);
+    if (WebProfile *own = webProfile())
+        m_services->armFirstLoad(*own, url, dataCenterOnly);
 }
 
-QVariantList WebSession::cookies(const QUrl &url) const
+QVariantList WebSession::cookies(const QUrl &url)
 {
     QVariantList list;
-    if (!m_services)
+    WebProfile *own = webProfile();
+    if (!own)
         return list;
-    for (const QNetworkCookie &cookie : m_services->cookiesFor(url))
+    for (const QNetworkCookie &cookie : own->cookiesFor(url))
         list << QVariantMap{{QStringLiteral("name"), QString::fromUtf8(cookie.name())},
                             {QStringLiteral("value"), QString::fromUtf8(cookie.value())}};
     return list;
 }
 
-QString WebSession::cookieText(const QUrl &url) const
+QString WebSession::cookieText(const QUrl &url)
 {
-    return m_services ? WebViewScreenController::cookiesToString(m_services->cookiesFor(url)) : QString();
+    WebProfile *own = webProfile();
+    return own ? WebViewScreenController::cookiesToString(own->cookiesFor(url)) : QString();
 }
 
-QString WebSession::certificateSubjectFor(const QUrl &host) const
+QString WebSession::certificateSubjectFor(const QUrl &host)
 {
-    return m_services ? m_services->certificateSubjectFor(host, challengedSite()) : QString();
+    WebProfile *own = webProfile();
+    return own ? WebEngineServices::certificateSubjectFor(*own, host, challengedSite()) : QString();
 }
 
 void WebSession::useSignInSite(const QUrl &site, std::optional<WebSiteCredentials::Certificate> certificate)
@@ -70,8 +94,8 @@ void WebSession::useSignInSite(const QUrl &site, std::optional<WebSiteCredential
     signIn.sites = {site};
     signIn.certificate = std::move(certificate);
     m_signInSite = std::move(signIn);
-    if (m_services)
-        m_services->prepareCertificate(*m_signInSite);
+    if (WebProfile *own = webProfile())
+        own->installCertificate(*m_signInSite);
 }
 
 WebSiteCredentials WebSession::challengedSite() const

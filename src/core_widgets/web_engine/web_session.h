@@ -9,11 +9,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class WebEngineServices;
+class WebProfile;
 
-/// A web view's link to the scope's web profile: the view shows its pages
+/// A web view's link to its web profile: the active account's when the view
+/// opens, or with `signIn` a new one of its own. The view shows its pages
 /// in `profile`, arms its first load here, reads cookies and asks which
 /// client certificate, if any, answers a site's challenge.
 class WebSession : public QObject, public QQmlParserStatus
@@ -22,25 +25,31 @@ class WebSession : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QQuickWebEngineProfile *profile READ profile NOTIFY profileChanged)
+    /// A sign-in view: its pages start with no cookies, and keep theirs from every other view.
+    Q_PROPERTY(bool signIn READ signIn WRITE setSignIn NOTIFY profileChanged)
 
 public:
     explicit WebSession(QObject *parent = nullptr);
+    ~WebSession() override;
 
     void classBegin() override;
     void componentComplete() override {}
 
-    QQuickWebEngineProfile *profile() const;
+    /// Chosen at the first read, so that `signIn` set in QML counts.
+    QQuickWebEngineProfile *profile();
+    bool signIn() const { return m_signIn; }
+    void setSignIn(bool signIn);
 
-    /// The browser identity of the view's pages; the empty text for the engine's own.
+    /// The browser identity of the pages of the view's profile; the empty text for the engine's own.
     Q_INVOKABLE void useUserAgent(const QString &userAgent);
     /// See WebEngineServices::armFirstLoad.
     Q_INVOKABLE void armFirstLoad(const QUrl &url, bool dataCenterOnly);
     /// The cookies held for the address, as {name, value} maps in the store's order.
-    Q_INVOKABLE QVariantList cookies(const QUrl &url) const;
+    Q_INVOKABLE QVariantList cookies(const QUrl &url);
     /// "name=value; " for each cookie held for the address.
-    Q_INVOKABLE QString cookieText(const QUrl &url) const;
+    Q_INVOKABLE QString cookieText(const QUrl &url);
     /// The subject of the certificate to present to `host`, or the empty text: present none.
-    Q_INVOKABLE QString certificateSubjectFor(const QUrl &host) const;
+    Q_INVOKABLE QString certificateSubjectFor(const QUrl &host);
     /// See WebPermissionQuestion::forDevices.
     Q_INVOKABLE QString permissionQuestion(const QUrl &origin, bool camera, bool microphone) const;
 
@@ -55,7 +64,11 @@ Q_SIGNALS:
 private:
     /// The site whose challenge this view answers: the sign-in site, else the account's.
     WebSiteCredentials challengedSite() const;
+    /// The view's profile, chosen on first use; null outside a service scope.
+    WebProfile *webProfile();
 
     WebEngineServices *m_services = nullptr;
+    std::shared_ptr<WebProfile> m_profile;
+    bool m_signIn = false;
     std::optional<WebSiteCredentials> m_signInSite;
 };

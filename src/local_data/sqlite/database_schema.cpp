@@ -177,10 +177,16 @@ const TableDefinition &DatabaseSchema::certificatesTable()
     return t;
 }
 
+const TableDefinition &DatabaseSchema::secretRemovalsTable()
+{
+    static const TableDefinition t{name("secret_removals_table"), {text("reference")}, {name("reference")}};
+    return t;
+}
+
 QList<const TableDefinition *> DatabaseSchema::allSchemaEntities()
 {
     return {&boardsTable(),         &createIssueTable(),     &dashboardsTable(),     &filtersTable(),
             &issuesTable(),         &queueTable(),           &projectsTable(),       &recentlyViewedTable(),
             &settingsTable(),       &userTable(),            &favoriteFiltersTable(), &recentProjectsTable(),
-            &homePageTable(),       &certificatesTable()};
+            &homePageTable(),       &certificatesTable(),    &secretRemovalsTable()};
 }

@@ -6,7 +6,7 @@
 class DatabaseSchema
 {
 public:
-    static constexpr int version = 5;
+    static constexpr int version = 6;
 
     static const TableDefinition &boardsTable();
     static const TableDefinition &createIssueTable();
@@ -22,6 +22,8 @@ public:
     static const TableDefinition &recentProjectsTable();
     static const TableDefinition &homePageTable();
     static const TableDefinition &certificatesTable();
+    /// The secure-store entries whose removal failed, tried again at every open.
+    static const TableDefinition &secretRemovalsTable();
 
     /// The fourteen tables in creation order.
     static QList<const TableDefinition *> allSchemaEntities();

@@ -41,6 +41,7 @@ void SchemaUpgrader::open(DatabaseSession &session)
     }
     SecretReferences::moveLegacy(session, DatabaseSchema::userTable());
     SecretReferences::moveLegacy(session, DatabaseSchema::certificatesTable());
+    SecretReferences::retryRemovals(session);
 }
 
 // Every table and column of the current schema, whatever version the file

@@ -1,6 +1,7 @@
 #include "local_data/sqlite/secret_references.h"
 
 #include "local_data/sqlite/database_error.h"
+#include "local_data/sqlite/database_schema.h"
 #include "local_data/sqlite/database_session.h"
 #include "local_data/sqlite/table_definition.h"
 
@@ -81,11 +82,39 @@ QStringList SecretReferences::held(DatabaseSession &session, const TableDefiniti
 
 void SecretReferences::discard(DatabaseSession &session, const QStringList &references)
 {
+    const QString removals = quoted(DatabaseSchema::secretRemovalsTable().name);
     for (const QString &reference : references) {
         try {
             session.secrets().remove(entryOf(reference));
         } catch (const DatabaseError &error) {
-            qCWarning(lcSecrets) << "an unused credential entry could not be removed:" << error.what();
+            qCWarning(lcSecrets) << "an unused credential entry is removed at the next start:" << error.what();
+            try {
+                session.exec(QStringLiteral("INSERT OR IGNORE INTO %1 (\"reference\") VALUES (?);").arg(removals),
+                             {reference});
+            } catch (const DatabaseError &kept) {
+                qCWarning(lcSecrets) << "an unused credential entry could not be noted for removal:" << kept.what();
+            }
+        }
+    }
+}
+
+void SecretReferences::retryRemovals(DatabaseSession &session)
+{
+    const QString removals = quoted(DatabaseSchema::secretRemovalsTable().name);
+    QStringList pending;
+    try {
+        QSqlQuery rows = session.exec(QStringLiteral("SELECT \"reference\" FROM %1;").arg(removals));
+        while (rows.next())
+            pending << rows.value(0).toString();
+    } catch (const DatabaseError &error) {
+        qCWarning(lcSecrets) << "the credential entries left to remove could not be read:" << error.what();
+    }
+    for (const QString &reference : std::as_const(pending)) {
+        try {
+            session.secrets().remove(entryOf(reference));
+            session.exec(QStringLiteral("DELETE FROM %1 WHERE \"reference\" = ?;").arg(removals), {reference});
+        } catch (const DatabaseError &error) {
+            qCWarning(lcSecrets) << "an unused credential entry is still not removed:" << error.what();
         }
     }
 }

@@ -36,8 +36,12 @@ public:
     static QStringList held(DatabaseSession &session, const TableDefinition &table, const QString &where,
                             const QVariantList &binds, const QVariantList *replacing = nullptr);
 
-    /// Removes the entries; a failure leaves an unused entry behind and is only logged.
+    /// Removes the entries; the reference of one the store does not remove is
+    /// kept in the file, and retryRemovals() tries it again.
     static void discard(DatabaseSession &session, const QStringList &references);
+    /// Removes the entries whose removal failed before; those the store still
+    /// refuses are kept for the next try.
+    static void retryRemovals(DatabaseSession &session);
 
     /// Fills each referenced secret of a row read from the file. Throws
     /// DatabaseError (Credentials) when the store cannot be read.

@@ -6,6 +6,7 @@ ApiAccount ApiAccount::fromUser(const User &user)
 {
     ApiAccount account;
     account.baseUrl = user.baseUrl.value_or(QString());
+    account.rowId = user.userId;
     account.authentication = user.authentication.value_or(QString());
     account.authenticationType = user.authenticationType.value_or(QString());
     account.isCloud = user.isCloud;

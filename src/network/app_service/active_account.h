@@ -12,6 +12,8 @@ struct User;
 struct ApiAccount
 {
     QString baseUrl;
+    /// The stored account row's id; none for an account that is not stored.
+    std::optional<qint64> rowId;
     /// The complete header value stored at login (a secret).
     QString authentication;
     /// The stored kind name: "Cookie", "", "generate_token", "Basic" or "PAT".

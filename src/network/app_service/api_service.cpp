@@ -89,6 +89,16 @@ ClientTrust httpsOnlyTrust(ClientTrust trust)
     return trust;
 }
 
+/// A file name as a form-data header value carries it (RFC 7578, as browsers
+/// send it): UTF-8, with the quote and the line breaks percent-encoded, so
+/// that no name can end the value or start a header of its own.
+QByteArray formDataFileName(const QString &name)
+{
+    QByteArray encoded = name.toUtf8();
+    encoded.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return encoded;
+}
+
 QString statusFailure(int status)
 {
     return QStringLiteral("The request failed with status code %1").arg(status);
@@ -152,6 +162,7 @@ void ApiService::resetSharedClient(std::optional<QString> baseUrl)
     options.defaultHeaders = AuthHeaders::createAuthHeader(account);
     options.timeout = timeout;
     options.withInterceptors = true;
+    options.logSecrets = LogRedaction::secretsOf(account);
     m_sharedClient = newClient(std::move(options));
 }
 
@@ -302,7 +313,9 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
 
     const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (method == "PUT" && exchange.response)
-        qDebug().noquote() << "put request :" << LogRedaction::capped(LogRedaction::body(exchange.response->body));
+        qDebug().noquote() << "put request :"
+                           << LogRedaction::capped(LogRedaction::masked(LogRedaction::body(exchange.response->body),
+                                                                        LogRedaction::secretsOf(account)));
     if (!exchange.response)
         co_return ErrorDataModel{500, exchange.failure};
     const ApiResponse &response = *exchange.response;
@@ -397,10 +410,8 @@ QCoro::Task<Result<std::pair<int, QString>>> ApiService::sendUpload(QString file
         auto multipart = std::make_shared<QHttpMultiPart>(QHttpMultiPart::FormDataType);
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentTypeHeader, mimeTypeOf(fileName));
-        QString quoted = fileName;
-        quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(quoted));
+        part.setRawHeader("Content-Disposition",
+                          "form-data; name=\"file\"; filename=\"" + formDataFileName(fileName) + '"');
         part.setBodyDevice(file.get());
         multipart->append(part);
         headers.set(QStringLiteral("Content-Type"),

@@ -82,6 +82,9 @@ bool hasDotSegment(const QUrl &url)
     return segments.contains(QStringLiteral(".")) || segments.contains(QStringLiteral(".."));
 }
 
+// How much of a download may wait in memory before it is written.
+constexpr qint64 downloadBufferBytes = 1 << 20;
+
 bool isVerificationError(const QSslError &error)
 {
     switch (error.error()) {
@@ -108,8 +111,8 @@ HttpClient::HttpClient(HttpClientOptions options)
     // only the headers the caller chose are sent, and only where allowed.
     m_manager->setCookieJar(nullptr);
     if (m_options.withInterceptors) {
-        m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>());
-        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>());
+        m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>(m_options.logSecrets));
+        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>(m_options.logSecrets));
     }
 }
 
@@ -184,6 +187,27 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         else
             raw = m_manager->sendCustomRequest(networkRequest, request.method);
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(raw, [](QNetworkReply *r) { r->deleteLater(); });
+        // A successful download goes to the file as it arrives; a transfer
+        // that does not end well leaves the target as it was.
+        std::unique_ptr<QSaveFile> file;
+        bool fileFailed = false;
+        const auto writeArrived = [&] {
+            const int arrivedStatus = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (request.downloadPath.isEmpty() || fileFailed || arrivedStatus < 200 || arrivedStatus > 299)
+                return;
+            if (!file) {
+                file = std::make_unique<QSaveFile>(request.downloadPath);
+                fileFailed = !file->open(QIODevice::WriteOnly);
+            }
+            const QByteArray chunk = fileFailed ? QByteArray() : raw->readAll();
+            fileFailed = fileFailed || file->write(chunk) != chunk.size();
+            if (fileFailed)
+                QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+        };
+        if (!request.downloadPath.isEmpty()) {
+            raw->setReadBufferSize(downloadBufferBytes);
+            QObject::connect(raw, &QNetworkReply::readyRead, raw, writeArrived);
+        }
 
         bool verificationFailed = false;
         QObject::connect(raw, &QNetworkReply::sslErrors, raw, [&verificationFailed](const QList<QSslError> &errors) {
@@ -241,18 +265,17 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
             continue;
         }
 
-        QByteArray body = raw->readAll();
         ApiResponse response;
         if (!request.downloadPath.isEmpty() && code >= 200 && code <= 299) {
-            QSaveFile file(request.downloadPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+            writeArrived();
+            if (fileFailed || !file->commit()) {
                 co_return HttpExchange{std::nullopt,
                                        QStringLiteral("FileSystemException: cannot write ") + request.downloadPath,
                                        false};
             }
             response = responseOf(*raw, {}, true);
         } else {
-            response = responseOf(*raw, std::move(body), request.decodeSuccessJson || code < 200 || code > 299);
+            response = responseOf(*raw, raw->readAll(), request.decodeSuccessJson || code < 200 || code > 299);
         }
         response.redirects = redirects;
         HttpExchange exchange{std::move(response), {}, false};

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -43,6 +44,8 @@ struct HttpClientOptions
     /// What the deadline is measured by; none means the device clock.
     Clock *clock = nullptr;
     bool withInterceptors = false;
+    /// The account's secret values, which the console lines hide wherever they appear.
+    QStringList logSecrets;
     ClientTrust trust;
 };
 

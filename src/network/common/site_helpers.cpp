@@ -1,8 +1,10 @@
 #include "network/common/site_helpers.h"
 
+#include "config_manager/brand_settings.h"
 #include "network/app_service/logger/log_redaction.h"
 
 #include <QDebug>
+#include <QUrl>
 
 const QString &SiteHelpers::cloudSiteDomain()
 {
@@ -10,9 +12,33 @@ const QString &SiteHelpers::cloudSiteDomain()
     return domain;
 }
 
+QString SiteHelpers::hostOf(const QString &url)
+{
+    const QString text = url.trimmed();
+    QUrl parsed(text, QUrl::StrictMode);
+    // A typed address without a scheme reads as a path.
+    if (parsed.host().isEmpty())
+        parsed = QUrl(QStringLiteral("https://") + text, QUrl::StrictMode);
+    return parsed.isValid() ? parsed.host().toLower() : QString();
+}
+
 bool SiteHelpers::isCloud(const std::optional<QString> &url)
 {
-    return url && url->contains(cloudSiteDomain());
+    if (!url)
+        return false;
+    const QString host = hostOf(*url);
+    if (host.isEmpty())
+        return false;
+    const QStringList suffixes =
+        BrandSettings::value("CLOUD_HOST_SUFFIXES", ".atlassian.net").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &given : suffixes) {
+        QString suffix = given.trimmed().toLower();
+        if (suffix.startsWith(QLatin1Char('.')))
+            suffix.remove(0, 1);
+        if (!suffix.isEmpty() && (host == suffix || host.endsWith(QLatin1Char('.') + suffix)))
+            return true;
+    }
+    return false;
 }
 
 QString SiteHelpers::getImageUrl(const std::optional<QString> &url)

@@ -10,8 +10,14 @@ class SiteHelpers
 public:
     /// The domain under which Atlassian serves Cloud sites, with its leading dot.
     static const QString &cloudSiteDomain();
-    /// True when the text contains the Cloud site domain anywhere.
+    /// True when the address's host is a Cloud site: it ends, on a label
+    /// boundary and without regard to case, with one of the Cloud host
+    /// suffixes (TRELLIQ_CLOUD_HOST_SUFFIXES, comma-separated; by default
+    /// ".atlassian.net"), or equals one. The path, query, user and port do not count.
     static bool isCloud(const std::optional<QString> &url);
+    /// The lower-case host of an address, read with "https://" in front when
+    /// it has no scheme; empty when there is none.
+    static QString hostOf(const QString &url);
     /// A Jira icon or avatar URL rewritten so that it yields a PNG picture;
     /// empty for a missing URL or one holding a double quote.
     static QString getImageUrl(const std::optional<QString> &url);

@@ -32,13 +32,16 @@ QString copyIn(const QString &source, const QString &documentsDir, qint64 nowMs)
     const QDir dir(folder(documentsDir));
     if (!dir.mkpath(QStringLiteral(".")))
         return {};
+    // The copy holds a private key: for the user alone, from its first byte.
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile::setPermissions(dir.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
     // Two picks in the same millisecond must not share a file.
     qint64 stamp = nowMs;
     while (QFileInfo::exists(dir.filePath(QStringLiteral("cert_%1.p12").arg(stamp))))
         ++stamp;
     const QString target = dir.filePath(QStringLiteral("cert_%1.p12").arg(stamp));
     QFile out(target);
-    if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size()) {
+    if (!out.open(QIODevice::NewOnly, ownerOnly) || out.write(bytes) != bytes.size()) {
         out.remove();
         return {};
     }

@@ -15,8 +15,9 @@ QString displayName(const QString &path);
 /// The folder of the copies under the documents folder.
 QString folder(const QString &documentsDir);
 
-/// Copies the file to "cert_<ms>.p12" in the folder (made when missing),
-/// never over an existing copy; answers the copy's path, empty on failure.
+/// Copies the file to "cert_<ms>.p12" in the folder (made when missing, for
+/// the user alone), never over an existing copy, readable and writable by the
+/// user alone; answers the copy's path, empty on failure.
 QString copyIn(const QString &source, const QString &documentsDir, qint64 nowMs);
 
 /// Removes the file when it is one of our copies; a path elsewhere is never

@@ -3,6 +3,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "network/app_service/api_service.h"
 #include "screens/accounts/manage_accounts_adapter.h"
 #include "screens/accounts/manage_accounts_bloc.h"
 #include "screens/accounts/manage_accounts_services.h"
@@ -317,6 +318,30 @@ TEST_F(ManageAccountsTest, DeletingTheActiveAccountSignsOutAndHidesTheWayBack)
               LocalUserState::MultiAccount);
     EXPECT_TRUE(waitUntil([&] { return appBloc->state().kind == AppStateKind::MultiAccount; }));
     EXPECT_FALSE(adapter->systemBack()) << "with no way back the system back closes the app";
+}
+
+TEST_F(ManageAccountsTest, NoRequestAfterDeletingTheActiveAccountCarriesItsCredential)
+{
+    const QByteArray deleted = second.authentication.value_or(QString()).toLatin1();
+    ASSERT_FALSE(deleted.isEmpty());
+    open(true);
+    testing_support::awaitDone(adapter->deleteAccount(second));
+    ASSERT_TRUE(waitUntil([&] { return appBloc->state().kind == AppStateKind::MultiAccount; }));
+    EXPECT_FALSE(services->session.currentUser.has_value());
+    EXPECT_FALSE(services->api().currentAccount().has_value()) << "the account source forgot it";
+    EXPECT_FALSE(services->api().sharedClient()->options().defaultHeaders.value(QStringLiteral("authorization")));
+
+    // Both call styles, through the shared client the deletion left.
+    site->clearRequests();
+    const QString myself = siteUrl() + QStringLiteral("/rest/api/2/myself");
+    CallOptions<int> options;
+    options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+    await(services->api().get<int>(myself, [](const ApiResponse &) { return 1; }, std::move(options)));
+    await(services->api().getFileRequest(myself));
+    const auto sent = site->requestsTo(QStringLiteral("/rest/api/2/myself"));
+    ASSERT_EQ(sent.size(), 2);
+    for (const auto &request : sent)
+        EXPECT_NE(request.header("Authorization"), deleted);
 }
 
 TEST_F(ManageAccountsTest, DeletingTheLastAccountStartsOverAtTheUrlScreen)

@@ -517,4 +517,21 @@ TEST(CertificateFileTest, RemovesOnlyItsOwnCopies)
     EXPECT_EQ(CertificateFile::displayName(QStringLiteral("/a/b/cert_1.p12")), QStringLiteral("cert_1.p12"));
 }
 
+TEST(CertificateFileTest, TheCopyIsTheUsersAlone)
+{
+    QTemporaryDir dir;
+    const QString picked = dir.filePath(QStringLiteral("user.p12"));
+    QFile file(picked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("key material");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    const QString copy = CertificateFile::copyIn(picked, dir.path(), 7);
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(QFileInfo(copy).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileDevice::Permissions folder = QFileInfo(CertificateFile::folder(dir.path())).permissions();
+    EXPECT_FALSE(folder & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+}
+
 } // namespace

@@ -73,4 +73,23 @@ TEST(UrlCleanerTest, TellsIpAddressesAndSchemes)
     EXPECT_EQ(UrlCleaner::withScheme(QStringLiteral("HTTPS://Jira.Example.com")), QStringLiteral("HTTPS://Jira.Example.com"));
 }
 
+TEST(UrlCleanerTest, AnalyticsGetOnlySchemeHostAndPath)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"https://ann:s3cret@jira.acme.com:8443/jira?token=abc&x=1#frag", "https://jira.acme.com:8443/jira"},
+        {"ann:s3cret@jira.acme.com/jira?os_password=pw", "jira.acme.com/jira"},
+        {"  HTTP://Jira.Acme.com  ", "http://jira.acme.com"},
+        {"jira.acme.com", "jira.acme.com"},
+        {"", ""},
+        {"?token=abc", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(UrlCleaner::forAnalytics(QString::fromUtf8(c.typed)), QString::fromUtf8(c.logged)) << c.typed;
+}
+
 } // namespace

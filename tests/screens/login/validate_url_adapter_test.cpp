@@ -451,4 +451,28 @@ TEST_F(ValidateUrlAdapterTest, AnAnswerThatComesAfterTheScreenHasGoneOpensNothin
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == LoginScreenNames::credentials; }));
 }
 
+TEST_F(ValidateUrlAdapterTest, TheLoginEventsTellNoUserPasswordOrQuery)
+{
+    QUrl typed = site->baseUrl();
+    typed.setUserInfo(QStringLiteral("ann:s3cret"));
+    typed.setPath(QStringLiteral("/jira"));
+    typed.setQuery(QStringLiteral("os_password=s3cret&token=abc"));
+    typed.setFragment(QStringLiteral("frag"));
+    const QString expected = siteUrl() + QStringLiteral("/jira");
+    login(typed.toString());
+    if (dialogs.isOpen())
+        dialogs.cancel();
+    bloc->reset();
+    adapter->ssoLogin(typed.toString());
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("GoToWebView"); }));
+    if (dialogs.isOpen())
+        dialogs.cancel();
+    QStringList logged;
+    for (const auto &[name, properties] : recorded.events) {
+        if (properties.contains(QStringLiteral("url")))
+            logged << properties.value(QStringLiteral("url")).toString();
+    }
+    EXPECT_EQ(logged, (QStringList{expected, expected}));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "login_fixture.h"
 
+#include "network/app_service/api_service.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/test_certificates.h"
 
 #include <boost/json.hpp>
 
@@ -72,13 +74,53 @@ TEST_F(ValidateUrlBlocTest, DataCenterSitesGoToThePasswordScreen)
 TEST_F(ValidateUrlBlocTest, CloudSiteWithCustomDomainGoesToTheTokenScreen)
 {
     start(Deployment::Cloud);
-    // A loopback site cannot be under the Cloud domain; its answer names one.
-    site->seed()->serverInfoCloud["baseUrl"] = "https://team.atlassian.net";
+    // The loopback site counts as Cloud here, as with the setting in a demo run.
+    const QByteArray setting("TRELLIQ_CLOUD_HOST_SUFFIXES");
+    const QByteArray before = qgetenv(setting.constData());
+    qputenv(setting.constData(), "127.0.0.1");
+    site->seed()->serverInfoCloud["baseUrl"] = siteUrl().toStdString();
     site->seed()->serverInfoCloud["displayUrl"] = "https://jira.team.example";
     const ValidateUrlState state = finalState(BasicLoginButtonPressed{siteUrl(), std::nullopt});
+    if (before.isEmpty())
+        qunsetenv(setting.constData());
+    else
+        qputenv(setting.constData(), before);
     ASSERT_TRUE(state.as<ValidateUrlGoToGenerateToken>());
-    EXPECT_EQ(state.as<ValidateUrlGoToGenerateToken>()->url, QStringLiteral("https://team.atlassian.net"));
+    EXPECT_EQ(state.as<ValidateUrlGoToGenerateToken>()->url, siteUrl());
     EXPECT_EQ(state.as<ValidateUrlGoToGenerateToken>()->customDomainUrl, QStringLiteral("https://jira.team.example"));
+}
+
+TEST_F(ValidateUrlBlocTest, ABaseUrlOnAnotherHostSchemeOrPortIsNotAdopted)
+{
+    siteOptions.https = true;
+    start(Deployment::DataCenter);
+    services->api().setTrust({{}, {fake_jira::TestCertificates::ca()}});
+    const QUrl answered = site->baseUrl();
+    QUrl downgraded = answered;
+    downgraded.setScheme(QStringLiteral("http"));
+    QUrl otherPort = answered;
+    otherPort.setPort(answered.port() + 1);
+    QUrl upperCaseWithPath = answered;
+    upperCaseWithPath.setHost(answered.host().toUpper());
+    upperCaseWithPath.setPath(QStringLiteral("/jira"));
+    struct Case
+    {
+        QString baseUrl;
+        QString expected;
+    };
+    const Case cases[] = {
+        {downgraded.toString(), answered.toString()},
+        {otherPort.toString(), answered.toString()},
+        {QStringLiteral("https://jira.evil.example"), answered.toString()},
+        {upperCaseWithPath.toString(), upperCaseWithPath.toString()},
+    };
+    for (const Case &c : cases) {
+        site->seed()->serverInfoServer["baseUrl"] = c.baseUrl.toStdString();
+        site->seed()->serverInfoServer["displayUrl"] = "https://jira.team.example";
+        const ValidateUrlState state = finalState(BasicLoginButtonPressed{answered.toString(), std::nullopt});
+        ASSERT_TRUE(state.as<ValidateUrlGoToCredentials>()) << c.baseUrl.toStdString();
+        EXPECT_EQ(state.as<ValidateUrlGoToCredentials>()->url, c.expected) << c.baseUrl.toStdString();
+    }
 }
 
 TEST_F(ValidateUrlBlocTest, SameHostRedirectIsFollowedToItsOrigin)

@@ -6,17 +6,17 @@
 
 void ApiServiceLoggingInterceptor::onRequest(const QString &method, const QString &path)
 {
-    qDebug().noquote() << requestLine(method, path);
+    qDebug().noquote() << LogRedaction::masked(requestLine(method, path), m_secrets);
 }
 
 void ApiServiceLoggingInterceptor::onResponse(int statusCode, const QString &path)
 {
-    qDebug().noquote() << responseLine(statusCode, path);
+    qDebug().noquote() << LogRedaction::masked(responseLine(statusCode, path), m_secrets);
 }
 
 void ApiServiceLoggingInterceptor::onError(std::optional<int> statusCode, const QString &path)
 {
-    qDebug().noquote() << errorLine(statusCode, path);
+    qDebug().noquote() << LogRedaction::masked(errorLine(statusCode, path), m_secrets);
 }
 
 QString ApiServiceLoggingInterceptor::requestLine(const QString &method, const QString &path)

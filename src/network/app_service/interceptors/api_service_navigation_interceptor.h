@@ -6,4 +6,6 @@
 /// lines as the logging one, after it.
 class ApiServiceNavigationInterceptor final : public ApiServiceLoggingInterceptor
 {
+public:
+    using ApiServiceLoggingInterceptor::ApiServiceLoggingInterceptor;
 };

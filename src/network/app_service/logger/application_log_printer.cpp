@@ -11,12 +11,12 @@ boost::json::string toJson(const QString &text)
     return boost::json::string(text.toStdString());
 }
 
-QString responseText(const ApiResponse &response)
+QString responseText(const ApiResponse &response, const QStringList &secrets)
 {
     // Capped after redaction, so that a cut never splits a hidden value open.
     if (response.json)
-        return LogRedaction::capped(JsonText::compact(LogRedaction::json(*response.json)));
-    return LogRedaction::capped(LogRedaction::body(response.body));
+        return LogRedaction::capped(LogRedaction::masked(JsonText::compact(LogRedaction::json(*response.json)), secrets));
+    return LogRedaction::capped(LogRedaction::masked(LogRedaction::body(response.body), secrets));
 }
 
 QString labelPrefix(LogLevel level)
@@ -38,13 +38,14 @@ bool ApplicationLogPrinter::carriesResponse(int code)
 
 QString ApplicationLogPrinter::log(LogLevel level, const QDateTime &now, const std::optional<ApiAccount> &account) const
 {
+    const QStringList secrets = LogRedaction::secretsOf(account);
     boost::json::object general;
     general["payload"] = payload ? LogRedaction::json(*payload) : boost::json::value(boost::json::string());
     general["statusCode"] = statusCode;
     general["endpoint"] = toJson(LogRedaction::url(endpoint));
     const bool withResponse = carriesResponse(statusCode);
     if (withResponse)
-        general["response"] = response ? boost::json::value(toJson(responseText(*response))) : nullptr;
+        general["response"] = response ? boost::json::value(toJson(responseText(*response, secrets))) : nullptr;
 
     boost::json::object jira;
     jira["jiraVersion"] = toJson(account && !account->jiraVersion.isNull() ? account->jiraVersion
@@ -67,5 +68,5 @@ QString ApplicationLogPrinter::log(LogLevel level, const QDateTime &now, const s
     // JSON; it takes the plain map form, with the response as its body text.
     const bool plain = withResponse && response.has_value();
     const QString text = plain ? JsonText::plainMap(record) : JsonText::indented(record);
-    return labelPrefix(level) + text;
+    return labelPrefix(level) + LogRedaction::masked(text, secrets);
 }

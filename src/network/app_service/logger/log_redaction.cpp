@@ -1,5 +1,6 @@
 #include "network/app_service/logger/log_redaction.h"
 
+#include "network/app_service/active_account.h"
 #include "network/app_service/api_response.h"
 
 #include <QRegularExpression>
@@ -7,6 +8,8 @@
 #include <QUrlQuery>
 
 #include <boost/json.hpp>
+
+#include <algorithm>
 
 namespace {
 const QString kSecretNamePattern = QStringLiteral(
@@ -96,6 +99,43 @@ QString LogRedaction::body(const QByteArray &bytes)
     if (const auto parsed = ApiResponse::parseJson(bytes))
         return QString::fromStdString(boost::json::serialize(json(*parsed)));
     return text(QString::fromUtf8(bytes));
+}
+
+QStringList LogRedaction::secretsOf(const std::optional<ApiAccount> &account)
+{
+    if (!account)
+        return {};
+    const QString value = account->authentication.trimmed();
+    QStringList found{value};
+    const QString scheme = value.section(QLatin1Char(' '), 0, 0);
+    if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0
+        || scheme.compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0) {
+        const QString credential = value.mid(scheme.size()).trimmed();
+        found << credential;
+        if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0)
+            found << QString::fromUtf8(QByteArray::fromBase64(credential.toLatin1())).section(QLatin1Char(':'), 1);
+    } else {
+        // A cookie header: each cookie's value, whatever the cookie is called.
+        for (const QString &cookie : value.split(QLatin1Char(';')))
+            found << cookie.section(QLatin1Char('='), 1).trimmed();
+    }
+    // Short values would hide ordinary words and numbers.
+    constexpr qsizetype shortest = 6;
+    found.removeIf([](const QString &secret) { return secret.size() < shortest; });
+    found.removeDuplicates();
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return found;
+}
+
+QString LogRedaction::masked(QString text, const QStringList &secrets)
+{
+    for (const QString &secret : secrets) {
+        text.replace(secret, hidden());
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
+        if (encoded != secret)
+            text.replace(encoded, hidden());
+    }
+    return text;
 }
 
 QString LogRedaction::capped(const QString &input)

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <boost/json/value.hpp>
+
+#include <optional>
+
+struct ApiAccount;
 
 /// Keeps secrets out of the log file and the console: values under secret
 /// names (passwords, tokens, authorization and cookie values, push
 /// registration ids) and credential texts inside free text are replaced by
-/// "<hidden>".
+/// "<hidden>"; the account's own secret values are hidden wherever they
+/// appear, whatever they are named.
 class LogRedaction
 {
 public:
@@ -24,6 +30,13 @@ public:
     /// A body for the log: a JSON body redacted member by member and written
     /// compactly, any other body as redacted text.
     static QString body(const QByteArray &body);
+    /// The account's secret values: its stored header value, the credential
+    /// in it and a Basic header's password, or each value of a cookie
+    /// header; longest first. None without an account.
+    static QStringList secretsOf(const std::optional<ApiAccount> &account);
+    /// The text with every one of the values, as it is and percent-encoded, hidden.
+    static QString masked(QString text, const QStringList &secrets);
+
     /// The text cut to maxLoggedCharacters, saying how much was left out.
     static QString capped(const QString &text);
 

@@ -10,6 +10,7 @@
 #include "screens/login/common/login_failure.h"
 #include "screens/login/common/login_screen_names.h"
 #include "screens/login/credentials/credentials_bloc.h"
+#include "screens/login/validate_url/url_cleaner.h"
 
 #include <QUrl>
 
@@ -51,7 +52,7 @@ CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)
 
 void CredentialsAdapter::login(const QString &username, const QString &password, const QString &siteUrl)
 {
-    QVariantMap properties{{QStringLiteral("url"), siteUrl}};
+    QVariantMap properties{{QStringLiteral("url"), UrlCleaner::forAnalytics(siteUrl)}};
     m_analytics.logEvent(properties, AnalyticsEventKey::credentialsLoginButton);
     m_bloc.add(LoginOnPressed{username, password, siteUrl});
 }

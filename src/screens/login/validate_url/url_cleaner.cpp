@@ -3,6 +3,7 @@
 #include "network/common/site_helpers.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <array>
 
@@ -80,6 +81,20 @@ QString withScheme(const QString &text)
     if (isIpv6(text))
         return QStringLiteral("https://[") + text + QLatin1Char(']');
     return QStringLiteral("https://") + text;
+}
+
+QString forAnalytics(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    QUrl url(trimmed);
+    const bool typedScheme = !url.host().isEmpty();
+    if (!typedScheme)
+        url = QUrl(QStringLiteral("https://") + trimmed);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = typedScheme ? url.scheme() + QStringLiteral("://") : QString();
+    const QString port = url.port() >= 0 ? QStringLiteral(":%1").arg(url.port()) : QString();
+    return scheme + url.host() + port + url.path(QUrl::FullyEncoded);
 }
 
 } // namespace UrlCleaner

@@ -22,4 +22,9 @@ bool isIpAddress(const QString &text);
 /// address is put in brackets.
 QString withScheme(const QString &text);
 
+/// What an analytics event may tell of a typed address: its scheme (when
+/// typed), host, port and path; never a user, password, query or fragment.
+/// Empty when it names no host.
+QString forAnalytics(const QString &text);
+
 } // namespace UrlCleaner

@@ -9,6 +9,7 @@
 #include "platform/runtime_permissions.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "screens/login/common/login_screen_names.h"
+#include "screens/login/validate_url/url_cleaner.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
 #include <QPointer>
@@ -134,14 +135,14 @@ void ValidateUrlAdapter::done(const QString &url)
 
 void ValidateUrlAdapter::basicLogin(const QString &url)
 {
-    QVariantMap properties{{QStringLiteral("url"), url}};
+    QVariantMap properties{{QStringLiteral("url"), UrlCleaner::forAnalytics(url)}};
     m_analytics.logEvent(properties, AnalyticsEventKey::basicLoginButton);
     m_bloc.add(BasicLoginButtonPressed{url, m_certificate});
 }
 
 void ValidateUrlAdapter::ssoLogin(const QString &url)
 {
-    QVariantMap properties{{QStringLiteral("url"), url}};
+    QVariantMap properties{{QStringLiteral("url"), UrlCleaner::forAnalytics(url)}};
     m_analytics.logEvent(properties, AnalyticsEventKey::ssoLoginButton);
     m_bloc.add(SsoLoginButtonPressed{url, m_certificate});
 }

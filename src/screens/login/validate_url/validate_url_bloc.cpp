@@ -30,6 +30,20 @@ QString errorTextOf(const LoginFailure &failure)
     return ValidateUrlBloc::notCorrectText;
 }
 
+// The site may name its own address, but not move the login to another host,
+// to plain http, or to another port: the credentials go to the address used.
+bool keepsTheSite(const QUrl &answered, const QUrl &named)
+{
+    if (!named.isValid() || named.host().compare(answered.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString from = answered.scheme().toLower();
+    const QString to = named.scheme().toLower();
+    if (from != to)
+        return from == QLatin1String("http") && to == QLatin1String("https");
+    const int defaultPort = from == QLatin1String("https") ? 443 : 80;
+    return named.port(defaultPort) == answered.port(defaultPort);
+}
+
 } // namespace
 
 const QString ValidateUrlBloc::notCorrectText = QStringLiteral(
@@ -89,8 +103,13 @@ QCoro::Task<> ValidateUrlBloc::basicLogin(BasicLoginButtonPressed event)
         if (!probe.redirectedURL.isEmpty()) {
             url = probe.redirectedURL;
         } else if (!displayUrl.isEmpty() && !baseUrl.isEmpty()) {
-            url = baseUrl;
-            customDomainUrl = displayUrl;
+            if (keepsTheSite(QUrl(probed), QUrl(baseUrl))) {
+                url = baseUrl;
+                customDomainUrl = displayUrl;
+            } else {
+                qCWarning(lcValidateUrl) << "the site names another host, scheme or port as its base URL; kept"
+                                         << QUrl(probed).host();
+            }
         }
         if (!typedScheme)
             url = (QStringLiteral("https://") + cleaned).trimmed().toLower();

@@ -30,6 +30,8 @@ Page {
 
     WebSession {
         id: session
+
+        signIn: true
     }
 
     LoginWebViewAdapter {
