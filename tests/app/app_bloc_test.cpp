@@ -43,7 +43,7 @@ TEST_F(AppBlocTest, ReadUserDerivesTheStateFromTheStoredFlags)
     // Signed in with an id whose row is missing.
     await(preferences().setLastUserId(404));
     EXPECT_EQ(afterRead(bloc), AppStateKind::LogOut);
-    EXPECT_EQ(session().currentUserId, 404);
+    EXPECT_FALSE(session().currentUserId.has_value()) << "signed out, the session holds nobody";
     EXPECT_FALSE(session().currentUser.has_value());
 
     // Signed in with a stored row.

@@ -28,13 +28,13 @@ T.ThemedWindow {
     Component.onCompleted: Nav.Navigator.setWindowSize(Qt.size(root.width, root.height))
 
     // The scaling of the design sizes follows the window; the stack is
-    // built once and kept through every resize.
+    // built once and kept through every resize. Its component comes from its
+    // own file: a component declared here would be bound to this file's context,
+    // and the scaler's loader, in another context, could not build it.
     CoreWidgets.ScreenUtilInit {
         objectName: "screenUtilInit"
         anchors.fill: parent
-        builder: Component {
-            ScreenStack {}
-        }
+        builder: Qt.createComponent(Qt.resolvedUrl("ScreenStack.qml"))
     }
 
     ToastBar {

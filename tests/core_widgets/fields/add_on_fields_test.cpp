@@ -119,8 +119,8 @@ TEST_F(AddOnFieldsTest, AssetsObjectFieldsSearchUnderTheirConfigurationsSegment)
          "/rest/insight/1.0/customfield/deprecated/42/objects"},
         {assetsKind, R"(<div data-fieldconfig="42" data-parent-customfield="10100">)",
          "/rest/insight/1.0/customfield/default/42/objects", "customfield_10100"},
-        // The configuration comes from the server's HTML: it stays one path segment.
-        {assetsKind, R"(<div data-fieldconfig="4/../2?x=1">)", "/rest/insight/1.0/customfield/default/4%2F..%2F2%3Fx%3D1/objects"},
+        // The configuration comes from the server's HTML: only a number is taken into the path.
+        {assetsKind, R"(<div data-fieldconfig="4/../2?x=1">)", ""},
         {assetsKind, R"(<div data-fieldconfig="">)", ""},
         {assetsKind, "<div>", ""},
     };
@@ -227,10 +227,8 @@ TEST_F(AddOnFieldsTest, VlinksFieldsSearchTheirConfiguredIssuesExceptOnTransitio
     EXPECT_TRUE(single->references.isEmpty());
 
     host.built.clear();
-    const auto spliced = only<MultiSelectFieldModel>(build({{"customfield_7", vlinksMultiKind, R"(<s data-config="7/../9?a=b">)"}}));
-    ASSERT_TRUE(spliced);
-    EXPECT_EQ(spliced->autoCompleteUrl, siteUrl(QStringLiteral("/rest/vene/1.0/vLinks/availableIssues/7%2F..%2F9%3Fa%3Db")))
-        << "the configuration from the server's HTML stays one path segment";
+    EXPECT_TRUE(build({{"customfield_7", vlinksMultiKind, R"(<s data-config="7/../9?a=b">)"}}).empty())
+        << "a configuration from the server's HTML that is not a number never reaches a path";
 
     for (const auto &[html, screen] : {std::pair{R"(<s data-config="">)", ScreensEnum::CreateScreen},
                                        std::pair{R"(<s data-config="7">)", ScreensEnum::TransitionFieldsScreens}}) {

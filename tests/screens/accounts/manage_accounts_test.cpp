@@ -230,7 +230,7 @@ TEST_F(ManageAccountsTest, LeavingWhileTheActiveAccountsDeletionWaitsForItsLogou
     ASSERT_TRUE(testing_support::awaitDone(std::move(deletion)));
     ASSERT_TRUE(waitUntil([&] { return storedUsers().size() == 1; }));
     EXPECT_EQ(storedUsers().first().username, QStringLiteral("first"));
-    EXPECT_EQ(homePage(), QStringLiteral("assignedToMe"));
+    EXPECT_FALSE(services->session.currentUser.has_value()) << "signed out: no account's settings are in use";
     EXPECT_EQ(await(services->preferences().getUserState()).value_or(LocalUserState::IsLoggedIn),
               LocalUserState::MultiAccount);
 }
@@ -313,7 +313,7 @@ TEST_F(ManageAccountsTest, DeletingTheActiveAccountSignsOutAndHidesTheWayBack)
     ASSERT_TRUE(waitUntil([&] { return listedEmails() == QStringList{QStringLiteral("first@example.com")}; }));
     EXPECT_TRUE(waitUntil([&] { return !showsBackButton(); }));
     EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1) << "its push registration went with it";
-    EXPECT_EQ(homePage(), QStringLiteral("assignedToMe"));
+    EXPECT_FALSE(services->session.currentUser.has_value()) << "signed out: no account's settings are in use";
     EXPECT_EQ(await(services->preferences().getUserState()).value_or(LocalUserState::IsLoggedIn),
               LocalUserState::MultiAccount);
     EXPECT_TRUE(waitUntil([&] { return appBloc->state().kind == AppStateKind::MultiAccount; }));

@@ -29,11 +29,7 @@ protected:
         signInUser();
     }
 
-    void TearDown() override
-    {
-        if (bloc)
-            bloc->close();
-    }
+    void TearDown() override { bloc.reset(); }
 
     void signInUser()
     {
@@ -51,9 +47,7 @@ protected:
 
     void reseedList(int issues)
     {
-        if (bloc)
-            bloc->close();
-        bloc = nullptr;
+        bloc.reset();
         reseed(issues);
         signInUser();
     }
@@ -61,7 +55,7 @@ protected:
     IssuesBloc &list()
     {
         if (!bloc)
-            bloc = new IssuesBloc({*api, preferences, [this] { return user; }});
+            bloc = makeBloc<IssuesBloc>(IssuesServices{*api, preferences, [this] { return user; }});
         return *bloc;
     }
 
@@ -132,7 +126,7 @@ protected:
     MemoryKeyValueStore keyValues;
     ManualClock clock;
     SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
-    IssuesBloc *bloc = nullptr;
+    BlocPtr<IssuesBloc> bloc;
 };
 
 QString searchPath(bool cloud)
@@ -445,8 +439,7 @@ TEST_P(IssuesBlocTest, RemembersShownFieldsAndTheViewMode)
     sendUntil(ChangeView{stored::IssueListViewEnum::cozy}, [](const IssuesLoaded &s) { return s.viewType == stored::IssueListViewEnum::cozy; });
 
     // A new list reads both back.
-    bloc->close();
-    bloc = nullptr;
+    bloc.reset();
     open(QStringLiteral("project = TRL"));
     EXPECT_EQ(shown()->viewType, stored::IssueListViewEnum::cozy);
     EXPECT_EQ(shown()->instanceFields.first().isSelected, true);
@@ -499,8 +492,7 @@ TEST_P(IssuesBlocTest, APickedQueueIsRememberedForItsProject)
     });
 
     // Reopened for the same project, the list is the remembered queue's.
-    bloc->close();
-    bloc = nullptr;
+    bloc.reset();
     open(QStringLiteral("project = SD"), QStringLiteral("10002"));
     EXPECT_EQ(shown()->jql, picked.completeJql);
     EXPECT_EQ(lastSearchJql(), picked.completeJql);
@@ -527,9 +519,8 @@ TEST_P(IssuesBlocTest, ClosingWhileAPageIsOnItsWayIsSafe)
     const auto asked = searches().size();
     list().add(GetMoreIssues{});
     ASSERT_TRUE(waitUntil([&] { return searches().size() > asked; }));
-    const QPointer<IssuesBloc> closing = bloc;
-    bloc->close();
-    bloc = nullptr;
+    const QPointer<IssuesBloc> closing = bloc.get();
+    bloc.reset();
     // It goes only once the late answer has reached the closed list.
     EXPECT_FALSE(closing.isNull());
     EXPECT_TRUE(waitUntil([&] { return closing.isNull(); }));

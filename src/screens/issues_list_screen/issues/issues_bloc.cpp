@@ -58,8 +58,8 @@ QString IssuesBloc::defaultJql()
     return QStringLiteral("assignee = currentUser() order by created");
 }
 
-IssuesBloc::IssuesBloc(IssuesServices services, QObject *parent)
-    : Bloc(IssuesInitial{}, parent)
+IssuesBloc::IssuesBloc(IssuesServices services)
+    : Bloc(IssuesInitial{})
     , m_services(std::move(services))
     , m_remote(m_services.api)
     , m_fields(m_services.api)

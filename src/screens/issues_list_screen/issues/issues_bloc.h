@@ -45,9 +45,11 @@ public:
     /// The JQL of a list opened without one.
     static QString defaultJql();
 
-    explicit IssuesBloc(IssuesServices services, QObject *parent = nullptr);
+    explicit IssuesBloc(IssuesServices services);
 
 protected:
+    ~IssuesBloc() override = default;
+
     QCoro::Task<> onEvent(IssuesEvent event) override;
 
 private:
