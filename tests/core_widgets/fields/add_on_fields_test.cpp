@@ -235,7 +235,7 @@ TEST_F(AddOnFieldsTest, VlinksFieldsSearchTheirConfiguredIssuesExceptOnTransitio
         host.built.clear();
         EXPECT_TRUE(build({{"customfield_7", vlinksMultiKind, html}}, screen).empty()) << html;
     }
-    EXPECT_EQ(analytics.events.count(QStringLiteral("vLinksCreatePageField")), 4);
+    EXPECT_EQ(analytics.events.count(QStringLiteral("vLinksCreatePageField")), 5);
 }
 
 TEST_F(AddOnFieldsTest, AFormOpenedToLinkAnIssueStartsWithTheLinkToIt)

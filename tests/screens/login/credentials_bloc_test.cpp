@@ -306,6 +306,7 @@ TEST_F(CredentialsBlocTest, AKeychainThatFailsIsToldByItsOwnMessageOnce)
 {
     const auto marked = [](const QString &key, const QString &) { return QStringLiteral("«%1»").arg(key); };
     Dialogs &dialogs = services->dialogs();
+    services->navigator().reset(QStringLiteral("credentials"));
     CredentialsAdapter adapter(*bloc, services->navigator(), services->toasts(), dialogs, analytics, marked, urls);
     secrets->failAll = true;
     adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());

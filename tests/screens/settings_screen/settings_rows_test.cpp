@@ -263,10 +263,10 @@ TEST_F(SettingsRowsTest, TheShakeSwitchIsOnUntilChangedAndIsKeptPerAccount)
 TEST_F(SettingsRowsTest, WithoutAnAccountTheSwitchesFallBack)
 {
     signOutUser();
-    // The shake flag is per account: unreadable, so the row shows no switch.
+    // The shake flag is read under the store's signed-out prefix, so the row has its switch.
     SingleSettingsRowController shake(*services, false, true);
-    ASSERT_TRUE(waitUntil([&] { return shake.shakeReadFailed(); }));
-    EXPECT_FALSE(shake.shakeLoaded());
+    ASSERT_TRUE(waitUntil([&] { return shake.shakeLoaded(); }));
+    EXPECT_FALSE(shake.shakeReadFailed());
     // The notification switch shows its remembered value, off.
     SingleSettingsRowController push(*services, true, false);
     ASSERT_TRUE(waitUntil([&] { return push.registrationLoaded(); }));

@@ -247,7 +247,7 @@ TEST(SettingsSheetWork, TheShakeSwitchShowsOnAndStoresATurnOffForTheAccount)
               QVariant(false));
 }
 
-TEST(SettingsSheetWork, WithoutAnAccountTheShakeRowShowsNoSwitch)
+TEST(SettingsSheetWork, WithoutAnAccountTheShakeRowShowsItsSwitch)
 {
     SettingsSheetView sheet(QStringLiteral("url"));
     ASSERT_TRUE(sheet.view->show());
@@ -255,7 +255,8 @@ TEST(SettingsSheetWork, WithoutAnAccountTheShakeRowShowsNoSwitch)
     QQuickItem *row = sheet.item(QStringLiteral("settingsRow:shakeToSendFeedback"));
     ASSERT_TRUE(row);
     ASSERT_TRUE(waitUntil([&] { return !findItem(row, QStringLiteral("settingsRowBusy"))->isVisible(); }));
-    EXPECT_FALSE(findItem(row, QStringLiteral("shakeSwitch"))->isVisible());
+    // Signed out, the flag is read and written under the store's signed-out prefix.
+    EXPECT_TRUE(findItem(row, QStringLiteral("shakeSwitch"))->isVisible());
     EXPECT_FALSE(findItem(row, QStringLiteral("chevron"))->isVisible());
 }
 
