@@ -57,11 +57,11 @@ function(trelliq_use_pch target kind)
     endif()
 endfunction()
 
-# Unity builds: a library's sources are compiled in batches of one translation
-# unit each. Most of a source's compile time is the inline code of Qt, QCoro and
+# Unity builds: a library's or test executable's sources are compiled in
+# batches of one translation unit each. Most of a source's compile time is the inline code of Qt, QCoro and
 # Boost.JSON that every unit instantiates, instruments and emits again; a batch
 # pays that once. Sources in one batch share a unit, so helpers in unnamed
-# namespaces must have names of their own within the library.
+# namespaces must have names of their own within the library or test.
 function(trelliq_use_unity target)
     if(TRELLIQ_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
@@ -156,6 +156,7 @@ function(trelliq_add_test target)
     target_link_libraries(${target} PRIVATE trelliq_test_support ${libs})
     trelliq_warnings(${target})
     trelliq_use_pch(${target} test)
+    trelliq_use_unity(${target})
     add_test(NAME ${target} COMMAND ${target})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)

@@ -29,14 +29,14 @@ std::pair<QString, QString> entry(const char *key, const char *text)
     return {QString::fromUtf8(key), QString::fromUtf8(text)};
 }
 
-struct Case
+struct ExtractionCase
 {
     const char *name;
     FormFieldValue field;
     Map expected;
 };
 
-class FieldValueMap : public testing::TestWithParam<Case>
+class FieldValueMap : public testing::TestWithParam<ExtractionCase>
 {
 };
 
@@ -48,36 +48,36 @@ TEST_P(FieldValueMap, Entries)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FieldValueMap,
     testing::Values(
-        Case{"SelectTakesTheIdFirst", field(Kind::select, "s", R"({"value":"Red","id":"10"})"), {entry("s", "10")}},
-        Case{"UserTakesTheAccountId", field(Kind::other, "u", R"({"name":"ann","accountId":"a-1"})"), {entry("u", "a-1")}},
-        Case{"NumberIsItsText", field(Kind::other, "n", "12.5"), {entry("n", "12.5")}},
-        Case{"ListOfOtherKindGivesNothing", field(Kind::other, "x", R"([{"id":"1"}])"), {}},
-        Case{"MultiSelectSkipsUnusableOptions",
+        ExtractionCase{"SelectTakesTheIdFirst", field(Kind::select, "s", R"({"value":"Red","id":"10"})"), {entry("s", "10")}},
+        ExtractionCase{"UserTakesTheAccountId", field(Kind::other, "u", R"({"name":"ann","accountId":"a-1"})"), {entry("u", "a-1")}},
+        ExtractionCase{"NumberIsItsText", field(Kind::other, "n", "12.5"), {entry("n", "12.5")}},
+        ExtractionCase{"ListOfOtherKindGivesNothing", field(Kind::other, "x", R"([{"id":"1"}])"), {}},
+        ExtractionCase{"MultiSelectSkipsUnusableOptions",
              field(Kind::multiSelect, "m", R"([{"id":"1"},{"label":"none"},{"value":"c"}])"), {entry("m", "1,c")}},
-        Case{"MultiSelectOfOneMap", field(Kind::multiSelect, "m", R"({"key":"k"})"), {entry("m", "k")}},
-        Case{"LabelsJoinedWithoutBlanks", field(Kind::other, "labels", R"(["ops","ui"])", true),
+        ExtractionCase{"MultiSelectOfOneMap", field(Kind::multiSelect, "m", R"({"key":"k"})"), {entry("m", "k")}},
+        ExtractionCase{"LabelsJoinedWithoutBlanks", field(Kind::other, "labels", R"(["ops","ui"])", true),
              {entry("labels", "ops,ui")}},
-        Case{"LabelsFromMapsAndIds", field(Kind::other, "labels", R"([{"label":"a"},{"id":2},{"x":1}])", true),
+        ExtractionCase{"LabelsFromMapsAndIds", field(Kind::other, "labels", R"([{"label":"a"},{"id":2},{"x":1}])", true),
              {entry("labels", "a,2")}},
-        Case{"EmptyDateAddsNothing", field(Kind::dateTime, "d", R"("")"), {}},
-        Case{"DateIsItsText", field(Kind::dateTime, "d", R"("2024-03-05")"), {entry("d", "2024-03-05")}},
-        Case{"TextIsItsText", field(Kind::text, "t", R"("hello")"), {entry("t", "hello")}},
-        Case{"PlaceholderSelectIsSkipped", field(Kind::select, "s", R"({"value":"Select a Value"})"), {}},
-        Case{"EmptyMapIsSkipped", field(Kind::text, "t", "{}"), {}},
-        Case{"EmptyListIsSkipped", field(Kind::multiSelect, "m", "[]"), {}},
-        Case{"NoneIsSkipped", field(Kind::select, "s", "null"), {}},
-        Case{"CascadeParentOnly",
+        ExtractionCase{"EmptyDateAddsNothing", field(Kind::dateTime, "d", R"("")"), {}},
+        ExtractionCase{"DateIsItsText", field(Kind::dateTime, "d", R"("2024-03-05")"), {entry("d", "2024-03-05")}},
+        ExtractionCase{"TextIsItsText", field(Kind::text, "t", R"("hello")"), {entry("t", "hello")}},
+        ExtractionCase{"PlaceholderSelectIsSkipped", field(Kind::select, "s", R"({"value":"Select a Value"})"), {}},
+        ExtractionCase{"EmptyMapIsSkipped", field(Kind::text, "t", "{}"), {}},
+        ExtractionCase{"EmptyListIsSkipped", field(Kind::multiSelect, "m", "[]"), {}},
+        ExtractionCase{"NoneIsSkipped", field(Kind::select, "s", "null"), {}},
+        ExtractionCase{"CascadeParentOnly",
              field(Kind::cascade, "c", R"({"value":"Fruit","id":"1","child":{"value":"select a value"}})"),
              {entry("c", "1")}},
-        Case{"CascadeWithChild",
+        ExtractionCase{"CascadeWithChild",
              field(Kind::cascade, "c", R"({"value":"Fruit","id":"1","child":{"value":"Apple","id":"11"}})"),
              {entry("c", "1"), entry("c:1", "11")}},
-        Case{"CascadeChildWithoutParent", field(Kind::cascade, "c", R"({"value":"","child":{"value":"Apple","id":"11"}})"),
+        ExtractionCase{"CascadeChildWithoutParent", field(Kind::cascade, "c", R"({"value":"","child":{"value":"Apple","id":"11"}})"),
              {entry("c:1", "11")}},
-        Case{"MultiLevelCascadeKeepsLevelNumbers",
+        ExtractionCase{"MultiLevelCascadeKeepsLevelNumbers",
              field(Kind::multiLevelCascade, "ml", R"([{"id":"1"},null,{"id":"3"}])"),
              {entry("ml", "1"), entry("ml:2", "3")}}),
-    [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ExtractionCase> &info) { return info.param.name; });
 
 TEST(FieldValueMap, KeepsFieldOrderAndALaterEntryReplaces)
 {

@@ -32,7 +32,7 @@ void layOutAll(ToastBars &bars)
         bars.setLaidOut(row);
 }
 
-struct StackCase
+struct ToastStackCase
 {
     int count;
     int index;
@@ -41,25 +41,25 @@ struct StackCase
     qreal position;
 };
 
-class ToastBarStack : public testing::TestWithParam<StackCase>
+class ToastBarStack : public testing::TestWithParam<ToastStackCase>
 {
 };
 
 TEST_P(ToastBarStack, OlderBarsSitHigherAndSmaller)
 {
-    const StackCase &c = GetParam();
+    const ToastStackCase &c = GetParam();
     EXPECT_NEAR(ToastBars::scaleFactor(c.count, c.index), c.scale, 1e-9);
     EXPECT_DOUBLE_EQ(ToastBars::position(c.count, c.index, c.laidOut), c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stacks, ToastBarStack,
-                         testing::Values(StackCase{1, 0, true, 0.97, 0}, StackCase{3, 2, true, 0.97, 0},
-                                         StackCase{3, 1, true, 0.93, 15}, StackCase{3, 0, true, 0.89, 30},
-                                         StackCase{3, 0, false, 0.89, 0}, StackCase{0, -1, true, 0.97, 0},
+                         testing::Values(ToastStackCase{1, 0, true, 0.97, 0}, ToastStackCase{3, 2, true, 0.97, 0},
+                                         ToastStackCase{3, 1, true, 0.93, 15}, ToastStackCase{3, 0, true, 0.89, 30},
+                                         ToastStackCase{3, 0, false, 0.89, 0}, ToastStackCase{0, -1, true, 0.97, 0},
                                          // A bar no longer listed sits above them all.
-                                         StackCase{2, -1, true, 0.89, 30},
+                                         ToastStackCase{2, -1, true, 0.89, 30},
                                          // Far down the stack the factor stops at 0.
-                                         StackCase{30, 0, true, 0, 29 * 15}, StackCase{26, 0, true, 0, 25 * 15}));
+                                         ToastStackCase{30, 0, true, 0, 29 * 15}, ToastStackCase{26, 0, true, 0, 25 * 15}));
 
 TEST(ToastBars, OneBarSitsAtItsPlaceAtFullSize)
 {

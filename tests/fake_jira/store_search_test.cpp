@@ -16,7 +16,7 @@ using fake_jira::Fault;
 
 namespace {
 
-struct Site {
+struct SearchSite {
     const char *name;
     FakeJira::Deployment deployment;
     const char *api;
@@ -51,7 +51,7 @@ std::string nameOf(const boost::json::value &value)
     return value.is_object() ? std::string(value.at("name").as_string()) : std::string();
 }
 
-class StoreSearchTest : public ::testing::TestWithParam<Site>
+class StoreSearchTest : public ::testing::TestWithParam<SearchSite>
 {
 protected:
     bool cloud() const { return GetParam().deployment == FakeJira::Deployment::Cloud; }
@@ -301,8 +301,8 @@ TEST_P(StoreSearchTest, FaultsStillApplyToTheStoresRoutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Deployments, StoreSearchTest,
-                         ::testing::Values(Site{"Cloud", FakeJira::Deployment::Cloud, "3"},
-                                           Site{"DataCenter", FakeJira::Deployment::DataCenter, "2"}),
+                         ::testing::Values(SearchSite{"Cloud", FakeJira::Deployment::Cloud, "3"},
+                                           SearchSite{"DataCenter", FakeJira::Deployment::DataCenter, "2"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

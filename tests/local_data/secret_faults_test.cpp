@@ -26,7 +26,7 @@ User account(const char *username, std::optional<QString> authentication, std::o
 }
 
 template<typename T>
-std::optional<DatabaseError> failureOf(QCoro::Task<T> task)
+std::optional<DatabaseError> secretFailureOf(QCoro::Task<T> task)
 {
     auto outcome = await([](QCoro::Task<T> t) -> QCoro::Task<std::optional<DatabaseError>> {
         try {
@@ -84,7 +84,7 @@ protected:
 TEST_F(SecretFaultsTest, AKeychainFailureMidInsertLeavesNoEntryForTheNextAccount)
 {
     secrets->failAtCall = 2;
-    const auto failed = failureOf(database().insertUser(account("ann", QStringLiteral("Basic ann"), QStringLiteral("ann-tempo"))));
+    const auto failed = secretFailureOf(database().insertUser(account("ann", QStringLiteral("Basic ann"), QStringLiteral("ann-tempo"))));
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->kind(), DatabaseError::Kind::Credentials);
     EXPECT_TRUE(secrets->entries().isEmpty()) << "the first secret was taken back";
@@ -115,12 +115,12 @@ TEST_F(SecretFaultsTest, AFullDiskFailsTheWriteAndKeepsWhatWasStored)
 
     User big = account("bob", QStringLiteral("Basic bob"), QStringLiteral("bob-tempo"));
     big.displayName = wide;
-    EXPECT_EQ(failureOf(database().insertUser(big))->kind(), DatabaseError::Kind::Sql);
+    EXPECT_EQ(secretFailureOf(database().insertUser(big))->kind(), DatabaseError::Kind::Sql);
 
     User changed = *await(database().getUser(id));
     changed.authentication = QStringLiteral("Basic new");
     changed.displayName = wide;
-    EXPECT_EQ(failureOf(database().updateUser(changed))->kind(), DatabaseError::Kind::Sql);
+    EXPECT_EQ(secretFailureOf(database().updateUser(changed))->kind(), DatabaseError::Kind::Sql);
 
     fillTheDisk(false);
     EXPECT_EQ(await(database().getUsersCount()), 1);
@@ -139,7 +139,7 @@ TEST_F(SecretFaultsTest, AKeychainFailureMidUpdateOrDeleteLosesNoSecret)
     changed.authentication = QStringLiteral("Basic new");
     changed.tempoCloudAuthenticationToken = QStringLiteral("new-tempo");
     secrets->failAtCall = secrets->calls() + 2;
-    EXPECT_EQ(failureOf(database().updateUser(changed))->kind(), DatabaseError::Kind::Credentials);
+    EXPECT_EQ(secretFailureOf(database().updateUser(changed))->kind(), DatabaseError::Kind::Credentials);
     const auto unchanged = await(database().getUser(id));
     EXPECT_EQ(unchanged->authentication, QStringLiteral("Basic old"));
     EXPECT_EQ(unchanged->tempoCloudAuthenticationToken, QStringLiteral("old-tempo"));
@@ -164,7 +164,7 @@ TEST_F(SecretFaultsTest, AnEntryTheKeychainRefusedToRemoveIsGoneAfterAReopen)
     // Still refused at the next start: it waits for the one after.
     closeDatabase();
     secrets->failAll = true;
-    EXPECT_EQ(failureOf(database().getUsersCount()), std::nullopt);
+    EXPECT_EQ(secretFailureOf(database().getUsersCount()), std::nullopt);
     closeDatabase();
     secrets->failAll = false;
     EXPECT_TRUE(secretValues().contains(QStringLiteral("Basic ann-secret")));
@@ -198,7 +198,7 @@ TEST_F(SecretFaultsTest, AKeychainOutageIsAnErrorExceptForValuesStillInTheFile)
     secrets->failAll = false;
     const qint64 id = *await(database().insertUser(account("ann", QStringLiteral("Basic held"))));
     secrets->failAll = true;
-    const auto failed = failureOf(database().getUser(id));
+    const auto failed = secretFailureOf(database().getUser(id));
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->kind(), DatabaseError::Kind::Credentials);
     EXPECT_TRUE(QString::fromUtf8(failed->what()).contains(QStringLiteral("keychain"))) << failed->what();

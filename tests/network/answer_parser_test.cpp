@@ -38,7 +38,7 @@ QByteArray searchPage(int count, std::size_t textLength = 2000)
     return QByteArray::fromStdString(text);
 }
 
-struct Outcome
+struct ParseOutcome
 {
     Result<model::IssueList> result;
     QThread *parsedOn = nullptr;
@@ -50,7 +50,7 @@ class AnswerParserTest : public ApiTestFixture
 protected:
     /// Reads the search page at `path` as an IssueList, noting where the parser ran and where the
     /// awaiting coroutine went on.
-    QCoro::Task<Outcome> fetch(QString path)
+    QCoro::Task<ParseOutcome> fetch(QString path)
     {
         auto parsedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
         // The reader and the URL are built before the co_await: GCC 12 destroys temporaries made
@@ -63,7 +63,7 @@ protected:
         auto result = co_await api.getRequest<model::IssueList>(url, std::move(reader));
         QThread *const parsed = parsedOn->load();
         QThread *const resumed = QThread::currentThread();
-        co_return Outcome{std::move(result), parsed, resumed};
+        co_return ParseOutcome{std::move(result), parsed, resumed};
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 const QString site = QStringLiteral("https://jira.example");
 
-PickerItem record(const char *kind, const char *properties)
+PickerItem pickerRecord(const char *kind, const char *properties)
 {
     return PickerItem::record(QString::fromLatin1(kind), json(properties).as_object());
 }
@@ -32,8 +32,8 @@ TEST(DynamicItemBuilderNames, HtmlAndReferencesAreDecodedForMapsButNotTexts)
         {json(R"({"displayName":null,"name":"x"})"), false, "x"},
         {json(R"({"value":"Red"})"), false, "Red"},
         {json(R"({"key":"K"})"), false, "K"},
-        {record("AttributeEntrie", R"({"displayValue":"16 GB"})"), false, "16 GB"},
-        {record("VisibleFieldNames", R"({"displayName":"Fix versions"})"), false, "Fix versions"},
+        {pickerRecord("AttributeEntrie", R"({"displayValue":"16 GB"})"), false, "16 GB"},
+        {pickerRecord("VisibleFieldNames", R"({"displayName":"Fix versions"})"), false, "Fix versions"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DynamicItemBuilder::checkTypeAndReturnName(c.item, c.linked), QString::fromUtf8(c.name)) << c.name;
@@ -49,7 +49,7 @@ TEST(DynamicItemBuilderNames, DisplayNamesValuesAndReturnedValues)
     EXPECT_EQ(DynamicItemBuilder::getReturnedValue(json(R"({"key":"K","name":"N"})")), QStringLiteral("N"));
     EXPECT_EQ(DynamicItemBuilder::getReturnedValue(json(R"({"objectKey":"OBJ-3","label":"L"})")),
               QStringLiteral("OBJ-3"));
-    EXPECT_EQ(DynamicItemBuilder::checkTypeAndReturnId(record("JiraUser", R"({"id":"5"})")), QStringLiteral("5"));
+    EXPECT_EQ(DynamicItemBuilder::checkTypeAndReturnId(pickerRecord("JiraUser", R"({"id":"5"})")), QStringLiteral("5"));
 }
 
 TEST(DynamicItemBuilderImages, EachShapeHasItsIconAddress)
@@ -66,13 +66,13 @@ TEST(DynamicItemBuilderImages, EachShapeHasItsIconAddress)
         {json(R"({"icon":{"_links":{"iconUrls":{"48x48":"https://r/48"}}}})"), "https://r/48"},
         {json(R"("<p>Hi &amp; <img src=\"https://x/y.png\"></p>")"), "https://x/y.png"},
         {json(R"("<p>no image</p>")"), ""},
-        {record("JiraUser", R"({"name":"jd"})"), ""},
-        {record("AssetObject", R"({"objectType":{"icon":{"url48":"https://o/48"}}})"), "https://o/48"},
-        {record("Other", R"({"avatarUrls":{"48x48":"https://g/48"}})"), "https://g/48"},
+        {pickerRecord("JiraUser", R"({"name":"jd"})"), ""},
+        {pickerRecord("AssetObject", R"({"objectType":{"icon":{"url48":"https://o/48"}}})"), "https://o/48"},
+        {pickerRecord("Other", R"({"avatarUrls":{"48x48":"https://g/48"}})"), "https://g/48"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DynamicItemBuilder::getImageURL(c.item, site), QString::fromUtf8(c.url)) << c.url;
-    EXPECT_EQ(DynamicItemBuilder::buildImageUrlBasedOnClassType(record("JiraTempoUser", R"({"avatarUrl":"https://t"})"),
+    EXPECT_EQ(DynamicItemBuilder::buildImageUrlBasedOnClassType(pickerRecord("JiraTempoUser", R"({"avatarUrl":"https://t"})"),
                                                                 site),
               QStringLiteral("https://t"));
     EXPECT_EQ(DynamicItemBuilder::buildImageUrlBasedOnClassType(std::nullopt, site), QString());
@@ -84,8 +84,8 @@ TEST(DynamicItemBuilderRows, RowsByItemKindAndDisabledOptionsShowNothing)
         json(R"({"name":"A","disabled":false})"),
         json(R"({"name":"B","disabled":true})"),
         json(R"({"name":"C","disabled":null})"),
-        record("ProjectMetaData", R"({"name":"Two\nlines","avatarUrls":{"48x48":"https://p/48"}})"),
-        record("Issuetypes", R"({"name":"Bug","iconUrl":"https://b"})"),
+        pickerRecord("ProjectMetaData", R"({"name":"Two\nlines","avatarUrls":{"48x48":"https://p/48"}})"),
+        pickerRecord("Issuetypes", R"({"name":"Bug","iconUrl":"https://b"})"),
         json(R"("plain")"),
     };
     std::vector<QString> tapped;

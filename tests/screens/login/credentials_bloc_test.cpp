@@ -24,7 +24,7 @@ using fake_jira::FakeResponse;
 using fake_jira::RecordedRequest;
 using fake_jira::RouteParams;
 
-bool settled(const CredentialsState &state)
+bool credentialsSettled(const CredentialsState &state)
 {
     return !state.as<CredentialsLoading>() && !state.as<CredentialsInitial>();
 }
@@ -47,7 +47,7 @@ protected:
 
     CredentialsState login(const QString &username, const QString &password, const QString &url)
     {
-        const auto states = runUntil(*bloc, LoginOnPressed{username, password, url}, settled);
+        const auto states = runUntil(*bloc, LoginOnPressed{username, password, url}, credentialsSettled);
         return states.empty() ? CredentialsState{} : states.back();
     }
 
@@ -264,7 +264,7 @@ TEST_F(CredentialsBlocTest, ThePasswordScreenLogsItsPageTheLoginWithItsSiteAndTh
     CredentialsAdapter adapter(*bloc, navigator, services->toasts(), services->dialogs(), analytics, english, urls);
     adapter.opened();
     adapter.login(QStringLiteral("demo"), QStringLiteral("demo-password"), siteUrl());
-    ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy() && settled(bloc->state()); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !gate.isBusy() && credentialsSettled(bloc->state()); }));
     adapter.howToLogin();
     EXPECT_EQ(recorded.names(),
               (QStringList{QStringLiteral("trelliq_credential_page"), QStringLiteral("trelliq_credential_page_loaded"),

@@ -22,7 +22,7 @@ using fake_jira::RecordedRequest;
 using fake_jira::RouteParams;
 using TokenLogin = generate_token::LoginOnPressed;
 
-bool settled(const GenerateTokenState &state)
+bool tokenSettled(const GenerateTokenState &state)
 {
     return !state.as<GenerateTokenLoading>() && !state.as<GenerateTokenInitial>();
 }
@@ -44,7 +44,7 @@ protected:
 
     GenerateTokenState login(TokenLogin event)
     {
-        const auto states = runUntil(*bloc, std::move(event), settled);
+        const auto states = runUntil(*bloc, std::move(event), tokenSettled);
         return states.empty() ? GenerateTokenState{} : states.back();
     }
 

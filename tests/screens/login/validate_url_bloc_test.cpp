@@ -17,7 +17,7 @@ using fake_jira::FakeResponse;
 using fake_jira::RecordedRequest;
 using fake_jira::RouteParams;
 
-bool settled(const ValidateUrlState &state)
+bool urlSettled(const ValidateUrlState &state)
 {
     return !state.as<ValidateUrlBasicLoading>() && !state.as<ValidateUrlSSOLoading>();
 }
@@ -40,7 +40,7 @@ protected:
     /// The state the event ends in, after its loading state.
     ValidateUrlState finalState(ValidateUrlEvent event)
     {
-        const auto states = runUntil(*bloc, std::move(event), settled);
+        const auto states = runUntil(*bloc, std::move(event), urlSettled);
         EXPECT_GE(states.size(), 2u) << "a loading state comes first";
         return states.empty() ? ValidateUrlState{} : states.back();
     }
