@@ -8,7 +8,7 @@ CoreWidgetServices::CoreWidgetServices(Clock &clock, ThemeManager &themeManager,
                                        std::shared_ptr<KeyValueStore> keyValues,
                                        std::shared_ptr<ImageLoader> imageLoader)
     : m_clock(clock), m_themeManager(themeManager), m_keyValues(std::move(keyValues)),
-      m_screenUtil(std::make_unique<ScreenUtil>()), m_imageLoader(std::move(imageLoader)),
+      m_screenUtil(std::make_unique<ScreenUtil>(nullptr)), m_imageLoader(std::move(imageLoader)),
       m_imageEditorTexts(std::make_unique<ImageEditorTexts>(nullptr))
 {
 }

@@ -19,7 +19,7 @@ class ScreenUtilScale : public testing::TestWithParam<ScaleCase>
 TEST_P(ScreenUtilScale, ScalesDesignSizes)
 {
     const ScaleCase &c = GetParam();
-    ScreenUtil util;
+    ScreenUtil util(nullptr);
     ASSERT_TRUE(util.init(c.width, c.height, 1, 0));
     EXPECT_DOUBLE_EQ(util.w(c.value), c.w);
     EXPECT_DOUBLE_EQ(util.h(c.value), c.h);
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Spaces, ScreenUtilScale,
 
 TEST(ScreenUtil, ZeroWidthKeepsThePreviousSpace)
 {
-    ScreenUtil util;
+    ScreenUtil util(nullptr);
     ASSERT_TRUE(util.init(750, 815, 1, 0));
     EXPECT_FALSE(util.init(0, 815, 2, 0));
     EXPECT_DOUBLE_EQ(util.w(10), 20);
@@ -47,7 +47,7 @@ TEST(ScreenUtil, ZeroWidthKeepsThePreviousSpace)
 
 TEST(ScreenUtil, SharesPixelRatioAndStatusBar)
 {
-    ScreenUtil util;
+    ScreenUtil util(nullptr);
     ASSERT_TRUE(util.init(400, 800, 3, 141));
     EXPECT_DOUBLE_EQ(util.sw(0.5), 200);
     EXPECT_DOUBLE_EQ(util.sh(1), 800);

@@ -228,6 +228,27 @@ TEST_F(RootView, TheCertificateNoticeIsAToastBarThatConfiguresOrCloses)
     EXPECT_FALSE(prompt.isVisible());
 }
 
+TEST_F(RootView, TheScalingFollowsTheWindowWithoutRebuildingTheStack)
+{
+    scope.app->navigator().reset(QStringLiteral("url"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
+    const ScreenUtil &util = scope.services.get<CoreWidgetServices>()->screenUtil();
+    EXPECT_DOUBLE_EQ(util.screenWidth(), view->window()->width());
+    EXPECT_DOUBLE_EQ(util.screenHeight(), view->window()->height());
+    QQuickItem *page = item(QStringLiteral("url"));
+    QQuickItem *input = item(QStringLiteral("urlFieldInput"));
+    ASSERT_TRUE(input);
+    input->setProperty("text", QStringLiteral("https://typed.example"));
+
+    view->window()->resize(1280, 800);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return util.screenWidth() == 1280; }));
+    EXPECT_DOUBLE_EQ(util.screenHeight(), 800);
+    EXPECT_DOUBLE_EQ(util.scaleWidth(), 1280 / 375.0);
+    EXPECT_EQ(item(QStringLiteral("url")), page) << "a resize keeps the page";
+    EXPECT_EQ(item(QStringLiteral("urlFieldInput")), input);
+    EXPECT_EQ(input->property("text").toString(), QStringLiteral("https://typed.example"));
+}
+
 // Each first screen covers a desktop-sized window, after a resize as well.
 TEST_F(RootView, EveryFirstScreenFillsADesktopWindow)
 {

@@ -27,7 +27,9 @@ public:
     static constexpr double kDesignWidth = 375;
     static constexpr double kDesignHeight = 815;
 
-    explicit ScreenUtil(QObject *parent = nullptr);
+    // No default constructor: QML builds a singleton through it in preference
+    // to create(), which would leave the views scaling an instance of their own.
+    explicit ScreenUtil(QObject *parent);
     /// The engine's own instance, from the service scope attached to it.
     static ScreenUtil *create(QQmlEngine *engine, QJSEngine *);
 
