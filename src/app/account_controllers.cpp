@@ -12,11 +12,11 @@
 #include "screens/accounts/manage_accounts_services.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/customer_app/switch_to_vantry_controller.h"
-#include "screens/login/greeting/greeting_controller.h"
+#include "screens/login/greeting/greeting_services.h"
 
 namespace {
 
-GreetingController::Translate translatorOf(const AppTexts &texts)
+GreetingServices::Translate translatorOf(const AppTexts &texts)
 {
     return [&texts](const QString &key, const QString &english) { return texts.text(key, english); };
 }
@@ -33,10 +33,10 @@ struct CustomerAppParts
 void registerAccountControllers(GetIt &services, ComponentScope &components)
 {
     // Made on first use: the login components come from the scope built later.
-    services.registerLazySingleton<GreetingController>([&services, &components] {
+    services.registerLazySingleton<GreetingServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
-        return std::make_shared<GreetingController>(components.get<LoginAccounts>(), app.preferences(),
-                                                    app.analytics(), translatorOf(app.texts()));
+        return std::make_shared<GreetingServices>(GreetingServices{components.get<LoginAccounts>(), app.preferences(),
+                                                                   app.analytics(), translatorOf(app.texts())});
     });
     services.registerLazySingleton<SwitchToVantryController>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -15,7 +15,7 @@
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
-#include "screens/welcome_screen/welcome_controller.h"
+#include "screens/welcome_screen/welcome_services.h"
 #include "theme_manager/theme_cubit.h"
 
 #include <stdexcept>
@@ -76,9 +76,9 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
 
 void registerWelcomeController(GetIt &services, ComponentScope &components)
 {
-    services.registerLazySingleton<WelcomeController>([&services, &components] {
+    services.registerLazySingleton<WelcomeServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
-        return std::make_shared<WelcomeController>(app.preferences(), app.analytics(),
-                                                   [&components] { components.get<AppBloc>().add(ReadUser{}); });
+        return std::make_shared<WelcomeServices>(WelcomeServices{
+            app.preferences(), app.analytics(), [&components] { components.get<AppBloc>().add(ReadUser{}); }});
     });
 }

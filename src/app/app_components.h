@@ -16,6 +16,6 @@ LanguageBloc::Services languageServices(AppServices &app, ImageEditorTexts &imag
 /// the theme QML reads, following the scope's theme cubit.
 void registerAppComponents(ComponentScope &scope, GetIt &services);
 
-/// Puts the welcome pages' controller into `services`; ending the pages asks
+/// Puts the welcome pages' services into `services`; ending the pages asks
 /// the AppBloc of `components` to read the login state again.
 void registerWelcomeController(GetIt &services, ComponentScope &components);

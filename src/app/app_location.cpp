@@ -19,7 +19,7 @@ struct LocationParts
     DesktopUrlOpener urls;
     std::unique_ptr<TileSource> tiles;
     std::unique_ptr<LocationServices> services;
-    std::unique_ptr<LocationPicker> picker;
+    std::unique_ptr<LocationPickerServices> picker;
     std::unique_ptr<AppFieldLocation> fieldLocation;
 };
 } // namespace
@@ -45,10 +45,11 @@ void registerLocation(GetIt &scope, AppServices &services, const QString &cacheD
     parts->tiles = std::make_unique<TileSource>(cacheDir);
     parts->services = std::make_unique<LocationServices>(LocationServices{
         services.analytics(), *parts->location, services.navigator(), services.toasts(), parts->urls, translate});
-    parts->picker = std::make_unique<LocationPicker>(LocationPickerServices{
+    parts->picker = std::make_unique<LocationPickerServices>(LocationPickerServices{
         services.preferences(), services.navigator(), *parts->tiles, std::move(templates), translate});
+    LocationPicker::registerScreens(services.navigator());
     parts->fieldLocation = std::make_unique<AppFieldLocation>(*parts->services, services.preferences());
     services.setFieldLocation(std::shared_ptr<FieldLocation>(parts, parts->fieldLocation.get()));
     scope.registerSingleton<LocationServices>(std::shared_ptr<LocationServices>(parts, parts->services.get()));
-    scope.registerSingleton<LocationPicker>(std::shared_ptr<LocationPicker>(parts, parts->picker.get()));
+    scope.registerSingleton<LocationPickerServices>(std::shared_ptr<LocationPickerServices>(parts, parts->picker.get()));
 }

@@ -160,7 +160,12 @@ AppServices::AppServices(Clock &clock, ThemeManager &themeManager, QString datab
     m_dateTimeManager->setClock([&clock] { return QDateTime::fromMSecsSinceEpoch(clock.nowMs()); });
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // First, while every service the last answers reach is still here.
+    if (m_database)
+        m_database->close();
+}
 
 FieldContext AppServices::fieldContext()
 {

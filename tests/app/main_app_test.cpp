@@ -186,7 +186,7 @@ TEST_F(MainAppTest, AShakeOpensTheFeedbackPageWithAScreenshotAndAFailureKeepsItW
 
     // Without a window there is no screenshot: nothing opens, and nothing sticks.
     shake();
-    testing_support::spinFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(waitUntil([&] { return app->feedbackFlow().endedFlows() == 1; }));
     EXPECT_EQ(navigator.currentName(), QStringLiteral("welcome"));
     EXPECT_FALSE(app->feedbackFlow().isFeedbackOpen());
 

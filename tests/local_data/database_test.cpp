@@ -222,6 +222,26 @@ TEST_F(DatabaseTest, WritesIssuedWithoutWaitingRunInIssueOrder)
                                  QStringLiteral("https://s/browse/K-1")}));
 }
 
+TEST_F(DatabaseTest, ClosingEndsEveryJobStillOpenAndEveryWatchedQuery)
+{
+    const qint64 id = *await(database().insertUser(account("https://s", "ann")));
+    const User user = *await(database().getUser(id));
+    auto watch = database().getAllUsers();
+    // Its delivery is in flight when the file closes; under LeakSanitizer a
+    // delivery left suspended fails the test.
+    watch->listen([](const QList<User> &) {});
+    database().updateUserState(user);
+    std::vector<QCoro::Task<qint64>> writes;
+    for (int i = 0; i < 3; ++i)
+        writes.push_back(database().insertRecentItems(recent(QStringLiteral("https://s/browse/K-%1").arg(i), "issue", id, i)));
+    ASSERT_FALSE(writes.back().isReady());
+    // Each job has run or fails with the closed database's error; none is
+    // left awaiting an answer that never comes.
+    closeDatabase();
+    for (const auto &write : writes)
+        EXPECT_TRUE(write.isReady());
+}
+
 TEST_F(DatabaseTest, NameLengthIsCheckedAtTheLimit)
 {
     RecentlyViewed item = recent(QStringLiteral("board-1"), "board", 1, 1);

@@ -6,6 +6,7 @@
 #include "network/app_service/http_client.h"
 #include "network/app_service/logger/log_redaction.h"
 #include "network/data_models/error_data_model.h"
+#include "network/extensions/error_callbacks.h"
 #include "network/certificates_manager/client_transport.h"
 #include "network/extensions/rest_url.h"
 
@@ -315,6 +316,50 @@ TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
         EXPECT_FALSE(console.contains(secret)) << console.toStdString();
     }
     EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
+}
+
+TEST_F(ApiServiceTest, ACredentialTheServerEchoesStaysOffTheConsoleOfTheCommonErrorText)
+{
+    // A login's probe carries a credential no account holds yet; the server
+    // names it in its answer, under no name a pattern knows.
+    signOut();
+    struct Case
+    {
+        const char *header;
+        const char *echoed;
+    };
+    for (const Case &c : {Case{"Bearer pat-4e1b9d77c2", "pat-4e1b9d77c2"},
+                          Case{"Basic YW5uOnMzY3JldC1wYXNz", "s3cret-pass"},
+                          Case{"Basic YW5uOnMzY3JldC1wYXNz", "YW5uOnMzY3JldC1wYXNz"}}) {
+        SCOPED_TRACE(c.echoed);
+        on(*site, QStringLiteral("/probe"),
+           Reply{401, QStringLiteral("credential %1 refused").arg(QString::fromLatin1(c.echoed)).toUtf8(), "text/plain"});
+        CallOptions<int> options;
+        options.headers = HeaderMap{{QStringLiteral("Authorization"), QString::fromLatin1(c.header)}};
+        options.credentialSite = QUrl(siteUrl(QStringLiteral("/")));
+        options.sendAuthHeader = false;
+        options.isLogin = true;
+        options.onErrorCallbackFunction = ErrorCallbacks::commonError<int>();
+        const auto probe = [&]() -> QCoro::Task<QString> {
+            try {
+                co_await api.get<int>(siteUrl(QStringLiteral("/probe")), [](const ApiResponse &) { return 1; }, options);
+            } catch (const ApiException &error) {
+                co_return error.text();
+            }
+            co_return QString();
+        };
+        consoleLines().clear();
+        const QtMessageHandler before = qInstallMessageHandler(&keepConsoleLine);
+        const std::optional<QString> shown = await(probe());
+        qInstallMessageHandler(before);
+
+        EXPECT_EQ(shown, QStringLiteral("Error, Unauthorized client"));
+        EXPECT_EQ(site->requests().last().header("Authorization"), QByteArray(c.header)) << "the credential was sent";
+        const QString console = consoleLines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(console.contains(QStringLiteral("credential ") + LogRedaction::hidden() + QStringLiteral(" refused")))
+            << console.toStdString();
+        EXPECT_FALSE(console.contains(QString::fromLatin1(c.echoed))) << console.toStdString();
+    }
 }
 
 TEST_F(ApiServiceTest, AFileNameCannotAddHeadersToItsPart)

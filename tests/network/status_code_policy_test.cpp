@@ -230,7 +230,9 @@ TEST_F(StatusCodePolicyTest, ExpiredPersonalAccessTokenIsProbedBeforePrompting)
     on(*site, QStringLiteral("/p"), Reply{403, "{}"});
     on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{200, R"({"username":"ann"})"});
     call();
-    testing_support::spinFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(api.policy().tokenProbesRunning(), 1);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return api.policy().tokenProbesRunning() == 0; }));
+    EXPECT_EQ(site->requests().last().path, QStringLiteral("/rest/gadget/1.0/currentUser"));
     EXPECT_EQ(prompts.tokenPages, 0) << "the token still works";
 
     on(*site, QStringLiteral("/rest/gadget/1.0/currentUser"), Reply{401, "{}"});

@@ -167,12 +167,20 @@ TEST_F(LocationPickerView, DragAndWheelMoveAndZoomTheMap)
 
 TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
 {
-    LocationPicker &picker = *scope->services.get<LocationPicker>();
-    EXPECT_TRUE(testing_support::awaitDone(picker.loadTask()));
-    EXPECT_EQ(picker.kindName(), QStringLiteral("Normal"));
+    const auto picker = [&]() -> LocationPicker * {
+        QQuickItem *screen = item(QStringLiteral("tileMapScreen"));
+        return screen ? screen->findChild<LocationPicker *>() : nullptr;
+    };
+    const auto openPicker = [&] {
+        LocationHandler picking = handler();
+        auto open = picking.openLocation(DevicePosition{48.8584, 2.2945}, {}, 48.8584, 2.2945);
+        EXPECT_TRUE(waitUntil([&] { return picker() && picker()->runningCount() == 0; }));
+        return open;
+    };
+    auto open = openPicker();
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_EQ(picker()->kindName(), QStringLiteral("Normal"));
 
-    LocationHandler picking = handler();
-    auto open = picking.openLocation(DevicePosition{48.8584, 2.2945}, {}, 48.8584, 2.2945);
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKindButton")) != nullptr; }));
     QQuickItem *kinds = item(QStringLiteral("mapKindButton"));
     click(kinds, QPointF(20, 20));
@@ -181,7 +189,7 @@ TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
     EXPECT_EQ(item(QStringLiteral("mapKind4")), nullptr);
     QQuickItem *terrain = item(QStringLiteral("mapKind3"));
     click(terrain, QPointF(terrain->width() / 2, terrain->height() / 2));
-    ASSERT_TRUE(waitUntil([&] { return picker.kindName() == QStringLiteral("Terrain"); }));
+    ASSERT_TRUE(waitUntil([&] { return picker()->kindName() == QStringLiteral("Terrain"); }));
     EXPECT_EQ(scope->app->navigator().currentName(), LocationHandler::mapScreen);
     EXPECT_EQ(await(scope->app->preferences().getMapType()), stored::MapKind::terrain);
     ASSERT_TRUE(waitUntil([&] {
@@ -189,6 +197,26 @@ TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
     }));
     scope->app->navigator().pop();
     EXPECT_TRUE(testing_support::awaitDone(std::move(open)));
+
+    // The next map screen starts on the stored kind.
+    auto reopened = openPicker();
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_EQ(picker()->kindName(), QStringLiteral("Terrain"));
+    scope->app->navigator().pop();
+    EXPECT_TRUE(testing_support::awaitDone(std::move(reopened)));
+}
+
+TEST_F(LocationPickerView, AKindChosenAfterTheMapHasGoneChangesNothing)
+{
+    Navigator &navigator = scope->app->navigator();
+    auto picker = std::make_unique<LocationPicker>(*scope->services.get<LocationPickerServices>());
+    picker->openKinds();
+    ASSERT_EQ(navigator.currentName(), LocationPicker::kindSheet);
+    EXPECT_EQ(picker->runningCount(), 1);
+    // The map's controller goes while its sheet is open; the sheet's answer comes after.
+    picker.reset();
+    ASSERT_TRUE(navigator.pop(int(stored::MapKind::terrain)));
+    EXPECT_NE(await(scope->app->preferences().getMapType()), stored::MapKind::terrain);
 }
 
 struct KindCase

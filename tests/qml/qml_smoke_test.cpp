@@ -246,7 +246,8 @@ const ViewCase kViews[] = {
     {"location_picker_kinds", kMain,
      [](AppScope &scope) {
          showMapPicker(scope);
-         scope.services.get<LocationPicker>()->openKinds();
+         LocationPicker picker(*scope.services.get<LocationPickerServices>());
+         picker.openKinds();
          return QVariantMap();
      }},
     {"settings_languages", kMain,

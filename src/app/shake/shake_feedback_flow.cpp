@@ -22,8 +22,10 @@ QCoro::Task<> ShakeFeedbackFlow::onPhoneShake()
     } catch (const std::exception &) {
         enabled = true;
     }
-    if (m_isFeedbackOpen || !enabled)
+    if (m_isFeedbackOpen || !enabled) {
+        ++m_endedFlows;
         co_return;
+    }
     m_isFeedbackOpen = true;
     try {
         co_await run();
@@ -33,6 +35,7 @@ QCoro::Task<> ShakeFeedbackFlow::onPhoneShake()
     // Cleared on every way out, so one failed screenshot does not switch
     // shake-to-report off until the app restarts.
     m_isFeedbackOpen = false;
+    ++m_endedFlows;
 }
 
 QCoro::Task<> ShakeFeedbackFlow::run()

@@ -32,10 +32,13 @@ public:
     QCoro::Task<> onPhoneShake();
 
     bool isFeedbackOpen() const { return m_isFeedbackOpen; }
+    /// Shakes whose flow has ended, each way out counted.
+    int endedFlows() const { return m_endedFlows; }
 
 private:
     QCoro::Task<> run();
 
     Hooks m_hooks;
     bool m_isFeedbackOpen = false;
+    int m_endedFlows = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/bloc_base.h"
+#include "core/bloc/owned_tasks.h"
 #include "core/bloc_adapter/state_view.h"
 
 #include <QCoroTask>
@@ -10,9 +11,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
-#include <memory>
-#include <optional>
+#include <utility>
 
 /// The one way a bloc reaches QML. A feature derives from this class, calls
 /// follow() with its bloc and a function from the bloc's state to a
@@ -33,7 +32,7 @@ public:
     QVariantMap data() const { return m_view.data; }
     QVariant qmlData() const { return m_view.data; }
     /// Tasks started through run() that have not ended yet.
-    int runningCount() const { return *m_running; }
+    int runningCount() const { return m_tasks.runningCount(); }
 
 Q_SIGNALS:
     void changed();
@@ -46,7 +45,7 @@ protected:
     template<typename T, typename Then>
     void run(QCoro::Task<T> task, Then then)
     {
-        [[maybe_unused]] auto work = runAndThen(std::weak_ptr<int>(m_running), std::move(task), std::move(then));
+        m_tasks.run(std::move(task), std::move(then));
     }
 
     /// Shows the bloc's current state now and each new state as it comes.
@@ -61,29 +60,8 @@ protected:
     }
 
 private:
-    template<typename T, typename Then>
-    static QCoro::Task<> runAndThen(std::weak_ptr<int> owner, QCoro::Task<T> task, Then then)
-    {
-        if (auto running = owner.lock())
-            ++*running;
-        std::optional<T> value;
-        try {
-            value.emplace(co_await std::move(task));
-        } catch (const std::exception &error) {
-            logFailure(error);
-        }
-        // The counter goes with the adapter: nothing of it is touched once it has gone.
-        const auto running = owner.lock();
-        if (!running)
-            co_return;
-        --*running;
-        if (value)
-            then(std::move(*value));
-    }
-    static void logFailure(const std::exception &error);
-
     void show(StateView view);
 
     StateView m_view;
-    std::shared_ptr<int> m_running = std::make_shared<int>(0);
+    OwnedTasks m_tasks;
 };

@@ -30,7 +30,17 @@ T onUiThread(QObject *context, const std::atomic_bool &stopping, std::chrono::mi
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> answer = promise->get_future();
     QMetaObject::invokeMethod(
-        context, [promise, operation] { fulfil<T>(promise, operation); }, Qt::QueuedConnection);
+        context,
+        [promise, operation, &stopping] {
+            // A call left when the database closes is answered by no one.
+            if (stopping) {
+                promise->set_exception(std::make_exception_ptr(
+                    DatabaseError(DatabaseError::Kind::Credentials, QStringLiteral("The database was closed"))));
+                return;
+            }
+            fulfil<T>(promise, operation);
+        },
+        Qt::QueuedConnection);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (answer.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         if (stopping || std::chrono::steady_clock::now() > deadline)

@@ -93,13 +93,33 @@ AppDatabase::AppDatabase(Handle handle, const Clock &clock, QObject *parent)
     m_worker->offerCreationTime(clock.nowMs());
 }
 
+AppDatabase::~AppDatabase()
+{
+    close();
+}
+
+void AppDatabase::close()
+{
+    // Cleared before the worker goes, so that a coroutine its last answers
+    // resume finds the file closed instead of reaching a worker half gone.
+    Handle closing = std::move(m_worker);
+    closing.reset();
+}
+
+DatabaseWorker &AppDatabase::worker()
+{
+    if (!m_worker)
+        throw DatabaseError(DatabaseError::Kind::Sql, QString::fromLatin1("the database is closed"));
+    return *m_worker;
+}
+
 template<typename Row>
 QCoro::Task<QList<Row>> AppDatabase::selectRows(QString where, QVariantList binds, QString orderAndLimit)
 {
     std::function<QList<QVariantList>(DatabaseSession &)> job = [where, binds, orderAndLimit](DatabaseSession &session) {
         return RowStatements::select(session, Row::table(), where, binds, orderAndLimit);
     };
-    auto pending = m_worker->run(std::move(job));
+    auto pending = worker().run(std::move(job));
     const QList<QVariantList> values = co_await pending;
     co_return toRows<Row>(values);
 }
@@ -109,7 +129,7 @@ QCoro::Task<T> AppDatabase::write(QString table, std::function<T(DatabaseSession
 {
     // The answer may come after this object has gone.
     const QPointer<TableNotifier> notifier(&m_notifier);
-    auto pending = m_worker->run(std::move(job));
+    auto pending = worker().run(std::move(job));
     T result = co_await pending;
     if (notifier)
         Q_EMIT notifier->tableWritten(table);
@@ -119,7 +139,7 @@ QCoro::Task<T> AppDatabase::write(QString table, std::function<T(DatabaseSession
 template<typename T>
 QCoro::Task<T> AppDatabase::read(std::function<T(DatabaseSession &)> job)
 {
-    auto pending = m_worker->run(std::move(job));
+    auto pending = worker().run(std::move(job));
     co_return co_await pending;
 }
 
@@ -184,7 +204,7 @@ QCoro::Task<int> AppDatabase::deleteUserData(qint64 userId)
 {
     const QList<QPair<QString, QString>> owned = accountOwnedTables();
     const QPointer<TableNotifier> notifier(&m_notifier);
-    auto pending = m_worker->run<int>([owned, userId](DatabaseSession &session) {
+    auto pending = worker().run<int>([owned, userId](DatabaseSession &session) {
         return session.transaction([&] {
             int deleted = 0;
             for (const auto &[table, column] : owned)
@@ -236,7 +256,7 @@ QCoro::Task<bool> AppDatabase::updateUser(User user)
 void AppDatabase::updateUserColumn(const User &user, const QString &column, QVariant value)
 {
     const qint64 id = requireUserId(user);
-    auto pending = m_worker->run<int>([column, value, id](DatabaseSession &session) {
+    auto pending = worker().run<int>([column, value, id](DatabaseSession &session) {
         return session
             .exec(QString::fromLatin1("UPDATE \"user_table\" SET %1 = ? WHERE \"user_id\" = ?;").arg(quoted(column)),
                   {value, id})

@@ -43,6 +43,12 @@ public:
     /// `clock` stamps the account's last use; it outlives the object.
     AppDatabase(Handle handle, const Clock &clock, QObject *parent = nullptr);
 
+    /// Lets go of the file: the answers still to come are delivered now,
+    /// with their value or the closed file's error, and every later call
+    /// fails. Its owner calls it while what those answers reach still lives.
+    void close();
+    ~AppDatabase() override;
+
     // Accounts.
     QCoro::Task<int> getUsersCount();
     /// Fails with NotFound when no row has the id.
@@ -101,6 +107,8 @@ private:
     QCoro::Task<T> write(QString table, std::function<T(DatabaseSession &)> job);
     std::unique_ptr<WatchedQuery<RecentlyViewed>> watchRecent(qint64 userId, bool issues);
     void updateUserColumn(const User &user, const QString &column, QVariant value);
+
+    DatabaseWorker &worker();
 
     Handle m_worker;
     const Clock &m_clock;

@@ -3,6 +3,8 @@
 #include "local_data/sqlite/database_error.h"
 #include "local_data/sqlite/database_session.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSqlDatabase>
 #include <QUuid>
 
@@ -22,15 +24,29 @@ DatabaseWorker::~DatabaseWorker()
     }
     m_wake.notify_all();
     m_thread.join();
+    // The answers the thread has posted would go with this object, and the
+    // coroutines awaiting them would stay suspended for good: they resume
+    // here, with their value or the closed database's error. The secure
+    // store's calls posted beside them find the worker stopping and do nothing.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void DatabaseWorker::post(Job job)
+bool DatabaseWorker::post(Job job)
 {
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return false;
         m_jobs.push_back(std::move(job));
     }
     m_wake.notify_one();
+    return true;
+}
+
+std::exception_ptr DatabaseWorker::closedError()
+{
+    return std::make_exception_ptr(
+        DatabaseError(DatabaseError::Kind::Sql, QStringLiteral("the database was closed before the statement ran")));
 }
 
 void DatabaseWorker::loop()
@@ -66,8 +82,7 @@ void DatabaseWorker::loop()
         }
         // Jobs still queued fail: their callers resume with the error
         // instead of waiting for good.
-        const auto closed = std::make_exception_ptr(
-            DatabaseError(DatabaseError::Kind::Sql, QStringLiteral("the database was closed before the statement ran")));
+        const auto closed = closedError();
         std::deque<Job> left;
         {
             std::lock_guard lock(m_mutex);

@@ -39,12 +39,13 @@ public:
     }
 
     /// Queues `job` and answers an awaitable for its result; the calling
-    /// coroutine resumes on this object's thread.
+    /// coroutine resumes on this object's thread. Every job ends: one asked
+    /// of a closing worker fails at once.
     template<typename T>
     typename JobResult<T>::Awaiter run(std::function<T(DatabaseSession &)> job)
     {
         auto result = std::make_shared<JobResult<T>>(this);
-        post([result, job = std::move(job)](DatabaseSession &session, std::exception_ptr openError) {
+        const bool queued = post([result, job = std::move(job)](DatabaseSession &session, std::exception_ptr openError) {
             if (openError) {
                 result->setError(openError);
                 return;
@@ -55,13 +56,17 @@ public:
                 result->setError(std::current_exception());
             }
         });
+        if (!queued)
+            result->setError(closedError());
         return typename JobResult<T>::Awaiter(result);
     }
 
 private:
     /// Runs the job, or fails it with the error of a failed opening.
     using Job = std::function<void(DatabaseSession &, std::exception_ptr)>;
-    void post(Job job);
+    /// False when the worker is closing and takes no more jobs.
+    bool post(Job job);
+    static std::exception_ptr closedError();
     void loop();
 
     QString m_path;

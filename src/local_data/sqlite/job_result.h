@@ -11,7 +11,8 @@
 
 /// The result of one database job, filled on the worker thread and awaited on
 /// the thread of `context`, where the awaiting coroutine resumes. The context
-/// outlives every job: the worker owning it finishes its jobs before it goes.
+/// outlives every job: the worker owning it ends its jobs, and delivers their
+/// answers, before it goes.
 template<typename T>
 class JobResult
 {

@@ -3,6 +3,7 @@
 #include "network/app_service/api_response.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,9 @@ struct ApiFailure
     /// connection, time-out, refused) or "HandshakeException" (TLS), so that
     /// callers can tell them from a server's answer.
     QString description;
+    /// The credentials the request carried (see LogRedaction::secretsOfHeaders):
+    /// a server may echo them in its answer, and no console line may show them.
+    QStringList secrets;
 
     /// The failure's text form: the description, or for a handed-over answer
     /// its status and body.

@@ -205,6 +205,12 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     headers.merge(call.headers);
     if (!call.contentType.isEmpty())
         headers.set(QStringLiteral("Content-Type"), call.contentType);
+    const QStringList secrets = LogRedaction::secretsOfHeaders(headers.values(QStringLiteral("Authorization"))
+                                                               + headers.values(QStringLiteral("Cookie")));
+    const auto carrying = [&secrets](ApiFailure failure) {
+        failure.secrets = secrets;
+        return failure;
+    };
 
     HttpRequest request;
     request.method = call.method;
@@ -232,8 +238,8 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     }
     if (!call.policyOnFailure) {
         step.kind = Step::Kind::Failure;
-        step.failure = exchange.response ? ApiFailure::fromResponse(*exchange.response)
-                                         : ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure};
+        step.failure = carrying(exchange.response ? ApiFailure::fromResponse(*exchange.response)
+                                                  : ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure, {}});
         co_return step;
     }
     step.policyRan = true;
@@ -256,7 +262,7 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     if (!exchange.response) {
         m_policy.logMissingResponse(call.policy);
         step.kind = Step::Kind::Failure;
-        step.failure = ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure};
+        step.failure = carrying(ApiFailure{ApiFailure::Kind::Transport, std::nullopt, exchange.failure, {}});
         co_return step;
     }
     try {
@@ -265,10 +271,10 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
             co_return step;
         }
         step.kind = Step::Kind::ErrorResponse;
-        step.failure = ApiFailure::fromResponse(*exchange.response);
+        step.failure = carrying(ApiFailure::fromResponse(*exchange.response));
     } catch (const ApiException &error) {
         step.kind = Step::Kind::Failure;
-        step.failure = ApiFailure::thrown(error.text());
+        step.failure = carrying(ApiFailure::thrown(error.text()));
         step.failure.response = exchange.response;
     }
     step.response = std::move(exchange.response);

@@ -18,6 +18,18 @@ bool isHtmlContent(const ApiResponse &response)
     }
     return false;
 }
+
+// True when the token still answers; it reaches only the service, not the policy.
+QCoro::Task<bool> tokenStillWorks(ApiService &api, ApiAccount account)
+{
+    try {
+        AuthenticateUser probe(api);
+        co_await probe.getUserViaAccountId(account.baseUrl, AuthHeaders::createAuthHeader(account));
+        co_return true;
+    } catch (...) {
+    }
+    co_return false;
+}
 } // namespace
 
 StatusCodePolicy::StatusCodePolicy(ApiService &api) : m_api(api) {}
@@ -52,21 +64,18 @@ QString StatusCodePolicy::sessionTimeoutText(PolicyPrompts &view) const
     return view.translate(QStringLiteral("sessionTimeout"), QStringLiteral("Session timeout"));
 }
 
-QCoro::Task<> StatusCodePolicy::probeToken(ApiAccount account)
+void StatusCodePolicy::probeToken(const ApiAccount &account)
 {
-    try {
-        AuthenticateUser probe(m_api);
-        co_await probe.getUserViaAccountId(account.baseUrl, AuthHeaders::createAuthHeader(account));
-        co_return;
-    } catch (...) {
-    }
-    PolicyPrompts *view = m_prompts;
-    // Another account became active during the probe: its screens stay as they are.
-    if (!view || m_sessionExpiryHandled || m_api.currentAccount() != account)
-        co_return;
-    view->showToast(QStringLiteral("Session Expired! Generate a new token."));
-    m_sessionExpiryHandled = true;
-    view->openGenerateToken(account, clearingFlag());
+    // Runs on its own: the caller gets its answer meanwhile.
+    m_probes.run(tokenStillWorks(m_api, account), [this, account](bool works) {
+        PolicyPrompts *view = m_prompts;
+        // Another account became active during the probe: its screens stay as they are.
+        if (works || !view || m_sessionExpiryHandled || m_api.currentAccount() != account)
+            return;
+        view->showToast(QStringLiteral("Session Expired! Generate a new token."));
+        m_sessionExpiryHandled = true;
+        view->openGenerateToken(account, clearingFlag());
+    });
 }
 
 bool StatusCodePolicy::containsHtmlTag(const QString &text)
@@ -116,10 +125,8 @@ StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, c
             openSsoRelogin(*view, sessionTimeoutText(*view), request.account);
         } else if (status == 403 && !request.isLogin && view && !m_sessionExpiryHandled) {
             const auto &account = request.account;
-            if (account && account->authenticationType == QLatin1String("PAT")) {
-                // Runs on its own: the caller gets its answer meanwhile.
-                [[maybe_unused]] auto probe = probeToken(*account);
-            }
+            if (account && account->authenticationType == QLatin1String("PAT"))
+                probeToken(*account);
         }
         if (request.isTempo && status == 401) {
             if (view)

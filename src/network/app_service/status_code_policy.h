@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "network/app_service/active_account.h"
 #include "network/app_service/api_response.h"
 
@@ -66,6 +67,9 @@ public:
     bool sessionExpiryHandled() const { return m_sessionExpiryHandled; }
     void setSessionExpiryHandled(bool handled) { m_sessionExpiryHandled = handled; }
 
+    /// Probes of a personal access token not answered yet.
+    int tokenProbesRunning() const { return m_probes.runningCount(); }
+
     /// True when the text holds an HTML tag.
     static bool containsHtmlTag(const QString &text);
 
@@ -73,10 +77,11 @@ private:
     ApplicationLogger loggerFor(const PolicyRequest &request, int status, std::optional<ApiResponse> response) const;
     void openSsoRelogin(PolicyPrompts &view, const QString &toast, const std::optional<ApiAccount> &account);
     QString sessionTimeoutText(PolicyPrompts &view) const;
-    QCoro::Task<> probeToken(ApiAccount account);
+    void probeToken(const ApiAccount &account);
     std::function<void()> clearingFlag();
 
     ApiService &m_api;
     PolicyPrompts *m_prompts = nullptr;
+    OwnedTasks m_probes;
     bool m_sessionExpiryHandled = false;
 };

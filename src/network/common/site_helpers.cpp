@@ -57,10 +57,11 @@ QString SiteHelpers::getImageUrl(const std::optional<QString> &url)
     return result + (hasQuery ? QStringLiteral("&format=png") : QStringLiteral("?format=png"));
 }
 
-QString SiteHelpers::checkApiError(const QString &errorText)
+QString SiteHelpers::checkApiError(const QString &errorText, const QStringList &secrets)
 {
-    // A failure's text may hold a whole answer: hidden secrets, capped length.
-    qDebug().noquote() << LogRedaction::capped(LogRedaction::text(errorText));
+    // A failure's text may hold a whole answer, the request's own credentials
+    // echoed in it too: hidden secrets, capped length.
+    qDebug().noquote() << LogRedaction::capped(LogRedaction::masked(LogRedaction::text(errorText), secrets));
     if (isConnectionError(errorText))
         return QStringLiteral("Connection Error");
     if (errorText.contains(QLatin1String("401")))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,8 +23,10 @@ public:
     /// empty for a missing URL or one holding a double quote.
     static QString getImageUrl(const std::optional<QString> &url);
     /// One of "Connection Error", "Error, Unauthorized client",
-    /// "Error, Bad request", "Error, Try Again" for an error's text.
-    static QString checkApiError(const QString &errorText);
+    /// "Error, Bad request", "Error, Try Again" for an error's text. The
+    /// text goes to the console with secrets hidden, `secrets` (the
+    /// request's own credentials) wherever they appear.
+    static QString checkApiError(const QString &errorText, const QStringList &secrets = {});
     /// True for the texts of socket and TLS handshake failures.
     static bool isConnectionError(const QString &errorText);
 };

@@ -4,7 +4,7 @@
 
 QString ErrorCallbacks::commonErrorText(const ApiFailure &failure)
 {
-    return SiteHelpers::checkApiError(failure.text());
+    return SiteHelpers::checkApiError(failure.text(), failure.secrets);
 }
 
 QString ErrorCallbacks::builtText(const ApiFailure &failure)

@@ -1,28 +1,50 @@
 #include "screens/welcome_screen/welcome_controller.h"
 
 #include "app/analytics/analytics_manager.h"
-#include "core/injections/scoped_singleton.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "screens/welcome_screen/welcome_services.h"
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
 #include <QUrl>
 
 #include <array>
 
 Q_LOGGING_CATEGORY(lcWelcome, "trelliq.welcome")
 
-WelcomeController::WelcomeController(SharedPreferenceWrapper &preferences, AnalyticsManager &analytics,
-                                     std::function<void()> readUser, QObject *parent)
+namespace {
+
+// Reaches only the scope's preferences, so that it may end after the screen.
+QCoro::Task<bool> clearFirstRunFlag(SharedPreferenceWrapper &preferences)
+{
+    try {
+        co_await preferences.setIsFirstTime();
+    } catch (const std::exception &error) {
+        // The flag stays: the pages come again at the next start.
+        qCWarning(lcWelcome) << "the first-run flag was not cleared:" << error.what();
+    }
+    co_return true;
+}
+
+} // namespace
+
+WelcomeController::WelcomeController(QObject *parent)
     : QObject(parent)
-    , m_preferences(preferences)
-    , m_analytics(analytics)
-    , m_readUser(std::move(readUser))
 {
 }
 
-WelcomeController *WelcomeController::create(QQmlEngine *, QJSEngine *engine)
+WelcomeController::WelcomeController(const WelcomeServices &services, QObject *parent)
+    : QObject(parent)
+    , m_services(&services)
 {
-    return scopedSingleton<WelcomeController>(engine);
+}
+
+void WelcomeController::classBegin()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_services = scopeOf(engine).get<WelcomeServices>().get();
 }
 
 void WelcomeController::measure(double height, double width)
@@ -59,35 +81,27 @@ void WelcomeController::pageShown(int index)
     static constexpr std::array<AnalyticsEventKey, kPageCount> pageEvents{
         AnalyticsEventKey::welcomePageTab0, AnalyticsEventKey::welcomePageTab1, AnalyticsEventKey::welcomePageTab2,
         AnalyticsEventKey::welcomePageTab3, AnalyticsEventKey::welcomePageTab4};
-    if (index >= 0 && index < kPageCount)
-        m_analytics.logEvent(pageEvents[size_t(index)]);
+    if (m_services && index >= 0 && index < kPageCount)
+        m_services->analytics.logEvent(pageEvents[size_t(index)]);
 }
 
 void WelcomeController::skip()
 {
-    m_analytics.logEvent(AnalyticsEventKey::welcomePageSkip);
-    finish();
+    finish(AnalyticsEventKey::welcomePageSkip);
 }
 
 void WelcomeController::letsStartPressed()
 {
-    m_analytics.logEvent(AnalyticsEventKey::welcomePageLetStart);
-    finish();
+    finish(AnalyticsEventKey::welcomePageLetStart);
 }
 
-void WelcomeController::finish()
+void WelcomeController::finish(AnalyticsEventKey event)
 {
-    [[maybe_unused]] auto task = letsStart();
-}
-
-QCoro::Task<> WelcomeController::letsStart()
-{
-    try {
-        co_await m_preferences.setIsFirstTime();
-    } catch (const std::exception &error) {
-        // The flag stays: the pages come again at the next start.
-        qCWarning(lcWelcome) << "the first-run flag was not cleared:" << error.what();
-    }
-    if (m_readUser)
-        m_readUser();
+    if (!m_services)
+        return;
+    m_services->analytics.logEvent(event);
+    m_tasks.run(clearFirstRunFlag(m_services->preferences), [this](bool) {
+        if (m_services->readUser)
+            m_services->readUser();
+    });
 }

@@ -1,37 +1,37 @@
 #pragma once
 
+#include "app/analytics/analytics_event_key.h"
+#include "core/bloc/owned_tasks.h"
 #include "screens/welcome_screen/welcome_size_class.h"
 
-#include <QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
-class AnalyticsManager;
-class QJSEngine;
-class QQmlEngine;
-class SharedPreferenceWrapper;
+struct WelcomeServices;
 
 /// The welcome pages' logic: the size class and the end of the onboarding,
 /// which clears the first-run flag and then has the app read its state again.
-class WelcomeController : public QObject
+/// Made by the welcome screen and gone with it: an end whose write lands
+/// after the screen has gone reads nothing again.
+class WelcomeController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int sizeClass READ sizeClass NOTIFY sizeClassChanged)
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
 public:
     static constexpr int kPageCount = 5;
 
-    /// `readUser` asks the app state to read the stored login state again.
-    WelcomeController(SharedPreferenceWrapper &preferences, AnalyticsManager &analytics, std::function<void()> readUser,
-                      QObject *parent = nullptr);
+    /// The screen's controller: its services come from the engine's scope.
+    explicit WelcomeController(QObject *parent = nullptr);
+    explicit WelcomeController(const WelcomeServices &services, QObject *parent = nullptr);
 
-    static WelcomeController *create(QQmlEngine *, QJSEngine *engine);
+    void classBegin() override;
+    void componentComplete() override {}
 
     int sizeClass() const { return int(m_sizeClass); }
     int pageCount() const { return kPageCount; }
@@ -48,17 +48,15 @@ public:
     /// and ends the onboarding.
     Q_INVOKABLE void skip();
     Q_INVOKABLE void letsStartPressed();
-    /// The same as a coroutine, for callers that wait for the end.
-    QCoro::Task<> letsStart();
 
 Q_SIGNALS:
     void sizeClassChanged();
 
 private:
-    void finish();
+    /// Logs the way out and ends the onboarding.
+    void finish(AnalyticsEventKey event);
 
-    SharedPreferenceWrapper &m_preferences;
-    AnalyticsManager &m_analytics;
-    std::function<void()> m_readUser;
+    const WelcomeServices *m_services = nullptr;
+    OwnedTasks m_tasks;
     WelcomeSizeClass m_sizeClass = WelcomeSizeClass::None;
 };

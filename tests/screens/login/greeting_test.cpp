@@ -3,6 +3,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/login/common/login_common_functions.h"
 #include "screens/login/greeting/greeting_controller.h"
+#include "screens/login/greeting/greeting_services.h"
 
 #include "login_fixture.h"
 #include "support/recording_analytics.h"
@@ -112,7 +113,8 @@ protected:
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
         analytics.configure({&recorded});
-        controller = std::make_unique<GreetingController>(*accounts, services->preferences(), analytics, untranslated);
+        greetingServices.emplace(GreetingServices{*accounts, services->preferences(), analytics, untranslated});
+        controller = std::make_unique<GreetingController>(*greetingServices);
         NewLogin login;
         login.baseUrl = siteUrl();
         login.username = QStringLiteral("demo");
@@ -154,8 +156,17 @@ protected:
         return row;
     }
 
+    /// Stores the selection through the controller and waits until its writes have landed.
+    void save(HomePageSelection selection)
+    {
+        controller->saveAndGoToHomeScreen(selection);
+        EXPECT_EQ(controller->saving(), 1);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return controller->saving() == 0; }));
+    }
+
     RecordingAnalytics recorded;
     AnalyticsManager analytics;
+    std::optional<GreetingServices> greetingServices;
     std::unique_ptr<GreetingController> controller;
 };
 
@@ -169,7 +180,7 @@ TEST_F(GreetingTest, TheHeadlineNamesTheUserEvenWhenTheNameIsEmpty)
 
 TEST_F(GreetingTest, SkipStoresAssignedToMeWithItsQueryAndOpensTheRootView)
 {
-    ASSERT_TRUE(await(controller->saveAndGoToHomeScreen(HomePageSelection::AssignedToMe)).value_or(false));
+    save(HomePageSelection::AssignedToMe);
     EXPECT_EQ(stored("homePageSelection"), QStringLiteral("assignedToMe"));
     EXPECT_EQ(stored("title"), QStringLiteral("assignedToMe"));
     EXPECT_EQ(stored("jql"), QStringLiteral("assignee = currentUser() order by created DESC"));
@@ -181,7 +192,7 @@ TEST_F(GreetingTest, SkipStoresAssignedToMeWithItsQueryAndOpensTheRootView)
 
 TEST_F(GreetingTest, AChoiceStoresItsIdAndClearsWhatAnEarlierChoiceLeft)
 {
-    ASSERT_TRUE(await(controller->saveAndGoToHomeScreen(HomePageSelection::AssignedToMe)).value_or(false));
+    save(HomePageSelection::AssignedToMe);
     const QVariantList tiles = controller->choices();
     ASSERT_EQ(tiles.size(), GreetingChoice::offered(false, *services->session.brandConfig).size());
     EXPECT_EQ(tiles.at(1).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Boards"));
@@ -195,7 +206,19 @@ TEST_F(GreetingTest, AChoiceStoresItsIdAndClearsWhatAnEarlierChoiceLeft)
 TEST_F(GreetingTest, AFailedWriteKeepsTheGreeting)
 {
     keyValues->failWrites = true;
-    EXPECT_FALSE(await(controller->saveAndGoToHomeScreen(HomePageSelection::Filters)).value_or(true));
+    save(HomePageSelection::Filters);
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("greeting"));
+}
+
+TEST_F(GreetingTest, AChoiceWhoseWritesLandAfterTheScreenHasGoneOpensNothing)
+{
+    controller->choose(1);
+    controller.reset();
+    // Database answers come in the order asked: once this read is back, the
+    // choice's row write has been answered too.
+    await(services->appDatabase().getUsersCount());
+    EXPECT_EQ(stored("homePageSelection"), QStringLiteral("boards")) << "the choice is still stored";
+    EXPECT_EQ(homePageRow().value(1), QStringLiteral("boards"));
     EXPECT_EQ(services->navigator().currentName(), QStringLiteral("greeting"));
 }
 

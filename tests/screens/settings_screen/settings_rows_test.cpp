@@ -26,6 +26,15 @@ using testing_support::waitUntil;
 
 namespace {
 
+/// Does what `act` does on the row and waits until the row's reads and
+/// switches have ended.
+template<typename Act>
+bool rowSettled(SingleSettingsRowController &row, Act act)
+{
+    act();
+    return waitUntil([&] { return row.runningCount() == 0; });
+}
+
 // The settings rows over the real push calls, against a fake Data Center site
 // with the server add-on and a fake cloud backend, with the real support mail
 // over a recording composer.
@@ -242,7 +251,7 @@ TEST_F(SettingsRowsTest, TheShakeSwitchIsOnUntilChangedAndIsKeptPerAccount)
     EXPECT_TRUE(first.shakeOn());
     EXPECT_FALSE(first.registrationLoaded());
 
-    ASSERT_TRUE(awaitDone(first.changeShake(false)));
+    ASSERT_TRUE(rowSettled(first, [&] { first.switchShake(false); }));
     EXPECT_FALSE(first.shakeOn());
     EXPECT_EQ(keyValues.value(base(*site) + QStringLiteral("_demo_shakeToSendFeedback")), QVariant(false));
 
@@ -256,7 +265,7 @@ TEST_F(SettingsRowsTest, TheShakeSwitchIsOnUntilChangedAndIsKeptPerAccount)
     SingleSettingsRowController again(*services, false, true);
     ASSERT_TRUE(waitUntil([&] { return again.shakeLoaded(); }));
     EXPECT_FALSE(again.shakeOn());
-    ASSERT_TRUE(awaitDone(again.changeShake(true)));
+    ASSERT_TRUE(rowSettled(again, [&] { again.switchShake(true); }));
     EXPECT_TRUE(shakeFlag());
 }
 
@@ -272,7 +281,7 @@ TEST_F(SettingsRowsTest, WithoutAnAccountTheSwitchesFallBack)
     ASSERT_TRUE(waitUntil([&] { return push.registrationLoaded(); }));
     EXPECT_FALSE(push.registered());
     // A change is stored under the store's signed-out prefix and then shown.
-    ASSERT_TRUE(awaitDone(shake.changeShake(false)));
+    ASSERT_TRUE(rowSettled(shake, [&] { shake.switchShake(false); }));
     EXPECT_TRUE(shake.shakeLoaded());
     EXPECT_FALSE(shake.shakeReadFailed());
     EXPECT_FALSE(shake.shakeOn());
@@ -287,11 +296,12 @@ TEST_F(SettingsRowsTest, TheDataCenterSwitchPostsTheFormToTheAddOnAndIsBusyMeanw
     ASSERT_TRUE(waitUntil([&] { return row.registrationLoaded(); }));
     EXPECT_FALSE(row.registered());
 
-    QCoro::Task<> switching = row.changeNotifications(true);
+    row.switchNotifications(true);
     EXPECT_TRUE(row.busy());
     // A second change while the first runs sends nothing.
-    ASSERT_TRUE(awaitDone(row.changeNotifications(false)));
-    ASSERT_TRUE(awaitDone(std::move(switching)));
+    row.switchNotifications(false);
+    EXPECT_EQ(row.runningCount(), 1);
+    ASSERT_TRUE(rowSettled(row, [] {}));
     EXPECT_FALSE(row.busy());
     EXPECT_TRUE(row.registered());
     EXPECT_TRUE(registrationFlag());
@@ -305,7 +315,7 @@ TEST_F(SettingsRowsTest, TheDataCenterSwitchPostsTheFormToTheAddOnAndIsBusyMeanw
     EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), false), true);
     EXPECT_TRUE(backend->requests().isEmpty());
 
-    ASSERT_TRUE(awaitDone(row.changeNotifications(false)));
+    ASSERT_TRUE(rowSettled(row, [&] { row.switchNotifications(false); }));
     EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
     EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
     EXPECT_FALSE(row.registered());
@@ -323,7 +333,7 @@ TEST_F(SettingsRowsTest, AFailedSwitchStillShowsAndStoresTheChosenValue)
     ASSERT_TRUE(waitUntil([&] { return row.registrationLoaded(); }));
     EXPECT_TRUE(row.registered());
 
-    ASSERT_TRUE(awaitDone(row.changeNotifications(false)));
+    ASSERT_TRUE(rowSettled(row, [&] { row.switchNotifications(false); }));
     EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
     EXPECT_FALSE(row.busy());
     EXPECT_FALSE(row.registered());
@@ -336,9 +346,9 @@ TEST_F(SettingsRowsTest, TheCloudSwitchRegistersAndUnregistersWithTheCloudBacken
     SingleSettingsRowController row(*services, true, false);
     ASSERT_TRUE(waitUntil([&] { return row.registrationLoaded(); }));
 
-    QCoro::Task<> on = row.changeNotifications(true);
+    row.switchNotifications(true);
     EXPECT_TRUE(row.busy());
-    ASSERT_TRUE(awaitDone(std::move(on)));
+    ASSERT_TRUE(rowSettled(row, [] {}));
     EXPECT_FALSE(row.busy());
     EXPECT_TRUE(row.registered());
     EXPECT_TRUE(registrationFlag());
@@ -346,7 +356,7 @@ TEST_F(SettingsRowsTest, TheCloudSwitchRegistersAndUnregistersWithTheCloudBacken
     EXPECT_EQ(backend->requests().last().path, QStringLiteral("/Customer"));
     EXPECT_EQ(cloud->devices.size(), 1);
 
-    ASSERT_TRUE(awaitDone(row.changeNotifications(false)));
+    ASSERT_TRUE(rowSettled(row, [&] { row.switchNotifications(false); }));
     ASSERT_EQ(backend->requests().size(), 2);
     EXPECT_EQ(backend->requests().last().path, QStringLiteral("/CustomerLogout"));
     EXPECT_TRUE(cloud->devices.isEmpty());

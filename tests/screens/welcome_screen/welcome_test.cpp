@@ -1,4 +1,5 @@
 #include "screens/welcome_screen/welcome_controller.h"
+#include "screens/welcome_screen/welcome_services.h"
 
 #include "local_data/records/local_user_state.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -72,11 +73,13 @@ TEST(WelcomeTest, FinishingClearsTheFirstRunFlagBeforeTheStateIsReadAgain)
     // What the stored flag says when the app state is read again.
     std::optional<QVariant> flagWhenRead;
     AnalyticsManager analytics;
-    WelcomeController controller(preferences, analytics,
-                                 [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); });
+    const WelcomeServices services{preferences, analytics,
+                                   [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); }};
+    WelcomeController controller(services);
 
-    ASSERT_TRUE(testing_support::awaitDone(controller.letsStart()));
-    ASSERT_TRUE(flagWhenRead.has_value()) << "the app state is read again after the flag was written";
+    controller.letsStartPressed();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return flagWhenRead.has_value(); }))
+        << "the app state is read again after the flag was written";
     EXPECT_FALSE(flagWhenRead->toBool());
 }
 
@@ -97,8 +100,9 @@ TEST(WelcomeTest, PagesAndBothWaysOutLogTheirEventsAndBothWaysOutEndTheOnboardin
         AnalyticsManager analytics;
         analytics.configure({&recorded});
         std::optional<QVariant> flagWhenRead;
-        WelcomeController controller(preferences, analytics,
-                                     [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); });
+        const WelcomeServices services{preferences, analytics,
+                                       [&] { flagWhenRead = keyValues.value(QStringLiteral("isFirstTime")); }};
+        WelcomeController controller(services);
         controller.pageShown(c.skip ? 2 : 4);
         if (c.skip)
             controller.skip();
@@ -118,7 +122,8 @@ TEST(WelcomeTest, EveryShownPageLogsItsOwnEventAndNoOther)
     RecordingAnalytics recorded;
     AnalyticsManager analytics;
     analytics.configure({&recorded});
-    WelcomeController controller(preferences, analytics, {});
+    const WelcomeServices services{preferences, analytics, {}};
+    WelcomeController controller(services);
     for (int index : {0, 1, 0, 3, 5, -1})
         controller.pageShown(index);
     EXPECT_EQ(recorded.names(), (QStringList{QStringLiteral("trelliq_welcome_page_tab_0"),

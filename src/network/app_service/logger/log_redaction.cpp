@@ -105,19 +105,27 @@ QStringList LogRedaction::secretsOf(const std::optional<ApiAccount> &account)
 {
     if (!account)
         return {};
-    const QString value = account->authentication.trimmed();
-    QStringList found{value};
-    const QString scheme = value.section(QLatin1Char(' '), 0, 0);
-    if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0
-        || scheme.compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0) {
-        const QString credential = value.mid(scheme.size()).trimmed();
-        found << credential;
-        if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0)
-            found << QString::fromUtf8(QByteArray::fromBase64(credential.toLatin1())).section(QLatin1Char(':'), 1);
-    } else {
-        // A cookie header: each cookie's value, whatever the cookie is called.
-        for (const QString &cookie : value.split(QLatin1Char(';')))
-            found << cookie.section(QLatin1Char('='), 1).trimmed();
+    return secretsOfHeaders({account->authentication});
+}
+
+QStringList LogRedaction::secretsOfHeaders(const QStringList &headerValues)
+{
+    QStringList found;
+    for (const QString &header : headerValues) {
+        const QString value = header.trimmed();
+        found << value;
+        const QString scheme = value.section(QLatin1Char(' '), 0, 0);
+        if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0
+            || scheme.compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0) {
+            const QString credential = value.mid(scheme.size()).trimmed();
+            found << credential;
+            if (scheme.compare(QLatin1String("Basic"), Qt::CaseInsensitive) == 0)
+                found << QString::fromUtf8(QByteArray::fromBase64(credential.toLatin1())).section(QLatin1Char(':'), 1);
+        } else {
+            // A cookie header: each cookie's value, whatever the cookie is called.
+            for (const QString &cookie : value.split(QLatin1Char(';')))
+                found << cookie.section(QLatin1Char('='), 1).trimmed();
+        }
     }
     // Short values would hide ordinary words and numbers.
     constexpr qsizetype shortest = 6;

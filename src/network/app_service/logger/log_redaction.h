@@ -34,6 +34,9 @@ public:
     /// in it and a Basic header's password, or each value of a cookie
     /// header; longest first. None without an account.
     static QStringList secretsOf(const std::optional<ApiAccount> &account);
+    /// The same for the values of Authorization and Cookie headers a
+    /// request carried, whoever's they are.
+    static QStringList secretsOfHeaders(const QStringList &headerValues);
     /// The text with every one of the values, as it is and percent-encoded, hidden.
     static QString masked(QString text, const QStringList &secrets);
 

@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Trelliq.LocationPicker as Picker
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
 
-// The map kinds: one row each; a tap takes the kind and closes the sheet.
+// The map kinds: one row each; a tap closes the sheet with the kind's stored index.
 Item {
     id: sheet
 
@@ -31,7 +30,7 @@ Item {
                 text: row.modelData.icon + "  " + row.modelData.title
                 font.pixelSize: Nav.Navigator.isDesktopOrTablet ? 16 : 14
                 palette.text: T.Theme.colors.PrimaryText
-                onClicked: Picker.LocationPicker.selectKind(row.modelData.index)
+                onClicked: Nav.Navigator.pop(row.modelData.index)
             }
         }
     }

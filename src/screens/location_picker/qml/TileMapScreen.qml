@@ -18,7 +18,9 @@ Page {
 
     objectName: "tileMapScreen"
 
-    Component.onCompleted: Picker.LocationPicker.load()
+    Picker.LocationPicker {
+        id: picker
+    }
 
     header: ToolBar {
         RowLayout {
@@ -30,16 +32,16 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                text: Picker.LocationPicker.title
+                text: picker.title
                 font.pixelSize: 18
                 elide: Text.ElideRight
             }
             ToolButton {
                 objectName: "doneButton"
-                text: Picker.LocationPicker.doneLabel
+                text: picker.doneLabel
                 font.pixelSize: 15
                 palette.buttonText: T.Theme.colors.AccentColor
-                onClicked: Picker.LocationPicker.done(map.markerLatitude, map.markerLongitude)
+                onClicked: picker.done(map.markerLatitude, map.markerLongitude)
             }
         }
     }
@@ -53,8 +55,8 @@ Page {
         centerLongitude: screen.cameraLongitude
         markerLatitude: screen.markerLatitude
         markerLongitude: screen.markerLongitude
-        urlTemplate: Picker.LocationPicker.urlTemplate
-        tileSource: Picker.LocationPicker.tiles
+        urlTemplate: picker.urlTemplate
+        tileSource: picker.tiles
 
         DragHandler {
             id: drag
@@ -97,7 +99,7 @@ Page {
         }
 
         TapHandler {
-            onTapped: Picker.LocationPicker.openKinds()
+            onTapped: picker.openKinds()
         }
     }
 

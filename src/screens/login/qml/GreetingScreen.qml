@@ -18,7 +18,11 @@ Page {
         color: Theme.colors.Background
     }
 
-    Component.onCompleted: GreetingController.pageShown()
+    Component.onCompleted: controller.pageShown()
+
+    GreetingController {
+        id: controller
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -28,19 +32,19 @@ Page {
         Label {
             objectName: "greetingHeadline"
             Layout.alignment: Qt.AlignHCenter
-            text: Texts.follow(GreetingController.headline(screen.displayName))
+            text: Texts.follow(controller.headline(screen.displayName))
             font.pixelSize: 24
             font.bold: true
             color: Theme.colors.PrimaryColor
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: Texts.follow(GreetingController.question())
+            text: Texts.follow(controller.question())
             font.pixelSize: 16
             color: Theme.colors.GrayText
         }
         Repeater {
-            model: Texts.follow(GreetingController.choices())
+            model: Texts.follow(controller.choices())
 
             delegate: GreetingsItemDesign {
                 required property var modelData
@@ -49,7 +53,7 @@ Page {
                 title: modelData.title
                 iconName: modelData.icon
                 objectName: "greetingChoice:" + modelData.icon
-                tapAction: () => GreetingController.choose(modelData.index)
+                tapAction: () => controller.choose(modelData.index)
             }
         }
     }
@@ -60,13 +64,13 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 24
         flat: true
-        text: Texts.follow(GreetingController.skipText())
+        text: Texts.follow(controller.skipText())
         contentItem: Label {
-            text: Texts.follow(GreetingController.skipText())
+            text: Texts.follow(controller.skipText())
             color: Theme.colors.PrimaryColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        onClicked: GreetingController.choose(-1)
+        onClicked: controller.choose(-1)
     }
 }

@@ -7,7 +7,6 @@
 #include "screens/settings_screen/services/settings_services.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <exception>
@@ -27,6 +26,47 @@ QCoro::Task<> settingsRowSettled(QCoro::Task<T> request)
     } catch (const std::exception &error) {
         qCWarning(lcSettingsRow) << "switching push notifications failed:" << error.what();
     }
+}
+
+// The row's reads and requests reach only the scope's services, so that they
+// may end after the row.
+
+// Unreadable (no account): the switch shows the remembered value, off.
+QCoro::Task<std::optional<bool>> readRegistration(SharedPreferenceWrapper &preferences)
+{
+    try {
+        co_return co_await preferences.getRegistrationToPush();
+    } catch (const std::exception &error) {
+        qCDebug(lcSettingsRow) << "the push registration flag could not be read:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+// Unreadable (no account): no switch is shown.
+QCoro::Task<std::optional<bool>> readShake(SharedPreferenceWrapper &preferences)
+{
+    try {
+        co_return co_await preferences.getShakeToSendFeedback();
+    } catch (const std::exception &error) {
+        qCDebug(lcSettingsRow) << "the shake feedback flag could not be read:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> changeNotifications(SettingsServices &services, bool on)
+{
+    const std::optional<User> user = services.currentUser();
+    if (user && user->isCloud) {
+        QCoro::Task<bool> request = on ? services.notifications.addOnRegisterForPushNotifications(kSettingsRowCaller)
+                                       : services.notifications.unregisterFromNotification(kSettingsRowCaller);
+        co_await settingsRowSettled(std::move(request));
+    } else {
+        QCoro::Task<> request = services.notifications.changeNotificationState(on);
+        co_await settingsRowSettled(std::move(request));
+    }
+    // What the user chose, not the remembered value turned over: the two
+    // differ once the flag was changed elsewhere after this row read it.
+    co_await settingsRowSettled(services.preferences.setRegistrationToPush(on));
 }
 
 } // namespace
@@ -70,92 +110,42 @@ void SingleSettingsRowController::setShakeSwitch(bool on)
 void SingleSettingsRowController::start(SettingsServices &services)
 {
     m_services = &services;
-    [[maybe_unused]] QCoro::Task<> loading = load();
-}
-
-QCoro::Task<> SingleSettingsRowController::load()
-{
-    const QPointer<SingleSettingsRowController> alive(this);
-    SharedPreferenceWrapper &preferences = m_services->preferences;
-    if (m_notificationSwitch) {
-        // Unreadable (no account): the switch shows the remembered value, off.
-        try {
-            const bool registered = co_await preferences.getRegistrationToPush();
-            if (alive)
-                m_registered = registered;
-        } catch (const std::exception &error) {
-            qCDebug(lcSettingsRow) << "the push registration flag could not be read:" << error.what();
-        }
-        if (!alive)
-            co_return;
-        m_registrationLoaded = true;
-        Q_EMIT changed();
-    }
-    if (m_shakeSwitch) {
-        // Unreadable (no account): no switch is shown.
-        try {
-            const bool shake = co_await preferences.getShakeToSendFeedback();
-            if (!alive)
-                co_return;
-            m_shakeOn = shake;
-            m_shakeLoaded = true;
-        } catch (const std::exception &error) {
-            qCDebug(lcSettingsRow) << "the shake feedback flag could not be read:" << error.what();
-            if (!alive)
-                co_return;
-            m_shakeReadFailed = true;
-        }
-        Q_EMIT changed();
-    }
+    if (m_notificationSwitch)
+        m_tasks.run(readRegistration(services.preferences), [this](std::optional<bool> registered) {
+            m_registered = registered.value_or(m_registered);
+            m_registrationLoaded = true;
+            Q_EMIT changed();
+        });
+    if (m_shakeSwitch)
+        m_tasks.run(readShake(services.preferences), [this](std::optional<bool> shake) {
+            m_shakeOn = shake.value_or(m_shakeOn);
+            m_shakeLoaded = shake.has_value();
+            m_shakeReadFailed = !shake;
+            Q_EMIT changed();
+        });
 }
 
 void SingleSettingsRowController::switchNotifications(bool on)
 {
-    [[maybe_unused]] QCoro::Task<> switching = changeNotifications(on);
-}
-
-QCoro::Task<> SingleSettingsRowController::changeNotifications(bool on)
-{
     if (!m_services || m_busy)
-        co_return;
-    const QPointer<SingleSettingsRowController> alive(this);
-    SettingsServices &services = *m_services;
+        return;
     m_busy = true;
     Q_EMIT changed();
-    const std::optional<User> user = services.currentUser();
-    if (user && user->isCloud) {
-        QCoro::Task<bool> request = on ? services.notifications.addOnRegisterForPushNotifications(kSettingsRowCaller)
-                                       : services.notifications.unregisterFromNotification(kSettingsRowCaller);
-        co_await settingsRowSettled(std::move(request));
-    } else {
-        QCoro::Task<> request = services.notifications.changeNotificationState(on);
-        co_await settingsRowSettled(std::move(request));
-    }
-    // What the user chose, not the remembered value turned over: the two
-    // differ once the flag was changed elsewhere after this row read it.
-    [[maybe_unused]] QCoro::Task<> stored = services.preferences.setRegistrationToPush(on);
-    if (!alive)
-        co_return;
-    m_registered = on;
-    m_busy = false;
-    Q_EMIT changed();
+    m_tasks.run(changeNotifications(*m_services, on), [this, on] {
+        m_registered = on;
+        m_busy = false;
+        Q_EMIT changed();
+    });
 }
 
 void SingleSettingsRowController::switchShake(bool on)
 {
-    [[maybe_unused]] QCoro::Task<> switching = changeShake(on);
-}
-
-QCoro::Task<> SingleSettingsRowController::changeShake(bool on)
-{
     if (!m_services)
-        co_return;
-    const QPointer<SingleSettingsRowController> alive(this);
-    co_await m_services->preferences.setShakeToSendFeedback(on);
-    if (!alive)
-        co_return;
-    m_shakeOn = on;
-    m_shakeLoaded = true;
-    m_shakeReadFailed = false;
-    Q_EMIT changed();
+        return;
+    m_tasks.run(m_services->preferences.setShakeToSendFeedback(on), [this, on] {
+        m_shakeOn = on;
+        m_shakeLoaded = true;
+        m_shakeReadFailed = false;
+        Q_EMIT changed();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "core/bloc/owned_tasks.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
@@ -52,17 +53,16 @@ public:
     /// backend for a Cloud account, the server add-on otherwise. Whatever the
     /// request's outcome the chosen value is stored and shown.
     Q_INVOKABLE void switchNotifications(bool on);
-    QCoro::Task<> changeNotifications(bool on);
     /// The user turned shake feedback on or off: stored for the active account.
     Q_INVOKABLE void switchShake(bool on);
-    QCoro::Task<> changeShake(bool on);
+    /// Reads and switches not ended yet.
+    int runningCount() const { return m_tasks.runningCount(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void start(SettingsServices &services);
-    QCoro::Task<> load();
 
     SettingsServices *m_services = nullptr;
     bool m_notificationSwitch = false;
@@ -73,4 +73,5 @@ private:
     bool m_shakeLoaded = false;
     bool m_shakeOn = true;
     bool m_shakeReadFailed = false;
+    OwnedTasks m_tasks;
 };

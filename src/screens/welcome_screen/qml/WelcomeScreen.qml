@@ -20,11 +20,15 @@ Page {
     Keys.onLeftPressed: mirrored ? carousel.incrementCurrentIndex() : carousel.decrementCurrentIndex()
     Keys.onRightPressed: mirrored ? carousel.decrementCurrentIndex() : carousel.incrementCurrentIndex()
 
-    onHeightChanged: WelcomeController.measure(height, width)
-    onWidthChanged: WelcomeController.measure(height, width)
+    WelcomeController {
+        id: controller
+    }
+
+    onHeightChanged: controller.measure(height, width)
+    onWidthChanged: controller.measure(height, width)
 
     readonly property var pages: [
-        { title: WelcomeController.welcomeTitle(screen.appName),
+        { title: controller.welcomeTitle(screen.appName),
           body: "Take your work with you wherever you go with " + screen.appName
                 + "! Quickly and easily manage your projects and tasks on the fly.",
           hint: "Swipe to learn more." },
@@ -43,7 +47,7 @@ Page {
     ]
     // Pages 3 and 5 have dark illustrations: white controls there.
     readonly property bool lightControls: carousel.currentIndex === 2 || carousel.currentIndex === 4
-    readonly property real textMargin: 16 + 8 * WelcomeController.sizeClass
+    readonly property real textMargin: 16 + 8 * controller.sizeClass
     readonly property bool tabletLandscape: Math.min(width, height) > 600 && width > height
 
     SwipeView {
@@ -51,18 +55,18 @@ Page {
 
         objectName: "welcomeCarousel"
         anchors.fill: parent
-        Component.onCompleted: WelcomeController.pageShown(0)
-        onCurrentIndexChanged: WelcomeController.pageShown(currentIndex)
+        Component.onCompleted: controller.pageShown(0)
+        onCurrentIndexChanged: controller.pageShown(currentIndex)
 
         Repeater {
-            model: WelcomeController.pageCount
+            model: controller.pageCount
 
             delegate: Rectangle {
                 id: page
 
                 required property int index
                 readonly property var modelData: screen.pages[index]
-                readonly property var art: WelcomeController.pictures(index)
+                readonly property var art: controller.pictures(index)
                 readonly property bool dark: page.index === 2 || page.index === 4
                 // Pages 3 and 4 put their texts above the illustration.
                 readonly property bool textsFirst: page.index === 2 || page.index === 3
@@ -157,9 +161,9 @@ Page {
                         Button {
                             objectName: "letsStartButton"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: page.index === WelcomeController.pageCount - 1
+                            visible: page.index === controller.pageCount - 1
                             text: "Let's Start"
-                            onClicked: WelcomeController.letsStartPressed()
+                            onClicked: controller.letsStartPressed()
                         }
                     }
                 }
@@ -198,10 +202,10 @@ Page {
             objectName: "skipButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: carousel.currentIndex < WelcomeController.pageCount - 1
+            visible: carousel.currentIndex < controller.pageCount - 1
             text: Texts.text("skip", "SKIP")
             palette.buttonText: screen.lightControls ? "white" : Theme.colors.PrimaryColor
-            onClicked: WelcomeController.skip()
+            onClicked: controller.skip()
         }
     }
 }

@@ -12,7 +12,6 @@
 #include "screens/settings_screen/view/settings_view_services.h"
 #include "theme_manager/theme_manager.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 LanguagesScreenController::LanguagesScreenController(QObject *parent)
@@ -29,7 +28,13 @@ void LanguagesScreenController::classBegin()
 void LanguagesScreenController::componentComplete()
 {
     logShown();
-    [[maybe_unused]] auto reading = getSelectedLanguage();
+    if (!m_services)
+        return;
+    m_tasks.run(m_services->preferences.getLocale(), [this](QString code) {
+        m_storedCode = code;
+        m_selectedId = LanguagesSelection::getSelectedLanguage(code);
+        Q_EMIT selectedIdChanged();
+    });
 }
 
 QVariantList LanguagesScreenController::languages()
@@ -40,19 +45,6 @@ QVariantList LanguagesScreenController::languages()
                                 {QStringLiteral("name"), language.name},
                                 {QStringLiteral("code"), language.code}});
     return rows;
-}
-
-QCoro::Task<> LanguagesScreenController::getSelectedLanguage()
-{
-    if (!m_services)
-        co_return;
-    QPointer<LanguagesScreenController> self(this);
-    const QString code = co_await m_services->preferences.getLocale();
-    if (!self)
-        co_return;
-    m_storedCode = code;
-    m_selectedId = LanguagesSelection::getSelectedLanguage(code);
-    Q_EMIT selectedIdChanged();
 }
 
 void LanguagesScreenController::select(int id)

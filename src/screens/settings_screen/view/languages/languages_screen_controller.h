@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-#include <QCoroTask>
 
 struct SettingsViewServices;
 
@@ -43,10 +43,10 @@ Q_SIGNALS:
     void selectedIdChanged();
 
 private:
-    QCoro::Task<> getSelectedLanguage();
     void logShown();
 
     SettingsViewServices *m_services = nullptr;
     int m_selectedId = -1;
     QString m_storedCode;
+    OwnedTasks m_tasks;
 };

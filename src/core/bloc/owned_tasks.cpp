@@ -1,0 +1,8 @@
+#include "core/bloc/owned_tasks.h"
+
+#include <QDebug>
+
+void OwnedTasks::logFailure(const std::exception &error)
+{
+    qWarning() << "a screen's task failed:" << error.what();
+}
