@@ -103,7 +103,8 @@ QCoro::Task<> IssueDetailsScreenBloc::onEvent(IssueDetailsScreenEvent event)
 QCoro::Task<> IssueDetailsScreenBloc::loadDetails(LoadDetails event)
 {
     const quint64 generation = ++m_generation;
-    const auto current = [this, generation] { return generation == m_generation; };
+    // A closed component (its screen has gone) touches nothing more once its answers come.
+    const auto current = [this, generation] { return generation == m_generation && !isClosed(); };
     m_attachedForms.clear();
     m_attachedFormDetails.clear();
     // Tenant info and forms belong to Cloud sites only, and only to this site's own id.
@@ -242,7 +243,7 @@ QCoro::Task<bool> IssueDetailsScreenBloc::loadForms(quint64 generation)
         if (answer.hasValue())
             found << answer.value();
     }
-    if (generation != m_generation)
+    if (generation != m_generation || isClosed())
         co_return false;
     m_attachedFormDetails = found;
     model::InstanceField forms;

@@ -124,6 +124,8 @@ QCoro::Task<> IssueDetailsScreenBloc::vote()
     const bool voted = m_voters && m_voters->hasVoted.value_or(false);
     const std::shared_ptr<model::IssuesDetailsResponse> response = m_response;
     const auto answer = co_await m_votes.voteUnvoteForAnIssue(voted, m_issue->key.value_or(QString()));
+    if (isClosed())
+        co_return;
     if (answer.isError()) {
         emitClosing(false, answer.error().message);
         co_return;
@@ -160,6 +162,8 @@ QCoro::Task<> IssueDetailsScreenBloc::watch()
     if (!m_watchers) {
         // Without the watcher list nothing tells whether to add or remove: ask for it first.
         const auto known = co_await m_watches.fetchWatchers(key);
+        if (isClosed())
+            co_return;
         if (known.isError()) {
             emitClosing(false, known.error().message);
             co_return;
@@ -174,6 +178,8 @@ QCoro::Task<> IssueDetailsScreenBloc::watch()
         answer.emplace(co_await m_watches.removeWatcher(key, identifier));
     else
         answer.emplace(co_await m_watches.addWatcher(key, identifier));
+    if (isClosed())
+        co_return;
     if (answer->isError()) {
         emitClosing(false, answer->error().message);
         co_return;
@@ -224,6 +230,8 @@ QCoro::Task<> IssueDetailsScreenBloc::updateAssignee(model::JiraUser user)
     emitProgress(concerned);
     const std::shared_ptr<model::IssuesDetailsResponse> response = m_response;
     const auto answer = co_await m_users.setIssueAssignee(user, m_issue->key.value_or(QString()));
+    if (isClosed())
+        co_return;
     if (answer.isError()) {
         emitClosing(false, answer.error().message);
         co_return;
@@ -278,6 +286,8 @@ QCoro::Task<> IssueDetailsScreenBloc::updateAttachment()
     QString query = IssueDetailsApiCalls::defaultExpand;
     query.replace(QStringLiteral("fields=*all"), QStringLiteral("fields=attachment"));
     const auto answer = co_await m_details.getIssueDetails(m_issue->key.value_or(QString()), query);
+    if (isClosed())
+        co_return;
     // A load meanwhile has replaced the response.
     if (response != m_response)
         co_return;
@@ -305,6 +315,8 @@ QCoro::Task<> IssueDetailsScreenBloc::deleteAttachment(DeleteAttachment event)
     emitProgress(event.field);
     const std::shared_ptr<model::IssuesDetailsResponse> response = m_response;
     const auto answer = co_await m_attachments.deleteAttachment(event.attachment.id.value_or(QString()));
+    if (isClosed())
+        co_return;
     if (answer.isError()) {
         emitClosing(false, answer.error().message);
         co_return;
@@ -324,6 +336,8 @@ QCoro::Task<> IssueDetailsScreenBloc::deleteIssueLink(DeleteIssueLink event)
     emitProgress(event.field);
     const std::shared_ptr<model::IssuesDetailsResponse> response = m_response;
     const auto answer = co_await m_links.deleteIssueLink(event.linkId);
+    if (isClosed())
+        co_return;
     const qsizetype at = response == m_response ? responseIndexOf(event.field) : -1;
     if (answer.hasValue() && at >= 0) {
         boost::json::array rest;
