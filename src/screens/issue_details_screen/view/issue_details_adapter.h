@@ -48,8 +48,6 @@ public:
     /// Leaves the screen with the loaded issue (none while nothing is loaded).
     Q_INVOKABLE void back();
 
-    IssueDetailsScreenBloc &details() { return *m_bloc; }
-
 Q_SIGNALS:
     void optionsChanged();
 
