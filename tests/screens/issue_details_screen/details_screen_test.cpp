@@ -163,6 +163,20 @@ TEST_P(DetailsScreenTest, TheListDimsWhileFormsLoad)
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("detailsBusy")); }));
 }
 
+TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)
+{
+    LoadedView pane(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsPane.qml")));
+    ASSERT_TRUE(pane.error().isEmpty()) << pane.error().toStdString();
+    ASSERT_TRUE(pane.show());
+    auto *root = qobject_cast<QQuickItem *>(pane.root());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(findItem(root, QStringLiteral("detailsLoading")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("issueDetails")));
+    root->setProperty("issueKey", QStringLiteral("TRL-2"));
+    EXPECT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("field:summary")) != nullptr; }));
+    EXPECT_EQ(findItem(root, QStringLiteral("detailsTitle"))->property("text").toString(), QStringLiteral("TRL-2"));
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(DetailsScreenTest);
 
 } // namespace
