@@ -112,8 +112,8 @@ QCoro::Task<> IssueDetailsScreenBloc::loadDetails(LoadDetails event)
         const auto tenant = co_await m_tenant.getCloudId();
         if (!current())
             co_return;
-        if (tenant.hasValue())
-            m_tenantInfo = tenant.value();
+        // An id kept from an earlier load may be another site's: without an answer, no forms.
+        m_tenantInfo = tenant.hasValue() ? std::optional(tenant.value()) : std::nullopt;
     } else {
         m_tenantInfo.reset();
     }
