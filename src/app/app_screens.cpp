@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/issue_details_screen/issue_details_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
@@ -26,6 +27,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
+    registerIssueDetailsScreens(navigator);
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);

@@ -215,6 +215,9 @@ void installWrites(FakeJira &jira)
         }
         return IssueRoutes::answer(call, writes.link(body));
     });
+    onSite(jira, "DELETE", QStringLiteral("/attachment/{id}"), [](Call &call, IssueWrites &writes, const RouteParams &params) {
+        return IssueRoutes::answer(call, writes.detach(params.value(QStringLiteral("id"))));
+    });
     onSite(jira, "DELETE", QStringLiteral("/issueLink/{id}"), [](Call &call, IssueWrites &writes, const RouteParams &params) {
         return IssueRoutes::answer(call, writes.unlink(params.value(QStringLiteral("id"))));
     });

@@ -61,6 +61,8 @@ IssueQuery IssueQuery::fromRequest(const RecordedRequest &request, const boost::
             query.fields << trimmed(value.split(u','));
         for (const QString &value : request.queryValues(QStringLiteral("expand")))
             query.expand << trimmed(value.split(u','));
+        for (const QString &value : request.queryValues(QStringLiteral("properties")))
+            query.properties << trimmed(value.split(u','));
     }
     const bool onlyExclusions = std::all_of(query.fields.cbegin(), query.fields.cend(),
                                             [](const QString &field) { return field.startsWith(u'-'); });
@@ -143,6 +145,18 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
             renderedFields[member.key()] = rendered(member.value(), QString::fromUtf8(member.key().data(), qsizetype(member.key().size())));
         out["renderedFields"] = std::move(renderedFields);
     }
+    if (!query.properties.isEmpty()) {
+        // Entity properties the store keeps beside the fields, as Jira lists them after the rendered values.
+        boost::json::object shown;
+        if (const auto *stored = issue.if_contains("properties"); stored && stored->is_object()) {
+            for (const auto &member : stored->get_object()) {
+                const QString name = QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+                if (query.properties.contains(QStringLiteral("*all")) || query.properties.contains(name))
+                    shown[member.key()] = member.value();
+            }
+        }
+        out["properties"] = std::move(shown);
+    }
     if (query.expands(QStringLiteral("names")))
         out["names"] = names(shownIds);
     if (query.expands(QStringLiteral("schema")))
@@ -155,8 +169,14 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
         const auto *changelog = issue.if_contains("changelog");
         out["changelog"] = changelog ? *changelog : boost::json::value(IssueJson::emptyPage("histories"));
     }
-    out["fields"] = std::move(fields);
-    return out;
+    // Jira writes the fields right after the key, then the expansions.
+    boost::json::object ordered{{"expand", out.at("expand")}, {"id", out.at("id")}, {"self", out.at("self")},
+                                {"key", out.at("key")}, {"fields", std::move(fields)}};
+    for (auto &member : out) {
+        if (!ordered.contains(member.key()))
+            ordered[member.key()] = std::move(member.value());
+    }
+    return ordered;
 }
 
 boost::json::value IssueView::rendered(const boost::json::value &value, const QString &id) const

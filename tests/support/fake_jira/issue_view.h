@@ -19,6 +19,8 @@ class SeedData;
 struct IssueQuery {
     QStringList fields;
     QStringList expand;
+    /// Entity property keys asked for ("*all" for every one).
+    QStringList properties;
     QString caller;   ///< user name of the reader, for isWatching and hasVoted
 
     /// From a GET's query items or a POST's body; `defaultFields` when none are named.

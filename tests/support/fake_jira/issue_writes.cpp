@@ -766,6 +766,20 @@ WriteOutcome IssueWrites::attach(boost::json::object &issue, const QList<Uploade
     return WriteOutcome::done(200, std::move(added));
 }
 
+WriteOutcome IssueWrites::detach(const QString &attachmentId)
+{
+    for (auto &issue : m_seed.issues) {
+        auto &object = issue.as_object();
+        auto *attachments = object["fields"].as_object().if_contains("attachment");
+        if (attachments && attachments->is_array() && removeBy(attachments->as_array(), "id", attachmentId)) {
+            m_seed.attachmentContent.remove(attachmentId);
+            record(object, {});
+            return WriteOutcome::done();
+        }
+    }
+    return WriteOutcome::failed(404, QStringLiteral("The attachment with id '%1' does not exist").arg(attachmentId));
+}
+
 WriteOutcome IssueWrites::remove(const QString &keyOrId, bool deleteSubtasks)
 {
     boost::json::object *issue = m_seed.issue(keyOrId);

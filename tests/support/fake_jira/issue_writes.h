@@ -54,6 +54,8 @@ public:
     WriteOutcome link(const boost::json::value &body);
     WriteOutcome unlink(const QString &linkId);
     WriteOutcome attach(boost::json::object &issue, const QList<UploadedFile> &files);
+    /// Deletes the attachment from the issue that holds it, with its content.
+    WriteOutcome detach(const QString &attachmentId);
     WriteOutcome remove(const QString &keyOrId, bool deleteSubtasks);
 
 private:

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
+
+#include <QString>
+
+#include <functional>
+
+class Navigator;
+class Toasts;
+
+/// What the details screen reaches: the details component's services (each screen makes a
+/// component of its own over them), the screen stack, the toasts and the brand.
+struct IssueDetailsScreenServices
+{
+    IssueDetailsServices details;
+    Navigator &navigator;
+    Toasts &toasts;
+    std::function<QString()> brandKey;
+};

@@ -1,0 +1,11 @@
+#include "screens/issue_details_screen/issue_details_screens.h"
+
+#include "core/navigation/navigator.h"
+
+#include <QUrl>
+
+void registerIssueDetailsScreens(Navigator &navigator)
+{
+    navigator.registerScreen(issueDetailsScreen,
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")));
+}

@@ -1,0 +1,189 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.AppUtil
+import Trelliq.IssueDetails
+
+// One issue: Details and Comments tabs under the key. Wider than 600 the tabs sit in the
+// title row; narrower they sit under it and hide while the field list scrolls down.
+Page {
+    id: screen
+
+    property string issueKey
+    property var issue
+    property int initialTab: 0
+
+    readonly property bool wide: width > 600
+    readonly property bool loaded: details.kind === "Loaded"
+    readonly property var tabs: [
+        { title: Texts.text("details", "Details") },
+        { title: Texts.text("comments", "Comments"), badge: screen.loaded ? details.data.commentsBadge : "" }
+    ]
+    /// 1 shows the tab bar under the title, 0 hides it.
+    property real tabBarShown: 1
+
+    objectName: "issueDetails"
+    focus: true
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    IssueDetailsAdapter {
+        id: details
+
+        objectName: "detailsAdapter"
+        issueKey: screen.issueKey
+        issue: screen.issue
+    }
+
+    Keys.onBackPressed: details.back()
+
+    Behavior on tabBarShown {
+        enabled: Theme.animated
+        NumberAnimation { duration: 100 }
+    }
+
+    header: ToolBar {
+        objectName: "detailsToolBar"
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+
+        RowLayout {
+            anchors.fill: parent
+
+            ToolButton {
+                objectName: "detailsBack"
+                contentItem: GlyphIcon {
+                    name: "back"
+                    color: Theme.colors.ScreenTitle
+                }
+                onClicked: details.back()
+            }
+            Label {
+                objectName: "detailsTitle"
+                text: screen.issueKey
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.colors.ScreenTitle
+            }
+            CustomTabBar {
+                objectName: "wideTabs"
+                visible: screen.wide
+                Layout.maximumWidth: screen.width / 4
+                Layout.fillWidth: true
+                tabs: screen.tabs
+                controller: pages
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        CustomTabBar {
+            objectName: "narrowTabs"
+            visible: !screen.wide
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40 * (pages.currentIndex === 1 ? 1 : screen.tabBarShown)
+            clip: true
+            tabs: screen.tabs
+            controller: pages
+        }
+
+        StackLayout {
+            id: pages
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: screen.initialTab
+
+            Item {
+                objectName: "detailsTab"
+
+                DetailsLoading {
+                    anchors.fill: parent
+                    visible: details.kind === "Loading"
+                }
+
+                Column {
+                    objectName: "detailsFailure"
+                    anchors.centerIn: parent
+                    visible: details.kind === "Failed"
+                    spacing: 12
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: details.kind === "Failed" ? details.data.message : ""
+                        color: Theme.colors.GrayText
+                    }
+                    Button {
+                        objectName: "detailsRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Texts.text("retry", "Retry")
+                        onClicked: details.retry()
+                    }
+                }
+
+                ListView {
+                    id: fieldList
+
+                    objectName: "detailsFields"
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    visible: screen.loaded
+                    clip: true
+                    model: screen.loaded ? details.data.fields : []
+                    footer: Item {
+                        height: Math.min(Screen.width, Screen.height) > 600 ? 16 : 120
+                    }
+                    delegate: FieldRow {
+                        required property var modelData
+
+                        width: fieldList.width
+                        field: modelData
+                    }
+                    // Scrolling towards the end hides the tab bar, back towards the start shows it.
+                    onContentYChanged: {
+                        const delta = contentY - lastY
+                        lastY = contentY
+                        if (atYBeginning)
+                            screen.tabBarShown = 1
+                        else if (delta > 0)
+                            screen.tabBarShown = 0
+                        else if (delta < 0)
+                            screen.tabBarShown = 1
+                    }
+                    // Pulling down past the top reloads the issue.
+                    onDragEnded: if (verticalOvershoot < -60) details.refresh()
+
+                    property real lastY: 0
+                }
+
+                Rectangle {
+                    objectName: "detailsBusy"
+                    anchors.fill: parent
+                    visible: screen.loaded && details.data.isLoading === true
+                    color: Qt.rgba(0, 0, 0, 0.2)
+
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        running: parent.visible
+                    }
+                }
+            }
+
+            Item {
+                objectName: "commentsTab"
+            }
+        }
+    }
+}

@@ -1,0 +1,154 @@
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
+#include "screens/issue_details_screen/issue_details_screen_services.h"
+
+#include <QQmlEngine>
+#include <QVariantList>
+
+using namespace issue_details;
+
+namespace {
+
+/// The text a string or number field's body shows.
+QString bodyText(const boost::json::value &value)
+{
+    if (value.is_string())
+        return QString::fromUtf8(value.get_string().data(), qsizetype(value.get_string().size()));
+    if (value.is_int64())
+        return QString::number(value.get_int64());
+    if (value.is_uint64())
+        return QString::number(value.get_uint64());
+    if (value.is_double())
+        return QString::number(value.get_double());
+    return {};
+}
+
+QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context)
+{
+    IssueFieldsWidget::Options options;
+    options.cloudId = state.cloudId;
+    options.fieldLoading = state.fieldLoading;
+    QVariantList rows;
+    for (const IssueFieldsWidget &entry : state.fieldViews) {
+        const FieldView built = entry.createField(context, options);
+        if (built.hidden())
+            continue;
+        rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
+                            {QStringLiteral("name"), entry.field.name.value_or(QString())},
+                            {QStringLiteral("view"), built.name},
+                            {QStringLiteral("body"), bodyText(entry.field.value)},
+                            {QStringLiteral("loading"), built.loading}};
+    }
+    return rows;
+}
+
+} // namespace
+
+IssueDetailsAdapter::IssueDetailsAdapter(QObject *parent)
+    : BlocAdapter(parent)
+{
+}
+
+IssueDetailsAdapter::IssueDetailsAdapter(IssueDetailsScreenServices &services, model::IssuePtr issue, QObject *parent)
+    : BlocAdapter(parent)
+    , m_issue(std::move(issue))
+{
+    start(services);
+}
+
+IssueDetailsAdapter::~IssueDetailsAdapter() = default;
+
+void IssueDetailsAdapter::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        start(*scopeOf(engine).get<IssueDetailsScreenServices>());
+}
+
+void IssueDetailsAdapter::setIssueKey(const QString &key)
+{
+    if (m_issueKey == key)
+        return;
+    m_issueKey = key;
+    Q_EMIT optionsChanged();
+}
+
+void IssueDetailsAdapter::setIssue(const QVariant &issue)
+{
+    m_issueArgument = issue;
+    Q_EMIT optionsChanged();
+}
+
+model::IssuePtr IssueDetailsAdapter::openedIssue() const
+{
+    if (m_issue)
+        return m_issue;
+    if (m_issueArgument.canConvert<model::IssuePtr>()) {
+        if (auto shared = m_issueArgument.value<model::IssuePtr>())
+            return shared;
+    }
+    auto issue = std::make_shared<model::Issue>();
+    issue->key = m_issueKey;
+    return issue;
+}
+
+void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
+{
+    m_services = &services;
+    m_issue = openedIssue();
+    m_bloc = makeBloc<IssueDetailsScreenBloc>(services.details);
+    follow(*m_bloc, [this](const IssueDetailsState &state) {
+        const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
+        return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(),
+                                              user && user->isCloud});
+    });
+    connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
+    m_bloc->add(LoadDetails{m_issue, false});
+}
+
+StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const FieldViewContext &context)
+{
+    if (const auto *failed = std::get_if<IssueDetailsFailed>(&state))
+        return {QStringLiteral("Failed"), {{QStringLiteral("message"), failed->errorMessage}}};
+    const auto *loaded = std::get_if<IssueDetailsLoaded>(&state);
+    if (!loaded)
+        return {QStringLiteral("Loading"), {{QStringLiteral("commentsBadge"), QString()}}};
+    return {QStringLiteral("Loaded"),
+            {{QStringLiteral("fields"), fieldRows(*loaded, context)},
+             {QStringLiteral("commentsBadge"), QString::number(loaded->commentsCount)},
+             {QStringLiteral("isLoading"), loaded->isLoading},
+             {QStringLiteral("isServiceDesk"), loaded->isServiceDesk},
+             {QStringLiteral("showAiTip"), loaded->showAiTip}}};
+}
+
+void IssueDetailsAdapter::react(const IssueDetailsState &state)
+{
+    const auto *loaded = std::get_if<IssueDetailsLoaded>(&state);
+    if (loaded && loaded->errorMessage && !loaded->errorMessage->isEmpty())
+        m_services->toasts.show(*loaded->errorMessage, Toasts::Kind::Error);
+}
+
+void IssueDetailsAdapter::refresh()
+{
+    m_bloc->add(LoadDetails{m_bloc->issue() ? m_bloc->issue() : m_issue, true});
+}
+
+void IssueDetailsAdapter::retry()
+{
+    m_bloc->add(LoadDetails{m_issue, false});
+}
+
+void IssueDetailsAdapter::vote()
+{
+    m_bloc->add(VoteFieldRequest{});
+}
+
+void IssueDetailsAdapter::back()
+{
+    const bool loaded = std::holds_alternative<IssueDetailsLoaded>(m_bloc->state());
+    m_services->navigator.pop(loaded ? QVariant::fromValue(m_bloc->issue()) : QVariant());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/bloc/bloc_base.h"
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "model/issue.h"
+#include "screens/issue_details_screen/details/issue_details_state.h"
+#include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
+
+#include <QQmlParserStatus>
+#include <QVariant>
+
+class IssueDetailsScreenBloc;
+struct IssueDetailsScreenServices;
+
+/// The details screen's logic over a details component of its own, made with the screen and
+/// closed with it: the state's kind ("Loading", "Failed", "Loaded") and what the screen draws,
+/// the reload, the retry and the way back with the loaded issue.
+class IssueDetailsAdapter : public BlocAdapter, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// The issue to open by its key; read when the screen is built.
+    Q_PROPERTY(QString issueKey READ issueKey WRITE setIssueKey NOTIFY optionsChanged)
+    /// Or the opener's issue record itself (a model::IssuePtr); it takes precedence.
+    Q_PROPERTY(QVariant issue READ issue WRITE setIssue NOTIFY optionsChanged)
+public:
+    explicit IssueDetailsAdapter(QObject *parent = nullptr);
+    IssueDetailsAdapter(IssueDetailsScreenServices &services, model::IssuePtr issue, QObject *parent = nullptr);
+    ~IssueDetailsAdapter() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString issueKey() const { return m_issueKey; }
+    void setIssueKey(const QString &key);
+    QVariant issue() const { return m_issueArgument; }
+    void setIssue(const QVariant &issue);
+
+    /// What the screen draws of a state.
+    static StateView viewOf(const issue_details::IssueDetailsState &state, const FieldViewContext &context);
+
+    /// Pull to refresh and the return from the edit screen.
+    Q_INVOKABLE void refresh();
+    /// The failure's retry: the same issue again.
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void vote();
+    /// Leaves the screen with the loaded issue (none while nothing is loaded).
+    Q_INVOKABLE void back();
+
+Q_SIGNALS:
+    void optionsChanged();
+
+private:
+    void start(IssueDetailsScreenServices &services);
+    void react(const issue_details::IssueDetailsState &state);
+    model::IssuePtr openedIssue() const;
+
+    IssueDetailsScreenServices *m_services = nullptr;
+    BlocPtr<IssueDetailsScreenBloc> m_bloc;
+    QString m_issueKey;
+    QVariant m_issueArgument;
+    model::IssuePtr m_issue;
+};

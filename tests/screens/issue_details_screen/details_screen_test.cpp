@@ -1,0 +1,182 @@
+#include "../issues_list_screen/issue_list_site.h"
+
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+
+#include "screens/issue_details_screen/issue_details_screens.h"
+
+#include "model/issue.h"
+
+#include "app/app_issue_details.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "support/await.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using testing_support::waitUntil;
+
+namespace {
+
+// The details screen opened by name through the app's navigator, in the app's root view,
+// against the fake Jira.
+class DetailsScreenTest : public IssueListSite
+{
+protected:
+    void SetUp() override
+    {
+        IssueListSite::SetUp();
+        // Jira forms come from the fake's own gateway, never from the real one.
+        qputenv("TRELLIQ_FORMS_GATEWAY_URL", (jira->baseUrl().toString() + QStringLiteral("/gateway")).toUtf8());
+        User me;
+        me.userId = 1;
+        me.baseUrl = jira->baseUrl().toString();
+        me.authenticationType = QStringLiteral("Basic");
+        me.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
+        me.isCloud = cloud();
+        me.displayName = QStringLiteral("Demo User");
+        if (cloud())
+            me.accountId = QStringLiteral("5b10ac8d82e05b22cc7d4ef5");
+        else
+            me.username = QStringLiteral("demo");
+        scope.app->session.currentUser = me;
+        scope.app->api().resetSharedClient();
+        scope.app->navigator().reset(QStringLiteral("home"));
+        scope.attach(engine);
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        ASSERT_TRUE(view->show());
+    }
+
+    void TearDown() override { qunsetenv("TRELLIQ_FORMS_GATEWAY_URL"); }
+
+    QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible();
+    }
+
+    /// The screen's adapter: a child of one of the items under the window.
+    QObject *adapter() const { return adapterUnder(view->window()->contentItem()); }
+    static QObject *adapterUnder(QQuickItem *from)
+    {
+        if (QObject *found = from->findChild<QObject *>(QStringLiteral("detailsAdapter")))
+            return found;
+        for (QQuickItem *child : from->childItems()) {
+            if (QObject *found = adapterUnder(child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// Opens the screen as an issue card does and waits for its fields.
+    void openIssue(const QString &key)
+    {
+        scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), key}});
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")); })) << "the fields never showed";
+    }
+
+    AppScope scope{QStringLiteral("Trelliq")};
+    QQmlEngine engine;
+    std::optional<LoadedView> view;
+};
+
+TEST_P(DetailsScreenTest, OpensByNameAndShowsTheFieldsUnderTheKey)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    EXPECT_EQ(item(QStringLiteral("detailsTitle"))->property("text").toString(), QStringLiteral("TRL-1"));
+    QQuickItem *summary = item(QStringLiteral("field:summary"));
+    QQuickItem *body = findItem(summary, QStringLiteral("fieldBody"));
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->property("text").toString().isEmpty()) << "a text field shows its body";
+}
+
+TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
+{
+    struct Case
+    {
+        int width;
+        bool wide;
+    };
+    openIssue(QStringLiteral("TRL-1"));
+    for (const Case row : {Case{600, false}, Case{601, true}}) {
+        view->window()->setWidth(row.width);
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("wideTabs")) == row.wide; })) << row.width;
+        EXPECT_EQ(shown(QStringLiteral("narrowTabs")), !row.wide) << row.width;
+    }
+}
+
+TEST_P(DetailsScreenTest, AFailedIssueOffersRetry)
+{
+    jira->addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(503, "down")).times(1));
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("detailsRetry")); }));
+    EXPECT_FALSE(shown(QStringLiteral("detailsLoading")));
+    QMetaObject::invokeMethod(item(QStringLiteral("detailsRetry")), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")); }));
+}
+
+TEST_P(DetailsScreenTest, BackReturnsTheLoadedIssue)
+{
+    auto result = scope.app->navigator().pushForResult(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-3")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")); }));
+    QMetaObject::invokeMethod(item(QStringLiteral("detailsBack")), "clicked");
+    const auto closed = testing_support::await(std::move(result));
+    ASSERT_TRUE(closed);
+    const auto issue = closed->value<model::IssuePtr>();
+    ASSERT_TRUE(issue);
+    EXPECT_EQ(issue->key, QStringLiteral("TRL-3"));
+    EXPECT_TRUE(issue->id) << "the loaded record, not the bare key";
+    EXPECT_EQ(scope.app->navigator().currentName(), QStringLiteral("home"));
+}
+
+TEST_P(DetailsScreenTest, AFailedVoteShowsAToast)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    jira->addFault("POST", QStringLiteral("/rest/api/2/issue/TRL-1/votes"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(404, "Voting is off")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
+    EXPECT_TRUE(waitUntil([&] { return scope.app->toasts().isVisible(); }));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Voting is off"));
+}
+
+TEST_P(DetailsScreenTest, TheListDimsWhileFormsLoad)
+{
+    if (!cloud())
+        GTEST_SKIP() << "forms are a Cloud feature";
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/gateway/jira/forms/cloud/{cloud}/issue/TRL-1/form/f-9"),
+                   fake_jira::Fault::normal().heldBy(hold));
+    openIssue(QStringLiteral("TRL-1"));
+    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("detailsBusy")); }))
+        << adapter()->property("kind").toString().toStdString() << " "
+        << adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toString().toStdString() << " "
+        << jira->requests().last().path.toStdString();
+    hold->release();
+    EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("detailsBusy")); }));
+}
+
+TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)
+{
+    LoadedView pane(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsPane.qml")));
+    ASSERT_TRUE(pane.error().isEmpty()) << pane.error().toStdString();
+    ASSERT_TRUE(pane.show());
+    auto *root = qobject_cast<QQuickItem *>(pane.root());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(findItem(root, QStringLiteral("detailsLoading")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("issueDetails")));
+    root->setProperty("issueKey", QStringLiteral("TRL-2"));
+    EXPECT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("field:summary")) != nullptr; }));
+    EXPECT_EQ(findItem(root, QStringLiteral("detailsTitle"))->property("text").toString(), QStringLiteral("TRL-2"));
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(DetailsScreenTest);
+
+} // namespace
