@@ -8,9 +8,13 @@
 #include "core_widgets/core_widget_services.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "theme/theme.h"
 #include "network/extensions/notifications/push_registration.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_screens.h"
 #include "screens/login/common/login_gate.h"
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
@@ -69,6 +73,19 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     scope.add<GenerateTokenBloc>([&scope, &services, &app] {
         return makeBloc<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
                                            scope.get<LoginGate>(), app.api());
+    });
+    scope.add<HomeScreenBloc>([&app, &services] {
+        const std::optional<ConfigModel> &brand = app.session.brandConfig;
+        return makeBloc<HomeScreenBloc>(HomeScreenServices{
+            app.preferences(), *services.get<NotificationsApiCalls>(), [&app] { return app.session.currentUser; },
+            app.clock(),
+            [&app] {
+                SheetOptions options;
+                options.showTitleBar = false;
+                [[maybe_unused]] auto sheet =
+                    app.navigator().showDialogOrBottomSheet(HomeShellScreens::homeSheet, {}, options);
+            },
+            brand && brand->showAssets, brand && brand->showTempo});
     });
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));

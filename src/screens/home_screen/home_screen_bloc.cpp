@@ -1,0 +1,173 @@
+#include "screens/home_screen/home_screen_bloc.h"
+
+#include "core/clock/clock.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcHomeScreen, "trelliq.home")
+
+namespace {
+
+template<class... F>
+struct HomeEventVisitor : F...
+{
+    using F::operator()...;
+};
+
+} // namespace
+
+HomeScreenBloc::HomeScreenBloc(HomeScreenServices services)
+    : Bloc(HomeScreenInitial{})
+    , m_services(std::move(services))
+    , m_homePageKinds{HomePageSelection::Dashboards, HomePageSelection::Boards, HomePageSelection::Projects,
+                      HomePageSelection::Filters}
+{
+    if (m_services.assetsEnabled)
+        m_homePageKinds << HomePageSelection::AssetManagement;
+    if (m_services.tempoEnabled)
+        m_homePageKinds << HomePageSelection::Tempo;
+}
+
+HomeScreenBloc::~HomeScreenBloc() = default;
+
+QString HomeScreenBloc::badgeText(qint64 count)
+{
+    return count >= 10 ? QStringLiteral("9+") : QString::number(count);
+}
+
+QCoro::Task<> HomeScreenBloc::onEvent(HomeScreenEvent event)
+{
+    try {
+        if (const auto *read = std::get_if<GetHomePageSelection>(&event)) {
+            co_await readHomePage(read->clearOnly);
+        } else if (std::holds_alternative<AddNotificationCountByOne>(event)) {
+            ++m_notificationCount;
+            co_await storeCount(false);
+        } else if (std::holds_alternative<MakeNotificationCountZero>(event)) {
+            m_notificationCount = 0;
+            co_await storeCount(true);
+        } else {
+            std::visit(HomeEventVisitor{
+                           [this](const SetHomeScreen &set) {
+                               m_currentPage = set.page;
+                               emitLoaded(m_currentPage, currentStrip());
+                           },
+                           [this](const SetHomeScreenLoading &) { emit(HomeScreenInitial{}); },
+                           [this](const ShowHomeBottomSheet &) {
+                               if (m_services.showHomeSheet)
+                                   m_services.showHomeSheet();
+                           },
+                           [this](const StartIssueTracking &start) { startTracking(start); },
+                           [this](const PauseIssueTracking &pause) { pauseTracking(pause); },
+                           [](const auto &) {},
+                       },
+                       event);
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcHomeScreen).noquote() << "e :" << error.what();
+        if (!std::holds_alternative<HomeScreenLoadedState>(state()))
+            emitLoaded(HomePages::issueList(QStringLiteral("assignedToMe"), HomePages::assignedToMeJql,
+                                            HomePages::assignedToMeJql));
+    }
+}
+
+QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
+{
+    if (clearOnly) {
+        emit(HomeScreenInitial{});
+        co_return;
+    }
+    m_currentPage = {};
+    co_await readNotificationCount();
+    emit(HomeScreenInitial{});
+    try {
+        const boost::json::object stored = co_await m_services.preferences.getHomePageSelection();
+        const auto kind = stored.if_contains("homePageSelection");
+        qCDebug(lcHomeScreen).noquote() << "value[homePageSelection] :"
+                                        << (kind && kind->is_string() ? kind->get_string().c_str() : "");
+        m_currentPage = HomePages::fromSelection(stored);
+    } catch (const std::exception &error) {
+        // The Home page stays without content until the next choice.
+        qCDebug(lcHomeScreen).noquote() << "e1 :" << error.what();
+        co_return;
+    }
+    emitLoaded(m_currentPage);
+}
+
+QCoro::Task<> HomeScreenBloc::readNotificationCount()
+{
+    try {
+        const QString stored = co_await m_services.preferences.getNotificationCount();
+        if (stored.isEmpty()) {
+            // Asked afresh at every start until a count event has stored one.
+            const std::optional<User> user = m_services.currentUser();
+            m_notificationCount = co_await m_services.notifications.getNotificationCount(
+                user ? user->username.value_or(QString()) : QString());
+        } else {
+            m_notificationCount = stored.toLongLong();
+            co_await m_services.preferences.setNotificationCount(QString::number(m_notificationCount));
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
+    }
+}
+
+QCoro::Task<> HomeScreenBloc::storeCount(bool emitWhenStoringFails)
+{
+    try {
+        co_await m_services.preferences.setNotificationCount(QString::number(m_notificationCount));
+    } catch (const std::exception &error) {
+        qCWarning(lcHomeScreen).noquote() << "storing the notification count failed:" << error.what();
+        if (!emitWhenStoringFails)
+            co_return;
+    }
+    // A count change keeps the strip of the tracked issue.
+    emitLoaded(m_currentPage, currentStrip());
+}
+
+void HomeScreenBloc::startTracking(const StartIssueTracking &start)
+{
+    if (m_trackedIssueKeys.contains(start.key))
+        return;
+    m_stopwatches.push_back(std::make_shared<IssueStopwatch>(m_services.clock, m_services.clock.nowMs()));
+    m_trackedIssueKeys << start.key;
+    m_trackerStartTimes << start.startTime;
+    m_trackerDescriptions << start.description;
+    m_currentTrackerIndex = int(m_stopwatches.size()) - 1;
+    // Initial first: the view rebuilds even when the loaded state looks the same.
+    emit(HomeScreenInitial{});
+    emitLoaded(HomePages::fresh(HomePageScreens::tempoMenu), stripAt(m_currentTrackerIndex, start.description));
+}
+
+void HomeScreenBloc::pauseTracking(const PauseIssueTracking &pause)
+{
+    const int index = int(m_trackedIssueKeys.indexOf(pause.key));
+    if (index < 0)
+        return;
+    m_stopwatches.at(size_t(index))->stop();
+    qCDebug(lcHomeScreen).noquote() << "DATE :" << pause.pausedAt.toString(Qt::ISODateWithMs);
+    emit(HomeScreenInitial{});
+    emitLoaded(HomePages::fresh(HomePageScreens::logTempoTime), stripAt(index, pause.description));
+}
+
+std::optional<TrackerStrip> HomeScreenBloc::currentStrip() const
+{
+    if (m_currentTrackerIndex < 0)
+        return std::nullopt;
+    return stripAt(m_currentTrackerIndex, m_trackerDescriptions.at(m_currentTrackerIndex));
+}
+
+TrackerStrip HomeScreenBloc::stripAt(int index, const QString &description) const
+{
+    const std::shared_ptr<IssueStopwatch> &stopwatch = m_stopwatches.at(size_t(index));
+    return {stopwatch, stopwatch->isRunning(), m_trackedIssueKeys.at(index), description};
+}
+
+void HomeScreenBloc::emitLoaded(HomePage page, std::optional<TrackerStrip> tracker)
+{
+    emit(HomeScreenLoadedState{std::move(page), badgeText(m_notificationCount), std::move(tracker)});
+}
