@@ -15,6 +15,7 @@
 #include "network/extensions/notifications/notifications_api_calls.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_screens.h"
+#include "screens/notification_screen/notification_bloc.h"
 #include "screens/login/common/login_gate.h"
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
@@ -86,6 +87,11 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
                     app.navigator().showDialogOrBottomSheet(HomeShellScreens::homeSheet, {}, options);
             },
             brand && brand->showAssets, brand && brand->showTempo});
+    });
+    scope.add<NotificationBloc>([&app, &services] {
+        return makeBloc<NotificationBloc>(NotificationBloc::Services{
+            *services.get<NotificationsApiCalls>(), app.api(), app.clock(),
+            [&app] { return app.session.currentUser && app.session.currentUser->isCloud; }});
     });
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));

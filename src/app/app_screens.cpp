@@ -4,6 +4,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/home_screen/home_screens.h"
+#include "screens/notification_screen/notification_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
@@ -30,6 +31,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);
     registerHomeScreens(navigator);
+    registerNotificationScreens(navigator);
     // The shell opens these by name; each holds a placeholder until its feature registers it.
     for (const QString &name : HomeShellScreens::opened())
         if (!navigator.hasScreen(name))

@@ -25,9 +25,13 @@
 #include "platform/runtime_permissions.h"
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_push.h"
 #include "screens/home_screen/home_sheet_services.h"
+#include "platform/push_messages.h"
 #include "screens/home_screen/jira_link_navigator.h"
 #include "screens/home_screen/jira_link_services.h"
+#include "screens/notification_screen/notification_bloc.h"
+#include "screens/notification_screen/notification_screen_services.h"
 #include "network/extensions/boards/boards_api_calls.h"
 #include "network/extensions/filters/dashboards_api_calls.h"
 #include "network/extensions/filters/filters_api_calls.h"
@@ -64,6 +68,12 @@ struct JiraLinkParts
 void registerHomeShell(GetIt &services, ComponentScope &components)
 {
     services.registerSingleton<HomeContext>(std::make_shared<HomeContext>());
+    services.registerSingleton<PushMessages>(std::make_shared<DesktopPushMessages>());
+    services.registerLazySingleton<HomePush::Services>([&services, &components] {
+        return std::make_shared<HomePush::Services>(HomePush::Services{
+            *services.get<PushMessages>(), components.get<HomeScreenBloc>(), *services.get<HomeContext>(),
+            services.get<AppServices>()->navigator()});
+    });
     services.registerLazySingleton<HomeShellServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         return std::make_shared<HomeShellServices>(HomeShellServices{
@@ -75,7 +85,9 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
                         CommonFunctions::requestMainPermissions(*services.get<RuntimePermissions>());
             },
             [&app] { [[maybe_unused]] auto check = app.timezone().checkTimezone(); },
-            {},
+            [&services](QObject *shell) {
+                [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
+            },
             {},
             [] { QCoreApplication::quit(); }});
     });
@@ -84,6 +96,13 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
         return std::make_shared<HomeSheetServices>(HomeSheetServices{
             components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
             [&app] { return app.session.currentUserId; },
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<NotificationScreenServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<NotificationScreenServices>(NotificationScreenServices{
+            components.get<NotificationBloc>(), app.navigator(), app.clock(),
+            [&app] { return app.session.currentUser; },
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
     services.registerLazySingleton<JiraLinkNavigator>([&services, &components] {

@@ -52,7 +52,8 @@ void HomeScreenAdapter::start(HomeShellServices &services)
     callIfSet(services.requestMainPermissions);
     services.context.set(this);
     callIfSet(services.checkTimezone);
-    callIfSet(services.initNotifications);
+    if (services.initNotifications)
+        services.initNotifications(this);
     connect(this, &BlocAdapter::changed, this, &HomeScreenAdapter::homeViewChanged);
     follow(services.bloc, [this](const HomeScreenBlocState &state) { return viewOf(state); });
     services.bloc.add(GetHomePageSelection{});
@@ -117,6 +118,10 @@ void HomeScreenAdapter::tapItem(int index)
     if (!m_services)
         return;
     const Pages page = HomePageIndex::fromIndexToPage(index, m_largeLayout);
+    // Home tapped again offers the home sheet, until the home pages' own
+    // title chevrons lead there.
+    if (page == Pages::Home && m_page == Pages::Home)
+        m_services->bloc.add(ShowHomeBottomSheet{});
     showPage(page);
     m_services->analytics.logEvent(HomePageIndex::pageViewEvent(page));
     if (page == Pages::Notifications)
@@ -166,13 +171,13 @@ QString HomeScreenAdapter::elapsedText() const
     return IssueStopwatch::format(hasStopwatch ? loaded->tracker->stopwatch->elapsedMs() : 0);
 }
 
-QVariantMap HomeScreenAdapter::pageView(const QString &screen) const
+QVariantMap HomeScreenAdapter::pageView(const QString &screen, const QVariantMap &arguments) const
 {
     if (!m_services)
         return {};
     return {{QStringLiteral("identity"), screen},
             {QStringLiteral("source"), m_services->navigator.screenSource(screen)},
-            {QStringLiteral("properties"), m_services->navigator.screenProperties(screen, {})}};
+            {QStringLiteral("properties"), m_services->navigator.screenProperties(screen, arguments)}};
 }
 
 QVariantMap HomeScreenAdapter::homeView() const

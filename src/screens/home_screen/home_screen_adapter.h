@@ -22,6 +22,8 @@ class HomeScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool largeLayout READ largeLayout WRITE setLargeLayout NOTIFY currentPageChanged)
     Q_PROPERTY(QString currentPage READ currentPageName NOTIFY currentPageChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentPageChanged)
+    /// The current page's place in the page order (Home 0 ... Settings 4).
+    Q_PROPERTY(int pageOrder READ pageOrder NOTIFY currentPageChanged)
     /// What the Home page shows: "screen", "identity", "source" and
     /// "properties"; empty while loading.
     Q_PROPERTY(QVariantMap homeView READ homeView NOTIFY homeViewChanged)
@@ -40,10 +42,12 @@ public:
     Pages page() const { return m_page; }
     QString currentPageName() const;
     int currentIndex() const;
+    int pageOrder() const { return int(m_page); }
     QVariantMap homeView() const;
 
     /// A tap on the bar's or the rail's item at `index` (in the current
-    /// layout's order); Notifications also clears the badge.
+    /// layout's order); Notifications also clears the badge, Home on the
+    /// Home page opens the home sheet.
     Q_INVOKABLE void tapItem(int index);
     /// The system back: Home leaves the app, any other page goes to Home.
     Q_INVOKABLE void back();
@@ -58,7 +62,7 @@ public:
     Q_INVOKABLE QString elapsedText() const;
     /// The view of another feature's screen shown as one of the shell's
     /// pages: "identity", "source" and "properties".
-    Q_INVOKABLE QVariantMap pageView(const QString &screen) const;
+    Q_INVOKABLE QVariantMap pageView(const QString &screen, const QVariantMap &arguments = {}) const;
 
     static QString screenOfPage(Pages page);
 

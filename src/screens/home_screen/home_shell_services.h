@@ -7,6 +7,7 @@ class Clock;
 class HomeContext;
 class HomeScreenBloc;
 class Navigator;
+class QObject;
 
 /// What a home shell view works with: the app-wide component and the app's
 /// start-up steps that each new shell runs.
@@ -20,7 +21,8 @@ struct HomeShellServices
     /// Start steps, called without waiting.
     std::function<void()> requestMainPermissions;
     std::function<void()> checkTimezone;
-    std::function<void()> initNotifications;
+    /// Push set-up; its subscriptions end with the given shell.
+    std::function<void(QObject *shell)> initNotifications;
     std::function<void()> listenSharedItems;
     /// The platform's leave-app action.
     std::function<void()> leaveApp;

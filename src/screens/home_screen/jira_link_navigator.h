@@ -1,9 +1,12 @@
 #pragma once
 
+#include "local_data/records/user.h"
 #include "screens/home_screen/jira_link_rules.h"
 
 #include <QCoroTask>
 #include <QString>
+
+#include <optional>
 
 struct JiraLinkServices;
 

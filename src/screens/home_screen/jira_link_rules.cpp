@@ -70,8 +70,8 @@ JiraLinkTarget filterTarget(const QString &value)
         return {};
     for (const BuiltInFilter &filter : kBuiltInFilters)
         if (filter.id == id)
-            return {Kind::IssueList, QString::fromLatin1(filter.title), QString::fromLatin1(filter.jql)};
-    return {Kind::IssueList, {}, {}};
+            return {Kind::IssueList, QString::fromLatin1(filter.title), QString::fromLatin1(filter.jql), 0};
+    return {Kind::IssueList, {}, {}, 0};
 }
 
 JiraLinkTarget ruleFor(const QString &text)
@@ -87,7 +87,7 @@ JiraLinkTarget ruleFor(const QString &text)
             jql = pieceAfter(*decoded, QStringLiteral("jql="));
         else
             return {};
-        return {Kind::IssueList, QStringLiteral("Issues"), cutBefore(jql, QLatin1Char('&'))};
+        return {Kind::IssueList, QStringLiteral("Issues"), cutBefore(jql, QLatin1Char('&')), 0};
     }
     if (text.contains(QLatin1String("queues")))
         return {};
@@ -102,12 +102,12 @@ JiraLinkTarget ruleFor(const QString &text)
             text.contains(QLatin1String("/backlog")));
     const QString dashboardPage = QStringLiteral("/Dashboard.jspa?selectPageId=");
     if (text.contains(dashboardPage))
-        return {Kind::Dashboard, cutBefore(pieceAfter(text, dashboardPage), QLatin1Char('&'))};
+        return {Kind::Dashboard, cutBefore(pieceAfter(text, dashboardPage), QLatin1Char('&')), {}, 0};
     if (text.contains(QLatin1String("/dashboards"))) {
         QString value = pieceAfter(text, QStringLiteral("/dashboards"));
         if (value.contains(QLatin1Char('/')))
             value = value.section(QLatin1Char('/'), 1, 1);
-        return {Kind::Dashboard, value};
+        return {Kind::Dashboard, value, {}, 0};
     }
     if (text.contains(QLatin1String("?filter=")))
         return filterTarget(cutBefore(pieceAfter(text, QStringLiteral("filter=")), QLatin1Char('&')));
@@ -115,7 +115,7 @@ JiraLinkTarget ruleFor(const QString &text)
     if (slash < 0)
         return {};
     const QString key = cutBefore(text.mid(slash + 1), QLatin1Char('&'));
-    return key.isEmpty() ? JiraLinkTarget{} : JiraLinkTarget{Kind::Issue, key};
+    return key.isEmpty() ? JiraLinkTarget{} : JiraLinkTarget{Kind::Issue, key, {}, 0};
 }
 
 } // namespace
@@ -159,7 +159,7 @@ JiraLinkTarget JiraLinkRules::resolve(const QString &input, const QStringList &s
             return !site.isEmpty() && site.compare(host, Qt::CaseInsensitive) == 0;
         });
         if (!onSite)
-            return {Kind::OtherSite, host};
+            return {Kind::OtherSite, host, {}, 0};
     }
     return ruleFor(text);
 }

@@ -46,7 +46,7 @@ TEST_P(HomePageFactoryTest, BuildsTheStoredKindsView)
     }
 }
 
-const QString kSchema = QStringLiteral(R"({"id":"7","name":"IT"})");
+const QString kSchema = QStringLiteral(R"j({"id":"7","name":"IT"})j");
 const QString kDefaultJql = QStringLiteral("assignee = currentUser() order by created DESC");
 
 QVariantMap list(const QString &title, const QString &jql)
@@ -59,68 +59,68 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FactoryCase{"Nothing", "{}", QStringLiteral("issueList"), list(QStringLiteral("assignedToMe"), kDefaultJql),
                     kDefaultJql},
-        FactoryCase{"Tempo", R"({"homePageSelection":"tempoTimesheets"})", QStringLiteral("tempoTimesheets"), {}, {}},
-        FactoryCase{"Backlog", R"({"homePageSelection":"SingleBacklog","boardId":12,"title":"Team"})",
+        FactoryCase{"Tempo", R"j({"homePageSelection":"tempoTimesheets"})j", QStringLiteral("tempoTimesheets"), {}, {}},
+        FactoryCase{"Backlog", R"j({"homePageSelection":"SingleBacklog","boardId":12,"title":"Team"})j",
                     QStringLiteral("backlogView"),
                     {{QStringLiteral("boardId"), 12}, {QStringLiteral("name"), QStringLiteral("Team")},
                      {QStringLiteral("isHomePage"), true}},
                     {}},
-        FactoryCase{"Schema", R"({"homePageSelection":"SingleSchema","workspaceId":"w1","schema":"\"{\\\"id\\\":\\\"7\\\",\\\"name\\\":\\\"IT\\\"}\""})",
+        FactoryCase{"Schema", R"j({"homePageSelection":"SingleSchema","workspaceId":"w1","schema":"\"{\\\"id\\\":\\\"7\\\",\\\"name\\\":\\\"IT\\\"}\""})j",
                     QStringLiteral("objectTypesList"),
                     {{QStringLiteral("workspaceId"), QStringLiteral("w1")}, {QStringLiteral("schema"), kSchema}},
-                    QStringLiteral("w1") + QStringLiteral(R"("{\"id\":\"7\",\"name\":\"IT\"}")")},
+                    QStringLiteral("w1") + QStringLiteral(R"j("{\"id\":\"7\",\"name\":\"IT\"}")j")},
         FactoryCase{"ObjectsListSchemaNull",
-                    R"({"homePageSelection":"ObjectsList","workspaceId":"w1","schema":"null","objecttype":"","aql":"a=1","showBackButton":true})",
+                    R"j({"homePageSelection":"ObjectsList","workspaceId":"w1","schema":"null","objecttype":"","aql":"a=1","showBackButton":true})j",
                     QStringLiteral("objectsList"),
                     {{QStringLiteral("workspaceId"), QStringLiteral("w1")}, {QStringLiteral("schema"), QString()},
                      {QStringLiteral("objectType"), QString()}, {QStringLiteral("aql"), QStringLiteral("a=1")},
                      {QStringLiteral("showBackButton"), true}},
                     QStringLiteral("w1a=1")},
-        FactoryCase{"AssetsAnyCase", R"({"homePageSelection":"AsSeTs"})", QStringLiteral("objectSchemaList"), {},
+        FactoryCase{"AssetsAnyCase", R"j({"homePageSelection":"AsSeTs"})j", QStringLiteral("objectSchemaList"), {},
                     QStringLiteral("objectSchemaList")},
-        FactoryCase{"Dashboard", R"({"homePageSelection":"SingleDashboard","title":"Ops","viewUrl":"https://x/d/1"})",
+        FactoryCase{"Dashboard", R"j({"homePageSelection":"SingleDashboard","title":"Ops","viewUrl":"https://x/d/1"})j",
                     QStringLiteral("dashboardWebView"),
                     {{QStringLiteral("title"), QStringLiteral("Ops")}, {QStringLiteral("viewUrl"), QStringLiteral("https://x/d/1")}},
                     QStringLiteral("https://x/d/1")},
-        FactoryCase{"ScrumBoard", R"({"homePageSelection":"SingleBoard","boardId":3,"title":"B","sprintSupportEnabled":true})",
+        FactoryCase{"ScrumBoard", R"j({"homePageSelection":"SingleBoard","boardId":3,"title":"B","sprintSupportEnabled":true})j",
                     QStringLiteral("boardView"),
                     {{QStringLiteral("boardId"), 3}, {QStringLiteral("name"), QStringLiteral("B")},
                      {QStringLiteral("isHomePage"), true}, {QStringLiteral("type"), QStringLiteral("scrum")}},
                     QStringLiteral("3")},
-        FactoryCase{"KanbanBoard", R"({"homePageSelection":"SingleBoard","boardId":4,"title":"K"})",
+        FactoryCase{"KanbanBoard", R"j({"homePageSelection":"SingleBoard","boardId":4,"title":"K"})j",
                     QStringLiteral("boardView"),
                     {{QStringLiteral("boardId"), 4}, {QStringLiteral("name"), QStringLiteral("K")},
                      {QStringLiteral("isHomePage"), true}, {QStringLiteral("type"), QStringLiteral("kanban")}},
                     QStringLiteral("4")},
-        FactoryCase{"Projects", R"({"homePageSelection":"projects"})", QStringLiteral("projects"), {},
+        FactoryCase{"Projects", R"j({"homePageSelection":"projects"})j", QStringLiteral("projects"), {},
                     QStringLiteral("projects")},
         FactoryCase{"Project",
-                    R"({"homePageSelection":"SingleProject","projectId":10001,"projectKey":"TRL","title":"Trelliq","projectTypeKey":"software"})",
+                    R"j({"homePageSelection":"SingleProject","projectId":10001,"projectKey":"TRL","title":"Trelliq","projectTypeKey":"software"})j",
                     QStringLiteral("project"),
                     {{QStringLiteral("projectId"), QStringLiteral("10001")}, {QStringLiteral("projectKey"), QStringLiteral("TRL")},
                      {QStringLiteral("name"), QStringLiteral("Trelliq")}, {QStringLiteral("projectTypeKey"), QStringLiteral("software")}},
                     {}},
-        FactoryCase{"Filters", R"({"homePageSelection":"filters"})", QStringLiteral("filters"), {}, QStringLiteral("filters")},
-        FactoryCase{"Boards", R"({"homePageSelection":"boards"})", QStringLiteral("boards"), {}, QStringLiteral("boards")},
-        FactoryCase{"Dashboards", R"({"homePageSelection":"dashboards"})", QStringLiteral("dashboards"), {},
+        FactoryCase{"Filters", R"j({"homePageSelection":"filters"})j", QStringLiteral("filters"), {}, QStringLiteral("filters")},
+        FactoryCase{"Boards", R"j({"homePageSelection":"boards"})j", QStringLiteral("boards"), {}, QStringLiteral("boards")},
+        FactoryCase{"Dashboards", R"j({"homePageSelection":"dashboards"})j", QStringLiteral("dashboards"), {},
                     QStringLiteral("dashboards")},
-        FactoryCase{"ProductDiscovery", R"({"homePageSelection":"jpd","projectId":5,"title":"Ideas"})",
+        FactoryCase{"ProductDiscovery", R"j({"homePageSelection":"jpd","projectId":5,"title":"Ideas"})j",
                     QStringLiteral("jpd"), {{QStringLiteral("projectId"), 5}, {QStringLiteral("title"), QStringLiteral("Ideas")}}, {}},
-        FactoryCase{"SavedFilter", R"({"homePageSelection":"SingleFilter","title":"Mine","jql":"filter = 10"})",
+        FactoryCase{"SavedFilter", R"j({"homePageSelection":"SingleFilter","title":"Mine","jql":"filter = 10"})j",
                     QStringLiteral("issueList"), list(QStringLiteral("Mine"), QStringLiteral("filter = 10")), QStringLiteral("Mine")},
-        FactoryCase{"OtherCaseOfBoardsIsAList", R"({"homePageSelection":"Boards","jql":"project = TRL"})",
+        FactoryCase{"OtherCaseOfBoardsIsAList", R"j({"homePageSelection":"Boards","jql":"project = TRL"})j",
                     QStringLiteral("issueList"), list(QStringLiteral("Boards"), QStringLiteral("project = TRL")),
                     QStringLiteral("project = TRL")},
-        FactoryCase{"Unknown", R"({"homePageSelection":"watchedByMe","jql":"watcher = currentUser()"})",
+        FactoryCase{"Unknown", R"j({"homePageSelection":"watchedByMe","jql":"watcher = currentUser()"})j",
                     QStringLiteral("issueList"), list(QStringLiteral("watchedByMe"), QStringLiteral("watcher = currentUser()")),
                     QStringLiteral("watcher = currentUser()")}),
     [](const ::testing::TestParamInfo<FactoryCase> &info) { return std::string(info.param.name); });
 
 TEST(HomePageFactory, AStoredSchemaThatIsNotJsonFails)
 {
-    for (const char *text : {R"({"homePageSelection":"SingleSchema","schema":"{not json"})",
-                             R"({"homePageSelection":"ObjectsList","schema":"\"[1]\""})",
-                             R"({"homePageSelection":"ObjectsList","objecttype":"nope"})"}) {
+    for (const char *text : {R"j({"homePageSelection":"SingleSchema","schema":"{not json"})j",
+                             R"j({"homePageSelection":"ObjectsList","schema":"\"[1]\""})j",
+                             R"j({"homePageSelection":"ObjectsList","objecttype":"nope"})j"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(HomePages::fromSelection(stored(text)), std::invalid_argument);
     }

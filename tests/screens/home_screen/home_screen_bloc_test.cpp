@@ -1,6 +1,9 @@
 #include "screens/home_screen/home_screen_bloc.h"
 
+#include "core/navigation/navigator.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/home_screen/home_context.h"
+#include "screens/home_screen/home_push.h"
 
 #include "support/rest/push_fixture.h"
 #include "support/state_recorder.h"
@@ -187,6 +190,39 @@ TEST_F(HomeScreenBlocTest, TheSheetOpensAndTheBrandSwitchesAddChoices)
                                                             {}, true, true});
     EXPECT_EQ(full->homePageKinds().mid(4),
               (QList<HomePageSelection>{HomePageSelection::AssetManagement, HomePageSelection::Tempo}));
+}
+
+TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShellLives)
+{
+    storeCount(QStringLiteral("2"));
+    send(GetHomePageSelection{}, 1);
+    DesktopPushMessages push;
+    HomeContext context;
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    HomePush::Services services{push, *bloc, context, navigator};
+    auto shell = std::make_unique<QObject>();
+    context.set(shell.get());
+    ASSERT_TRUE(testing_support::awaitDone(HomePush::initNotifications(shell.get(), services)));
+
+    PushMessage message;
+    message.hasNotification = true;
+    message.title = QStringLiteral("Ann commented on TRL-1");
+    message.data.insert(QStringLiteral("issueKey"), QStringLiteral("TRL-1"));
+    const std::size_t before = recorder->states().size();
+    Q_EMIT push.foregroundMessage(message);
+    ASSERT_TRUE(recorder->waitForCount(before + 1));
+    EXPECT_EQ(lastLoaded().notificationBadge, QStringLiteral("3"));
+    EXPECT_EQ(navigator.depth(), 1) << "a message in front opens nothing";
+
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("tab")).toInt(), 1);
+
+    // The shell gone, its subscriptions are too.
+    shell.reset();
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.depth(), 2);
 }
 
 } // namespace

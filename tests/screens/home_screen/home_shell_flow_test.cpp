@@ -122,12 +122,34 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     EXPECT_EQ(home.value(QStringLiteral("properties")).toMap().value(QStringLiteral("jql")).toString(),
               QStringLiteral("assignee = currentUser() order by created DESC"));
 
+    // Home again opens the sheet; a choice there becomes the stored home page.
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice1")));
+    tap(QStringLiteral("homeChoice1"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen"))
+               == QStringLiteral("boards");
+    }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1) << "the sheet has closed";
+    EXPECT_TRUE(waitUntil([&] {
+        const auto stored = await(scope->app->preferences().getHomePageSelection());
+        return stored && stored->at("homePageSelection") == "boards";
+    }));
+
     tap(QStringLiteral("barItem3"));
     ASSERT_TRUE(waitForItem(QStringLiteral("notificationsPage")));
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("barItem3Badge")) == nullptr; }));
     EXPECT_TRUE(waitUntil([&] {
         return await(scope->app->preferences().getNotificationCount()).value_or(QString()) == QLatin1String("0");
     }));
+
+    // The servlet's entries are listed; a row opens its issue by name.
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    tap(QStringLiteral("notificationRow_today_0"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
+    EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
+    EXPECT_EQ(opened.value(QStringLiteral("tab")).toInt(), 0);
 }
 
 } // namespace

@@ -19,8 +19,6 @@ ItemDelegate {
 
     contentItem: Item {
         HomeGlyph {
-            id: drawing
-
             anchors.centerIn: parent
             name: item.glyph
             size: item.glyphSize
@@ -31,8 +29,8 @@ ItemDelegate {
             objectName: item.objectName + "Badge"
             visible: item.badgeShown && !item.selected
             text: item.badgeText
-            anchors.left: drawing.horizontalCenter
-            anchors.bottom: drawing.verticalCenter
+            x: parent.width / 2
+            y: parent.height / 2 - item.glyphSize / 2 - 2
         }
     }
 }

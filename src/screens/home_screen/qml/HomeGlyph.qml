@@ -21,7 +21,8 @@ Image {
 
     width: size
     height: size
-    sourceSize: Qt.size(size * 2, size * 2)
+    sourceSize.width: size * 2
+    sourceSize.height: size * 2
     source: "data:image/svg+xml;utf8," + encodeURIComponent(
                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path d='" + (shapes[name] ?? "")
                 + "' fill='" + (filled && name !== "add" && name !== "search" ? glyph.color : "none")

@@ -31,15 +31,12 @@ Page {
     Keys.onBackPressed: shell.back()
 
     // 0 on phones, 1 on large windows, eased over 400 ms.
-    property real railProgress: 0
+    property real railProgress: shell.largeLayout ? 1 : 0
     Behavior on railProgress {
         NumberAnimation {
             duration: 400
             easing.type: Easing.InOutQuad
         }
-    }
-    Binding {
-        screen.railProgress: shell.largeLayout ? 1 : 0
     }
 
     RowLayout {
@@ -62,7 +59,7 @@ Page {
             StackLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                currentIndex: ["Home", "AdvancedSearch", "Create", "Notifications", "Settings"].indexOf(shell.currentPage)
+                currentIndex: shell.pageOrder
 
                 Item {
                     objectName: "homePage"
@@ -89,7 +86,7 @@ Page {
                 }
                 HomePageLoader {
                     objectName: "notificationsPage"
-                    view: shell.pageView("notifications")
+                    view: shell.pageView("notifications", {isWide: shell.largeLayout})
                 }
                 HomePageLoader {
                     objectName: "settingsPage"
