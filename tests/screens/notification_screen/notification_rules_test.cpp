@@ -1,6 +1,9 @@
+#include "model/notifications/notifications_response.h"
 #include "screens/notification_screen/notification_days.h"
 #include "screens/notification_screen/notification_row.h"
 #include "screens/notification_screen/relative_time.h"
+
+#include <boost/json/parse.hpp>
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -132,6 +135,16 @@ TEST(NotificationRow, OnlyAnAbsentEmptyOrNullMessageIsLeftOut)
     NotificationEntry absent = entry("x");
     absent.notification.message.reset();
     EXPECT_FALSE(NotificationRow::isListed(absent));
+}
+
+TEST(NotificationPage, AnUnreadableEntryIsLeftOutNotThePage)
+{
+    const auto page = model::NotificationsResponse::fromJson(boost::json::parse(
+        R"j({"data":{"total":3,"values":[{"id":1,"Message":"first"},{"id":"2","Message":5},{"id":"3","Message":"third"}]},"status":"Success"})j"));
+    ASSERT_EQ(page.values.size(), 2);
+    EXPECT_EQ(page.values.at(0).id, QStringLiteral("1"));
+    EXPECT_EQ(page.values.at(1).message, QStringLiteral("third"));
+    EXPECT_EQ(page.total, 3);
 }
 
 TEST(RelativeTime, SaysHowLongAgo)
