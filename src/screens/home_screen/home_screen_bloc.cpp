@@ -104,12 +104,15 @@ QCoro::Task<> HomeScreenBloc::readNotificationCount()
         const QString stored = co_await m_services.preferences.getNotificationCount();
         if (stored.isEmpty()) {
             // Asked afresh at every start until a count event has stored one.
+            // Awaited with named arguments: GCC 12 destroys temporaries of a co_await's call twice.
             const std::optional<User> user = m_services.currentUser();
-            m_notificationCount = co_await m_services.notifications.getNotificationCount(
-                user ? user->username.value_or(QString()) : QString());
+            const QString username = user ? user->username.value_or(QString()) : QString();
+            const qint64 answered = co_await m_services.notifications.getNotificationCount(username);
+            m_notificationCount = answered;
         } else {
             m_notificationCount = stored.toLongLong();
-            co_await m_services.preferences.setNotificationCount(QString::number(m_notificationCount));
+            const QString count = QString::number(m_notificationCount);
+            co_await m_services.preferences.setNotificationCount(count);
         }
     } catch (const std::exception &error) {
         qCWarning(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
@@ -119,7 +122,8 @@ QCoro::Task<> HomeScreenBloc::readNotificationCount()
 QCoro::Task<> HomeScreenBloc::storeCount(bool emitWhenStoringFails)
 {
     try {
-        co_await m_services.preferences.setNotificationCount(QString::number(m_notificationCount));
+        const QString count = QString::number(m_notificationCount);
+        co_await m_services.preferences.setNotificationCount(count);
     } catch (const std::exception &error) {
         qCWarning(lcHomeScreen).noquote() << "storing the notification count failed:" << error.what();
         if (!emitWhenStoringFails)

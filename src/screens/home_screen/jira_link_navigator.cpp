@@ -115,7 +115,8 @@ QCoro::Task<> JiraLinkNavigator::openDashboard(QString id)
 
 QCoro::Task<> JiraLinkNavigator::openSavedFilter(qint64 id)
 {
-    const Result<model::SingleFilter> filter = co_await m_services.filters.getFilterData(QString::number(id));
+    const QString filterId = QString::number(id);
+    const Result<model::SingleFilter> filter = co_await m_services.filters.getFilterData(filterId);
     if (filter.isError()) {
         m_services.toasts.show(filter.error().message, Toasts::Kind::Error);
         co_return;
@@ -131,8 +132,9 @@ QCoro::Task<> JiraLinkNavigator::searchIssue(QString key)
     QUrl url(base + QStringLiteral("/rest/api/2/issue/"));
     url.setPath(url.path() + QString::fromLatin1(QUrl::toPercentEncoding(key)), QUrl::TolerantMode);
     url.setQuery(QStringLiteral("expand=renderedFields,names,schema,operations&fields=*all&updateHistory=true&properties=*all"));
-    const std::optional<bool> found = co_await m_services.api.get<bool>(
-        url.toString(QUrl::FullyEncoded), [](const ApiResponse &) { return true; });
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const SuccessCallback<bool> onSuccess = [](const ApiResponse &) { return true; };
+    const std::optional<bool> found = co_await m_services.api.get<bool>(address, onSuccess);
     if (found.value_or(false)) {
         m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key.toUpper()}});
         co_return;
@@ -143,11 +145,11 @@ QCoro::Task<> JiraLinkNavigator::searchIssue(QString key)
 
 QCoro::Task<> JiraLinkNavigator::offerAccountSwitch(QString text, QString host)
 {
-    const Dialogs::Answer answer = co_await m_services.dialogs.alertDialog(
-        m_services.translate(QStringLiteral("alert"), QStringLiteral("Alert")),
-        m_services.translate(QStringLiteral("differentInstance"),
-                             QStringLiteral("Different instance please try to login with the correct instance")),
-        DialogButtons{QStringLiteral("cancel"), QStringLiteral("switchAccount")});
+    const QString title = m_services.translate(QStringLiteral("alert"), QStringLiteral("Alert"));
+    const QString message = m_services.translate(
+        QStringLiteral("differentInstance"), QStringLiteral("Different instance please try to login with the correct instance"));
+    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("switchAccount")};
+    const Dialogs::Answer answer = co_await m_services.dialogs.alertDialog(title, message, buttons);
     if (answer != Dialogs::Answer::Submitted)
         co_return;
     const std::optional<qint64> accountBefore = m_services.currentUser() ? m_services.currentUser()->userId : std::nullopt;

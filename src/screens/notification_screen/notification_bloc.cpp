@@ -66,9 +66,9 @@ QCoro::Task<QList<NotificationEntry>> NotificationBloc::decorate(QList<model::Si
         QStringList quoted;
         for (const QString &key : keys.mid(start, kPageSize))
             quoted << Jql::quote(key);
-        const auto answer = co_await m_issues->getTasksList(
-            QStringLiteral("NotificationBloc"), QStringLiteral("key in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')'),
-            kDecorationFields);
+        const QString caller = QStringLiteral("NotificationBloc");
+        const QString jql = QStringLiteral("key in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+        const auto answer = co_await m_issues->getTasksList(caller, jql, kDecorationFields);
         const auto *list = answer ? std::get_if<model::IssueList>(&*answer) : nullptr;
         if (!list) {
             qCDebug(lcNotifications).noquote() << "Error fetching issue details:"
@@ -103,9 +103,7 @@ QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
     m_groups = {};
     if (request.wide)
         m_wide = true;
-    const Result<model::NotificationsResponse> answer =
-        m_services.isCloud() ? co_await m_services.notifications.getNotificationListCloud()
-                             : co_await m_services.notifications.getNotificationList(m_username, 0);
+    const Result<model::NotificationsResponse> answer = co_await historyFirstPage();
     if (answer.isError()) {
         emit(NotificationError{answer.error().message});
         co_return;
@@ -124,6 +122,13 @@ QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
             m_secondPane = NotificationPane{*first.issueKey, 0, ++m_paneIdentity};
     }
     emitLoaded();
+}
+
+QCoro::Task<Result<model::NotificationsResponse>> NotificationBloc::historyFirstPage()
+{
+    if (m_services.isCloud())
+        co_return co_await m_services.notifications.getNotificationListCloud();
+    co_return co_await m_services.notifications.getNotificationList(m_username, 0);
 }
 
 QCoro::Task<> NotificationBloc::morePages()

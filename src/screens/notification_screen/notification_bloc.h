@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/bloc/bloc.h"
+#include "model/notifications/notifications_response.h"
+#include "network/app_service/result.h"
 #include "screens/notification_screen/notification_event.h"
 #include "screens/notification_screen/notification_state.h"
 
@@ -45,6 +47,8 @@ protected:
 private:
     QCoro::Task<> firstPage(RequestNotification request);
     QCoro::Task<> morePages();
+    /// The whole history on Cloud, the first 20 on Data Center.
+    QCoro::Task<Result<model::NotificationsResponse>> historyFirstPage();
     void emitLoaded();
     QDate today() const;
 

@@ -113,8 +113,11 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
     EXPECT_FALSE(shownItem(QStringLiteral("homeRail"))->width() > 0) << "a phone-sized window has no rail";
 
-    ASSERT_TRUE(waitForItem(QStringLiteral("barItem3Badge")));
-    EXPECT_EQ(shownItem(QStringLiteral("barItem3Badge"))->property("text").toString(), QStringLiteral("3"));
+    // Empty while the count is read, then the servlet's three.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("barItem3Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3");
+    }));
     // The assigned-to-me list is the Home page, opened by its name.
     ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
     const QVariantMap home = shownItem(QStringLiteral("homeContent"))->property("view").toMap();
