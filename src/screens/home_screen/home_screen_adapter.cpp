@@ -54,7 +54,8 @@ void HomeScreenAdapter::start(HomeShellServices &services)
     callIfSet(services.checkTimezone);
     if (services.initNotifications)
         services.initNotifications(this);
-    connect(this, &BlocAdapter::changed, this, &HomeScreenAdapter::homeViewChanged);
+    // Every state may carry another page, also when the bar shows the same.
+    connect(&services.bloc, &BlocBase::stateChanged, this, &HomeScreenAdapter::homeViewChanged);
     follow(services.bloc, [this](const HomeScreenBlocState &state) { return viewOf(state); });
     services.bloc.add(GetHomePageSelection{});
     showPage(HomePageIndex::fromName(m_initialPage));

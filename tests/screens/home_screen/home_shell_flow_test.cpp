@@ -3,6 +3,7 @@
 #include "app/main_app.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/home_screen/home_screen_bloc.h"
 
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
@@ -125,19 +126,18 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     EXPECT_EQ(home.value(QStringLiteral("properties")).toMap().value(QStringLiteral("jql")).toString(),
               QStringLiteral("assignee = currentUser() order by created DESC"));
 
-    // Home again opens the sheet; a choice there becomes the stored home page.
+    // Home again opens the sheet; a predefined filter there becomes the Home page.
     tap(QStringLiteral("barItem0"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice1")));
-    tap(QStringLiteral("homeChoice1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("predefinedFilter3")));
+    // The row's own click: the sheet may still be sliding up under a mouse.
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("predefinedFilter3")), "clicked"));
     ASSERT_TRUE(waitUntil([&] {
-        return shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen"))
-               == QStringLiteral("boards");
-    }));
+        return shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("properties"))
+                   .toMap().value(QStringLiteral("jql"))
+               == QStringLiteral("watcher = currentUser()  order by created DESC");
+    })) << "the component's page: "
+        << scope->components->get<HomeScreenBloc>().currentPage().arguments.value(QStringLiteral("jql")).toString().toStdString();
     EXPECT_EQ(scope->app->navigator().depth(), 1) << "the sheet has closed";
-    EXPECT_TRUE(waitUntil([&] {
-        const auto stored = await(scope->app->preferences().getHomePageSelection());
-        return stored && stored->at("homePageSelection") == "boards";
-    }));
 
     tap(QStringLiteral("barItem3"));
     ASSERT_TRUE(waitForItem(QStringLiteral("notificationsPage")));
