@@ -115,7 +115,7 @@ QCoro::Task<> HomeScreenBloc::readNotificationCount()
             co_await m_services.preferences.setNotificationCount(count);
         }
     } catch (const std::exception &error) {
-        qCWarning(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
+        qCDebug(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
     }
 }
 
@@ -125,7 +125,7 @@ QCoro::Task<> HomeScreenBloc::storeCount(bool emitWhenStoringFails)
         const QString count = QString::number(m_notificationCount);
         co_await m_services.preferences.setNotificationCount(count);
     } catch (const std::exception &error) {
-        qCWarning(lcHomeScreen).noquote() << "storing the notification count failed:" << error.what();
+        qCDebug(lcHomeScreen).noquote() << "storing the notification count failed:" << error.what();
         if (!emitWhenStoringFails)
             co_return;
     }
