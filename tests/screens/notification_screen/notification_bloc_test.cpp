@@ -1,6 +1,9 @@
 #include "screens/notification_screen/notification_bloc.h"
 
+#include "core/navigation/navigator.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/notification_screen/notification_adapter.h"
+#include "screens/notification_screen/notification_screen_services.h"
 
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/notification_history_routes.h"
@@ -130,6 +133,22 @@ TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
         ASSERT_TRUE(entry.issue && *entry.issue);
         EXPECT_EQ((*entry.issue)->key, entry.notification.issueKey);
     }
+}
+
+TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerToTheComponent)
+{
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::normal().heldBy(hold));
+    Navigator navigator(nullptr);
+    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
+                                        [](const QString &, const QString &english) { return english; }};
+    auto page = std::make_unique<NotificationAdapter>(services, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    page.reset();
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    EXPECT_EQ(loaded().groups.today.size(), 3);
 }
 
 } // namespace
