@@ -9,6 +9,7 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
+#include "local_data/preferences/key_value_store.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "theme/theme.h"
 #include "network/extensions/notifications/push_registration.h"
@@ -35,6 +36,35 @@ QCoro::Task<> loadCertificates(GetIt &services)
     co_await manager->init();
     if (const auto error = co_await manager->updateClientSecurityContext())
         throw std::runtime_error(error->toStdString());
+}
+
+// The running issue trackers, per account, in the app's key-value store.
+QString trackersKey(const AppServices &app)
+{
+    const std::optional<User> &user = app.session.currentUser;
+    return user ? QStringLiteral("runningTrackers.") + user->baseUrl.value_or(QString()) + QLatin1Char('.')
+                      + user->username.value_or(QString())
+                : QString();
+}
+
+QString storedTrackers(AppServices &app)
+{
+    const QString key = trackersKey(app);
+    try {
+        return key.isEmpty() ? QString() : app.keyValueStore()->value(key).value_or(QVariant()).toString();
+    } catch (const StoreError &) {
+        return QString();
+    }
+}
+
+void storeTrackers(AppServices &app, const QString &trackers)
+{
+    const QString key = trackersKey(app);
+    try {
+        if (!key.isEmpty())
+            app.keyValueStore()->setValue(key, trackers);
+    } catch (const StoreError &) {
+    }
 }
 
 } // namespace
@@ -86,7 +116,9 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
                 [[maybe_unused]] auto sheet =
                     app.navigator().showDialogOrBottomSheet(HomeShellScreens::homeSheet, {}, options);
             },
-            brand && brand->showAssets, brand && brand->showTempo});
+            brand && brand->showAssets, brand && brand->showTempo,
+            [&app] { return storedTrackers(app); },
+            [&app](const QString &trackers) { storeTrackers(app, trackers); }});
     });
     scope.add<NotificationBloc>([&app, &services] {
         return makeBloc<NotificationBloc>(NotificationBloc::Services{

@@ -4,6 +4,8 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
 
+#include <boost/json.hpp>
+
 #include <QLoggingCategory>
 
 #include <exception>
@@ -83,6 +85,7 @@ QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
     }
     m_currentPage = {};
     co_await readNotificationCount();
+    restoreTrackers();
     emit(HomeScreenInitial{});
     try {
         const boost::json::object stored = co_await m_services.preferences.getHomePageSelection();
@@ -95,7 +98,7 @@ QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
         qCDebug(lcHomeScreen).noquote() << "e1 :" << error.what();
         co_return;
     }
-    emitLoaded(m_currentPage);
+    emitLoaded(m_currentPage, currentStrip());
 }
 
 QCoro::Task<> HomeScreenBloc::readNotificationCount()
@@ -142,6 +145,7 @@ void HomeScreenBloc::startTracking(const StartIssueTracking &start)
     m_trackerStartTimes << start.startTime;
     m_trackerDescriptions << start.description;
     m_currentTrackerIndex = int(m_stopwatches.size()) - 1;
+    saveRunningTrackers();
     // Initial first: the view rebuilds even when the loaded state looks the same.
     emit(HomeScreenInitial{});
     emitLoaded(HomePages::fresh(HomePageScreens::tempoMenu), stripAt(m_currentTrackerIndex, start.description));
@@ -153,9 +157,53 @@ void HomeScreenBloc::pauseTracking(const PauseIssueTracking &pause)
     if (index < 0)
         return;
     m_stopwatches.at(size_t(index))->stop();
+    saveRunningTrackers();
     qCDebug(lcHomeScreen).noquote() << "DATE :" << pause.pausedAt.toString(Qt::ISODateWithMs);
     emit(HomeScreenInitial{});
     emitLoaded(HomePages::fresh(HomePageScreens::logTempoTime), stripAt(index, pause.description));
+}
+
+void HomeScreenBloc::restoreTrackers()
+{
+    if (!m_services.loadTrackers)
+        return;
+    boost::system::error_code error;
+    const boost::json::value kept = boost::json::parse(m_services.loadTrackers().toStdString(), error);
+    if (error || !kept.is_array())
+        return;
+    for (const boost::json::value &entry : kept.get_array()) {
+        const boost::json::object *tracker = entry.if_object();
+        const boost::json::value *key = tracker ? tracker->if_contains("key") : nullptr;
+        const boost::json::value *started = tracker ? tracker->if_contains("startedAtMs") : nullptr;
+        const boost::json::value *description = tracker ? tracker->if_contains("description") : nullptr;
+        if (!key || !key->is_string() || !started || !started->is_int64())
+            continue;
+        const QString issueKey = QString::fromStdString(std::string(key->get_string()));
+        if (m_trackedIssueKeys.contains(issueKey))
+            continue;
+        m_stopwatches.push_back(std::make_shared<IssueStopwatch>(m_services.clock, started->get_int64()));
+        m_trackedIssueKeys << issueKey;
+        m_trackerStartTimes << QDateTime::fromMSecsSinceEpoch(started->get_int64());
+        m_trackerDescriptions << (description && description->is_string()
+                                      ? QString::fromStdString(std::string(description->get_string()))
+                                      : QString());
+        m_currentTrackerIndex = int(m_stopwatches.size()) - 1;
+    }
+}
+
+void HomeScreenBloc::saveRunningTrackers() const
+{
+    if (!m_services.saveTrackers)
+        return;
+    boost::json::array running;
+    for (size_t i = 0; i < m_stopwatches.size(); ++i) {
+        if (!m_stopwatches.at(i)->isRunning())
+            continue;
+        running.push_back(boost::json::object{{"key", m_trackedIssueKeys.at(qsizetype(i)).toStdString()},
+                                              {"description", m_trackerDescriptions.at(qsizetype(i)).toStdString()},
+                                              {"startedAtMs", m_stopwatches.at(i)->startedAtMs()}});
+    }
+    m_services.saveTrackers(QString::fromStdString(boost::json::serialize(running)));
 }
 
 std::optional<TrackerStrip> HomeScreenBloc::currentStrip() const

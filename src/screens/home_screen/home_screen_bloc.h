@@ -45,6 +45,9 @@ private:
     TrackerStrip stripAt(int index, const QString &description) const;
     /// The strip of the last started stopwatch, if any.
     std::optional<TrackerStrip> currentStrip() const;
+    /// Takes over the trackers that ran when the process last ended.
+    void restoreTrackers();
+    void saveRunningTrackers() const;
 
     HomeScreenServices m_services;
     QList<HomePageSelection> m_homePageKinds;

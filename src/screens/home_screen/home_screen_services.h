@@ -2,6 +2,8 @@
 
 #include "local_data/records/user.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -21,4 +23,8 @@ struct HomeScreenServices
     /// The brand's Assets and Tempo switches: the sheet's extra choices.
     bool assetsEnabled = false;
     bool tempoEnabled = false;
+    /// The active account's running trackers as JSON text, kept across the
+    /// end of the process; empty when none is kept.
+    std::function<QString()> loadTrackers;
+    std::function<void(const QString &)> saveTrackers;
 };

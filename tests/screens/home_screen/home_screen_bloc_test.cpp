@@ -180,6 +180,37 @@ TEST_F(HomeScreenBlocTest, StopwatchesCountOnTheClockAndTheStripSurvivesCountCha
     EXPECT_EQ(clock.pendingCount(), 0u) << "no timer ticks for the stopwatch";
 }
 
+TEST_F(HomeScreenBlocTest, ARunningTrackerSurvivesTheEndOfTheProcess)
+{
+    QString kept;
+    const auto withStore = [&] {
+        return makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+                                                           {}, false, false, [&kept] { return kept; },
+                                                           [&kept](const QString &trackers) { kept = trackers; }});
+    };
+    auto before = withStore();
+    before->add(StartIssueTracking{QStringLiteral("TRL-7"), QStringLiteral("Review"), QDateTime()});
+    before->add(StartIssueTracking{QStringLiteral("TRL-8"), QString(), QDateTime()});
+    before->add(PauseIssueTracking{QStringLiteral("TRL-8"), QString(), QDateTime()});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return kept.contains(QLatin1String("TRL-7")) && !kept.contains(QLatin1String("TRL-8")); }))
+        << kept.toStdString();
+    before.reset();
+
+    // The next process, an hour, two minutes and three seconds later.
+    clock.advanceMs(3'723'000);
+    auto after = withStore();
+    StateRecorder<HomeScreenBloc> states(*after);
+    storeCount(QStringLiteral("0"));
+    after->add(GetHomePageSelection{});
+    ASSERT_TRUE(states.waitForCount(1));
+    const auto &loaded = std::get<HomeScreenLoadedState>(states.states().back());
+    ASSERT_TRUE(loaded.tracker);
+    EXPECT_EQ(loaded.tracker->issueKey, QStringLiteral("TRL-7"));
+    EXPECT_EQ(loaded.tracker->trackerDescription, QStringLiteral("Review"));
+    EXPECT_TRUE(loaded.tracker->isTrackerRunning);
+    EXPECT_EQ(IssueStopwatch::format(loaded.tracker->stopwatch->elapsedMs()), QStringLiteral("01:02:03.00"));
+}
+
 TEST_F(HomeScreenBlocTest, TheSheetOpensAndTheBrandSwitchesAddChoices)
 {
     send(ShowHomeBottomSheet{}, 0);
