@@ -8,9 +8,15 @@
 #include "core_widgets/core_widget_services.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "local_data/preferences/key_value_store.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "theme/theme.h"
 #include "network/extensions/notifications/push_registration.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_screens.h"
+#include "screens/notification_screen/notification_bloc.h"
 #include "screens/login/common/login_gate.h"
 #include "screens/login/credentials/credentials_bloc.h"
 #include "screens/login/generate_token/generate_token_bloc.h"
@@ -30,6 +36,35 @@ QCoro::Task<> loadCertificates(GetIt &services)
     co_await manager->init();
     if (const auto error = co_await manager->updateClientSecurityContext())
         throw std::runtime_error(error->toStdString());
+}
+
+// The running issue trackers, per account, in the app's key-value store.
+QString trackersKey(const AppServices &app)
+{
+    const std::optional<User> &user = app.session.currentUser;
+    return user ? QStringLiteral("runningTrackers.") + user->baseUrl.value_or(QString()) + QLatin1Char('.')
+                      + user->username.value_or(QString())
+                : QString();
+}
+
+QString storedTrackers(AppServices &app)
+{
+    const QString key = trackersKey(app);
+    try {
+        return key.isEmpty() ? QString() : app.keyValueStore()->value(key).value_or(QVariant()).toString();
+    } catch (const StoreError &) {
+        return QString();
+    }
+}
+
+void storeTrackers(AppServices &app, const QString &trackers)
+{
+    const QString key = trackersKey(app);
+    try {
+        if (!key.isEmpty())
+            app.keyValueStore()->setValue(key, trackers);
+    } catch (const StoreError &) {
+    }
 }
 
 } // namespace
@@ -69,6 +104,26 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     scope.add<GenerateTokenBloc>([&scope, &services, &app] {
         return makeBloc<GenerateTokenBloc>(scope.get<LoginAccounts>(), *services.get<PushRegistration>(),
                                            scope.get<LoginGate>(), app.api());
+    });
+    scope.add<HomeScreenBloc>([&app, &services] {
+        const std::optional<ConfigModel> &brand = app.session.brandConfig;
+        return makeBloc<HomeScreenBloc>(HomeScreenServices{
+            app.preferences(), *services.get<NotificationsApiCalls>(), [&app] { return app.session.currentUser; },
+            app.clock(),
+            [&app] {
+                SheetOptions options;
+                options.showTitleBar = false;
+                [[maybe_unused]] auto sheet =
+                    app.navigator().showDialogOrBottomSheet(HomeShellScreens::homeSheet, {}, options);
+            },
+            brand && brand->showAssets, brand && brand->showTempo,
+            [&app] { return storedTrackers(app); },
+            [&app](const QString &trackers) { storeTrackers(app, trackers); }});
+    });
+    scope.add<NotificationBloc>([&app, &services] {
+        return makeBloc<NotificationBloc>(NotificationBloc::Services{
+            *services.get<NotificationsApiCalls>(), app.api(), app.clock(),
+            [&app] { return app.session.currentUser && app.session.currentUser->isCloud; }});
     });
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));

@@ -3,7 +3,9 @@
 #include "app/app_session.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/notification_screen/notification_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
@@ -21,8 +23,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
-    for (const QString &name : {QStringLiteral("home"),
-                                QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
+    for (const QString &name : {QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
                                 QStringLiteral("tempoToken"), QStringLiteral("whatsNew")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
@@ -31,4 +32,10 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);
+    registerHomeScreens(navigator);
+    registerNotificationScreens(navigator);
+    // The shell opens these by name; each holds a placeholder until its feature registers it.
+    for (const QString &name : HomeShellScreens::opened())
+        if (!navigator.hasScreen(name))
+            navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
 }

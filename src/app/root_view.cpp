@@ -21,6 +21,23 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "app/app_timezone.h"
+#include "app_util/common_functions.h"
+#include "platform/runtime_permissions.h"
+#include "screens/home_screen/home_context.h"
+#include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_push.h"
+#include "screens/home_screen/home_sheet_services.h"
+#include "platform/push_messages.h"
+#include "screens/home_screen/jira_link_navigator.h"
+#include "screens/home_screen/jira_link_services.h"
+#include "screens/notification_screen/notification_bloc.h"
+#include "screens/notification_screen/notification_screen_services.h"
+#include "network/extensions/boards/boards_api_calls.h"
+#include "network/extensions/filters/dashboards_api_calls.h"
+#include "network/extensions/filters/filters_api_calls.h"
+#include "core/navigation/dialogs.h"
+#include "screens/home_screen/home_shell_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/view/settings_view_screens.h"
 #include "screens/updates/update_manager.h"
@@ -33,6 +50,77 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace {
+
+// The link rules with the requests they make, kept for the process: an
+// account switch they start runs them again in the next shell.
+struct JiraLinkParts
+{
+    explicit JiraLinkParts(ApiService &api) : boards(api), dashboards(api), filters(api) {}
+
+    BoardsApiCalls boards;
+    DashboardsApiCalls dashboards;
+    FiltersApiCalls filters;
+    std::unique_ptr<JiraLinkServices> services;
+    std::unique_ptr<JiraLinkNavigator> navigator;
+};
+
+// What each new home shell view starts with and works on.
+void registerHomeShell(GetIt &services, ComponentScope &components)
+{
+    services.registerSingleton<HomeContext>(std::make_shared<HomeContext>());
+    services.registerSingleton<PushMessages>(std::make_shared<DesktopPushMessages>());
+    services.registerLazySingleton<HomePush::Services>([&services, &components] {
+        return std::make_shared<HomePush::Services>(HomePush::Services{
+            *services.get<PushMessages>(), components.get<HomeScreenBloc>(), *services.get<HomeContext>(),
+            services.get<AppServices>()->navigator()});
+    });
+    services.registerLazySingleton<HomeShellServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<HomeShellServices>(HomeShellServices{
+            components.get<HomeScreenBloc>(), *services.get<HomeContext>(), app.navigator(), app.analytics(),
+            app.clock(),
+            [&services] {
+                if (services.isRegistered<RuntimePermissions>())
+                    [[maybe_unused]] auto asked =
+                        CommonFunctions::requestMainPermissions(*services.get<RuntimePermissions>());
+            },
+            [&app] { [[maybe_unused]] auto check = app.timezone().checkTimezone(); },
+            [&services](QObject *shell) {
+                [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
+            },
+            {},
+            [] { QCoreApplication::quit(); }});
+    });
+    services.registerLazySingleton<HomeSheetServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<HomeSheetServices>(HomeSheetServices{
+            components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
+            [&app] { return app.session.currentUserId; },
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<NotificationScreenServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<NotificationScreenServices>(NotificationScreenServices{
+            components.get<NotificationBloc>(), app.navigator(), app.clock(),
+            [&app] { return app.session.currentUser; },
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<JiraLinkNavigator>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        auto parts = std::make_shared<JiraLinkParts>(app.api());
+        parts->services = std::make_unique<JiraLinkServices>(JiraLinkServices{
+            app.api(), parts->boards, parts->dashboards, parts->filters, components.get<HomeScreenBloc>(),
+            *services.get<HomeContext>(), app.navigator(), app.toasts(), app.dialogs(),
+            [&app] { return app.session.currentUser; },
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+        parts->navigator = std::make_unique<JiraLinkNavigator>(*parts->services);
+        return std::shared_ptr<JiraLinkNavigator>(parts, parts->navigator.get());
+    });
+}
+
+} // namespace
+
 void registerScreenControllers(GetIt &services, ComponentScope &components)
 {
     AppServices &app = *services.get<AppServices>();
@@ -44,6 +132,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueDetailsServices(services);
     registerSupportMail(services);
     registerSettingsServices(services);
+    registerHomeShell(services, components);
     registerSettingsViewServices(
         services, {app.preferences(), components.get<LanguageBloc>(), app.navigator(), app.toasts(), app.analytics(),
                    texts, app.themeManager(), app.clock(), [&app] { return app.session.brandKey(); },

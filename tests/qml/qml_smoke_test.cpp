@@ -61,7 +61,8 @@ void showCertificateList(AppScope &scope, const QStringList &tags)
         EXPECT_TRUE(testing_support::await(manager->addCertificate(certificate)));
     }
     Navigator &navigator = scope.app->navigator();
-    navigator.reset(QStringLiteral("home"));
+    // An empty root: the home shell would start the signed-in account's requests.
+    navigator.reset(QStringLiteral("empty"));
     auto *list = new CertificateList(*scope.services.get<CertificatesManagerUi>(), false, std::nullopt, &navigator);
     SheetOptions options;
     options.title = QStringLiteral("Certificates Manager");

@@ -314,6 +314,20 @@ QHash<int, QByteArray> Navigator::roleNames() const
     };
 }
 
+QUrl Navigator::screenSource(const QString &name) const
+{
+    const auto screen = m_screens.constFind(name);
+    return screen == m_screens.cend() ? QUrl() : screen->source;
+}
+
+QVariantMap Navigator::screenProperties(const QString &name, const QVariantMap &arguments) const
+{
+    const auto screen = m_screens.constFind(name);
+    QVariantMap properties = screen == m_screens.cend() ? QVariantMap() : screen->defaults;
+    properties.insert(arguments);
+    return properties;
+}
+
 ScreenEntry Navigator::makeEntry(const QString &name, const QVariantMap &arguments)
 {
     return ScreenEntry{m_nextId++, name, arguments, ScreenPresentation::Page, {}};

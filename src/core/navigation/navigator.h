@@ -101,6 +101,10 @@ public:
     /// this name gets, under its own arguments.
     void registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults = {});
     bool hasScreen(const QString &name) const;
+    /// The registered view of a screen and its properties for `arguments`,
+    /// for a screen shown inside another one; an empty source when none.
+    QUrl screenSource(const QString &name) const;
+    QVariantMap screenProperties(const QString &name, const QVariantMap &arguments) const;
     /// From now on a screen without a registered view is never shown: the
     /// change of the stack is left undone, logged as a fault and told with
     /// an error toast of the text `message` gives then (a screen awaited for

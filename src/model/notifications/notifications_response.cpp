@@ -11,7 +11,15 @@ NotificationsResponse NotificationsResponse::fromJson(const boost::json::value &
     response.status = r.text("status");
     if (const boost::json::value *data = r.find("data")) {
         const JsonReader d(*data, "NotificationsResponseData");
-        response.values = d.list<SingleNotification>("values");
+        // An entry that cannot be read is left out, not the page.
+        if (const boost::json::value *values = d.find("values"); values && values->is_array()) {
+            for (const boost::json::value &entry : values->get_array()) {
+                try {
+                    response.values << SingleNotification::fromJson(entry);
+                } catch (const ReadError &) {
+                }
+            }
+        }
         // The add-on sends its numbers as numbers or as texts.
         const OptString total = d.asText("total");
         bool ok = false;

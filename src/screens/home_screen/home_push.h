@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/home_screen/push_rules.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+class HomeContext;
+class HomeScreenBloc;
+class Navigator;
+
+/// What a home shell sets up for push messages when it starts, and how a
+/// message opens its issue.
+class HomePush
+{
+public:
+    struct Services
+    {
+        PushMessages &push;
+        HomeScreenBloc &bloc;
+        HomeContext &context;
+        Navigator &navigator;
+    };
+
+    /// Opens the message's issue over the stack; a message without an issue
+    /// key opens nothing.
+    static void handleReceivedMessage(const PushMessage &message, Navigator &navigator);
+    /// A tapped local notification, while a shell is shown.
+    static void handleLocalTap(const QString &payload, Services &services);
+
+    /// The set-up of one shell: the token, the permission, the message that
+    /// launched the app, and the subscriptions, which end with `shell`.
+    static QCoro::Task<> initNotifications(QPointer<QObject> shell, Services &services);
+};

@@ -1,0 +1,149 @@
+#include "screens/home_screen/home_sheet_controller.h"
+
+#include "app/analytics/analytics_manager.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "local_data/sqlite/app_database.h"
+#include "local_data/sqlite/watched_query.h"
+#include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_sheet_rules.h"
+#include "screens/home_screen/home_sheet_services.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+constexpr qsizetype kRecentRows = 5;
+
+} // namespace
+
+HomeSheetController::HomeSheetController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HomeSheetController::HomeSheetController(HomeSheetServices &services, QObject *parent)
+    : QObject(parent)
+{
+    start(services);
+}
+
+HomeSheetController::~HomeSheetController() = default;
+
+void HomeSheetController::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        start(*scopeOf(engine).get<HomeSheetServices>());
+}
+
+void HomeSheetController::start(HomeSheetServices &services)
+{
+    m_services = &services;
+    const std::optional<qint64> userId = services.userId();
+    if (!userId)
+        return;
+    m_issuesQuery = services.database.getAllRecentIssues(*userId);
+    m_issuesQuery->listen([this](const QList<RecentlyViewed> &rows) {
+        m_recentIssues = rows.mid(0, kRecentRows);
+        Q_EMIT recentChanged();
+    });
+    m_itemsQuery = services.database.getAllRecentItems(*userId);
+    m_itemsQuery->listen([this](const QList<RecentlyViewed> &rows) {
+        m_recentItems = rows.mid(0, kRecentRows);
+        Q_EMIT recentChanged();
+    });
+}
+
+QVariantList HomeSheetController::rowsOf(const QList<RecentlyViewed> &items)
+{
+    QVariantList rows;
+    for (const RecentlyViewed &item : items)
+        rows << QVariantMap{{QStringLiteral("title"), item.itemName.value_or(QString())},
+                            {QStringLiteral("type"), item.itemType.value_or(QString())},
+                            {QStringLiteral("iconUrl"), item.itemIconURL.value_or(QString())}};
+    return rows;
+}
+
+QVariantList HomeSheetController::predefinedFilters() const
+{
+    QVariantList rows;
+    for (const HomeSheetRules::PredefinedFilter &filter : HomeSheetRules::predefinedFilters())
+        rows << QVariantMap{{QStringLiteral("title"), m_services ? m_services->translate(filter.titleKey, filter.fallback)
+                                                                 : filter.fallback}};
+    return rows;
+}
+
+QVariantList HomeSheetController::choices() const
+{
+    QVariantList rows;
+    if (!m_services)
+        return rows;
+    for (const HomePageSelection kind : m_services->bloc.homePageKinds()) {
+        const QString key = homePageSelectionKey(kind);
+        rows << QVariantMap{{QStringLiteral("title"), m_services->translate(key, key)}, {QStringLiteral("kind"), key}};
+    }
+    return rows;
+}
+
+void HomeSheetController::close()
+{
+    m_services->navigator.pop();
+}
+
+void HomeSheetController::tapPredefinedFilter(int row)
+{
+    const QList<HomeSheetRules::PredefinedFilter> &filters = HomeSheetRules::predefinedFilters();
+    if (!m_services || row < 0 || row >= filters.size())
+        return;
+    const HomeSheetRules::PredefinedFilter &filter = filters.at(row);
+    m_services->analytics.logEvent(filter.event);
+    HomeScreenBloc &bloc = m_services->bloc;
+    close();
+    // Not stored: the next start shows the stored home page again.
+    bloc.add(SetHomeScreen{HomePages::issueList(filter.titleKey, filter.jql, filter.jql)});
+}
+
+void HomeSheetController::tapChoice(int row)
+{
+    if (!m_services || row < 0 || row >= m_services->bloc.homePageKinds().size())
+        return;
+    const HomeSheetRules::Choice choice = HomeSheetRules::choiceFor(m_services->bloc.homePageKinds().at(row));
+    m_services->analytics.logEvent(choice.event);
+    // Every other stored entry goes back to its empty value.
+    [[maybe_unused]] auto stored = m_services->preferences.setHomePageSelections(choice.storedText);
+    HomeScreenBloc &bloc = m_services->bloc;
+    close();
+    bloc.add(SetHomeScreen{choice.page});
+}
+
+void HomeSheetController::tapRecentIssue(int row)
+{
+    tapRecent(m_recentIssues, row);
+}
+
+void HomeSheetController::tapRecentItem(int row)
+{
+    tapRecent(m_recentItems, row);
+}
+
+void HomeSheetController::tapRecent(const QList<RecentlyViewed> &items, int row)
+{
+    if (!m_services || row < 0 || row >= items.size())
+        return;
+    const HomeSheetRules::RecentAction action = HomeSheetRules::actionFor(items.at(row));
+    HomeScreenBloc &bloc = m_services->bloc;
+    Navigator &navigator = m_services->navigator;
+    close();
+    switch (action.kind) {
+    case HomeSheetRules::RecentAction::Kind::SetHomeScreen:
+        bloc.add(SetHomeScreen{action.page});
+        break;
+    case HomeSheetRules::RecentAction::Kind::OpenIssue:
+        navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), action.issueKey}});
+        break;
+    case HomeSheetRules::RecentAction::Kind::Nothing:
+        break;
+    }
+}

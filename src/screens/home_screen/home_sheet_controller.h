@@ -1,0 +1,64 @@
+#pragma once
+
+#include "local_data/records/recently_viewed.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+struct HomeSheetServices;
+template<typename Row>
+class WatchedQuery;
+
+/// The home sheet's content: the newest recent issues, the predefined filters
+/// with the other recent items, and the home page choices. Both recent lists
+/// are live. Made with the sheet and gone with it.
+class HomeSheetController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// Rows of {title, type, iconUrl}.
+    Q_PROPERTY(QVariantList recentIssues READ recentIssues NOTIFY recentChanged)
+    Q_PROPERTY(QVariantList recentItems READ recentItems NOTIFY recentChanged)
+    /// Rows of {title}: the four fixed filters.
+    Q_PROPERTY(QVariantList predefinedFilters READ predefinedFilters CONSTANT)
+    /// Rows of {title, kind}: the brand's home page choices.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY recentChanged)
+public:
+    explicit HomeSheetController(QObject *parent = nullptr);
+    explicit HomeSheetController(HomeSheetServices &services, QObject *parent = nullptr);
+    ~HomeSheetController() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QVariantList recentIssues() const { return rowsOf(m_recentIssues); }
+    QVariantList recentItems() const { return rowsOf(m_recentItems); }
+    QVariantList predefinedFilters() const;
+    QVariantList choices() const;
+
+    /// Each closes the sheet first.
+    Q_INVOKABLE void tapPredefinedFilter(int row);
+    Q_INVOKABLE void tapChoice(int row);
+    Q_INVOKABLE void tapRecentIssue(int row);
+    Q_INVOKABLE void tapRecentItem(int row);
+
+Q_SIGNALS:
+    void recentChanged();
+
+private:
+    void start(HomeSheetServices &services);
+    void tapRecent(const QList<RecentlyViewed> &items, int row);
+    void close();
+    static QVariantList rowsOf(const QList<RecentlyViewed> &items);
+
+    HomeSheetServices *m_services = nullptr;
+    std::unique_ptr<WatchedQuery<RecentlyViewed>> m_issuesQuery;
+    std::unique_ptr<WatchedQuery<RecentlyViewed>> m_itemsQuery;
+    QList<RecentlyViewed> m_recentIssues;
+    QList<RecentlyViewed> m_recentItems;
+};

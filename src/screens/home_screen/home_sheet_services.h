@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AnalyticsManager;
+class AppDatabase;
+class HomeScreenBloc;
+class Navigator;
+class SharedPreferenceWrapper;
+
+/// What the home sheet works with.
+struct HomeSheetServices
+{
+    HomeScreenBloc &bloc;
+    AppDatabase &database;
+    SharedPreferenceWrapper &preferences;
+    AnalyticsManager &analytics;
+    Navigator &navigator;
+    /// The signed-in account's row id; none while nobody is signed in.
+    std::function<std::optional<qint64>()> userId;
+    std::function<QString(const QString &key, const QString &english)> translate;
+};

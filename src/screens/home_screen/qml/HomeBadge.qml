@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+
+// The unread count over the bell; empty while the count is being read.
+Rectangle {
+    id: badge
+
+    property string text
+
+    width: Math.max(14, label.implicitWidth + 6)
+    height: 14
+    radius: 7
+    color: Theme.colors.SecondaryColor
+
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        text: badge.text
+        font.pixelSize: 8
+        color: Theme.colors.Background
+    }
+}

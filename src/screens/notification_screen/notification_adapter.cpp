@@ -1,0 +1,175 @@
+#include "screens/notification_screen/notification_adapter.h"
+
+#include "core/clock/clock.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "screens/notification_screen/notification_bloc.h"
+#include "screens/notification_screen/notification_row.h"
+#include "screens/notification_screen/notification_screen_services.h"
+#include "screens/notification_screen/relative_time.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+const QString kIssueDetails = QStringLiteral("issueDetails");
+
+QString notificationStateKind(const NotificationState &state)
+{
+    static const char *const names[] = {"Initial", "Loading", "Loaded", "Empty", "Error"};
+    return QString::fromLatin1(names[state.index()]);
+}
+
+QList<NotificationEntry> listed(const QList<NotificationEntry> &entries)
+{
+    QList<NotificationEntry> shown;
+    for (const NotificationEntry &entry : entries)
+        if (NotificationRow::isListed(entry))
+            shown << entry;
+    return shown;
+}
+
+} // namespace
+
+NotificationAdapter::NotificationAdapter(QObject *parent)
+    : BlocAdapter(parent)
+{
+}
+
+NotificationAdapter::NotificationAdapter(NotificationScreenServices &services, bool wide, QObject *parent)
+    : BlocAdapter(parent)
+    , m_wide(wide)
+{
+    start(services);
+}
+
+NotificationAdapter::~NotificationAdapter() = default;
+
+void NotificationAdapter::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        start(*scopeOf(engine).get<NotificationScreenServices>());
+}
+
+void NotificationAdapter::start(NotificationScreenServices &services)
+{
+    m_services = &services;
+    follow(services.bloc, [this](const NotificationState &state) {
+        m_moreAsked = false;
+        return viewOf(state);
+    });
+    loadNotifications();
+}
+
+void NotificationAdapter::setWide(bool wide)
+{
+    if (m_wide == wide)
+        return;
+    m_wide = wide;
+    Q_EMIT wideChanged();
+}
+
+void NotificationAdapter::loadNotifications()
+{
+    if (!m_services)
+        return;
+    const std::optional<User> user = m_services->currentUser();
+    m_services->bloc.add(RequestNotification{user ? user->username.value_or(QString()) : QString(), m_wide});
+}
+
+void NotificationAdapter::loadMoreNotifications()
+{
+    if (!m_services || m_moreAsked || !std::holds_alternative<NotificationLoaded>(m_services->bloc.state()))
+        return;
+    m_moreAsked = true;
+    m_services->bloc.add(RequestMoreNotifications{});
+}
+
+const QList<NotificationEntry> *NotificationAdapter::section(const QString &name) const
+{
+    const auto *loaded = std::get_if<NotificationLoaded>(&m_services->bloc.state());
+    if (!loaded)
+        return nullptr;
+    if (name == QLatin1String("today"))
+        return &loaded->groups.today;
+    if (name == QLatin1String("yesterday"))
+        return &loaded->groups.yesterday;
+    if (name == QLatin1String("earlier"))
+        return &loaded->groups.earlier;
+    return nullptr;
+}
+
+void NotificationAdapter::tapRow(const QString &sectionName, int row, bool wideRow)
+{
+    if (!m_services)
+        return;
+    const QList<NotificationEntry> *entries = section(sectionName);
+    const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+    if (row < 0 || row >= shown.size())
+        return;
+    const NotificationRow tapped = NotificationRow::from(shown.at(row));
+    if (wideRow) {
+        std::optional<NotificationPane> pane;
+        if (tapped.opensIssue())
+            pane = NotificationPane{tapped.issueKey, tapped.tab, 0};
+        m_services->bloc.add(SetSecondPane{pane, tapped.text, tapped.timestamp});
+        return;
+    }
+    // A row without an issue key opens nothing.
+    if (tapped.opensIssue())
+        m_services->navigator.push(kIssueDetails, {{QStringLiteral("issueKey"), tapped.issueKey},
+                                                   {QStringLiteral("tab"), tapped.tab}});
+}
+
+QVariantList NotificationAdapter::rowsOf(const QList<NotificationEntry> &entries, const NotificationLoaded &loaded) const
+{
+    QVariantList rows;
+    const qint64 now = m_services->clock.nowMs();
+    for (const NotificationEntry &entry : listed(entries)) {
+        const NotificationRow row = NotificationRow::from(entry);
+        const std::optional<qint64> stamp = entry.notification.notificationDateAsTimestamp;
+        rows << QVariantMap{
+            {QStringLiteral("avatar"), row.avatar},
+            {QStringLiteral("actor"), row.actor},
+            {QStringLiteral("action"), row.action},
+            {QStringLiteral("issueKey"), row.issueKey},
+            {QStringLiteral("messageLine"), row.messageLine},
+            {QStringLiteral("summary"), row.summary},
+            {QStringLiteral("issueTypeIcon"), row.issueTypeIcon},
+            {QStringLiteral("hasStatus"), row.hasStatus},
+            {QStringLiteral("statusName"), row.statusName},
+            {QStringLiteral("statusCategoryId"), row.statusCategoryId},
+            {QStringLiteral("selected"), m_wide && loaded.selectedTimestamp != 0 && loaded.selectedTimestamp == row.timestamp},
+            {QStringLiteral("chevron"), row.opensIssue()},
+            {QStringLiteral("relativeTime"),
+             stamp ? RelativeTime::since(NotificationDays::timestampMs(*stamp), now, m_services->translate) : QString()},
+        };
+    }
+    return rows;
+}
+
+StateView NotificationAdapter::viewOf(const NotificationState &state) const
+{
+    QVariantMap data;
+    if (const auto *loaded = std::get_if<NotificationLoaded>(&state)) {
+        const auto sectionOf = [&](const QList<NotificationEntry> &group) {
+            return QVariantMap{{QStringLiteral("shown"), !group.isEmpty()}, {QStringLiteral("rows"), rowsOf(group, *loaded)}};
+        };
+        data.insert(QStringLiteral("today"), sectionOf(loaded->groups.today));
+        data.insert(QStringLiteral("yesterday"), sectionOf(loaded->groups.yesterday));
+        data.insert(QStringLiteral("earlier"), sectionOf(loaded->groups.earlier));
+        if (loaded->secondPane) {
+            const QVariantMap arguments{{QStringLiteral("issueKey"), loaded->secondPane->issueKey},
+                                        {QStringLiteral("tab"), loaded->secondPane->tab}};
+            data.insert(QStringLiteral("secondPane"),
+                        QVariantMap{{QStringLiteral("identity"), QString::number(loaded->secondPane->identity)},
+                                    {QStringLiteral("source"), m_services->navigator.screenSource(kIssueDetails)},
+                                    {QStringLiteral("properties"),
+                                     m_services->navigator.screenProperties(kIssueDetails, arguments)}});
+        }
+    } else if (const auto *error = std::get_if<NotificationError>(&state)) {
+        data.insert(QStringLiteral("message"), error->message);
+    }
+    return StateView{notificationStateKind(state), data};
+}

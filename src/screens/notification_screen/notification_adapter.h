@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/notification_screen/notification_state.h"
+
+#include <QQmlParserStatus>
+
+struct NotificationScreenServices;
+
+/// The notifications page over the app-wide NotificationBloc: the three day
+/// sections as rows, the selection and the second pane of a wide layout,
+/// paging and the row taps.
+class NotificationAdapter : public BlocAdapter, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// The shell's large layout; sent with every first page.
+    Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY wideChanged)
+public:
+    explicit NotificationAdapter(QObject *parent = nullptr);
+    NotificationAdapter(NotificationScreenServices &services, bool wide, QObject *parent = nullptr);
+    ~NotificationAdapter() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool wide() const { return m_wide; }
+    void setWide(bool wide);
+
+    /// The first page: at the start and on pull to refresh.
+    Q_INVOKABLE void loadNotifications();
+    /// The next page, once per rebuild of the list.
+    Q_INVOKABLE void loadMoreNotifications();
+    /// A tap on a row of a section ("today", "yesterday", "earlier"); on a
+    /// layout wider than 640 its issue goes beside the list.
+    Q_INVOKABLE void tapRow(const QString &section, int row, bool wideRow);
+
+Q_SIGNALS:
+    void wideChanged();
+
+private:
+    void start(NotificationScreenServices &services);
+    StateView viewOf(const NotificationState &state) const;
+    QVariantList rowsOf(const QList<NotificationEntry> &entries, const NotificationLoaded &loaded) const;
+    const QList<NotificationEntry> *section(const QString &name) const;
+
+    NotificationScreenServices *m_services = nullptr;
+    bool m_wide = false;
+    bool m_moreAsked = false;
+};

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+
+// One notification: who did what on which issue, the message, the issue's
+// summary and status, how long ago, and a chevron when it opens an issue.
+ItemDelegate {
+    id: row
+
+    required property var modelData
+
+    padding: 12
+    background: Rectangle {
+        color: row.modelData.selected ? Theme.colors.SelectedIssueTablet : Theme.colors.TextFieldBackground
+        radius: 8
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 36
+            implicitHeight: 36
+            radius: 18
+            clip: true
+            color: Theme.colors.GrayText
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label {
+                objectName: "notificationHeading"
+                Layout.fillWidth: true
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                text: "<b>" + row.escaped(row.modelData.actor) + " </b><font color='" + Theme.colors.AccentColor + "'>"
+                      + row.escaped(row.modelData.action) + " </font>" + row.escaped(row.modelData.issueKey)
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 5
+                elide: Text.ElideRight
+                text: row.modelData.messageLine
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: row.modelData.summary !== "" && row.modelData.issueTypeIcon !== ""
+                elide: Text.ElideRight
+                text: row.modelData.summary
+            }
+            Label {
+                visible: row.modelData.hasStatus
+                text: row.modelData.statusName
+                padding: 4
+                background: Rectangle {
+                    radius: 4
+                    color: Theme.colors.SecondaryColor
+                }
+            }
+            Label {
+                text: row.modelData.relativeTime
+                color: Theme.colors.GrayText
+                font.pixelSize: 12
+            }
+        }
+        Label {
+            objectName: "notificationChevron"
+            visible: row.modelData.chevron
+            text: "›"
+            font.pixelSize: 24
+            color: Theme.colors.GrayText
+        }
+    }
+
+    function escaped(text: string): string {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+    }
+}

@@ -1,0 +1,259 @@
+#include "screens/home_screen/home_screen_bloc.h"
+
+#include "core/navigation/navigator.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/home_screen/home_context.h"
+#include "screens/home_screen/home_push.h"
+
+#include "support/rest/push_fixture.h"
+#include "support/state_recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+using testing_support::StateRecorder;
+
+const HomePage kAssignedToMe = HomePages::issueList(QStringLiteral("assignedToMe"), HomePages::assignedToMeJql,
+                                                    HomePages::assignedToMeJql);
+
+// The app-wide component against the add-on's servlet on the fake site, with
+// the account's preferences in memory and time on a manual clock.
+class HomeScreenBlocTest : public PushFixture
+{
+protected:
+    void SetUp() override
+    {
+        PushFixture::SetUp();
+        signIn();
+        clock.setNowMs(1'765'000'000'000);
+        notifications.emplace(api, preferences, [this] { return user; }, brand, NotificationsApiCalls::Device{});
+        bloc = makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+                                                           [this] { ++sheetsShown; }, false, false});
+        recorder.emplace(*bloc);
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        bloc.reset();
+        PushFixture::TearDown();
+    }
+
+    /// The servlet's list holds this many notifications.
+    void holdNotifications(int count)
+    {
+        servlet->notificationIds.clear();
+        for (int i = 0; i < count; ++i)
+            servlet->notificationIds << QStringLiteral("n-%1").arg(i);
+    }
+
+    void storeCount(const QString &count) { testing_support::awaitDone(preferences.setNotificationCount(count)); }
+    QString storedCount() { return await(preferences.getNotificationCount()).value_or(QStringLiteral("?")); }
+    int countRequests() const { return int(site->requestsTo(QStringLiteral("/plugins/servlet/trelliq/notificationlist")).size()); }
+
+    /// Sends the event and waits for `states` more states.
+    void send(HomeScreenEvent event, std::size_t states)
+    {
+        const std::size_t before = recorder->states().size();
+        bloc->add(std::move(event));
+        ASSERT_TRUE(recorder->waitForCount(before + states)) << "states so far: " << recorder->states().size();
+    }
+
+    const HomeScreenLoadedState &lastLoaded() const
+    {
+        return std::get<HomeScreenLoadedState>(recorder->states().back());
+    }
+
+    std::optional<NotificationsApiCalls> notifications;
+    BlocPtr<HomeScreenBloc> bloc;
+    std::optional<StateRecorder<HomeScreenBloc>> recorder;
+    int sheetsShown = 0;
+};
+
+TEST_F(HomeScreenBlocTest, AFreshAccountShowsItsAssignedIssuesAndAsksTheServletEachStart)
+{
+    holdNotifications(3);
+    send(GetHomePageSelection{}, 1);
+    ASSERT_EQ(recorder->states().size(), 1u) << "Initial is the state already; only the loaded one is new";
+    EXPECT_EQ(lastLoaded(), (HomeScreenLoadedState{kAssignedToMe, QStringLiteral("3")}));
+    EXPECT_EQ(storedCount(), QString()) << "the server's answer is not stored";
+    EXPECT_EQ(countRequests(), 1);
+
+    send(SetHomeScreenLoading{}, 1);
+    send(GetHomePageSelection{}, 1);
+    EXPECT_EQ(countRequests(), 2) << "asked again until a count event stores one";
+}
+
+TEST_F(HomeScreenBlocTest, TheBadgeFollowsTheStoredCount)
+{
+    struct Case
+    {
+        QString stored;
+        QString badge;
+    };
+    for (const Case &c : {Case{QStringLiteral("9"), QStringLiteral("9")}, Case{QStringLiteral("10"), QStringLiteral("9+")},
+                          Case{QStringLiteral("0"), QStringLiteral("0")}}) {
+        SCOPED_TRACE(c.stored.toStdString());
+        storeCount(c.stored);
+        send(SetHomeScreenLoading{}, std::holds_alternative<HomeScreenInitial>(bloc->state()) ? 0 : 1);
+        send(GetHomePageSelection{}, 1);
+        EXPECT_EQ(lastLoaded().notificationBadge, c.badge);
+    }
+    EXPECT_EQ(countRequests(), 0) << "a stored count is not asked for";
+}
+
+TEST_F(HomeScreenBlocTest, CountEventsStoreTheCountAndKeepTheHomePage)
+{
+    storeCount(QStringLiteral("8"));
+    send(GetHomePageSelection{}, 1);
+    send(AddNotificationCountByOne{}, 1);
+    EXPECT_EQ(lastLoaded(), (HomeScreenLoadedState{kAssignedToMe, QStringLiteral("9")}));
+    send(AddNotificationCountByOne{}, 1);
+    EXPECT_EQ(lastLoaded().notificationBadge, QStringLiteral("9+"));
+    EXPECT_EQ(storedCount(), QStringLiteral("10"));
+
+    send(MakeNotificationCountZero{}, 1);
+    EXPECT_EQ(lastLoaded(), (HomeScreenLoadedState{kAssignedToMe, QStringLiteral("0")}));
+    EXPECT_EQ(storedCount(), QStringLiteral("0"));
+}
+
+TEST_F(HomeScreenBlocTest, AStoredChoiceOpensItsViewAndABadSchemaLeavesThePageLoading)
+{
+    testing_support::awaitDone(preferences.setHomePageSelections(QStringLiteral("boards")));
+    send(GetHomePageSelection{}, 1);
+    EXPECT_EQ(lastLoaded().page.screen, QStringLiteral("boards"));
+
+    HomePageSelectionValues values;
+    values.schema = QStringLiteral("{not json");
+    testing_support::awaitDone(preferences.setHomePageSelections(QStringLiteral("SingleSchema"), values));
+    send(GetHomePageSelection{}, 1);
+    EXPECT_TRUE(std::holds_alternative<HomeScreenInitial>(bloc->state()));
+    EXPECT_TRUE(bloc->currentPage().isEmpty());
+
+    send(GetHomePageSelection{true}, 0);
+    send(SetHomeScreen{kAssignedToMe}, 1);
+    EXPECT_EQ(lastLoaded().page, kAssignedToMe);
+}
+
+TEST_F(HomeScreenBlocTest, ClearOnlyGoesBackToLoading)
+{
+    storeCount(QStringLiteral("4"));
+    send(GetHomePageSelection{}, 1);
+    send(GetHomePageSelection{true}, 1);
+    EXPECT_TRUE(std::holds_alternative<HomeScreenInitial>(recorder->states().back()));
+}
+
+TEST_F(HomeScreenBlocTest, StopwatchesCountOnTheClockAndTheStripSurvivesCountChanges)
+{
+    storeCount(QStringLiteral("1"));
+    send(GetHomePageSelection{}, 1);
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(clock.nowMs());
+    send(StartIssueTracking{QStringLiteral("TRL-1"), QStringLiteral("Review"), start}, 2);
+    ASSERT_TRUE(std::holds_alternative<HomeScreenInitial>(recorder->states().at(recorder->states().size() - 2)));
+    const HomeScreenLoadedState started = lastLoaded();
+    EXPECT_EQ(started.page.screen, QStringLiteral("tempoMenu"));
+    ASSERT_TRUE(started.tracker && started.tracker->stopwatch);
+    EXPECT_TRUE(started.tracker->isTrackerRunning);
+    EXPECT_EQ(started.tracker->issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(bloc->currentPage(), kAssignedToMe) << "the Tempo menu is shown, not kept";
+
+    clock.advanceMs(3'723'456);
+    EXPECT_EQ(IssueStopwatch::format(started.tracker->stopwatch->elapsedMs()), QStringLiteral("01:02:03.45"));
+
+    // A second start of the same key changes nothing.
+    const std::size_t before = recorder->states().size();
+    bloc->add(StartIssueTracking{QStringLiteral("TRL-1"), QString(), start});
+    send(AddNotificationCountByOne{}, 1);
+    EXPECT_EQ(recorder->states().size(), before + 1);
+    EXPECT_EQ(lastLoaded().page, kAssignedToMe) << "the previous home page again";
+    ASSERT_TRUE(lastLoaded().tracker) << "a count change keeps the strip";
+    EXPECT_EQ(lastLoaded().tracker->issueKey, QStringLiteral("TRL-1"));
+
+    send(PauseIssueTracking{QStringLiteral("TRL-1"), QStringLiteral("Review"), start}, 2);
+    EXPECT_EQ(lastLoaded().page.screen, QStringLiteral("logTempoTime"));
+    ASSERT_TRUE(lastLoaded().tracker);
+    EXPECT_FALSE(lastLoaded().tracker->isTrackerRunning);
+    clock.advanceMs(360'000'000);
+    EXPECT_EQ(IssueStopwatch::format(lastLoaded().tracker->stopwatch->elapsedMs()), QStringLiteral("01:02:03.45"));
+    EXPECT_EQ(clock.pendingCount(), 0u) << "no timer ticks for the stopwatch";
+}
+
+TEST_F(HomeScreenBlocTest, ARunningTrackerSurvivesTheEndOfTheProcess)
+{
+    QString kept;
+    const auto withStore = [&] {
+        return makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+                                                           {}, false, false, [&kept] { return kept; },
+                                                           [&kept](const QString &trackers) { kept = trackers; }});
+    };
+    auto before = withStore();
+    before->add(StartIssueTracking{QStringLiteral("TRL-7"), QStringLiteral("Review"), QDateTime()});
+    before->add(StartIssueTracking{QStringLiteral("TRL-8"), QString(), QDateTime()});
+    before->add(PauseIssueTracking{QStringLiteral("TRL-8"), QString(), QDateTime()});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return kept.contains(QLatin1String("TRL-7")) && !kept.contains(QLatin1String("TRL-8")); }))
+        << kept.toStdString();
+    before.reset();
+
+    // The next process, an hour, two minutes and three seconds later.
+    clock.advanceMs(3'723'000);
+    auto after = withStore();
+    StateRecorder<HomeScreenBloc> states(*after);
+    storeCount(QStringLiteral("0"));
+    after->add(GetHomePageSelection{});
+    ASSERT_TRUE(states.waitForCount(1));
+    const auto &loaded = std::get<HomeScreenLoadedState>(states.states().back());
+    ASSERT_TRUE(loaded.tracker);
+    EXPECT_EQ(loaded.tracker->issueKey, QStringLiteral("TRL-7"));
+    EXPECT_EQ(loaded.tracker->trackerDescription, QStringLiteral("Review"));
+    EXPECT_TRUE(loaded.tracker->isTrackerRunning);
+    EXPECT_EQ(IssueStopwatch::format(loaded.tracker->stopwatch->elapsedMs()), QStringLiteral("01:02:03.00"));
+}
+
+TEST_F(HomeScreenBlocTest, TheSheetOpensAndTheBrandSwitchesAddChoices)
+{
+    send(ShowHomeBottomSheet{}, 0);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return sheetsShown == 1; }));
+    EXPECT_EQ(bloc->homePageKinds(), (QList<HomePageSelection>{HomePageSelection::Dashboards, HomePageSelection::Boards,
+                                                               HomePageSelection::Projects, HomePageSelection::Filters}));
+    auto full = makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+                                                            {}, true, true});
+    EXPECT_EQ(full->homePageKinds().mid(4),
+              (QList<HomePageSelection>{HomePageSelection::AssetManagement, HomePageSelection::Tempo}));
+}
+
+TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShellLives)
+{
+    storeCount(QStringLiteral("2"));
+    send(GetHomePageSelection{}, 1);
+    DesktopPushMessages push;
+    HomeContext context;
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    HomePush::Services services{push, *bloc, context, navigator};
+    auto shell = std::make_unique<QObject>();
+    context.set(shell.get());
+    ASSERT_TRUE(testing_support::awaitDone(HomePush::initNotifications(shell.get(), services)));
+
+    PushMessage message;
+    message.hasNotification = true;
+    message.title = QStringLiteral("Ann commented on TRL-1");
+    message.data.insert(QStringLiteral("issueKey"), QStringLiteral("TRL-1"));
+    const std::size_t before = recorder->states().size();
+    Q_EMIT push.foregroundMessage(message);
+    ASSERT_TRUE(recorder->waitForCount(before + 1));
+    EXPECT_EQ(lastLoaded().notificationBadge, QStringLiteral("3"));
+    EXPECT_EQ(navigator.depth(), 1) << "a message in front opens nothing";
+
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("tab")).toInt(), 1);
+
+    // The shell gone, its subscriptions are too.
+    shell.reset();
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.depth(), 2);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "screens/home_screen/home_sheet_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = HomeSheetRules::RecentAction::Kind;
+
+RecentlyViewed item(const char *type, const char *keys, const char *name = "Item")
+{
+    RecentlyViewed row;
+    row.itemType = QString::fromLatin1(type);
+    row.itemKeys = QString::fromLatin1(keys);
+    row.itemName = QString::fromLatin1(name);
+    return row;
+}
+
+struct RecentCase
+{
+    const char *name;
+    RecentlyViewed item;
+    Kind kind;
+    QString screen;
+    QVariantMap arguments;
+    QString issueKey;
+};
+
+TEST(HomeSheetRules, EachRecentItemKindOpensItsView)
+{
+    RecentlyViewed discovery = item("project", "project=IDEA", "Ideas");
+    discovery.projectType = QStringLiteral("product_discovery");
+    discovery.projectID = 7;
+    RecentlyViewed project = item("project", "project=TRL", "Trelliq");
+    project.projectType = QStringLiteral("software");
+    RecentlyViewed board = item("board", "12", "Team");
+    board.sprintSupportEnabled = true;
+    RecentlyViewed dashboard = item("dashboard", "", "Ops");
+    dashboard.itemURL = QStringLiteral("https://jira.example/dash/1");
+
+    const RecentCase cases[] = {
+        {"filter", item("filter", "10010", "Mine"), Kind::SetHomeScreen, QStringLiteral("issueList"),
+         {{QStringLiteral("title"), QStringLiteral("Mine")}, {QStringLiteral("jql"), QStringLiteral("filter = 10010")},
+          {QStringLiteral("isHomePage"), true}},
+         {}},
+        {"discovery", discovery, Kind::SetHomeScreen, QStringLiteral("jpd"),
+         {{QStringLiteral("projectId"), 7}, {QStringLiteral("title"), QStringLiteral("Ideas")}}, {}},
+        {"project without id", project, Kind::SetHomeScreen, QStringLiteral("project"),
+         {{QStringLiteral("projectId"), QStringLiteral("-1")}, {QStringLiteral("projectKey"), QStringLiteral("TRL")},
+          {QStringLiteral("name"), QStringLiteral("Trelliq")}, {QStringLiteral("projectTypeKey"), QStringLiteral("software")}},
+         {}},
+        {"project without marker", item("project", "TRL"), Kind::Nothing, {}, {}, {}},
+        {"jql", item("jql", "project = TRL", "Mine"), Kind::SetHomeScreen, QStringLiteral("issueList"),
+         {{QStringLiteral("title"), QStringLiteral("Mine")}, {QStringLiteral("jql"), QStringLiteral("project = TRL")},
+          {QStringLiteral("isHomePage"), true}},
+         {}},
+        {"issue", item("issue", "TRL-4"), Kind::OpenIssue, {}, {}, QStringLiteral("TRL-4")},
+        {"support", item("support", "HELP-2"), Kind::OpenIssue, {}, {}, QStringLiteral("HELP-2")},
+        {"board", board, Kind::SetHomeScreen, QStringLiteral("boardView"),
+         {{QStringLiteral("boardId"), 12}, {QStringLiteral("name"), QStringLiteral("Team")},
+          {QStringLiteral("isHomePage"), true}, {QStringLiteral("type"), QStringLiteral("scrum")}},
+         {}},
+        {"board without number", item("board", "twelve"), Kind::Nothing, {}, {}, {}},
+        {"dashboard", dashboard, Kind::SetHomeScreen, QStringLiteral("dashboardWebView"),
+         {{QStringLiteral("title"), QStringLiteral("Ops")}, {QStringLiteral("viewUrl"), QStringLiteral("https://jira.example/dash/1")}},
+         {}},
+        {"other", item("sprint", "3"), Kind::Nothing, {}, {}, {}},
+    };
+    for (const RecentCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const HomeSheetRules::RecentAction action = HomeSheetRules::actionFor(c.item);
+        EXPECT_EQ(action.kind, c.kind);
+        EXPECT_EQ(action.page.screen, c.screen);
+        EXPECT_EQ(action.page.arguments, c.arguments);
+        EXPECT_EQ(action.issueKey, c.issueKey);
+    }
+}
+
+TEST(HomeSheetRules, TwoRecentFiltersAreTwoListsAndTheWatchedJqlKeepsItsBlanks)
+{
+    EXPECT_NE(HomeSheetRules::actionFor(item("filter", "1")).page.identity,
+              HomeSheetRules::actionFor(item("filter", "2")).page.identity);
+    const auto &filters = HomeSheetRules::predefinedFilters();
+    ASSERT_EQ(filters.size(), 4);
+    EXPECT_EQ(filters.at(3).jql, QStringLiteral("watcher = currentUser()  order by created DESC"));
+    EXPECT_EQ(HomeSheetRules::choiceFor(HomePageSelection::Boards).storedText, QStringLiteral("boards"));
+    EXPECT_EQ(HomeSheetRules::choiceFor(HomePageSelection::Boards).page.screen, QStringLiteral("boards"));
+    EXPECT_EQ(HomeSheetRules::choiceFor(HomePageSelection::Tempo).storedText, QStringLiteral("tempoTimesheets"));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "screens/notification_screen/notification_bloc.h"
+
+#include "core/navigation/navigator.h"
+#include "network/extensions/notifications/notifications_api_calls.h"
+#include "screens/notification_screen/notification_adapter.h"
+#include "screens/notification_screen/notification_screen_services.h"
+
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/notification_history_routes.h"
+#include "support/rest/push_fixture.h"
+#include "support/state_recorder.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::StateRecorder;
+
+// The component against the add-on's servlet (Data Center) and the brand's
+// cloud backend (Cloud), with the issue searches on the account's site.
+class NotificationBlocTest : public PushFixture
+{
+protected:
+    void SetUp() override
+    {
+        PushFixture::SetUp();
+        signIn();
+        // Noon on the day the servlet's entries are dated.
+        clock.setNowMs(QDateTime(QDate(2026, 3, 2), QTime(12, 0)).toMSecsSinceEpoch());
+        makeBloc();
+    }
+
+    void TearDown() override
+    {
+        recorder.reset();
+        bloc.reset();
+        PushFixture::TearDown();
+    }
+
+    void makeBloc()
+    {
+        recorder.reset();
+        bloc.reset();
+        notifications.emplace(api, preferences, [this] { return user; }, brand, NotificationsApiCalls::Device{});
+        bloc = ::makeBloc<NotificationBloc>(
+            NotificationBloc::Services{*notifications, api, clock, [this] { return user && user->isCloud; }});
+        recorder.emplace(*bloc);
+    }
+
+    void send(NotificationEvent event, std::size_t states)
+    {
+        const std::size_t before = recorder->states().size();
+        bloc->add(std::move(event));
+        ASSERT_TRUE(recorder->waitForCount(before + states)) << "states so far: " << recorder->states().size();
+    }
+
+    const NotificationLoaded &loaded() const { return std::get<NotificationLoaded>(bloc->state()); }
+
+    std::optional<NotificationsApiCalls> notifications;
+    BlocPtr<NotificationBloc> bloc;
+    std::optional<StateRecorder<NotificationBloc>> recorder;
+};
+
+TEST_F(NotificationBlocTest, TheFirstPageIsGroupedAndAWidePageSelectsItsFirstEntry)
+{
+    send(RequestNotification{QStringLiteral("demo"), true}, 2);
+    EXPECT_TRUE(std::holds_alternative<LoadingNotification>(recorder->states().front()));
+    EXPECT_EQ(loaded().groups.today.size(), 3);
+    EXPECT_EQ(loaded().selectedText, QStringLiteral("Demo changed the status to Done"));
+    EXPECT_EQ(loaded().selectedTimestamp, 1772442000000);
+    ASSERT_TRUE(loaded().secondPane);
+    EXPECT_EQ(loaded().secondPane->issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(loaded().secondPane->tab, 0);
+}
+
+TEST_F(NotificationBlocTest, AFailedPageIsAnErrorAndAFailedFurtherPageIsAskedAgain)
+{
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("servlet down"))).times(1));
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    EXPECT_TRUE(std::holds_alternative<NotificationError>(bloc->state()));
+
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    ASSERT_TRUE(std::holds_alternative<NotificationLoaded>(bloc->state()));
+    EXPECT_FALSE(loaded().secondPane) << "a narrow page has no pane";
+
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("busy"))).times(1));
+    site->clearRequests();
+    bloc->add(RequestMoreNotifications{});
+    bloc->add(RequestMoreNotifications{});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return site->requests().size() >= 2; }));
+    QStringList asked;
+    for (const fake_jira::RecordedRequest &request : site->requests())
+        if (request.path.endsWith(QLatin1String("notificationlist")))
+            asked << request.queryValue(QStringLiteral("startAt"));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("20"), QStringLiteral("20")})) << "a failed page is asked for again";
+}
+
+TEST_F(NotificationBlocTest, SetSecondPaneWhileLoadingIsIgnored)
+{
+    bloc->add(SetSecondPane{NotificationPane{QStringLiteral("TRL-2"), 1}, QStringLiteral("x"), 5});
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    EXPECT_EQ(loaded().selectedTimestamp, 0);
+    send(SetSecondPane{NotificationPane{QStringLiteral("TRL-2"), 1}, QStringLiteral("x"), 5}, 1);
+    EXPECT_EQ(loaded().selectedTimestamp, 5);
+    ASSERT_TRUE(loaded().secondPane);
+    EXPECT_EQ(loaded().secondPane->issueKey, QStringLiteral("TRL-2"));
+}
+
+TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
+{
+    // A seeded Cloud site for the searches, the backend's history naming 25 issues.
+    site = std::make_unique<fake_jira::FakeJira>(fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::Cloud});
+    ASSERT_TRUE(site->start());
+    user->baseUrl = base(*site);
+    signIn(QStringLiteral("Basic"), QString::fromLatin1(site->basicAuthorization()));
+    setCloud(true);
+    QStringList keys;
+    for (int i = 1; i <= 25; ++i)
+        keys << QStringLiteral("TRL-%1").arg(i);
+    fake_jira::NotificationHistoryRoutes::installCloudHistory(*backend, keys, QStringLiteral("2026-03-01"));
+    makeBloc();
+
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    ASSERT_TRUE(std::holds_alternative<NotificationLoaded>(bloc->state()));
+    const QList<NotificationEntry> &yesterday = loaded().groups.yesterday;
+    ASSERT_EQ(yesterday.size(), 25);
+    for (const NotificationEntry &entry : yesterday) {
+        SCOPED_TRACE(entry.notification.issueKey->toStdString());
+        ASSERT_TRUE(entry.issue && *entry.issue);
+        EXPECT_EQ((*entry.issue)->key, entry.notification.issueKey);
+    }
+}
+
+TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerToTheComponent)
+{
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::normal().heldBy(hold));
+    Navigator navigator(nullptr);
+    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
+                                        [](const QString &, const QString &english) { return english; }};
+    auto page = std::make_unique<NotificationAdapter>(services, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    page.reset();
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    EXPECT_EQ(loaded().groups.today.size(), 3);
+}
+
+} // namespace
