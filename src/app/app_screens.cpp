@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
@@ -20,12 +21,16 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
-    for (const QString &name : {QStringLiteral("home"),
-                                QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
+    // Until the home shell lands, home is the user's own issues on the app-wide list.
+    navigator.registerScreen(QStringLiteral("home"), issue_list_screens::screenSource(),
+                             {{QStringLiteral("appWideList"), true},
+                              {QStringLiteral("jql"), QStringLiteral("assignee = currentUser()")}});
+    for (const QString &name : {QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
                                 QStringLiteral("tempoToken"), QStringLiteral("whatsNew")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
+    issue_list_screens::registerScreens(navigator);
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);

@@ -4,6 +4,7 @@
 #include "app/app_bloc.h"
 #include "app/app_certificates.h"
 #include "app/app_components.h"
+#include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -40,6 +41,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
                           [&texts](const QString &key, const QString &english) { return texts.text(key, english); });
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
+    registerIssueListScreenServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerSettingsViewServices(
