@@ -182,6 +182,9 @@ void IssuesBloc::takeFirstPage(const model::IssueList &page)
 
 QCoro::Task<std::optional<Result<model::IssueList>>> IssuesBloc::firstPage(IssueSearchPage page)
 {
+    // A closed list asks for nothing more: its services may be ending.
+    if (isClosed())
+        co_return std::nullopt;
     const quint64 generation = ++m_generation;
     m_startAt = 0;
     page.startAt = 0;
@@ -558,7 +561,7 @@ bool IssuesBloc::isSelected(const model::IssuePtr &issue) const
 }
 
 void IssuesBloc::replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change,
-                              bool refreshSelected, std::optional<QString> message)
+                              bool refreshSelected)
 {
     const qsizetype at = indexOf(issue);
     if (at >= 0 && m_issues[at]->fields) {
@@ -572,7 +575,6 @@ void IssuesBloc::replaceIssue(const model::IssuePtr &issue, std::function<void(m
     }
     IssuesLoaded state = loaded();
     state.refreshSelectedIssue = refreshSelected && isSelected(issue);
-    state.message = std::move(message);
     emit(state);
 }
 
@@ -606,66 +608,96 @@ boost::json::object IssuesBloc::signedInUserJson(bool withEmail) const
     return record;
 }
 
-template<typename Group, typename Member>
-QCoro::Task<> IssuesBloc::toggleSignedInUser(model::IssuePtr issue, Membership<Group, Member> membership,
-                                             std::function<QCoro::Task<Result<Nothing>>(bool member)> request)
+QCoro::Task<> IssuesBloc::watchIssue(model::IssuePtr issue)
 {
     IssuesLoaded started = loaded();
     started.updatingIssue = issue;
     emit(started);
-    const std::optional<Group> *before = issue->fields ? &(issue->fields.get()->*membership.group) : nullptr;
-    const bool member = before && *before && ((**before).*membership.flag).value_or(false);
-    const Result<Nothing> result = co_await request(member);
+    const bool watching = issue->fields && issue->fields->watches && issue->fields->watches->isWatching.value_or(false);
+    const auto me = m_services.currentUser ? m_services.currentUser() : std::nullopt;
+    const QString user = me ? (cloud() ? me->accountId : me->username).value_or(QString()) : QString();
+    const QString key = issue->key.value_or(QString());
+    Result<Nothing> result = Nothing{};
+    if (watching)
+        result = co_await m_watches.removeWatcher(key, user);
+    else
+        result = co_await m_watches.addWatcher(key, user);
     if (result.isError()) {
         IssuesLoaded failed = loaded();
         failed.message = result.error().message;
         emit(failed);
         co_return;
     }
-    const Member mine = Member::fromJson(signedInUserJson(membership.withEmail));
-    replaceIssue(
-        issue,
-        [this, &membership, &mine, member](model::Issue &listed) {
-            std::optional<Group> &group = listed.fields.get()->*membership.group;
-            if (!group)
-                return;
-            Group changed = *group;
-            QList<Member> &members = changed.*membership.members;
-            const qint64 count = (changed.*membership.count).value_or(0);
-            if (member) {
-                members.removeIf([this](const Member &m) { return isSignedInUser(m); });
-                changed.*membership.count = std::max<qint64>(0, count - 1);
+    const model::Watcher mine = model::Watcher::fromJson(signedInUserJson(true));
+    const qsizetype at = indexOf(issue);
+    if (at >= 0 && m_issues[at]->fields) {
+        model::IssuePtr changed = editableCopy(*m_issues[at]);
+        auto &fields = *changed->fields;
+        if (fields.watches) {
+            model::Watches watches = *fields.watches;
+            if (watching) {
+                watches.watchers.removeIf([this](const model::Watcher &w) { return isSignedInUser(w); });
+                watches.watchCount = std::max<qint64>(0, watches.watchCount.value_or(0) - 1);
             } else {
-                members << mine;
-                changed.*membership.count = count + 1;
+                watches.watchers << mine;
+                watches.watchCount = watches.watchCount.value_or(0) + 1;
             }
-            changed.*membership.flag = !member;
-            group = changed;
-        },
-        true, member ? membership.leftMessage : membership.joinedMessage);
-}
-
-QCoro::Task<> IssuesBloc::watchIssue(model::IssuePtr issue)
-{
-    const auto me = m_services.currentUser ? m_services.currentUser() : std::nullopt;
-    const QString user = me ? (cloud() ? me->accountId : me->username).value_or(QString()) : QString();
-    const QString key = issue->key.value_or(QString());
-    const Membership<model::Watches, model::Watcher> watchers{
-        &model::Fields::watches, &model::Watches::isWatching, &model::Watches::watchCount, &model::Watches::watchers,
-        true, QStringLiteral("addedSuccessfully"), QStringLiteral("removedSuccessfully")};
-    co_await toggleSignedInUser(issue, watchers, [this, key, user](bool watching) {
-        return watching ? m_watches.removeWatcher(key, user) : m_watches.addWatcher(key, user);
-    });
+            watches.isWatching = !watching;
+            fields.watches = watches;
+        }
+        if (isSelected(changed))
+            m_selectedIssue = changed;
+        QList<model::IssuePtr> issues = m_issues;
+        issues[at] = changed;
+        m_issues = issues;
+    }
+    IssuesLoaded done = loaded();
+    done.refreshSelectedIssue = isSelected(issue);
+    done.message = watching ? QStringLiteral("removedSuccessfully") : QStringLiteral("addedSuccessfully");
+    emit(done);
 }
 
 QCoro::Task<> IssuesBloc::voteForAnIssue(model::IssuePtr issue)
 {
+    IssuesLoaded started = loaded();
+    started.updatingIssue = issue;
+    emit(started);
+    const bool voted = issue->fields && issue->fields->votes && issue->fields->votes->hasVoted.value_or(false);
     const QString key = issue->key.value_or(QString());
-    const Membership<model::Votes, model::Voter> voters{
-        &model::Fields::votes, &model::Votes::hasVoted, &model::Votes::votes, &model::Votes::voters, false,
-        QStringLiteral("successfulVoteToast"), QStringLiteral("voteRemovedToast")};
-    co_await toggleSignedInUser(issue, voters,
-                                [this, key](bool voted) { return m_votes.voteUnvoteForAnIssue(voted, key); });
+    const auto result = co_await m_votes.voteUnvoteForAnIssue(voted, key);
+    if (result.isError()) {
+        IssuesLoaded failed = loaded();
+        failed.message = result.error().message;
+        emit(failed);
+        co_return;
+    }
+    const model::Voter mine = model::Voter::fromJson(signedInUserJson(false));
+    const qsizetype at = indexOf(issue);
+    if (at >= 0 && m_issues[at]->fields) {
+        model::IssuePtr changed = editableCopy(*m_issues[at]);
+        auto &fields = *changed->fields;
+        if (fields.votes) {
+            model::Votes votes = *fields.votes;
+            if (voted) {
+                votes.voters.removeIf([this](const model::Voter &v) { return isSignedInUser(v); });
+                votes.votes = std::max<qint64>(0, votes.votes.value_or(0) - 1);
+            } else {
+                votes.voters << mine;
+                votes.votes = votes.votes.value_or(0) + 1;
+            }
+            votes.hasVoted = !voted;
+            fields.votes = votes;
+        }
+        if (isSelected(changed))
+            m_selectedIssue = changed;
+        QList<model::IssuePtr> issues = m_issues;
+        issues[at] = changed;
+        m_issues = issues;
+    }
+    IssuesLoaded done = loaded();
+    done.refreshSelectedIssue = isSelected(issue);
+    done.message = voted ? QStringLiteral("voteRemovedToast") : QStringLiteral("successfulVoteToast");
+    emit(done);
 }
 
 QCoro::Task<> IssuesBloc::updateAssignee(model::IssuePtr issue, model::JiraUser user)

@@ -67,29 +67,7 @@ private:
     QCoro::Task<> updateAssignee(model::IssuePtr issue, model::JiraUser user);
     QCoro::Task<> deleteIssue(model::IssuePtr issue);
     QCoro::Task<> editIssue(model::IssuePtr issue);
-    void replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change, bool refreshSelected,
-                      std::optional<QString> message = std::nullopt);
-
-    /// Where an issue keeps a group of users the signed-in user joins and
-    /// leaves (its watchers, its voters), and what each step says.
-    template<typename Group, typename Member>
-    struct Membership
-    {
-        std::optional<Group> model::Fields::*group;
-        model::OptBool Group::*flag;
-        model::OptInt Group::*count;
-        QList<Member> Group::*members;
-        /// The user record as Jira writes a member: watchers carry the e-mail address.
-        bool withEmail;
-        QString joinedMessage;
-        QString leftMessage;
-    };
-    /// Marks the issue under update, sends the request (told whether the user
-    /// is a member now) and, once it has succeeded, moves the user in or out
-    /// with the group's count and flag.
-    template<typename Group, typename Member>
-    QCoro::Task<> toggleSignedInUser(model::IssuePtr issue, Membership<Group, Member> membership,
-                                     std::function<QCoro::Task<Result<Nothing>>(bool member)> request);
+    void replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change, bool refreshSelected);
     QCoro::Task<> loadQueues(const QString &projectKey, const std::optional<model::Queue> &chosen, bool picked);
     QCoro::Task<> loadCloudQueues(const QString &projectKey, const std::optional<model::Queue> &chosen, bool picked);
     QCoro::Task<> loadDataCenterQueues(const QString &projectKey, const std::optional<model::Queue> &chosen);
