@@ -23,7 +23,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
     // Until the home shell lands, home is the user's own issues on the app-wide list.
     navigator.registerScreen(QStringLiteral("home"), issue_list_screens::screenSource(),
-                             {{QStringLiteral("appWideList"), true},
+                             {{QStringLiteral("objectName"), QStringLiteral("home")},
+                              {QStringLiteral("appWideList"), true},
                               {QStringLiteral("jql"), QStringLiteral("assignee = currentUser()")}});
     for (const QString &name : {QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
                                 QStringLiteral("tempoToken"), QStringLiteral("whatsNew")})

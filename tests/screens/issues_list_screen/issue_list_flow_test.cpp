@@ -130,13 +130,19 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     list->setProperty("contentY", 400);
     const qreal place = list->property("contentY").toReal();
     QQuickItem *card = nullptr;
-    for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-        if (QQuickItem *found = findItem(item, QStringLiteral("roomyCard")); found && found->isVisible()
-            && found->mapToItem(list, QPointF(0, 0)).y() > 0) {
-            card = found;
-            break;
+    const auto findCard = [&] {
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            QQuickItem *found = findItem(item, QStringLiteral("roomyCard"));
+            const qreal top = found ? found->mapToItem(list, QPointF(0, 0)).y() : -1;
+            // A card whose top lies in view, clear of the counter at the bottom.
+            if (found && found->isVisible() && top >= 0 && top + 40 < list->height() - 100) {
+                card = found;
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(findCard));
     ASSERT_TRUE(card);
     QQuickItem *holder = card;
     while (holder && !holder->property("card").isValid())
@@ -144,7 +150,8 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     ASSERT_TRUE(holder);
     const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
     ASSERT_FALSE(key.isEmpty());
-    tap(card);
+    const QPointF near = card->mapToScene(QPointF(card->width() / 2, 20));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, near.toPoint());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
     scope->app->navigator().pop();

@@ -122,7 +122,9 @@ void IssueListScreenAdapter::start()
     connect(m_bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
     connect(&m_services->navigator, &Navigator::windowSizeChanged, this, &IssueListScreenAdapter::showList);
     showList();
-    m_bloc->add(firstLoad(false));
+    // A list belongs to an account: with nobody signed in it stays as it is.
+    if (m_services->list.currentUser && m_services->list.currentUser())
+        m_bloc->add(firstLoad(false));
 }
 
 std::optional<QString> IssueListScreenAdapter::jqlInput() const

@@ -46,7 +46,8 @@ Popup {
         color: Theme.colors.TextFieldBackground
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         Item {

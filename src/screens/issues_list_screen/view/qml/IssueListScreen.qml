@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,89 +37,6 @@ Page {
     readonly property bool loaded: adapter.kind === "IssuesLoaded" || adapter.kind === "IssuesListLoading"
 
     Component.onCompleted: adapter.pageShown()
-
-    // The search field and the sort button, in the app bar or, for an
-    // embedded list, in the list's header row.
-    Component {
-        id: searchRow
-
-        RowLayout {
-            spacing: 8
-            TextField {
-                id: search
-
-                objectName: "issueListSearch"
-                Layout.fillWidth: true
-                placeholderText: Texts.text("search", "Search")
-                onTextEdited: adapter.searchChanged(text)
-                rightPadding: clear.visible ? clear.width + 8 : padding
-                ToolButton {
-                    id: clear
-
-                    objectName: "issueListSearchClear"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: search.text !== ""
-                    contentItem: GlyphIcon {
-                        name: "close"
-                        color: Theme.colors.GrayText
-                    }
-                    onClicked: {
-                        search.clear();
-                        adapter.searchChanged("");
-                    }
-                }
-            }
-            ToolButton {
-                objectName: "issueListSort"
-                text: "\u21C5"
-                font.pixelSize: 20
-                palette.buttonText: adapter.data.sorted === true ? Theme.colors.AccentColor : Theme.colors.GrayText
-                background: Rectangle {
-                    radius: 8
-                    color: "transparent"
-                    border.width: adapter.data.sorted === true ? 1 : 0
-                    border.color: Theme.colors.AccentColor
-                    Rectangle {
-                        objectName: "issueListSortDot"
-                        visible: adapter.data.sorted === true
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: 3
-                        width: 6
-                        height: 6
-                        radius: 3
-                        color: Theme.colors.AccentColor
-                    }
-                }
-                onClicked: {
-                    adapter.openSorters();
-                    sortSheet.open();
-                }
-            }
-            ToolButton {
-                objectName: "issueListSaveFilter"
-                enabled: adapter.data.creatingFilter !== true
-                text: adapter.data.creatingFilter === true ? "" : "\u2A52"
-                font.pixelSize: 20
-                onClicked: saveFilterSheet.open()
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    visible: adapter.data.creatingFilter === true
-                    running: visible
-                    width: 20
-                    height: 20
-                }
-            }
-            ToolButton {
-                objectName: "issueListMenu"
-                visible: screen.loaded
-                text: "\u22EE"
-                font.pixelSize: 20
-                onClicked: listMenu.open()
-            }
-        }
-    }
 
     SaveFilterSheetView {
         id: saveFilterSheet
@@ -172,13 +90,20 @@ Page {
                 font.bold: true
                 color: Theme.colors.GrayText
             }
-            Loader {
+            IssueListSearchRow {
+                list: adapter
+                showMenu: screen.loaded
+                onSortTapped: {
+                    adapter.openSorters();
+                    sortSheet.open();
+                }
+                onSaveFilterTapped: saveFilterSheet.open()
+                onMenuTapped: listMenu.open()
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60
                 Layout.leftMargin: 8
                 Layout.rightMargin: 8
-                active: !screen.isEmbedded
-                sourceComponent: searchRow
+                visible: !screen.isEmbedded
             }
         }
     }
@@ -211,12 +136,18 @@ Page {
         visible: screen.loaded
         spacing: 0
 
-        Loader {
+        IssueListSearchRow {
+            list: adapter
+            showMenu: screen.loaded
+            onSortTapped: {
+                adapter.openSorters();
+                sortSheet.open();
+            }
+            onSaveFilterTapped: saveFilterSheet.open()
+            onMenuTapped: listMenu.open()
             Layout.fillWidth: true
             Layout.margins: 8
-            active: screen.isEmbedded
-            visible: active
-            sourceComponent: searchRow
+            visible: screen.isEmbedded
         }
         ProgressBar {
             objectName: "issueListReloading"
@@ -330,7 +261,7 @@ Page {
         anchors.margins: 16
         spacing: 8
         visible: screen.loaded
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
 
         RoundButton {
             objectName: "issueListToTop"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,7 +19,7 @@ Item {
 
     signal tapped()
 
-    implicitHeight: loader.implicitHeight
+    implicitHeight: layouts.implicitHeight
     objectName: "issueCard_" + (card.key ?? "")
 
     function chipColour(key: string): color {
@@ -34,13 +35,6 @@ Item {
 
     TapHandler {
         onTapped: root.tapped()
-    }
-
-    Loader {
-        id: loader
-
-        width: root.width
-        sourceComponent: root.viewMode === "compact" ? compact : root.viewMode === "cozy" ? cozy : roomy
     }
 
     component Summary: Label {
@@ -88,189 +82,199 @@ Item {
         height: 30
     }
 
-    Component {
-        id: compact
+    // Only the chosen layout is made.
+    Column {
+        id: layouts
 
-        Rectangle {
-            objectName: "compactCard"
-            implicitHeight: compactColumn.implicitHeight + 16
-            color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
+        width: root.width
 
-            ColumnLayout {
-                id: compactColumn
+        Repeater {
+            model: root.viewMode === "compact" ? 1 : 0
 
-                x: 16
-                width: parent.width - 32
-                anchors.verticalCenter: parent.verticalCenter
-                Summary {
-                    Layout.fillWidth: true
-                    text: root.card.summary ?? ""
-                    font.pixelSize: root.summarySize
-                    elide: Text.ElideRight
-                }
-                KeyText {
-                    text: root.card.key ?? ""
-                }
-            }
-        }
-    }
+            Rectangle {
+                objectName: "compactCard"
+                width: layouts.width
+                implicitHeight: compactColumn.implicitHeight + 16
+                color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
 
-    Component {
-        id: cozy
-
-        Rectangle {
-            objectName: "cozyCard"
-            implicitHeight: cozyRow.implicitHeight + 16
-            color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
-
-            RowLayout {
-                id: cozyRow
-
-                x: 16
-                width: parent.width - 32
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                NetworkImage {
-                    implicitWidth: root.iconSize
-                    implicitHeight: root.iconSize
-                    url: root.card.typeIcon ?? ""
-                }
                 ColumnLayout {
-                    Layout.fillWidth: true
+                    id: compactColumn
+
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
                     Summary {
                         Layout.fillWidth: true
                         text: root.card.summary ?? ""
                         font.pixelSize: root.summarySize
                         elide: Text.ElideRight
                     }
-                    RowLayout {
-                        spacing: 8
-                        KeyText {
-                            text: root.card.key ?? ""
-                        }
-                        StatusChip {
+                    KeyText {
+                        text: root.card.key ?? ""
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: root.viewMode === "cozy" ? 1 : 0
+
+            Rectangle {
+                objectName: "cozyCard"
+                width: layouts.width
+                implicitHeight: cozyRow.implicitHeight + 16
+                color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
+
+                RowLayout {
+                    id: cozyRow
+
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    NetworkImage {
+                        implicitWidth: root.iconSize
+                        implicitHeight: root.iconSize
+                        url: root.card.typeIcon ?? ""
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Summary {
                             Layout.fillWidth: true
-                            name: root.card.statusName ?? ""
-                            color: root.chipColour(root.card.statusBackground ?? "")
-                            ink: root.chipColour(root.card.statusForeground ?? "")
+                            text: root.card.summary ?? ""
+                            font.pixelSize: root.summarySize
+                            elide: Text.ElideRight
                         }
-                        NetworkImage {
-                            implicitWidth: root.iconSize
-                            implicitHeight: root.iconSize
-                            url: root.card.priorityIcon ?? ""
+                        RowLayout {
+                            spacing: 8
+                            KeyText {
+                                text: root.card.key ?? ""
+                            }
+                            StatusChip {
+                                Layout.fillWidth: true
+                                name: root.card.statusName ?? ""
+                                color: root.chipColour(root.card.statusBackground ?? "")
+                                ink: root.chipColour(root.card.statusForeground ?? "")
+                            }
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.priorityIcon ?? ""
+                            }
                         }
                     }
                 }
             }
         }
-    }
 
-    Component {
-        id: roomy
+        Repeater {
+            model: root.viewMode !== "compact" && root.viewMode !== "cozy" ? 1 : 0
 
-        Item {
-            implicitHeight: roomyCard.implicitHeight + 10
+            Item {
+                width: layouts.width
+                implicitHeight: roomyCard.implicitHeight + 10
 
-            Rectangle {
-                id: roomyCard
+                Rectangle {
+                    id: roomyCard
 
-                objectName: "roomyCard"
-                x: 10
-                width: parent.width - 20
-                implicitHeight: roomyColumn.implicitHeight + 20
-                radius: 10
-                color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : Theme.colors.TextFieldBackground
-
-                ColumnLayout {
-                    id: roomyColumn
-
+                    objectName: "roomyCard"
                     x: 10
-                    y: 10
                     width: parent.width - 20
-                    spacing: 6
-                    RowLayout {
-                        Summary {
-                            Layout.fillWidth: true
-                            text: root.card.summary ?? ""
-                            font.pixelSize: root.summarySize
-                            wrapMode: Text.WordWrap
-                        }
-                        BusyIndicator {
-                            objectName: "cardUpdating"
-                            visible: root.card.updating === true
-                            running: visible
-                            implicitWidth: 20
-                            implicitHeight: 20
-                        }
-                    }
-                    RowLayout {
-                        spacing: 8
-                        NetworkImage {
-                            implicitWidth: root.iconSize
-                            implicitHeight: root.iconSize
-                            url: root.card.typeIcon ?? ""
-                        }
-                        KeyText {
-                            text: root.card.key ?? ""
-                        }
-                        NetworkImage {
-                            implicitWidth: root.iconSize
-                            implicitHeight: root.iconSize
-                            url: root.card.priorityIcon ?? ""
-                        }
-                        Label {
-                            text: root.card.dueDate ?? ""
-                            color: Theme.colors.LightGrayText
-                            font.pixelSize: 12
-                        }
-                    }
-                    StatusChip {
-                        name: root.card.statusName ?? ""
-                        color: root.chipColour(root.card.statusBackground ?? "")
-                        ink: root.chipColour(root.card.statusForeground ?? "")
-                    }
-                    Rectangle {
-                        Layout.fillWidth: true
-                        implicitHeight: 1
-                        color: Theme.colors.GrayText
-                        opacity: 0.2
-                    }
-                    RowLayout {
-                        Item {
-                            implicitWidth: 45
-                            implicitHeight: 30
-                            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-                            Avatar {
-                                url: root.card.reporterAvatar ?? ""
+                    implicitHeight: roomyColumn.implicitHeight + 20
+                    radius: 10
+                    color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : Theme.colors.TextFieldBackground
+
+                    ColumnLayout {
+                        id: roomyColumn
+
+                        x: 10
+                        y: 10
+                        width: parent.width - 20
+                        spacing: 6
+                        RowLayout {
+                            Summary {
+                                Layout.fillWidth: true
+                                text: root.card.summary ?? ""
+                                font.pixelSize: root.summarySize
+                                wrapMode: Text.WordWrap
                             }
-                            Avatar {
-                                x: 15
-                                url: root.card.assigneeAvatar ?? ""
+                            BusyIndicator {
+                                objectName: "cardUpdating"
+                                visible: root.card.updating === true
+                                running: visible
+                                implicitWidth: 20
+                                implicitHeight: 20
                             }
                         }
-                        Item {
+                        RowLayout {
+                            spacing: 8
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.typeIcon ?? ""
+                            }
+                            KeyText {
+                                text: root.card.key ?? ""
+                            }
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.priorityIcon ?? ""
+                            }
+                            Label {
+                                text: root.card.dueDate ?? ""
+                                color: Theme.colors.LightGrayText
+                                font.pixelSize: 12
+                            }
+                        }
+                        StatusChip {
+                            name: root.card.statusName ?? ""
+                            color: root.chipColour(root.card.statusBackground ?? "")
+                            ink: root.chipColour(root.card.statusForeground ?? "")
+                        }
+                        Rectangle {
                             Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: Theme.colors.GrayText
+                            opacity: 0.2
                         }
-                        GlyphIcon {
-                            name: "paperclip"
-                            color: Theme.colors.ActionsGray
-                            implicitWidth: 16
-                            implicitHeight: 16
-                        }
-                        Label {
-                            objectName: "cardAttachments"
-                            text: String(root.card.attachmentCount ?? 0)
-                            color: Theme.colors.AccentColor
-                        }
-                        Label {
-                            Layout.leftMargin: 24
-                            text: "\uD83D\uDCAC"
-                            color: Theme.colors.ActionsGray
-                        }
-                        Label {
-                            objectName: "cardComments"
-                            text: String(root.card.commentCount ?? 0)
-                            color: Theme.colors.AccentColor
+                        RowLayout {
+                            Item {
+                                implicitWidth: 45
+                                implicitHeight: 30
+                                LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+                                Avatar {
+                                    url: root.card.reporterAvatar ?? ""
+                                }
+                                Avatar {
+                                    x: 15
+                                    url: root.card.assigneeAvatar ?? ""
+                                }
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            GlyphIcon {
+                                name: "paperclip"
+                                color: Theme.colors.ActionsGray
+                                implicitWidth: 16
+                                implicitHeight: 16
+                            }
+                            Label {
+                                objectName: "cardAttachments"
+                                text: String(root.card.attachmentCount ?? 0)
+                                color: Theme.colors.AccentColor
+                            }
+                            Label {
+                                Layout.leftMargin: 24
+                                text: "\uD83D\uDCAC"
+                                color: Theme.colors.ActionsGray
+                            }
+                            Label {
+                                objectName: "cardComments"
+                                text: String(root.card.commentCount ?? 0)
+                                color: Theme.colors.AccentColor
+                            }
                         }
                     }
                 }
