@@ -5,6 +5,7 @@
 #include "screens/accounts/accounts_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
@@ -29,6 +30,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
     registerIssueDetailsScreens(navigator);
+    issue_list_screens::registerScreens(navigator);
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);

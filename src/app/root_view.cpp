@@ -5,6 +5,7 @@
 #include "app/app_certificates.h"
 #include "app/app_components.h"
 #include "app/app_issue_details.h"
+#include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -130,6 +131,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerIssueDetailsServices(services);
+    registerIssueListScreenServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

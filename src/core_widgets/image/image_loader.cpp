@@ -168,14 +168,19 @@ QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requeste
     if (const QImage *cached = m_cache.object(key))
         co_return *cached;
 
+    // A load may end after the loader has gone (the app's services end
+    // while pictures are on their way): nothing of it is touched then.
+    const std::weak_ptr<bool> alive = m_alive;
     std::optional<QImage> image;
     if (const auto png = co_await fetch(pngUrl))
         image = decode(*png, requested, false);
+    if (alive.expired())
+        co_return image;
     if (!image) {
         if (const auto raw = co_await fetch(url))
             image = decode(*raw, requested, true);
     }
-    if (image)
+    if (image && !alive.expired())
         m_cache.insert(key, new QImage(*image), 1);
     co_return image;
 }

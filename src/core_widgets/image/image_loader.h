@@ -48,4 +48,5 @@ private:
     QCache<QString, QImage> m_cache;
     /// The account whose protected pictures the cache holds.
     QString m_owner;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

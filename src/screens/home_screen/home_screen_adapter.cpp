@@ -186,10 +186,7 @@ QVariantMap HomeScreenAdapter::homeView() const
     const auto *loaded = m_services ? std::get_if<HomeScreenLoadedState>(&m_services->bloc.state()) : nullptr;
     if (!loaded || loaded->page.isEmpty())
         return {};
-    HomePage page = loaded->page;
-    // An issue list on a large window shows its list and the chosen issue side by side.
-    if (page.screen == HomePageScreens::issueList && m_largeLayout)
-        page.screen = HomePageScreens::issueListAndDetails;
+    const HomePage &page = loaded->page;
     return {{QStringLiteral("screen"), page.screen},
             {QStringLiteral("identity"), page.screen + QLatin1Char('|') + page.identity},
             {QStringLiteral("source"), m_services->navigator.screenSource(page.screen)},

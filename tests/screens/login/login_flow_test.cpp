@@ -126,6 +126,8 @@ TEST_F(LoginFlowTest, PasswordLoginIsGreetedAndReachesHomeWithTheSecretInTheSecu
     ASSERT_TRUE(answered && *answered && **answered);
     EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/2/myself")).last().header("Authorization"),
               site.basicAuthorization());
+    // Home lists the user's issues; its first page is in before the services go.
+    EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("issueListView")) != nullptr; }));
 }
 
 } // namespace

@@ -182,6 +182,9 @@ void IssuesBloc::takeFirstPage(const model::IssueList &page)
 
 QCoro::Task<std::optional<Result<model::IssueList>>> IssuesBloc::firstPage(IssueSearchPage page)
 {
+    // A closed list asks for nothing more: its services may be ending.
+    if (isClosed())
+        co_return std::nullopt;
     const quint64 generation = ++m_generation;
     m_startAt = 0;
     page.startAt = 0;

@@ -1,0 +1,40 @@
+#include "app/app_issue_lists.h"
+
+#include "app/app_services.h"
+#include "app/localization/app_texts.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/toasts.h"
+#include "platform/desktop_share_service.h"
+#include "screens/issues_list_screen/view/issue_list_screen_services.h"
+
+namespace {
+
+IssuesServices listServices(AppServices &app)
+{
+    return {app.api(), app.preferences(), [&app] { return app.session.currentUser; }};
+}
+
+} // namespace
+
+void registerAppIssueList(ComponentScope &scope, GetIt &services)
+{
+    AppServices &app = *services.get<AppServices>();
+    scope.add<IssuesBloc>([&app] { return makeBloc<IssuesBloc>(listServices(app)); });
+}
+
+void registerIssueListScreenServices(GetIt &services, ComponentScope &components)
+{
+    AppServices &shell = *services.get<AppServices>();
+    services.registerSingleton<ShareService>(std::make_shared<DesktopShareService>([&shell] {
+        shell.toasts().show(shell.texts().text(QStringLiteral("copiedToClipboard"), QStringLiteral("Copied to clipboard")));
+    }));
+    services.registerLazySingleton<IssueListScreenServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        return std::make_shared<IssueListScreenServices>(IssueListScreenServices{
+            listServices(app), [&components]() -> IssuesBloc & { return components.get<IssuesBloc>(); }, app.clock(),
+            app.navigator(), app.toasts(), app.analytics(), *services.get<ShareService>(),
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+}

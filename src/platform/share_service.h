@@ -1,0 +1,12 @@
+#pragma once
+
+class QString;
+
+/// The system's share sheet for what the user hands to another app.
+class ShareService
+{
+public:
+    virtual ~ShareService() = default;
+
+    virtual void shareText(const QString &text) = 0;
+};

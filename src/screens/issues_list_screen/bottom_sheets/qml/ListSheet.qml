@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.Navigation
+import Trelliq.IssuesListScreen
+
+// The frame of the issue list's sheets: on a phone a sheet from the bottom
+// that a drag on its handle moves between its snap points (fractions of the
+// available height) or closes; on a wide screen, when `dialogOnTablet` is
+// set, a dialog with a title. A tap beside it closes it.
+Popup {
+    id: sheet
+
+    property list<real> snaps: [0.6, 0.8, 1.0]
+    property string title
+    property bool dialogOnTablet: true
+    readonly property bool asDialog: dialogOnTablet && Navigator.isDesktopOrTablet
+    property real fraction: snaps[0]
+    default property alias content: body.data
+
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    padding: 0
+    width: Math.min(640, parent ? parent.width - (asDialog ? 32 : 0) : 0)
+    height: parent ? (asDialog ? parent.height * 0.7 : parent.height * fraction) : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
+    onAboutToShow: fraction = snaps[0]
+
+    Overlay.modal: Rectangle {
+        color: "#8A000000"
+    }
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Theme.animated ? 300 : 0
+        }
+    }
+    background: Rectangle {
+        radius: 16
+        color: Theme.colors.TextFieldBackground
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            objectName: "sheetHandle"
+            visible: !sheet.asDialog
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 40
+                height: 8
+                radius: 4
+                color: "black"
+            }
+            DragHandler {
+                id: drag
+
+                property real startFraction: sheet.fraction
+
+                target: null
+                xAxis.enabled: false
+                onActiveChanged: {
+                    if (active) {
+                        startFraction = sheet.fraction;
+                        return;
+                    }
+                    const settled = SheetSnaps.settle(sheet.snaps, sheet.fraction);
+                    if (settled === 0)
+                        sheet.close();
+                    else
+                        sheet.fraction = settled;
+                }
+                onTranslationChanged: {
+                    if (active && sheet.parent)
+                        sheet.fraction = Math.min(1, startFraction - translation.y / sheet.parent.height);
+                }
+            }
+        }
+        Label {
+            visible: sheet.asDialog && sheet.title !== ""
+            Layout.margins: 16
+            text: sheet.title
+            font.pixelSize: 18
+            color: Theme.colors.LightGrayText
+        }
+        Item {
+            id: body
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: sheet.asDialog ? 16 : 0
+            Layout.rightMargin: sheet.asDialog ? 16 : 0
+            Layout.bottomMargin: sheet.asDialog ? 16 : 0
+        }
+    }
+}

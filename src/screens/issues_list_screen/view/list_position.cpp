@@ -1,0 +1,25 @@
+#include "screens/issues_list_screen/view/list_position.h"
+
+#include <algorithm>
+
+namespace list_position {
+
+bool asksNextPage(const ScrollUpdate &update, bool hasMore)
+{
+    if (!hasMore)
+        return false;
+    if (update.position >= update.largest)
+        return update.position > 0;
+    if (update.position <= 0)
+        return false;
+    return update.position > update.previous && update.position >= update.largest - kNearEnd;
+}
+
+Counter counterFor(int lastVisibleIndex, std::optional<qint64> total)
+{
+    if (!total)
+        return {};
+    return {true, lastVisibleIndex > kScrollToTopAfter, std::min<qint64>(lastVisibleIndex + 1, *total), *total};
+}
+
+} // namespace list_position

@@ -1,0 +1,293 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.IssuesListScreen
+
+// The issues of one JQL query as cards, paged as the list nears its end,
+// with the in-list search, pull to refresh and the position counter.
+Page {
+    id: screen
+
+    property string jql
+    property bool isAdvancedSearch: false
+    property bool isEmbedded: false
+    property string projectId
+    // The home page's list is the app-wide one, which other screens update.
+    property bool isHomePage: false
+    property bool appWideList: isHomePage
+    property string title
+
+    objectName: "issueList"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    IssueListScreenAdapter {
+        id: adapter
+
+        jql: screen.jql
+        title: screen.title
+        isAdvancedSearch: screen.isAdvancedSearch
+        isEmbedded: screen.isEmbedded
+        projectId: screen.projectId
+        appWideList: screen.appWideList
+    }
+
+    readonly property bool loaded: adapter.kind === "IssuesLoaded" || adapter.kind === "IssuesListLoading"
+
+    Component.onCompleted: adapter.pageShown()
+
+    SaveFilterSheetView {
+        id: saveFilterSheet
+
+        list: adapter
+    }
+
+    ListMenuSheetView {
+        id: listMenu
+
+        list: adapter
+        onSheetChosen: (sheet) => (sheet === "fields" ? fieldsSheet : viewModeSheet).open()
+    }
+
+    FieldsSheetView {
+        id: fieldsSheet
+
+        list: adapter
+    }
+
+    ViewModeSheetView {
+        id: viewModeSheet
+
+        list: adapter
+    }
+
+    SortersSheetView {
+        id: sortSheet
+
+        list: adapter
+    }
+
+    header: ToolBar {
+        visible: !screen.isEmbedded
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+        contentHeight: headerColumn.implicitHeight
+
+        ColumnLayout {
+            id: headerColumn
+
+            width: parent.width
+            Label {
+                objectName: "issueListTitle"
+                Layout.fillWidth: true
+                Layout.margins: 8
+                text: adapter.data.title ?? ""
+                elide: Text.ElideRight
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.colors.GrayText
+            }
+            IssueListSearchRow {
+                list: adapter
+                showMenu: screen.loaded
+                onSortTapped: {
+                    adapter.openSorters();
+                    sortSheet.open();
+                }
+                onSaveFilterTapped: saveFilterSheet.open()
+                onMenuTapped: listMenu.open()
+                Layout.fillWidth: true
+                Layout.preferredHeight: 60
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                visible: !screen.isEmbedded
+            }
+        }
+    }
+
+    Column {
+        objectName: "issueListShimmer"
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 10
+        visible: adapter.kind === "IssuesInitial"
+        Repeater {
+            model: 12
+            Rectangle {
+                width: parent.width
+                height: 100
+                radius: 10
+                color: Theme.colors.ShimmerBase
+                SequentialAnimation on opacity {
+                    running: Theme.animated && adapter.kind === "IssuesInitial"
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0.5; duration: 700 }
+                    NumberAnimation { to: 1; duration: 700 }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: screen.loaded
+        spacing: 0
+
+        IssueListSearchRow {
+            list: adapter
+            showMenu: screen.loaded
+            onSortTapped: {
+                adapter.openSorters();
+                sortSheet.open();
+            }
+            onSaveFilterTapped: saveFilterSheet.open()
+            onMenuTapped: listMenu.open()
+            Layout.fillWidth: true
+            Layout.margins: 8
+            visible: screen.isEmbedded
+        }
+        ProgressBar {
+            objectName: "issueListReloading"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 2
+            visible: adapter.data.reloading === true
+            indeterminate: true
+        }
+        ListView {
+            id: cards
+
+            objectName: "issueListView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: adapter.data.empty !== true
+            clip: true
+            model: adapter.cards
+            bottomMargin: 30
+            boundsBehavior: Flickable.DragOverBounds
+            spacing: 4
+            delegate: Item {
+                id: row
+
+                required property var card
+                required property bool isLoader
+                required property int index
+
+                width: cards.width
+                implicitHeight: isLoader ? 40 : issueCard.implicitHeight
+
+                SingleIssueCard {
+                    id: issueCard
+
+                    visible: !row.isLoader
+                    width: parent.width
+                    card: row.card
+                    viewMode: adapter.data.viewType ?? "roomy"
+                    onTapped: adapter.openIssue(row.index)
+                }
+                Row {
+                    objectName: "issueListMore"
+                    visible: row.isLoader
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Repeater {
+                        model: 3
+                        Rectangle {
+                            id: dot
+
+                            required property int index
+
+                            width: 10
+                            height: 10
+                            radius: 5
+                            color: Theme.colors.AccentColor
+                            SequentialAnimation on y {
+                                running: Theme.animated && row.isLoader
+                                loops: Animation.Infinite
+                                PauseAnimation { duration: dot.index * 230 }
+                                NumberAnimation { to: -6; duration: 350 }
+                                NumberAnimation { to: 0; duration: 350 }
+                                PauseAnimation { duration: 700 - dot.index * 230 }
+                            }
+                        }
+                    }
+                }
+            }
+
+            function lastVisible(): int {
+                const at = indexAt(width / 2, contentY + height - 1);
+                return at >= 0 ? at : count - 1;
+            }
+            onContentYChanged: {
+                adapter.scrolled(contentY - originY, Math.max(0, contentHeight + bottomMargin - height));
+                adapter.lastVisibleChanged(lastVisible());
+            }
+            onCountChanged: adapter.lastVisibleChanged(lastVisible())
+            onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+
+            NumberAnimation {
+                id: toTop
+
+                target: cards
+                property: "contentY"
+                to: cards.originY
+                duration: 500
+                easing.type: Easing.InOutQuad
+            }
+        }
+        NoResults {
+            objectName: "issueListEmpty"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: adapter.data.empty === true
+            message: Texts.text("noIssues", "No issues")
+            onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+        }
+    }
+
+    NoResults {
+        objectName: "issueListError"
+        anchors.fill: parent
+        visible: adapter.kind === "IssuesError"
+        interactive: false
+        message: adapter.data.errorMessage ?? ""
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 8
+        visible: screen.loaded
+        LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+
+        RoundButton {
+            objectName: "issueListToTop"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: adapter.showScrollToTop
+            text: "\u2191"
+            onClicked: toTop.start()
+        }
+        Rectangle {
+            objectName: "issueListCounter"
+            visible: adapter.showCounter
+            radius: 10
+            color: Theme.colors.IssueListCounter
+            width: Math.max(60, Math.min(counterText.implicitWidth + 16, screen.width / 2))
+            height: counterText.implicitHeight + 8
+            Label {
+                id: counterText
+
+                anchors.centerIn: parent
+                text: adapter.counterText
+                font.pixelSize: 12
+                color: Theme.colors.IssueListCounterText
+            }
+        }
+    }
+}

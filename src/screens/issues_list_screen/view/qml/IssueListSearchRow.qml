@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.IssuesListScreen
+
+// The search field with the sort, save-filter and menu buttons of an issue
+// list: in the app bar, or in the header row of an embedded list.
+RowLayout {
+    id: root
+
+    required property IssueListScreenAdapter list
+    property bool showMenu: false
+
+    signal sortTapped()
+    signal saveFilterTapped()
+    signal menuTapped()
+
+    spacing: 8
+
+    TextField {
+        id: search
+
+        objectName: "issueListSearch"
+        Layout.fillWidth: true
+        placeholderText: Texts.text("search", "Search")
+        onTextEdited: root.list.searchChanged(text)
+        rightPadding: clear.visible ? clear.width + 8 : padding
+        ToolButton {
+            id: clear
+
+            objectName: "issueListSearchClear"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: search.text !== ""
+            contentItem: GlyphIcon {
+                name: "close"
+                color: Theme.colors.GrayText
+            }
+            onClicked: {
+                search.clear();
+                root.list.searchChanged("");
+            }
+        }
+    }
+    ToolButton {
+        objectName: "issueListSort"
+        text: "\u21C5"
+        font.pixelSize: 20
+        palette.buttonText: root.list.data.sorted === true ? Theme.colors.AccentColor : Theme.colors.GrayText
+        background: Rectangle {
+            radius: 8
+            color: "transparent"
+            border.width: root.list.data.sorted === true ? 1 : 0
+            border.color: Theme.colors.AccentColor
+            Rectangle {
+                objectName: "issueListSortDot"
+                visible: root.list.data.sorted === true
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 3
+                width: 6
+                height: 6
+                radius: 3
+                color: Theme.colors.AccentColor
+            }
+        }
+        onClicked: root.sortTapped()
+    }
+    ToolButton {
+        objectName: "issueListSaveFilter"
+        enabled: root.list.data.creatingFilter !== true
+        text: root.list.data.creatingFilter === true ? "" : "\u2A52"
+        font.pixelSize: 20
+        onClicked: root.saveFilterTapped()
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: root.list.data.creatingFilter === true
+            running: visible
+            width: 20
+            height: 20
+        }
+    }
+    ToolButton {
+        objectName: "issueListMenu"
+        visible: root.showMenu
+        text: "\u22EE"
+        font.pixelSize: 20
+        onClicked: root.menuTapped()
+    }
+}

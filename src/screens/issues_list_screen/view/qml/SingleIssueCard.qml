@@ -1,0 +1,284 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Navigation
+
+// One issue of a list in the chosen density: roomy (any other mode), cozy or
+// compact. Everything shown comes from `card`; taps go to the handlers.
+Item {
+    id: root
+
+    required property var card
+    property string viewMode: "roomy"
+    readonly property bool wide: Navigator.isDesktopOrTablet
+    readonly property int iconSize: wide ? 17 : 15
+    readonly property int summarySize: wide ? 15 : 14
+
+    signal tapped()
+
+    implicitHeight: layouts.implicitHeight
+    objectName: "issueCard_" + (card.key ?? "")
+
+    function chipColour(key: string): color {
+        switch (key) {
+        case "ThirdStatusCategoryBackground": return Theme.colors.ThirdStatusCategoryBackground;
+        case "ThirdStatusCategoryForeground": return Theme.colors.ThirdStatusCategoryForeground;
+        case "SecondStatusCategoryBackground": return Theme.colors.SecondStatusCategoryBackground;
+        case "SecondStatusCategoryForeground": return Theme.colors.SecondStatusCategoryForeground;
+        case "FirstStatusCategoryForeground": return Theme.colors.FirstStatusCategoryForeground;
+        default: return Theme.colors.FirstStatusCategoryBackground;
+        }
+    }
+
+    TapHandler {
+        onTapped: root.tapped()
+    }
+
+    component Summary: Label {
+        color: Theme.colors.GrayText
+    }
+
+    component KeyText: Label {
+        color: Theme.colors.LightGrayText
+        font.pixelSize: 12
+        font.weight: Font.Medium
+    }
+
+    component StatusChip: Rectangle {
+        id: chip
+
+        property string name
+        property color ink
+
+        radius: 5
+        implicitWidth: Math.min(chipRow.implicitWidth + 8, 300)
+        implicitHeight: chipRow.implicitHeight + 4
+
+        Row {
+            id: chipRow
+
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            Label {
+                text: chip.name
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: chip.ink
+            }
+            Label {
+                text: "\u25BE"
+                font.pixelSize: 12
+                color: chip.ink
+            }
+        }
+    }
+
+    component Avatar: NetworkImage {
+        width: 30
+        height: 30
+    }
+
+    // Only the chosen layout is made.
+    Column {
+        id: layouts
+
+        width: root.width
+
+        Repeater {
+            model: root.viewMode === "compact" ? 1 : 0
+
+            Rectangle {
+                objectName: "compactCard"
+                width: layouts.width
+                implicitHeight: compactColumn.implicitHeight + 16
+                color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
+
+                ColumnLayout {
+                    id: compactColumn
+
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    Summary {
+                        Layout.fillWidth: true
+                        text: root.card.summary ?? ""
+                        font.pixelSize: root.summarySize
+                        elide: Text.ElideRight
+                    }
+                    KeyText {
+                        text: root.card.key ?? ""
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: root.viewMode === "cozy" ? 1 : 0
+
+            Rectangle {
+                objectName: "cozyCard"
+                width: layouts.width
+                implicitHeight: cozyRow.implicitHeight + 16
+                color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : "transparent"
+
+                RowLayout {
+                    id: cozyRow
+
+                    x: 16
+                    width: parent.width - 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    NetworkImage {
+                        implicitWidth: root.iconSize
+                        implicitHeight: root.iconSize
+                        url: root.card.typeIcon ?? ""
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Summary {
+                            Layout.fillWidth: true
+                            text: root.card.summary ?? ""
+                            font.pixelSize: root.summarySize
+                            elide: Text.ElideRight
+                        }
+                        RowLayout {
+                            spacing: 8
+                            KeyText {
+                                text: root.card.key ?? ""
+                            }
+                            StatusChip {
+                                Layout.fillWidth: true
+                                name: root.card.statusName ?? ""
+                                color: root.chipColour(root.card.statusBackground ?? "")
+                                ink: root.chipColour(root.card.statusForeground ?? "")
+                            }
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.priorityIcon ?? ""
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: root.viewMode !== "compact" && root.viewMode !== "cozy" ? 1 : 0
+
+            Item {
+                width: layouts.width
+                implicitHeight: roomyCard.implicitHeight + 10
+
+                Rectangle {
+                    id: roomyCard
+
+                    objectName: "roomyCard"
+                    x: 10
+                    width: parent.width - 20
+                    implicitHeight: roomyColumn.implicitHeight + 20
+                    radius: 10
+                    color: root.card.highlighted ? Theme.colors.SelectedIssueTablet : Theme.colors.TextFieldBackground
+
+                    ColumnLayout {
+                        id: roomyColumn
+
+                        x: 10
+                        y: 10
+                        width: parent.width - 20
+                        spacing: 6
+                        RowLayout {
+                            Summary {
+                                Layout.fillWidth: true
+                                text: root.card.summary ?? ""
+                                font.pixelSize: root.summarySize
+                                wrapMode: Text.WordWrap
+                            }
+                            BusyIndicator {
+                                objectName: "cardUpdating"
+                                visible: root.card.updating === true
+                                running: visible
+                                implicitWidth: 20
+                                implicitHeight: 20
+                            }
+                        }
+                        RowLayout {
+                            spacing: 8
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.typeIcon ?? ""
+                            }
+                            KeyText {
+                                text: root.card.key ?? ""
+                            }
+                            NetworkImage {
+                                implicitWidth: root.iconSize
+                                implicitHeight: root.iconSize
+                                url: root.card.priorityIcon ?? ""
+                            }
+                            Label {
+                                text: root.card.dueDate ?? ""
+                                color: Theme.colors.LightGrayText
+                                font.pixelSize: 12
+                            }
+                        }
+                        StatusChip {
+                            name: root.card.statusName ?? ""
+                            color: root.chipColour(root.card.statusBackground ?? "")
+                            ink: root.chipColour(root.card.statusForeground ?? "")
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: Theme.colors.GrayText
+                            opacity: 0.2
+                        }
+                        RowLayout {
+                            Item {
+                                implicitWidth: 45
+                                implicitHeight: 30
+                                LayoutMirroring.enabled: Qt.locale().textDirection === Qt.RightToLeft
+                                Avatar {
+                                    url: root.card.reporterAvatar ?? ""
+                                }
+                                Avatar {
+                                    x: 15
+                                    url: root.card.assigneeAvatar ?? ""
+                                }
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            GlyphIcon {
+                                name: "paperclip"
+                                color: Theme.colors.ActionsGray
+                                implicitWidth: 16
+                                implicitHeight: 16
+                            }
+                            Label {
+                                objectName: "cardAttachments"
+                                text: String(root.card.attachmentCount ?? 0)
+                                color: Theme.colors.AccentColor
+                            }
+                            Label {
+                                Layout.leftMargin: 24
+                                text: "\uD83D\uDCAC"
+                                color: Theme.colors.ActionsGray
+                            }
+                            Label {
+                                objectName: "cardComments"
+                                text: String(root.card.commentCount ?? 0)
+                                color: Theme.colors.AccentColor
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+#include "app/app_bloc.h"
+#include "app/localization/language_bloc.h"
+#include "app/main_app.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/temp_dir_test.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+// A person signs in to the fake Data Center site and lands on their own
+// issues; they page the list, search it and open an issue from it.
+class IssueListFlowTest : public testing_support::TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        scope.emplace(QStringLiteral("Trelliq"));
+        ASSERT_TRUE(site.start());
+        ASSERT_TRUE(await(scope->app->preferences().setIsFirstTime()).value_or(false));
+        scope->attach(engine);
+        mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
+                                            scope->components->get<AppBloc>(),
+                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        view->window()->resize(400, 800);
+        ASSERT_TRUE(view->show());
+        mainApp->initState();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        mainApp.reset();
+        scope.reset();
+        TempDirTest::TearDown();
+    }
+
+    QQuickItem *shown(const QString &name) const
+    {
+        QQuickItem *found = findItem(view->window()->contentItem(), name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        QQuickItem *input = shown(field);
+        ASSERT_TRUE(input) << field.toStdString();
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+    }
+
+    void tap(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void signIn()
+    {
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("urlFieldInput")) != nullptr; }));
+        type(QStringLiteral("urlFieldInput"), site.baseUrl().toString());
+        tap(shown(QStringLiteral("urlLoginButton")));
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("usernameFieldInput")) != nullptr; }));
+        type(QStringLiteral("usernameFieldInput"), site.login().username);
+        type(QStringLiteral("passwordFieldInput"), site.login().password);
+        tap(shown(QStringLiteral("credentialsLoginButton")));
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("greetingSkip")) != nullptr; }));
+        tap(shown(QStringLiteral("greetingSkip")));
+    }
+
+    QList<fake_jira::RecordedRequest> searches() const { return site.requestsTo(QStringLiteral("/rest/api/2/search")); }
+
+    QString lastJql() const
+    {
+        const QByteArray body = searches().last().body;
+        const boost::json::value json = boost::json::parse(std::string_view(body.constData(), size_t(body.size())));
+        return QString::fromStdString(std::string(json.at("jql").as_string()));
+    }
+
+    int rows() const { return cards()->property("count").toInt(); }
+    QQuickItem *cards() const { return shown(QStringLiteral("issueListView")); }
+
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    std::optional<AppScope> scope;
+    QQmlEngine engine;
+    std::unique_ptr<MainApp> mainApp;
+    std::optional<LoadedView> view;
+};
+
+TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; })) << "a first page and the loading row";
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+    EXPECT_TRUE(lastJql().startsWith(QStringLiteral("assignee = currentUser()"))) << lastJql().toStdString();
+    ASSERT_TRUE(shown(QStringLiteral("issueListCounter"))) << "Data Center reports a total";
+
+    // Scrolled to its end, the list asks for the next page and appends it.
+    QQuickItem *list = cards();
+    const qsizetype firstSearches = searches().size();
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    ASSERT_TRUE(waitUntil([&] { return rows() > 21; }));
+    EXPECT_EQ(searches().size(), firstSearches + 1);
+    EXPECT_EQ(boost::json::parse(searches().last().body.toStdString()).at("startAt"), 20);
+
+    // A tapped card opens its issue by name and, back from it, the list stands where it stood.
+    // The details screen is another feature's; an empty page stands in for it here.
+    scope->app->navigator().registerScreen(QStringLiteral("issueDetails"),
+                                           QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+    list->setProperty("contentY", 400);
+    const qreal place = list->property("contentY").toReal();
+    QQuickItem *card = nullptr;
+    const auto findCard = [&] {
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            QQuickItem *found = findItem(item, QStringLiteral("roomyCard"));
+            const qreal top = found ? found->mapToItem(list, QPointF(0, 0)).y() : -1;
+            // A card whose top lies in view, clear of the counter at the bottom.
+            if (found && found->isVisible() && top >= 0 && top + 40 < list->height() - 100) {
+                card = found;
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(findCard));
+    ASSERT_TRUE(card);
+    QQuickItem *holder = card;
+    while (holder && !holder->property("card").isValid())
+        holder = holder->parentItem();
+    ASSERT_TRUE(holder);
+    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    const QPointF near = card->mapToScene(QPointF(card->width() / 2, 20));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, near.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return cards() != nullptr; }));
+    EXPECT_EQ(list->property("contentY").toReal(), place);
+
+    // The search goes out once the typing has settled on the app's clock.
+    const qsizetype beforeSearch = searches().size();
+    type(QStringLiteral("issueListSearch"), QStringLiteral("TRL-1"));
+    scope->clock.advanceMs(500);
+    ASSERT_TRUE(waitUntil([&] { return searches().size() == beforeSearch + 1; }));
+    EXPECT_TRUE(lastJql().contains(QStringLiteral("TRL-1"))) << lastJql().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() > 0; }));
+
+    // Sorted by a field picked in the sort sheet, the search kept.
+    tap(shown(QStringLiteral("issueListSort")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortFilter")) != nullptr; }));
+    type(QStringLiteral("sortFilter"), QStringLiteral("Priority"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortField_0")) != nullptr; }));
+    EXPECT_EQ(shown(QStringLiteral("sortField_0"))->property("text").toString(), QStringLiteral("Priority"));
+    tap(shown(QStringLiteral("sortField_0")));
+    const qsizetype beforeSort = searches().size();
+    tap(shown(QStringLiteral("sortDone")));
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > beforeSort; }));
+    EXPECT_TRUE(lastJql().contains(QStringLiteral("ORDER BY priority ASC"), Qt::CaseInsensitive)) << lastJql().toStdString();
+    EXPECT_TRUE(lastJql().contains(QStringLiteral("TRL-1"))) << lastJql().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("issueListSortDot")) != nullptr; }));
+}
+
+} // namespace

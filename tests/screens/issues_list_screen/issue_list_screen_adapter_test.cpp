@@ -1,0 +1,406 @@
+#include "issue_list_site.h"
+
+#include "app/analytics/analytics_manager.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
+#include "screens/issues_list_screen/bottom_sheets/sheet_snaps.h"
+#include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
+#include "screens/issues_list_screen/view/issue_card.h"
+#include "screens/issues_list_screen/view/issue_cards_model.h"
+#include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
+#include "screens/issues_list_screen/view/issue_list_screen_services.h"
+#include "screens/issues_list_screen/view/list_position.h"
+
+#include "support/await.h"
+#include "support/recording_share_service.h"
+#include "support/manual_clock.h"
+#include "support/memory_key_value_store.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+using testing_support::waitUntil;
+
+namespace {
+
+// The list screen's view model over its own component against the fake Jira,
+// with time from a manual clock.
+class IssueListScreenAdapterTest : public IssueListSite
+{
+protected:
+    void SetUp() override
+    {
+        IssueListSite::SetUp();
+        User me;
+        me.baseUrl = jira->baseUrl().toString();
+        me.username = QStringLiteral("demo");
+        me.accountId = QStringLiteral("5b10ac8d82e05b22cc7d4ef5");
+        me.isCloud = cloud();
+        user = me;
+        // A wide window: a tapped card is only selected, nothing is pushed.
+        navigator.setWindowSize({1000, 800});
+    }
+
+    void TearDown() override { adapter.reset(); }
+
+    IssueListScreenAdapter &open(int issues = 300, const QString &title = {})
+    {
+        if (issues != 300)
+            reseed(issues);
+        // The site's HTTP service is made anew with each seed.
+        services.emplace(IssueListScreenServices{IssuesServices{*api, preferences, [this] { return user; }},
+                                                 []() -> IssuesBloc & { throw std::logic_error("these lists have their own"); }, clock, navigator,
+                                                 toasts, analytics, share,
+                                                 [](const QString &, const QString &english) { return english; }});
+        adapter = std::make_unique<IssueListScreenAdapter>(*services);
+        adapter->setProperty("jql", QStringLiteral("ORDER BY key"));
+        adapter->setProperty("title", title);
+        adapter->start();
+        EXPECT_TRUE(waitUntil([&] { return adapter->kind() == QStringLiteral("IssuesLoaded"); }));
+        return *adapter;
+    }
+
+    /// Lets queued events and answers already in run.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QString lastJql() const
+    {
+        const boost::json::value body = bodyOf(searches().last());
+        return QString::fromStdString(std::string(body.at("jql").as_string()));
+    }
+
+    std::optional<User> user;
+    MemoryKeyValueStore keyValues;
+    ManualClock clock;
+    SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    AnalyticsManager analytics;
+    RecordingShareService share;
+    std::optional<IssueListScreenServices> services;
+    std::unique_ptr<IssueListScreenAdapter> adapter;
+};
+
+TEST_P(IssueListScreenAdapterTest, TypingSettlesIntoOneSearchHalfASecondAfterTheLastKey)
+{
+    IssueListScreenAdapter &list = open();
+    const qsizetype before = searches().size();
+    list.searchChanged(QStringLiteral("ab"));
+    clock.advanceMs(300);
+    list.searchChanged(QStringLiteral("abc "));
+    clock.advanceMs(499);
+    settle();
+    EXPECT_EQ(searches().size(), before) << "nothing is sent before the text settles";
+    clock.advanceMs(1);
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    // One search: a text that is no issue key may be tried as a key first, then as text.
+    for (qsizetype i = before; i < searches().size(); ++i) {
+        const QString jql = QString::fromStdString(std::string(bodyOf(searches().at(i)).at("jql").as_string()));
+        EXPECT_TRUE(jql.contains(QStringLiteral("abc"))) << jql.toStdString();
+    }
+
+    // Blanks clear the search instead of searching for them.
+    const qsizetype searched = searches().size();
+    list.searchChanged(QStringLiteral("   "));
+    clock.advanceMs(IssueListScreenAdapter::kSearchDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > searched && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    EXPECT_FALSE(lastJql().contains(QStringLiteral("abc"))) << lastJql().toStdString();
+    EXPECT_FALSE(lastJql().contains(QStringLiteral("~"))) << lastJql().toStdString();
+}
+
+TEST_P(IssueListScreenAdapterTest, TheCounterFollowsTheLastVisibleItemOnDataCenterOnly)
+{
+    IssueListScreenAdapter &list = open(120);
+    struct Case
+    {
+        int lastVisible;
+        bool scrollToTop;
+        const char *text;
+    };
+    const Case cases[] = {
+        {9, false, "10 of 120"}, {10, false, "11 of 120"}, {11, true, "12 of 120"}, {300, true, "120 of 120"},
+        {0, false, "1 of 120"},
+    };
+    for (const Case &c : cases) {
+        list.lastVisibleChanged(c.lastVisible);
+        EXPECT_EQ(list.showCounter(), !cloud()) << c.lastVisible;
+        EXPECT_EQ(list.showScrollToTop(), !cloud() && c.scrollToTop) << c.lastVisible;
+        EXPECT_EQ(list.counterText(), cloud() ? QString() : QString::fromLatin1(c.text)) << c.lastVisible;
+    }
+}
+
+TEST_P(IssueListScreenAdapterTest, SelectingAnIssueChangesItsCardInPlace)
+{
+    IssueListScreenAdapter &list = open();
+    IssueCardsModel &cards = *list.cards();
+    ASSERT_EQ(cards.rowCount(), 21) << "a page of 20 and the loading row";
+    QSignalSpy resets(&cards, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&cards, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&cards, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&cards, &QAbstractItemModel::dataChanged);
+    const auto highlighted = [&](int row) {
+        return cards.data(cards.index(row), IssueCardsModel::CardRole).toMap().value(QStringLiteral("highlighted")).toBool();
+    };
+    list.openIssue(3);
+    ASSERT_TRUE(waitUntil([&] { return highlighted(3); }));
+    EXPECT_FALSE(highlighted(0));
+    EXPECT_EQ(resets.size() + removed.size() + inserted.size(), 0) << "the view keeps its rows and its scroll position";
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_EQ(navigator.depth(), 0) << "a wide window shows the issue beside the list";
+}
+
+TEST_P(IssueListScreenAdapterTest, ScrollingNearTheEndAsksForTheNextPageAndAppendsIt)
+{
+    IssueListScreenAdapter &list = open(45);
+    QSignalSpy inserted(list.cards(), &QAbstractItemModel::rowsInserted);
+    const qsizetype before = searches().size();
+    list.scrolled(100, 2000);
+    list.scrolled(1950, 2000);
+    ASSERT_TRUE(waitUntil([&] { return list.cards()->rowCount() == 41; }));
+    EXPECT_EQ(searches().size(), before + 1);
+    EXPECT_EQ(inserted.size(), 1) << "the page is appended, the rows above stay";
+    if (!cloud()) {
+        EXPECT_EQ(bodyOf(searches().last()).at("startAt"), 20);
+    }
+    // Scrolling back up asks for nothing.
+    list.scrolled(1700, 4000);
+    settle();
+    EXPECT_EQ(searches().size(), before + 1);
+}
+
+TEST_P(IssueListScreenAdapterTest, OnlyDoneSortsOrClearsTheSort)
+{
+    IssueListScreenAdapter &list = open();
+    SortersSheet &sheet = *list.sorters();
+    const auto rowNamed = [&](const QString &name) {
+        const QVariantList rows = sheet.rows();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).toMap().value(QStringLiteral("name")).toString() == name)
+                return i;
+        return -1;
+    };
+    list.openSorters();
+    ASSERT_GT(sheet.rows().size(), 1) << "the sheet lists the site's fields";
+    const int priority = rowNamed(QStringLiteral("Priority"));
+    ASSERT_GE(priority, 0);
+    sheet.toggle(priority);
+    const qsizetype before = searches().size();
+    list.confirmSorters();
+    ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("sorted")).toBool() && searches().size() > before; }));
+    EXPECT_TRUE(lastJql().contains(QStringLiteral("ORDER BY priority ASC"), Qt::CaseInsensitive)) << lastJql().toStdString();
+
+    // Opened again, the chosen field leads; closing the sheet without Done sends nothing.
+    list.openSorters();
+    EXPECT_EQ(sheet.rows().first().toMap().value(QStringLiteral("name")), QStringLiteral("Priority"));
+    EXPECT_TRUE(sheet.rows().first().toMap().value(QStringLiteral("chosen")).toBool());
+    sheet.toggle(0);
+    const qsizetype afterSort = searches().size();
+    settle();
+    EXPECT_EQ(searches().size(), afterSort);
+    EXPECT_TRUE(list.data().value(QStringLiteral("sorted")).toBool()) << "dismissing keeps the sort";
+
+    // Done with nothing chosen clears it.
+    list.openSorters();
+    sheet.toggle(0);
+    list.confirmSorters();
+    ASSERT_TRUE(waitUntil([&] { return !list.data().value(QStringLiteral("sorted")).toBool(); }));
+}
+
+TEST_P(IssueListScreenAdapterTest, TheListMenuCopiesSharesAndShowsTheQueryAsACode)
+{
+    IssueListScreenAdapter &list = open(300, QStringLiteral("My open bugs"));
+    const QString jql = QStringLiteral("ORDER BY key");
+    EXPECT_EQ(list.chooseMenuEntry(QStringLiteral("appearance")), QStringLiteral("appearance"));
+    EXPECT_EQ(list.chooseMenuEntry(QStringLiteral("fields")), QStringLiteral("fields"));
+    EXPECT_EQ(list.chooseMenuEntry(QStringLiteral("copyJql")), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), jql);
+    list.chooseMenuEntry(QStringLiteral("shareJql"));
+    EXPECT_EQ(share.shared, QStringList{jql});
+    list.chooseMenuEntry(QStringLiteral("generateQrCode"));
+    ASSERT_EQ(navigator.currentName(), IssueListScreenAdapter::qrScreen);
+    const QVariantMap shown = navigator.entries().last().arguments;
+    EXPECT_EQ(shown.value(QStringLiteral("link")), QStringLiteral("jql=") + jql) << "the query itself, no site link";
+    EXPECT_EQ(shown.value(QStringLiteral("name")), QStringLiteral("My\u00A0open\u00A0bugs"));
+}
+
+TEST_P(IssueListScreenAdapterTest, SheetsChangeTheCardsAndSaveTheQuery)
+{
+    IssueListScreenAdapter &list = open();
+    list.changeView(QStringLiteral("compact"));
+    ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("viewType")) == QStringLiteral("compact"); }));
+
+    FieldsSheet &fields = *list.fields();
+    fields.setFilter(QStringLiteral("PRIOR"));
+    ASSERT_EQ(fields.rows().size(), 1);
+    EXPECT_FALSE(fields.rows().first().toMap().value(QStringLiteral("selected")).toBool());
+    fields.toggle(0);
+    ASSERT_TRUE(waitUntil([&] { return fields.rows().first().toMap().value(QStringLiteral("selected")).toBool(); }));
+
+    EXPECT_FALSE(list.saveFilter(QString())) << "no name: the sheet stays open";
+    EXPECT_TRUE(toasts.isVisible());
+    const auto filters = [&] { return jira->requestsTo(QStringLiteral("/rest/api/2/filter")); };
+    EXPECT_TRUE(filters().isEmpty());
+    EXPECT_TRUE(list.saveFilter(QStringLiteral(" ")));
+    ASSERT_TRUE(waitUntil([&] { return !filters().isEmpty(); }));
+    const boost::json::value body = bodyOf(filters().last());
+    EXPECT_EQ(body.at("name"), " ");
+    EXPECT_EQ(body.at("jql"), "ORDER BY key");
+    EXPECT_EQ(body.at("favourite"), true);
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(IssueListScreenAdapterTest);
+
+model::InstanceField sortField(const char *id, const char *name, bool chosen = false, bool asc = true)
+{
+    model::InstanceField field;
+    field.id = QString::fromLatin1(id);
+    field.name = QString::fromLatin1(name);
+    if (chosen) {
+        field.chosen = true;
+        field.asc = asc;
+    }
+    return field;
+}
+
+QStringList namesOf(const QVariantList &rows)
+{
+    QStringList names;
+    for (const QVariant &row : rows)
+        names << row.toMap().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)
+{
+    SortersSheet sheet([](const QString &, const QString &english) { return english; });
+    sheet.reset({sortField("created", "Created"), sortField("priority", "Priority", true, false),
+                 sortField("summary", "Summary"), sortField("duedate", "Due date", true)});
+    EXPECT_EQ(namesOf(sheet.rows()), (QStringList{"Priority", "Due date", "Created", "Summary"}));
+    EXPECT_FALSE(sheet.rows().first().toMap().value(QStringLiteral("asc")).toBool());
+
+    // Un-choosing a descending field and choosing it again makes it ascending.
+    sheet.toggle(0);
+    EXPECT_EQ(namesOf(sheet.rows()), (QStringList{"Due date", "Priority", "Created", "Summary"}));
+    sheet.toggle(1);
+    EXPECT_TRUE(sheet.rows().at(0).toMap().value(QStringLiteral("asc")).toBool());
+    sheet.flip(0);
+    EXPECT_FALSE(sheet.rows().at(0).toMap().value(QStringLiteral("asc")).toBool()) << "Priority turned";
+
+    // A filter nothing matches hides every row; the chosen fields still count.
+    sheet.setFilter(QStringLiteral("zzz"));
+    EXPECT_TRUE(sheet.rows().isEmpty());
+    sheet.setFilter(QStringLiteral("SUM"));
+    EXPECT_EQ(namesOf(sheet.rows()), QStringList{"Summary"});
+    sheet.toggle(0);
+    const QList<model::InstanceField> chosen = sheet.confirm();
+    ASSERT_EQ(chosen.size(), 3);
+    // Numbered in the working order, not in the order of the taps.
+    EXPECT_EQ(chosen.at(0).id, QStringLiteral("priority"));
+    EXPECT_EQ(chosen.at(0).order, 1);
+    EXPECT_EQ(chosen.at(1).id, QStringLiteral("duedate"));
+    EXPECT_EQ(chosen.at(1).order, 2);
+    EXPECT_EQ(chosen.at(2).id, QStringLiteral("summary"));
+    EXPECT_EQ(chosen.at(2).order, 3);
+}
+
+TEST(SheetSnapsSettle, NearestPointOrClosed)
+{
+    const QList<qreal> snaps{0.6, 0.8, 1.0};
+    EXPECT_EQ(SheetSnaps::settle(snaps, 0.65), 0.6);
+    EXPECT_EQ(SheetSnaps::settle(snaps, 0.75), 0.8);
+    EXPECT_EQ(SheetSnaps::settle(snaps, 1.2), 1.0);
+    EXPECT_EQ(SheetSnaps::settle(snaps, 0.35), 0.6);
+    EXPECT_EQ(SheetSnaps::settle(snaps, 0.25), 0.0) << "pulled down: closed";
+}
+
+TEST(IssueListScrolling, AsksForTheNextPageOnlyTowardsTheEnd)
+{
+    struct Case
+    {
+        list_position::ScrollUpdate update;
+        bool hasMore;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{0, 1000, 1000}, true, true},   // at the bottom edge
+        {{0, 1000, 1000}, false, false}, // no more pages
+        {{0, 0, 0}, true, false},        // a list that fits: the top edge
+        {{850, 900, 1000}, true, true},  // towards the end, within 100 of it
+        {{800, 899, 1000}, true, false}, // towards the end, further than 100
+        {{950, 920, 1000}, true, false}, // back up, inside the zone
+        {{920, 920, 1000}, true, false}, // no movement
+        {{0, 1040, 1000}, true, true},   // beyond the end: still the bottom edge
+        {{10, -30, 1000}, true, false},  // beyond the top
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(list_position::asksNextPage(c.update, c.hasMore), c.asks)
+            << c.update.previous << " -> " << c.update.position << " of " << c.update.largest;
+}
+
+TEST(IssueCardRow, StatusColoursAndCommentCount)
+{
+    EXPECT_EQ(issue_card::statusColours(2).background, QStringLiteral("ThirdStatusCategoryBackground"));
+    EXPECT_EQ(issue_card::statusColours(3).foreground, QStringLiteral("SecondStatusCategoryForeground"));
+    EXPECT_EQ(issue_card::statusColours(4).background, QStringLiteral("FirstStatusCategoryBackground"));
+    EXPECT_EQ(issue_card::statusColours(std::nullopt).background, QStringLiteral("FirstStatusCategoryBackground"));
+
+    const auto issue = model::Issue::fromJson(boost::json::parse(R"({"id":"1","key":"DEMO-1","fields":{
+        "summary":"Paged","attachment":[{"id":"1"},{"id":"2"},{"id":"3"}],
+        "comment":{"total":12,"comments":[{"id":"1"},{"id":"2"},{"id":"3"},{"id":"4"},{"id":"5"}]}}})"));
+    const QVariantMap row = issue_card::row(*issue, false, false);
+    EXPECT_EQ(row.value(QStringLiteral("attachmentCount")).toInt(), 3);
+    EXPECT_EQ(row.value(QStringLiteral("commentCount")).toInt(), 12) << "the page's total, not its entries";
+    EXPECT_EQ(row.value(QStringLiteral("statusName")).toString(), QString()) << "no status: an empty chip";
+
+    const auto withoutTotal = model::Issue::fromJson(
+        boost::json::parse(R"({"id":"2","key":"DEMO-2","fields":{"comment":{"comments":[{"id":"1"}]}}})"));
+    EXPECT_EQ(issue_card::commentCount(*withoutTotal), 1);
+}
+
+TEST(IssueCardsModelRows, KeepsTheRowsBothListsShare)
+{
+    const auto cards = [](std::initializer_list<const char *> keys) {
+        QList<QVariantMap> rows;
+        for (const char *key : keys)
+            rows.append({{QStringLiteral("key"), QString::fromLatin1(key)}});
+        return rows;
+    };
+    IssueCardsModel model;
+    model.setRows(cards({"A", "B"}), true);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(model.data(model.index(2), IssueCardsModel::IsLoaderRole).toBool());
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setRows(cards({"A", "B", "C", "D"}), false);
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(removed.size(), 1) << "the loader row went";
+
+    inserted.clear();
+    removed.clear();
+    model.setRows(cards({"A", "C", "D"}), false);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(inserted.size(), 0);
+    EXPECT_EQ(model.data(model.index(1), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")),
+              QStringLiteral("C"));
+
+    model.setRows(cards({"X"}), false);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")),
+              QStringLiteral("X"));
+}
+
+} // namespace
