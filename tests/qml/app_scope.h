@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/app_update_check.h"
 #include "app/root_view.h"
+#include "core/bloc/bloc_base.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -15,6 +16,7 @@
 #include "core/navigation/toasts.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "support/await.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/memory_secure_store.h"
@@ -69,6 +71,8 @@ struct AppScope
     ~AppScope()
     {
         components.reset();
+        // A closed component's request still on its way ends while the services are here.
+        testing_support::waitUntil([] { return BlocBase::endingCount() == 0; });
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

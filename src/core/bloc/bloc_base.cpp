@@ -5,11 +5,22 @@
 
 #include <exception>
 
+namespace {
+int g_ending = 0;
+} // namespace
+
 BlocBase::BlocBase() = default;
+
+int BlocBase::endingCount()
+{
+    return g_ending;
+}
 
 BlocBase::~BlocBase()
 {
     // Only a parent or a stray delete gets here early; say so where it happens.
+    if (m_running > 0 && m_closed)
+        --g_ending;
     if (m_running > 0)
         qCritical().nospace() << metaObject()->className() << ": deleted while " << m_running
                               << " coroutine(s) are suspended; end it with close()";
@@ -17,9 +28,13 @@ BlocBase::~BlocBase()
 
 void BlocBase::close()
 {
+    if (m_closed)
+        return;
     m_closed = true;
     if (m_running == 0)
         deleteLater();
+    else
+        ++g_ending;
 }
 
 QCoro::Task<> BlocBase::run(std::function<QCoro::Task<>()> body)
@@ -42,6 +57,8 @@ QCoro::Task<> BlocBase::run(std::function<QCoro::Task<>()> body)
         co_return;
     if (!failure.isNull())
         qCritical().nospace() << metaObject()->className() << ": handler failed: " << failure;
-    if (--m_running == 0 && m_closed)
+    if (--m_running == 0 && m_closed) {
+        --g_ending;
         deleteLater();
+    }
 }

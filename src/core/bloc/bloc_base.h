@@ -26,6 +26,9 @@ public:
     /// is running.
     void close();
     bool isClosed() const { return m_closed; }
+    /// Components closed while coroutines of theirs still run: whoever ends
+    /// the services those coroutines use waits until none is left.
+    static int endingCount();
 
 Q_SIGNALS:
     /// A new state, different from the previous one, has been emitted.

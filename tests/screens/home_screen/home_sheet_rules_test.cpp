@@ -4,7 +4,7 @@
 
 namespace {
 
-using Kind = HomeSheetRules::RecentAction::Kind;
+using RecentKind = HomeSheetRules::RecentAction::Kind;
 
 RecentlyViewed item(const char *type, const char *keys, const char *name = "Item")
 {
@@ -19,7 +19,7 @@ struct RecentCase
 {
     const char *name;
     RecentlyViewed item;
-    Kind kind;
+    RecentKind kind;
     QString screen;
     QVariantMap arguments;
     QString issueKey;
@@ -38,32 +38,32 @@ TEST(HomeSheetRules, EachRecentItemKindOpensItsView)
     dashboard.itemURL = QStringLiteral("https://jira.example/dash/1");
 
     const RecentCase cases[] = {
-        {"filter", item("filter", "10010", "Mine"), Kind::SetHomeScreen, QStringLiteral("issueList"),
+        {"filter", item("filter", "10010", "Mine"), RecentKind::SetHomeScreen, QStringLiteral("issueList"),
          {{QStringLiteral("title"), QStringLiteral("Mine")}, {QStringLiteral("jql"), QStringLiteral("filter = 10010")},
           {QStringLiteral("isHomePage"), true}},
          {}},
-        {"discovery", discovery, Kind::SetHomeScreen, QStringLiteral("jpd"),
+        {"discovery", discovery, RecentKind::SetHomeScreen, QStringLiteral("jpd"),
          {{QStringLiteral("projectId"), 7}, {QStringLiteral("title"), QStringLiteral("Ideas")}}, {}},
-        {"project without id", project, Kind::SetHomeScreen, QStringLiteral("project"),
+        {"project without id", project, RecentKind::SetHomeScreen, QStringLiteral("project"),
          {{QStringLiteral("projectId"), QStringLiteral("-1")}, {QStringLiteral("projectKey"), QStringLiteral("TRL")},
           {QStringLiteral("name"), QStringLiteral("Trelliq")}, {QStringLiteral("projectTypeKey"), QStringLiteral("software")}},
          {}},
-        {"project without marker", item("project", "TRL"), Kind::Nothing, {}, {}, {}},
-        {"jql", item("jql", "project = TRL", "Mine"), Kind::SetHomeScreen, QStringLiteral("issueList"),
+        {"project without marker", item("project", "TRL"), RecentKind::Nothing, {}, {}, {}},
+        {"jql", item("jql", "project = TRL", "Mine"), RecentKind::SetHomeScreen, QStringLiteral("issueList"),
          {{QStringLiteral("title"), QStringLiteral("Mine")}, {QStringLiteral("jql"), QStringLiteral("project = TRL")},
           {QStringLiteral("isHomePage"), true}},
          {}},
-        {"issue", item("issue", "TRL-4"), Kind::OpenIssue, {}, {}, QStringLiteral("TRL-4")},
-        {"support", item("support", "HELP-2"), Kind::OpenIssue, {}, {}, QStringLiteral("HELP-2")},
-        {"board", board, Kind::SetHomeScreen, QStringLiteral("boardView"),
+        {"issue", item("issue", "TRL-4"), RecentKind::OpenIssue, {}, {}, QStringLiteral("TRL-4")},
+        {"support", item("support", "HELP-2"), RecentKind::OpenIssue, {}, {}, QStringLiteral("HELP-2")},
+        {"board", board, RecentKind::SetHomeScreen, QStringLiteral("boardView"),
          {{QStringLiteral("boardId"), 12}, {QStringLiteral("name"), QStringLiteral("Team")},
           {QStringLiteral("isHomePage"), true}, {QStringLiteral("type"), QStringLiteral("scrum")}},
          {}},
-        {"board without number", item("board", "twelve"), Kind::Nothing, {}, {}, {}},
-        {"dashboard", dashboard, Kind::SetHomeScreen, QStringLiteral("dashboardWebView"),
+        {"board without number", item("board", "twelve"), RecentKind::Nothing, {}, {}, {}},
+        {"dashboard", dashboard, RecentKind::SetHomeScreen, QStringLiteral("dashboardWebView"),
          {{QStringLiteral("title"), QStringLiteral("Ops")}, {QStringLiteral("viewUrl"), QStringLiteral("https://jira.example/dash/1")}},
          {}},
-        {"other", item("sprint", "3"), Kind::Nothing, {}, {}, {}},
+        {"other", item("sprint", "3"), RecentKind::Nothing, {}, {}, {}},
     };
     for (const RecentCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include "app/localization/language_bloc.h"
 #include "app/main_app.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "model/issue.h"
 
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
@@ -123,10 +124,7 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     EXPECT_EQ(searches().size(), firstSearches + 1);
     EXPECT_EQ(boost::json::parse(searches().last().body.toStdString()).at("startAt"), 20);
 
-    // A tapped card opens its issue by name and, back from it, the list stands where it stood.
-    // The details screen is another feature's; an empty page stands in for it here.
-    scope->app->navigator().registerScreen(QStringLiteral("issueDetails"),
-                                           QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+    // A tapped card opens its issue's details and, back from them, the list stands where it stood.
     list->setProperty("contentY", 400);
     const qreal place = list->property("contentY").toReal();
     QQuickItem *card = nullptr;
@@ -153,8 +151,11 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     const QPointF near = card->mapToScene(QPointF(card->width() / 2, 20));
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, near.toPoint());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
-    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
-    scope->app->navigator().pop();
+    const auto opened = scope->app->navigator().entries().last().arguments.value(QStringLiteral("issue"));
+    ASSERT_TRUE(opened.value<model::IssuePtr>());
+    EXPECT_EQ(opened.value<model::IssuePtr>()->key, key);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")) != nullptr; })) << "the details loaded";
+    tap(shown(QStringLiteral("detailsBack")));
     ASSERT_TRUE(waitUntil([&] { return cards() != nullptr; }));
     EXPECT_EQ(list->property("contentY").toReal(), place);
 

@@ -4,6 +4,8 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "model/issue.h"
+#include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
 #include "screens/issues_list_screen/bottom_sheets/sheet_snaps.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
@@ -158,7 +160,11 @@ TEST_P(IssueListScreenAdapterTest, SelectingAnIssueChangesItsCardInPlace)
     EXPECT_FALSE(highlighted(0));
     EXPECT_EQ(resets.size() + removed.size() + inserted.size(), 0) << "the view keeps its rows and its scroll position";
     EXPECT_GE(changed.size(), 1);
-    EXPECT_EQ(navigator.depth(), 0) << "a wide window shows the issue beside the list";
+    ASSERT_EQ(navigator.currentName(), issueDetailsScreen) << "the issue opens on a page of its own";
+    const auto opened = navigator.entries().last().arguments.value(QStringLiteral("issue")).value<model::IssuePtr>();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->key.value_or(QString()),
+              cards.data(cards.index(3), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString());
 }
 
 TEST_P(IssueListScreenAdapterTest, ScrollingNearTheEndAsksForTheNextPageAndAppendsIt)

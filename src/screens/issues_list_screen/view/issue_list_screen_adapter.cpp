@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "platform/share_service.h"
+#include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
 #include "screens/issues_list_screen/issues/issues_bloc.h"
@@ -15,11 +16,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlEngine>
 
-#include <boost/json.hpp>
 
 namespace {
 
@@ -55,23 +53,15 @@ bool sameIssue(const model::IssuePtr &a, const model::IssuePtr &b)
 }
 
 /// The issue a details page closed with: its JSON as a map; none for anything else.
+// The details page closes with the issue record it loaded, or nothing.
 model::IssuePtr returnedIssue(const QVariant &result)
 {
-    const QVariantMap map = result.toMap();
-    if (map.isEmpty())
-        return {};
-    boost::system::error_code failed;
-    boost::json::value json =
-        boost::json::parse(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson().toStdString(), failed);
-    if (failed || !json.is_object())
-        return {};
-    model::IssuePtr issue = model::Issue::fromJson(std::move(json));
+    model::IssuePtr issue = result.value<model::IssuePtr>();
     return issue && issue->key ? issue : model::IssuePtr{};
 }
 
 } // namespace
 
-const QString IssueListScreenAdapter::detailsScreen = QStringLiteral("issueDetails");
 const QString IssueListScreenAdapter::qrScreen = QStringLiteral("qrCode");
 
 QString IssueListScreenAdapter::defaultJql()
@@ -272,10 +262,7 @@ void IssueListScreenAdapter::openIssue(int row)
         return;
     const model::IssuePtr issue = list->issues.at(row);
     m_bloc->add(SelectIssue{issue});
-    // Beside the list on a wide screen; a page of its own on a phone.
-    if (m_services->navigator.isDesktopOrTablet())
-        return;
-    run(m_services->navigator.pushForResult(detailsScreen, {{QStringLiteral("issueKey"), issue->key.value_or(QString())}}),
+    run(m_services->navigator.pushForResult(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(issue)}}),
         [this](const QVariant &result) {
             if (model::IssuePtr returned = returnedIssue(result))
                 m_bloc->add(UpdateIssueDetails{std::move(returned)});

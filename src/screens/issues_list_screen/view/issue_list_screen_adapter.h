@@ -45,8 +45,6 @@ public:
     static constexpr qint64 kSearchDebounceMs = 500;
     /// The JQL of a list opened without one.
     static QString defaultJql();
-    /// The screen name of an issue's details; it takes the key as "issueKey".
-    static const QString detailsScreen;
     /// The QR code screen; it takes "link" and "name".
     static const QString qrScreen;
 

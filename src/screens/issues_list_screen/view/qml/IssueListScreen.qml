@@ -19,7 +19,6 @@ Page {
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
     property bool appWideList: isHomePage
-    property string title
 
     objectName: "issueList"
     background: Rectangle {
