@@ -1,18 +1,9 @@
-#include "app/app_bloc.h"
-#include "app/localization/language_bloc.h"
-#include "app/main_app.h"
-#include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/issue.h"
 
-#include "qml/app_scope.h"
-#include "qml/loaded_view.h"
-
+#include "qml/app_flow_test.h"
 #include "support/await.h"
-#include "support/fake_jira/fake_jira.h"
-#include "support/temp_dir_test.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -26,68 +17,12 @@ using testing_support::waitUntil;
 
 // A person signs in to the fake Data Center site and lands on their own
 // issues; they page the list, search it and open an issue from it.
-class IssueListFlowTest : public testing_support::TempDirTest
+class IssueListFlowTest : public AppFlowTest
 {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        scope.emplace(QStringLiteral("Trelliq"));
-        ASSERT_TRUE(site.start());
-        ASSERT_TRUE(await(scope->app->preferences().setIsFirstTime()).value_or(false));
-        scope->attach(engine);
-        mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
-                                            scope->components->get<AppBloc>(),
-                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
-        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
-        view->window()->resize(400, 800);
-        ASSERT_TRUE(view->show());
-        mainApp->initState();
-    }
+    IssueListFlowTest() { windowSize = QSize(400, 800); }
 
-    void TearDown() override
-    {
-        view.reset();
-        mainApp.reset();
-        scope.reset();
-        TempDirTest::TearDown();
-    }
-
-    QQuickItem *shown(const QString &name) const
-    {
-        QQuickItem *found = findItem(view->window()->contentItem(), name);
-        return found && found->isVisible() ? found : nullptr;
-    }
-
-    void type(const QString &field, const QString &text)
-    {
-        QQuickItem *input = shown(field);
-        ASSERT_TRUE(input) << field.toStdString();
-        input->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(view->window(), c.toLatin1());
-    }
-
-    void tap(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    void signIn()
-    {
-        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("urlFieldInput")) != nullptr; }));
-        type(QStringLiteral("urlFieldInput"), site.baseUrl().toString());
-        tap(shown(QStringLiteral("urlLoginButton")));
-        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("usernameFieldInput")) != nullptr; }));
-        type(QStringLiteral("usernameFieldInput"), site.login().username);
-        type(QStringLiteral("passwordFieldInput"), site.login().password);
-        tap(shown(QStringLiteral("credentialsLoginButton")));
-        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("greetingSkip")) != nullptr; }));
-        tap(shown(QStringLiteral("greetingSkip")));
-    }
+    QQuickItem *shown(const QString &name) const { return shownItem(name); }
 
     QList<fake_jira::RecordedRequest> searches() const { return site.requestsTo(QStringLiteral("/rest/api/2/search")); }
 
@@ -100,12 +35,6 @@ protected:
 
     int rows() const { return cards()->property("count").toInt(); }
     QQuickItem *cards() const { return shown(QStringLiteral("issueListView")); }
-
-    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
-    std::optional<AppScope> scope;
-    QQmlEngine engine;
-    std::unique_ptr<MainApp> mainApp;
-    std::optional<LoadedView> view;
 };
 
 TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)

@@ -1,20 +1,11 @@
-#include "app/app_bloc.h"
-#include "app/localization/language_bloc.h"
-#include "app/main_app.h"
-#include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
 
-#include "qml/app_scope.h"
-#include "qml/loaded_view.h"
-
+#include "qml/app_flow_test.h"
 #include "support/await.h"
-#include "support/fake_jira/fake_jira.h"
 #include "support/memory_secure_store.h"
-#include "support/temp_dir_test.h"
 
 #include <QFile>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,68 +17,8 @@ using testing_support::waitUntil;
 
 // A person starts the app, types the site and the demo login into the real
 // fields, is greeted, skips the choice and lands on the home screen.
-class LoginFlowTest : public testing_support::TempDirTest
+class LoginFlowTest : public AppFlowTest
 {
-protected:
-    void SetUp() override
-    {
-        // The database goes to the platform's folder, which is now a temporary one.
-        TempDirTest::SetUp();
-        scope.emplace(QStringLiteral("Trelliq"));
-        ASSERT_TRUE(site.start());
-        ASSERT_TRUE(await(scope->app->preferences().setIsFirstTime()).value_or(false));
-        scope->attach(engine);
-        mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
-                                            scope->components->get<AppBloc>(),
-                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
-        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
-        ASSERT_TRUE(view->show());
-        mainApp->initState();
-    }
-
-    void TearDown() override
-    {
-        view.reset();
-        mainApp.reset();
-        scope.reset();
-        TempDirTest::TearDown();
-    }
-
-    QQuickItem *shownItem(const QString &name) const
-    {
-        QQuickItem *found = findItem(view->window()->contentItem(), name);
-        return found && found->isVisible() ? found : nullptr;
-    }
-
-    bool waitForItem(const QString &name) const
-    {
-        return waitUntil([&] { return shownItem(name) != nullptr; });
-    }
-
-    void type(const QString &field, const QString &text)
-    {
-        QQuickItem *input = shownItem(field);
-        ASSERT_TRUE(input) << field.toStdString();
-        input->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(view->window(), c.toLatin1());
-        EXPECT_EQ(input->property("text").toString(), text);
-    }
-
-    void tap(const QString &name)
-    {
-        QQuickItem *item = shownItem(name);
-        ASSERT_TRUE(item) << name.toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
-    std::optional<AppScope> scope;
-    QQmlEngine engine;
-    std::unique_ptr<MainApp> mainApp;
-    std::optional<LoadedView> view;
 };
 
 TEST_F(LoginFlowTest, PasswordLoginIsGreetedAndReachesHomeWithTheSecretInTheSecureStore)

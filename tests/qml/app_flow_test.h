@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/app_bloc.h"
+#include "app/localization/language_bloc.h"
+#include "app/main_app.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/temp_dir_test.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+/// The real app offscreen against the fake Data Center site: the root view
+/// from its start, and the screens a person reaches by typing and tapping.
+class AppFlowTest : public testing_support::TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        // The database goes to the platform's folder, which is now a temporary one.
+        TempDirTest::SetUp();
+        scope.emplace(QStringLiteral("Trelliq"));
+        ASSERT_TRUE(site.start());
+        ASSERT_TRUE(testing_support::await(scope->app->preferences().setIsFirstTime()).value_or(false));
+        prepare();
+        scope->attach(engine);
+        mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
+                                            scope->components->get<AppBloc>(),
+                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        if (windowSize.isValid())
+            view->window()->resize(windowSize);
+        ASSERT_TRUE(view->show());
+        mainApp->initState();
+    }
+
+    /// Runs before the views see the scope: a test puts its own services in here.
+    virtual void prepare() {}
+
+    void TearDown() override
+    {
+        view.reset();
+        mainApp.reset();
+        scope.reset();
+        TempDirTest::TearDown();
+    }
+
+    QQuickItem *shownItem(const QString &name) const
+    {
+        QQuickItem *found = findItem(view->window()->contentItem(), name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    bool waitForItem(const QString &name) const
+    {
+        return testing_support::waitUntil([&] { return shownItem(name) != nullptr; });
+    }
+
+    void type(const QString &field, const QString &text)
+    {
+        QQuickItem *input = shownItem(field);
+        ASSERT_TRUE(input) << field.toStdString();
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        EXPECT_EQ(input->property("text").toString(), text);
+    }
+
+    void tap(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void tap(const QString &name)
+    {
+        QQuickItem *item = shownItem(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        tap(item);
+    }
+
+    /// Signs in with the site's demo login and skips the greeting's choice.
+    void signIn()
+    {
+        ASSERT_TRUE(waitForItem(QStringLiteral("urlFieldInput")));
+        type(QStringLiteral("urlFieldInput"), site.baseUrl().toString());
+        tap(QStringLiteral("urlLoginButton"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("usernameFieldInput")));
+        type(QStringLiteral("usernameFieldInput"), site.login().username);
+        type(QStringLiteral("passwordFieldInput"), site.login().password);
+        tap(QStringLiteral("credentialsLoginButton"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("greetingSkip")));
+        tap(QStringLiteral("greetingSkip"));
+    }
+
+    /// The window's size before it shows; the view's own when invalid.
+    QSize windowSize;
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    std::optional<AppScope> scope;
+    QQmlEngine engine;
+    std::unique_ptr<MainApp> mainApp;
+    std::optional<LoadedView> view;
+};
