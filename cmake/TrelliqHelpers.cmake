@@ -158,8 +158,10 @@ function(trelliq_add_test target)
     trelliq_use_pch(${target} test)
     trelliq_use_unity(${target})
     add_test(NAME ${target} COMMAND ${target})
+    # The leak checker's slow unwinder makes the larger screen tests run for
+    # minutes on a busy two-core machine; a hang still ends well inside CI's limit.
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+        set(ARG_TIMEOUT 300)
     endif()
     set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")

@@ -25,6 +25,13 @@ function(trelliq_add_qml_module target)
         list(APPEND optional_args DEPENDENCIES ${ARG_DEPENDENCIES})
     endif()
     qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 ${optional_args})
+    trelliq_use_unity(${target})
+    # The sanitizer tree compiles QML to byte code only: the ahead-of-time C++
+    # of every binding, instrumented, was a quarter of its build, and the tests
+    # run the same QML either way.
+    if(TRELLIQ_SANITIZE)
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
     string(REPLACE "." "_" plugin_class "${ARG_URI}Plugin")
     set_property(GLOBAL APPEND PROPERTY TRELLIQ_QML_PLUGIN_CLASSES ${plugin_class})
     set_property(GLOBAL APPEND PROPERTY TRELLIQ_QML_PLUGIN_TARGETS ${target}plugin)

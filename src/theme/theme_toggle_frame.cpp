@@ -14,18 +14,18 @@ QColor blend(QColor from, QColor to, qreal t)
                             from.alphaF() + (to.alphaF() - from.alphaF()) * t);
 }
 
-QColor withOpacity(QRgb rgb, qreal opacity)
-{
-    QColor color = QColor::fromRgb(rgb);
-    color.setAlphaF(opacity);
-    return color;
-}
-
 qreal curve(QEasingCurve::Type type, qreal t)
 {
     return QEasingCurve(type).valueForProgress(t);
 }
 } // namespace
+
+QColor ThemeToggleFrame::withOpacity(QRgb rgb, qreal opacity)
+{
+    QColor color = QColor::fromRgb(rgb);
+    color.setAlphaF(opacity);
+    return color;
+}
 
 qreal ThemeToggleFrame::easeInOut(qreal t)
 {

@@ -23,4 +23,6 @@ struct ThemeToggleFrame
     static ThemeToggleFrame at(qreal v);
     /// The star growth curve's value at a time share t (0 to 1).
     static qreal easeInOut(qreal t);
+    /// An opaque colour rgb drawn at opacity (0 to 1).
+    static QColor withOpacity(QRgb rgb, qreal opacity);
 };

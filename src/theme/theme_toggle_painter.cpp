@@ -13,12 +13,7 @@
 #include <algorithm>
 
 namespace {
-QColor withOpacity(QRgb rgb, qreal opacity)
-{
-    QColor color = QColor::fromRgb(rgb);
-    color.setAlphaF(opacity);
-    return color;
-}
+constexpr auto withOpacity = &ThemeToggleFrame::withOpacity;
 
 // Converts a box-shadow blur radius to the blur's sigma.
 qreal sigmaFor(qreal blurRadius)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString textOf(const boost::json::value &value)
+QString textOrEmpty(const boost::json::value &value)
 {
     if (value.is_string())
         return QString::fromUtf8(value.get_string().data(), qsizetype(value.get_string().size()));
@@ -50,7 +50,7 @@ boost::json::array filter(const boost::json::array &items, const QString &text, 
     for (const auto &item : items) {
         const auto *key = isProject ? member(item, "key") : nullptr;
         const bool keyMatches = key && key->is_string() && !key->get_string().empty()
-            && textOf(*key).toLower().contains(needle);
+            && textOrEmpty(*key).toLower().contains(needle);
         if (!keyMatches && !nameOf(item, recordKind).toLower().contains(needle))
             continue;
         if (std::find(out.begin(), out.end(), item) == out.end())
@@ -79,7 +79,7 @@ std::vector<SheetSection> sprintSections(const boost::json::object &groups, bool
 {
     const auto state = [](const boost::json::value &sprint) {
         const auto *key = member(sprint, "stateKey");
-        return key ? textOf(*key) : QString();
+        return key ? textOrEmpty(*key) : QString();
     };
     std::vector<SheetSection> out;
     if (isCloud) {

@@ -33,7 +33,7 @@ const boost::json::object *boardWithId(const boost::json::array &views, qint64 i
     return nullptr;
 }
 
-QString textAt(const boost::json::object &object, std::string_view key)
+QString stringAt(const boost::json::object &object, std::string_view key)
 {
     const boost::json::value *value = object.if_contains(key);
     return value && value->is_string() ? QString::fromStdString(std::string(value->get_string())) : QString();
@@ -87,7 +87,7 @@ QCoro::Task<> JiraLinkNavigator::openBoard(qint64 id, bool backlog)
     if (!board)
         co_return;
     QVariantMap arguments{{QStringLiteral("boardId"), id},
-                          {QStringLiteral("name"), textAt(*board, "name")},
+                          {QStringLiteral("name"), stringAt(*board, "name")},
                           {QStringLiteral("isPushed"), true}};
     if (!backlog) {
         const boost::json::value *sprints = board->if_contains("sprintSupportEnabled");

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct KindName
+struct CredentialsKindName
 {
     QString operator()(const CredentialsInitial &) const { return QStringLiteral("Initial"); }
     QString operator()(const CredentialsLoading &) const { return QStringLiteral("Loading"); }
@@ -26,9 +26,9 @@ struct KindName
     QString operator()(const CredentialsSuccess &) const { return QStringLiteral("Success"); }
 };
 
-StateView viewOf(const CredentialsState &state)
+StateView credentialsView(const CredentialsState &state)
 {
-    return StateView{std::visit(KindName{}, state.value), {}};
+    return StateView{std::visit(CredentialsKindName{}, state.value), {}};
 }
 
 const DialogButtons kOkOnly{QString(), QStringLiteral("ok")};
@@ -42,7 +42,7 @@ CredentialsAdapter::CredentialsAdapter(CredentialsBloc &bloc, Navigator &navigat
     , m_bloc(bloc)
     , m_urls(urls)
 {
-    followStates(bloc, LoginScreenNames::credentials, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::credentials, credentialsView, [this](const auto &state) { react(state); });
 }
 
 CredentialsAdapter *CredentialsAdapter::create(QQmlEngine *, QJSEngine *engine)

@@ -14,7 +14,7 @@
 Q_LOGGING_CATEGORY(lcCredentials, "trelliq.login.credentials")
 
 namespace {
-const QString kCaller = QStringLiteral("CredentialsBloc");
+const QString kCredentialsCaller = QStringLiteral("CredentialsBloc");
 }
 
 const QString CredentialsBloc::emptyMessage = QStringLiteral("Username or password can't be empty.");
@@ -92,7 +92,7 @@ QCoro::Task<> CredentialsBloc::storeLogin(QString site, QString username, QStrin
 {
     co_await m_accounts.deleteAccountsWithAccountId(record.accountId.value_or(QString()));
     // The previous account's registration goes before the new one is active.
-    co_await m_push.unregisterFromNotification(kCaller);
+    co_await m_push.unregisterFromNotification(kCredentialsCaller);
     NewLogin login;
     login.kind = LoginKind::Basic;
     login.secret = std::move(password);
@@ -105,6 +105,6 @@ QCoro::Task<> CredentialsBloc::storeLogin(QString site, QString username, QStrin
         deliver(CredentialsError{0});
         co_return;
     }
-    co_await m_push.addOnRegisterForPushNotifications(kCaller);
+    co_await m_push.addOnRegisterForPushNotifications(kCredentialsCaller);
     deliver(CredentialsSuccess{stored->displayName.value_or(QString())});
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct KindName
+struct GenerateTokenKindName
 {
     QString operator()(const GenerateTokenInitial &) const { return QStringLiteral("Initial"); }
     QString operator()(const GenerateTokenLoading &) const { return QStringLiteral("Loading"); }
@@ -22,9 +22,9 @@ struct KindName
     QString operator()(const GenerateTokenGoToWebView &) const { return QStringLiteral("GoToWebView"); }
 };
 
-StateView viewOf(const GenerateTokenState &state)
+StateView generateTokenView(const GenerateTokenState &state)
 {
-    return StateView{std::visit(KindName{}, state.value), {}};
+    return StateView{std::visit(GenerateTokenKindName{}, state.value), {}};
 }
 
 } // namespace
@@ -35,7 +35,7 @@ GenerateTokenAdapter::GenerateTokenAdapter(GenerateTokenBloc &bloc, Navigator &n
     : LoginScreenAdapter(navigator, toasts, dialogs, analytics, std::move(translate), parent)
     , m_bloc(bloc)
 {
-    followStates(bloc, LoginScreenNames::generateToken, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::generateToken, generateTokenView, [this](const auto &state) { react(state); });
 }
 
 GenerateTokenAdapter *GenerateTokenAdapter::create(QQmlEngine *, QJSEngine *engine)

@@ -14,7 +14,7 @@
 Q_LOGGING_CATEGORY(lcGenerateToken, "trelliq.login.token")
 
 namespace {
-const QString kCaller = QStringLiteral("GenerateTokenBloc");
+const QString kGenerateTokenCaller = QStringLiteral("GenerateTokenBloc");
 }
 
 const QString GenerateTokenBloc::invalidDataMessage = QStringLiteral("Invalid email or token.");
@@ -96,7 +96,7 @@ QCoro::Task<> GenerateTokenBloc::login(generate_token::LoginOnPressed event)
 
 QCoro::Task<> GenerateTokenBloc::storeLogin(generate_token::LoginOnPressed event, QString token, model::JiraUser record)
 {
-    co_await m_push.unregisterFromNotification(kCaller);
+    co_await m_push.unregisterFromNotification(kGenerateTokenCaller);
     NewLogin login;
     login.kind = event.isPersonalAccessToken ? LoginKind::PAT : LoginKind::Token;
     login.secret = std::move(token);
@@ -112,6 +112,6 @@ QCoro::Task<> GenerateTokenBloc::storeLogin(generate_token::LoginOnPressed event
         deliver(GenerateTokenError{});
         co_return;
     }
-    co_await m_push.addOnRegisterForPushNotifications(kCaller);
+    co_await m_push.addOnRegisterForPushNotifications(kGenerateTokenCaller);
     deliver(GenerateTokenSuccess{displayName});
 }

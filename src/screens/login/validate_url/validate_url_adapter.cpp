@@ -16,7 +16,7 @@
 
 namespace {
 
-struct KindName
+struct ValidateUrlKindName
 {
     QString operator()(const ValidateUrlInitial &) const { return QStringLiteral("Initial"); }
     QString operator()(const ValidateUrlBasicLoading &) const { return QStringLiteral("BasicLoading"); }
@@ -29,9 +29,9 @@ struct KindName
     QString operator()(const ValidateBrandUrl &) const { return QStringLiteral("BrandUrl"); }
 };
 
-StateView viewOf(const ValidateUrlState &state)
+StateView validateUrlView(const ValidateUrlState &state)
 {
-    return StateView{std::visit(KindName{}, state.value), {}};
+    return StateView{std::visit(ValidateUrlKindName{}, state.value), {}};
 }
 
 QVariantMap webViewArguments(const QString &title, const QString &url, const std::optional<ClientCertificate> &certificate)
@@ -66,7 +66,7 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
     , m_clock(clock)
     , m_permissions(permissions)
 {
-    followStates(bloc, LoginScreenNames::url, viewOf, [this](const auto &state) { react(state); });
+    followStates(bloc, LoginScreenNames::url, validateUrlView, [this](const auto &state) { react(state); });
 }
 
 ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
