@@ -8,6 +8,7 @@
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_shell_services.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
@@ -56,6 +57,14 @@ void HomeScreenAdapter::start(HomeShellServices &services)
         services.initNotifications(this);
     // Every state may carry another page, also when the bar shows the same.
     connect(&services.bloc, &BlocBase::stateChanged, this, &HomeScreenAdapter::homeViewChanged);
+    // A window that turns wide shows the Issues page beside the selected issue's details.
+    m_wideList = services.navigator.isDesktopOrTablet();
+    connect(&services.navigator, &Navigator::windowSizeChanged, this, [this] {
+        if (m_wideList == m_services->navigator.isDesktopOrTablet())
+            return;
+        m_wideList = !m_wideList;
+        Q_EMIT homeViewChanged();
+    });
     follow(services.bloc, [this](const HomeScreenBlocState &state) { return viewOf(state); });
     services.bloc.add(GetHomePageSelection{});
     showPage(HomePageIndex::fromName(m_initialPage));
@@ -187,10 +196,13 @@ QVariantMap HomeScreenAdapter::homeView() const
     if (!loaded || loaded->page.isEmpty())
         return {};
     const HomePage &page = loaded->page;
-    return {{QStringLiteral("screen"), page.screen},
-            {QStringLiteral("identity"), page.screen + QLatin1Char('|') + page.identity},
-            {QStringLiteral("source"), m_services->navigator.screenSource(page.screen)},
-            {QStringLiteral("properties"), m_services->navigator.screenProperties(page.screen, page.arguments)}};
+    const QString screen = page.screen == issue_list_screens::screenName
+        ? issue_list_screens::listScreenFor(m_services->navigator)
+        : page.screen;
+    return {{QStringLiteral("screen"), screen},
+            {QStringLiteral("identity"), screen + QLatin1Char('|') + page.identity},
+            {QStringLiteral("source"), m_services->navigator.screenSource(screen)},
+            {QStringLiteral("properties"), m_services->navigator.screenProperties(screen, page.arguments)}};
 }
 
 StateView HomeScreenAdapter::viewOf(const HomeScreenBlocState &state) const

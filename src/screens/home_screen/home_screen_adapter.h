@@ -79,4 +79,6 @@ private:
     QString m_initialPage;
     bool m_largeLayout = false;
     Pages m_page = Pages::Home;
+    /// Whether the window is wide enough for the Issues page in two panes.
+    bool m_wideList = false;
 };

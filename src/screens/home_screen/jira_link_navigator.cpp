@@ -10,6 +10,7 @@
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/jira_link_services.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 
 #include <QUrl>
 
@@ -73,8 +74,7 @@ QCoro::Task<> JiraLinkNavigator::navigateToShareText(QString text)
 
 void JiraLinkNavigator::openIssueList(const QString &title, const QString &jql)
 {
-    const bool large = m_services.navigator.isDesktopOrTablet();
-    m_services.navigator.push(large ? HomePageScreens::issueListAndDetails : HomePageScreens::issueList,
+    m_services.navigator.push(issue_list_screens::listScreenFor(m_services.navigator),
                               {{QStringLiteral("title"), title}, {QStringLiteral("jql"), jql}});
 }
 

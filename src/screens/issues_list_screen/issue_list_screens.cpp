@@ -9,9 +9,16 @@ QUrl screenSource()
     return QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListScreen.qml"));
 }
 
+QString listScreenFor(const Navigator &navigator)
+{
+    return navigator.isDesktopOrTablet() ? listAndDetailsScreenName : screenName;
+}
+
 void registerScreens(Navigator &navigator)
 {
     navigator.registerScreen(screenName, screenSource());
+    navigator.registerScreen(listAndDetailsScreenName,
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndDetailsScreen.qml")));
 }
 
 } // namespace issue_list_screens

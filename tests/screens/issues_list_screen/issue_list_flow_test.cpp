@@ -111,4 +111,52 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("issueListSortDot")) != nullptr; }));
 }
 
+// On a wide window the Issues page is the list beside the selected issue's details.
+class WideIssueListFlowTest : public AppFlowTest
+{
+protected:
+    WideIssueListFlowTest() { windowSize = QSize(1024, 768); }
+
+    QString detailsTitle() const
+    {
+        QQuickItem *title = shownItem(QStringLiteral("detailsTitle"));
+        return title ? title->property("text").toString() : QString();
+    }
+};
+
+TEST_F(WideIssueListFlowTest, TheSelectedIssuesDetailsShowBesideTheListAndATapChangesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListAndDetails")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field:summary")) != nullptr; }))
+        << "the first issue's details load beside the list";
+    const QString first = detailsTitle();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_FALSE(shownItem(QStringLiteral("detailsBack"))) << "the pane has no way back of its own";
+
+    QQuickItem *list = shownItem(QStringLiteral("issueListView"));
+    ASSERT_TRUE(list);
+    QQuickItem *other = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *item : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            QQuickItem *card = findItem(item, QStringLiteral("roomyCard"));
+            QQuickItem *holder = card;
+            while (holder && !holder->property("card").isValid())
+                holder = holder->parentItem();
+            if (holder && card->isVisible()
+                && holder->property("card").toMap().value(QStringLiteral("key")).toString() != first
+                && card->mapToItem(list, QPointF(0, 0)).y() > 0
+                && card->mapToItem(list, QPointF(0, card->height())).y() < list->height() - 100) {
+                other = card;
+                return true;
+            }
+        }
+        return false;
+    }));
+    tap(other);
+    ASSERT_TRUE(waitUntil([&] { return !detailsTitle().isEmpty() && detailsTitle() != first; }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home")) << "no page was pushed";
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field:summary")) != nullptr; }));
+}
+
 } // namespace

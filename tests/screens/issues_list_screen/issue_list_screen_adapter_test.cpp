@@ -11,6 +11,7 @@
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
 #include "screens/issues_list_screen/view/issue_card.h"
 #include "screens/issues_list_screen/view/issue_cards_model.h"
+#include "screens/issues_list_screen/view/issue_list_and_details_adapter.h"
 #include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
 #include "screens/issues_list_screen/view/issue_list_screen_services.h"
 #include "screens/issues_list_screen/view/list_position.h"
@@ -51,9 +52,14 @@ protected:
         navigator.setWindowSize({1000, 800});
     }
 
-    void TearDown() override { adapter.reset(); }
+    void TearDown() override
+    {
+        adapter.reset();
+        panes.reset();
+    }
 
-    IssueListScreenAdapter &open(int issues = 300, const QString &title = {})
+    /// The list alone, or with `twoPanes` the list pane of the list-and-details screen.
+    IssueListScreenAdapter &open(int issues = 300, const QString &title = {}, bool twoPanes = false)
     {
         if (issues != 300)
             reseed(issues);
@@ -63,10 +69,16 @@ protected:
                                                  toasts, analytics, share,
                                                  [](const QString &, const QString &english) { return english; }});
         adapter = std::make_unique<IssueListScreenAdapter>(*services);
-        adapter->setProperty("jql", QStringLiteral("ORDER BY key"));
+        adapter->setProperty("jql", listJql);
         adapter->setProperty("title", title);
+        if (twoPanes) {
+            panes = std::make_unique<IssueListAndDetailsAdapter>(*services);
+            adapter->setProperty("panes", QVariant::fromValue(panes.get()));
+        }
         adapter->start();
-        EXPECT_TRUE(waitUntil([&] { return adapter->kind() == QStringLiteral("IssuesLoaded"); }));
+        EXPECT_TRUE(waitUntil([&] {
+            return adapter->kind() == QStringLiteral("IssuesLoaded") || adapter->kind() == QStringLiteral("IssuesError");
+        }));
         return *adapter;
     }
 
@@ -92,6 +104,8 @@ protected:
     AnalyticsManager analytics;
     RecordingShareService share;
     std::optional<IssueListScreenServices> services;
+    QString listJql = QStringLiteral("ORDER BY key");
+    std::unique_ptr<IssueListAndDetailsAdapter> panes;
     std::unique_ptr<IssueListScreenAdapter> adapter;
 };
 
@@ -165,6 +179,50 @@ TEST_P(IssueListScreenAdapterTest, SelectingAnIssueChangesItsCardInPlace)
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->key.value_or(QString()),
               cards.data(cards.index(3), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString());
+}
+
+TEST_P(IssueListScreenAdapterTest, TheDetailsPaneShowsTheSelectedIssueAndTheListTakesItsChanges)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    const auto keyAt = [&](int row) {
+        return list.cards()->data(list.cards()->index(row), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key"));
+    };
+    EXPECT_EQ(panes->endPane(), QStringLiteral("details"));
+    EXPECT_EQ(panes->detailsKey(), keyAt(0).toString()) << "a new list selects its first issue";
+
+    QSignalSpy rebuilt(panes.get(), &IssueListAndDetailsAdapter::detailsKeyChanged);
+    list.openIssue(3);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == keyAt(3).toString(); }));
+    EXPECT_NE(navigator.currentName(), issueDetailsScreen) << "beside the list, no page is pushed";
+    EXPECT_EQ(rebuilt.size(), 2) << "the old pane goes before the new one comes";
+
+    // An issue the details pane changed shows on its card.
+    auto changed = std::make_shared<model::Issue>(*panes->selectedIssue().value<model::IssuePtr>());
+    changed->fields = std::make_shared<model::Fields>(*changed->fields);
+    changed->fields->summary = QStringLiteral("Changed beside the list");
+    panes->detailsChanged(QVariant::fromValue(model::IssuePtr(changed)));
+    ASSERT_TRUE(waitUntil([&] {
+        return list.cards()->data(list.cards()->index(3), IssueCardsModel::CardRole).toMap().value(QStringLiteral("summary"))
+            == QStringLiteral("Changed beside the list");
+    }));
+}
+
+TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceholderForAFailedOne)
+{
+    listJql = QStringLiteral("summary ~ \"nothing has these words\"");
+    open(300, {}, true);
+    ASSERT_EQ(adapter->cards()->rowCount(), 0);
+    EXPECT_EQ(panes->endPane(), QStringLiteral("empty"));
+    EXPECT_EQ(panes->detailsKey(), QString());
+
+    adapter.reset();
+    panes.reset();
+    jira->addFault("POST", cloud() ? QStringLiteral("/rest/api/3/search/jql") : QStringLiteral("/rest/api/2/search"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(503, "busy")));
+    open(300, {}, true);
+    EXPECT_EQ(adapter->kind(), QStringLiteral("IssuesError"));
+    EXPECT_EQ(panes->endPane(), QStringLiteral("loading"));
+    EXPECT_EQ(panes->detailsKey(), QString());
 }
 
 TEST_P(IssueListScreenAdapterTest, ScrollingNearTheEndAsksForTheNextPageAndAppendsIt)

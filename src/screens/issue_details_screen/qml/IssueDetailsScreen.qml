@@ -16,6 +16,9 @@ Page {
     property string issueKey
     property var issue
     property int initialTab: 0
+    /// Shown beside its list: no way back of its own.
+    property bool embedded: false
+    readonly property alias adapter: details
 
     readonly property bool wide: width > 600
     readonly property bool loaded: details.kind === "Loaded"
@@ -58,6 +61,7 @@ Page {
 
             ToolButton {
                 objectName: "detailsBack"
+                visible: !screen.embedded
                 contentItem: GlyphIcon {
                     name: "back"
                     color: Theme.colors.ScreenTitle

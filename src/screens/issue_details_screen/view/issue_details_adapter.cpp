@@ -130,6 +130,14 @@ void IssueDetailsAdapter::react(const IssueDetailsState &state)
     const auto *loaded = std::get_if<IssueDetailsLoaded>(&state);
     if (loaded && loaded->errorMessage && !loaded->errorMessage->isEmpty())
         m_services->toasts.show(*loaded->errorMessage, Toasts::Kind::Error);
+    if (loaded && loaded->updateIssueList && m_bloc->issue())
+        Q_EMIT issueChanged(QVariant::fromValue(m_bloc->issue()));
+}
+
+void IssueDetailsAdapter::updateIssue(const QVariant &issue)
+{
+    if (model::IssuePtr fresh = issue.value<model::IssuePtr>())
+        m_bloc->add(UpdateIssue{std::move(fresh)});
 }
 
 void IssueDetailsAdapter::refresh()

@@ -47,9 +47,13 @@ public:
     Q_INVOKABLE void vote();
     /// Leaves the screen with the loaded issue (none while nothing is loaded).
     Q_INVOKABLE void back();
+    /// A newer copy of the shown issue (a model::IssuePtr) that changed elsewhere.
+    Q_INVOKABLE void updateIssue(const QVariant &issue);
 
 Q_SIGNALS:
     void optionsChanged();
+    /// The screen changed its issue (a model::IssuePtr); a list beside it takes the change.
+    void issueChanged(const QVariant &issue);
 
 private:
     void start(IssueDetailsScreenServices &services);

@@ -12,6 +12,7 @@
 #include "screens/issues_list_screen/issues/issues_bloc.h"
 #include "screens/issues_list_screen/view/issue_card.h"
 #include "screens/issues_list_screen/view/issue_cards_model.h"
+#include "screens/issues_list_screen/view/issue_list_and_details_adapter.h"
 #include "screens/issues_list_screen/view/issue_list_screen_services.h"
 
 #include <QClipboard>
@@ -102,7 +103,9 @@ void IssueListScreenAdapter::componentComplete()
 
 void IssueListScreenAdapter::start()
 {
-    if (m_appWideList) {
+    if (m_panes) {
+        m_bloc = &m_panes->issues();
+    } else if (m_appWideList) {
         m_bloc = &m_services->appWideList();
     } else {
         m_own = makeBloc<IssuesBloc>(m_services->list);
@@ -262,7 +265,11 @@ void IssueListScreenAdapter::openIssue(int row)
         return;
     const model::IssuePtr issue = list->issues.at(row);
     m_bloc->add(SelectIssue{issue});
-    run(m_services->navigator.pushForResult(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(issue)}}),
+    if (m_panes)
+        return;
+    const QVariantMap arguments{{QStringLiteral("issue"), QVariant::fromValue(issue)},
+                                {QStringLiteral("issueKey"), issue->key.value_or(QString())}};
+    run(m_services->navigator.pushForResult(issueDetailsScreen, arguments),
         [this](const QVariant &result) {
             if (model::IssuePtr returned = returnedIssue(result))
                 m_bloc->add(UpdateIssueDetails{std::move(returned)});

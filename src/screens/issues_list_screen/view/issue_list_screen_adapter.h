@@ -12,6 +12,7 @@
 
 #include <QQmlParserStatus>
 
+class IssueListAndDetailsAdapter;
 class IssuesBloc;
 struct IssueListScreenServices;
 
@@ -33,6 +34,9 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
     /// The list works on the app-wide component instead of one of its own.
     Q_PROPERTY(bool appWideList MEMBER m_appWideList NOTIFY inputsChanged)
+    /// The list pane of the list-and-details screen: the list is that screen's, and a tapped
+    /// card only selects its issue, which the details pane beside it shows.
+    Q_PROPERTY(IssueListAndDetailsAdapter *panes MEMBER m_panes NOTIFY inputsChanged)
     Q_PROPERTY(IssueCardsModel *cards READ cards CONSTANT)
     /// The sort sheet's working copy while it is open.
     Q_PROPERTY(SortersSheet *sorters READ sorters CONSTANT)
@@ -75,7 +79,7 @@ public:
     Q_INVOKABLE void scrolled(qreal position, qreal largest);
     /// The largest index of the items whose leading edge is inside the view.
     Q_INVOKABLE void lastVisibleChanged(int index);
-    /// A tap on a card: selects the issue and, on a phone, opens its details.
+    /// A tap on a card: selects the issue and, outside the list-and-details screen, opens its details.
     Q_INVOKABLE void openIssue(int row);
     /// The sort sheet opens on the list's fields (none unless a list is shown).
     Q_INVOKABLE void openSorters();
@@ -126,4 +130,5 @@ private:
     bool m_isEmbedded = false;
     QString m_projectId;
     bool m_appWideList = false;
+    IssueListAndDetailsAdapter *m_panes = nullptr;
 };

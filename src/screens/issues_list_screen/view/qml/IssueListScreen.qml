@@ -19,6 +19,8 @@ Page {
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
     property bool appWideList: isHomePage
+    /// Set in the list-and-details screen, whose list this is.
+    property IssueListAndDetailsAdapter panes: null
 
     objectName: "issueList"
     background: Rectangle {
@@ -34,6 +36,7 @@ Page {
         isEmbedded: screen.isEmbedded
         projectId: screen.projectId
         appWideList: screen.appWideList
+        panes: screen.panes
     }
 
     readonly property bool loaded: adapter.kind === "IssuesLoaded" || adapter.kind === "IssuesListLoading"

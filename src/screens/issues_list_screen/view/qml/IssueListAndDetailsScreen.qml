@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.AppUtil
+import Trelliq.IssueDetails
+import Trelliq.IssuesListScreen
+
+// Wide windows: an issue list and, beside it, the details of its selected issue.
+// The panes are components that CustomTwoPane's loaders build; Qt 6.4 cannot build
+// bound components in another file, so they reach this file's ids through their
+// creation context, which qmllint reads as unqualified.
+// qmllint disable unqualified
+Page {
+    id: screen
+
+    property string jql
+    property bool isAdvancedSearch: false
+    property bool isEmbedded: false
+    property string projectId
+    // The home page's list is the app-wide one, which other screens update.
+    property bool isHomePage: false
+
+    objectName: "issueListAndDetails"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    IssueListAndDetailsAdapter {
+        id: listAndDetails
+
+        appWideList: screen.isHomePage
+    }
+
+    CustomTwoPane {
+        anchors.fill: parent
+        paneProportion: 0.4
+        startPane: IssueListScreen {
+            panes: listAndDetails
+            title: screen.title
+            jql: screen.jql
+            isAdvancedSearch: screen.isAdvancedSearch
+            isEmbedded: screen.isEmbedded
+            projectId: screen.projectId
+        }
+        endPane: Rectangle {
+            objectName: "detailsPanel"
+            color: Theme.colors.Background
+
+            DetailsLoading {
+                anchors.fill: parent
+                visible: listAndDetails.endPane === "loading"
+            }
+            // A new issue builds a new details pane with components of its own.
+            Repeater {
+                model: listAndDetails.detailsKey ? [listAndDetails.detailsKey] : []
+
+                IssueDetailsScreen {
+                    id: details
+
+                    width: parent.width
+                    height: parent.height
+                    embedded: true
+                    issueKey: listAndDetails.detailsKey
+                    issue: listAndDetails.selectedIssue
+
+                    Connections {
+                        target: details.adapter
+                        function onIssueChanged(issue) { listAndDetails.detailsChanged(issue) }
+                    }
+                    Connections {
+                        target: listAndDetails
+                        function onSelectedIssueRefreshed(issue) { details.adapter.updateIssue(issue) }
+                    }
+                }
+            }
+        }
+    }
+}
