@@ -7,6 +7,7 @@
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
 #include <QQmlParserStatus>
+#include <QUrl>
 #include <QVariant>
 
 class IssueDetailsScreenBloc;
@@ -47,6 +48,8 @@ public:
     Q_INVOKABLE void vote();
     /// Leaves the screen with the loaded issue (none while nothing is loaded).
     Q_INVOKABLE void back();
+    /// The view registered for a screen shown inside this one (the Comments tab's list).
+    Q_INVOKABLE QUrl screenSource(const QString &name) const;
 
 Q_SIGNALS:
     void optionsChanged();
