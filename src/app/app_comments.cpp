@@ -35,7 +35,8 @@ void registerCommentsScreenServices(GetIt &services, ComponentScope &components)
     services.registerLazySingleton<CommentsScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         return std::make_shared<CommentsScreenServices>(CommentsScreenServices{
-            [&components]() -> CommentsBloc & { return components.get<CommentsBloc>(); }, app.navigator(), app.dialogs(),
+            [&components]() -> CommentsBloc & { return components.get<CommentsBloc>(); },
+            [&components]() -> VisibilityBloc & { return components.get<VisibilityBloc>(); }, app.navigator(), app.dialogs(),
             app.toasts(), app.analytics(), *services.get<AttachmentDownload>(),
             [&app] { return app.api().currentBaseUrl(); },
             [&app] { return AuthHeaders::createAuthHeader(app.api().currentAccount()); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/comments_screen/bloc/comments_bloc.h"
+#include "screens/comments_screen/bloc/visibility_bloc.h"
 
 #include "network/app_service/header_map.h"
 
@@ -19,6 +20,7 @@ class Toasts;
 struct CommentsScreenServices
 {
     std::function<CommentsBloc &()> comments;
+    std::function<VisibilityBloc &()> visibility;
     Navigator &navigator;
     Dialogs &dialogs;
     Toasts &toasts;

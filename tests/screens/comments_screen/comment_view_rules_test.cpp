@@ -160,3 +160,41 @@ TEST(LinkTaps, WhatATapOpens)
 }
 
 } // namespace
+
+#include "screens/comments_screen/view/visibility_entries.h"
+
+namespace {
+
+TEST(VisibilityEntries, RoleHeadingsOnlyOverRolesThatHaveThem)
+{
+    using K = VisibilityEntry::Kind;
+    const auto role = [](const char *json) { return model::RolesModel::fromJson(boost::json::parse(json)); };
+    const QList<model::RolesModel> both{role(R"({"name":"Devs","users":[{"name":"a"}],"groups":[{"name":"g"}]})"),
+                                       role(R"({"name":"Empty","users":[],"groups":[]})"),
+                                       role(R"({"name":"Support","groups":[{"name":"s"}]})")};
+    struct Case
+    {
+        const char *name;
+        QList<model::RolesModel> roles;
+        QList<VisibilityEntry> entries;
+    };
+    const VisibilityEntry all{K::Choice, QStringLiteral("Alle"), QStringLiteral("All Users")};
+    const VisibilityEntry divider{K::Divider, {}, {}};
+    const Case cases[] = {
+        {"users and groups", both,
+         {all, divider, {K::Heading, QStringLiteral("Roles"), {}}, {K::Choice, QStringLiteral("Devs"), QStringLiteral("Devs")},
+          divider, {K::Heading, QStringLiteral("Groups"), {}}, {K::Choice, QStringLiteral("Devs"), QStringLiteral("Devs")},
+          {K::Choice, QStringLiteral("Support"), QStringLiteral("Support")}}},
+        {"no role with users", {role(R"({"name":"Support","groups":[{"name":"s"}]})")},
+         {all, divider, divider, {K::Heading, QStringLiteral("Groups"), {}},
+          {K::Choice, QStringLiteral("Support"), QStringLiteral("Support")}}},
+        {"nothing but all users", {role(R"({"name":"Empty"})")}, {all, divider, divider}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(visibility_entries::entries(c.roles, QStringLiteral("Alle"), QStringLiteral("Roles"), QStringLiteral("Groups")),
+                  c.entries);
+    }
+}
+
+} // namespace

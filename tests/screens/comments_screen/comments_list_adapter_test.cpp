@@ -28,7 +28,9 @@ protected:
         ASSERT_TRUE(downloads.isValid());
         bloc = &keep(makeBloc<CommentsBloc>(services()));
         download.emplace(*api, dialogs, opener, downloads.path());
-        screen.emplace(CommentsScreenServices{[this]() -> CommentsBloc & { return *bloc; }, navigator, dialogs, toasts,
+        roles = &keep(makeBloc<VisibilityBloc>(*api));
+        screen.emplace(CommentsScreenServices{[this]() -> CommentsBloc & { return *bloc; },
+                                              [this]() -> VisibilityBloc & { return *roles; }, navigator, dialogs, toasts,
                                               analytics, *download, [this] { return jira->baseUrl().toString(); },
                                               [] { return HeaderMap(); },
                                               [](const QString &, const QString &english) { return english; }});
@@ -41,6 +43,7 @@ protected:
     std::optional<AttachmentDownload> download;
     std::optional<CommentsScreenServices> screen;
     CommentsBloc *bloc = nullptr;
+    VisibilityBloc *roles = nullptr;
 };
 
 TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)

@@ -12,6 +12,10 @@ ColumnLayout {
     id: composer
 
     property bool serviceDesk: false
+    property string issueKey
+    property string visibility
+
+    signal visibilityChosen(string value)
 
     signal sendRequested(string text, bool replyToCustomer)
 
@@ -38,6 +42,17 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
 
+        VisibilityButton {
+            visible: !composer.serviceDesk
+            issueKey: composer.issueKey
+            onChosen: value => composer.visibilityChosen(value)
+        }
+        Label {
+            objectName: "composerVisibility"
+            visible: !composer.serviceDesk && text.length > 0
+            text: composer.visibility
+            color: Theme.colors.GrayText
+        }
         CheckBox {
             id: reply
 

@@ -164,6 +164,9 @@ Page {
                 width: parent.width - 16
                 visible: !(screen.editing && !screen.wide)
                 serviceDesk: screen.serviceDesk
+                issueKey: screen.issueKey
+                visibility: comments.visibilityValue
+                onVisibilityChosen: value => comments.visibilityValue = value
                 onSendRequested: (text, reply) => comments.send(text, screen.serviceDesk, reply)
             }
             EditCommentScreen {
