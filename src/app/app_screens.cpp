@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/comments_screen/comments_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
@@ -30,6 +31,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
     registerIssueDetailsScreens(navigator);
+    registerCommentsScreens(navigator);
     issue_list_screens::registerScreens(navigator);
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);

@@ -4,6 +4,7 @@
 #include "app/app_bloc.h"
 #include "app/app_certificates.h"
 #include "app/app_components.h"
+#include "app/app_comments.h"
 #include "app/app_issue_details.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
@@ -131,6 +132,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerIssueDetailsServices(services);
+    registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);

@@ -46,8 +46,7 @@ TEST_F(CommentsApiCallsTest, CommentCallsOnBothDeployments)
         answerAll({200, kComment});
         run(comments.editComment("10000", std::nullopt, "TRL-1", "Edited", "All Users"));
         expectSent({"PUT", "/rest/api/2/issue/TRL-1/comment/10000", {},
-                    parse(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}],
-                    "visibility":{"role":"default","value":"All Users"}})")});
+                    parse(R"({"body":"Edited","properties":[{"key":"sd.public.comment","value":{"internal":null}}]})")});
 
         answerAll({204, "", ""});
         const auto deleted = run(comments.deleteComment("10000", "TRL-1")).value;
@@ -87,7 +86,10 @@ TEST_F(CommentsApiCallsTest, BodyRules)
 {
     EXPECT_EQ(CommentsApiCalls::commentBody("x", QString(), false, ""),
               CommentsApiCalls::commentBody("x", QString(), false, "All Users"));
-    EXPECT_EQ(CommentsApiCalls::commentBody("x", QString(), false, "").at("body"), "x\n\n {color:#172b4d}{color}");
+    EXPECT_FALSE(CommentsApiCalls::commentBody("x", QString(), false, "").contains("visibility"));
+    EXPECT_EQ(CommentsApiCalls::commentBody("x", QString(), false, "").at("body"), "x");
+    EXPECT_EQ(CommentsApiCalls::commentBody("x", std::nullopt, false, "").at("body"), "x");
+    EXPECT_EQ(CommentsApiCalls::commentBody("x", QStringLiteral("Fred"), false, "").at("body"), "x\n\n {color:#172b4d}Fred{color}");
 }
 
 TEST_F(CommentsApiCallsTest, FailuresGiveTheirTexts)

@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "support/fake_jira/http_listener.h"
+#include "support/fake_jira/comment_routes.h"
 #include "support/fake_jira/issue_routes.h"
 #include "support/fake_jira/search_routes.h"
 #include "support/fake_jira/seed_data.h"
@@ -104,6 +105,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
+        CommentRoutes::install(*this);
         SearchRoutes::install(*this);
         ProjectToolRoutes::install(*this);
         BoardRoutes::install(*this);

@@ -49,16 +49,15 @@ boost::json::object CommentsApiCalls::commentBody(const QString &text, const std
                                                   std::optional<bool> internal, const QString &visibility)
 {
     QString markup = text;
-    if (signature)
+    if (signature && !signature->isEmpty())
         markup += QStringLiteral("\n\n {color:#172b4d}") + *signature + QStringLiteral("{color}");
     boost::json::object body;
     body["body"] = JsonBody::string(markup);
     body["properties"] = boost::json::array{boost::json::object{
         {"key", "sd.public.comment"},
         {"value", boost::json::object{{"internal", internal ? boost::json::value(*internal) : nullptr}}}}};
-    if (visibility.isEmpty() || visibility == u"All Users")
-        body["visibility"] = boost::json::object{{"role", "default"}, {"value", "All Users"}};
-    else
+    // Jira's visibility is {type, value}; an unrestricted comment carries none.
+    if (!visibility.isEmpty() && visibility != u"All Users")
         body["visibility"] = boost::json::object{{"type", "role"}, {"value", JsonBody::string(visibility)}};
     return body;
 }
@@ -90,7 +89,7 @@ QCoro::Task<std::optional<model::comment_list::CommentList>> CommentsApiCalls::a
             const auto body = failure.response->bodyValue();
             const auto *errors = JsonBody::member(body, "errors");
             if (const auto *level = errors ? JsonBody::member(*errors, "commentLevel") : nullptr)
-                throw ApiException(JsonBody::text(*level));
+                throw CommentLevelRefusal(JsonBody::text(*level));
         }
         if (failure.kind == ApiFailure::Kind::Thrown)
             throw ApiException(failure.description);

@@ -3,6 +3,7 @@
 #include "model/canned_responses/canned_response.h"
 #include "model/comment_list/comment_list.h"
 #include "model/comment_visibility/roles_model.h"
+#include "network/app_service/api_failure.h"
 #include "network/extensions/response_or_failure.h"
 
 #include <QList>
@@ -19,6 +20,13 @@
 
 class ApiService;
 
+/// A new comment refused for its visibility level, with Jira's own text.
+class CommentLevelRefusal : public ApiException
+{
+public:
+    using ApiException::ApiException;
+};
+
 /// Lists, adds, edits and deletes the comments of an issue, reads the roles a
 /// comment can be restricted to and the service-desk canned responses. Calls
 /// that fail throw ApiException with the text the caller shows.
@@ -33,8 +41,8 @@ public:
     /// The comment objects of the issue.
     QCoro::Task<std::optional<QList<model::comment_list::CommentList>>> getAllComments(QString issueKey);
     /// Posts a new comment with the signature; gives the new comment. Fails
-    /// with the server's text for a rejected visibility level, else with
-    /// "Failed to add Comment.".
+    /// with CommentLevelRefusal holding the server's text for a rejected
+    /// visibility level, else with "Failed to add Comment.".
     QCoro::Task<std::optional<model::comment_list::CommentList>> addAComment(std::optional<bool> internal,
                                                                              QString issueKey, QString text,
                                                                              QString className = {},

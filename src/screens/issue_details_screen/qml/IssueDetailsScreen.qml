@@ -109,6 +109,7 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: screen.initialTab
+            onCurrentIndexChanged: if (currentIndex === 1) commentsTab.open()
 
             Item {
                 objectName: "detailsTab"
@@ -185,8 +186,31 @@ Page {
                 }
             }
 
-            Item {
+            // The comments feature's list, made when the tab is first shown.
+            Loader {
+                id: commentsTab
+
                 objectName: "commentsTab"
+
+                function open(): void {
+                    if (commentsTab.status !== Loader.Null || !screen.loaded)
+                        return;
+                    commentsTab.setSource(details.screenSource("commentsList"), {
+                        issueKey: details.data.issueKey,
+                        projectTypeKey: screen.loaded && details.data.isServiceDesk === true ? "service_desk" : "software",
+                        showAppBar: false
+                    });
+                }
+
+                Component.onCompleted: if (pages.currentIndex === 1) commentsTab.open()
+
+                Connections {
+                    target: details
+                    function onChanged(): void {
+                        if (pages.currentIndex === 1)
+                            commentsTab.open();
+                    }
+                }
             }
         }
     }

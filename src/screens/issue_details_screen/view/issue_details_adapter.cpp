@@ -122,6 +122,7 @@ StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const Fiel
              {QStringLiteral("commentsBadge"), QString::number(loaded->commentsCount)},
              {QStringLiteral("isLoading"), loaded->isLoading},
              {QStringLiteral("isServiceDesk"), loaded->isServiceDesk},
+             {QStringLiteral("issueKey"), loaded->issue ? loaded->issue->key.value_or(QString()) : QString()},
              {QStringLiteral("showAiTip"), loaded->showAiTip}}};
 }
 
@@ -159,4 +160,9 @@ void IssueDetailsAdapter::back()
 {
     const bool loaded = std::holds_alternative<IssueDetailsLoaded>(m_bloc->state());
     m_services->navigator.pop(loaded ? QVariant::fromValue(m_bloc->issue()) : QVariant());
+}
+
+QUrl IssueDetailsAdapter::screenSource(const QString &name) const
+{
+    return m_services ? m_services->navigator.screenSource(name) : QUrl();
 }

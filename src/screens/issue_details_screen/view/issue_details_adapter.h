@@ -7,6 +7,7 @@
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
 #include <QQmlParserStatus>
+#include <QUrl>
 #include <QVariant>
 
 class IssueDetailsScreenBloc;
@@ -49,6 +50,8 @@ public:
     Q_INVOKABLE void back();
     /// A newer copy of the shown issue (a model::IssuePtr) that changed elsewhere.
     Q_INVOKABLE void updateIssue(const QVariant &issue);
+    /// The view registered for a screen shown inside this one (the Comments tab's list).
+    Q_INVOKABLE QUrl screenSource(const QString &name) const;
 
 Q_SIGNALS:
     void optionsChanged();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "screens/comments_screen/bloc/edit_mode_model.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace comments {
+
+struct RequestComments
+{
+    QString issueKey;
+};
+
+/// A new comment; `onAdded` runs once Jira has taken it.
+struct AddComment
+{
+    QString issueKey;
+    /// Jira wiki markup.
+    QString body;
+    bool isInternal = false;
+    /// A role name; empty (or "All Users") for no restriction.
+    QString visibilityValue;
+    std::function<void()> onAdded;
+};
+
+struct EditComment
+{
+    QString issueKey;
+    QString commentId;
+    QString body;
+    bool isInternal = false;
+    QString visibilityValue;
+};
+
+struct DeleteComment
+{
+    QString issueKey;
+    QString commentId;
+};
+
+/// Enters edit mode for the model's comment, or leaves it (no model).
+struct SetEditMode
+{
+    bool isEditMode = false;
+    std::optional<EditModeModel> editModeModel;
+};
+
+using CommentsEvent = std::variant<RequestComments, DeleteComment, SetEditMode, EditComment, AddComment>;
+
+} // namespace comments

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/comments_screen/bloc/comments_bloc.h"
+#include "screens/comments_screen/bloc/visibility_bloc.h"
+
+#include "network/app_service/header_map.h"
+
+#include <QString>
+
+#include <functional>
+
+class AnalyticsManager;
+class AttachmentDownload;
+class Dialogs;
+class Navigator;
+class Toasts;
+
+/// What the comments list works with: the app-wide comments component, the screen stack,
+/// the dialogs and toasts, the attachment download, the signed-in site and the translations.
+struct CommentsScreenServices
+{
+    std::function<CommentsBloc &()> comments;
+    std::function<VisibilityBloc &()> visibility;
+    Navigator &navigator;
+    Dialogs &dialogs;
+    Toasts &toasts;
+    AnalyticsManager &analytics;
+    AttachmentDownload &download;
+    /// The account's base URL.
+    std::function<QString()> baseUrl;
+    /// The account's authentication header, for its own attachments.
+    std::function<HeaderMap()> authHeaders;
+    std::function<QString(const QString &key, const QString &english)> text;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/comments_screen/bloc/comments_state.h"
+#include "screens/comments_screen/view/comment_rows.h"
+
+#include <QQmlParserStatus>
+
+struct CommentsScreenServices;
+
+/// The comments list of one issue over the app-wide comments component: the state's kind
+/// ("Initial", "Loading", "Failed", "Empty", "Loaded") with the rows, the composer's send,
+/// the row menu's edit, copy and delete, and link taps. A state of another issue than the
+/// list's shows as loading until the list's own comments come.
+class CommentsListAdapter : public BlocAdapter, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString issueKey READ issueKey WRITE setIssueKey NOTIFY optionsChanged)
+    Q_PROPERTY(QString projectTypeKey READ projectTypeKey WRITE setProjectTypeKey NOTIFY optionsChanged)
+    /// The composer's chosen visibility ("All Users" or a role); empty at first.
+    Q_PROPERTY(QString visibilityValue READ visibilityValue WRITE setVisibilityValue NOTIFY visibilityValueChanged)
+public:
+    explicit CommentsListAdapter(QObject *parent = nullptr);
+    CommentsListAdapter(CommentsScreenServices &services, QObject *parent = nullptr);
+    ~CommentsListAdapter() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString issueKey() const { return m_issueKey; }
+    void setIssueKey(const QString &key);
+    QString projectTypeKey() const { return m_projectTypeKey; }
+    void setProjectTypeKey(const QString &key);
+    QString visibilityValue() const { return m_visibility.value_or(QString()); }
+    void setVisibilityValue(const QString &value);
+
+    /// What the list draws of a state for this issue.
+    static StateView viewOf(const comments::CommentsState &state, const QString &issueKey,
+                            const std::optional<QString> &projectTypeKey, const QString &internalLabel);
+
+    /// Opening and pull to refresh.
+    Q_INVOKABLE void load();
+    /// The composer's send: false when the text is blank (the alert is shown then).
+    Q_INVOKABLE bool send(const QString &markup, bool isServiceDesk, bool replyToCustomer);
+    /// The row menu's edit, copy and delete (delete asks first); `row` is the row's index.
+    Q_INVOKABLE void edit(int row);
+    Q_INVOKABLE void copy(int row);
+    Q_INVOKABLE void remove(int row);
+    /// The edit view's save and cancel.
+    Q_INVOKABLE void saveEdit(const QString &markup, bool isServiceDesk, bool replyToCustomer);
+    Q_INVOKABLE void cancelEdit();
+    /// A link tapped in a body.
+    Q_INVOKABLE void openLink(const QString &link, const QString &text);
+
+Q_SIGNALS:
+    void optionsChanged();
+    void visibilityValueChanged();
+    /// Jira took the comment: the composer clears itself.
+    void added();
+
+private:
+    void start(CommentsScreenServices &services);
+    std::optional<QString> typeKey() const;
+    std::optional<CommentRow> rowAt(int row) const;
+    QString text(const QString &key, const QString &english) const;
+
+    CommentsScreenServices *m_services = nullptr;
+    QString m_issueKey;
+    QString m_projectTypeKey;
+    std::optional<QString> m_visibility;
+};

@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.Comments
+
+// One comment: avatar, name, date and label over the body, with the edit, copy and delete
+// menu. On a tablet the row being edited is the edit view itself.
+Column {
+    id: entry
+
+    required property var row
+    required property int rowIndex
+    property bool editsInPlace: false
+    property string editText
+    property bool serviceDesk: false
+    property CommentsListAdapter adapter
+
+    objectName: "commentRow:" + entry.row.commentId
+    spacing: 6
+
+    EditCommentScreen {
+        objectName: "rowEditor"
+        width: entry.width
+        visible: entry.editsInPlace && entry.row.isBeingEdited
+        initialText: entry.editText
+        serviceDesk: entry.serviceDesk
+        onSaved: (text, reply) => entry.adapter.saveEdit(text, entry.serviceDesk, reply)
+        onCancelled: entry.adapter.cancelEdit()
+    }
+
+    RowLayout {
+        width: entry.width
+        visible: !(entry.editsInPlace && entry.row.isBeingEdited)
+        spacing: 8
+
+        NetworkImage {
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            url: entry.row.avatarUrl
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                objectName: "commentAuthor"
+                text: entry.row.displayName + " "
+                font.pixelSize: 16
+                color: Theme.colors.GrayText
+            }
+            RowLayout {
+                spacing: 4
+
+                Label {
+                    objectName: "commentDate"
+                    text: entry.row.date
+                    font.pixelSize: 9
+                    font.underline: true
+                    color: Theme.colors.GrayText
+                }
+                Label {
+                    objectName: "commentLabel"
+                    visible: text.length > 0
+                    text: entry.row.label
+                    font.pixelSize: 10
+                    color: Theme.colors.SecondaryText
+                }
+            }
+        }
+        ToolButton {
+            objectName: "commentMenuButton"
+            text: "\u22EE"
+            onPressed: menu.open()
+
+            Menu {
+                id: menu
+
+                objectName: "commentMenu"
+
+                MenuItem {
+                    objectName: "commentEdit"
+                    text: Texts.text("edit", "Edit")
+                    onTriggered: entry.adapter.edit(entry.rowIndex)
+                }
+                MenuItem {
+                    objectName: "commentCopy"
+                    text: Texts.text("copy", "Copy")
+                    onTriggered: entry.adapter.copy(entry.rowIndex)
+                }
+                MenuItem {
+                    objectName: "commentDelete"
+                    text: Texts.text("delete", "Delete")
+                    onTriggered: entry.adapter.remove(entry.rowIndex)
+                }
+            }
+        }
+    }
+    Text {
+        objectName: "commentBody"
+        width: entry.width
+        visible: !(entry.editsInPlace && entry.row.isBeingEdited)
+        text: entry.row.body
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        color: Theme.dark ? "#E6EDFA" : "#424242"
+        onLinkActivated: link => entry.adapter.openLink(link, "")
+    }
+    Rectangle {
+        visible: entry.row.showDivider
+        width: entry.width
+        height: 1
+        color: Theme.colors.TableBorder
+    }
+}

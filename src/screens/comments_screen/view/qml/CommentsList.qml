@@ -1,0 +1,185 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.Navigation as Nav
+import Trelliq.Comments
+
+// The comments of one issue, oldest at the top, with the composer docked below them. In edit
+// mode a phone shows the edit view in the composer's place, a tablet in the edited row's.
+Page {
+    id: screen
+
+    property string issueKey
+    property string projectTypeKey
+    property bool showAppBar: true
+
+    readonly property bool wide: Nav.Navigator.isDesktopOrTablet
+    readonly property bool listed: comments.kind === "Loaded" || comments.kind === "Empty"
+    readonly property bool editing: screen.listed && comments.data.isEditMode === true
+    readonly property bool serviceDesk: screen.projectTypeKey === "service_desk"
+
+    objectName: "commentsList"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    CommentsListAdapter {
+        id: comments
+
+        objectName: "commentsAdapter"
+        issueKey: screen.issueKey
+        projectTypeKey: screen.projectTypeKey
+        onAdded: composer.clear()
+    }
+
+    header: ToolBar {
+        visible: screen.showAppBar
+        height: visible ? implicitHeight : 0
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+
+        RowLayout {
+            anchors.fill: parent
+
+            ToolButton {
+                objectName: "commentsBack"
+                contentItem: GlyphIcon {
+                    name: "back"
+                    color: Theme.colors.ScreenTitle
+                }
+                onClicked: Nav.Navigator.pop()
+            }
+            Label {
+                text: screen.issueKey
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.colors.ScreenTitle
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                objectName: "commentsLoading"
+                anchors.centerIn: parent
+                running: comments.kind === "Loading"
+                visible: running
+            }
+            Label {
+                objectName: "commentsFailed"
+                anchors.centerIn: parent
+                visible: comments.kind === "Failed"
+                text: Texts.text("somethingWentWrong", "Something went wrong")
+                color: Theme.colors.GrayText
+            }
+            Column {
+                objectName: "commentsEmpty"
+                anchors.centerIn: parent
+                visible: comments.kind === "Empty"
+                spacing: 8
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.text("noCommentYet", "No comment yet")
+                    font.bold: true
+                    font.pixelSize: 20
+                    color: Theme.colors.PrimaryText
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Texts.text("currentlyNoComment", "Currently, there are \n no comments available.")
+                    font.pixelSize: 14
+                    color: Theme.colors.GrayText
+                }
+                Label {
+                    objectName: "commentsEmptyAdd"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Texts.text("addCommentButton", "Add Comment")
+                    color: Theme.colors.AccentColor
+
+                    TapHandler {
+                        onTapped: composer.focusEditor()
+                    }
+                }
+            }
+            ListView {
+                id: rows
+
+                objectName: "commentRows"
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: comments.kind === "Loaded"
+                clip: true
+                spacing: 12
+                model: comments.kind === "Loaded" ? comments.data.rows : []
+                // The newest comment is at the bottom, where the list opens.
+                verticalLayoutDirection: ListView.TopToBottom
+                onCountChanged: positionViewAtEnd()
+                delegate: CommentRowView {
+                    required property var modelData
+                    required property int index
+
+                    width: rows.width
+                    row: modelData
+                    rowIndex: index
+                    editsInPlace: screen.wide
+                    adapter: comments
+                    editText: screen.editing ? (comments.data.editText ?? "") : ""
+                    serviceDesk: screen.serviceDesk
+                }
+                // Pulling down past the top reloads.
+                onDragEnded: if (verticalOvershoot < -60) comments.load()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: childrenRect.height + 10
+            Layout.maximumHeight: 400
+            visible: screen.listed
+            color: Theme.colors.TextFieldBackground
+            radius: 15
+            border.color: Theme.colors.TableBorder
+
+            CommentComposer {
+                id: composer
+
+                objectName: "commentComposer"
+                x: 8
+                y: 8
+                width: parent.width - 16
+                visible: !(screen.editing && !screen.wide)
+                serviceDesk: screen.serviceDesk
+                issueKey: screen.issueKey
+                visibility: comments.visibilityValue
+                onVisibilityChosen: value => comments.visibilityValue = value
+                onSendRequested: (text, reply) => comments.send(text, screen.serviceDesk, reply)
+            }
+            EditCommentScreen {
+                objectName: "phoneEditor"
+                x: 8
+                y: 8
+                width: parent.width - 16
+                visible: screen.editing && !screen.wide
+                initialText: screen.editing ? (comments.data.editText ?? "") : ""
+                serviceDesk: screen.serviceDesk
+                onSaved: (text, reply) => comments.saveEdit(text, screen.serviceDesk, reply)
+                onCancelled: comments.cancelEdit()
+            }
+        }
+    }
+}

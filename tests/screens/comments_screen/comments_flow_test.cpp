@@ -1,0 +1,126 @@
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/fake_jira/seed_data.h"
+
+#include "core/navigation/dialogs.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in to the fake Data Center site, opens an issue from their list, and in
+// its Comments tab sends a comment, edits it and deletes it after the dialog.
+class CommentsFlowTest : public AppFlowTest
+{
+protected:
+    CommentsFlowTest() { windowSize = QSize(400, 800); }
+
+    /// The first visible item of the name under `from`, depth first.
+    static QQuickItem *visibleItem(QQuickItem *from, const QString &name)
+    {
+        if (!from || !from->isVisible())
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = visibleItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *visible(const QString &name) const { return visibleItem(view->window()->contentItem(), name); }
+    bool waitForVisible(const QString &name) const
+    {
+        return waitUntil([&] { return visible(name) != nullptr; });
+    }
+
+    boost::json::array &storedComments(const QString &key)
+    {
+        return site.seed()->issue(key)->at("fields").at("comment").at("comments").as_array();
+    }
+    QString newestId(const QString &key) { return QString::fromStdString(std::string(storedComments(key).back().at("id").as_string())); }
+
+    void typeInto(QQuickItem *input, const QString &text)
+    {
+        ASSERT_TRUE(input);
+        input->setProperty("text", QString());
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        EXPECT_EQ(input->property("text").toString(), text);
+    }
+    /// Opens the row's menu and picks the entry.
+    void choose(const QString &commentId, const QString &entry)
+    {
+        QQuickItem *row = visible(QStringLiteral("commentRow:") + commentId);
+        ASSERT_TRUE(row) << commentId.toStdString();
+        tap(visibleItem(row, QStringLiteral("commentMenuButton")));
+        ASSERT_TRUE(waitForVisible(entry)) << entry.toStdString();
+        tap(visible(entry));
+    }
+};
+
+TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
+    QQuickItem *card = visible(QStringLiteral("roomyCard"));
+    QQuickItem *holder = card;
+    while (holder && !holder->property("card").isValid())
+        holder = holder->parentItem();
+    ASSERT_TRUE(holder);
+    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("field:summary")));
+
+    tap(visible(QStringLiteral("tab1")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *list = visible(QStringLiteral("commentsList"));
+        return list && (visibleItem(list, QStringLiteral("commentRows")) || visibleItem(list, QStringLiteral("commentsEmpty")));
+    })) << "the Comments tab shows the issue's comments";
+    const std::size_t before = storedComments(key).size();
+
+    // Sent: Jira holds it, the composer clears and the list shows it at the bottom.
+    typeInto(visible(QStringLiteral("composerText")), QStringLiteral("Looks good"));
+    tap(visible(QStringLiteral("composerSend")));
+    ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
+    const QString id = newestId(key);
+    ASSERT_TRUE(waitForVisible(QStringLiteral("commentRow:") + id));
+    EXPECT_TRUE(visibleItem(visible(QStringLiteral("commentRow:") + id), QStringLiteral("commentBody"))
+                    ->property("text").toString().contains(u"Looks good"));
+    EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("composerText"))->property("text").toString().isEmpty(); }));
+
+    // Edited in the composer's place on a phone.
+    ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentEdit")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("phoneEditor")));
+    // The comment as sent, with the account's signature after it.
+    EXPECT_TRUE(visible(QStringLiteral("editText"))->property("text").toString().startsWith(u"Looks good\n"));
+    typeInto(visible(QStringLiteral("editText")), QStringLiteral("Looks better"));
+    tap(visible(QStringLiteral("editSave")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
+        QQuickItem *body = row ? visibleItem(row, QStringLiteral("commentBody")) : nullptr;
+        return body && body->property("text").toString().contains(u"Looks better");
+    }));
+    EXPECT_TRUE(waitForVisible(QStringLiteral("composerText"))) << "edit mode ended";
+
+    // Deleted only once the dialog is confirmed.
+    ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentDelete")));
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(storedComments(key).size(), before + 1);
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before; }));
+    EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("commentRow:") + id) == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Comment deleted successfully"); }));
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "comments_site.h"
+
+#include "app_util/attachment_download.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "screens/comments_screen/comments_screen_services.h"
+#include "screens/comments_screen/view/comments_list_adapter.h"
+
+#include "support/await.h"
+#include "support/recording_file_opener.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+
+using namespace comments;
+using testing_support::waitUntil;
+
+namespace {
+
+// The list's adapter over the app-wide component: what it shows of the component's states,
+// and its end while an answer is still out.
+class CommentsListAdapterTest : public CommentsSite
+{
+protected:
+    void SetUp() override
+    {
+        CommentsSite::SetUp();
+        ASSERT_TRUE(downloads.isValid());
+        bloc = &keep(makeBloc<CommentsBloc>(services()));
+        download.emplace(*api, dialogs, opener, downloads.path());
+        roles = &keep(makeBloc<VisibilityBloc>(*api));
+        screen.emplace(CommentsScreenServices{[this]() -> CommentsBloc & { return *bloc; },
+                                              [this]() -> VisibilityBloc & { return *roles; }, navigator, dialogs, toasts,
+                                              analytics, *download, [this] { return jira->baseUrl().toString(); },
+                                              [] { return HeaderMap(); },
+                                              [](const QString &, const QString &english) { return english; }});
+    }
+
+    Navigator navigator{nullptr};
+    Dialogs dialogs{[](const QString &, const QString &english) { return english; }, nullptr};
+    RecordingFileOpener opener;
+    QTemporaryDir downloads;
+    std::optional<AttachmentDownload> download;
+    std::optional<CommentsScreenServices> screen;
+    CommentsBloc *bloc = nullptr;
+    VisibilityBloc *roles = nullptr;
+};
+
+TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)
+{
+    CommentsListAdapter list(*screen);
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    const QVariantList rows = list.data().value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.first().toMap().value(QStringLiteral("commentId")), QStringLiteral("10100")) << "oldest first";
+
+    // Another list asking for its issue turns this one to loading, not to the other's rows.
+    CommentsListAdapter other(*screen);
+    other.setIssueKey(QStringLiteral("TRL-2"));
+    ASSERT_TRUE(waitUntil([&] { return other.kind() == u"Empty"; }));
+    EXPECT_EQ(list.kind(), QStringLiteral("Loading"));
+}
+
+TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
+{
+    CommentsListAdapter list(*screen);
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    EXPECT_FALSE(list.send(QStringLiteral("  \n "), false, false));
+    EXPECT_TRUE(dialogs.isOpen());
+    dialogs.cancel();
+    EXPECT_EQ(countOf("POST", QStringLiteral("/rest/api/2/issue/TRL-1/comment")), 0);
+}
+
+TEST_P(CommentsListAdapterTest, AListClosedWhileItWaitsTouchesNothing)
+{
+    // Gone while its load is held by the site.
+    auto held = hold("GET", QStringLiteral("/rest/api/2/issue/TRL-1/comment"));
+    {
+        CommentsListAdapter list(*screen);
+        list.setIssueKey(QStringLiteral("TRL-1"));
+        ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    }
+    held->release();
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CommentsLoaded>(bloc->state()); }));
+
+    // Gone while its delete dialog is open: the confirmation deletes nothing.
+    {
+        CommentsListAdapter list(*screen);
+        list.setIssueKey(QStringLiteral("TRL-1"));
+        ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+        list.remove(0);
+        ASSERT_TRUE(dialogs.isOpen());
+    }
+    dialogs.submit();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(countOf("DELETE", QStringLiteral("/rest/api/2/issue/TRL-1/comment/10100")), 0);
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(CommentsListAdapterTest);
+
+} // namespace
