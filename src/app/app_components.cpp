@@ -1,6 +1,7 @@
 #include "app/app_components.h"
 
 #include "app/app_bloc.h"
+#include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
 #include "app/app_services.h"
@@ -127,6 +128,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
             [&app] { return app.session.currentUser && app.session.currentUser->isCloud; }});
     });
     registerAppIssueList(scope, services);
+    registerAppIssueActions(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -5,6 +5,7 @@
 #include "app/app_certificates.h"
 #include "app/app_components.h"
 #include "app/app_issue_details.h"
+#include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
@@ -132,6 +133,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerAccountControllers(services, components);
     registerIssueDetailsServices(services);
     registerIssueListScreenServices(services, components);
+    registerIssueActionServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

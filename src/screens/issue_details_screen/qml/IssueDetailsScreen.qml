@@ -179,6 +179,13 @@ Page {
                         running: parent.visible
                     }
                 }
+
+                DetailsSpeedDial {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    adapter: details
+                    onCommentChosen: pages.currentIndex = 1
+                }
             }
 
             Item {

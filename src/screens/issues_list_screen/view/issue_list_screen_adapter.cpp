@@ -255,6 +255,12 @@ void IssueListScreenAdapter::lastVisibleChanged(int index)
     updateCounter();
 }
 
+model::IssuePtr IssueListScreenAdapter::issueAt(int row) const
+{
+    const IssuesLoaded *list = m_bloc ? listOf(m_bloc->state()) : nullptr;
+    return list && row >= 0 && row < list->issues.size() ? list->issues.at(row) : nullptr;
+}
+
 void IssueListScreenAdapter::openIssue(int row)
 {
     const IssuesLoaded *list = listOf(m_bloc->state());
@@ -263,8 +269,11 @@ void IssueListScreenAdapter::openIssue(int row)
     const model::IssuePtr issue = list->issues.at(row);
     m_bloc->add(SelectIssue{issue});
     run(m_services->navigator.pushForResult(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(issue)}}),
-        [this](const QVariant &result) {
-            if (model::IssuePtr returned = returnedIssue(result))
+        [this, issue](const QVariant &result) {
+            // Deleted from its details: the list deletes it.
+            if (result.toMap().value(QStringLiteral("deleteIssue")).toBool())
+                m_bloc->add(DeleteIssue{issue});
+            else if (model::IssuePtr returned = returnedIssue(result))
                 m_bloc->add(UpdateIssueDetails{std::move(returned)});
         });
 }

@@ -36,6 +36,12 @@ Page {
         appWideList: screen.appWideList
     }
 
+    IssueCardActionsAdapter {
+        id: cardActions
+
+        list: adapter
+    }
+
     readonly property bool loaded: adapter.kind === "IssuesLoaded" || adapter.kind === "IssuesListLoading"
 
     Component.onCompleted: adapter.pageShown()
@@ -188,6 +194,8 @@ Page {
                     card: row.card
                     viewMode: adapter.data.viewType ?? "roomy"
                     onTapped: adapter.openIssue(row.index)
+                    onMenuTapped: cardActions.openActions(row.index)
+                    onStatusTapped: cardActions.openTransitions(row.index)
                 }
                 Row {
                     objectName: "issueListMore"

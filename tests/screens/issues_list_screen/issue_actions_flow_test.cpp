@@ -1,0 +1,83 @@
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in, opens a card's menu on their list, assigns the issue
+// to nobody from the picker, then moves it on from its status.
+class IssueActionsFlowTest : public AppFlowTest
+{
+protected:
+    IssueActionsFlowTest() { windowSize = QSize(400, 800); }
+
+    QString keyOf(QQuickItem *item) const
+    {
+        while (item && !item->property("card").isValid())
+            item = item->parentItem();
+        return item ? item->property("card").toMap().value(QStringLiteral("key")).toString() : QString();
+    }
+
+    QList<fake_jira::RecordedRequest> requests(const QByteArray &method, const QString &path) const
+    {
+        QList<fake_jira::RecordedRequest> found;
+        for (const auto &request : site.requestsTo(path)) {
+            if (request.method == method)
+                found << request;
+        }
+        return found;
+    }
+};
+
+TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    const QString key = keyOf(menu);
+    ASSERT_FALSE(key.isEmpty());
+    tap(menu);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+
+    // The search keeps what matches; "Assign" is among what "ASS" keeps.
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("ASS"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_assign")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issueAction_edit")));
+    tap(QStringLiteral("issueAction_assign"));
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("assignee_0")));
+    tap(QStringLiteral("assignee_0"));
+    const QString assigneePath = QStringLiteral("/rest/api/2/issue/%1/assignee").arg(key);
+    ASSERT_TRUE(waitUntil([&] { return !requests("PUT", assigneePath).isEmpty(); }));
+    const auto body = boost::json::parse(requests("PUT", assigneePath).last().body.toStdString());
+    EXPECT_TRUE(body.at("name").is_null()) << "Unassigned sends null, never \"-1\"";
+    ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key)->at("fields").at("assignee").is_null(); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+
+    // The status chip opens the picker; a transition moves the issue.
+    fake_jira::SeedData &seed = *site.seed();
+    const QString before = QString::fromStdString(std::string(seed.issue(key)->at("fields").at("status").at("id").as_string()));
+    QQuickItem *status = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        status = shownItem(QStringLiteral("cardStatus"));
+        return status && keyOf(status) == key;
+    }));
+    tap(status);
+    ASSERT_TRUE(waitForItem(QStringLiteral("transition_0")));
+    tap(QStringLiteral("transition_0"));
+    ASSERT_TRUE(waitUntil([&] {
+        return QString::fromStdString(std::string(seed.issue(key)->at("fields").at("status").at("id").as_string())) != before;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+}
+
+} // namespace
