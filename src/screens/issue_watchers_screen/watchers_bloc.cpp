@@ -189,10 +189,15 @@ QCoro::Task<> WatchersBloc::change(model::Watcher user, bool add)
     emit(WatcherLoading{user, m_users});
     const QString key = m_issueKey;
     const QString id = userIdOf(user);
-    Result<Nothing> answer = add ? co_await m_watchesApi.addWatcher(key, id) : co_await m_watchesApi.removeWatcher(key, id);
+    // One co_await per statement: GCC 12 mishandles two in one expression.
+    std::optional<Result<Nothing>> answer;
+    if (add)
+        answer.emplace(co_await m_watchesApi.addWatcher(key, id));
+    else
+        answer.emplace(co_await m_watchesApi.removeWatcher(key, id));
     if (generation != m_generation)
         co_return;
-    const bool done = answer.hasValue();
+    const bool done = answer->hasValue();
     if (done) {
         const qsizetype at = m_users.indexOf(user);
         const model::Watcher changed = user.copyWith(add);

@@ -6,6 +6,7 @@
 #include "screens/issue_history_screen/history_controller.h"
 #include "screens/issue_history_screen/issue_history_services.h"
 #include "support/await.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/manual_clock.h"
 
 #include <boost/json.hpp>
@@ -71,7 +72,8 @@ TEST_P(HistoryControllerTest, AFailureOffersToTryAgain)
     EXPECT_EQ(history.kind(), QStringLiteral("failed")) << "a failure is not an empty history";
     history.refresh();
     ASSERT_TRUE(waitUntil([&] { return history.kind() != u"loading"; }));
-    EXPECT_EQ(history.kind(), QStringLiteral("loaded"));
+    // The store's issue has no changes yet.
+    EXPECT_EQ(history.kind(), QStringLiteral("empty"));
     EXPECT_EQ(jira->requestsTo(historyPath()).size(), 2);
 }
 

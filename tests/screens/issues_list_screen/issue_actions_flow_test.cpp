@@ -80,4 +80,46 @@ TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
 }
 
+// From a card's menu to the issue's history and back, then to its watchers,
+// where one more user starts watching in place.
+TEST_F(IssueActionsFlowTest, ACardsMenuOpensTheHistoryAndTheWatchers)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    const QString key = keyOf(menu);
+    tap(menu);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("hist"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_history")));
+    tap(QStringLiteral("issueAction_history"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("historyScreen"); }));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("historyEmpty")) || shownItem(QStringLiteral("historyList")); }));
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/2/issue/") + key).size(), 1) << "one request per opening";
+    tap(QStringLiteral("historyBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    tap(shownItem(QStringLiteral("cardMenu")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("watchers"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_addWatchers")));
+    tap(QStringLiteral("issueAction_addWatchers"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("watchersScreen"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("watcherRow_0")));
+    const QString watchersPath = QStringLiteral("/rest/api/2/issue/%1/watchers").arg(key);
+    const auto stored = [&] { return site.seed()->issue(key)->at("fields").at("watches").at("watchers").as_array().size(); };
+    const size_t before = stored();
+    // The last row is a user who does not watch yet.
+    int last = 0;
+    while (shownItem(QStringLiteral("watcherRow_%1").arg(last + 1)))
+        ++last;
+    tap(QStringLiteral("watcherEye_%1").arg(last));
+    ASSERT_TRUE(waitUntil([&] { return stored() != before; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("watcherEye_%1").arg(last)));
+    tap(QStringLiteral("watchersBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    EXPECT_FALSE(site.requestsTo(watchersPath).isEmpty());
+}
+
 } // namespace

@@ -14,7 +14,6 @@ Page {
     id: screen
 
     required property string issueKey
-    property string title: issueKey
 
     objectName: "historyScreen"
     background: Rectangle {
@@ -40,7 +39,7 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                text: screen.title
+                text: screen.title !== "" ? screen.title : screen.issueKey
                 elide: Text.ElideRight
                 font.pixelSize: 18
                 color: Theme.colors.GrayText

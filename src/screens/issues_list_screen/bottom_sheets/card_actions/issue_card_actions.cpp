@@ -19,7 +19,8 @@ namespace issue_action_screens {
 
 QStringList awaited()
 {
-    return {edit, create, logWork, logWorkHistory, logTempoTime, planTempoTime, attachments, IssueListScreenAdapter::qrScreen};
+    return {edit,        create,      logWork, logWorkHistory, logTempoTime, planTempoTime, attachments, issueLink,
+            IssueListScreenAdapter::qrScreen};
 }
 
 } // namespace issue_action_screens
