@@ -86,24 +86,21 @@ Item {
                     }
                     Item {
                         Layout.preferredWidth: row.width * 0.4
-                        implicitHeight: lozenge.height
-                        Rectangle {
-                            id: lozenge
-
-                            width: Math.min(statusText.implicitWidth + 12, row.width * 0.38)
-                            height: statusText.implicitHeight + 6
-                            radius: 4
-                            color: Theme.colors[row.modelData.background]
-                            Label {
-                                id: statusText
-
-                                anchors.centerIn: parent
-                                width: Math.min(implicitWidth, row.width * 0.38 - 12)
-                                text: row.modelData.status
-                                elide: Text.ElideRight
-                                font.pixelSize: 14
-                                font.weight: Font.Medium
-                                color: Theme.colors[row.modelData.foreground]
+                        implicitHeight: 24
+                        Label {
+                            width: Math.min(implicitWidth, row.width * 0.38)
+                            leftPadding: 6
+                            rightPadding: 6
+                            topPadding: 3
+                            bottomPadding: 3
+                            text: row.modelData.status
+                            elide: Text.ElideRight
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                            color: Theme.colors[row.modelData.foreground]
+                            background: Rectangle {
+                                radius: 4
+                                color: Theme.colors[row.modelData.background]
                             }
                         }
                     }

@@ -121,7 +121,6 @@ Page {
             objectName: "watcherRow_" + index
             width: ListView.view.width
             height: 64
-            opacity: 1
             contentItem: RowLayout {
                 spacing: 10
                 NetworkImage {
