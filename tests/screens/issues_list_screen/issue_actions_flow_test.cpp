@@ -122,4 +122,40 @@ TEST_F(IssueActionsFlowTest, ACardsMenuOpensTheHistoryAndTheWatchers)
     EXPECT_FALSE(site.requestsTo(watchersPath).isEmpty());
 }
 
+// On an issue's details, the action button's "More" opens the same sheet,
+// whose "Add remote link" opens the form; an address and its text add the link.
+TEST_F(IssueActionsFlowTest, TheDetailsActionButtonAddsAWebLink)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("roomyCard")));
+    QQuickItem *card = shownItem(QStringLiteral("roomyCard"));
+    const QString key = keyOf(card);
+    const QPointF near = card->mapToScene(QPointF(card->width() / 3, 20));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, near.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("speedDialButton"))) << "the button shows once the issue is in";
+    tap(QStringLiteral("speedDialButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("speedDial_more")));
+    tap(QStringLiteral("speedDial_more"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("remote"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_addRemoteLink")));
+    tap(QStringLiteral("issueAction_addRemoteLink"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("remoteLinkUrl")));
+
+    // Without its text the link is refused here.
+    type(QStringLiteral("remoteLinkUrl"), QStringLiteral("https://example.com/doc"));
+    tap(QStringLiteral("remoteLinkAdd"));
+    const QString path = QStringLiteral("/rest/api/2/issue/%1/remotelink").arg(key);
+    EXPECT_TRUE(requests("POST", path).isEmpty());
+    type(QStringLiteral("remoteLinkText"), QStringLiteral("Docs"));
+    tap(QStringLiteral("remoteLinkAdd"));
+    ASSERT_TRUE(waitUntil([&] { return !requests("POST", path).isEmpty(); }));
+    const auto body = boost::json::parse(requests("POST", path).last().body.toStdString());
+    EXPECT_EQ(body.at("object").at("url"), "https://example.com/doc");
+    EXPECT_EQ(body.at("object").at("title"), "Docs");
+    tap(QStringLiteral("remoteLinkBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+}
+
 } // namespace

@@ -99,12 +99,15 @@ Page {
         FieldLabel {
             text: Texts.text("comment", "Comment")
         }
-        TextArea {
+        // The comment editor is a plain field until the rich-text editor lands.
+        TextField {
             objectName: "remoteLinkComment"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            wrapMode: TextEdit.Wrap
+            placeholderText: Texts.text("startTypingHere", "Start typing here")
             onTextChanged: form.comment = text
+        }
+        Item {
+            Layout.fillHeight: true
         }
     }
 }
