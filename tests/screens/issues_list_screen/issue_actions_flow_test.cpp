@@ -154,6 +154,7 @@ TEST_F(IssueActionsFlowTest, TheDetailsActionButtonAddsAWebLink)
     const auto body = boost::json::parse(requests("POST", path).last().body.toStdString());
     EXPECT_EQ(body.at("object").at("url"), "https://example.com/doc");
     EXPECT_EQ(body.at("object").at("title"), "Docs");
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Remote link added successfully"); }));
     tap(QStringLiteral("remoteLinkBack"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
 }
