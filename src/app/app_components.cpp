@@ -2,6 +2,7 @@
 
 #include "app/app_bloc.h"
 #include "app/app_comments.h"
+#include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
 #include "app/app_services.h"
@@ -129,6 +130,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     });
     registerAppIssueList(scope, services);
     registerAppComments(scope, services);
+    registerAppIssueActions(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -1,12 +1,17 @@
 #include "app/app_screens.h"
 
 #include "app/app_session.h"
+#include "app_util/views/common_sheets.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issue_history_screen/issue_history_screens.h"
+#include "screens/issue_watchers_screen/issue_watchers_screens.h"
+#include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
+#include "app_util/transition_picker.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
@@ -38,8 +43,13 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     WebEngineServices::registerScreens(navigator);
     registerHomeScreens(navigator);
     registerNotificationScreens(navigator);
-    // The shell opens these by name; each holds a placeholder until its feature registers it.
-    for (const QString &name : HomeShellScreens::opened())
+    CommonSheets::registerScreens(navigator);
+    issue_history_screens::registerScreens(navigator);
+    issue_watchers_screens::registerScreens(navigator);
+    // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
+    QStringList awaited = HomeShellScreens::opened();
+    awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen;
+    for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
 }

@@ -6,6 +6,7 @@
 #include "app/app_components.h"
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
+#include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
@@ -134,6 +135,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueDetailsServices(services);
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
+    registerIssueActionServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

@@ -2,16 +2,27 @@
 
 #include "platform/runtime_permissions.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 class Navigator;
 class QObject;
+struct IssueAction;
+struct IssueActionFlags;
+struct IssueActionViewer;
+struct QuickTransitionServices;
+struct TransitionTarget;
+namespace model {
+class Issue;
+}
 class SharedPreferenceWrapper;
 class UrlOpener;
 
@@ -81,9 +92,47 @@ public:
     /// the screen that offers the app.
     static void switchToVantryDialog(Navigator &navigator, UrlOpener &opener, const QString &link);
 
+    /// The account id at the end of a user's URL-decoded self link; empty for none.
+    static QString accountIdOfSelf(const std::optional<QString> &self);
+
+    /// The navigator name of the action sheet (issue actions and the list menus).
+    static const QString issueActionsSheet;
+
+    /// The entries of an issue's action sheet, in order, for where it was opened from.
+    static QList<IssueAction> issueActions(const model::Issue &issue, const IssueActionFlags &flags,
+                                           const IssueActionViewer &viewer, const Translate &translate);
+    /// The entries whose title holds the trimmed text, both in lower case; all of them for none.
+    static QList<IssueAction> filterActions(const QList<IssueAction> &actions, const QString &query);
+    /// The board's three-dots entries: its QR code and its quick filters.
+    static QList<IssueAction> boardMenuActions(const Translate &translate);
+    /// A JQL list's three-dots entries: copy, share, QR code.
+    static QList<IssueAction> issueListMenuActions(const Translate &translate);
+
+    /// Shows the issue's action sheet with its search field; completes with
+    /// {"result": action key}, or empty when it was dismissed.
+    static QCoro::Task<QVariantMap> issueBottomSheetActions(Navigator &navigator, const model::Issue &issue,
+                                                            IssueActionFlags flags, IssueActionViewer viewer,
+                                                            Translate translate);
+    /// The board's menu: a sheet on a phone, a dialog on a wide window.
+    static QCoro::Task<QVariantMap> boardThreeDotsHeader(Navigator &navigator, Translate translate);
+    /// A JQL list's menu, always a sheet.
+    static QCoro::Task<QVariantMap> issueListThreeDotsHeader(Navigator &navigator, Translate translate);
+
+    /// Moves the issue through its workflow from a picker of its transitions:
+    /// completes with the new status in Jira's status shape and "result" (the
+    /// answer's status code or the transition screen's result), or none when
+    /// the picker closed without one. Only a 2xx "result" moved the issue.
+    static QCoro::Task<std::optional<QVariantMap>> issueTransition(QuickTransitionServices &services,
+                                                                   TransitionTarget target);
+
     /// The "How to fix" action of an AI add-on failure: the add-on's
     /// marketplace listing for a refused request, else the documentation page
     /// for a missing API key or the general one.
     static void handleErrorActions(Navigator &navigator, UrlOpener &opener, const Translate &translate,
                                    const QString &error);
+
+private:
+    /// An empty hint shows no search field.
+    static QCoro::Task<QVariantMap> showActionSheet(Navigator &navigator, QList<IssueAction> actions, QString searchHint,
+                                                    bool dialogOnTablet);
 };

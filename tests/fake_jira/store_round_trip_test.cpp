@@ -278,8 +278,8 @@ TEST_P(StoreRoundTripTest, ALinkShowsOnBothIssuesWithItsOwnWording)
     const QString blocked = create(QStringLiteral("TRL"), QStringLiteral("Blocked"));
     const SiteAnswer linked = client.post(api(QStringLiteral("/issueLink")),
                                           json({{"type", QJsonObject{{"name", "Blocks"}}},
-                                                {"outwardIssue", QJsonObject{{"key", blocker}}},
-                                                {"inwardIssue", QJsonObject{{"key", blocked}}}}));
+                                                {"inwardIssue", QJsonObject{{"key", blocker}}},
+                                                {"outwardIssue", QJsonObject{{"key", blocked}}}}));
     ASSERT_EQ(linked.status, 201) << linked.body.toStdString();
 
     const QJsonObject fromSide = fieldsOf(blocker).value(u"issuelinks").toArray().at(0).toObject();

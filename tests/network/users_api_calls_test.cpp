@@ -142,6 +142,13 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              ASSERT_TRUE(result && result->hasValue());
          },
          {"PUT", "/rest/api/2/issue/TRL-1/assignee", {}, parse(R"({"name":"fred"})")}},
+        // "-1" would pick the project's default assignee: the unassigned entry sends null.
+        {"unassign, Cloud", true, {204, "", ""},
+         [](UsersApiCalls &u) { ASSERT_TRUE(run(u.setIssueAssignee(model::JiraUser::empty(), "TRL-1")).value); },
+         {"PUT", "/rest/api/3/issue/TRL-1/assignee", {}, parse(R"({"accountId":null})")}},
+        {"unassign, Data Center", false, {204, "", ""},
+         [](UsersApiCalls &u) { ASSERT_TRUE(run(u.setIssueAssignee(model::JiraUser::empty(), "TRL-1")).value); },
+         {"PUT", "/rest/api/2/issue/TRL-1/assignee", {}, parse(R"({"name":null})")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

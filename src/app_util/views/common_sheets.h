@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class Navigator;
@@ -21,6 +22,11 @@ public:
     static CommonSheets *create(QQmlEngine *, QJSEngine *engine);
 
     Q_INVOKABLE void showSimpleSettingsBottomsheet();
+    /// The action entries whose title holds the typed text (see CommonFunctions::filterActions).
+    Q_INVOKABLE QVariantList filterActions(const QVariantList &actions, const QString &query) const;
+
+    /// Registers the shared sheets' views: the action sheet and the transition picker.
+    static void registerScreens(Navigator &navigator);
 
 private:
     Navigator &m_navigator;

@@ -8,4 +8,5 @@ void registerIssueDetailsScreens(Navigator &navigator)
 {
     navigator.registerScreen(issueDetailsScreen,
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")));
+    navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
 }

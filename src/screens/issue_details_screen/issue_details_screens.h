@@ -9,4 +9,7 @@ class Navigator;
 /// with the loaded issue record.
 inline const QString issueDetailsScreen = QStringLiteral("issueDetails");
 
+/// The remote-link form; its arguments are "issueKey" and "projectTypeKey".
+inline const QString remoteLinkScreen = QStringLiteral("remoteLinkScreen");
+
 void registerIssueDetailsScreens(Navigator &navigator);

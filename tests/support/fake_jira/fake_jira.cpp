@@ -1,5 +1,7 @@
 #include "support/fake_jira/fake_jira.h"
 
+#include "support/fake_jira/action_routes.h"
+
 #include "core/clock/clock.h"
 #include "support/fake_jira/http_listener.h"
 #include "support/fake_jira/comment_routes.h"
@@ -113,6 +115,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
+        ActionRoutes::install(*this);
         LoginRoutes::install(*this);
         TempoRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)

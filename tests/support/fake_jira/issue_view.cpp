@@ -234,15 +234,20 @@ boost::json::array IssueView::transitions(const boost::json::object &issue) cons
         if (std::find(from.begin(), from.end(), status) == from.end())
             continue;
         const boost::json::object *to = m_seed.status(IssueJson::string(&transition.at("to")));
-        out.push_back(boost::json::object{{"id", transition.at("id")},
+        // A workflow entry may give its screen and that screen's fields.
+        const auto *hasScreen = transition.as_object().if_contains("hasScreen");
+        boost::json::object shown{{"id", transition.at("id")},
                                           {"name", transition.at("name")},
                                           {"to", to ? boost::json::value(*to) : boost::json::value(nullptr)},
-                                          {"hasScreen", false},
+                                          {"hasScreen", hasScreen ? *hasScreen : boost::json::value(false)},
                                           {"isGlobal", false},
                                           {"isInitial", false},
                                           {"isAvailable", true},
                                           {"isConditional", false},
-                                          {"isLooped", false}});
+                                          {"isLooped", false}};
+        if (const auto *fields = transition.as_object().if_contains("fields"))
+            shown["fields"] = *fields;
+        out.push_back(std::move(shown));
     }
     return out;
 }

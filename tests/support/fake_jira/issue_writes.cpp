@@ -523,7 +523,11 @@ WriteOutcome IssueWrites::transition(boost::json::object &issue, const boost::js
 {
     const auto *object = body.if_object();
     const auto *transition = object ? object->if_contains("transition") : nullptr;
-    const QString wanted = transition && transition->is_object() ? keyOf(transition->get_object(), "id") : QString();
+    QString wanted = transition && transition->is_object() ? keyOf(transition->get_object(), "id") : QString();
+    // Jira takes the id as a number too.
+    if (const auto *id = transition && transition->is_object() ? transition->get_object().if_contains("id") : nullptr;
+        id && id->is_int64())
+        wanted = QString::number(id->get_int64());
     const boost::json::value &status = issue.at("fields").at("status").at("id");
     const boost::json::object *chosen = nullptr;
     for (const auto &candidate : m_seed.workflow.at("transitions").as_array()) {
@@ -722,8 +726,10 @@ WriteOutcome IssueWrites::link(const boost::json::value &body)
     if (!type)
         return WriteOutcome::failed(404, QStringLiteral("No issue link type with name '%1' found.").arg(
                                              typeReference && typeReference->is_object() ? displayOf(*typeReference) : QString()));
-    boost::json::object *from = linkedIssue(object->if_contains("outwardIssue"));
-    boost::json::object *to = linkedIssue(object->if_contains("inwardIssue"));
+    // Jira takes the request's inward issue as the one the link goes out from:
+    // {"inwardIssue": A, "outwardIssue": B} of "Blocks" reads "A blocks B".
+    boost::json::object *from = linkedIssue(object->if_contains("inwardIssue"));
+    boost::json::object *to = linkedIssue(object->if_contains("outwardIssue"));
     if (!from || !to)
         return WriteOutcome::failed(404, QStringLiteral("Issue Does Not Exist"));
     const auto brief = [](const boost::json::object &issue) {

@@ -42,12 +42,19 @@ boost::json::object TransitionsApiCalls::transitionBody(qint64 transitionId,
 QCoro::Task<std::optional<QList<model::Transitions>>> TransitionsApiCalls::getTransitionsIssueDestinations(
     qint64 issueId)
 {
+    return getTransitionsIssueDestinations(number(issueId));
+}
+
+QCoro::Task<std::optional<QList<model::Transitions>>> TransitionsApiCalls::getTransitionsIssueDestinations(
+    QString issueIdOrKey)
+{
     using Transitions = QList<model::Transitions>;
     CallOptions<Transitions> options;
     options.className = QStringLiteral("CommonFunctions");
-    options.onErrorCallbackFunction = ErrorCallbacks::returningNothing<Transitions>();
+    // A failure is no list at all, never an empty one: the call throws it.
+    options.onErrorCallbackFunction = ErrorCallbacks::rethrowing<Transitions>();
     // URLs and callbacks are built before co_await: GCC 12 mishandles temporaries made inside it.
-    const QString target = url(m_api, TransitionsEndpoints::getTransitionsIssueDestinations, {number(issueId), {}, {}});
+    const QString target = url(m_api, TransitionsEndpoints::getTransitionsIssueDestinations, {std::move(issueIdOrKey), {}, {}});
     const SuccessCallback<Transitions> onSuccess = [](const ApiResponse &response) {
         try {
             return model::TransitionDestinationResponse::fromJson(response.bodyValue()).transitions;

@@ -24,8 +24,10 @@ class TransitionsApiCalls
 public:
     explicit TransitionsApiCalls(ApiService &api);
 
-    /// The transitions of the issue with their fields; no value on failure.
+    /// The transitions of the issue with their fields; a failure throws.
     QCoro::Task<std::optional<QList<model::Transitions>>> getTransitionsIssueDestinations(qint64 issueId);
+    /// The same by the issue's id or key.
+    QCoro::Task<std::optional<QList<model::Transitions>>> getTransitionsIssueDestinations(QString issueIdOrKey);
     /// Whether the transition shows a screen; false on failure or when unknown.
     QCoro::Task<std::optional<bool>> transitionHasScreen(QString issueKey, qint64 transitionId);
     /// The fields the JSU add-on requires for the transition (empty unless the

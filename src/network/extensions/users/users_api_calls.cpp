@@ -140,11 +140,12 @@ QCoro::Task<Result<Nothing>> UsersApiCalls::setIssueAssignee(model::JiraUser use
     UsersEndpointValues values;
     values.issueKey = std::move(issueKey);
     const bool cloud = m_api.currentEnvironment() == EnvironmentType::cloud;
+    // The pickers' "Unassigned" entry carries "-1", which Jira reads as the
+    // project's default assignee; null is what leaves the issue unassigned.
+    const std::optional<QString> &id = cloud ? user.accountId : user.name;
+    const boost::json::value value = id == QStringLiteral("-1") ? boost::json::value(nullptr) : jsonText(id);
     boost::json::object body;
-    if (cloud)
-        body["accountId"] = jsonText(user.accountId);
-    else
-        body["name"] = jsonText(user.name);
+    body[cloud ? "accountId" : "name"] = value;
     return m_api.putRequest<Nothing>(url(m_api, UsersEndpoints::setIssueAssignee, values), &ignoreBody,
                                      boost::json::value(std::move(body)));
 }

@@ -184,6 +184,13 @@ Page {
                         running: parent.visible
                     }
                 }
+
+                DetailsSpeedDial {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    adapter: details
+                    onCommentChosen: pages.currentIndex = 1
+                }
             }
 
             // The comments feature's list, made when the tab is first shown.

@@ -38,6 +38,9 @@ public:
     QVariant issue() const { return m_issueArgument; }
     void setIssue(const QVariant &issue);
 
+    /// The screen's details component.
+    IssueDetailsScreenBloc *bloc() const { return m_bloc.get(); }
+
     /// What the screen draws of a state.
     static StateView viewOf(const issue_details::IssueDetailsState &state, const FieldViewContext &context);
 

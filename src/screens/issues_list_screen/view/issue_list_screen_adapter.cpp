@@ -258,6 +258,12 @@ void IssueListScreenAdapter::lastVisibleChanged(int index)
     updateCounter();
 }
 
+model::IssuePtr IssueListScreenAdapter::issueAt(int row) const
+{
+    const IssuesLoaded *list = m_bloc ? listOf(m_bloc->state()) : nullptr;
+    return list && row >= 0 && row < list->issues.size() ? list->issues.at(row) : nullptr;
+}
+
 void IssueListScreenAdapter::openIssue(int row)
 {
     const IssuesLoaded *list = listOf(m_bloc->state());
@@ -270,8 +276,11 @@ void IssueListScreenAdapter::openIssue(int row)
     const QVariantMap arguments{{QStringLiteral("issue"), QVariant::fromValue(issue)},
                                 {QStringLiteral("issueKey"), issue->key.value_or(QString())}};
     run(m_services->navigator.pushForResult(issueDetailsScreen, arguments),
-        [this](const QVariant &result) {
-            if (model::IssuePtr returned = returnedIssue(result))
+        [this, issue](const QVariant &result) {
+            // Deleted from its details: the list deletes it.
+            if (result.toMap().value(QStringLiteral("deleteIssue")).toBool())
+                m_bloc->add(DeleteIssue{issue});
+            else if (model::IssuePtr returned = returnedIssue(result))
                 m_bloc->add(UpdateIssueDetails{std::move(returned)});
         });
 }

@@ -63,6 +63,10 @@ public:
     void start();
 
     IssueCardsModel *cards() const { return m_cards; }
+    /// The component the list shows, none before the start.
+    IssuesBloc *bloc() const { return m_bloc; }
+    /// The issue of a card row; none for a row out of the list.
+    model::IssuePtr issueAt(int row) const;
     SortersSheet *sorters() const { return m_sorters; }
     FieldsSheet *fields() const { return m_fields; }
     bool showCounter() const { return m_counter.shown; }

@@ -39,6 +39,12 @@ Page {
         panes: screen.panes
     }
 
+    IssueCardActionsAdapter {
+        id: cardActions
+
+        list: adapter
+    }
+
     readonly property bool loaded: adapter.kind === "IssuesLoaded" || adapter.kind === "IssuesListLoading"
 
     Component.onCompleted: adapter.pageShown()
@@ -191,6 +197,8 @@ Page {
                     card: row.card
                     viewMode: adapter.data.viewType ?? "roomy"
                     onTapped: adapter.openIssue(row.index)
+                    onMenuTapped: cardActions.openActions(row.index)
+                    onStatusTapped: cardActions.openTransitions(row.index)
                 }
                 Row {
                     objectName: "issueListMore"

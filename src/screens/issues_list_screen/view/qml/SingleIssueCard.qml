@@ -18,6 +18,10 @@ Item {
     readonly property int summarySize: wide ? 15 : 14
 
     signal tapped()
+    /// The card's menu button or a long press: the issue's actions.
+    signal menuTapped()
+    /// The status chip: the quick transition.
+    signal statusTapped()
 
     implicitHeight: layouts.implicitHeight
     objectName: "issueCard_" + (card.key ?? "")
@@ -35,6 +39,7 @@ Item {
 
     TapHandler {
         onTapped: root.tapped()
+        onLongPressed: root.menuTapped()
     }
 
     component Summary: Label {
@@ -53,9 +58,16 @@ Item {
         property string name
         property color ink
 
+        objectName: "cardStatus"
         radius: 5
         implicitWidth: Math.min(chipRow.implicitWidth + 8, 300)
         implicitHeight: chipRow.implicitHeight + 4
+
+        // Takes the press, so that the card does not open as well.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.statusTapped()
+        }
 
         Row {
             id: chipRow
@@ -204,6 +216,14 @@ Item {
                                 running: visible
                                 implicitWidth: 20
                                 implicitHeight: 20
+                            }
+                            ToolButton {
+                                objectName: "cardMenu"
+                                visible: root.card.updating !== true
+                                implicitWidth: 30
+                                implicitHeight: 30
+                                text: "\u22EE"
+                                onClicked: root.menuTapped()
                             }
                         }
                         RowLayout {

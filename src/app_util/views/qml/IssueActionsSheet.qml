@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.AppUtil
+import Trelliq.Navigation
+import Trelliq.Theme
+
+// An action menu: the search field (when searchable) above the entries; a tap
+// on an entry with an action closes the menu with {"result": key}.
+Item {
+    id: sheet
+
+    required property var actions
+    property bool searchable: true
+    property bool largeText: false
+    property string searchHint: "Search"
+    property string query
+
+    readonly property var shown: CommonSheets.filterActions(sheet.actions, sheet.query)
+
+    objectName: "issueActionsSheet"
+    implicitWidth: 360
+    implicitHeight: Math.max(200, Math.min(column.implicitHeight, (parent ? parent.height : 800) * 0.8))
+
+    Column {
+        id: column
+
+        width: sheet.width
+        spacing: 0
+
+        SearchTextField {
+            objectName: "issueActionsSearch"
+            visible: sheet.searchable
+            width: parent.width - 20
+            x: 10
+            height: visible ? 56 : 0
+            placeholderText: sheet.searchHint
+            onSearchChanged: (text) => sheet.query = text
+        }
+
+        Repeater {
+            model: sheet.shown
+
+            ItemDelegate {
+                id: tile
+
+                required property var modelData
+                required property int index
+
+                objectName: "issueAction_" + (modelData.result !== "" ? modelData.result : "none" + index)
+                width: column.width
+                implicitHeight: 40
+                leftPadding: 20
+                background: Rectangle {
+                    color: Theme.colors.TextFieldBackground
+                }
+                contentItem: Row {
+                    spacing: 20
+                    opacity: tile.modelData.dimmed ? 0.5 : 1
+                    Label {
+                        width: 30
+                        horizontalAlignment: Text.AlignHCenter
+                        text: tile.modelData.icon
+                        font.pixelSize: 18
+                        color: tile.modelData.iconColor !== "" ? Theme.colors[tile.modelData.iconColor]
+                                                               : Theme.colors.AccentColor
+                    }
+                    Label {
+                        objectName: "issueActionTitle"
+                        text: tile.modelData.title
+                        font.pixelSize: sheet.largeText ? 16 : 14
+                        color: Theme.colors.LightGrayText
+                    }
+                }
+                onClicked: {
+                    if (tile.modelData.result !== "")
+                        Navigator.pop({result: tile.modelData.result});
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.Localization
+import Trelliq.Navigation
+import Trelliq.IssueDetails
+
+// The details' action menu: on a phone a round button that fans its six
+// entries out upwards over a dimmed screen; on a wide window a three-dots
+// button with a pop-up menu. Nothing shows before the issue has loaded.
+Item {
+    id: root
+
+    required property IssueDetailsAdapter adapter
+    readonly property bool wide: Navigator.isDesktopOrTablet
+    property bool open: false
+
+    signal commentChosen()
+
+    objectName: "detailsSpeedDial"
+    visible: root.adapter.kind === "Loaded"
+
+    readonly property var entries: [
+        { entry: "assign", title: Texts.text("assign", "Assign"), icon: "\u263A" },
+        { entry: "attach", title: Texts.text("attach", "Attach"), icon: "\u2398" },
+        { entry: "logWork", title: Texts.text("logWork", "Work Log"), icon: "\u25F4" },
+        { entry: "share", title: Texts.text("share", "Share"), icon: "\u2934" },
+        { entry: "comment", title: Texts.text("comment", "Comment"), icon: "\u270E" },
+        { entry: "more", title: Texts.text("more", "More"), icon: "\u22EF" }
+    ]
+
+    DetailsSpeedDialActions {
+        id: actions
+
+        details: root.adapter
+    }
+
+    function choose(entry: string) {
+        root.open = false;
+        menu.close();
+        if (entry === "comment")
+            root.commentChosen();
+        else
+            actions.choose(entry);
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -16
+        visible: root.open && !root.wide
+        color: "black"
+        opacity: 0.8
+        TapHandler {
+            onTapped: root.open = false
+        }
+    }
+
+    Column {
+        objectName: "speedDialEntries"
+        visible: root.open && !root.wide
+        anchors.bottom: dialButton.top
+        anchors.right: dialButton.right
+        anchors.bottomMargin: 10
+        spacing: 10
+        Repeater {
+            model: root.entries
+            Row {
+                id: dialEntry
+
+                required property var modelData
+
+                anchors.right: parent.right
+                spacing: 10
+                layoutDirection: Qt.RightToLeft
+                RoundButton {
+                    objectName: "speedDial_" + dialEntry.modelData.entry
+                    text: dialEntry.modelData.icon
+                    palette.button: Theme.colors.LoginScreenMain
+                    palette.buttonText: "white"
+                    onClicked: root.choose(dialEntry.modelData.entry)
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dialEntry.modelData.title
+                    font.weight: Font.Medium
+                    color: "white"
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        id: dialButton
+
+        objectName: root.wide ? "speedDialMenuButton" : "speedDialButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 56
+        height: 56
+        text: root.wide ? "\u22EF" : "+"
+        rotation: root.open ? 45 : 0
+        palette.button: root.wide ? "white" : Theme.colors.LoginScreenMain
+        palette.buttonText: root.wide ? Theme.colors.LoginScreenMain : "white"
+        Behavior on rotation {
+            NumberAnimation { duration: Theme.animated ? 150 : 0 }
+        }
+        onClicked: {
+            if (root.wide)
+                menu.popup(dialButton, 0, dialButton.height);
+            else
+                root.open = !root.open;
+        }
+    }
+
+    Menu {
+        id: menu
+
+        Repeater {
+            model: root.entries
+            MenuItem {
+                required property var modelData
+
+                objectName: "speedDialMenu_" + modelData.entry
+                height: 48
+                text: modelData.icon + "  " + modelData.title
+                onTriggered: root.choose(modelData.entry)
+            }
+        }
+    }
+}

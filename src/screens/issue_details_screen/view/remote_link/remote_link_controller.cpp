@@ -1,0 +1,110 @@
+#include "screens/issue_details_screen/view/remote_link/remote_link_controller.h"
+
+#include "app_util/common_functions.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/toasts.h"
+#include "network/extensions/comments/comments_api_calls.h"
+#include "network/extensions/issues/remote_links_api_calls.h"
+#include "network/extensions/json_body.h"
+#include "screens/issue_details_screen/issue_details_screen_services.h"
+
+#include <QQmlEngine>
+
+#include <boost/json.hpp>
+
+namespace {
+
+struct LinkOutcome
+{
+    bool added = false;
+    /// The message to show for a refusal.
+    QString message;
+};
+
+// The server's word for a refused link: its URL error, else its first message.
+QString refusalOf(const ApiResponse &response)
+{
+    const boost::json::value body = response.bodyValue();
+    const auto *errors = JsonBody::member(body, "errors");
+    if (const auto *url = errors ? JsonBody::member(*errors, "url") : nullptr)
+        return JsonBody::text(*url);
+    const boost::json::array messages = JsonBody::array(body, "errorMessages");
+    return messages.empty() ? QString() : JsonBody::text(messages.front());
+}
+
+QCoro::Task<LinkOutcome> sendLink(IssueDetailsScreenServices &services, QString key, QString url, QString title,
+                                  QString summary, QString comment)
+{
+    RemoteLinksApiCalls links(services.details.api);
+    const std::optional<ResponseOrFailure> sent = co_await links.addRemoteLink(key, summary, url, title);
+    const ApiResponse *response = nullptr;
+    if (sent) {
+        if (const auto *answer = std::get_if<ApiResponse>(&*sent))
+            response = answer;
+        else if (const auto *failure = std::get_if<ApiFailure>(&*sent); failure && failure->response)
+            response = &*failure->response;
+    }
+    if (response && response->statusCode == 201) {
+        if (!comment.isEmpty()) {
+            // The comment carries no signature of its own; a failed one is not reported.
+            CommentsApiCalls comments(services.details.api, [] { return QString(); });
+            const QString signedComment = CommonFunctions::getCommentWithSignature(comment);
+            const QString className = QStringLiteral("SingleIssueCard");
+            try {
+                co_await comments.addAComment(false, key, signedComment, className);
+            } catch (const std::exception &) {
+            }
+        }
+        co_return LinkOutcome{true, {}};
+    }
+    co_return LinkOutcome{false, response ? refusalOf(*response) : QString()};
+}
+
+} // namespace
+
+RemoteLinkController::RemoteLinkController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RemoteLinkController::RemoteLinkController(IssueDetailsScreenServices &services, QObject *parent)
+    : QObject(parent)
+    , m_services(&services)
+{
+}
+
+void RemoteLinkController::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_services = scopeOf(engine).get<IssueDetailsScreenServices>().get();
+}
+
+void RemoteLinkController::add()
+{
+    const auto text = m_services->details.text;
+    if (m_url.isEmpty() || m_urlText.isEmpty()) {
+        m_services->toasts.show(text(QStringLiteral("fillAllRequiredField"), QStringLiteral("Please, fill all required fields")));
+        return;
+    }
+    if (m_adding)
+        return;
+    m_adding = true;
+    Q_EMIT changed();
+    m_tasks.run(sendLink(*m_services, m_issueKey, m_url, m_urlText, m_summary, m_comment),
+                [this, text](const LinkOutcome &outcome) {
+                    m_adding = false;
+                    Q_EMIT changed();
+                    if (outcome.added) {
+                        m_services->toasts.show(text(QStringLiteral("remoteLinkAddedSuccessfully"),
+                                                     QStringLiteral("Remote link added successfully")),
+                                                Toasts::Kind::Success, Toasts::kLongMs);
+                        return;
+                    }
+                    // A refusal without the server's words still says it failed.
+                    const QString message = outcome.message.isEmpty()
+                                                ? text(QStringLiteral("errorPleaseTryAgain"), QStringLiteral("An error has occured"))
+                                                : outcome.message;
+                    m_services->toasts.show(message, Toasts::Kind::Error, Toasts::kLongMs);
+                });
+}

@@ -1,0 +1,62 @@
+#include "screens/issue_details_screen/view/speed_dial/details_speed_dial_actions.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+#include "screens/issues_list_screen/issue_card_actions.h"
+
+#include <QQmlEngine>
+
+DetailsSpeedDialActions::DetailsSpeedDialActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DetailsSpeedDialActions::DetailsSpeedDialActions(IssueActionServices &services, IssueDetailsAdapter &details, QObject *parent)
+    : QObject(parent)
+    , m_services(&services)
+    , m_details(&details)
+{
+}
+
+void DetailsSpeedDialActions::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_services = scopeOf(engine).get<IssueActionServices>().get();
+}
+
+void DetailsSpeedDialActions::choose(const QString &entry)
+{
+    IssueDetailsScreenBloc *bloc = m_details ? m_details->bloc() : nullptr;
+    const auto *loaded = bloc ? std::get_if<issue_details::IssueDetailsLoaded>(&bloc->state()) : nullptr;
+    if (!loaded || !loaded->issue || !m_services)
+        return;
+    const model::IssuePtr issue = loaded->issue;
+    // The menu's own entries are the sheet's entries of the same name.
+    QString action = entry;
+    if (entry == u"logWork")
+        action = QStringLiteral("logwork");
+    const auto carryOut = [](IssueActionServices &services, QString action,
+                             model::IssuePtr issue) -> QCoro::Task<IssueActionOutcome> {
+        QVariantMap chosen{{QStringLiteral("result"), action}};
+        if (action == u"more")
+            chosen = co_await issue_card_actions::singleIssueCardActionsBottomSheet(services, issue);
+        co_return co_await issue_card_actions::hanldeIssueAction(services, chosen, issue);
+    };
+    m_tasks.run(carryOut(*m_services, action, issue), [this, issue](const IssueActionOutcome &outcome) {
+        IssueDetailsScreenBloc *details = m_details ? m_details->bloc() : nullptr;
+        if (!details)
+            return;
+        // The list the details came from deletes the issue once they have closed.
+        auto deleteAsked = std::make_shared<bool>(false);
+        IssueActionTarget target;
+        target.toDetails = [details](issue_details::IssueDetailsScreenEvent event) { details->add(std::move(event)); };
+        target.toList = [deleteAsked](IssuesEvent event) { *deleteAsked = std::holds_alternative<DeleteIssue>(event); };
+        target.closeDetails = [this, deleteAsked] {
+            m_services->navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), *deleteAsked}});
+        };
+        issue_card_actions::applyIssueAction(outcome, issue, target);
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/bloc/owned_tasks.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+
+struct IssueActionServices;
+
+/// The details screen's action menu on the loaded issue: assign, attach, log
+/// work, share, comment and the issue's whole action sheet, whose entries act
+/// on the details (and a delete leaves the list and closes the details).
+class DetailsSpeedDialActions : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(IssueDetailsAdapter *details MEMBER m_details NOTIFY detailsChanged)
+public:
+    explicit DetailsSpeedDialActions(QObject *parent = nullptr);
+    /// For tests: the services given.
+    DetailsSpeedDialActions(IssueActionServices &services, IssueDetailsAdapter &details, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    /// "assign", "attach", "logWork", "share" or "more"; the comment entry stays in the view.
+    Q_INVOKABLE void choose(const QString &entry);
+
+Q_SIGNALS:
+    void detailsChanged();
+
+private:
+    IssueActionServices *m_services = nullptr;
+    IssueDetailsAdapter *m_details = nullptr;
+    OwnedTasks m_tasks;
+};

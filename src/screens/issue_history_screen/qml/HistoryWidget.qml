@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Navigation
+
+// One change: its author with avatar, how long ago, and every changed field
+// with its old value on the left and the new one on the right.
+Rectangle {
+    id: card
+
+    required property var change
+    readonly property bool wide: Navigator.isDesktopOrTablet
+
+    objectName: "historyChange"
+    implicitHeight: body.implicitHeight + 20
+    radius: 8
+    color: Theme.colors.TextFieldBackground
+
+    ColumnLayout {
+        id: body
+
+        x: 10
+        y: 10
+        width: card.width - 20
+        RowLayout {
+            spacing: 10
+            NetworkImage {
+                implicitWidth: 40
+                implicitHeight: 40
+                url: card.change.avatar
+            }
+            ColumnLayout {
+                Label {
+                    text: card.change.author
+                    font.pixelSize: card.wide ? 18 : 14
+                    color: Theme.colors.AccentColor
+                }
+                Label {
+                    objectName: "historyAgo"
+                    text: card.change.ago
+                    font.pixelSize: card.wide ? 14 : 10
+                    color: Theme.colors.LightGrayText
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.colors.SelectedChip
+        }
+        Repeater {
+            model: card.change.items
+            ColumnLayout {
+                id: item
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                Label {
+                    text: item.modelData.title
+                    font.weight: Font.Medium
+                    color: Theme.colors.GrayText
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: item.modelData.from
+                        wrapMode: Text.WordWrap
+                        color: Theme.colors.LightGrayText
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: item.modelData.to
+                        wrapMode: Text.WordWrap
+                        color: Theme.colors.GrayText
+                    }
+                }
+            }
+        }
+    }
+}
