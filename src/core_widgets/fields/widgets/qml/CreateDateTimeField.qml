@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
+
+// A date, or a date and a time: a tap opens the day picker, then for a date
+// and time the time picker; the cross clears the field.
+BaseCreateWidget {
+    id: root
+
+    required property DateTimeRow date
+
+    row: date
+    onTapped: root.date.tap()
+    extra: Component {
+        ToolButton {
+            objectName: "dateFieldClear"
+            visible: root.date.clearShown
+            implicitWidth: 28
+            implicitHeight: 28
+            onClicked: root.date.clear()
+            contentItem: GlyphIcon {
+                name: "close"
+                implicitWidth: 16
+                implicitHeight: 16
+                color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
+            }
+        }
+    }
+
+    Popup {
+        objectName: "dateFieldDayPicker"
+        parent: Overlay.overlay
+        visible: root.date.datePickerOpen
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onClosed: if (root.date.datePickerOpen) root.date.cancelDatePicker()
+        width: parent ? Math.min(360, parent.width - 32) : 0
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+        background: Rectangle {
+            radius: 12
+            color: Theme.colors.TextFieldBackground
+        }
+
+        DayPicker {
+            width: parent.width
+            initial: root.date.initialDate
+            from: root.date.firstDate
+            to: root.date.lastDate
+            onPicked: function(day) { root.date.pickDate(day); }
+        }
+    }
+
+    Popup {
+        objectName: "dateFieldTimePicker"
+        parent: Overlay.overlay
+        visible: root.date.timePickerOpen
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        onClosed: if (root.date.timePickerOpen) root.date.cancelTimePicker()
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+        background: Rectangle {
+            radius: 12
+            color: Theme.colors.TextFieldBackground
+        }
+
+        TimePicker {
+            hour: root.date.lastHour
+            minute: root.date.lastMinute
+            onPicked: function(hour, minute) { root.date.pickTime(hour, minute); }
+            onCancelled: root.date.cancelTimePicker()
+        }
+    }
+}

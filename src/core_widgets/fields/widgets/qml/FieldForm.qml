@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
+
+// A form's column of field views, one per model by its kind, and the picker
+// sheet a field has open.
+Item {
+    id: root
+
+    required property FieldFormView form
+
+    Flickable {
+        id: flick
+        objectName: "fieldFormFlick"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 16
+
+            Repeater {
+                model: root.form.fields
+                FieldView {
+                    required property FieldRow modelData
+                    width: column.width
+                    field: modelData
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: sheetPopup
+        objectName: "fieldSheetPopup"
+        parent: Overlay.overlay
+        visible: root.form.sheet !== null || root.form.multiSheet !== null
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        padding: 0
+        width: parent ? Math.min(640, parent.width) : 0
+        height: parent ? parent.height * 0.9 : 0
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? parent.height - height : 0
+        background: Rectangle {
+            radius: 20
+            color: Theme.colors.TextFieldBackground
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: root.form.sheet !== null
+            sourceComponent: SearchBottomSheet {
+                sheet: root.form.sheet
+            }
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.form.multiSheet !== null
+            sourceComponent: MultiSelectSearchSheet {
+                sheet: root.form.multiSheet
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
+
+// A single choice: the row opens the single-select sheet; the clear cross
+// shows while the field may be cleared; the action link sits under the row.
+BaseCreateWidget {
+    id: root
+
+    required property SelectRow select
+
+    row: select
+    busy: select.loading
+    onTapped: root.select.tap()
+    extra: Component {
+        ToolButton {
+            objectName: "selectFieldClear"
+            visible: root.select.clearShown
+            implicitWidth: 28
+            implicitHeight: 28
+            onClicked: root.select.clear()
+            contentItem: GlyphIcon {
+                name: "close"
+                implicitWidth: 16
+                implicitHeight: 16
+                color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
+            }
+        }
+    }
+
+    Text {
+        objectName: "selectFieldAction"
+        visible: root.select.actionShown
+        width: root.width
+        horizontalAlignment: Text.AlignRight
+        text: root.select.actionLabel
+        color: Theme.colors.AccentColor
+        font.pixelSize: 13
+        font.underline: true
+        TapHandler {
+            onTapped: root.select.actionClicked()
+        }
+    }
+}
