@@ -3,6 +3,7 @@
 #include "core_widgets/fields/models/cascade_field_model.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/models/element_connect_field_model.h"
 #include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
@@ -84,6 +85,8 @@ FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldView
         return new GroupRow(std::move(levels), index, services, parent);
     if (auto links = std::dynamic_pointer_cast<LinkedIssueFieldModel>(model))
         return new GroupRow(std::move(links), index, services, parent);
+    if (auto columns = std::dynamic_pointer_cast<ElementConnectFieldModel>(model))
+        return new GroupRow(std::move(columns), index, services, parent);
     if (auto readOnly = std::dynamic_pointer_cast<ElementConnectReadOnlyModel>(model))
         return new ElementConnectReadOnlyRow(std::move(readOnly), index, services, parent);
     if (auto markdown = std::dynamic_pointer_cast<MarkdownFieldModel>(model))

@@ -3,8 +3,10 @@
 #include "core_widgets/fields/configs/cascade_field_state.h"
 #include "core_widgets/fields/configs/multi_level_cascade_state.h"
 #include "core_widgets/fields/models/cascade_field_model.h"
+#include "core_widgets/fields/models/element_connect_field_model.h"
 #include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/multi_level_cascade_field_model.h"
+#include "core_widgets/fields/widgets/element_connect_columns.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 
@@ -32,6 +34,15 @@ GroupRow::GroupRow(std::shared_ptr<LinkedIssueFieldModel> model, int index, Fiel
     : FieldRow(model, index, services, parent)
 {
     m_subModels = [links = model.get()] { return FieldModels{links->linkTypeModel, links->issuesModel}; };
+    buildParts();
+}
+
+GroupRow::GroupRow(std::shared_ptr<ElementConnectFieldModel> model, int index, FieldViewServices &services,
+                   QObject *parent)
+    : FieldRow(model, index, services, parent)
+{
+    m_columns = std::make_unique<ElementConnectColumns>(*model, [this] { subFieldChanged(); });
+    m_subModels = [columns = model.get()] { return columns->columns; };
     buildParts();
 }
 

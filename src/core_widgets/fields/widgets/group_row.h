@@ -6,6 +6,8 @@
 
 class CascadeFieldModel;
 class CascadeFieldState;
+class ElementConnectColumns;
+class ElementConnectFieldModel;
 class LinkedIssueFieldModel;
 class MultiLevelCascadeFieldModel;
 class MultiLevelCascadeState;
@@ -28,6 +30,9 @@ public:
              QObject *parent = nullptr);
     GroupRow(std::shared_ptr<LinkedIssueFieldModel> model, int index, FieldViewServices &services,
              QObject *parent = nullptr);
+    /// The columns of an external-data field, each offering what agrees with those before it.
+    GroupRow(std::shared_ptr<ElementConnectFieldModel> model, int index, FieldViewServices &services,
+             QObject *parent = nullptr);
     ~GroupRow() override;
 
     QString kind() const override { return QStringLiteral("group"); }
@@ -46,5 +51,6 @@ private:
     std::function<FieldModels()> m_subModels;
     std::unique_ptr<CascadeFieldState> m_cascade;
     std::unique_ptr<MultiLevelCascadeState> m_levels;
+    std::unique_ptr<ElementConnectColumns> m_columns;
     QList<FieldRow *> m_parts;
 };

@@ -21,7 +21,11 @@ MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, F
     }
 }
 
-MarkdownRow::~MarkdownRow() = default;
+MarkdownRow::~MarkdownRow()
+{
+    // The editor sessions let go of the editor, so they go before it.
+    qDeleteAll(findChildren<TextEditorSession *>(Qt::FindDirectChildrenOnly));
+}
 
 QString MarkdownRow::prompt() const
 {

@@ -124,7 +124,7 @@ TEST_F(DateTimeRowTest, PickingStoresTheWallClockChoiceWithTheZonesOffset)
 
 TEST_F(DateTimeRowTest, ACancelledDayPickerChangesNothingAndForgetsTheChoice)
 {
-    clock.setNowMs(QDateTime(QDate(2025, 3, 9), QTime(23, 30), QTimeZone::UTC).toMSecsSinceEpoch());
+    clock.setNowMs(QDateTime(QDate(2025, 3, 9), QTime(23, 30), QTimeZone::utc()).toMSecsSinceEpoch());
     auto date = model(false, boost::json::value("2024-02-29"));
     DateTimeRow row(date, 0, services);
     EXPECT_EQ(row.initialDate(), QDate(2024, 2, 29));

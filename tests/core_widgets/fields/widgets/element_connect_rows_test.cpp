@@ -1,7 +1,12 @@
+#include "core_widgets/fields/models/element_connect_field_model.h"
 #include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/widgets/element_connect_read_only_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
+#include "core_widgets/fields/widgets/group_row.h"
+#include "core_widgets/fields/widgets/select_row.h"
+
+#include <QCoreApplication>
 
 #include "field_view_fixture.h"
 
@@ -168,6 +173,54 @@ TEST_F(ElementConnectRowsTest, AFieldWithoutParentsShowsItsTextAndPreviewsItsHtm
     EXPECT_TRUE(row.previewPage().contains(QLatin1String(
         "<div class=\"read-only-component\" style=\"width: 100%;\"><p>Terms</p></div></body></html>")));
     EXPECT_EQ(row.previewTitle(), QStringLiteral("Contract"));
+}
+
+TEST_F(ElementConnectRowsTest, EachColumnOffersWhatAgreesWithTheColumnsBeforeIt)
+{
+    const boost::json::array options = boost::json::parse(R"([
+        {"id":"1","values":["Europe","France","Paris"]},
+        {"id":"2","values":["Europe","France","Lyon"]},
+        {"id":"3","values":["Europe","Italy","Rome"]},
+        {"id":"4","values":["Asia","Japan","Tokyo"]}])").as_array();
+    FieldModels columns;
+    for (int i = 0; i < 3; ++i) {
+        SelectFieldSettings settings;
+        settings.updateBlock = false;
+        settings.defaultSelectFieldParam = SelectFieldParam{i == 2 ? QStringLiteral("Please Select")
+                                                                   : QStringLiteral("Filter With"), QString()};
+        FieldBasics basics = FieldBasics::labelled(i == 0 ? QStringLiteral("Place") : QString());
+        if (i == 0)
+            basics.items = boost::json::parse(R"(["Europe","Asia"])").as_array();
+        columns.push_back(std::make_shared<SelectFieldModel>(QStringLiteral("customfield_70"), basics, settings,
+                                                             session));
+    }
+    auto model = std::make_shared<ElementConnectFieldModel>(QStringLiteral("SELECT"), columns,
+                                                            QStringLiteral("customfield_70"), QStringLiteral("Place"),
+                                                            options);
+    model->screensType = ScreensEnum::CreateScreen;
+    GroupRow row(model, 2, services);
+    ASSERT_EQ(row.parts().size(), 3);
+    const auto column = [&](int i) { return qobject_cast<SelectRow *>(row.part(i)); };
+    const auto offered = [&](int i) { return columns[std::size_t(i)]->items; };
+
+    column(0)->itemTapped(PickerItem(boost::json::value("Europe")));
+    EXPECT_EQ(offered(1), boost::json::parse(R"(["France","Italy"])").as_array());
+    EXPECT_TRUE(offered(2).empty()) << "the third column waits for the second";
+    ASSERT_FALSE(host.updates.empty());
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, 2));
+
+    column(1)->itemTapped(PickerItem(boost::json::value("France")));
+    EXPECT_EQ(offered(2), boost::json::parse(R"(["Paris","Lyon"])").as_array());
+    column(2)->itemTapped(PickerItem(boost::json::value("Lyon")));
+    EXPECT_EQ(model->getServerValue(), boost::json::parse(R"(["Europe","France","Lyon"])"));
+
+    // Clearing the first column empties and clears every later one.
+    column(0)->clear();
+    EXPECT_TRUE(offered(1).empty());
+    EXPECT_TRUE(offered(2).empty());
+    for (int i = 1; i < 3; ++i)
+        EXPECT_TRUE(MainFieldsInterface::isEmptyValue(columns[std::size_t(i)]->getServerValue())) << i;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
         FieldViewFixture::SetUp();
         fake_jira::IssueRoadRoutes::install(*site);
         session.cloud = GetParam();
-        clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::UTC).toMSecsSinceEpoch());
+        clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
             theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
         testing_support::collectWarnings();
@@ -89,10 +89,10 @@ protected:
         CreateApiCalls create(api);
         const auto meta = GetParam() ? await(create.getCreateMetaData(QStringLiteral("TRL"), QStringLiteral("10001")))
                                      : await(create.getCreateMetaDataV9(QStringLiteral("TRL"), QStringLiteral("10001")));
-        if (!meta || !*meta)
+        if (!meta || !*meta || !**meta)
             return {};
         FieldsScreenInput input;
-        input.createMeta = *meta;
+        input.createMeta = **meta;
         input.isVersion9OrUp = !GetParam();
         input.issueTypeId = QStringLiteral("10001");
         input.projectId = QStringLiteral("10000");
@@ -137,7 +137,8 @@ protected:
     {
         ASSERT_TRUE(input);
         input->forceActiveFocus();
-        QTest::keyClicks(&window, text);
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
     }
 
     ThemeScope theme;
@@ -177,7 +178,9 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     window.resize(400, 1000);
     root->setSize(window.size());
     window.show();
+    window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     // Every field has its view, the required ones their mark.
     for (const char *id : {"summary", "priority", "duedate", "customfield_10030", "labels"})

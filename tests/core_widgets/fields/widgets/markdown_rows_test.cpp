@@ -88,8 +88,9 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         EXPECT_EQ(markdown->visibility, QString::fromLatin1(c.visibility));
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(host.updates.size(), c.reported ? 1u : 0u);
-        if (c.host == ScreensEnum::TransitionFieldsScreens && c.presentation == P::Embedded)
+        if (c.host == ScreensEnum::TransitionFieldsScreens && c.presentation == P::Embedded) {
             EXPECT_EQ(editor.cursorOffset(), 4) << "the cursor stays where it was";
+        }
     }
 }
 

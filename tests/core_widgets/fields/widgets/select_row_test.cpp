@@ -202,8 +202,9 @@ TEST_F(SelectRowTest, AnAssetsFieldClearsTheFieldsThatFilterOnItOnCreateAndEditO
         EXPECT_EQ(MainFieldsInterface::isEmptyValue(many->getServerValue()), c.cleared);
         EXPECT_FALSE(MainFieldsInterface::isEmptyValue(unrelated->getServerValue()));
         EXPECT_EQ(host.rebuilds.size(), c.rebuilds);
-        if (c.rebuilds)
+        if (c.rebuilds) {
             EXPECT_EQ(host.rebuilds[0].second.size(), 4u);
+        }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(TextInputRowTest, SearchDatesStoreTheirExpressionOrADayRange)
         EXPECT_TRUE(row.clearShown());
     }
 
-    clock.setNowMs(QDateTime(QDate(2025, 6, 15), QTime(12, 0), QTimeZone::UTC).toMSecsSinceEpoch());
+    clock.setNowMs(QDateTime(QDate(2025, 6, 15), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     auto created = model({}, QStringLiteral("created"), FieldType::SearchDateField);
     TextInputRow row(created, 0, services);
     EXPECT_EQ(row.firstDate(), QDate(2015, 1, 1));

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.CoreWidgets
 import Trelliq.FieldWidgets
 
 // A date, or a date and a time: a tap opens the day picker, then for a date
@@ -15,18 +14,10 @@ BaseCreateWidget {
     row: date
     onTapped: root.date.tap()
     extra: Component {
-        ToolButton {
+        ClearWidget {
             objectName: "dateFieldClear"
             visible: root.date.clearShown
-            implicitWidth: 28
-            implicitHeight: 28
             onClicked: root.date.clear()
-            contentItem: GlyphIcon {
-                name: "close"
-                implicitWidth: 16
-                implicitHeight: 16
-                color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-            }
         }
     }
 
@@ -35,8 +26,8 @@ BaseCreateWidget {
         parent: Overlay.overlay
         visible: root.date.datePickerOpen
         modal: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onClosed: if (root.date.datePickerOpen) root.date.cancelDatePicker()
+        // Opened and closed by the field alone, so the binding above holds.
+        closePolicy: Popup.NoAutoClose
         width: parent ? Math.min(360, parent.width - 32) : 0
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
@@ -51,6 +42,7 @@ BaseCreateWidget {
             from: root.date.firstDate
             to: root.date.lastDate
             onPicked: function(day) { root.date.pickDate(day); }
+            onCancelled: root.date.cancelDatePicker()
         }
     }
 
@@ -59,8 +51,7 @@ BaseCreateWidget {
         parent: Overlay.overlay
         visible: root.date.timePickerOpen
         modal: true
-        closePolicy: Popup.CloseOnEscape
-        onClosed: if (root.date.timePickerOpen) root.date.cancelTimePicker()
+        closePolicy: Popup.NoAutoClose
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
         background: Rectangle {

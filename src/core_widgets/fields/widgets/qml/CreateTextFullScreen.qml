@@ -13,7 +13,7 @@ ColumnLayout {
     id: root
 
     required property TextEditorSession session
-    readonly property PlainTextEditor editor: root.session.editor as PlainTextEditor
+    readonly property PlainTextEditor editor: root.session.editor
 
     spacing: 8
 

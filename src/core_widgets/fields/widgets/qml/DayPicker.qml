@@ -15,7 +15,10 @@ ColumnLayout {
     property int year: root.initial.getFullYear()
     property int month: root.initial.getMonth()
 
+    property string cancelText: "Cancel"
+
     signal picked(date day)
+    signal cancelled()
 
     function step(by: int) {
         const next = new Date(root.year, root.month + by, 1);
@@ -79,5 +82,12 @@ ColumnLayout {
             if (day >= root.from && day <= root.to)
                 root.picked(day);
         }
+    }
+    Button {
+        objectName: "dayPickerCancel"
+        Layout.alignment: Qt.AlignRight
+        flat: true
+        text: root.cancelText
+        onClicked: root.cancelled()
     }
 }

@@ -68,8 +68,7 @@ BaseCreateWidget {
         parent: Overlay.overlay
         visible: root.readOnly.previewOpen
         modal: true
-        closePolicy: Popup.CloseOnEscape
-        onClosed: if (root.readOnly.previewOpen) root.readOnly.closePreview()
+        closePolicy: Popup.NoAutoClose
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         padding: 0

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
-import Trelliq.CoreWidgets
 
 // One estimate of a time-tracking field: its label over an input with the
 // duration hint and a clear cross.
@@ -42,17 +41,11 @@ Column {
                 onChangedText: function(text) { root.edited(text); }
                 onEmptied: root.edited("")
             }
-            ToolButton {
+            ClearWidget {
                 objectName: "estimateClear"
                 visible: root.value !== ""
                 Layout.rightMargin: 12
                 onClicked: root.edited("")
-                contentItem: GlyphIcon {
-                    name: "close"
-                    implicitWidth: 16
-                    implicitHeight: 16
-                    color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-                }
             }
         }
     }

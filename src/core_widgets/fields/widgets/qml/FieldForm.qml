@@ -43,7 +43,8 @@ Item {
         parent: Overlay.overlay
         visible: root.form.sheet !== null || root.form.multiSheet !== null
         modal: true
-        closePolicy: Popup.CloseOnEscape
+        // The sheets close themselves; the popup follows them.
+        closePolicy: Popup.NoAutoClose
         padding: 0
         width: parent ? Math.min(640, parent.width) : 0
         height: parent ? parent.height * 0.9 : 0

@@ -27,56 +27,56 @@ Loader {
         id: selectView
         SelectField {
             width: entry.width
-            select: entry.field as SelectRow
+            select: entry.field
         }
     }
     Component {
         id: textView
         TextInputField {
             width: entry.width
-            input: entry.field as TextInputRow
+            input: entry.field
         }
     }
     Component {
         id: dateView
         CreateDateTimeField {
             width: entry.width
-            date: entry.field as DateTimeRow
+            date: entry.field
         }
     }
     Component {
         id: multiView
         MultiBoxBottomSheetSelect {
             width: entry.width
-            multi: entry.field as MultiSelectRow
+            multi: entry.field
         }
     }
     Component {
         id: groupView
         FieldGroup {
             width: entry.width
-            group: entry.field as GroupRow
+            group: entry.field
         }
     }
     Component {
         id: timeView
         TimeTrackingField {
             width: entry.width
-            time: entry.field as TimeTrackingRow
+            time: entry.field
         }
     }
     Component {
         id: markdownView
         MarkdownBaseWidget {
             width: entry.width
-            markdown: entry.field as MarkdownRow
+            markdown: entry.field
         }
     }
     Component {
         id: readOnlyView
         ElementConnectReadOnlyConfig {
             width: entry.width
-            readOnly: entry.field as ElementConnectReadOnlyRow
+            readOnly: entry.field
         }
     }
     Component {

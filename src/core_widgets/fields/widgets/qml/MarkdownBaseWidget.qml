@@ -49,16 +49,10 @@ BaseCreateWidget {
                            ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
                            : Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
                 }
-                ToolButton {
+                ClearWidget {
                     objectName: "markdownClear"
                     visible: root.markdown.clearShown
                     onClicked: root.markdown.clear()
-                    contentItem: GlyphIcon {
-                        name: "close"
-                        implicitWidth: 16
-                        implicitHeight: 16
-                        color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-                    }
                 }
                 ToolButton {
                     objectName: "markdownOpen"

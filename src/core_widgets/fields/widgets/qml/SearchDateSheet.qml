@@ -18,8 +18,14 @@ Item {
         parent: Overlay.overlay
         visible: root.input.dateOptionsOpen
         modal: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onClosed: if (root.input.dateOptionsOpen) root.input.closeDateOptions()
+        // Opened and closed by the field alone, so the binding above holds.
+        closePolicy: Popup.NoAutoClose
+        Overlay.modal: Rectangle {
+            color: "#8A000000"
+            TapHandler {
+                onTapped: root.input.closeDateOptions()
+            }
+        }
         width: parent ? Math.min(480, parent.width) : 0
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? parent.height - height : 0
@@ -64,8 +70,7 @@ Item {
         parent: Overlay.overlay
         visible: root.input.datePickerOpen
         modal: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onClosed: if (root.input.datePickerOpen) root.input.cancelDatePicker()
+        closePolicy: Popup.NoAutoClose
         width: parent ? Math.min(360, parent.width - 32) : 0
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
@@ -80,6 +85,7 @@ Item {
             from: root.input.firstDate
             to: root.input.lastDate
             onPicked: function(day) { root.input.pickDate(day); }
+            onCancelled: root.input.cancelDatePicker()
         }
     }
 }

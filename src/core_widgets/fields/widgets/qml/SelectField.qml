@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.CoreWidgets
 import Trelliq.FieldWidgets
 
 // A single choice: the row opens the single-select sheet; the clear cross
@@ -16,18 +15,10 @@ BaseCreateWidget {
     busy: select.loading
     onTapped: root.select.tap()
     extra: Component {
-        ToolButton {
+        ClearWidget {
             objectName: "selectFieldClear"
             visible: root.select.clearShown
-            implicitWidth: 28
-            implicitHeight: 28
             onClicked: root.select.clear()
-            contentItem: GlyphIcon {
-                name: "close"
-                implicitWidth: 16
-                implicitHeight: 16
-                color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-            }
         }
     }
 

@@ -47,18 +47,12 @@ BaseCreateWidget {
                 onChangedText: function(text) { root.input.edit(text); }
                 onEmptied: root.input.edit("")
             }
-            ToolButton {
+            ClearWidget {
                 objectName: "textFieldClear"
                 visible: root.input.clearShown
                 Layout.leftMargin: root.input.trailing.kind === undefined ? 20 : 0
                 Layout.rightMargin: root.input.trailing.kind === undefined ? 20 : 0
                 onClicked: root.input.clear()
-                contentItem: GlyphIcon {
-                    name: "close"
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-                }
             }
             ToolButton {
                 objectName: "textFieldCalendar"
