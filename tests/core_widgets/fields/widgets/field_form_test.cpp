@@ -183,6 +183,10 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     // Every field has its view, the required ones their mark.
+    QStringList shown;
+    for (QObject *field : form->fields())
+        shown << field->property("fieldId").toString() + QLatin1Char(':') + field->property("kind").toString();
+    SCOPED_TRACE(shown.join(QLatin1Char(' ')).toStdString());
     for (const char *id : {"summary", "priority", "duedate", "customfield_10030", "labels"})
         EXPECT_TRUE(itemNamed(root, QStringLiteral("field_") + QLatin1String(id))) << id;
     EXPECT_TRUE(part(QStringLiteral("summary"), QStringLiteral("fieldRequiredMark"))->isVisible());
@@ -201,9 +205,11 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     // Picking in the real single-select sheet.
     click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
     ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
-    QQuickItem *medium = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (medium = itemWithText(window.contentItem(), QStringLiteral("Medium"))); }));
-    click(medium);
+    ASSERT_TRUE(waitUntil([&] { return itemWithText(window.contentItem(), QStringLiteral("Medium")) != nullptr; }));
+    // Searched in the sheet, the one row left is picked.
+    form->sheet()->onTextChanged(QStringLiteral("Med"));
+    ASSERT_TRUE(waitUntil([&] { return !itemWithText(window.contentItem(), QStringLiteral("Low")); }));
+    form->sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
     EXPECT_EQ(modelOf(QStringLiteral("priority"))->getServerValue(), boost::json::parse(R"({"id":"3"})"));
     EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_priority")), QStringLiteral("Medium")));

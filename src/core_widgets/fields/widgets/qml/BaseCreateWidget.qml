@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Views of other files hand this row their card as a component, so this
+// file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

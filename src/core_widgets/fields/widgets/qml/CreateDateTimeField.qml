@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// The card and extra views below are drawn by the field row of another file,
+// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -22,6 +23,12 @@ BaseCreateWidget {
     }
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         objectName: "dateFieldDayPicker"
         parent: Overlay.overlay
         visible: root.date.datePickerOpen
@@ -47,6 +54,12 @@ BaseCreateWidget {
     }
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         objectName: "dateFieldTimePicker"
         parent: Overlay.overlay
         visible: root.date.timePickerOpen

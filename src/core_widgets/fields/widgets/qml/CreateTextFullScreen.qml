@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -82,6 +81,12 @@ ColumnLayout {
     }
 
     Dialog {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         objectName: "editorDiscard"
         parent: Overlay.overlay
         visible: root.session.discardAsked

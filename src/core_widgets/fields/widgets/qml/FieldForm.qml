@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -27,17 +26,23 @@ Item {
             spacing: 16
 
             Repeater {
-                model: root.form.fields
+                model: root.form.fields.length
                 FieldView {
-                    required property FieldRow modelData
+                    required property int index
                     width: column.width
-                    field: modelData
+                    field: root.form.fields[index]
                 }
             }
         }
     }
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         id: sheetPopup
         objectName: "fieldSheetPopup"
         parent: Overlay.overlay

@@ -1,8 +1,7 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.FieldWidgets
 
-// A field of sub-fields: their views in a column.
+// A field of sub-fields: their single and multiple choices in a column.
 Column {
     id: root
 
@@ -11,11 +10,29 @@ Column {
     spacing: 12
 
     Repeater {
-        model: root.group.parts
-        FieldView {
-            required property FieldRow modelData
+        model: root.group.parts.length
+        Loader {
+            id: part
+            required property int index
+            readonly property FieldRow modelData: root.group.parts[index]
+            objectName: "part_" + part.modelData.kind
             width: root.width
-            field: modelData
+            sourceComponent: part.modelData.kind === "multi" ? multiView : selectView
+
+            Component {
+                id: selectView
+                SelectField {
+                    width: part.width
+                    select: part.modelData
+                }
+            }
+            Component {
+                id: multiView
+                MultiBoxBottomSheetSelect {
+                    width: part.width
+                    multi: part.modelData
+                }
+            }
         }
     }
 }

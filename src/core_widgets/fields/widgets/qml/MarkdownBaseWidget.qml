@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// The card and extra views below are drawn by the field row of another file,
+// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -70,6 +71,12 @@ BaseCreateWidget {
     }
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         objectName: "markdownEditor"
         parent: Overlay.overlay
         visible: root.markdown.openEditor !== null

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,6 +12,12 @@ Item {
     required property TextInputRow input
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         id: options
         objectName: "searchDateOptions"
         parent: Overlay.overlay
@@ -65,6 +70,12 @@ Item {
     }
 
     Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
         id: picker
         objectName: "searchDatePicker"
         parent: Overlay.overlay

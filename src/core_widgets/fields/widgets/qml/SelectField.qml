@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// The card and extra views below are drawn by the field row of another file,
+// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
