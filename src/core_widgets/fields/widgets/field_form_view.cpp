@@ -60,15 +60,6 @@ void FieldFormView::show(const FieldModels &models)
     Q_EMIT fieldsChanged();
 }
 
-FieldRow *FieldFormView::row(int index) const
-{
-    for (FieldRow *row : m_rows) {
-        if (row->index() == index)
-            return row;
-    }
-    return nullptr;
-}
-
 FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent)
 {
     if (auto select = std::dynamic_pointer_cast<SelectFieldModel>(model))

@@ -33,9 +33,6 @@ public:
 
     /// Draws these models, in this order; their positions are the indexes reported to the form.
     void show(const FieldModels &models);
-    /// The view of the field at `index`.
-    FieldRow *row(int index) const;
-
     /// The view that fits a model's kind.
     static FieldRow *rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent);
 

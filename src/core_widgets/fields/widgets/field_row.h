@@ -45,7 +45,6 @@ public:
     QVariantMap trailing() const { return m_trailing; }
 
     const FieldModelPtr &model() const { return m_model; }
-    int index() const { return m_index; }
 
     /// Removes the field from its form (the added fields of the search forms).
     Q_INVOKABLE void remove();

@@ -22,11 +22,6 @@ QVariantList MultiSelectRow::chips() const
     return out;
 }
 
-QString MultiSelectRow::doneLabel() const
-{
-    return m_services.fields.session.translate(QStringLiteral("done")).value_or(QStringLiteral("DONE"));
-}
-
 void MultiSelectRow::tap()
 {
     if (m_multi->onWidgetTap) {

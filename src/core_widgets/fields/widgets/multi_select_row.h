@@ -14,7 +14,6 @@ class MultiSelectRow : public FieldRow
     QML_ELEMENT
     QML_UNCREATABLE("Made by the form's view for each multiple choice")
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
-    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT)
 
 public:
     MultiSelectRow(std::shared_ptr<MultiSelectFieldModel> model, int index, FieldViewServices &services,
@@ -23,7 +22,6 @@ public:
     QString kind() const override { return QStringLiteral("multi"); }
     /// One {text, iconUrl} per chosen item, in order.
     QVariantList chips() const;
-    QString doneLabel() const;
 
     Q_INVOKABLE void tap();
     Q_INVOKABLE void removeChip(int index);

@@ -69,10 +69,21 @@ Item {
         }
         Loader {
             anchors.fill: parent
+            anchors.bottomMargin: 48
             active: root.form.multiSheet !== null
             sourceComponent: MultiSelectSearchSheet {
                 sheet: root.form.multiSheet
             }
+        }
+        Button {
+            objectName: "multiSheetDone"
+            visible: root.form.multiSheet !== null
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            flat: true
+            text: root.form.multiSheet ? root.form.multiSheet.doneLabel : ""
+            onClicked: root.form.multiSheet.close()
         }
     }
 }
