@@ -19,9 +19,9 @@ class DateTimeRow : public FieldRow
     Q_PROPERTY(bool clearShown READ clearShown NOTIFY changed)
     Q_PROPERTY(bool datePickerOpen READ datePickerOpen NOTIFY changed)
     Q_PROPERTY(bool timePickerOpen READ timePickerOpen NOTIFY changed)
-    Q_PROPERTY(QDate initialDate READ initialDate NOTIFY changed)
-    Q_PROPERTY(QDate firstDate READ firstDate CONSTANT)
-    Q_PROPERTY(QDate lastDate READ lastDate CONSTANT)
+    Q_PROPERTY(QDateTime initialDate READ initialDay NOTIFY changed)
+    Q_PROPERTY(QDateTime firstDate READ firstDay CONSTANT)
+    Q_PROPERTY(QDateTime lastDate READ lastDay CONSTANT)
     Q_PROPERTY(int lastHour READ lastHour NOTIFY changed)
     Q_PROPERTY(int lastMinute READ lastMinute NOTIFY changed)
 
@@ -37,6 +37,9 @@ public:
     QDate initialDate() const;
     QDate firstDate() const { return QDate(2000, 1, 1); }
     QDate lastDate() const { return QDate(3000, 1, 1); }
+    QDateTime initialDay() const { return dayForQml(initialDate()); }
+    QDateTime firstDay() const { return dayForQml(firstDate()); }
+    QDateTime lastDay() const { return dayForQml(lastDate()); }
     int lastHour() const { return m_lastTime.hour(); }
     int lastMinute() const { return m_lastTime.minute(); }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
+#include "core_widgets/fields/widgets/field_row.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 class FieldRow;
@@ -18,7 +20,7 @@ class FieldFormView : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the form screen")
-    Q_PROPERTY(QList<QObject *> fields READ fields NOTIFY fieldsChanged)
+    Q_PROPERTY(QQmlListProperty<FieldRow> fields READ fieldList NOTIFY fieldsChanged)
     Q_PROPERTY(BaseSearchBottomSheet *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(MultiBoxSearchBottomSheet *multiSheet READ multiSheet NOTIFY sheetChanged)
 
@@ -28,6 +30,8 @@ public:
     ~FieldFormView() override;
 
     QList<QObject *> fields() const;
+    /// The fields for QML, as a read-only list of their rows.
+    QQmlListProperty<FieldRow> fieldList() { return {this, &m_rows}; }
     BaseSearchBottomSheet *sheet() const { return m_sheet; }
     MultiBoxSearchBottomSheet *multiSheet() const { return m_multiSheet; }
 

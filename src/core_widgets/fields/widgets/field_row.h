@@ -2,6 +2,8 @@
 
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +55,9 @@ public:
 
     /// A row part as the QML row reads it: "kind", "text", "url", "hint"; empty for none.
     static QVariantMap partMap(const std::optional<RowPart> &part);
+    /// A day as QML's date holds it: its start in UTC, the moment the QML
+    /// engine gives a day of its own (a day picker's cells) as well.
+    static QDateTime dayForQml(QDate day) { return day.isValid() ? QDateTime(day, QTime(0, 0), Qt::UTC) : QDateTime(); }
 
 Q_SIGNALS:
     void changed();

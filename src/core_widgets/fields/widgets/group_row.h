@@ -3,6 +3,7 @@
 #include "core_widgets/fields/widgets/field_row.h"
 
 #include <QList>
+#include <QQmlListProperty>
 
 class CascadeFieldModel;
 class CascadeFieldState;
@@ -20,7 +21,7 @@ class GroupRow : public FieldRow
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the form's view for each field of sub-fields")
-    Q_PROPERTY(QList<QObject *> parts READ parts NOTIFY partsChanged)
+    Q_PROPERTY(QQmlListProperty<FieldRow> parts READ partList NOTIFY partsChanged)
 
 public:
     /// A cascading select: a parent pick offers its children and clears the child.
@@ -37,6 +38,8 @@ public:
 
     QString kind() const override { return QStringLiteral("group"); }
     QList<QObject *> parts() const;
+    /// The parts for QML, as a read-only list of their rows.
+    QQmlListProperty<FieldRow> partList() { return {this, &m_parts}; }
     /// The sub-field view at `position`.
     FieldRow *part(int position) const;
 

@@ -28,9 +28,9 @@ class TextInputRow : public FieldRow
     Q_PROPERTY(bool dateOptionsOpen READ dateOptionsOpen NOTIFY changed)
     Q_PROPERTY(bool datePickerOpen READ datePickerOpen NOTIFY changed)
     Q_PROPERTY(QStringList dateOptions READ dateOptions CONSTANT)
-    Q_PROPERTY(QDate today READ today NOTIFY changed)
-    Q_PROPERTY(QDate firstDate READ firstDate NOTIFY changed)
-    Q_PROPERTY(QDate lastDate READ lastDate NOTIFY changed)
+    Q_PROPERTY(QDateTime today READ todayDay NOTIFY changed)
+    Q_PROPERTY(QDateTime firstDate READ firstDay NOTIFY changed)
+    Q_PROPERTY(QDateTime lastDate READ lastDay NOTIFY changed)
     Q_PROPERTY(bool hasLocationButtons READ hasLocationButtons CONSTANT)
     Q_PROPERTY(QString myLocationLabel READ myLocationLabel CONSTANT)
     Q_PROPERTY(QString mapLabel READ mapLabel CONSTANT)
@@ -59,6 +59,9 @@ public:
     /// The day picker offers 1 January ten years back to 1 January ten years on.
     QDate firstDate() const { return QDate(today().year() - 10, 1, 1); }
     QDate lastDate() const { return QDate(today().year() + 10, 1, 1); }
+    QDateTime todayDay() const { return dayForQml(today()); }
+    QDateTime firstDay() const { return dayForQml(firstDate()); }
+    QDateTime lastDay() const { return dayForQml(lastDate()); }
     bool hasLocationButtons() const;
     QString myLocationLabel() const;
     QString mapLabel() const;
