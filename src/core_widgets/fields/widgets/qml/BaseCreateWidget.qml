@@ -1,5 +1,3 @@
-// Views of other files hand this row their card as a component, so this
-// file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,10 +15,11 @@ Column {
     required property FieldRow row
     // A small ring on the label line while the field loads its text.
     property bool busy: false
-    // A view may give the row a card of its own.
-    property Component card: partsCard
+    // A view may give the row a card of its own, drawn in place of the parts
+    // card; the view makes it, so it reads the view's own properties.
+    property alias card: cardHost.data
     // Drawn before the trailing part (the select field's clear cross).
-    property Component extra: null
+    property alias extra: extraHost.data
 
     signal tapped()
 
@@ -85,48 +84,47 @@ Column {
         }
     }
 
-    Loader {
-        id: cardLoader
+    // The view's own card, when it gave one.
+    Column {
+        id: cardHost
         width: root.width
-        sourceComponent: root.card
+        visible: cardHost.children.length > 0
     }
 
-    Component {
-        id: partsCard
+    Rectangle {
+        objectName: "fieldCard"
+        visible: cardHost.children.length === 0
+        width: root.width
+        implicitHeight: 48
+        radius: 7
+        color: Theme.colors.TextFieldBackground
 
-        Rectangle {
-            objectName: "fieldCard"
-            implicitHeight: 48
-            radius: 7
-            color: Theme.colors.TextFieldBackground
+        TapHandler {
+            onTapped: root.tapped()
+        }
 
-            TapHandler {
-                onTapped: root.tapped()
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 8
+
+            RowPartView {
+                part: root.row.leading
+                Layout.preferredWidth: implicitWidth
             }
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                spacing: 8
-
-                RowPartView {
-                    part: root.row.leading
-                    Layout.preferredWidth: implicitWidth
-                }
-                RowPartView {
-                    objectName: "fieldMiddle"
-                    part: root.row.middle
-                    Layout.fillWidth: true
-                }
-                Loader {
-                    sourceComponent: root.extra
-                }
-                RowPartView {
-                    visible: root.row.trailingShown && kind !== ""
-                    part: root.row.trailing
-                    Layout.preferredWidth: implicitWidth
-                }
+            RowPartView {
+                objectName: "fieldMiddle"
+                part: root.row.middle
+                Layout.fillWidth: true
+            }
+            Row {
+                id: extraHost
+            }
+            RowPartView {
+                visible: root.row.trailingShown && kind !== ""
+                part: root.row.trailing
+                Layout.preferredWidth: implicitWidth
             }
         }
     }

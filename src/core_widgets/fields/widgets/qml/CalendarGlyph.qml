@@ -27,15 +27,18 @@ Item {
         height: 5
         color: root.color
     }
-    Repeater {
-        model: 2
-        Rectangle {
-            required property int index
-            x: root.width * (index === 0 ? 0.3 : 0.65) - 1
-            y: 1
-            width: 2
-            height: 5
-            color: root.color
-        }
+    Rectangle {
+        x: root.width * 0.3 - 1
+        y: 1
+        width: 2
+        height: 5
+        color: root.color
+    }
+    Rectangle {
+        x: root.width * 0.65 - 1
+        y: 1
+        width: 2
+        height: 5
+        color: root.color
     }
 }

@@ -1,5 +1,3 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -14,12 +12,10 @@ BaseCreateWidget {
 
     row: date
     onTapped: root.date.tap()
-    extra: Component {
-        ClearWidget {
-            objectName: "dateFieldClear"
-            visible: root.date.clearShown
-            onClicked: root.date.clear()
-        }
+    extra: ClearWidget {
+        objectName: "dateFieldClear"
+        visible: root.date.clearShown
+        onClicked: root.date.clear()
     }
 
     Popup {

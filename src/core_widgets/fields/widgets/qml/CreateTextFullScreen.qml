@@ -12,7 +12,8 @@ ColumnLayout {
     id: root
 
     required property TextEditorSession session
-    readonly property PlainTextEditor editor: root.session.editor
+    // The session holds its editor as a plain object; here it is the plain-text one.
+    readonly property PlainTextEditor editor: root.session.editor as PlainTextEditor
 
     spacing: 8
 

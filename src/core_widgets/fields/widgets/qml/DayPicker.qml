@@ -52,7 +52,6 @@ ColumnLayout {
     }
     DayOfWeekRow {
         Layout.fillWidth: true
-        locale: grid.locale
         delegate: Text {
             required property string shortName
             text: shortName

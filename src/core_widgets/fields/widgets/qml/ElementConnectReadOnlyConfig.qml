@@ -1,5 +1,3 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,6 +14,7 @@ BaseCreateWidget {
     row: readOnly
     card: Rectangle {
         objectName: "readOnlyCard"
+        width: root.width
         implicitHeight: Math.max(48, shown.implicitHeight + 26)
         radius: 7
         color: Theme.colors.TextFieldBackground

@@ -26,11 +26,11 @@ Item {
             spacing: 16
 
             Repeater {
-                model: root.form.fields.length
+                model: root.form.fields
                 FieldView {
-                    required property int index
-                    width: column.width
-                    field: root.form.fields[index]
+                    required property FieldRow modelData
+                    width: parent ? parent.width : 0
+                    field: modelData
                 }
             }
         }
@@ -60,19 +60,22 @@ Item {
             color: Theme.colors.TextFieldBackground
         }
 
-        Loader {
-            anchors.fill: parent
-            active: root.form.sheet !== null
-            sourceComponent: SearchBottomSheet {
-                sheet: root.form.sheet
+        // The open sheet's view, made while it is open.
+        Repeater {
+            model: root.form.sheet ? [root.form.sheet] : []
+            SearchBottomSheet {
+                required property BaseSearchBottomSheet modelData
+                anchors.fill: parent
+                sheet: modelData
             }
         }
-        Loader {
-            anchors.fill: parent
-            anchors.bottomMargin: 48
-            active: root.form.multiSheet !== null
-            sourceComponent: MultiSelectSearchSheet {
-                sheet: root.form.multiSheet
+        Repeater {
+            model: root.form.multiSheet ? [root.form.multiSheet] : []
+            MultiSelectSearchSheet {
+                required property MultiBoxSearchBottomSheet modelData
+                anchors.fill: parent
+                anchors.bottomMargin: 48
+                sheet: modelData
             }
         }
         Button {

@@ -1,88 +1,32 @@
 import QtQuick
 import Trelliq.FieldWidgets
 
-// The view that fits one field's kind.
+// The view that fits one field's kind. The view is loaded from its file with
+// the row handed to its required property; the file names keep this view
+// free of the types of the views that hold fields of their own.
 Loader {
     id: entry
 
     required property FieldRow field
 
-    objectName: "field_" + entry.field.fieldId
-    sourceComponent: {
-        switch (entry.field.kind) {
-        case "select": return selectView;
-        case "text": return textView;
-        case "date": return dateView;
-        case "multi": return multiView;
-        case "group": return groupView;
-        case "timeTracking": return timeView;
-        case "markdown": return markdownView;
-        case "externalReadOnly": return readOnlyView;
-        }
-        return rowView;
+    function show() {
+        const views = {
+            select: ["SelectField.qml", "select"],
+            text: ["TextInputField.qml", "input"],
+            date: ["CreateDateTimeField.qml", "date"],
+            multi: ["MultiBoxBottomSheetSelect.qml", "multi"],
+            group: ["FieldGroup.qml", "group"],
+            timeTracking: ["TimeTrackingField.qml", "time"],
+            markdown: ["MarkdownBaseWidget.qml", "markdown"],
+            externalReadOnly: ["ElementConnectReadOnlyConfig.qml", "readOnly"]
+        };
+        const view = views[entry.field.kind] ?? ["BaseCreateWidget.qml", "row"];
+        const properties = {};
+        properties[view[1]] = entry.field;
+        entry.setSource(view[0], properties);
     }
 
-    Component {
-        id: selectView
-        SelectField {
-            width: entry.width
-            select: entry.field
-        }
-    }
-    Component {
-        id: textView
-        TextInputField {
-            width: entry.width
-            input: entry.field
-        }
-    }
-    Component {
-        id: dateView
-        CreateDateTimeField {
-            width: entry.width
-            date: entry.field
-        }
-    }
-    Component {
-        id: multiView
-        MultiBoxBottomSheetSelect {
-            width: entry.width
-            multi: entry.field
-        }
-    }
-    Component {
-        id: groupView
-        FieldGroup {
-            width: entry.width
-            group: entry.field
-        }
-    }
-    Component {
-        id: timeView
-        TimeTrackingField {
-            width: entry.width
-            time: entry.field
-        }
-    }
-    Component {
-        id: markdownView
-        MarkdownBaseWidget {
-            width: entry.width
-            markdown: entry.field
-        }
-    }
-    Component {
-        id: readOnlyView
-        ElementConnectReadOnlyConfig {
-            width: entry.width
-            readOnly: entry.field
-        }
-    }
-    Component {
-        id: rowView
-        BaseCreateWidget {
-            width: entry.width
-            row: entry.field
-        }
-    }
+    objectName: "field_" + entry.field.fieldId
+    onFieldChanged: entry.show()
+    Component.onCompleted: entry.show()
 }

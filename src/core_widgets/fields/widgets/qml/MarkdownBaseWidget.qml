@@ -1,5 +1,3 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,19 +14,20 @@ BaseCreateWidget {
     required property MarkdownRow markdown
 
     row: markdown
-    card: root.markdown.embedded ? embeddedCard : promptCard
-
-    Component {
-        id: embeddedCard
-        CreateTextFullScreen {
-            session: root.markdown.embeddedEditor
-        }
-    }
-
-    Component {
-        id: promptCard
+    card: [
+        // On wide layouts the editor itself; it is made only there.
+        Repeater {
+            model: root.markdown.embedded && root.markdown.embeddedEditor ? [root.markdown.embeddedEditor] : []
+            CreateTextFullScreen {
+                required property TextEditorSession modelData
+                width: parent ? parent.width : 0
+                session: modelData
+            }
+        },
         Rectangle {
             objectName: "markdownCard"
+            visible: !root.markdown.embedded
+            width: root.width
             implicitHeight: 48
             radius: 7
             color: Theme.colors.TextFieldBackground
@@ -68,7 +67,7 @@ BaseCreateWidget {
                 }
             }
         }
-    }
+    ]
 
     Popup {
 
@@ -90,11 +89,13 @@ BaseCreateWidget {
             color: Theme.colors.Background
         }
 
-        Loader {
-            anchors.fill: parent
-            active: root.markdown.openEditor !== null
-            sourceComponent: CreateTextFullScreen {
-                session: root.markdown.openEditor
+        // The open editor, made while it is open.
+        Repeater {
+            model: root.markdown.openEditor ? [root.markdown.openEditor] : []
+            CreateTextFullScreen {
+                required property TextEditorSession modelData
+                anchors.fill: parent
+                session: modelData
             }
         }
     }

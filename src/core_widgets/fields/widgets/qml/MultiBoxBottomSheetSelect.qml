@@ -1,7 +1,4 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
@@ -18,6 +15,7 @@ BaseCreateWidget {
     onTapped: root.multi.tap()
     card: Rectangle {
         objectName: "multiFieldCard"
+        width: root.width
         implicitHeight: Math.max(48, chips.implicitHeight + 16)
         radius: 7
         color: Theme.colors.TextFieldBackground
@@ -49,8 +47,13 @@ BaseCreateWidget {
                         objectName: "chip" + index
                         text: modelData.text
                         iconUrl: modelData.iconUrl
-                        maxTextWidth: root.width * 0.4
-                        onRemoved: root.multi.removeChip(index)
+                    }
+                    // The chips are made again whenever the choice changes, so
+                    // each keeps the index it was made with.
+                    onItemAdded: function(index, item) {
+                        const chip = item as MultiBoxChipsBody;
+                        chip.maxTextWidth = Qt.binding(() => root.width * 0.4);
+                        chip.removed.connect(() => root.multi.removeChip(index));
                     }
                 }
             }

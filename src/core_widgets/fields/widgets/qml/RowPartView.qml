@@ -13,9 +13,36 @@ Item {
     required property var part
     readonly property string kind: root.part.kind === undefined ? "" : root.part.kind
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    // The shown part: the icon or the text, which read the part, or the
+    // loaded picture of the other kinds.
+    readonly property Item shown: root.kind === "optionIcon" ? optionIcon : root.kind === "text" ? label : loader
+
+    implicitWidth: root.shown.implicitWidth
+    implicitHeight: root.shown.implicitHeight
     visible: root.kind !== ""
+
+    NetworkImage {
+        id: optionIcon
+        objectName: "rowOptionIcon"
+        visible: root.kind === "optionIcon"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        implicitWidth: 24
+        implicitHeight: 24
+        url: optionIcon.visible ? root.part.url : ""
+    }
+    Text {
+        id: label
+        objectName: "rowText"
+        visible: root.kind === "text"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        text: label.visible ? root.part.text : ""
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        color: label.visible && root.part.hint ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
+                                               : Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
+    }
 
     Loader {
         id: loader
@@ -23,9 +50,7 @@ Item {
         width: root.width
         sourceComponent: {
             switch (root.kind) {
-            case "optionIcon": return icon;
             case "placeholderGlyph": return glyph;
-            case "text": return label;
             case "chevron": return chevron;
             case "calendarIcon": return calendar;
             case "clearButton": return cross;
@@ -37,15 +62,6 @@ Item {
     }
 
     Component {
-        id: icon
-        NetworkImage {
-            objectName: "rowOptionIcon"
-            implicitWidth: 24
-            implicitHeight: 24
-            url: root.part.url
-        }
-    }
-    Component {
         id: glyph
         Rectangle {
             objectName: "rowPlaceholderGlyph"
@@ -53,17 +69,6 @@ Item {
             implicitHeight: 20
             radius: 10
             color: Theme.colors.Hint
-        }
-    }
-    Component {
-        id: label
-        Text {
-            objectName: "rowText"
-            text: root.part.text
-            elide: Text.ElideRight
-            font.pixelSize: 15
-            color: root.part.hint ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
-                                  : Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
         }
     }
     Component {

@@ -23,13 +23,15 @@ Item {
         parent: Overlay.overlay
         visible: root.input.dateOptionsOpen
         modal: true
-        // Opened and closed by the field alone, so the binding above holds.
-        closePolicy: Popup.NoAutoClose
+        // A press on the dimmed rest closes the options, and the field hears
+        // of it; the popup closing itself leaves the binding above in place.
+        closePolicy: Popup.CloseOnPressOutside
+        onClosed: {
+            if (root.input.dateOptionsOpen)
+                root.input.closeDateOptions();
+        }
         Overlay.modal: Rectangle {
             color: "#8A000000"
-            TapHandler {
-                onTapped: root.input.closeDateOptions()
-            }
         }
         width: parent ? Math.min(480, parent.width) : 0
         x: parent ? (parent.width - width) / 2 : 0
@@ -63,7 +65,9 @@ Item {
                     objectName: "searchDateOption" + index
                     Layout.fillWidth: true
                     text: modelData
-                    onClicked: root.input.chooseDateOption(index)
+                }
+                onItemAdded: function(index, item) {
+                    (item as ItemDelegate).clicked.connect(() => root.input.chooseDateOption(index));
                 }
             }
         }

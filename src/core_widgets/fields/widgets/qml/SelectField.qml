@@ -1,7 +1,4 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
-import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.FieldWidgets
 
@@ -15,12 +12,10 @@ BaseCreateWidget {
     row: select
     busy: select.loading
     onTapped: root.select.tap()
-    extra: Component {
-        ClearWidget {
-            objectName: "selectFieldClear"
-            visible: root.select.clearShown
-            onClicked: root.select.clear()
-        }
+    extra: ClearWidget {
+        objectName: "selectFieldClear"
+        visible: root.select.clearShown
+        onClicked: root.select.clear()
     }
 
     Text {

@@ -1,5 +1,3 @@
-// The card and extra views below are drawn by the field row of another file,
-// so this file leaves its components unbound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,6 +16,7 @@ BaseCreateWidget {
     row: input
     card: Rectangle {
         objectName: "textFieldCard"
+        width: root.width
         implicitHeight: Math.max(48, box.implicitHeight)
         radius: 7
         color: Theme.colors.TextFieldBackground
@@ -51,8 +50,8 @@ BaseCreateWidget {
             ClearWidget {
                 objectName: "textFieldClear"
                 visible: root.input.clearShown
-                Layout.leftMargin: root.input.trailing.kind === undefined ? 20 : 0
-                Layout.rightMargin: root.input.trailing.kind === undefined ? 20 : 0
+                Layout.leftMargin: trailingPart.kind === "" ? 20 : 0
+                Layout.rightMargin: trailingPart.kind === "" ? 20 : 0
                 onClicked: root.input.clear()
             }
             ToolButton {
@@ -74,6 +73,7 @@ BaseCreateWidget {
                 onClicked: root.input.openMap()
             }
             RowPartView {
+                id: trailingPart
                 part: root.input.trailing
                 Layout.rightMargin: kind === "" ? 0 : 8
             }

@@ -15,10 +15,6 @@ ColumnLayout {
     signal picked(int hour, int minute)
     signal cancelled()
 
-    function pad(value: int): string {
-        return value < 10 ? "0" + value : "" + value;
-    }
-
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         Tumbler {
@@ -28,7 +24,7 @@ ColumnLayout {
             currentIndex: root.hour
             delegate: Text {
                 required property int index
-                text: root.pad(index)
+                text: index < 10 ? "0" + index : "" + index
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.colors.PrimaryText
@@ -47,7 +43,7 @@ ColumnLayout {
             currentIndex: root.minute
             delegate: Text {
                 required property int index
-                text: root.pad(index)
+                text: index < 10 ? "0" + index : "" + index
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.colors.PrimaryText
