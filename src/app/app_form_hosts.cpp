@@ -24,3 +24,15 @@ void AppFormHosts::fieldUpdated(ScreensEnum screen, int index, FieldModelPtr mod
     if (FormHost *form = m_forms.value(screen))
         form->fieldUpdated(screen, index, std::move(model));
 }
+
+FieldModels AppFormHosts::formModels(ScreensEnum screen) const
+{
+    const FormHost *form = m_forms.value(screen);
+    return form ? form->formModels(screen) : FieldModels();
+}
+
+void AppFormHosts::rebuildFields(ScreensEnum screen, FieldModels models)
+{
+    if (FormHost *form = m_forms.value(screen))
+        form->rebuildFields(screen, std::move(models));
+}

@@ -17,6 +17,8 @@ public:
     void fieldsBuilt(ScreensEnum screen, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
                      std::function<void()> onAiEditDescription) override;
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override;
+    FieldModels formModels(ScreensEnum screen) const override;
+    void rebuildFields(ScreensEnum screen, FieldModels models) override;
 
 private:
     QHash<ScreensEnum, FormHost *> m_forms;

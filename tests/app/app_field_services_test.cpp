@@ -43,6 +43,11 @@ public:
         built.push_back(models.size());
     }
     void fieldUpdated(ScreensEnum, int index, FieldModelPtr) override { updated.push_back(index); }
+    FieldModels formModels(ScreensEnum) const override { return models; }
+    void rebuildFields(ScreensEnum, FieldModels list) override { rebuilt.push_back(list.size()); }
+
+    FieldModels models;
+    std::vector<std::size_t> rebuilt;
 };
 
 User account(bool cloud)
@@ -150,6 +155,15 @@ TEST_F(AppFieldServicesTest, FormHostsHandEachFormItsOwnEventsWhileItIsOpen)
 
     forms.fieldUpdated(ScreensEnum::CreateScreen, 3, nullptr);
     EXPECT_EQ(create.updated, std::vector<int>{3});
+
+    // The views read the open form's list and ask that form to draw it again.
+    edit.models = builder.fieldModels();
+    EXPECT_EQ(forms.formModels(ScreensEnum::EditScreen).size(), 1u);
+    EXPECT_TRUE(forms.formModels(ScreensEnum::TransitionFieldsScreens).empty());
+    forms.rebuildFields(ScreensEnum::EditScreen, edit.models);
+    forms.rebuildFields(ScreensEnum::TransitionFieldsScreens, edit.models);
+    EXPECT_EQ(edit.rebuilt, std::vector<std::size_t>{1});
+    EXPECT_TRUE(create.rebuilt.empty());
 
     // Only the attached form is taken off; a closed form hears nothing more.
     RecordingForm other;

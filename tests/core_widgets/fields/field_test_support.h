@@ -51,6 +51,16 @@ public:
         built.push_back({screen, std::move(models), int(sortedTabs.size()), std::move(onAiEditDescription)});
     }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr) override { updates.emplace_back(screen, index); }
+    FieldModels formModels(ScreensEnum screen) const override
+    {
+        return screen == formScreen ? models : FieldModels();
+    }
+    void rebuildFields(ScreensEnum screen, FieldModels list) override { rebuilds.emplace_back(screen, std::move(list)); }
+
+    /// The open form and its list, as the views read it.
+    ScreensEnum formScreen = ScreensEnum::CreateScreen;
+    FieldModels models;
+    std::vector<std::pair<ScreensEnum, FieldModels>> rebuilds;
 };
 
 class RecordingAnalytics final : public FieldAnalytics

@@ -21,20 +21,64 @@ constexpr const char *fieldOrder = R"({"fields":[
   "sortedTabs":[{"label":"Field Tab","fields":[{"id":"summary"},{"id":"description"}]}],
   "userPreferences":{"useQuickForm":true,"fields":["summary","description"],"showWelcomeScreen":false}})";
 
+// The create fields of the Task type: a text, a choice, a due date, a number
+// and the labels, as both metadata styles list them.
+boost::json::array createFields()
+{
+    return boost::json::parse(R"([
+      {"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
+       "fieldId":"summary","hasDefaultValue":false,"operations":["set"]},
+      {"required":true,"schema":{"type":"issuetype","system":"issuetype"},"name":"Issue Type","key":"issuetype",
+       "fieldId":"issuetype","hasDefaultValue":false,"operations":[]},
+      {"required":false,"schema":{"type":"string","system":"description"},"name":"Description","key":"description",
+       "fieldId":"description","hasDefaultValue":false,"operations":["set"]},
+      {"required":false,"schema":{"type":"priority","system":"priority"},"name":"Priority","key":"priority",
+       "fieldId":"priority","hasDefaultValue":false,"operations":["set"],
+       "allowedValues":[{"self":"/rest/api/2/priority/1","iconUrl":"/images/icons/priorities/high.svg","name":"High","id":"1"},
+                        {"self":"/rest/api/2/priority/3","iconUrl":"/images/icons/priorities/medium.svg","name":"Medium","id":"3"},
+                        {"self":"/rest/api/2/priority/5","iconUrl":"/images/icons/priorities/low.svg","name":"Low","id":"5"}]},
+      {"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels","key":"labels",
+       "fieldId":"labels","hasDefaultValue":false,"operations":["add","set","remove"],
+       "autoCompleteUrl":"/rest/api/1.0/labels/suggest?query="},
+      {"required":false,"schema":{"type":"date","system":"duedate"},"name":"Due date","key":"duedate",
+       "fieldId":"duedate","hasDefaultValue":false,"operations":["set"]},
+      {"required":false,"schema":{"type":"number","custom":"com.atlassian.jira.plugin.system.customfieldtypes:float",
+       "customId":10030},"name":"Story points","key":"customfield_10030","fieldId":"customfield_10030",
+       "hasDefaultValue":false,"operations":["set"]}])").as_array();
+}
+
 // The per-issue-type create metadata of version 9 servers, paged by "startAt".
 FakeResponse createMetaPage(const RecordedRequest &request)
 {
-    static const char *ids[] = {"summary", "issuetype", "description", "priority", "labels"};
+    const boost::json::array fields = createFields();
+    const int total = int(fields.size());
     constexpr int pageSize = 3;
     const int start = request.queryValue(QStringLiteral("startAt")).toInt();
     boost::json::array values;
-    for (int i = start; i < std::min(start + pageSize, 5); ++i)
-        values.push_back(boost::json::object{{"required", i < 2}, {"schema", {{"type", "string"}, {"system", ids[i]}}},
-                                             {"name", ids[i]}, {"key", ids[i]}, {"fieldId", ids[i]},
-                                             {"hasDefaultValue", false}, {"operations", {"set"}}});
-    const boost::json::object page{{"startAt", start}, {"maxResults", pageSize}, {"total", 5},
-                                   {"isLast", start + pageSize >= 5}, {"values", values}};
+    for (int i = start; i < std::min(start + pageSize, total); ++i)
+        values.push_back(fields[std::size_t(i)]);
+    const boost::json::object page{{"startAt", start}, {"maxResults", pageSize}, {"total", total},
+                                   {"isLast", start + pageSize >= total}, {"values", values}};
     return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
+}
+
+// The create metadata of Cloud and older servers: the fields by id under the type.
+FakeResponse createMeta()
+{
+    boost::json::object fields;
+    for (boost::json::value &field : createFields()) {
+        boost::json::object &entry = field.as_object();
+        const std::string id(entry.at("fieldId").as_string());
+        entry.erase("fieldId");
+        fields[id] = std::move(entry);
+    }
+    boost::json::object meta = boost::json::parse(R"({"expand":"projects","projects":[
+        {"self":"/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
+         "avatarUrls":{"48x48":"/secure/projectavatar?pid=10000"},
+         "issuetypes":[{"self":"/rest/api/2/issuetype/10001","id":"10001","description":"A task","iconUrl":"/i/task.png",
+                        "name":"Task","subtask":false}]}]})").as_object();
+    meta["projects"].as_array()[0].as_object()["issuetypes"].as_array()[0].as_object()["fields"] = std::move(fields);
+    return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(meta)));
 }
 
 } // namespace
@@ -81,14 +125,8 @@ void IssueRoadRoutes::install(FakeJira &jira)
           R"({"id":10000,"self":"/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
 
     // Create metadata and creation.
-    serve(jira, "GET", QStringLiteral("/rest/api/2/issue/createmeta"), R"({"expand":"projects","projects":[
-        {"self":"/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
-         "avatarUrls":{"48x48":"/secure/projectavatar?pid=10000"},
-         "issuetypes":[{"self":"/rest/api/2/issuetype/10001","id":"10001","description":"A task","iconUrl":"/i/task.png",
-                        "name":"Task","subtask":false,
-                        "fields":{"summary":{"required":true,"schema":{"type":"string","system":"summary"},
-                                             "name":"Summary","key":"summary","hasDefaultValue":false,
-                                             "operations":["set"]}}}]}]})");
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
+               [](const RecordedRequest &, const RouteParams &) { return createMeta(); });
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
                [](const RecordedRequest &request, const RouteParams &) { return createMetaPage(request); });
 

@@ -16,6 +16,12 @@ public:
     /// The editor's document; a single empty line until a value is read in.
     Delta document;
     std::optional<bool> isRequired;
+    /// The editor has stored `document` at least once: the next opening starts from it.
+    bool hasSavedDocument = false;
+    /// A service-desk comment of a transition goes in as an internal note.
+    bool isInternalNote = false;
+    /// The comment visibility the editor's toolbar reported last.
+    QString visibility;
 
     /// "Start typing here" while there is no text.
     QString shownText() const;

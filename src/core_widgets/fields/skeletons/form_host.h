@@ -22,4 +22,9 @@ public:
                              std::function<void()> onAiEditDescription) = 0;
     /// One field changed; `index` is its position in the form's list.
     virtual void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) = 0;
+    /// The form's list as it stands; empty when that form is not open.
+    virtual FieldModels formModels(ScreensEnum screen) const = 0;
+    /// Asks the form to draw its views again from this list (with its own tabs),
+    /// after a field changed others.
+    virtual void rebuildFields(ScreensEnum screen, FieldModels models) = 0;
 };

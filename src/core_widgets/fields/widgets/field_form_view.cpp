@@ -1,0 +1,139 @@
+#include "core_widgets/fields/widgets/field_form_view.h"
+
+#include "core_widgets/fields/models/cascade_field_model.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/models/element_connect_field_model.h"
+#include "core_widgets/fields/models/element_connect_read_only_model.h"
+#include "core_widgets/fields/models/linked_issue_field_model.h"
+#include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/models/multi_level_cascade_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
+#include "core_widgets/fields/models/time_tracking_model.h"
+#include "core_widgets/fields/models/select_field_model.h"
+#include "core_widgets/fields/skeletons/field_session.h"
+#include "core_widgets/fields/widgets/date_time_row.h"
+#include "core_widgets/fields/widgets/element_connect_read_only_row.h"
+#include "core_widgets/fields/widgets/field_row.h"
+#include "core_widgets/fields/widgets/group_row.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/multi_select_row.h"
+#include "core_widgets/fields/widgets/select_row.h"
+#include "core_widgets/fields/widgets/text_input_row.h"
+#include "core_widgets/fields/widgets/time_tracking_row.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
+#include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
+
+FieldFormView::FieldFormView(FieldViewServices services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    m_services.openSheet = [this](FieldSheet sheet, bool multi) { open(std::move(sheet), multi); };
+}
+
+FieldFormView::~FieldFormView()
+{
+    closeSheets();
+}
+
+QList<QObject *> FieldFormView::fields() const
+{
+    QList<QObject *> out;
+    out.reserve(m_rows.size());
+    for (FieldRow *row : m_rows)
+        out << row;
+    return out;
+}
+
+void FieldFormView::show(const FieldModels &models)
+{
+    closeSheets();
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    for (int i = 0; i < int(models.size()); ++i) {
+        if (!models[std::size_t(i)])
+            continue;
+        FieldRow *row = rowFor(models[std::size_t(i)], i, m_services, this);
+        connect(row, &FieldRow::reported, this, &FieldFormView::fieldReported);
+        m_rows << row;
+    }
+    Q_EMIT fieldsChanged();
+}
+
+FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent)
+{
+    if (auto select = std::dynamic_pointer_cast<SelectFieldModel>(model))
+        return new SelectRow(std::move(select), index, services, parent);
+    if (auto text = std::dynamic_pointer_cast<CreateTextFieldModel>(model))
+        return new TextInputRow(std::move(text), index, services, parent);
+    if (auto date = std::dynamic_pointer_cast<DateTimeFieldModel>(model))
+        return new DateTimeRow(std::move(date), index, services, parent);
+    if (auto multi = std::dynamic_pointer_cast<MultiSelectFieldModel>(model))
+        return new MultiSelectRow(std::move(multi), index, services, parent);
+    if (auto cascade = std::dynamic_pointer_cast<CascadeFieldModel>(model))
+        return new GroupRow(std::move(cascade), index, services, parent);
+    if (auto levels = std::dynamic_pointer_cast<MultiLevelCascadeFieldModel>(model))
+        return new GroupRow(std::move(levels), index, services, parent);
+    if (auto links = std::dynamic_pointer_cast<LinkedIssueFieldModel>(model))
+        return new GroupRow(std::move(links), index, services, parent);
+    if (auto columns = std::dynamic_pointer_cast<ElementConnectFieldModel>(model))
+        return new GroupRow(std::move(columns), index, services, parent);
+    if (auto readOnly = std::dynamic_pointer_cast<ElementConnectReadOnlyModel>(model))
+        return new ElementConnectReadOnlyRow(std::move(readOnly), index, services, parent);
+    if (auto markdown = std::dynamic_pointer_cast<MarkdownFieldModel>(model))
+        return new MarkdownRow(std::move(markdown), index, services, std::nullopt, parent);
+    if (auto time = std::dynamic_pointer_cast<TimeTrackingModel>(model))
+        return new TimeTrackingRow(std::move(time), index, services, parent);
+    return new FieldRow(model, index, services, parent);
+}
+
+void FieldFormView::fieldReported()
+{
+    for (FieldRow *row : std::as_const(m_rows)) {
+        if (auto *readOnly = qobject_cast<ElementConnectReadOnlyRow *>(row))
+            readOnly->parentsMayHaveChanged();
+    }
+}
+
+void FieldFormView::open(FieldSheet sheet, bool multi)
+{
+    closeSheets();
+    const FieldSession &session = m_services.fields.session;
+    const auto translate = [&session](const QString &key, const QString &fallback) {
+        return session.translate(key).value_or(fallback);
+    };
+    const auto baseUrl = [&session] { return session.baseUrl(); };
+    if (multi) {
+        MultiBoxSearchBottomSheet::Options options;
+        options.translate = translate;
+        options.baseUrl = baseUrl;
+        options.field = std::move(sheet.field);
+        m_multiSheet = new MultiBoxSearchBottomSheet(std::move(sheet.params), m_services.clock,
+                                                     m_services.searchCalls, std::move(options), this);
+        connect(m_multiSheet, &MultiBoxSearchBottomSheet::closed, this, &FieldFormView::closeSheets);
+    } else {
+        BaseSearchBottomSheet::Options options;
+        options.isCloud = [&session] { return session.isCloud(); };
+        options.translate = translate;
+        options.baseUrl = baseUrl;
+        options.field = std::move(sheet.field);
+        m_sheet = new BaseSearchBottomSheet(std::move(sheet.params), m_services.clock, m_services.searchCalls,
+                                            std::move(options), this);
+        connect(m_sheet, &BaseSearchBottomSheet::closed, this, &FieldFormView::closeSheets);
+    }
+    Q_EMIT sheetChanged();
+}
+
+void FieldFormView::closeSheets()
+{
+    if (!m_sheet && !m_multiSheet)
+        return;
+    // A sheet closes from inside its own call: it goes once that call is done.
+    if (m_sheet)
+        m_sheet->deleteLater();
+    if (m_multiSheet)
+        m_multiSheet->deleteLater();
+    m_sheet = nullptr;
+    m_multiSheet = nullptr;
+    Q_EMIT sheetChanged();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core_widgets/fields/skeletons/main_fields_interface.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+struct FieldViewServices;
+
+/// The common row of every field view: the label with its required mark,
+/// the description tip, the remove control and the model's three row parts,
+/// read from the model each time the row is drawn.
+class FieldRow : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the form's view for each field")
+    Q_PROPERTY(QString kind READ kind CONSTANT)
+    Q_PROPERTY(QString fieldId READ fieldId CONSTANT)
+    Q_PROPERTY(QString label READ label NOTIFY changed)
+    Q_PROPERTY(bool required READ required NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(bool removable READ removable NOTIFY changed)
+    Q_PROPERTY(bool trailingShown READ trailingShown NOTIFY changed)
+    Q_PROPERTY(QVariantMap leading READ leading NOTIFY changed)
+    Q_PROPERTY(QVariantMap middle READ middle NOTIFY changed)
+    Q_PROPERTY(QVariantMap trailing READ trailing NOTIFY changed)
+
+public:
+    FieldRow(FieldModelPtr model, int index, FieldViewServices &services, QObject *parent = nullptr);
+    ~FieldRow() override;
+
+    /// The view kind the form draws for the model: "select", "text", "date", ... or "row".
+    virtual QString kind() const { return QStringLiteral("row"); }
+    QString fieldId() const { return m_model->fieldId; }
+    QString label() const { return m_model->getLabelText(); }
+    bool required() const { return m_model->getIsRequired(); }
+    QString description() const { return m_model->description.value_or(QString()); }
+    bool removable() const { return bool(m_model->removeAnotherFieldFunction); }
+    /// The trailing part is shown only while the field is not disabled.
+    bool trailingShown() const { return !m_model->isDisabled.value_or(false); }
+    QVariantMap leading() const { return m_leading; }
+    QVariantMap middle() const { return m_middle; }
+    QVariantMap trailing() const { return m_trailing; }
+
+    const FieldModelPtr &model() const { return m_model; }
+
+    /// Removes the field from its form (the added fields of the search forms).
+    Q_INVOKABLE void remove();
+    /// Reads the model again and redraws.
+    Q_INVOKABLE void refresh();
+
+    /// A row part as the QML row reads it: "kind", "text", "url", "hint"; empty for none.
+    static QVariantMap partMap(const std::optional<RowPart> &part);
+    /// A day as QML's date holds it: its start in UTC, the moment the QML
+    /// engine gives a day of its own (a day picker's cells) as well.
+    static QDateTime dayForQml(QDate day) { return day.isValid() ? QDateTime(day, QTime(0, 0), Qt::UTC) : QDateTime(); }
+
+Q_SIGNALS:
+    void changed();
+    /// The field told its form of a change.
+    void reported();
+
+protected:
+    /// Tells the form that the field changed.
+    void report();
+
+    FieldModelPtr m_model;
+    int m_index;
+    FieldViewServices &m_services;
+
+private:
+    QVariantMap m_leading;
+    QVariantMap m_middle;
+    QVariantMap m_trailing;
+};

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
+
+// The row every field is drawn in: the label with a red "*" when the field is
+// required, an info tip with the description, the remove control of added
+// fields, and under them the card with the model's leading, middle and
+// trailing parts, or a card the field's view gives instead.
+Column {
+    id: root
+
+    required property FieldRow row
+    // A small ring on the label line while the field loads its text.
+    property bool busy: false
+    // A view may give the row a card of its own, drawn in place of the parts
+    // card; the view makes it, so it reads the view's own properties.
+    property alias card: cardHost.data
+    // Drawn before the trailing part (the select field's clear cross).
+    property alias extra: extraHost.data
+
+    signal tapped()
+
+    spacing: 6
+
+    RowLayout {
+        width: root.width
+        spacing: 4
+
+        Text {
+            objectName: "fieldLabel"
+            text: root.row.label
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: Theme.colors.PrimaryText
+            elide: Text.ElideRight
+            Layout.maximumWidth: root.width - 80
+        }
+        Text {
+            objectName: "fieldRequiredMark"
+            visible: root.row.required
+            text: "*"
+            font.pixelSize: 14
+            color: Theme.colors.RedColor
+        }
+        ToolButton {
+            objectName: "fieldDescriptionButton"
+            visible: root.row.description !== ""
+            implicitWidth: 28
+            implicitHeight: 28
+            ToolTip.visible: hovered || pressed
+            ToolTip.text: root.row.description
+            contentItem: GlyphIcon {
+                name: "info"
+                implicitWidth: 16
+                implicitHeight: 16
+                color: Theme.colors.GrayText
+            }
+        }
+        BusyIndicator {
+            objectName: "fieldBusy"
+            visible: root.busy
+            running: visible
+            implicitWidth: 16
+            implicitHeight: 16
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ToolButton {
+            objectName: "fieldRemoveButton"
+            visible: root.row.removable
+            implicitWidth: 28
+            implicitHeight: 28
+            onClicked: root.row.remove()
+            contentItem: GlyphIcon {
+                name: "close"
+                implicitWidth: 16
+                implicitHeight: 16
+                color: Theme.colors.GrayText
+            }
+        }
+    }
+
+    // The view's own card, when it gave one.
+    Column {
+        id: cardHost
+        width: root.width
+        visible: cardHost.children.length > 0
+    }
+
+    Rectangle {
+        objectName: "fieldCard"
+        visible: cardHost.children.length === 0
+        width: root.width
+        implicitHeight: 48
+        radius: 7
+        color: Theme.colors.TextFieldBackground
+
+        TapHandler {
+            onTapped: root.tapped()
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 8
+
+            RowPartView {
+                part: root.row.leading
+                Layout.preferredWidth: implicitWidth
+            }
+            RowPartView {
+                objectName: "fieldMiddle"
+                part: root.row.middle
+                Layout.fillWidth: true
+            }
+            Row {
+                id: extraHost
+            }
+            RowPartView {
+                visible: root.row.trailingShown && kind !== ""
+                part: root.row.trailing
+                Layout.preferredWidth: implicitWidth
+            }
+        }
+    }
+}

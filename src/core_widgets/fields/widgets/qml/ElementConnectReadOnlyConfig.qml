@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.FieldWidgets
+
+// A read-only external-data field: its text, a ring while it loads, or for
+// HTML a link that opens the preview page.
+BaseCreateWidget {
+    id: root
+
+    required property ElementConnectReadOnlyRow readOnly
+
+    row: readOnly
+    card: Rectangle {
+        objectName: "readOnlyCard"
+        width: root.width
+        implicitHeight: Math.max(48, shown.implicitHeight + 26)
+        radius: 7
+        color: Theme.colors.TextFieldBackground
+
+        TapHandler {
+            enabled: root.readOnly.isHtml
+            onTapped: root.readOnly.openPreview()
+        }
+        RowLayout {
+            visible: root.readOnly.isHtml
+            anchors.fill: parent
+            anchors.leftMargin: 19
+            anchors.rightMargin: 19
+            Text {
+                objectName: "readOnlyPreviewLink"
+                Layout.fillWidth: true
+                text: root.readOnly.previewLabel
+                color: Theme.colors.BlueLink
+                font.pixelSize: 15
+            }
+            Text {
+                text: root.readOnly.viewLabel
+                color: Theme.colors.BlueLink
+                font.pixelSize: 15
+            }
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: !root.readOnly.isHtml && root.readOnly.loading && root.readOnly.shownText === ""
+            running: visible
+        }
+        Text {
+            id: shown
+            objectName: "readOnlyText"
+            visible: !root.readOnly.isHtml
+            anchors.fill: parent
+            anchors.margins: 13
+            anchors.leftMargin: 19
+            anchors.rightMargin: 19
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.readOnly.shownText
+            color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
+            font.pixelSize: 15
+        }
+    }
+
+    Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
+        objectName: "readOnlyPreview"
+        parent: Overlay.overlay
+        visible: root.readOnly.previewOpen
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                ToolButton {
+                    objectName: "readOnlyPreviewBack"
+                    text: "<"
+                    onClicked: root.readOnly.closePreview()
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: root.readOnly.previewTitle
+                    font.pixelSize: 17
+                    color: Theme.colors.PrimaryText
+                }
+            }
+            // The page view is made only while the preview is open.
+            Loader {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                active: root.readOnly.previewOpen
+                source: "ElementConnectPreview.qml"
+                onLoaded: item.html = root.readOnly.previewPage
+            }
+        }
+    }
+}

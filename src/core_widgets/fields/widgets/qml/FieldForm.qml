@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
+
+// A form's column of field views, one per model by its kind, and the picker
+// sheet a field has open.
+Item {
+    id: root
+
+    required property FieldFormView form
+
+    Flickable {
+        id: flick
+        objectName: "fieldFormFlick"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+
+        Column {
+            id: column
+            x: 16
+            y: 16
+            width: flick.width - 32
+            spacing: 16
+
+            Repeater {
+                model: root.form.fields
+                FieldView {
+                    required property FieldRow modelData
+                    width: parent ? parent.width : 0
+                    field: modelData
+                }
+            }
+        }
+    }
+
+    Popup {
+
+        // Shown and gone at once: the field decides when.
+
+        enter: null
+
+        exit: null
+        id: sheetPopup
+        objectName: "fieldSheetPopup"
+        parent: Overlay.overlay
+        visible: root.form.sheet !== null || root.form.multiSheet !== null
+        modal: true
+        // The sheets close themselves; the popup follows them.
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        width: parent ? Math.min(640, parent.width) : 0
+        height: parent ? parent.height * 0.9 : 0
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? parent.height - height : 0
+        background: Rectangle {
+            radius: 20
+            color: Theme.colors.TextFieldBackground
+        }
+
+        // The open sheet's view, made while it is open.
+        Repeater {
+            model: root.form.sheet ? [root.form.sheet] : []
+            SearchBottomSheet {
+                required property BaseSearchBottomSheet modelData
+                anchors.fill: parent
+                sheet: modelData
+            }
+        }
+        Repeater {
+            model: root.form.multiSheet ? [root.form.multiSheet] : []
+            MultiSelectSearchSheet {
+                required property MultiBoxSearchBottomSheet modelData
+                anchors.fill: parent
+                anchors.bottomMargin: 48
+                sheet: modelData
+            }
+        }
+        Button {
+            objectName: "multiSheetDone"
+            visible: root.form.multiSheet !== null
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            flat: true
+            text: root.form.multiSheet ? root.form.multiSheet.doneLabel : ""
+            onClicked: root.form.multiSheet.close()
+        }
+    }
+}

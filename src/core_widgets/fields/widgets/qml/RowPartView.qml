@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+
+// One of the three parts of a field row, as the model describes it: an
+// option icon, the placeholder glyph, a text, the chevron, the calendar, a
+// clear cross, an input whose changes are dropped, or an empty picture.
+Item {
+    id: root
+
+    // {kind, text, url, hint}; empty for no part.
+    required property var part
+    readonly property string kind: root.part.kind === undefined ? "" : root.part.kind
+
+    // The shown part: the icon or the text, which read the part, or the
+    // loaded picture of the other kinds.
+    readonly property Item shown: root.kind === "optionIcon" ? optionIcon : root.kind === "text" ? label : loader
+
+    implicitWidth: root.shown.implicitWidth
+    implicitHeight: root.shown.implicitHeight
+    visible: root.kind !== ""
+
+    NetworkImage {
+        id: optionIcon
+        objectName: "rowOptionIcon"
+        visible: root.kind === "optionIcon"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        implicitWidth: 24
+        implicitHeight: 24
+        url: optionIcon.visible ? root.part.url : ""
+    }
+    Text {
+        id: label
+        objectName: "rowText"
+        visible: root.kind === "text"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        text: label.visible ? root.part.text : ""
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        color: label.visible && root.part.hint ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
+                                               : Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
+    }
+
+    Loader {
+        id: loader
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        sourceComponent: {
+            switch (root.kind) {
+            case "placeholderGlyph": return glyph;
+            case "chevron": return chevron;
+            case "calendarIcon": return calendar;
+            case "clearButton": return cross;
+            case "textInput": return input;
+            case "emptyPicture": return empty;
+            }
+            return null;
+        }
+    }
+
+    Component {
+        id: glyph
+        Rectangle {
+            objectName: "rowPlaceholderGlyph"
+            implicitWidth: 20
+            implicitHeight: 20
+            radius: 10
+            color: Theme.colors.Hint
+        }
+    }
+    Component {
+        id: chevron
+        PelmoraIcon {
+            objectName: "rowChevron"
+            name: "selectFieldRightIcon"
+            implicitWidth: 16
+            implicitHeight: 16
+        }
+    }
+    Component {
+        id: calendar
+        CalendarGlyph {
+            objectName: "rowCalendar"
+        }
+    }
+    Component {
+        id: cross
+        GlyphIcon {
+            objectName: "rowClearGlyph"
+            name: "close"
+            implicitWidth: 18
+            implicitHeight: 18
+            color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
+        }
+    }
+    Component {
+        id: input
+        TextArea {
+            objectName: "rowTextInput"
+            wrapMode: TextEdit.Wrap
+            background: null
+        }
+    }
+    Component {
+        id: empty
+        Item {
+            implicitWidth: 1
+            implicitHeight: 1
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Trelliq.Theme
+import Trelliq.FieldWidgets
+
+// A single choice: the row opens the single-select sheet; the clear cross
+// shows while the field may be cleared; the action link sits under the row.
+BaseCreateWidget {
+    id: root
+
+    required property SelectRow select
+
+    row: select
+    busy: select.loading
+    onTapped: root.select.tap()
+    extra: ClearWidget {
+        objectName: "selectFieldClear"
+        visible: root.select.clearShown
+        onClicked: root.select.clear()
+    }
+
+    Text {
+        objectName: "selectFieldAction"
+        visible: root.select.actionShown
+        width: root.width
+        horizontalAlignment: Text.AlignRight
+        text: root.select.actionLabel
+        color: Theme.colors.AccentColor
+        font.pixelSize: 13
+        font.underline: true
+        TapHandler {
+            onTapped: root.select.actionClicked()
+        }
+    }
+}

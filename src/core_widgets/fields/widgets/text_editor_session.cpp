@@ -1,0 +1,148 @@
+#include "core_widgets/fields/widgets/text_editor_session.h"
+
+#include "core_widgets/fields/functions/field_functions.h"
+#include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/widgets/field_text_editor.h"
+#include "core_widgets/fields/widgets/field_view_services.h"
+
+TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, int index,
+                                     FieldViewServices &services, FieldTextEditor &editor, QObject *editorObject,
+                                     Presentation presentation, std::optional<QString> projectTypeKey,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_model(std::move(model))
+    , m_index(index)
+    , m_services(services)
+    , m_editor(editor)
+    , m_editorObject(editorObject)
+    , m_presentation(presentation)
+    , m_projectTypeKey(std::move(projectTypeKey))
+    , m_openingText(m_model->text)
+{
+    // A stored document comes back into the editor; else it keeps what it holds.
+    if (m_model->hasSavedDocument)
+        m_editor.setDocument(m_model->document);
+    if (embedded() && !isTransition()) {
+        m_editor.onDocumentChanged = [this] {
+            m_autosave = m_services.clock.schedule(kAutosaveMs, this, [this] { autosave(); });
+        };
+    }
+}
+
+TextEditorSession::~TextEditorSession()
+{
+    m_editor.onDocumentChanged = nullptr;
+}
+
+QString TextEditorSession::title() const
+{
+    const QString label = m_model->getLabelText();
+    return label.isEmpty() ? QStringLiteral("Text Editor") : label;
+}
+
+QString TextEditorSession::toolbarKind() const
+{
+    return toolbarKindFor(m_model->screensType, m_projectTypeKey);
+}
+
+QString TextEditorSession::toolbarKindFor(std::optional<ScreensEnum> host, const std::optional<QString> &projectTypeKey)
+{
+    if (host == ScreensEnum::CreateScreen || host == ScreensEnum::EditScreen)
+        return QStringLiteral("description");
+    const QString key = projectTypeKey.value_or(QString());
+    if (key == QLatin1String("service_desk"))
+        return QStringLiteral("serviceDesk");
+    if (key == QLatin1String("software") || key == QLatin1String("business"))
+        return QStringLiteral("software");
+    return QStringLiteral("description");
+}
+
+bool TextEditorSession::isTransition() const
+{
+    return m_model->screensType == ScreensEnum::TransitionFieldsScreens;
+}
+
+bool TextEditorSession::isOtherHost() const
+{
+    return m_model->screensType != ScreensEnum::CreateScreen && m_model->screensType != ScreensEnum::EditScreen
+        && !isTransition();
+}
+
+void TextEditorSession::save(const QString &wikiText, const QString &visibility, std::optional<bool> replyToCustomer)
+{
+    m_autosave.cancel();
+    if ((isTransition() || isOtherHost()) && replyToCustomer == false)
+        m_model->isInternalNote = true;
+    if (isOtherHost())
+        m_model->visibility = visibility;
+    const int cursor = m_editor.cursorOffset();
+    m_model->text = wikiText;
+    m_model->document = m_editor.document();
+    m_model->hasSavedDocument = true;
+    m_model->setServerValue(boost::json::value(
+        (embedded() ? wikiText : m_editor.wikiMarkup()).toStdString()));
+    notifyForm();
+    if (!embedded()) {
+        Q_EMIT closed();
+        return;
+    }
+    // The redraw puts the stored document back with the cursor at the start.
+    if (isTransition()) {
+        m_editor.setDocument(m_model->document);
+        m_editor.setCursorOffset(cursor);
+    }
+}
+
+void TextEditorSession::send()
+{
+    save(m_editor.wikiMarkup(), m_model->visibility, std::nullopt);
+}
+
+void TextEditorSession::setReplyToCustomer(bool reply)
+{
+    if (!isTransition() || !embedded())
+        return;
+    m_model->isInternalNote = !reply;
+    notifyForm();
+}
+
+void TextEditorSession::autosave()
+{
+    // The same wiki markup the toolbar sends: Jira renders the field as wiki text.
+    const QString text = m_editor.wikiMarkup();
+    const int cursor = m_editor.cursorOffset();
+    m_model->text = text;
+    m_model->setServerValue(boost::json::value(text.toStdString()));
+    m_model->document = m_editor.document();
+    m_model->hasSavedDocument = true;
+    notifyForm();
+    m_editor.setCursorOffset(cursor);
+}
+
+void TextEditorSession::notifyForm()
+{
+    FieldFunctions::updateUi(m_services.fields.host, m_model, m_index);
+}
+
+void TextEditorSession::close()
+{
+    // What is typed but not sent counts as a change too, so that it is not lost unasked.
+    if (m_model->text == m_openingText && m_editor.wikiMarkup() == m_openingText) {
+        Q_EMIT closed();
+        return;
+    }
+    m_discardAsked = true;
+    Q_EMIT changed();
+}
+
+void TextEditorSession::confirmDiscard()
+{
+    m_discardAsked = false;
+    Q_EMIT closed();
+}
+
+void TextEditorSession::keepEditing()
+{
+    m_discardAsked = false;
+    Q_EMIT changed();
+}

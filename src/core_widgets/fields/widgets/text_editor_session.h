@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/clock/clock.h"
+#include "core_widgets/fields/skeletons/field_enums.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class FieldTextEditor;
+class MarkdownFieldModel;
+struct FieldViewServices;
+
+/// One opening of the full-screen editor of a rich-text field: the toolbar
+/// kind by the form that hosts the field, the saves of the toolbar and, when
+/// embedded in the field on wide layouts, the automatic save a second after
+/// the last change, and the discard question of the page.
+class TextEditorSession : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by the rich-text field's view")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString toolbarKind READ toolbarKind CONSTANT)
+    Q_PROPERTY(bool embedded READ embedded CONSTANT)
+    Q_PROPERTY(bool discardAsked READ discardAsked NOTIFY changed)
+    Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
+
+public:
+    enum class Presentation { Page, Embedded };
+    static constexpr qint64 kAutosaveMs = 1000;
+
+    TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, int index, FieldViewServices &services,
+                      FieldTextEditor &editor, QObject *editorObject, Presentation presentation,
+                      std::optional<QString> projectTypeKey, QObject *parent = nullptr);
+    ~TextEditorSession() override;
+
+    QString title() const;
+    QString toolbarKind() const;
+    bool embedded() const { return m_presentation == Presentation::Embedded; }
+    bool discardAsked() const { return m_discardAsked; }
+    QObject *editorObject() const { return m_editorObject; }
+
+    /// "description", "serviceDesk" or "software": create and edit forms always
+    /// get the description toolbar, the others by the project's type.
+    static QString toolbarKindFor(std::optional<ScreensEnum> host, const std::optional<QString> &projectTypeKey);
+
+    /// The toolbar's send: its wiki text, the visibility it reports and, for
+    /// toolbars that offer it, whether the comment replies to the customer.
+    void save(const QString &wikiText, const QString &visibility, std::optional<bool> replyToCustomer);
+    /// The toolbar's send with the editor's own text.
+    Q_INVOKABLE void send();
+    /// The reply-to-customer switch of an embedded transition editor.
+    Q_INVOKABLE void setReplyToCustomer(bool reply);
+    /// The page's close icon or the system's back action.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void confirmDiscard();
+    Q_INVOKABLE void keepEditing();
+
+Q_SIGNALS:
+    void changed();
+    /// The page is done; the field's view lets it go.
+    void closed();
+
+private:
+    bool isTransition() const;
+    bool isOtherHost() const;
+    void autosave();
+    void notifyForm();
+
+    std::shared_ptr<MarkdownFieldModel> m_model;
+    int m_index;
+    FieldViewServices &m_services;
+    FieldTextEditor &m_editor;
+    QObject *m_editorObject;
+    Presentation m_presentation;
+    std::optional<QString> m_projectTypeKey;
+    QString m_openingText;
+    bool m_discardAsked = false;
+    ScheduledCall m_autosave;
+};

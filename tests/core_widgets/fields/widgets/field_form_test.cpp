@@ -1,0 +1,254 @@
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/field_row.h"
+#include "core_widgets/fields/widgets/form_sheet_form.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
+#include "network/extensions/create/create_api_calls.h"
+
+#include "field_view_fixture.h"
+
+#include "support/await.h"
+#include "support/fake_jira/issue_road_routes.h"
+#include "support/memory_key_value_store.h"
+#include "support/theme_scope.h"
+#include "support/view_probes.h"
+#include "support/warning_log.h"
+#include "theme_manager/app_fonts.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_FieldWidgetsPlugin)
+
+namespace {
+
+using testing_support::await;
+using testing_support::awaitDone;
+using testing_support::itemNamed;
+using testing_support::waitUntil;
+using testing_support::warnings;
+
+// The first visible item under `from` whose text is `text`.
+QQuickItem *itemWithText(QQuickItem *from, const QString &text)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (from->property("text").toString() == text)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = itemWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// A create form built from the fake Jira's create metadata, drawn offscreen:
+// a person types, picks in the real sheet, dates and clears.
+class FieldFormTest : public FieldViewFixture, public testing::WithParamInterface<bool>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppFonts::registerAll();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void SetUp() override
+    {
+        FieldViewFixture::SetUp();
+        fake_jira::IssueRoadRoutes::install(*site);
+        session.cloud = GetParam();
+        clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
+        testing_support::collectWarnings();
+    }
+
+    void TearDown() override
+    {
+        testing_support::stopCollectingWarnings();
+        FieldViewFixture::TearDown();
+    }
+
+    /// The form's models from the metadata, Cloud or Data Center style.
+    FieldModels build()
+    {
+        CreateApiCalls create(api);
+        const auto meta = GetParam() ? await(create.getCreateMetaData(QStringLiteral("TRL"), QStringLiteral("10001")))
+                                     : await(create.getCreateMetaDataV9(QStringLiteral("TRL"), QStringLiteral("10001")));
+        if (!meta || !*meta || !**meta)
+            return {};
+        FieldsScreenInput input;
+        input.createMeta = **meta;
+        input.isVersion9OrUp = !GetParam();
+        input.issueTypeId = QStringLiteral("10001");
+        input.projectId = QStringLiteral("10000");
+        input.projectKey = QStringLiteral("TRL");
+        HandleFieldsScreen builder(input, services.fields);
+        if (!awaitDone(builder.showScreenFields()) || host.built.empty())
+            return {};
+        return host.built.back().models;
+    }
+
+    FieldModelPtr modelOf(const QString &id) const
+    {
+        for (const FieldModelPtr &model : host.models) {
+            if (model->fieldId == id)
+                return model;
+        }
+        return nullptr;
+    }
+
+    int indexOf(const QString &id) const
+    {
+        for (std::size_t i = 0; i < host.models.size(); ++i) {
+            if (host.models[i]->fieldId == id)
+                return int(i);
+        }
+        return -1;
+    }
+
+    QQuickItem *part(const QString &field, const QString &name) const
+    {
+        return itemNamed(itemNamed(root, QStringLiteral("field_") + field), name);
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+
+    void type(QQuickItem *input, const QString &text)
+    {
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+    }
+
+    ThemeScope theme;
+    QQuickWindow window;
+    std::unique_ptr<FieldFormView> form;
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QObject> object;
+    QQuickItem *root = nullptr;
+};
+
+TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
+{
+    const FieldModels models = build();
+    ASSERT_FALSE(models.empty());
+    host.models = models;
+    for (const FieldModelPtr &model : models)
+        model->screensType = ScreensEnum::CreateScreen;
+    services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
+                                                         QStringLiteral("10001"));
+    form = std::make_unique<FieldFormView>(services);
+    form->show(models);
+
+    theme.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            warnings() << error.toString();
+    });
+    component = std::make_unique<QQmlComponent>(&engine);
+    component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
+    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+    object.reset(component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
+    root = qobject_cast<QQuickItem *>(object.get());
+    ASSERT_TRUE(root);
+    root->setParentItem(window.contentItem());
+    window.resize(400, 1000);
+    root->setSize(window.size());
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // Every field has its view, the required ones their mark.
+    QStringList shown;
+    for (QObject *field : form->fields())
+        shown << field->property("fieldId").toString() + QLatin1Char(':') + field->property("kind").toString();
+    SCOPED_TRACE(shown.join(QLatin1Char(' ')).toStdString());
+    for (const char *id : {"summary", "priority", "duedate", "customfield_10030", "labels"})
+        EXPECT_TRUE(itemNamed(root, QStringLiteral("field_") + QLatin1String(id))) << id;
+    EXPECT_TRUE(part(QStringLiteral("summary"), QStringLiteral("fieldRequiredMark"))->isVisible());
+    EXPECT_FALSE(part(QStringLiteral("priority"), QStringLiteral("fieldRequiredMark"))->isVisible());
+
+    // Typing: the summary keeps its text, the number field a number or nothing.
+    type(part(QStringLiteral("summary"), QStringLiteral("textFieldInput")), QStringLiteral("Fix login"));
+    EXPECT_EQ(modelOf(QStringLiteral("summary"))->getServerValue(), boost::json::value("Fix login"));
+    EXPECT_TRUE(part(QStringLiteral("summary"), QStringLiteral("textFieldClear"))->isVisible());
+    QQuickItem *points = part(QStringLiteral("customfield_10030"), QStringLiteral("textFieldInput"));
+    type(points, QStringLiteral("12a"));
+    EXPECT_EQ(modelOf(QStringLiteral("customfield_10030"))->getServerValue(), std::nullopt);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(modelOf(QStringLiteral("customfield_10030"))->getServerValue(), boost::json::value(12.0));
+
+    // Picking in the real single-select sheet.
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return itemWithText(window.contentItem(), QStringLiteral("Medium")) != nullptr; }));
+    // Searched in the sheet, the one row left is picked.
+    form->sheet()->onTextChanged(QStringLiteral("Med"));
+    ASSERT_TRUE(waitUntil([&] { return !itemWithText(window.contentItem(), QStringLiteral("Low")); }));
+    form->sheet()->pick(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+    EXPECT_EQ(modelOf(QStringLiteral("priority"))->getServerValue(), boost::json::parse(R"({"id":"3"})"));
+    EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_priority")), QStringLiteral("Medium")));
+    ASSERT_FALSE(host.updates.empty());
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, indexOf(QStringLiteral("priority"))));
+
+    // Dating: the day picker opens on today's month.
+    click(part(QStringLiteral("duedate"), QStringLiteral("fieldCard")));
+    QQuickItem *grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (grid = itemNamed(window.contentItem(), QStringLiteral("dayPickerGrid")))
+                                       && grid->isVisible(); }));
+    QQuickItem *month = itemNamed(window.contentItem(), QStringLiteral("dayPickerMonth"));
+    ASSERT_TRUE(month);
+    EXPECT_TRUE(month->property("text").toString().endsWith(QLatin1String("2025")));
+    click(itemWithText(grid, QStringLiteral("15")));
+    EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), boost::json::value("2025-06-15"));
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, indexOf(QStringLiteral("duedate"))));
+
+    // The values the form will send, as the field models hold them.
+    EXPECT_EQ(modelOf(QStringLiteral("labels"))->getServerValue(), boost::json::value(boost::json::object()));
+
+    // Clearing: the choice goes back to the empty map, the text to nothing with the label as hint.
+    ASSERT_TRUE(waitUntil([&] { return part(QStringLiteral("priority"), QStringLiteral("selectFieldClear"))->isVisible(); }));
+    click(part(QStringLiteral("priority"), QStringLiteral("selectFieldClear")));
+    EXPECT_EQ(modelOf(QStringLiteral("priority"))->getServerValue(), boost::json::value(boost::json::object()));
+    click(part(QStringLiteral("summary"), QStringLiteral("textFieldClear")));
+    EXPECT_EQ(modelOf(QStringLiteral("summary"))->getServerValue(), std::nullopt);
+    EXPECT_EQ(part(QStringLiteral("summary"), QStringLiteral("textFieldInput"))->property("placeholderText").toString(),
+              QStringLiteral("Summary"));
+    click(part(QStringLiteral("duedate"), QStringLiteral("dateFieldClear")));
+    EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), std::nullopt);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, FieldFormTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("Cloud") : std::string("DataCenter");
+                         });
+
+} // namespace

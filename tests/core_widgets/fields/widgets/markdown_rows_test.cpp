@@ -1,0 +1,190 @@
+#include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/plain_text_editor.h"
+#include "core_widgets/fields/widgets/text_editor_session.h"
+
+#include "field_view_fixture.h"
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MarkdownRowsTest : public FieldViewFixture
+{
+protected:
+    std::shared_ptr<MarkdownFieldModel> model(std::optional<ScreensEnum> host,
+                                              std::optional<boost::json::value> defaultValue = std::nullopt)
+    {
+        auto markdown = std::make_shared<MarkdownFieldModel>(QStringLiteral("description"),
+                                                             QStringLiteral("Description"), std::move(defaultValue));
+        markdown->screensType = host;
+        return markdown;
+    }
+};
+
+TEST_F(MarkdownRowsTest, TheToolbarKindFollowsTheHostAndTheProjectType)
+{
+    struct Case
+    {
+        std::optional<ScreensEnum> host;
+        std::optional<QString> projectType;
+        const char *kind;
+    };
+    const Case cases[] = {
+        {ScreensEnum::CreateScreen, QStringLiteral("service_desk"), "description"},
+        {ScreensEnum::EditScreen, QStringLiteral("software"), "description"},
+        {ScreensEnum::TransitionFieldsScreens, QStringLiteral("service_desk"), "serviceDesk"},
+        {ScreensEnum::TransitionFieldsScreens, QStringLiteral("business"), "software"},
+        {ScreensEnum::TransitionFieldsScreens, std::nullopt, "description"},
+        {ScreensEnum::ObjectCreateScreen, QStringLiteral("software"), "software"},
+        {std::nullopt, QStringLiteral("product_discovery"), "description"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextEditorSession::toolbarKindFor(c.host, c.projectType), QString::fromLatin1(c.kind))
+            << c.projectType.value_or(QStringLiteral("none")).toStdString();
+}
+
+TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<ScreensEnum> host;
+        TextEditorSession::Presentation presentation;
+        std::optional<bool> reply;
+        bool internalNote;
+        const char *visibility;
+        bool closes;
+        bool reported;
+    };
+    using P = TextEditorSession::Presentation;
+    const Case cases[] = {
+        {"create page", ScreensEnum::CreateScreen, P::Page, false, false, "", true, true},
+        {"edit embedded", ScreensEnum::EditScreen, P::Embedded, std::nullopt, false, "", false, true},
+        {"transition page, internal note", ScreensEnum::TransitionFieldsScreens, P::Page, false, true, "", true, true},
+        {"transition embedded, reply", ScreensEnum::TransitionFieldsScreens, P::Embedded, true, false, "", false, true},
+        {"transition, description toolbar", ScreensEnum::TransitionFieldsScreens, P::Page, std::nullopt, false, "",
+         true, true},
+        {"other host keeps the visibility", ScreensEnum::ObjectCreateScreen, P::Page, false, true, "role:Admins", true,
+         true},
+        {"no host", std::nullopt, P::Embedded, std::nullopt, false, "role:Admins", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host = RecordingHost();
+        auto markdown = model(c.host);
+        PlainTextEditor editor;
+        TextEditorSession session(markdown, 3, services, editor, &editor, c.presentation, std::nullopt);
+        bool closed = false;
+        QObject::connect(&session, &TextEditorSession::closed, [&] { closed = true; });
+        editor.edit(QStringLiteral("*bold* text"), 4);
+        session.save(QStringLiteral("*bold* text"), QStringLiteral("role:Admins"), c.reply);
+        EXPECT_EQ(markdown->text, QStringLiteral("*bold* text"));
+        EXPECT_EQ(markdown->getServerValue(), boost::json::value("*bold* text"));
+        EXPECT_TRUE(markdown->hasSavedDocument);
+        EXPECT_EQ(markdown->isInternalNote, c.internalNote);
+        EXPECT_EQ(markdown->visibility, QString::fromLatin1(c.visibility));
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(host.updates.size(), c.reported ? 1u : 0u);
+        if (c.host == ScreensEnum::TransitionFieldsScreens && c.presentation == P::Embedded) {
+            EXPECT_EQ(editor.cursorOffset(), 4) << "the cursor stays where it was";
+        }
+    }
+}
+
+TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
+{
+    auto markdown = model(ScreensEnum::EditScreen);
+    PlainTextEditor editor;
+    TextEditorSession session(markdown, 1, services, editor, &editor, TextEditorSession::Presentation::Embedded,
+                              std::nullopt);
+    editor.edit(QStringLiteral("h1. Title"), 9);
+    clock.advanceMs(900);
+    editor.edit(QStringLiteral("h1. Title!"), 10);
+    clock.advanceMs(900);
+    EXPECT_FALSE(markdown->getServerValue()) << "each change restarts the quiet second";
+    clock.advanceMs(100);
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("h1. Title!"));
+    EXPECT_EQ(markdown->text, QStringLiteral("h1. Title!"));
+    EXPECT_EQ(editor.cursorOffset(), 10);
+    EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::EditScreen, 1}}));
+
+    // The transition form's embedded editor saves only from its toolbar.
+    auto comment = model(ScreensEnum::TransitionFieldsScreens);
+    PlainTextEditor other;
+    TextEditorSession transition(comment, 2, services, other, &other, TextEditorSession::Presentation::Embedded,
+                                 QStringLiteral("service_desk"));
+    other.edit(QStringLiteral("draft"), 5);
+    clock.advanceMs(2000);
+    EXPECT_FALSE(comment->getServerValue());
+    transition.setReplyToCustomer(false);
+    EXPECT_TRUE(comment->isInternalNote);
+    transition.setReplyToCustomer(true);
+    EXPECT_FALSE(comment->isInternalNote);
+}
+
+TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
+{
+    auto markdown = model(ScreensEnum::CreateScreen);
+    PlainTextEditor editor;
+    int closes = 0;
+    {
+        TextEditorSession unchanged(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
+                                    std::nullopt);
+        QObject::connect(&unchanged, &TextEditorSession::closed, [&] { ++closes; });
+        unchanged.close();
+        EXPECT_EQ(closes, 1) << "nothing changed: it closes at once";
+    }
+    TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
+                           std::nullopt);
+    QObject::connect(&page, &TextEditorSession::closed, [&] { ++closes; });
+    editor.edit(QStringLiteral("typed"), 5);
+    page.close();
+    EXPECT_TRUE(page.discardAsked());
+    EXPECT_EQ(closes, 1);
+    page.keepEditing();
+    EXPECT_FALSE(page.discardAsked());
+    page.close();
+    page.confirmDiscard();
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(markdown->getServerValue()) << "closing without saving keeps the value";
+}
+
+TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
+{
+    auto markdown = model(ScreensEnum::CreateScreen, boost::json::value("Steps"));
+    MarkdownRow row(markdown, 5, services);
+    EXPECT_FALSE(row.embedded());
+    EXPECT_EQ(row.prompt(), QStringLiteral("Click to preview Data "));
+    EXPECT_TRUE(row.clearShown());
+    row.clear();
+    EXPECT_EQ(row.prompt(), QStringLiteral("Click to start typing "));
+    EXPECT_TRUE(row.promptIsHint());
+    EXPECT_FALSE(row.clearShown());
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("")) << "the empty text, not none";
+    EXPECT_EQ(host.updates.size(), 1u);
+
+    // The row's sheet and the arrow's page edit the same model.
+    row.openSheet();
+    ASSERT_TRUE(row.openEditor());
+    EXPECT_TRUE(row.openAsSheet());
+    auto *editor = qobject_cast<PlainTextEditor *>(row.openEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    editor->edit(QStringLiteral("New steps"), 9);
+    row.openEditor()->send();
+    EXPECT_FALSE(row.openEditor());
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("New steps"));
+    row.openPage();
+    ASSERT_TRUE(row.openEditor());
+    EXPECT_FALSE(row.openAsSheet());
+    EXPECT_EQ(editor->text(), QStringLiteral("New steps")) << "the stored document comes back";
+
+    services.wideLayout = true;
+    MarkdownRow wide(markdown, 5, services);
+    EXPECT_TRUE(wide.embedded());
+    EXPECT_TRUE(wide.embeddedEditor());
+}
+
+} // namespace
