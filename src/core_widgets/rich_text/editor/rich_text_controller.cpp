@@ -1,0 +1,240 @@
+#include "core_widgets/rich_text/editor/rich_text_controller.h"
+
+#include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
+#include "core_widgets/rich_text/editor/text_document_mirror.h"
+#include "core_widgets/rich_text/html_to_delta_converter.h"
+#include "core_widgets/rich_text/link_url_check.h"
+#include "core_widgets/rich_text/text_colors.h"
+
+#include "core/clock/clock.h"
+
+#include <QColor>
+#include <QQuickTextDocument>
+
+
+namespace json = boost::json;
+
+namespace {
+
+json::value jsonOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        if (value.toDouble() == double(value.toLongLong()))
+            return value.toLongLong();
+        return value.toDouble();
+    case QMetaType::QString:
+        return json::value(value.toString().toStdString());
+    default:
+        return nullptr; // undefined and null take the attribute away
+    }
+}
+
+QVariant variantOf(const json::value &value)
+{
+    if (value.is_bool())
+        return value.as_bool();
+    if (value.is_int64())
+        return qlonglong(value.as_int64());
+    if (value.is_double())
+        return value.as_double();
+    if (value.is_string())
+        return QString::fromUtf8(value.as_string().c_str());
+    return {};
+}
+
+/// The run of neighbouring text that carries `link`, around the operation at `offset`.
+std::pair<int, int> linkRange(const Delta &document, int offset, const json::value &link)
+{
+    int at = 0;
+    int start = -1;
+    int end = -1;
+    bool reached = false;
+    for (const DeltaOperation &operation : document.operations()) {
+        const int length = operation.isText() ? int(std::get<QString>(operation.insert).size()) : 1;
+        const json::value *own = operation.attributes.if_contains("link");
+        const bool linked = own && *own == link;
+        if (linked && start < 0)
+            start = at;
+        if (linked)
+            end = at + length;
+        if (!linked && !reached)
+            start = -1;
+        if (at + length > offset)
+            reached = true;
+        if (reached && !linked && start >= 0)
+            break;
+        at += length;
+    }
+    return start < 0 ? std::pair(offset, 0) : std::pair(start, end - start);
+}
+
+/// The text of the operation that holds `offset`.
+QString leafText(const Delta &document, int offset)
+{
+    int at = 0;
+    for (const DeltaOperation &operation : document.operations()) {
+        const int length = operation.isText() ? int(std::get<QString>(operation.insert).size()) : 1;
+        if (offset < at + length)
+            return operation.isText() ? std::get<QString>(operation.insert) : QString(QChar(0xFFFC));
+        at += length;
+    }
+    return {};
+}
+
+} // namespace
+
+RichTextController::RichTextController(QObject *parent)
+    : QObject(parent)
+    , m_mirror(new TextDocumentMirror(m_editor, this))
+{
+    connect(&m_editor, &EditorController::documentChanged, this, [this] {
+        Q_EMIT documentChanged();
+        Q_EMIT styleChanged();
+    });
+    connect(&m_editor, &EditorController::selectionChanged, this, [this] {
+        Q_EMIT selectionChanged();
+        Q_EMIT styleChanged();
+    });
+    connect(m_mirror, &TextDocumentMirror::rendered, this,
+            [this] { Q_EMIT selectionRestored(m_editor.baseOffset(), m_editor.extentOffset()); });
+}
+
+RichTextController::~RichTextController() = default;
+
+void RichTextController::setTextDocument(QQuickTextDocument *document)
+{
+    if (m_textDocument == document)
+        return;
+    m_textDocument = document;
+    m_mirror->attach(document ? document->textDocument() : nullptr);
+    Q_EMIT textDocumentChanged();
+}
+
+void RichTextController::setIsCloud(bool isCloud)
+{
+    if (m_isCloud == isCloud)
+        return;
+    m_isCloud = isCloud;
+    Q_EMIT isCloudChanged();
+    Q_EMIT documentChanged();
+}
+
+QString RichTextController::wikiMarkup() const
+{
+    return CommentToolbarTypeCommonFunctions(m_isCloud).convertJsonToMarkdown(m_editor.document().toJson());
+}
+
+QVariantMap RichTextController::selectionStyle() const
+{
+    QVariantMap out;
+    for (const auto &entry : m_editor.selectionStyle())
+        out.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())), variantOf(entry.value()));
+    return out;
+}
+
+int RichTextController::headerLevel() const
+{
+    const json::object style = m_editor.selectionStyle();
+    const json::value *header = style.if_contains("header");
+    return header && header->is_int64() ? int(header->as_int64()) : 0;
+}
+
+QColor RichTextController::selectionColor() const
+{
+    const json::object style = m_editor.selectionStyle();
+    const json::value *color = style.if_contains("color");
+    if (!color || !color->is_string() || color->as_string() == "#ffffff")
+        return Qt::transparent;
+    const std::optional<quint32> argb = stringToColor(QString::fromUtf8(color->as_string().c_str()));
+    return argb ? QColor::fromRgba(*argb) : QColor(Qt::transparent);
+}
+
+void RichTextController::select(int base, int extent)
+{
+    // The view's cursor wanders while its text is drawn anew.
+    if (m_mirror->isRendering())
+        return;
+    m_editor.setSelection(base, extent);
+}
+
+void RichTextController::toggle(const QString &key, const QVariant &value)
+{
+    m_editor.toggleAttribute(key.toStdString(), jsonOf(value));
+}
+
+void RichTextController::format(const QString &key, const QVariant &value)
+{
+    m_editor.formatSelection(key.toStdString(), jsonOf(value));
+}
+
+void RichTextController::setHeader(int level)
+{
+    m_editor.formatSelection("header", level >= 1 && level <= 6 ? json::value(level) : json::value());
+}
+
+void RichTextController::setPaletteColor(int index)
+{
+    if (index >= 0 && index < paletteSize())
+        format(QStringLiteral("color"), paletteColor(index));
+}
+
+QString RichTextController::paletteColor(int index) const
+{
+    return index >= 0 && index < paletteSize() ? colorToHex(textColorPalette()[size_t(index)]) : QString();
+}
+
+int RichTextController::paletteSize() const
+{
+    return int(textColorPalette().size());
+}
+
+QVariantMap RichTextController::linkDialogStart() const
+{
+    const json::object style = m_editor.selectionStyle();
+    const json::value *link = style.if_contains("link");
+    QString text;
+    if (link)
+        text = leafText(m_editor.document(), m_editor.selectionStart());
+    else
+        text = m_editor.plainText().mid(m_editor.selectionStart(), m_editor.length());
+    return {{QStringLiteral("link"), link ? variantOf(*link) : QVariant(QString())},
+            {QStringLiteral("text"), text}};
+}
+
+QString RichTextController::linkToApply(const QString &text, const QString &link) const
+{
+    return ::linkToApply(text, link).value_or(QString());
+}
+
+void RichTextController::applyLink(const QString &text, const QString &link)
+{
+    const QString shown = text.trimmed();
+    const QString target = link.trimmed();
+    if (shown.isEmpty() || target.isEmpty())
+        return;
+    int start = m_editor.selectionStart();
+    int length = m_editor.length();
+    const json::object style = m_editor.selectionStyle();
+    if (const json::value *current = style.if_contains("link"))
+        std::tie(start, length) = linkRange(m_editor.document(), start, *current);
+    m_editor.replaceText(start, length, shown, start + int(shown.size()));
+    m_editor.formatText(start, int(shown.size()), "link", json::value(target.toStdString()));
+}
+
+void RichTextController::loadHtml(const QString &html, const QString &siteBaseUrl)
+{
+    const SystemClock clock;
+    m_editor.setDocument(HtmlToDeltaConverter::htmlToDelta(html, HtmlSite{m_isCloud, siteBaseUrl}, clock));
+}
+
+void RichTextController::setPlainText(const QString &text)
+{
+    Delta document;
+    document.push(text);
+    m_editor.setDocument(document);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core_widgets/rich_text/editor_controller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickTextDocument>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class TextDocumentMirror;
+
+/// What a writing page edits: the editor's document and selection, shown in a
+/// TextEdit whose textDocument it is given, and the actions of the toolbar
+/// buttons. A host keeps it for as long as the text should stay; it reads the
+/// text out as wiki markup and puts it in as Jira's rendered HTML or plain text.
+class RichTextController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY textDocumentChanged)
+    Q_PROPERTY(bool isCloud READ isCloud WRITE setIsCloud NOTIFY isCloudChanged)
+    Q_PROPERTY(QString plainText READ plainText NOTIFY documentChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY documentChanged)
+    Q_PROPERTY(QString wikiMarkup READ wikiMarkup NOTIFY documentChanged)
+    Q_PROPERTY(QVariantMap selectionStyle READ selectionStyle NOTIFY styleChanged)
+    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
+    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
+    Q_PROPERTY(int headerLevel READ headerLevel NOTIFY styleChanged)
+    /// The selection's text colour for the palette's icon; transparent for none and for white.
+    Q_PROPERTY(QColor selectionColor READ selectionColor NOTIFY styleChanged)
+
+public:
+    explicit RichTextController(QObject *parent = nullptr);
+    ~RichTextController() override;
+
+    EditorController &editor() { return m_editor; }
+    const Delta &document() const { return m_editor.document(); }
+    void setDocument(const Delta &document) { m_editor.setDocument(document); }
+
+    QQuickTextDocument *textDocument() const { return m_textDocument; }
+    void setTextDocument(QQuickTextDocument *document);
+    bool isCloud() const { return m_isCloud; }
+    void setIsCloud(bool isCloud);
+
+    QString plainText() const { return m_editor.plainText(); }
+    /// Nothing but the closing line break.
+    bool isEmpty() const { return m_editor.documentLength() <= 1; }
+    QString wikiMarkup() const;
+    QVariantMap selectionStyle() const;
+    int selectionStart() const { return m_editor.selectionStart(); }
+    int selectionEnd() const { return m_editor.selectionEnd(); }
+    int headerLevel() const;
+    QColor selectionColor() const;
+
+    /// The view's selection, from where it was started to where it ends now.
+    Q_INVOKABLE void select(int base, int extent);
+    Q_INVOKABLE void toggle(const QString &key, const QVariant &value);
+    /// Sets an attribute over the selection; an undefined or null value removes it.
+    Q_INVOKABLE void format(const QString &key, const QVariant &value);
+    /// 1 to 6, or 0 for normal text, on every line the selection touches.
+    Q_INVOKABLE void setHeader(int level);
+    /// The palette's colour of that place in its grid.
+    Q_INVOKABLE void setPaletteColor(int index);
+    Q_INVOKABLE QString paletteColor(int index) const;
+    Q_INVOKABLE int paletteSize() const;
+
+    /// The link dialog's start: the link at the selection ("link") and the text to show ("text").
+    Q_INVOKABLE QVariantMap linkDialogStart() const;
+    /// The link the dialog's OK button writes, empty while it is disabled.
+    Q_INVOKABLE QString linkToApply(const QString &text, const QString &link) const;
+    /// Writes the text linked in place of the selection, or of the whole link the caret is in.
+    Q_INVOKABLE void applyLink(const QString &text, const QString &link);
+
+    /// Reads Jira's rendered HTML of the text to edit.
+    Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
+    Q_INVOKABLE void setPlainText(const QString &text);
+
+Q_SIGNALS:
+    void textDocumentChanged();
+    void isCloudChanged();
+    void documentChanged();
+    void selectionChanged();
+    void styleChanged();
+    /// The view's text was drawn anew: it should select this range again.
+    void selectionRestored(int start, int end);
+
+private:
+    EditorController m_editor;
+    TextDocumentMirror *m_mirror;
+    QPointer<QQuickTextDocument> m_textDocument;
+    bool m_isCloud = false;
+};
