@@ -84,14 +84,19 @@ protected:
         theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         testing_support::collectWarnings();
+    }
+
+    /// Shows a page whose root has a `controller` and focuses its editor.
+    void show(const char *qml, QSize size = {400, 600})
+    {
         component = std::make_unique<QQmlComponent>(&engine);
-        component->setData(editorPage, QUrl());
+        component->setData(qml, QUrl());
         ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
         page.reset(qobject_cast<QQuickItem *>(component->create()));
         ASSERT_TRUE(page);
         page->setParentItem(window.contentItem());
-        window.resize(400, 600);
-        page->setSize({400, 600});
+        window.resize(size);
+        page->setSize(size);
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
         controller = page->property("controller").value<RichTextController *>();
@@ -153,6 +158,7 @@ protected:
 
 TEST_F(RichTextEditorView, TypedTextIsTheDocument)
 {
+    show(editorPage);
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("editorPlaceholder")));
     typeText(QStringLiteral("Hello"));
     expectDocument(R"([{"insert":"Hello\n"}])");
@@ -167,6 +173,7 @@ TEST_F(RichTextEditorView, TypedTextIsTheDocument)
 
 TEST_F(RichTextEditorView, FormatButtonsStyleTheSelectionAndWhatIsTypedNext)
 {
+    show(editorPage);
     typeText(QStringLiteral("bold"));
     expectDocument(R"([{"insert":"bold\n"}])");
     select(0, 4);
@@ -187,6 +194,7 @@ TEST_F(RichTextEditorView, FormatButtonsStyleTheSelectionAndWhatIsTypedNext)
 
 TEST_F(RichTextEditorView, TheHeaderMenuSetsTheLineLevel)
 {
+    show(editorPage);
     typeText(QStringLiteral("Title"));
     expectDocument(R"([{"insert":"Title\n"}])");
     tapNamed(QStringLiteral("headerStyle"));
@@ -201,6 +209,7 @@ TEST_F(RichTextEditorView, TheHeaderMenuSetsTheLineLevel)
 
 TEST_F(RichTextEditorView, ThePaletteColoursTheSelection)
 {
+    show(editorPage);
     typeText(QStringLiteral("blue"));
     expectDocument(R"([{"insert":"blue\n"}])");
     select(0, 4);
@@ -213,6 +222,7 @@ TEST_F(RichTextEditorView, ThePaletteColoursTheSelection)
 
 TEST_F(RichTextEditorView, ControlKLinksTheSelection)
 {
+    show(editorPage);
     typeText(QStringLiteral("see docs"));
     expectDocument(R"([{"insert":"see docs\n"}])");
     select(4, 8);
@@ -232,6 +242,122 @@ TEST_F(RichTextEditorView, ControlKLinksTheSelection)
     expectDocument(R"([{"insert":"see "},{"insert":"docs","attributes":{"link":"https://example.com"}},
         {"insert":"\n"}])");
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("see [docs|https://example.com]\n"));
+}
+
+// A host of the writing pages: what the page sent, in order.
+const char *const writingHost = R"(
+import QtQuick
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+    property alias page: writing
+    property var sent: []
+
+    RichTextController { id: rich }
+    WritingPage {
+        id: writing
+        anchors.fill: parent
+        controller: rich
+        projectTypeKey: "%1"
+        isTablet: %2
+        fieldMode: %3
+        onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
+    }
+}
+)";
+
+class WritingPageView : public RichTextEditorView
+{
+protected:
+    void showHost(const char *projectType, bool tablet, bool fieldMode)
+    {
+        hostQml = QString::fromLatin1(writingHost)
+                      .arg(QLatin1String(projectType), tablet ? QStringLiteral("true") : QStringLiteral("false"),
+                           fieldMode ? QStringLiteral("true") : QStringLiteral("false"))
+                      .toUtf8();
+        show(hostQml.constData(), tablet ? QSize(900, 600) : QSize(400, 700));
+    }
+
+    QVariantList sent() const { return page->property("sent").toList(); }
+
+    QByteArray hostQml;
+};
+
+TEST_F(WritingPageView, TheSoftwareComposerSendsWikiMarkupToAllUsers)
+{
+    showHost("software", false, false);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("softwareComposer")));
+    typeText(QStringLiteral("Hi"));
+    expectDocument(R"([{"insert":"Hi\n"}])");
+    select(0, 2);
+    tapNamed(QStringLiteral("boldButton"));
+    expectDocument(R"([{"insert":"Hi","attributes":{"bold":true}},{"insert":"\n"}])");
+    tapNamed(QStringLiteral("sendButton"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("{*}{color:#172b4d}Hi{color}{*}\n"),
+                                                     QStringLiteral("All Users"), false, false}));
+}
+
+TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
+{
+    showHost("business", true, false);
+    tapNamed(QStringLiteral("tableButton"));
+    QQuickItem *rows = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (rows = editorItem(window.contentItem(), QStringLiteral("tableRows"))) != nullptr; }));
+    EXPECT_EQ(rows->property("text").toString(), QStringLiteral("3"));
+    rows->setProperty("text", QStringLiteral("2"));
+    tapNamed(QStringLiteral("tableInsert"));
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 2; }));
+    boost::json::value inserted = controller->document().toJson().at(0).at("insert").at("table");
+    EXPECT_TRUE(inserted.as_object().contains("tableId"));
+    inserted.as_object().erase("tableId");
+    EXPECT_EQ(inserted.at("rows").as_array().size(), 2u);
+    EXPECT_EQ(inserted.at("columns").as_array().size(), 3u);
+    EXPECT_EQ(inserted.at("cells").at("0_0"), boost::json::parse(R"({"content":"Header 1","isHeader":true})"));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 || Header 3 ||\n|  |  |  |\n\n"));
+}
+
+TEST_F(WritingPageView, TheServiceDeskMenuSendsAReplyOrAnInternalNote)
+{
+    showHost("service_desk", false, false);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("serviceDeskComposer")));
+    // An empty editor opens no menu.
+    tapNamed(QStringLiteral("sendButton"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editorItem(window.contentItem(), QStringLiteral("addInternalNote")));
+    tap(text);
+    typeText(QStringLiteral("note"));
+    expectDocument(R"([{"insert":"note\n"}])");
+    tapNamed(QStringLiteral("sendButton"));
+    tapNamed(QStringLiteral("addInternalNote"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, false}));
+    tap(text);
+    tapNamed(QStringLiteral("sendButton"));
+    tapNamed(QStringLiteral("replyToCustomer"));
+    ASSERT_EQ(sent().size(), 2);
+    EXPECT_EQ(sent().back().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, true}));
+}
+
+TEST_F(WritingPageView, AServiceDeskFieldOnATabletPassesEveryChangeOn)
+{
+    showHost("service_desk", true, true);
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    typeText(QStringLiteral("ab"));
+    expectDocument(R"([{"insert":"ab\n"}])");
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().back().toList(), (QVariantList{QStringLiteral("ab\n"), QString(), true, true}));
+}
+
+TEST_F(WritingPageView, ThePhoneDescriptionPageShowsItsButtonsWhileTheEditorHasFocus)
+{
+    showHost("description", false, true);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("descriptionEditorPage")));
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton")));
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("boldButton")); }));
 }
 
 } // namespace

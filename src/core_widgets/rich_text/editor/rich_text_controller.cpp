@@ -4,6 +4,8 @@
 #include "core_widgets/rich_text/editor/text_document_mirror.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
 #include "core_widgets/rich_text/link_url_check.h"
+#include "core_widgets/rich_text/table_block_embed.h"
+#include "core_widgets/rich_text/table_builder.h"
 #include "core_widgets/rich_text/text_colors.h"
 
 #include "core/clock/clock.h"
@@ -224,6 +226,15 @@ void RichTextController::applyLink(const QString &text, const QString &link)
         std::tie(start, length) = linkRange(m_editor.document(), start, *current);
     m_editor.replaceText(start, length, shown, start + int(shown.size()));
     m_editor.formatText(start, int(shown.size()), "link", json::value(target.toStdString()));
+}
+
+void RichTextController::insertTable(int rows, int columns, bool hasHeaderRow, bool hasHeaderColumn)
+{
+    auto table = std::make_shared<json::object>(buildInsertTable(rows, columns, hasHeaderRow, hasHeaderColumn));
+    const SystemClock clock;
+    const int at = m_editor.index();
+    m_editor.replaceText(at, m_editor.length(), std::make_shared<TableBlockEmbed>(std::move(table), clock.nowMs()),
+                         at + 1);
 }
 
 void RichTextController::loadHtml(const QString &html, const QString &siteBaseUrl)

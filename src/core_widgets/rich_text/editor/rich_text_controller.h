@@ -72,6 +72,9 @@ public:
     /// Writes the text linked in place of the selection, or of the whole link the caret is in.
     Q_INVOKABLE void applyLink(const QString &text, const QString &link);
 
+    /// A new table in place of the selection; counts beyond 0 to 100 are kept within them.
+    Q_INVOKABLE void insertTable(int rows, int columns, bool hasHeaderRow, bool hasHeaderColumn);
+
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);

@@ -12,6 +12,9 @@ FocusScope {
     required property RichTextController controller
     property string placeholderText: ""
 
+    /// The text has the keyboard focus (the phone layouts show their buttons only then).
+    readonly property bool editing: edit.activeFocus
+
     signal linkRequested()
 
     readonly property int controlModifier: Qt.platform.os === "osx" || Qt.platform.os === "ios"
