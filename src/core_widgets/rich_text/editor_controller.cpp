@@ -332,10 +332,9 @@ void EditorController::replaceText(int index, int length, const DeltaInsert &ins
     }
     operations.insert(operations.begin() + qsizetype(first), inserted.begin(), inserted.end());
     m_toggled.clear();
-    const int newCaret = caret.value_or(index + insertedLength);
+    // The caret moves with the change, so that listeners of the change see it in place.
+    m_base = m_extent = std::max(0, caret.value_or(index + insertedLength));
     commit(std::move(operations));
-    const int lastAfter = std::max(0, documentLength() - 1);
-    m_base = m_extent = std::clamp(newCaret, 0, lastAfter);
     Q_EMIT selectionChanged();
 }
 

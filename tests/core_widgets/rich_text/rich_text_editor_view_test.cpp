@@ -5,7 +5,12 @@
 #include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -48,6 +53,7 @@ import Trelliq.RichTextEditor
 
 Item {
     property alias controller: rich
+    property var searched: []
 
     RichTextController { id: rich }
     Column {
@@ -64,6 +70,7 @@ Item {
             controller: rich
             placeholderText: "Add Comment Here..."
             onLinkRequested: link.openForSelection()
+            onMentionSearch: (word) => searched = searched.concat([word])
         }
     }
     LinkDialog { id: link; controller: rich }
@@ -117,13 +124,24 @@ protected:
     void tap(QQuickItem *item)
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // The pointer comes to the item first, as a finger or a mouse does.
+        QTest::mouseMove(&window, centre.toPoint());
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
     }
 
+    /// Taps the item once it is laid out: shown, sized and where it was a moment ago.
     void tapNamed(const QString &name)
     {
         QQuickItem *item = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (item = editorItem(window.contentItem(), name)) != nullptr; })) << name.toStdString();
+        QPointF last(-1, -1);
+        const auto settled = [&] {
+            item = editorItem(window.contentItem(), name);
+            if (!item || item->width() <= 0 || !item->isEnabled())
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        };
+        ASSERT_TRUE(waitUntil(settled)) << name.toStdString();
         tap(item);
     }
 
@@ -242,6 +260,62 @@ TEST_F(RichTextEditorView, ControlKLinksTheSelection)
     expectDocument(R"([{"insert":"see "},{"insert":"docs","attributes":{"link":"https://example.com"}},
         {"insert":"\n"}])");
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("see [docs|https://example.com]\n"));
+}
+
+TEST_F(RichTextEditorView, AnAtWordSearchesUsersAndAChosenOneBecomesAMention)
+{
+    show(editorPage);
+    typeText(QStringLiteral("hi @"));
+    expectDocument(R"([{"insert":"hi @\n"}])");
+    typeText(QStringLiteral("an"));
+    expectDocument(R"([{"insert":"hi @an\n"}])");
+    EXPECT_EQ(page->property("searched").toStringList(), (QStringList{QString(), QStringLiteral("a"), QStringLiteral("an")}));
+
+    QVariantList users;
+    for (int i = 0; i < 5; ++i)
+        users << QVariantMap{{QStringLiteral("name"), QStringLiteral("user%1").arg(i)},
+                             {QStringLiteral("displayName"), QStringLiteral("User %1").arg(i)},
+                             {QStringLiteral("emailAddress"), QStringLiteral("u%1@example.com").arg(i)}};
+    editorItem(page.get(), QStringLiteral("editor"))->setProperty("mentionUsers", users);
+    QQuickItem *panel = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (panel = editorItem(window.contentItem(), QStringLiteral("mentionPanel"))) != nullptr; }));
+    EXPECT_LE(panel->x(), window.width() * 0.4);
+    ASSERT_TRUE(waitUntil([&] { return editorItem(panel, QStringLiteral("mentionRow3")) != nullptr; }));
+    EXPECT_FALSE(editorItem(panel, QStringLiteral("mentionRow4")));
+    tap(editorItem(panel, QStringLiteral("mentionRow1")));
+    expectDocument(R"([{"insert":"hi "},
+        {"insert":{"assignee":{"name":"user1","displayName":"User 1","emailAddress":"u1@example.com"}}},{"insert":"\n"}])");
+    EXPECT_FALSE(controller->mentionActive());
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("hi [~user1]\n"));
+
+    // A blank ends the word; letters after it open nothing.
+    typeText(QStringLiteral(" @bo b"));
+    expectDocument(R"([{"insert":"hi "},
+        {"insert":{"assignee":{"name":"user1","displayName":"User 1","emailAddress":"u1@example.com"}}},
+        {"insert":" @bo b\n"}])");
+    EXPECT_FALSE(controller->mentionActive());
+}
+
+TEST_F(RichTextEditorView, APastedPictureBecomesANewFileOfThePasteFolder)
+{
+    show(editorPage);
+    const QTemporaryDir cache;
+    controller->setPasteFolder(cache.filePath(QStringLiteral("pasted")));
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 2; }));
+    const QString source = QString::fromStdString(
+        std::string(controller->document().toJson().at(0).at("insert").at("image").as_string()));
+    EXPECT_TRUE(source.startsWith(cache.filePath(QStringLiteral("pasted/")))) << source.toStdString();
+    EXPECT_TRUE(source.endsWith(QStringLiteral(".png")));
+    EXPECT_EQ(QImage(source).pixelColor(1, 1), QColor(Qt::red));
+    // A second paste in the same instant gets a file of its own.
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 3; }));
+    EXPECT_EQ(QDir(cache.filePath(QStringLiteral("pasted"))).entryList(QDir::Files).size(), 2);
+    QGuiApplication::clipboard()->clear();
 }
 
 // A host of the writing pages: what the page sent, in order.

@@ -1,5 +1,6 @@
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 
+#include "core_widgets/rich_text/block_embed.h"
 #include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
 #include "core_widgets/rich_text/editor/text_document_mirror.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
@@ -10,7 +11,15 @@
 
 #include "core/clock/clock.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStandardPaths>
 #include <QQuickTextDocument>
 
 
@@ -31,6 +40,19 @@ json::value jsonOf(const QVariant &value)
         return value.toDouble();
     case QMetaType::QString:
         return json::value(value.toString().toStdString());
+    case QMetaType::QVariantMap: {
+        json::object out;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            out[it.key().toStdString()] = jsonOf(it.value());
+        return out;
+    }
+    case QMetaType::QVariantList: {
+        json::array out;
+        for (const QVariant &item : value.toList())
+            out.push_back(jsonOf(item));
+        return out;
+    }
     default:
         return nullptr; // undefined and null take the attribute away
     }
@@ -93,10 +115,17 @@ QString leafText(const Delta &document, int offset)
 RichTextController::RichTextController(QObject *parent)
     : QObject(parent)
     , m_mirror(new TextDocumentMirror(m_editor, this))
+    , m_pasteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pasted"))
 {
     connect(&m_editor, &EditorController::documentChanged, this, [this] {
         Q_EMIT documentChanged();
         Q_EMIT styleChanged();
+        // Only a change of the text opens, moves or closes a mention.
+        const std::optional<MentionWord> mention = mentionWordAt(m_editor.plainText(), m_editor.baseOffset());
+        if (mention != m_mention || mention) {
+            m_mention = mention;
+            Q_EMIT mentionChanged();
+        }
     });
     connect(&m_editor, &EditorController::selectionChanged, this, [this] {
         Q_EMIT selectionChanged();
@@ -235,6 +264,49 @@ void RichTextController::insertTable(int rows, int columns, bool hasHeaderRow, b
     const int at = m_editor.index();
     m_editor.replaceText(at, m_editor.length(), std::make_shared<TableBlockEmbed>(std::move(table), clock.nowMs()),
                          at + 1);
+}
+
+void RichTextController::setPasteFolder(const QString &folder)
+{
+    if (m_pasteFolder == folder)
+        return;
+    m_pasteFolder = folder;
+    Q_EMIT pasteFolderChanged();
+}
+
+bool RichTextController::pasteClipboardImage()
+{
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull() || !QDir().mkpath(m_pasteFolder))
+        return false;
+    // Named by the local time; a file that is there already is never written over.
+    const QString stem = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).replace(QLatin1Char(':'), QLatin1Char('-'));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = attempt == 0 ? stem : stem + QLatin1Char('_') + QString::number(attempt);
+        QFile file(QDir(m_pasteFolder).filePath(name + QStringLiteral(".png")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        const bool written = image.save(&file, "PNG") && file.flush();
+        file.close();
+        if (!written) {
+            file.remove();
+            return false;
+        }
+        m_editor.insertImageBlock(QFileInfo(file).absoluteFilePath());
+        return true;
+    }
+    return false;
+}
+
+void RichTextController::chooseMention(const QVariantMap &user)
+{
+    const std::optional<MentionWord> mention = mentionWordAt(m_editor.plainText(), m_editor.baseOffset());
+    if (!mention)
+        return;
+    json::value record = jsonOf(user);
+    const int start = int(mention->start);
+    m_editor.replaceText(start, m_editor.baseOffset() - start,
+                         std::make_shared<AssigneeBlockEmbed>(json::value(std::move(record))), start + 1);
 }
 
 void RichTextController::loadHtml(const QString &html, const QString &siteBaseUrl)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/rich_text/editor_controller.h"
+#include "core_widgets/rich_text/mention_trigger.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,11 @@ class RichTextController : public QObject
     Q_PROPERTY(int headerLevel READ headerLevel NOTIFY styleChanged)
     /// The selection's text colour for the palette's icon; transparent for none and for white.
     Q_PROPERTY(QColor selectionColor READ selectionColor NOTIFY styleChanged)
+    /// The folder pasted pictures are written to; the app's cache unless a host says otherwise.
+    Q_PROPERTY(QString pasteFolder READ pasteFolder WRITE setPasteFolder NOTIFY pasteFolderChanged)
+    /// The word typed after an "@" before the caret, while a mention is being typed.
+    Q_PROPERTY(bool mentionActive READ mentionActive NOTIFY mentionChanged)
+    Q_PROPERTY(QString mentionWord READ mentionWord NOTIFY mentionChanged)
 
 public:
     explicit RichTextController(QObject *parent = nullptr);
@@ -75,6 +81,17 @@ public:
     /// A new table in place of the selection; counts beyond 0 to 100 are kept within them.
     Q_INVOKABLE void insertTable(int rows, int columns, bool hasHeaderRow, bool hasHeaderColumn);
 
+    QString pasteFolder() const { return m_pasteFolder; }
+    void setPasteFolder(const QString &folder);
+    /// A picture on the clipboard becomes a new PNG file of the paste folder
+    /// and an image embed in place of the selection; false when there is none.
+    Q_INVOKABLE bool pasteClipboardImage();
+
+    bool mentionActive() const { return m_mention.has_value(); }
+    QString mentionWord() const { return m_mention ? m_mention->word : QString(); }
+    /// Replaces the "@" and the word with a mention of the user (Jira's user record).
+    Q_INVOKABLE void chooseMention(const QVariantMap &user);
+
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);
@@ -87,10 +104,15 @@ Q_SIGNALS:
     void styleChanged();
     /// The view's text was drawn anew: it should select this range again.
     void selectionRestored(int start, int end);
+    void pasteFolderChanged();
+    /// A mention word began, changed or ended; caret moves alone never send it.
+    void mentionChanged();
 
 private:
     EditorController m_editor;
     TextDocumentMirror *m_mirror;
     QPointer<QQuickTextDocument> m_textDocument;
     bool m_isCloud = false;
+    QString m_pasteFolder;
+    std::optional<MentionWord> m_mention;
 };

@@ -19,12 +19,15 @@ ToolButton {
     palette.buttonText: button.controller.selectionColor.a > 0 ? button.controller.selectionColor
                                                               : Theme.colors.GrayText
     ToolTip.text: "Font Color"
-    onClicked: menu.opened ? menu.close() : menu.open()
+    onClicked: menu.visible ? menu.close() : menu.open()
 
     Popup {
         id: menu
 
         objectName: "colorMenu"
+        // Shown and gone at once: nothing waits for a transition.
+        enter: null
+        exit: null
         y: button.height
         width: 176 + leftPadding + rightPadding
         height: 132 + topPadding + bottomPadding

@@ -25,12 +25,15 @@ ToolButton {
         radius: 5
         color: Qt.alpha(button.controller.headerLevel > 0 ? Theme.colors.SelectedTab : Theme.colors.GrayText, 0.15)
     }
-    onClicked: menu.opened ? menu.close() : menu.open()
+    onClicked: menu.visible ? menu.close() : menu.open()
 
     Popup {
         id: menu
 
         objectName: "headerMenu"
+        // Shown and gone at once: nothing waits for a transition.
+        enter: null
+        exit: null
         y: button.height
         padding: 5
         background: Rectangle {

@@ -18,6 +18,9 @@ Dialog {
     readonly property string applied: dialog.controller.linkToApply(textField.text, linkField.text)
 
     objectName: "linkDialog"
+    // Shown and gone at once: nothing waits for a transition.
+    enter: null
+    exit: null
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 32 : 360, 360)

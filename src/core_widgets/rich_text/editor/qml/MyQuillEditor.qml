@@ -15,7 +15,12 @@ FocusScope {
     /// The text has the keyboard focus (the phone layouts show their buttons only then).
     readonly property bool editing: edit.activeFocus
 
+    /// The users found for the mention being typed, as Jira's user records; the first four are offered.
+    property var mentionUsers: []
+
     signal linkRequested()
+    /// A mention word was typed or changed: the host searches its users (the word may be empty).
+    signal mentionSearch(string word)
 
     readonly property int controlModifier: Qt.platform.os === "osx" || Qt.platform.os === "ios"
         ? Qt.MetaModifier : Qt.ControlModifier
@@ -61,6 +66,8 @@ FocusScope {
                 if (event.key === Qt.Key_K && (event.modifiers & editor.controlModifier)) {
                     event.accepted = true
                     editor.linkRequested()
+                } else if (event.matches(StandardKey.Paste) && editor.controller.pasteClipboardImage()) {
+                    event.accepted = true
                 }
             }
         }
@@ -81,6 +88,25 @@ FocusScope {
         function onSelectionRestored(start: int, end: int) {
             edit.select(start, end)
         }
+        function onMentionChanged() {
+            if (editor.controller.mentionActive)
+                editor.mentionSearch(editor.controller.mentionWord)
+        }
+    }
+
+    MentionPanel {
+        objectName: "mentionPanel"
+        parent: editor.Window.contentItem
+        visible: editor.controller.mentionActive && editor.mentionUsers.length > 0
+        users: editor.mentionUsers.slice(0, 4)
+        isCloud: editor.controller.isCloud
+        // At the caret, never further right than 40 % of the window, 50 above it.
+        readonly property point caret: edit.mapToItem(parent, edit.cursorRectangle.x, edit.cursorRectangle.y)
+        width: parent ? parent.width * 0.6 : 0
+        x: parent ? Math.max(0, Math.min(caret.x, parent.width * 0.4)) : 0
+        y: Math.max(0, caret.y - 50 - height)
+        maximumHeight: parent ? parent.height * 0.4 : 0
+        onChosen: (user) => editor.controller.chooseMention(user)
     }
 
     function passSelection() {

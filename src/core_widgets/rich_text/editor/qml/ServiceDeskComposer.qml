@@ -89,7 +89,7 @@ ColumnLayout {
         id: actions
 
         Layout.fillWidth: true
-        visible: page.isTablet || editor.editing || sendMenu.opened
+        visible: page.isTablet || editor.editing || sendMenu.visible
         controller: page.controller
         isTablet: page.isTablet
         isEdit: page.isEdit
@@ -100,7 +100,7 @@ ColumnLayout {
         // An empty document opens no menu.
         onSendPressed: {
             if (!page.controller.isEmpty)
-                sendMenu.opened ? sendMenu.close() : sendMenu.open()
+                sendMenu.visible ? sendMenu.close() : sendMenu.open()
         }
         onCancelPressed: page.cancelled()
 
@@ -108,6 +108,9 @@ ColumnLayout {
             id: sendMenu
 
             objectName: "sendMenu"
+            // Shown and gone at once: nothing waits for a transition.
+            enter: null
+            exit: null
             y: -height
             x: actions.width - width
 

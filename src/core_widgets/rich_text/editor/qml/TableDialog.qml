@@ -16,6 +16,9 @@ Dialog {
     readonly property bool withHeaders: dialog.kind === CommentToolbarManager.Software
 
     objectName: "tableDialog"
+    // Shown and gone at once: nothing waits for a transition.
+    enter: null
+    exit: null
     title: "Insert Table"
     modal: true
     anchors.centerIn: Overlay.overlay
