@@ -318,6 +318,28 @@ TEST_F(RichTextEditorView, APastedPictureBecomesANewFileOfThePasteFolder)
     QGuiApplication::clipboard()->clear();
 }
 
+TEST_F(RichTextEditorView, ATappedTableCellIsEditedInTheTable)
+{
+    show(editorPage);
+    controller->insertTable(2, 2, true, false);
+    ASSERT_EQ(controller->document().operations().size(), 2u);
+    QCoreApplication::processEvents();
+    QRectF corner;
+    QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, corner), Q_ARG(int, 0));
+    const QPointF cell = text->mapToScene(corner.topLeft() + QPointF(80 + 10, 28 + 10));
+    QTest::mouseMove(&window, cell.toPoint());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, cell.toPoint());
+    QQuickItem *content = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (content = editorItem(window.contentItem(), QStringLiteral("cellContent"))) != nullptr; }));
+    EXPECT_EQ(content->property("text").toString(), QString());
+    content->setProperty("text", QStringLiteral("Total"));
+    tapNamed(QStringLiteral("cellSave"));
+    ASSERT_TRUE(waitUntil([&] { return !editorItem(window.contentItem(), QStringLiteral("cellContent")); }));
+    const boost::json::value table = controller->document().toJson().at(0).at("insert").at("table");
+    EXPECT_EQ(table.at("cells").at("1_1"), boost::json::parse(R"({"content":"Total","isHeader":false})"));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 ||\n|  | Total |\n\n"));
+}
+
 // A host of the writing pages: what the page sent, in order.
 const char *const writingHost = R"(
 import QtQuick

@@ -40,8 +40,8 @@ std::pair<int, int> tableShape(const json::object &table)
             columns && columns->is_array() ? int(columns->as_array().size()) : 0};
 }
 
-constexpr qreal tableCellHeight = 28;
-constexpr qreal tableCellWidth = 80;
+constexpr qreal tableCellHeight = EmbedObjectPainter::tableCellHeight;
+constexpr qreal tableCellWidth = EmbedObjectPainter::tableCellWidth;
 
 } // namespace
 

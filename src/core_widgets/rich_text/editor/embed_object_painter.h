@@ -17,6 +17,10 @@ public:
     static constexpr int kindProperty = QTextFormat::UserProperty + 1;
     static constexpr int dataProperty = QTextFormat::UserProperty + 2;
 
+    /// The size of a table's cells as drawn.
+    static constexpr qreal tableCellHeight = 28;
+    static constexpr qreal tableCellWidth = 80;
+
     using QObject::QObject;
 
     QSizeF intrinsicSize(QTextDocument *document, int position, const QTextFormat &format) override;

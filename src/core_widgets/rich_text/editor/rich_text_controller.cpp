@@ -2,6 +2,7 @@
 
 #include "core_widgets/rich_text/block_embed.h"
 #include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
+#include "core_widgets/rich_text/editor/embed_object_painter.h"
 #include "core_widgets/rich_text/editor/text_document_mirror.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
 #include "core_widgets/rich_text/link_url_check.h"
@@ -307,6 +308,53 @@ void RichTextController::chooseMention(const QVariantMap &user)
     const int start = int(mention->start);
     m_editor.replaceText(start, m_editor.baseOffset() - start,
                          std::make_shared<AssigneeBlockEmbed>(json::value(std::move(record))), start + 1);
+}
+
+namespace {
+
+/// The table embed object at `position`, if one stands there.
+std::shared_ptr<TableBlockEmbed> tableAt(const Delta &document, int position)
+{
+    int at = 0;
+    for (const DeltaOperation &operation : document.operations()) {
+        const int length = operation.isText() ? int(std::get<QString>(operation.insert).size()) : 1;
+        if (position < at + length) {
+            const auto *embed = std::get_if<std::shared_ptr<BlockEmbed>>(&operation.insert);
+            return embed ? std::dynamic_pointer_cast<TableBlockEmbed>(*embed) : nullptr;
+        }
+        at += length;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QVariantMap RichTextController::tableCellAt(int position, qreal dx, qreal dy) const
+{
+    const std::shared_ptr<TableBlockEmbed> table = tableAt(m_editor.document(), position);
+    if (!table || dx < 0 || dy < 0)
+        return {};
+    const int row = int(dy / EmbedObjectPainter::tableCellHeight);
+    const int column = int(dx / EmbedObjectPainter::tableCellWidth);
+    const json::object &map = *table->table();
+    const json::value *rows = map.if_contains("rows");
+    const json::value *columns = map.if_contains("columns");
+    if (!rows || !columns || !rows->is_array() || !columns->is_array() || row >= int(rows->as_array().size())
+        || column >= int(columns->as_array().size()))
+        return {};
+    return {{QStringLiteral("row"), row},
+            {QStringLiteral("column"), column},
+            {QStringLiteral("text"), tableCellView(map, row, column).text}};
+}
+
+void RichTextController::updateTableCell(int position, int row, int column, const QString &text)
+{
+    const std::shared_ptr<TableBlockEmbed> table = tableAt(m_editor.document(), position);
+    if (!table)
+        return;
+    updateCellValue(*table->table(), row, column, text);
+    m_mirror->render();
+    Q_EMIT tableEdited();
 }
 
 void RichTextController::loadHtml(const QString &html, const QString &siteBaseUrl)

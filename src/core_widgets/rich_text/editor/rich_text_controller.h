@@ -92,6 +92,13 @@ public:
     /// Replaces the "@" and the word with a mention of the user (Jira's user record).
     Q_INVOKABLE void chooseMention(const QVariantMap &user);
 
+    /// The cell of the table embed at `position` under the point (`dx`, `dy`)
+    /// from the table's corner: {"row", "column", "text"}, empty off a table.
+    Q_INVOKABLE QVariantMap tableCellAt(int position, qreal dx, qreal dy) const;
+    /// Writes a cell's text into the table's own map: the document holds it at
+    /// once, with no edit of its own; the view is drawn again.
+    Q_INVOKABLE void updateTableCell(int position, int row, int column, const QString &text);
+
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);
@@ -105,6 +112,8 @@ Q_SIGNALS:
     /// The view's text was drawn anew: it should select this range again.
     void selectionRestored(int start, int end);
     void pasteFolderChanged();
+    /// A table cell was written: a form field takes the document again.
+    void tableEdited();
     /// A mention word began, changed or ended; caret moves alone never send it.
     void mentionChanged();
 

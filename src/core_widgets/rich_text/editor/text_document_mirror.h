@@ -23,13 +23,14 @@ public:
     /// True while the text view's document is being drawn anew: its cursor
     /// moves then say nothing about the user's selection.
     bool isRendering() const { return m_rendering; }
+    /// Draws the document again: after a change the controller sends no notice of, a table cell's text.
+    void render();
 
 Q_SIGNALS:
     /// The text view's document was drawn anew; its selection is the controller's.
     void rendered();
 
 private:
-    void render();
     void takeTyping(int position, int removed, int added);
 
     EditorController &m_editor;

@@ -62,6 +62,11 @@ FocusScope {
             onSelectionStartChanged: editor.passSelection()
             onSelectionEndChanged: editor.passSelection()
 
+            // A tap on a table cell opens that cell's dialog.
+            TapHandler {
+                onTapped: (point) => editor.tapAt(point.position.x, point.position.y)
+            }
+
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_K && (event.modifiers & editor.controlModifier)) {
                     event.accepted = true
@@ -107,6 +112,24 @@ FocusScope {
         y: Math.max(0, caret.y - 50 - height)
         maximumHeight: parent ? parent.height * 0.4 : 0
         onChosen: (user) => editor.controller.chooseMention(user)
+    }
+
+    CellDialog {
+        id: cellDialog
+
+        controller: editor.controller
+    }
+
+    function tapAt(x: real, y: real) {
+        const near = edit.positionAt(x, y)
+        for (const position of [near, near - 1].filter(p => p >= 0)) {
+            const corner = edit.positionToRectangle(position)
+            const cell = editor.controller.tableCellAt(position, x - corner.x, y - corner.y)
+            if (cell.row !== undefined) {
+                cellDialog.edit(position, cell)
+                return
+            }
+        }
     }
 
     function passSelection() {
