@@ -225,17 +225,19 @@ int RichTextController::paletteSize() const
     return int(textColorPalette().size());
 }
 
-QVariantMap RichTextController::linkDialogStart() const
+QString RichTextController::linkAtSelection() const
 {
     const json::object style = m_editor.selectionStyle();
     const json::value *link = style.if_contains("link");
-    QString text;
-    if (link)
-        text = leafText(m_editor.document(), m_editor.selectionStart());
-    else
-        text = m_editor.plainText().mid(m_editor.selectionStart(), m_editor.length());
-    return {{QStringLiteral("link"), link ? variantOf(*link) : QVariant(QString())},
-            {QStringLiteral("text"), text}};
+    return link ? variantOf(*link).toString() : QString();
+}
+
+QString RichTextController::linkDialogText() const
+{
+    // Inside a link, the text of the piece at the caret; otherwise the selected text.
+    if (onLink())
+        return leafText(m_editor.document(), m_editor.selectionStart());
+    return m_editor.plainText().mid(m_editor.selectionStart(), m_editor.length());
 }
 
 QString RichTextController::linkToApply(const QString &text, const QString &link) const

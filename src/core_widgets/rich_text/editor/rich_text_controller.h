@@ -28,6 +28,8 @@ class RichTextController : public QObject
     Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
     Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
     Q_PROPERTY(int headerLevel READ headerLevel NOTIFY styleChanged)
+    /// The selection carries a link.
+    Q_PROPERTY(bool onLink READ onLink NOTIFY styleChanged)
     /// The selection's text colour for the palette's icon; transparent for none and for white.
     Q_PROPERTY(QColor selectionColor READ selectionColor NOTIFY styleChanged)
     /// The folder pasted pictures are written to; the app's cache unless a host says otherwise.
@@ -57,6 +59,7 @@ public:
     int selectionStart() const { return m_editor.selectionStart(); }
     int selectionEnd() const { return m_editor.selectionEnd(); }
     int headerLevel() const;
+    bool onLink() const { return !linkAtSelection().isEmpty(); }
     QColor selectionColor() const;
 
     /// The view's selection, from where it was started to where it ends now.
@@ -71,8 +74,9 @@ public:
     Q_INVOKABLE QString paletteColor(int index) const;
     Q_INVOKABLE int paletteSize() const;
 
-    /// The link dialog's start: the link at the selection ("link") and the text to show ("text").
-    Q_INVOKABLE QVariantMap linkDialogStart() const;
+    /// The link dialog's start: the link at the selection, and the text to show.
+    Q_INVOKABLE QString linkAtSelection() const;
+    Q_INVOKABLE QString linkDialogText() const;
     /// The link the dialog's OK button writes, empty while it is disabled.
     Q_INVOKABLE QString linkToApply(const QString &text, const QString &link) const;
     /// Writes the text linked in place of the selection, or of the whole link the caret is in.

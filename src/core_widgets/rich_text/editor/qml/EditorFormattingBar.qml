@@ -76,7 +76,7 @@ Flickable {
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
             text: "🔗"
-            checked: bar.controller.selectionStyle.link !== undefined
+            checked: bar.controller.onLink
             ToolTip.text: "Insert Link"
             onClicked: bar.linkRequested()
         }

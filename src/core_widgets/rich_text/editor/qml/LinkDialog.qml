@@ -33,9 +33,8 @@ Dialog {
     }
 
     function openForSelection() {
-        const start = dialog.controller.linkDialogStart()
-        textField.text = start.text
-        linkField.text = start.link
+        textField.text = dialog.controller.linkDialogText()
+        linkField.text = dialog.controller.linkAtSelection()
         dialog.open()
         textField.forceActiveFocus()
     }
