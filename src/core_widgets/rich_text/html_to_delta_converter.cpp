@@ -136,6 +136,61 @@ const std::initializer_list<const char *> videoSuffixes = {".mp4", ".mov"};
 const std::initializer_list<const char *> documentSuffixes = {".pdf",  ".docs", ".docx", ".doc",
                                                                   ".pptx", ".ppt",  ".xlsx", ".xls"};
 
+/// Elements that sit inside a line rather than making a block of their own.
+bool isInlineTag(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_ABBR:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_BIG:
+    case GUMBO_TAG_CITE:
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_DEL:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_FONT:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_INS:
+    case GUMBO_TAG_KBD:
+    case GUMBO_TAG_MARK:
+    case GUMBO_TAG_Q:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SAMP:
+    case GUMBO_TAG_SMALL:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_STRIKE:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_SUB:
+    case GUMBO_TAG_SUP:
+    case GUMBO_TAG_TT:
+    case GUMBO_TAG_U:
+    case GUMBO_TAG_VAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Jira's icons beside links and its emoticons: pictures of the page, not of the text.
+bool isDecoration(const GumboNode *image)
+{
+    const QStringList classes = HtmlDocument::attribute(image, "class")
+                                    .value_or(QString())
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return classes.contains(QLatin1String("rendericon")) || classes.contains(QLatin1String("emoticon"));
+}
+
+/// Makes what follows start a line of its own.
+void startLine(Delta &delta)
+{
+    if (delta.isEmpty())
+        return;
+    const auto *text = std::get_if<QString>(&delta.operations().back().insert);
+    if (!text || !text->endsWith(QLatin1Char('\n')))
+        delta.push(QStringLiteral("\n"));
+}
+
 const QRegularExpression &rgbColorPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(color: rgb\((\d+), (\d+), (\d+)\);)"));
@@ -148,18 +203,30 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
 {
     const HtmlDocument document(html);
     HtmlToDeltaConverter reader(site, clock);
+    const json::object noStyles;
     Delta delta;
+    // Text and inline elements straight in the body make paragraphs of their own.
+    Delta paragraph;
+    const auto endParagraph = [&delta, &paragraph]() {
+        if (paragraph.isEmpty())
+            return false;
+        delta.append(paragraph);
+        delta.push(QStringLiteral("\n"));
+        paragraph = Delta();
+        return true;
+    };
     for (const GumboNode *node : childNodes(document.body())) {
-        reader.m_attributes.clear();
         switch (tagOf(node)) {
         case GUMBO_TAG_BLOCKQUOTE:
         case GUMBO_TAG_DIV:
         case GUMBO_TAG_P:
-            delta.append(reader.parseInlineStyles(node));
+            endParagraph();
+            delta.append(reader.parseInlineStyles(node, noStyles));
             delta.push(QStringLiteral("\n"));
             break;
         case GUMBO_TAG_BR:
-            delta.push(QStringLiteral("\n"));
+            if (!endParagraph())
+                delta.push(QStringLiteral("\n"));
             break;
         case GUMBO_TAG_H1:
         case GUMBO_TAG_H2:
@@ -167,20 +234,36 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
         case GUMBO_TAG_H4:
         case GUMBO_TAG_H5:
         case GUMBO_TAG_H6:
-            delta.append(reader.parseInline2Styles(node));
+            endParagraph();
+            delta.append(reader.parseInline2Styles(node, noStyles));
             break;
         case GUMBO_TAG_OL:
         case GUMBO_TAG_UL:
-            delta.append(reader.parseInline3Styles(node));
+            endParagraph();
+            delta.append(reader.parseInline3Styles(node, noStyles));
             break;
         case GUMBO_TAG_TABLE:
+            endParagraph();
             delta.append(reader.parseTable(node));
             break;
         default:
-            // Text straight in the body and elements of other kinds are left out.
+            if (isHtmlText(node)) {
+                if (!paragraph.isEmpty() || !nodeText(node).trimmed().isEmpty())
+                    reader.readInlineNode(node, noStyles, paragraph);
+            } else if (isHtmlElement(node) && isInlineTag(tagOf(node))) {
+                reader.readInlineNode(node, noStyles, paragraph);
+            } else if (isHtmlElement(node)) {
+                endParagraph();
+                const Delta block = reader.parseInlineStyles(node, noStyles);
+                if (!block.isEmpty()) {
+                    delta.append(block);
+                    delta.push(QStringLiteral("\n"));
+                }
+            }
             break;
         }
     }
+    endParagraph();
     delta.push(QStringLiteral("\n"));
     // Once per document: an ordinary page has thousands of such links.
     if (reader.m_linksWithoutAttachment > 0)
@@ -194,78 +277,121 @@ bool HtmlToDeltaConverter::isHexColor(const QString &text)
     return hex.match(text).hasMatch();
 }
 
-Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element)
+Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element, const json::object &inherited)
 {
     const std::vector<const GumboNode *> children = childNodes(element);
     if (children.empty())
         return {};
-    parseElementStyles(element, m_attributes);
+    json::object styles = inherited;
+    parseElementStyles(element, styles);
     Delta out;
-    for (const GumboNode *child : children) {
-        if (isHtmlText(child)) {
-            const QString text = nodeText(child);
-            // Cloud writes the file name of a voice note as text beside its link.
-            if (!(m_site.isCloud && text.contains(QLatin1String(".aac"))))
-                out.push(text, m_attributes);
-            m_attributes.clear();
-            continue;
-        }
-        switch (tagOf(child)) {
-        case GUMBO_TAG_UNKNOWN:
-            if (isHtmlElement(child)) // comments give nothing
-                readInlineElement(child, out);
-            break;
-        case GUMBO_TAG_BR:
-            out.push(QStringLiteral("\n"));
-            m_attributes.clear();
-            break;
-        case GUMBO_TAG_TABLE:
-            out.append(parseTable(child));
-            break;
-        default:
-            readInlineElement(child, out);
-            break;
-        }
-    }
+    for (const GumboNode *child : children)
+        readInlineNode(child, styles, out);
     return out;
 }
 
-void HtmlToDeltaConverter::readInlineElement(const GumboNode *element, Delta &into)
+void HtmlToDeltaConverter::pushText(const GumboNode *textNode, const json::object &styles, Delta &into) const
 {
-    switch (tagOf(element)) {
+    const QString text = nodeText(textNode);
+    // Cloud writes the file name of a voice note as a text of its own beside its link.
+    static const QRegularExpression voiceNoteName(QStringLiteral(R"(^\s*[^\s/\\]+\.aac\s*$)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (m_site.isCloud && voiceNoteName.match(text).hasMatch())
+        return;
+    into.push(text, styles);
+}
+
+void HtmlToDeltaConverter::readInlineNode(const GumboNode *node, const json::object &styles, Delta &into)
+{
+    if (isHtmlText(node)) {
+        pushText(node, styles, into);
+        return;
+    }
+    if (!isHtmlElement(node))
+        return; // comments give nothing
+    switch (tagOf(node)) {
+    case GUMBO_TAG_BR:
+        into.push(QStringLiteral("\n"));
+        break;
+    case GUMBO_TAG_TABLE:
+        startLine(into);
+        into.append(parseTable(node));
+        break;
+    case GUMBO_TAG_OL:
+    case GUMBO_TAG_UL:
+        startLine(into);
+        into.append(parseInline3Styles(node, styles));
+        break;
+    case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2:
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4:
+    case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6:
+        startLine(into);
+        into.append(parseInline2Styles(node, styles));
+        break;
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_DIV:
+    case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_PRE:
+        startLine(into);
+        into.append(parseInlineStyles(node, styles));
+        break;
     case GUMBO_TAG_IMG:
-        if (m_site.isCloud)
-            parseCloudImage(element, into);
+        parseImage(node, into);
         break;
     case GUMBO_TAG_A:
-        parseAnchor(element, into);
+        parseAnchor(node, styles, into);
         break;
     default:
-        into.append(parseInlineStyles(element));
+        into.append(parseInlineStyles(node, styles));
         break;
     }
 }
 
-void HtmlToDeltaConverter::parseCloudImage(const GumboNode *image, Delta &into) const
+void HtmlToDeltaConverter::parseImage(const GumboNode *image, Delta &into) const
+{
+    if (isDecoration(image))
+        return;
+    const std::optional<QString> source = HtmlDocument::attribute(image, "src");
+    if (!source)
+        return;
+    const std::optional<QString> alt = HtmlDocument::attribute(image, "alt");
+    json::object attributes{{"style", readImageStyle()}};
+    if (m_site.isCloud) {
+        const std::optional<QString> name = HtmlDocument::attribute(image, "data-attachment-name");
+        if (!name && !alt)
+            return;
+        attributes["name"] = jsonText(name ? *name : *alt);
+    } else if (alt && !alt->isEmpty()) {
+        attributes["name"] = jsonText(*alt);
+    }
+    into.push(embedMap("image", jsonText(onSite(*source))), std::move(attributes));
+}
+
+void HtmlToDeltaConverter::parseAnchorImage(const GumboNode *image, const std::optional<QString> &title,
+                                            Delta &into) const
 {
     const std::optional<QString> source = HtmlDocument::attribute(image, "src");
-    const std::optional<QString> name = HtmlDocument::attribute(image, "data-attachment-name");
-    const std::optional<QString> alt = HtmlDocument::attribute(image, "alt");
-    if (!source || (!name && !alt))
+    if (!source || isDecoration(image))
         return;
-    into.push(embedMap("image", jsonText(onSite(*source))),
-              json::object{{"style", readImageStyle()}, {"name", jsonText(name ? *name : *alt)}});
+    json::object attributes{{"style", readImageStyle()}};
+    if (title)
+        attributes["name"] = jsonText(*title);
+    into.push(embedMap("image", jsonText(onSite(*source))), std::move(attributes));
 }
 
 QString HtmlToDeltaConverter::onSite(const QString &address) const
 {
-    // Addresses of other hosts, and ones already on the site, stay as they are.
+    // Addresses of other hosts, and ones already on the site, stay as they are;
+    // a relative one is on the site, never a path on this device.
     if (address.contains(m_site.baseUrl) || !QUrl(address).isRelative())
         return address;
     return m_site.baseUrl + address;
 }
 
-void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
+void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::object &styles, Delta &into)
 {
     const std::optional<QString> title = HtmlDocument::attribute(anchor, "title");
     const std::optional<QString> href = HtmlDocument::attribute(anchor, "href");
@@ -276,6 +402,8 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
     if (attached < 0)
         ++m_linksWithoutAttachment;
 
+    // Whether a rule made something of the anchor; one that none takes keeps its text.
+    bool taken = false;
     if (href) {
         const QString &address = *href;
         const QString lowerName = fileName.toLower();
@@ -286,12 +414,19 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
         const QString media = m_site.isCloud ? onSite(address) : address;
         if (isKind(voiceSuffixes)) {
             into.push(embedMap("voice", jsonText(media)), json::object{{"audio", jsonText(fileName)}});
+            taken = true;
         } else if (isKind(videoSuffixes)) {
             into.push(embedMap("video", jsonText(media)),
                       json::object{{"link", jsonText(media)}, {"videoData", jsonText(fileName)}});
+            taken = true;
         } else if (isKind(documentSuffixes)) {
-            if (!fileName.isEmpty())
-                into.push(fileName, json::object{{"link", jsonText(address)}, {"file", jsonText(fileName)}});
+            if (!fileName.isEmpty()) {
+                json::object attributes = styles;
+                attributes["link"] = jsonText(address);
+                attributes["file"] = jsonText(fileName);
+                into.push(fileName, std::move(attributes));
+                taken = true;
+            }
         } else if (address.contains(QLatin1String("/secure/ViewProfile.jspa?"))) {
             const QUrlQuery query(QUrl(address).query(QUrl::FullyEncoded));
             const QString name = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
@@ -299,27 +434,32 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, Delta &into)
             into.push(embedMap("assignee", json::object{{"name", jsonText(name)},
                                                         {"accountId", jsonText(accountId)},
                                                         {"displayName", jsonText(shown)}}));
+            taken = true;
         } else if (HtmlDocument::attribute(anchor, "class")
                        .value_or(QString())
                        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
                        .contains(QLatin1String("external-link"))
                    && !shown.isEmpty()) {
-            into.push(shown, json::object{{"link", jsonText(address)}});
+            // Every run of the link's content carries the link, styled as it is.
+            json::object linked = styles;
+            linked["link"] = jsonText(address);
+            for (const GumboNode *child : childNodes(anchor)) {
+                if (tagOf(child) == GUMBO_TAG_IMG)
+                    parseAnchorImage(child, title, into);
+                else
+                    readInlineNode(child, linked, into);
+            }
+            return;
         }
     }
 
-    for (const GumboNode *child : childElements(anchor)) {
-        if (tagOf(child) != GUMBO_TAG_IMG) {
-            into.append(parseInlineStyles(child));
-            continue;
-        }
-        const std::optional<QString> source = HtmlDocument::attribute(child, "src");
-        if (!source)
-            continue;
-        json::object attributes{{"style", readImageStyle()}};
-        if (title)
-            attributes["name"] = jsonText(*title);
-        into.push(embedMap("image", jsonText(*source)), std::move(attributes));
+    for (const GumboNode *child : childNodes(anchor)) {
+        if (tagOf(child) == GUMBO_TAG_IMG)
+            parseAnchorImage(child, title, into);
+        else if (isHtmlElement(child))
+            readInlineNode(child, styles, into);
+        else if (isHtmlText(child) && !taken)
+            pushText(child, styles, into);
     }
 }
 
@@ -401,39 +541,52 @@ std::optional<QString> HtmlToDeltaConverter::parseRgbColorFromMatch(const QRegul
     return color;
 }
 
-Delta HtmlToDeltaConverter::parseInline2Styles(const GumboNode *heading)
+Delta HtmlToDeltaConverter::parseInline2Styles(const GumboNode *heading, const json::object &inherited)
 {
-    json::object styles;
+    json::object styles = inherited;
+    parseElementStyles(heading, styles);
     Delta out;
-    for (const GumboNode *child : childNodes(heading)) {
-        parseElementStyles(heading, styles);
-        if (isHtmlElement(child))
-            readInlineElement(child, out);
-        else if (isHtmlText(child))
-            out.push(nodeText(child), styles);
-    }
+    for (const GumboNode *child : childNodes(heading))
+        readInlineNode(child, styles, out);
     const int level = 1 + int(tagOf(heading)) - int(GUMBO_TAG_H1);
     out.push(QStringLiteral("\n"), json::object{{"header", level}});
     return out;
 }
 
-Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list)
+Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json::object &inherited)
 {
+    json::object styles = inherited;
+    parseElementStyles(list, styles);
     Delta out;
     for (const GumboNode *child : childNodes(list)) {
-        parseElementStyles(list, m_attributes);
-        if (tagOf(child) == GUMBO_TAG_LI) {
-            Delta line;
-            for (const GumboNode *part : childNodes(child)) {
-                if (isHtmlText(part))
-                    line.push(nodeText(part), m_attributes);
-                else if (isHtmlElement(part))
-                    readInlineElement(part, line);
+        if (tagOf(child) != GUMBO_TAG_LI) {
+            if (isHtmlElement(child))
+                out.append(parseInlineStyles(child, styles));
+            continue; // the white space between items
+        }
+        json::object itemStyles = styles;
+        parseElementStyles(child, itemStyles);
+        const json::object lineStyles = parseListElementStyles(child);
+        Delta line;
+        bool wroteLine = false;
+        for (const GumboNode *part : childNodes(child)) {
+            const GumboTag tag = tagOf(part);
+            if (tag != GUMBO_TAG_UL && tag != GUMBO_TAG_OL) {
+                readInlineNode(part, itemStyles, line);
+                continue;
             }
-            line.push(QStringLiteral("\n"), parseListElementStyles(child));
+            // The item's own line ends before its nested list.
+            if (!line.isEmpty()) {
+                line.push(QStringLiteral("\n"), lineStyles);
+                out.append(line);
+                line = Delta();
+            }
+            out.append(parseInline3Styles(part, itemStyles));
+            wroteLine = true;
+        }
+        if (!line.isEmpty() || !wroteLine) {
+            line.push(QStringLiteral("\n"), lineStyles);
             out.append(line);
-        } else if (isHtmlElement(child)) {
-            out.append(parseInlineStyles(child));
         }
     }
     return out;

@@ -33,17 +33,22 @@ public:
 private:
     HtmlToDeltaConverter(const HtmlSite &site, const Clock &clock) : m_site(site), m_clock(clock) {}
 
-    Delta parseInlineStyles(const GumboInternalNode *element);
+    /// An element's content; its styles, on top of those it is inside, cover all its text.
+    Delta parseInlineStyles(const GumboInternalNode *element, const boost::json::object &inherited);
     /// A heading, its line marked with its level.
-    Delta parseInline2Styles(const GumboInternalNode *heading);
-    /// A list, one line per item.
-    Delta parseInline3Styles(const GumboInternalNode *list);
+    Delta parseInline2Styles(const GumboInternalNode *heading, const boost::json::object &inherited);
+    /// A list, one line per item; a nested list's items get lines of their own.
+    Delta parseInline3Styles(const GumboInternalNode *list, const boost::json::object &inherited);
     Delta parseTable(const GumboInternalNode *table) const;
-    /// An element within a line: anchors and images by their own rules, others by their content.
-    /// Items and headings read theirs this way too, so that their links and mentions stay.
-    void readInlineElement(const GumboInternalNode *element, Delta &into);
-    void parseAnchor(const GumboInternalNode *anchor, Delta &into);
-    void parseCloudImage(const GumboInternalNode *image, Delta &into) const;
+    /// A node within a line: texts, anchors and images by their own rules, other
+    /// elements by their content, and blocks inside it on lines of their own.
+    void readInlineNode(const GumboInternalNode *node, const boost::json::object &styles, Delta &into);
+    void pushText(const GumboInternalNode *textNode, const boost::json::object &styles, Delta &into) const;
+    void parseAnchor(const GumboInternalNode *anchor, const boost::json::object &styles, Delta &into);
+    /// An image outside an attachment anchor.
+    void parseImage(const GumboInternalNode *image, Delta &into) const;
+    /// An image inside an anchor, named by the anchor's title.
+    void parseAnchorImage(const GumboInternalNode *image, const std::optional<QString> &title, Delta &into) const;
     static boost::json::object parseListElementStyles(const GumboInternalNode *item);
     static void parseElementStyles(const GumboInternalNode *element, boost::json::object &map);
     static std::optional<QString> parseColorFromStyle(const QString &style);
@@ -54,9 +59,6 @@ private:
 
     const HtmlSite &m_site;
     const Clock &m_clock;
-    /// The styles waiting for the next text run, which takes them and empties
-    /// them. Each conversion has its own, so conversions never mix their styles.
-    boost::json::object m_attributes;
     /// Links whose title names no attached file, logged once per conversion.
     int m_linksWithoutAttachment = 0;
 };

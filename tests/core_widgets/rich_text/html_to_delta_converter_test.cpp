@@ -44,7 +44,13 @@ struct ReaderCase
 // Jira's rendered HTML of description fields and comments, as Cloud and Data Center send it.
 const ReaderCase readerCases[] = {
     {"empty text", dataCenter, "", R"([{"insert":"\n"}])"},
-    {"text straight in the body", dataCenter, "loose <p>kept</p> more", R"([{"insert":"kept\n\n"}])"},
+    {"text straight in the body", dataCenter, "loose <p>kept</p> more", R"([{"insert":"loose \nkept\n more\n\n"}])"},
+    {"unknown elements in the body", dataCenter,
+     "<pre>pre text</pre>\n<span>loose</span> <b>words</b>\n<section><p>inner</p></section><hr/>",
+     R"([{"insert":"pre text\nloose "},{"insert":"words","attributes":{"bold":true}},{"insert":"\ninner\n\n"}])"},
+    {"blocks inside a block get lines of their own", dataCenter,
+     "<div class=\"panel\"><div class=\"panelContent\"><p>one</p><p>two</p><ul><li>item</li></ul></div></div>",
+     R"([{"insert":"one\ntwo\nitem"},{"insert":"\n","attributes":{"list":"bullet"}},{"insert":"\n\n"}])"},
     {"two paragraphs", dataCenter, "<p>Hello</p>\n<p>World</p>", R"([{"insert":"Hello\nWorld\n\n"}])"},
     {"line break in a paragraph", dataCenter, "<p>line one<br/>\nline two</p>\n<br/>",
      R"([{"insert":"line one\nline two\n\n\n"}])"},
@@ -56,20 +62,27 @@ const ReaderCase readerCases[] = {
          {"insert":"gone","attributes":{"strike":true}},{"insert":" "},
          {"insert":"strong","attributes":{"bold":true}},{"insert":" "},
          {"insert":"u","attributes":{"underline":true}},{"insert":"\n\n"}])"},
-    {"styles reach the next text run only", dataCenter, "<p><strong>Bold</strong> rest</p>",
+    {"styles end with their element", dataCenter, "<p><strong>Bold</strong> rest</p>",
      R"([{"insert":"Bold","attributes":{"bold":true}},{"insert":" rest\n\n"}])"},
+    {"styles cover all text inside their element", dataCenter,
+     "<p><b>bold <em>both</em> tail<br/>next</b> <span style=\"color: rgb(0, 82, 204);\">a <u>b</u></span></p>",
+     R"([{"insert":"bold ","attributes":{"bold":true}},{"insert":"both","attributes":{"bold":true,"italic":true}},
+         {"insert":" tail","attributes":{"bold":true}},{"insert":"\n"},{"insert":"next","attributes":{"bold":true}},
+         {"insert":" "},{"insert":"a ","attributes":{"color":"#0052cc"}},
+         {"insert":"b","attributes":{"color":"#0052cc","underline":true}},{"insert":"\n\n"}])"},
     {"code panel", dataCenter,
      "<div class=\"code panel\" style=\"border-width: 1px;\"><div class=\"codeContent panelContent\">\n"
      "<pre class=\"code-java\"><span class=\"code-keyword\">int</span> x = 1;\n"
      "<span class=\"code-keyword\">return</span> x;</pre>\n</div></div>",
-     R"([{"insert":"int","attributes":{"code":true}},{"insert":" x = 1;\nreturn x;\n\n"}])"},
+     R"([{"insert":"int x = 1;\nreturn x;","attributes":{"code":true}},{"insert":"\n\n"}])"},
     {"headers", dataCenter, "<h1><a name=\"Title\"></a>Title</h1>\n<h3>Sub <b>bold</b></h3>",
      R"([{"insert":"Title"},{"insert":"\n","attributes":{"header":1}},{"insert":"Sub "},
          {"insert":"bold","attributes":{"bold":true}},{"insert":"\n","attributes":{"header":3}},{"insert":"\n"}])"},
     {"lists and a nested list", dataCenter,
      "<ul>\n\t<li>one\n\t<ul>\n\t\t<li>nested</li>\n\t</ul>\n\t</li>\n\t<li>two</li>\n</ul>\n"
      "<ol>\n\t<li>first</li>\n\t<li>second</li>\n</ol>",
-     R"([{"insert":"onenested"},{"insert":"\n","attributes":{"list":"bullet"}},
+     R"([{"insert":"one"},{"insert":"\n","attributes":{"list":"bullet"}},
+         {"insert":"nested"},{"insert":"\n","attributes":{"list":"bullet"}},
          {"insert":"two"},{"insert":"\n","attributes":{"list":"bullet"}},
          {"insert":"first"},{"insert":"\n","attributes":{"list":"ordered"}},
          {"insert":"second"},{"insert":"\n","attributes":{"list":"ordered"}},{"insert":"\n"}])"},
@@ -111,8 +124,12 @@ const ReaderCase readerCases[] = {
          "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"screen.png"}},{"insert":"\n\n"}])"},
     {"Data Center image outside an anchor", dataCenter,
      "<p><span class=\"image-wrap\" style=\"\"><img src=\"https://jira.example/secure/attachment/10103/10103_pic.png\" "
-     "style=\"border: 0px solid black\" /></span></p>",
-     R"([{"insert":"\n\n"}])"},
+     "style=\"border: 0px solid black\" /></span><img src=\"/secure/attachment/10104/10104_rel.png\" alt=\"rel.png\"/>"
+     "<img class=\"emoticon\" src=\"https://jira.example/images/icons/emoticons/smile.png\" alt=\"\"/></p>",
+     R"([{"insert":{"image":"https://jira.example/secure/attachment/10103/10103_pic.png"},
+          "attributes":{"style":{"width":"200.0","height":"200.0"}}},
+         {"insert":{"image":"https://jira.example/secure/attachment/10104/10104_rel.png"},
+          "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"rel.png"}},{"insert":"\n\n"}])"},
     {"Data Center video and voice note", dataCenter,
      "<p><span class=\"nobr\"><a href=\"https://jira.example/secure/attachment/10102/10102_demo.MP4\" "
      "title=\"demo.MP4 attached to TRL-7\">demo.MP4<sup><img class=\"rendericon\" "
@@ -137,8 +154,15 @@ const ReaderCase readerCases[] = {
      "<a href=\"javascript:alert(1)\" class=\"external-link\">click</a> <a href=\"https://example.com/x\">plain</a> "
      "<a name=\"anchor\">gone <b>kept</b></a></p>",
      R"j([{"insert":"Tom & Jerry","attributes":{"link":"https://example.com/?a=1&b=2"}},{"insert":" "},
-         {"insert":"click","attributes":{"link":"javascript:alert(1)"}},{"insert":"  "},
+         {"insert":"click","attributes":{"link":"javascript:alert(1)"}},{"insert":" plain gone "},
          {"insert":"kept","attributes":{"bold":true}},{"insert":"\n\n"}])j"},
+    {"styled content of an external link", dataCenter,
+     "<p><b><a href=\"https://example.com\" class=\"external-link\">see <em>this</em></a></b></p>",
+     R"([{"insert":"see ","attributes":{"bold":true,"link":"https://example.com"}},
+         {"insert":"this","attributes":{"bold":true,"link":"https://example.com","italic":true}},{"insert":"\n\n"}])"},
+    {"issue link keeps its key", dataCenter,
+     "<p>see <a href=\"https://jira.example/browse/TRL-2\" class=\"issue-link\" data-issue-key=\"TRL-2\">TRL-2</a></p>",
+     R"([{"insert":"see TRL-2\n\n"}])"},
     {"Cloud attached image", cloud,
      "<p><span class=\"image-wrap\" style=\"\"><img src=\"/rest/api/3/attachment/content/10010\" alt=\"screenshot.png\" "
      "data-attachment-name=\"shot.png\" data-attachment-type=\"file\" height=\"250\" width=\"400\" "
@@ -163,6 +187,8 @@ const ReaderCase readerCases[] = {
           "attributes":{"audio":"memo.AAC "}},
          {"insert":"spec.docx ","attributes":{"link":"/rest/api/3/attachment/content/10013","file":"spec.docx "}},
          {"insert":"\n\n"}])"},
+    {"Cloud text naming an .aac file", cloud, "<p>Listen to memo.aac today</p><p>memo.AAC</p>",
+     R"([{"insert":"Listen to memo.aac today\n\n\n"}])"},
     {"Cloud mention", cloud,
      "<p><a href=\"https://team.atlassian.net/secure/ViewProfile.jspa?accountId=5b10ac8d82e05b22cc7d4ef5\" "
      "class=\"user-hover\" rel=\"5b10ac8d82e05b22cc7d4ef5\" data-account-id=\"5b10ac8d82e05b22cc7d4ef5\">Ann Lee</a></p>",

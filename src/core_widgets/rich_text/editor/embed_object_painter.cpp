@@ -1,0 +1,105 @@
+#include "core_widgets/rich_text/editor/embed_object_painter.h"
+
+#include "core_widgets/rich_text/table_builder.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+
+#include <boost/json/parse.hpp>
+
+namespace json = boost::json;
+
+namespace {
+
+json::value embedData(const QTextFormat &format)
+{
+    boost::system::error_code error;
+    json::value data = json::parse(format.stringProperty(EmbedObjectPainter::dataProperty).toStdString(), error);
+    return error ? json::value() : data;
+}
+
+QString embedLabel(const QString &kind, const json::value &data)
+{
+    const auto text = [](const json::value *value) {
+        return value && value->is_string() ? QString::fromUtf8(value->as_string().c_str()) : QString();
+    };
+    if (kind == QLatin1String("assignee") && data.is_object())
+        return QLatin1Char('@') + text(data.as_object().if_contains("displayName"));
+    const QString source = data.is_string() ? QString::fromUtf8(data.as_string().c_str()) : QString();
+    return source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+/// Rows and columns of a table map.
+std::pair<int, int> tableShape(const json::object &table)
+{
+    const json::value *rows = table.if_contains("rows");
+    const json::value *columns = table.if_contains("columns");
+    return {rows && rows->is_array() ? int(rows->as_array().size()) : 0,
+            columns && columns->is_array() ? int(columns->as_array().size()) : 0};
+}
+
+constexpr qreal tableCellHeight = EmbedObjectPainter::tableCellHeight;
+constexpr qreal tableCellWidth = EmbedObjectPainter::tableCellWidth;
+
+} // namespace
+
+QSizeF EmbedObjectPainter::intrinsicSize(QTextDocument *document, int, const QTextFormat &format)
+{
+    const QString kind = format.stringProperty(kindProperty);
+    const json::value data = embedData(format);
+    if (kind == QLatin1String("assignee")) {
+        const QFontMetricsF metrics(document->defaultFont());
+        return {metrics.horizontalAdvance(embedLabel(kind, data)) + 8, metrics.height() + 4};
+    }
+    if (kind == QLatin1String("table") && data.is_object()) {
+        const auto [rows, columns] = tableShape(data.as_object());
+        return {qreal(std::max(1, columns)) * tableCellWidth + 1, qreal(std::max(1, rows)) * tableCellHeight + 1};
+    }
+    if (kind == QLatin1String("docx"))
+        return {150, 150};
+    if (kind == QLatin1String("voice"))
+        return {240, 40};
+    return {200, 120}; // images and videos until their pictures are shown
+}
+
+void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
+                                    const QTextFormat &format)
+{
+    const QString kind = format.stringProperty(kindProperty);
+    const json::value data = embedData(format);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (kind == QLatin1String("assignee")) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xDE, 0xEB, 0xFF));
+        painter->drawRoundedRect(rect, 5, 5);
+        painter->setPen(QColor(0x00, 0x52, 0xCC));
+        painter->drawText(rect, Qt::AlignCenter, embedLabel(kind, data));
+    } else if (kind == QLatin1String("table") && data.is_object()) {
+        const json::object &table = data.as_object();
+        const auto [rows, columns] = tableShape(table);
+        painter->setPen(QColor(0xC1, 0xC7, 0xD0));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QRectF cell(rect.x() + c * tableCellWidth, rect.y() + r * tableCellHeight, tableCellWidth,
+                                  tableCellHeight);
+                const TableCellView view = tableCellView(table, r, c);
+                painter->fillRect(cell, view.shaded ? QColor(0xEB, 0xEC, 0xF0) : QColor(Qt::white));
+                painter->drawRect(cell);
+                QFont font = painter->font();
+                font.setBold(view.bold);
+                painter->setFont(font);
+                painter->drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignCenter, view.text);
+            }
+        }
+    } else {
+        painter->setPen(QColor(0xC1, 0xC7, 0xD0));
+        painter->setBrush(QColor(0xF4, 0xF5, 0xF7));
+        painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter->setPen(QColor(0x50, 0x5F, 0x79));
+        painter->drawText(rect.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWrapAnywhere, embedLabel(kind, data));
+    }
+    painter->restore();
+}

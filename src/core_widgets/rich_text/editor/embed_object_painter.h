@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QTextObjectInterface>
+
+/// Draws the embeds of an editor document inside its text: each stands in the
+/// text as one U+FFFC character whose format names its kind and holds its data.
+class EmbedObjectPainter : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    /// The text object type of every embed.
+    static constexpr int objectType = QTextFormat::UserObject + 1;
+    /// Format properties: the embed's kind and its data as JSON text.
+    static constexpr int kindProperty = QTextFormat::UserProperty + 1;
+    static constexpr int dataProperty = QTextFormat::UserProperty + 2;
+
+    /// The size of a table's cells as drawn.
+    static constexpr qreal tableCellHeight = 28;
+    static constexpr qreal tableCellWidth = 80;
+
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument *document, int position, const QTextFormat &format) override;
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int position,
+                    const QTextFormat &format) override;
+};

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+// The row under the editor: the formatting buttons that the layout puts
+// here, and the send controls (send, or cancel and confirm in edit mode).
+RowLayout {
+    id: row
+
+    required property RichTextController controller
+    property bool isTablet: false
+    property bool isEdit: false
+    property bool showsSend: true
+    property string normalLabel: "Normal"
+
+    signal linkRequested()
+    signal tableRequested()
+    signal sendPressed()
+    signal cancelPressed()
+
+    implicitHeight: 50
+    spacing: 0
+
+    EditorFormattingBar {
+        Layout.fillWidth: true
+        controller: row.controller
+        normalLabel: row.normalLabel
+        mode: row.isTablet ? "short" : "all"
+        onLinkRequested: row.linkRequested()
+        onTableRequested: row.tableRequested()
+    }
+    RoundButton {
+        objectName: "cancelButton"
+        focusPolicy: Qt.NoFocus
+        visible: row.isEdit
+        text: "✕"
+        palette.button: Theme.colors.RedColor
+        palette.buttonText: "white"
+        onClicked: row.cancelPressed()
+    }
+    RoundButton {
+        objectName: "sendButton"
+        focusPolicy: Qt.NoFocus
+        visible: row.isEdit || row.showsSend
+        text: row.isEdit ? "✓" : "➤"
+        palette.button: row.isEdit ? Theme.colors.AccentColor : "transparent"
+        palette.buttonText: row.isEdit ? "white" : Theme.colors.AccentColor
+        onClicked: row.sendPressed()
+    }
+}

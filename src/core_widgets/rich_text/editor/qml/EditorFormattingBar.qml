@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+// The formatting buttons of the writing pages, scrolling sideways: on phones
+// all of them in one row ("all"); on tablets the styles above the editor
+// ("formats") and the heading and table below it ("short").
+Flickable {
+    id: bar
+
+    required property RichTextController controller
+    property string normalLabel: "Normal"
+    property string mode: "all"
+
+    readonly property bool showsFormats: bar.mode !== "short"
+    readonly property bool showsHeading: bar.mode !== "formats"
+
+    signal linkRequested()
+    signal tableRequested()
+
+    implicitHeight: 36
+    contentWidth: row.implicitWidth
+    contentHeight: height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Row {
+        id: row
+
+        HeaderStyleDropdown {
+            objectName: "headerStyle"
+            visible: bar.showsHeading
+            controller: bar.controller
+            normalLabel: bar.normalLabel
+        }
+        FormatToggleButton {
+            visible: bar.showsFormats; objectName: "boldButton"; controller: bar.controller; attribute: "bold"; label: "B" }
+        FormatToggleButton {
+            visible: bar.showsFormats; objectName: "italicButton"; controller: bar.controller; attribute: "italic"; label: "I" }
+        FormatToggleButton {
+            visible: bar.showsFormats
+            objectName: "underlineButton"; controller: bar.controller; attribute: "underline"; label: "U"
+        }
+        FormatToggleButton {
+            visible: bar.showsFormats; objectName: "strikeButton"; controller: bar.controller; attribute: "strike"; label: "S" }
+        ColorPaletteButton { visible: bar.showsFormats; objectName: "colorButton"; controller: bar.controller }
+        FormatToggleButton {
+            visible: bar.showsFormats
+            objectName: "orderedButton"; controller: bar.controller; attribute: "list"; value: "ordered"; label: "1."
+        }
+        FormatToggleButton {
+            visible: bar.showsFormats
+            objectName: "bulletButton"; controller: bar.controller; attribute: "list"; value: "bullet"; label: "•"
+        }
+        FormatToggleButton {
+            visible: bar.showsFormats; objectName: "codeButton"; controller: bar.controller; attribute: "code"; label: "<>" }
+        FormatToggleButton {
+            visible: bar.showsFormats
+            objectName: "quoteButton"; controller: bar.controller; attribute: "blockquote"; label: "❝"
+        }
+        ToolButton {
+            objectName: "tableButton"
+            implicitWidth: 36
+            implicitHeight: 36
+            focusPolicy: Qt.NoFocus
+            text: "▦"
+            ToolTip.text: "Insert Table"
+            onClicked: bar.tableRequested()
+        }
+        ToolButton {
+            objectName: "linkButton"
+            visible: bar.showsFormats
+            implicitWidth: 36
+            implicitHeight: 36
+            focusPolicy: Qt.NoFocus
+            text: "🔗"
+            checked: bar.controller.onLink
+            ToolTip.text: "Insert Link"
+            onClicked: bar.linkRequested()
+        }
+    }
+}

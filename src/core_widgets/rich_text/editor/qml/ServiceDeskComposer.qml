@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+// The writing page of service-desk issues. Its send button opens a menu:
+// reply to the customer or add an internal note. A page writing a form field
+// on a tablet hands every change of the text on at once; the host waits for
+// the typing to pause.
+ColumnLayout {
+    id: page
+
+    required property RichTextController controller
+    property string visibilityValue: ""
+    property bool isEdit: false
+    property bool isTablet: false
+    property bool fieldMode: false
+    /// The field is marked internal; a transition form on a tablet shows the choice.
+    property bool fieldInternal: false
+    property bool transitionForm: false
+    property string placeholderText: "Add Comment Here..."
+    property string normalLabel: "Normal"
+    property string replyLabel: "Reply to customer"
+    property string internalLabel: "Add internal note"
+
+    readonly property bool followsTyping: page.fieldMode && page.isTablet
+
+    signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
+    signal cancelled()
+    signal replyToCustomerChosen(bool replyToCustomer)
+
+    objectName: "serviceDeskComposer"
+    spacing: 0
+
+    function send(replyToCustomer: bool) {
+        sendMenu.close()
+        page.sendData(page.controller.wikiMarkup, page.visibilityValue, true, replyToCustomer)
+    }
+
+    Connections {
+        target: page.controller
+        enabled: page.followsTyping
+        function onDocumentChanged() {
+            page.sendData(page.controller.wikiMarkup, page.visibilityValue, true, !page.fieldInternal)
+        }
+    }
+
+    RowLayout {
+        objectName: "replyChoice"
+        visible: page.fieldMode && page.transitionForm && page.isTablet
+        Layout.leftMargin: 8
+
+        Button {
+            objectName: "replySegment"
+            text: page.replyLabel
+            checkable: true
+            checked: !page.fieldInternal
+            onClicked: page.replyToCustomerChosen(true)
+        }
+        Button {
+            objectName: "internalSegment"
+            text: "Internal"
+            checkable: true
+            checked: page.fieldInternal
+            onClicked: page.replyToCustomerChosen(false)
+        }
+    }
+    EditorFormattingBar {
+        Layout.fillWidth: true
+        Layout.preferredHeight: page.isTablet ? 36 : 10
+        visible: page.isTablet
+        mode: "formats"
+        controller: page.controller
+        onLinkRequested: linkDialog.openForSelection()
+        onTableRequested: tableDialog.open()
+    }
+    MyQuillEditor {
+        id: editor
+
+        Layout.fillWidth: true
+        Layout.fillHeight: page.fieldMode
+        Layout.preferredHeight: implicitHeight
+        controller: page.controller
+        placeholderText: page.placeholderText
+        onLinkRequested: linkDialog.openForSelection()
+    }
+    ComposerActionRow {
+        id: actions
+
+        Layout.fillWidth: true
+        visible: page.isTablet || editor.editing || sendMenu.visible
+        controller: page.controller
+        isTablet: page.isTablet
+        isEdit: page.isEdit
+        showsSend: !page.followsTyping
+        normalLabel: page.normalLabel
+        onLinkRequested: linkDialog.openForSelection()
+        onTableRequested: tableDialog.open()
+        // An empty document opens no menu.
+        onSendPressed: {
+            if (!page.controller.isEmpty)
+                sendMenu.visible ? sendMenu.close() : sendMenu.open()
+        }
+        onCancelPressed: page.cancelled()
+
+        Menu {
+            id: sendMenu
+
+            objectName: "sendMenu"
+            // Shown and gone at once: nothing waits for a transition.
+            enter: null
+            exit: null
+            y: -height
+            x: actions.width - width
+
+            MenuItem {
+                objectName: "replyToCustomer"
+                text: page.replyLabel
+                onTriggered: page.send(true)
+            }
+            MenuItem {
+                objectName: "addInternalNote"
+                text: page.internalLabel
+                onTriggered: page.send(false)
+            }
+        }
+    }
+    LinkDialog {
+        id: linkDialog
+
+        controller: page.controller
+    }
+    TableDialog {
+        id: tableDialog
+
+        controller: page.controller
+        kind: CommentToolbarManager.ServiceDesk
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+// The writing page of software and business issues: the editor between the
+// formatting buttons and the send controls. On send the document goes to the
+// host as wiki markup with the visibility ("All Users" when none was chosen).
+ColumnLayout {
+    id: page
+
+    required property RichTextController controller
+    property string visibilityValue: ""
+    property bool isEdit: false
+    property bool isTablet: false
+    /// The page writes a form field rather than a comment.
+    property bool fieldMode: false
+    property string placeholderText: "Add Comment Here..."
+    property string normalLabel: "Normal"
+
+    readonly property string visibility: CommentToolbarManager.softwareVisibility(page.visibilityValue)
+
+    signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
+    signal cancelled()
+
+    objectName: "softwareComposer"
+    spacing: 0
+
+    EditorFormattingBar {
+        Layout.fillWidth: true
+        Layout.preferredHeight: page.isTablet ? 36 : 10
+        visible: page.isTablet
+        mode: "formats"
+        controller: page.controller
+        onLinkRequested: linkDialog.openForSelection()
+        onTableRequested: tableDialog.open()
+    }
+    MyQuillEditor {
+        id: editor
+
+        Layout.fillWidth: true
+        Layout.fillHeight: page.fieldMode
+        Layout.preferredHeight: implicitHeight
+        controller: page.controller
+        placeholderText: page.placeholderText
+        focus: page.fieldMode && !page.isTablet
+        onLinkRequested: linkDialog.openForSelection()
+    }
+    Text {
+        objectName: "restrictionLine"
+        Layout.leftMargin: 16
+        visible: CommentToolbarManager.showsRestriction(page.visibilityValue, editor.editing)
+        textFormat: Text.StyledText
+        text: "Restricted To <font color=\"red\">" + page.visibilityValue + "</font>"
+        color: Theme.colors.GrayText
+    }
+    ComposerActionRow {
+        Layout.fillWidth: true
+        visible: page.isTablet || editor.editing
+        controller: page.controller
+        isTablet: page.isTablet
+        isEdit: page.isEdit
+        showsSend: !page.fieldMode || !page.isTablet
+        normalLabel: page.normalLabel
+        onLinkRequested: linkDialog.openForSelection()
+        onTableRequested: tableDialog.open()
+        onSendPressed: page.sendData(page.controller.wikiMarkup, page.visibility, false, false)
+        onCancelPressed: page.cancelled()
+    }
+    LinkDialog {
+        id: linkDialog
+
+        controller: page.controller
+    }
+    TableDialog {
+        id: tableDialog
+
+        controller: page.controller
+        kind: CommentToolbarManager.Software
+    }
+}

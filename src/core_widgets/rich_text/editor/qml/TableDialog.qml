@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+// "Insert Table": the size of a new table. The software composer's dialog
+// starts at 3 by 3 with header choices; the others start empty and insert
+// only whole numbers. Counts run from 0 to 100.
+Dialog {
+    id: dialog
+
+    required property RichTextController controller
+    property int kind: CommentToolbarManager.Description
+
+    readonly property bool withHeaders: dialog.kind === CommentToolbarManager.Software
+
+    objectName: "tableDialog"
+    // Shown and gone at once: nothing waits for a transition.
+    enter: null
+    exit: null
+    title: "Insert Table"
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(parent ? parent.width - 32 : 320, 320)
+
+    onAboutToShow: {
+        rows.text = dialog.withHeaders ? "3" : ""
+        columns.text = dialog.withHeaders ? "3" : ""
+        headerRow.checked = true
+        headerColumn.checked = false
+    }
+
+    function insert() {
+        const rowCount = CommentToolbarManager.tableCount(rows.text, dialog.kind)
+        const columnCount = CommentToolbarManager.tableCount(columns.text, dialog.kind)
+        if (rowCount < 0 || columnCount < 0)
+            return
+        dialog.close()
+        dialog.controller.insertTable(rowCount, columnCount, dialog.withHeaders && headerRow.checked,
+                                      dialog.withHeaders && headerColumn.checked)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        TextField {
+            id: rows
+
+            objectName: "tableRows"
+            Layout.fillWidth: true
+            placeholderText: "Rows"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        TextField {
+            id: columns
+
+            objectName: "tableColumns"
+            Layout.fillWidth: true
+            placeholderText: "Columns"
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        Label {
+            visible: dialog.withHeaders
+            text: "Header Configuration:"
+            color: Theme.colors.GrayText
+        }
+        CheckBox {
+            id: headerRow
+
+            objectName: "tableHeaderRow"
+            visible: dialog.withHeaders
+            text: "Header Row"
+        }
+        CheckBox {
+            id: headerColumn
+
+            objectName: "tableHeaderColumn"
+            visible: dialog.withHeaders
+            text: "Header Column"
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            Button {
+                text: "Cancel"
+                onClicked: dialog.close()
+            }
+            Button {
+                objectName: "tableInsert"
+                text: "Insert"
+                onClicked: dialog.insert()
+            }
+        }
+    }
+}

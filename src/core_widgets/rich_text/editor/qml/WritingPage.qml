@@ -1,0 +1,65 @@
+import QtQuick
+import Trelliq.RichTextEditor
+
+// The writing page a host shows for a project type: the service-desk
+// composer, the software composer or the description editor. The host owns
+// the controller, so the text and the caret outlive every rebuild of the page.
+Loader {
+    id: loader
+
+    required property RichTextController controller
+    property string projectTypeKey: "description"
+    property string visibilityValue: ""
+    property bool isEdit: false
+    property bool isTablet: false
+    property bool fieldMode: false
+    property bool fieldInternal: false
+    property bool transitionForm: false
+
+    signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
+    signal cancelled()
+    signal replyToCustomerChosen(bool replyToCustomer)
+
+    readonly property int kind: CommentToolbarManager.kindFor(loader.projectTypeKey)
+
+    sourceComponent: loader.kind === CommentToolbarManager.ServiceDesk ? serviceDesk
+        : loader.kind === CommentToolbarManager.Software ? software : description
+
+    Component {
+        id: software
+
+        SoftwareComposer {
+            controller: loader.controller
+            visibilityValue: loader.visibilityValue
+            isEdit: loader.isEdit
+            isTablet: loader.isTablet
+            fieldMode: loader.fieldMode
+            onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
+            onCancelled: loader.cancelled()
+        }
+    }
+    Component {
+        id: serviceDesk
+
+        ServiceDeskComposer {
+            controller: loader.controller
+            visibilityValue: loader.visibilityValue
+            isEdit: loader.isEdit
+            isTablet: loader.isTablet
+            fieldMode: loader.fieldMode
+            fieldInternal: loader.fieldInternal
+            transitionForm: loader.transitionForm
+            onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
+            onCancelled: loader.cancelled()
+            onReplyToCustomerChosen: (reply) => loader.replyToCustomerChosen(reply)
+        }
+    }
+    Component {
+        id: description
+
+        DescriptionEditorPage {
+            controller: loader.controller
+            isTablet: loader.isTablet
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core_widgets/rich_text/editor_controller.h"
+#include "core_widgets/rich_text/mention_trigger.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickTextDocument>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class TextDocumentMirror;
+
+/// What a writing page edits: the editor's document and selection, shown in a
+/// TextEdit whose textDocument it is given, and the actions of the toolbar
+/// buttons. A host keeps it for as long as the text should stay; it reads the
+/// text out as wiki markup and puts it in as Jira's rendered HTML or plain text.
+class RichTextController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY textDocumentChanged)
+    Q_PROPERTY(bool isCloud READ isCloud WRITE setIsCloud NOTIFY isCloudChanged)
+    Q_PROPERTY(QString plainText READ plainText NOTIFY documentChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY documentChanged)
+    Q_PROPERTY(QString wikiMarkup READ wikiMarkup NOTIFY documentChanged)
+    Q_PROPERTY(QVariantMap selectionStyle READ selectionStyle NOTIFY styleChanged)
+    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
+    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
+    Q_PROPERTY(int headerLevel READ headerLevel NOTIFY styleChanged)
+    /// The selection carries a link.
+    Q_PROPERTY(bool onLink READ onLink NOTIFY styleChanged)
+    /// The selection's text colour for the palette's icon; transparent for none and for white.
+    Q_PROPERTY(QColor selectionColor READ selectionColor NOTIFY styleChanged)
+    /// The folder pasted pictures are written to; the app's cache unless a host says otherwise.
+    Q_PROPERTY(QString pasteFolder READ pasteFolder WRITE setPasteFolder NOTIFY pasteFolderChanged)
+    /// The word typed after an "@" before the caret, while a mention is being typed.
+    Q_PROPERTY(bool mentionActive READ mentionActive NOTIFY mentionChanged)
+    Q_PROPERTY(QString mentionWord READ mentionWord NOTIFY mentionChanged)
+
+public:
+    explicit RichTextController(QObject *parent = nullptr);
+    ~RichTextController() override;
+
+    EditorController &editor() { return m_editor; }
+    const Delta &document() const { return m_editor.document(); }
+    void setDocument(const Delta &document) { m_editor.setDocument(document); }
+
+    QQuickTextDocument *textDocument() const { return m_textDocument; }
+    void setTextDocument(QQuickTextDocument *document);
+    bool isCloud() const { return m_isCloud; }
+    void setIsCloud(bool isCloud);
+
+    QString plainText() const { return m_editor.plainText(); }
+    /// Nothing but the closing line break.
+    bool isEmpty() const { return m_editor.documentLength() <= 1; }
+    QString wikiMarkup() const;
+    QVariantMap selectionStyle() const;
+    int selectionStart() const { return m_editor.selectionStart(); }
+    int selectionEnd() const { return m_editor.selectionEnd(); }
+    int headerLevel() const;
+    bool onLink() const { return !linkAtSelection().isEmpty(); }
+    QColor selectionColor() const;
+
+    /// The view's selection, from where it was started to where it ends now.
+    Q_INVOKABLE void select(int base, int extent);
+    Q_INVOKABLE void toggle(const QString &key, const QVariant &value);
+    /// Sets an attribute over the selection; an undefined or null value removes it.
+    Q_INVOKABLE void format(const QString &key, const QVariant &value);
+    /// 1 to 6, or 0 for normal text, on every line the selection touches.
+    Q_INVOKABLE void setHeader(int level);
+    /// The palette's colour of that place in its grid.
+    Q_INVOKABLE void setPaletteColor(int index);
+    Q_INVOKABLE QString paletteColor(int index) const;
+    Q_INVOKABLE int paletteSize() const;
+
+    /// The link dialog's start: the link at the selection, and the text to show.
+    Q_INVOKABLE QString linkAtSelection() const;
+    Q_INVOKABLE QString linkDialogText() const;
+    /// The link the dialog's OK button writes, empty while it is disabled.
+    Q_INVOKABLE QString linkToApply(const QString &text, const QString &link) const;
+    /// Writes the text linked in place of the selection, or of the whole link the caret is in.
+    Q_INVOKABLE void applyLink(const QString &text, const QString &link);
+
+    /// A new table in place of the selection; counts beyond 0 to 100 are kept within them.
+    Q_INVOKABLE void insertTable(int rows, int columns, bool hasHeaderRow, bool hasHeaderColumn);
+
+    QString pasteFolder() const { return m_pasteFolder; }
+    void setPasteFolder(const QString &folder);
+    /// A picture on the clipboard becomes a new PNG file of the paste folder
+    /// and an image embed in place of the selection; false when there is none.
+    Q_INVOKABLE bool pasteClipboardImage();
+
+    bool mentionActive() const { return m_mention.has_value(); }
+    QString mentionWord() const { return m_mention ? m_mention->word : QString(); }
+    /// Replaces the "@" and the word with a mention of the user (Jira's user record).
+    Q_INVOKABLE void chooseMention(const QVariantMap &user);
+
+    /// The cell of the table embed at `position` under the point (`dx`, `dy`)
+    /// from the table's corner: {"row", "column", "text"}, empty off a table.
+    Q_INVOKABLE QVariantMap tableCellAt(int position, qreal dx, qreal dy) const;
+    /// Writes a cell's text into the table's own map: the document holds it at
+    /// once, with no edit of its own; the view is drawn again.
+    Q_INVOKABLE void updateTableCell(int position, int row, int column, const QString &text);
+
+    /// Reads Jira's rendered HTML of the text to edit.
+    Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
+    Q_INVOKABLE void setPlainText(const QString &text);
+
+Q_SIGNALS:
+    void textDocumentChanged();
+    void isCloudChanged();
+    void documentChanged();
+    void selectionChanged();
+    void styleChanged();
+    /// The view's text was drawn anew: it should select this range again.
+    void selectionRestored(int start, int end);
+    void pasteFolderChanged();
+    /// A table cell was written: a form field takes the document again.
+    void tableEdited();
+    /// A mention word began, changed or ended; caret moves alone never send it.
+    void mentionChanged();
+
+private:
+    EditorController m_editor;
+    TextDocumentMirror *m_mirror;
+    QPointer<QQuickTextDocument> m_textDocument;
+    bool m_isCloud = false;
+    QString m_pasteFolder;
+    std::optional<MentionWord> m_mention;
+};

@@ -1,0 +1,459 @@
+#include "core_widgets/rich_text/editor/rich_text_controller.h"
+
+#include "support/await.h"
+#include "support/theme_scope.h"
+#include "support/warning_log.h"
+#include "theme_manager/app_fonts.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QTemporaryDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
+
+namespace {
+
+using testing_support::waitUntil;
+using testing_support::warnings;
+
+QQuickItem *editorItem(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = editorItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A writing page as the hosts build it: the formatting row above the editor, and the link dialog.
+const char *const editorPage = R"(
+import QtQuick
+import QtQuick.Controls
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+    property var searched: []
+
+    RichTextController { id: rich }
+    Column {
+        anchors.fill: parent
+        EditorFormattingBar {
+            width: parent.width
+            controller: rich
+            onLinkRequested: link.openForSelection()
+        }
+        MyQuillEditor {
+            objectName: "editor"
+            width: parent.width
+            height: 200
+            controller: rich
+            placeholderText: "Add Comment Here..."
+            onLinkRequested: link.openForSelection()
+            onMentionSearch: (word) => searched = searched.concat([word])
+        }
+    }
+    LinkDialog { id: link; controller: rich }
+}
+)";
+
+class RichTextEditorView : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppFonts::registerAll();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void SetUp() override
+    {
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        testing_support::collectWarnings();
+    }
+
+    /// Shows a page whose root has a `controller` and focuses its editor.
+    void show(const char *qml, QSize size = {400, 600})
+    {
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(qml, QUrl());
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        page.reset(qobject_cast<QQuickItem *>(component->create()));
+        ASSERT_TRUE(page);
+        page->setParentItem(window.contentItem());
+        window.resize(size);
+        page->setSize(size);
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+        controller = page->property("controller").value<RichTextController *>();
+        ASSERT_TRUE(controller);
+        text = editorItem(page.get(), QStringLiteral("editorText"));
+        ASSERT_TRUE(text);
+        tap(text);
+        ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        testing_support::stopCollectingWarnings();
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+    }
+
+    void tap(QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        // The pointer comes to the item first, as a finger or a mouse does.
+        QTest::mouseMove(&window, centre.toPoint());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    /// Taps the item once it is laid out: shown, sized and where it was a moment ago.
+    void tapNamed(const QString &name)
+    {
+        QQuickItem *item = nullptr;
+        QPointF last(-1, -1);
+        const auto settled = [&] {
+            item = editorItem(window.contentItem(), name);
+            if (!item || item->width() <= 0 || !item->isEnabled())
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        };
+        ASSERT_TRUE(waitUntil(settled)) << name.toStdString();
+        tap(item);
+    }
+
+    /// Waits until the document is `expected`, the view's text drawn to match.
+    void expectDocument(const char *expected)
+    {
+        const boost::json::value wanted = boost::json::parse(expected);
+        const bool reached = waitUntil([&] { return boost::json::value(controller->document().toJson()) == wanted; });
+        EXPECT_TRUE(reached) << boost::json::serialize(controller->document().toJson());
+        QCoreApplication::processEvents();
+    }
+
+    void typeText(const QString &typed)
+    {
+        for (const QChar c : typed)
+            QTest::keyClick(&window, c.toLatin1());
+    }
+
+    void select(int start, int end)
+    {
+        QMetaObject::invokeMethod(text, "select", Q_ARG(int, start), Q_ARG(int, end));
+    }
+
+    ThemeScope theme;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QQuickItem> page;
+    RichTextController *controller = nullptr;
+    QQuickItem *text = nullptr;
+};
+
+TEST_F(RichTextEditorView, TypedTextIsTheDocument)
+{
+    show(editorPage);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("editorPlaceholder")));
+    typeText(QStringLiteral("Hello"));
+    expectDocument(R"([{"insert":"Hello\n"}])");
+    QTest::keyClick(&window, Qt::Key_Return);
+    typeText(QStringLiteral("two"));
+    expectDocument(R"([{"insert":"Hello\ntwo\n"}])");
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    expectDocument(R"([{"insert":"Hello\ntw\n"}])");
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("editorPlaceholder")));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("Hello\ntw\n"));
+}
+
+TEST_F(RichTextEditorView, FormatButtonsStyleTheSelectionAndWhatIsTypedNext)
+{
+    show(editorPage);
+    typeText(QStringLiteral("bold"));
+    expectDocument(R"([{"insert":"bold\n"}])");
+    select(0, 4);
+    tapNamed(QStringLiteral("boldButton"));
+    expectDocument(R"([{"insert":"bold","attributes":{"bold":true}},{"insert":"\n"}])");
+    select(4, 4);
+    typeText(QStringLiteral("er"));
+    tapNamed(QStringLiteral("italicButton"));
+    typeText(QStringLiteral("!"));
+    expectDocument(R"([{"insert":"bolder","attributes":{"bold":true}},
+        {"insert":"!","attributes":{"bold":true,"italic":true}},{"insert":"\n"}])");
+    // The view draws what the document holds.
+    const QTextDocument *drawn = controller->textDocument()->textDocument();
+    QTextCursor cursor(const_cast<QTextDocument *>(drawn));
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(RichTextEditorView, TheHeaderMenuSetsTheLineLevel)
+{
+    show(editorPage);
+    typeText(QStringLiteral("Title"));
+    expectDocument(R"([{"insert":"Title\n"}])");
+    tapNamed(QStringLiteral("headerStyle"));
+    tapNamed(QStringLiteral("headerEntry2"));
+    expectDocument(R"([{"insert":"Title"},{"insert":"\n","attributes":{"header":2}}])");
+    EXPECT_EQ(controller->headerLevel(), 2);
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("h2.{color:#172b4d}Title{color}\n"));
+    tapNamed(QStringLiteral("headerStyle"));
+    tapNamed(QStringLiteral("headerEntry0"));
+    expectDocument(R"([{"insert":"Title\n"}])");
+}
+
+TEST_F(RichTextEditorView, ThePaletteColoursTheSelection)
+{
+    show(editorPage);
+    typeText(QStringLiteral("blue"));
+    expectDocument(R"([{"insert":"blue\n"}])");
+    select(0, 4);
+    tapNamed(QStringLiteral("colorButton"));
+    tapNamed(QStringLiteral("paletteColor3"));
+    expectDocument(R"([{"insert":"blue","attributes":{"color":"#FF2196F3"}},{"insert":"\n"}])");
+    EXPECT_EQ(controller->selectionColor(), QColor::fromRgba(0xFF2196F3));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("{color:#0747a6}blue{color}\n"));
+}
+
+TEST_F(RichTextEditorView, ControlKLinksTheSelection)
+{
+    show(editorPage);
+    typeText(QStringLiteral("see docs"));
+    expectDocument(R"([{"insert":"see docs\n"}])");
+    select(4, 8);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    QQuickItem *url = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (url = editorItem(window.contentItem(), QStringLiteral("linkUrl"))) != nullptr; }));
+    QQuickItem *ok = editorItem(window.contentItem(), QStringLiteral("linkOk"));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(editorItem(window.contentItem(), QStringLiteral("linkText"))->property("text").toString(),
+              QStringLiteral("docs"));
+    EXPECT_FALSE(ok->isEnabled());
+    url->setProperty("text", QStringLiteral("example.COM"));
+    EXPECT_FALSE(ok->isEnabled());
+    url->setProperty("text", QStringLiteral("example.com"));
+    EXPECT_TRUE(ok->isEnabled());
+    tap(ok);
+    expectDocument(R"([{"insert":"see "},{"insert":"docs","attributes":{"link":"https://example.com"}},
+        {"insert":"\n"}])");
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("see [docs|https://example.com]\n"));
+}
+
+TEST_F(RichTextEditorView, AnAtWordSearchesUsersAndAChosenOneBecomesAMention)
+{
+    show(editorPage);
+    typeText(QStringLiteral("hi @"));
+    expectDocument(R"([{"insert":"hi @\n"}])");
+    typeText(QStringLiteral("an"));
+    expectDocument(R"([{"insert":"hi @an\n"}])");
+    EXPECT_EQ(page->property("searched").toStringList(), (QStringList{QString(), QStringLiteral("a"), QStringLiteral("an")}));
+
+    QVariantList users;
+    for (int i = 0; i < 5; ++i)
+        users << QVariantMap{{QStringLiteral("name"), QStringLiteral("user%1").arg(i)},
+                             {QStringLiteral("displayName"), QStringLiteral("User %1").arg(i)},
+                             {QStringLiteral("emailAddress"), QStringLiteral("u%1@example.com").arg(i)}};
+    editorItem(page.get(), QStringLiteral("editor"))->setProperty("mentionUsers", users);
+    QQuickItem *panel = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (panel = editorItem(window.contentItem(), QStringLiteral("mentionPanel"))) != nullptr; }));
+    EXPECT_LE(panel->x(), window.width() * 0.4);
+    ASSERT_TRUE(waitUntil([&] { return editorItem(panel, QStringLiteral("mentionRow3")) != nullptr; }));
+    EXPECT_FALSE(editorItem(panel, QStringLiteral("mentionRow4")));
+    tap(editorItem(panel, QStringLiteral("mentionRow1")));
+    expectDocument(R"([{"insert":"hi "},
+        {"insert":{"assignee":{"name":"user1","displayName":"User 1","emailAddress":"u1@example.com"}}},{"insert":"\n"}])");
+    EXPECT_FALSE(controller->mentionActive());
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("hi [~user1]\n"));
+
+    // A blank ends the word; letters after it open nothing.
+    typeText(QStringLiteral(" @bo b"));
+    expectDocument(R"([{"insert":"hi "},
+        {"insert":{"assignee":{"name":"user1","displayName":"User 1","emailAddress":"u1@example.com"}}},
+        {"insert":" @bo b\n"}])");
+    EXPECT_FALSE(controller->mentionActive());
+}
+
+TEST_F(RichTextEditorView, APastedPictureBecomesANewFileOfThePasteFolder)
+{
+    show(editorPage);
+    const QTemporaryDir cache;
+    controller->setPasteFolder(cache.filePath(QStringLiteral("pasted")));
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 2; }));
+    const QString source = QString::fromStdString(
+        std::string(controller->document().toJson().at(0).at("insert").at("image").as_string()));
+    EXPECT_TRUE(source.startsWith(cache.filePath(QStringLiteral("pasted/")))) << source.toStdString();
+    EXPECT_TRUE(source.endsWith(QStringLiteral(".png")));
+    EXPECT_EQ(QImage(source).pixelColor(1, 1), QColor(Qt::red));
+    // A second paste in the same instant gets a file of its own.
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 3; }));
+    EXPECT_EQ(QDir(cache.filePath(QStringLiteral("pasted"))).entryList(QDir::Files).size(), 2);
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(RichTextEditorView, ATappedTableCellIsEditedInTheTable)
+{
+    show(editorPage);
+    controller->insertTable(2, 2, true, false);
+    ASSERT_EQ(controller->document().operations().size(), 2u);
+    QCoreApplication::processEvents();
+    QRectF corner;
+    QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, corner), Q_ARG(int, 0));
+    const QPointF cell = text->mapToScene(corner.topLeft() + QPointF(80 + 10, 28 + 10));
+    QTest::mouseMove(&window, cell.toPoint());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, cell.toPoint());
+    QQuickItem *content = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (content = editorItem(window.contentItem(), QStringLiteral("cellContent"))) != nullptr; }));
+    EXPECT_EQ(content->property("text").toString(), QString());
+    content->setProperty("text", QStringLiteral("Total"));
+    tapNamed(QStringLiteral("cellSave"));
+    ASSERT_TRUE(waitUntil([&] { return !editorItem(window.contentItem(), QStringLiteral("cellContent")); }));
+    const boost::json::value table = controller->document().toJson().at(0).at("insert").at("table");
+    EXPECT_EQ(table.at("cells").at("1_1"), boost::json::parse(R"({"content":"Total","isHeader":false})"));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 ||\n|  | Total |\n\n"));
+}
+
+// A host of the writing pages: what the page sent, in order.
+const char *const writingHost = R"(
+import QtQuick
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+    property alias page: writing
+    property var sent: []
+
+    RichTextController { id: rich }
+    WritingPage {
+        id: writing
+        anchors.fill: parent
+        controller: rich
+        projectTypeKey: "%1"
+        isTablet: %2
+        fieldMode: %3
+        onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
+    }
+}
+)";
+
+class WritingPageView : public RichTextEditorView
+{
+protected:
+    void showHost(const char *projectType, bool tablet, bool fieldMode)
+    {
+        hostQml = QString::fromLatin1(writingHost)
+                      .arg(QLatin1String(projectType), tablet ? QStringLiteral("true") : QStringLiteral("false"),
+                           fieldMode ? QStringLiteral("true") : QStringLiteral("false"))
+                      .toUtf8();
+        show(hostQml.constData(), tablet ? QSize(900, 600) : QSize(400, 700));
+    }
+
+    QVariantList sent() const { return page->property("sent").toList(); }
+
+    QByteArray hostQml;
+};
+
+TEST_F(WritingPageView, TheSoftwareComposerSendsWikiMarkupToAllUsers)
+{
+    showHost("software", false, false);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("softwareComposer")));
+    typeText(QStringLiteral("Hi"));
+    expectDocument(R"([{"insert":"Hi\n"}])");
+    select(0, 2);
+    tapNamed(QStringLiteral("boldButton"));
+    expectDocument(R"([{"insert":"Hi","attributes":{"bold":true}},{"insert":"\n"}])");
+    tapNamed(QStringLiteral("sendButton"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("{*}{color:#172b4d}Hi{color}{*}\n"),
+                                                     QStringLiteral("All Users"), false, false}));
+}
+
+TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
+{
+    showHost("business", true, false);
+    tapNamed(QStringLiteral("tableButton"));
+    QQuickItem *rows = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (rows = editorItem(window.contentItem(), QStringLiteral("tableRows"))) != nullptr; }));
+    EXPECT_EQ(rows->property("text").toString(), QStringLiteral("3"));
+    rows->setProperty("text", QStringLiteral("2"));
+    tapNamed(QStringLiteral("tableInsert"));
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 2; }));
+    boost::json::value inserted = controller->document().toJson().at(0).at("insert").at("table");
+    EXPECT_TRUE(inserted.as_object().contains("tableId"));
+    inserted.as_object().erase("tableId");
+    EXPECT_EQ(inserted.at("rows").as_array().size(), 2u);
+    EXPECT_EQ(inserted.at("columns").as_array().size(), 3u);
+    EXPECT_EQ(inserted.at("cells").at("0_0"), boost::json::parse(R"({"content":"Header 1","isHeader":true})"));
+    EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 || Header 3 ||\n|  |  |  |\n\n"));
+}
+
+TEST_F(WritingPageView, TheServiceDeskMenuSendsAReplyOrAnInternalNote)
+{
+    showHost("service_desk", false, false);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("serviceDeskComposer")));
+    // An empty editor opens no menu.
+    tapNamed(QStringLiteral("sendButton"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editorItem(window.contentItem(), QStringLiteral("addInternalNote")));
+    tap(text);
+    typeText(QStringLiteral("note"));
+    expectDocument(R"([{"insert":"note\n"}])");
+    tapNamed(QStringLiteral("sendButton"));
+    tapNamed(QStringLiteral("addInternalNote"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, false}));
+    tap(text);
+    tapNamed(QStringLiteral("sendButton"));
+    tapNamed(QStringLiteral("replyToCustomer"));
+    ASSERT_EQ(sent().size(), 2);
+    EXPECT_EQ(sent().back().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, true}));
+}
+
+TEST_F(WritingPageView, AServiceDeskFieldOnATabletPassesEveryChangeOn)
+{
+    showHost("service_desk", true, true);
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    typeText(QStringLiteral("ab"));
+    expectDocument(R"([{"insert":"ab\n"}])");
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().back().toList(), (QVariantList{QStringLiteral("ab\n"), QString(), true, true}));
+}
+
+TEST_F(WritingPageView, ThePhoneDescriptionPageShowsItsButtonsWhileTheEditorHasFocus)
+{
+    showHost("description", false, true);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("descriptionEditorPage")));
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton")));
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("boldButton")); }));
+}
+
+} // namespace
