@@ -170,7 +170,7 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateManager::fetchUpdateInfo()
     }
 }
 
-UpdateStatus UpdateManager::checkForAppUpdate(const UpdateInfo &info)
+updates::UpdateStatus UpdateManager::checkForAppUpdate(const UpdateInfo &info)
 {
     // This build reads the "ios" members, which the documents carry for the
     // single-store builds of the app.
@@ -190,7 +190,7 @@ UpdateStatus UpdateManager::checkForAppUpdate(const UpdateInfo &info)
     return *m_minAppVersion > installed ? UpdateStatus::Required : UpdateStatus::Optional;
 }
 
-QCoro::Task<std::pair<UpdateStatus, Version>> UpdateManager::checkForAddonUpdate(const UpdateInfo &info)
+QCoro::Task<std::pair<updates::UpdateStatus, Version>> UpdateManager::checkForAddonUpdate(const UpdateInfo &info)
 {
     const std::pair<UpdateStatus, Version> upToDate{UpdateStatus::UpToDate, Version(0, 0, 0)};
     const std::optional<bool> isCloud = m_services.activeAccountIsCloud();

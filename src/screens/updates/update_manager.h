@@ -61,6 +61,7 @@ class UpdateManager : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
+    using UpdateStatus = updates::UpdateStatus;
     static const QString updateScreen;
     static const QString whatsNewScreen;
 

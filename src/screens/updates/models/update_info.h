@@ -4,7 +4,10 @@
 #include "screens/updates/models/app_version.h"
 #include "screens/updates/models/release_notes_by_type.h"
 
+namespace updates {
+/// What an update check found; the issue lists have an event of the same name.
 enum class UpdateStatus { Required, Optional, UpToDate };
+} // namespace updates
 
 /// A brand's update-information document. Read as a whole or not at all:
 /// fromMap throws UpdateFormatError on any broken rule.

@@ -4,6 +4,10 @@ import Trelliq.RichTextEditor
 // The writing page a host shows for a project type: the service-desk
 // composer, the software composer or the description editor. The host owns
 // the controller, so the text and the caret outlive every rebuild of the page.
+// The composers reach the loader through their creation context: Qt 6.4 fails
+// to build bound components in some orders, and qmllint reads that context as
+// unqualified.
+// qmllint disable unqualified
 Loader {
     id: loader
 
