@@ -119,7 +119,7 @@ QCoro::Task<IssueActionOutcome> openListOfReports(IssueActionServices &services,
                              Toasts::Kind::Error);
         co_return outcome;
     }
-    services.navigator.push(issue_list_screens::screenName,
+    services.navigator.push(issue_list_screens::listScreenFor(services.navigator),
                             {{QStringLiteral("jql"), *jql},
                              {QStringLiteral("title"), reporter ? textOf(reporter->displayName) : QString()}});
     co_return outcome;
