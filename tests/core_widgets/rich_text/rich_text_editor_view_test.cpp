@@ -414,8 +414,7 @@ TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 || Header 3 ||\n|  |  |  |\n\n"));
 }
 
-// Off until its menu taps stop depending on the order the suite runs in (it fails after some shuffles).
-TEST_F(WritingPageView, DISABLED_TheServiceDeskMenuSendsAReplyOrAnInternalNote)
+TEST_F(WritingPageView, TheServiceDeskMenuSendsAReplyOrAnInternalNote)
 {
     showHost("service_desk", false, false);
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("serviceDeskComposer")));
@@ -430,7 +429,9 @@ TEST_F(WritingPageView, DISABLED_TheServiceDeskMenuSendsAReplyOrAnInternalNote)
     tapNamed(QStringLiteral("addInternalNote"));
     ASSERT_EQ(sent().size(), 1);
     EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, false}));
-    tap(text);
+    // The closed menu hides the action row and the composer lays out again: tap the editor where it settles.
+    tapNamed(QStringLiteral("editorText"));
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
     tapNamed(QStringLiteral("sendButton"));
     tapNamed(QStringLiteral("replyToCustomer"));
     ASSERT_EQ(sent().size(), 2);
