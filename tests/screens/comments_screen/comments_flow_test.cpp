@@ -47,14 +47,30 @@ protected:
     }
     QString newestId(const QString &key) { return QString::fromStdString(std::string(storedComments(key).back().at("id").as_string())); }
 
-    void typeInto(QQuickItem *input, const QString &text)
+    /// The editor controller of the writing page of that name.
+    QObject *controllerOf(const QString &page) const
     {
+        QQuickItem *item = visible(page);
+        return item ? item->property("controller").value<QObject *>() : nullptr;
+    }
+    /// Writes the text anew in the page's editor, as typed keys.
+    void typeInto(const QString &page, const QString &text)
+    {
+        QObject *controller = controllerOf(page);
+        ASSERT_TRUE(controller) << page.toStdString();
+        QMetaObject::invokeMethod(controller, "setPlainText", Q_ARG(QString, QString()));
+        QQuickItem *input = visibleItem(visible(page), QStringLiteral("editorText"));
         ASSERT_TRUE(input);
-        input->setProperty("text", QString());
         input->forceActiveFocus();
         for (const QChar c : text)
             QTest::keyClick(view->window(), c.toLatin1());
-        EXPECT_EQ(input->property("text").toString(), text);
+        EXPECT_EQ(controller->property("plainText").toString(), text + u'\n');
+    }
+    QQuickItem *sendButtonOf(const QString &page) const
+    {
+        QQuickItem *button = nullptr;
+        waitUntil([&] { return (button = visibleItem(visible(page), QStringLiteral("sendButton"))) != nullptr; });
+        return button;
     }
     /// Opens the row's menu and picks the entry.
     void choose(const QString &commentId, const QString &entry)
@@ -89,28 +105,34 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     const std::size_t before = storedComments(key).size();
 
     // Sent: Jira holds it, the composer clears and the list shows it at the bottom.
-    typeInto(visible(QStringLiteral("composerText")), QStringLiteral("Looks good"));
-    tap(visible(QStringLiteral("composerSend")));
+    typeInto(QStringLiteral("commentWritingPage"), QStringLiteral("Looks good"));
+    tap(sendButtonOf(QStringLiteral("commentWritingPage")));
     ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
     const QString id = newestId(key);
+    // Plain typing is plain text, no formatting around it.
+    const boost::json::value &body = storedComments(key).back().at("body");
+    EXPECT_EQ(body.at("content").at(0).at("content").at(0).at("text"), "Looks good") << body;
     ASSERT_TRUE(waitForVisible(QStringLiteral("commentRow:") + id));
     EXPECT_TRUE(visibleItem(visible(QStringLiteral("commentRow:") + id), QStringLiteral("commentBody"))
                     ->property("text").toString().contains(u"Looks good"));
-    EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("composerText"))->property("text").toString().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return controllerOf(QStringLiteral("commentWritingPage"))->property("isEmpty").toBool(); }));
 
     // Edited in the composer's place on a phone.
     ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentEdit")));
     ASSERT_TRUE(waitForVisible(QStringLiteral("phoneEditor")));
-    // The comment as sent, with the account's signature after it.
-    EXPECT_TRUE(visible(QStringLiteral("editText"))->property("text").toString().startsWith(u"Looks good\n"));
-    typeInto(visible(QStringLiteral("editText")), QStringLiteral("Looks better"));
-    tap(visible(QStringLiteral("editSave")));
+    // The comment as Jira rendered it, read back into the editor, the caret after its end.
+    QObject *edited = controllerOf(QStringLiteral("commentEditPage"));
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(edited->property("plainText").toString().contains(u"Looks good"));
+    EXPECT_EQ(edited->property("selectionStart").toInt(), edited->property("plainText").toString().size() - 1);
+    typeInto(QStringLiteral("commentEditPage"), QStringLiteral("Looks better"));
+    tap(sendButtonOf(QStringLiteral("commentEditPage")));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
         QQuickItem *body = row ? visibleItem(row, QStringLiteral("commentBody")) : nullptr;
         return body && body->property("text").toString().contains(u"Looks better");
     }));
-    EXPECT_TRUE(waitForVisible(QStringLiteral("composerText"))) << "edit mode ended";
+    EXPECT_TRUE(waitForVisible(QStringLiteral("commentWritingPage"))) << "edit mode ended";
 
     // Deleted only once the dialog is confirmed.
     ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentDelete")));

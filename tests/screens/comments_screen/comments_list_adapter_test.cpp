@@ -67,7 +67,8 @@ TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
     CommentsListAdapter list(*screen);
     list.setIssueKey(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
-    EXPECT_FALSE(list.send(QStringLiteral("  \n "), false, false));
+    // Formatting around blanks is still a blank comment.
+    EXPECT_FALSE(list.send(QStringLiteral("{*} {*}\n"), QStringLiteral("  \n "), false, false));
     EXPECT_TRUE(dialogs.isOpen());
     dialogs.cancel();
     EXPECT_EQ(countOf("POST", QStringLiteral("/rest/api/2/issue/TRL-1/comment")), 0);

@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QQuickTextDocument>
 
+#include <algorithm>
+
 
 namespace json = boost::json;
 
@@ -370,4 +372,11 @@ void RichTextController::setPlainText(const QString &text)
     Delta document;
     document.push(text);
     m_editor.setDocument(document);
+}
+
+void RichTextController::placeCaretAtEnd()
+{
+    const int end = std::max(0, m_editor.documentLength() - 1);
+    m_editor.setSelection(end, end);
+    Q_EMIT selectionRestored(end, end);
 }

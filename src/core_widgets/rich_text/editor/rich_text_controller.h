@@ -106,6 +106,10 @@ public:
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);
+    /// The caret after the last character, before the closing line break.
+    Q_INVOKABLE void placeCaretAtEnd();
+    /// Asks the view showing this text for the keyboard focus.
+    Q_INVOKABLE void focusEditor() { Q_EMIT focusRequested(); }
 
 Q_SIGNALS:
     void textDocumentChanged();
@@ -120,6 +124,7 @@ Q_SIGNALS:
     void tableEdited();
     /// A mention word began, changed or ended; caret moves alone never send it.
     void mentionChanged();
+    void focusRequested();
 
 private:
     EditorController m_editor;

@@ -131,7 +131,7 @@ StateView CommentsListAdapter::viewOf(const CommentsState &state, const QString 
         rows.append(rowMap(row));
     QVariantMap data{{QStringLiteral("rows"), rows}, {QStringLiteral("isEditMode"), loaded->isEditMode}};
     if (loaded->isEditMode && loaded->editModeModel)
-        data.insert(QStringLiteral("editText"), plainTextOf(loaded->editModeModel->renderedBody));
+        data.insert(QStringLiteral("editHtml"), loaded->editModeModel->renderedBody);
     return {rows.isEmpty() ? QStringLiteral("Empty") : QStringLiteral("Loaded"), data};
 }
 
@@ -141,11 +141,11 @@ void CommentsListAdapter::load()
         m_services->comments().add(RequestComments{m_issueKey});
 }
 
-bool CommentsListAdapter::send(const QString &markup, bool isServiceDesk, bool replyToCustomer)
+bool CommentsListAdapter::send(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer)
 {
     if (!m_services)
         return false;
-    const ComposerSend composer{markup, markup, m_visibility.value_or(QString()), isServiceDesk, replyToCustomer};
+    const ComposerSend composer{markup, plainText, m_visibility.value_or(QString()), isServiceDesk, replyToCustomer};
     const auto comment = send_rules::commentFor(composer);
     if (!comment) {
         run(m_services->dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")),
@@ -209,7 +209,7 @@ void CommentsListAdapter::remove(int row)
         });
 }
 
-void CommentsListAdapter::saveEdit(const QString &markup, bool isServiceDesk, bool replyToCustomer)
+void CommentsListAdapter::saveEdit(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer)
 {
     const auto *loaded = m_services ? std::get_if<CommentsLoaded>(&m_services->comments().state()) : nullptr;
     if (!loaded || !loaded->isEditMode || !loaded->editModeModel)
@@ -217,7 +217,7 @@ void CommentsListAdapter::saveEdit(const QString &markup, bool isServiceDesk, bo
     const EditModeModel &model = *loaded->editModeModel;
     const QString visibility = model.isRestricted ? model.visibilityValue.value_or(QString()) : QString();
     const CommentToSend change =
-        send_rules::editFor(ComposerSend{markup, markup, visibility, isServiceDesk, replyToCustomer}, model.isInternal);
+        send_rules::editFor(ComposerSend{markup, plainText, visibility, isServiceDesk, replyToCustomer}, model.isInternal);
     CommentsBloc &comments = m_services->comments();
     comments.add(EditComment{model.issueKey, model.commentId, change.body, change.isInternal, change.visibility});
     comments.add(SetEditMode{false, std::nullopt});
@@ -227,6 +227,11 @@ void CommentsListAdapter::cancelEdit()
 {
     if (m_services)
         m_services->comments().add(SetEditMode{false, std::nullopt});
+}
+
+QString CommentsListAdapter::siteBaseUrl() const
+{
+    return m_services ? m_services->baseUrl() : QString();
 }
 
 void CommentsListAdapter::openLink(const QString &link, const QString &title)

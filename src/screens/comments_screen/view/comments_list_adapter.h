@@ -43,14 +43,16 @@ public:
     /// Opening and pull to refresh.
     Q_INVOKABLE void load();
     /// The composer's send: false when the text is blank (the alert is shown then).
-    Q_INVOKABLE bool send(const QString &markup, bool isServiceDesk, bool replyToCustomer);
+    Q_INVOKABLE bool send(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer);
     /// The row menu's edit, copy and delete (delete asks first); `row` is the row's index.
     Q_INVOKABLE void edit(int row);
     Q_INVOKABLE void copy(int row);
     Q_INVOKABLE void remove(int row);
     /// The edit view's save and cancel.
-    Q_INVOKABLE void saveEdit(const QString &markup, bool isServiceDesk, bool replyToCustomer);
+    Q_INVOKABLE void saveEdit(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer);
     Q_INVOKABLE void cancelEdit();
+    /// The account's base URL, for the pictures and links of a comment read back into the editor.
+    Q_INVOKABLE QString siteBaseUrl() const;
     /// A link tapped in a body.
     Q_INVOKABLE void openLink(const QString &link, const QString &text);
 

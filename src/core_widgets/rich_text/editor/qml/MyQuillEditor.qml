@@ -93,6 +93,9 @@ FocusScope {
         function onSelectionRestored(start: int, end: int) {
             edit.select(start, end)
         }
+        function onFocusRequested() {
+            edit.forceActiveFocus()
+        }
         function onMentionChanged() {
             if (editor.controller.mentionActive)
                 editor.mentionSearch(editor.controller.mentionWord)

@@ -1,75 +1,52 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
-import Trelliq.Theme
-import Trelliq.CoreWidgets
-import Trelliq.Localization
+import Trelliq.RichTextEditor
 
-// The writing area under the comments: the text, the reply-to-customer choice of a service
-// desk and the send button. The rich-text editor takes this place once it lands.
+// The writing page under the comments, of the project's kind: the service desk's
+// reply-or-note menu, or the software send with the role restriction picked beside it.
+// The composer owns the text, so a half-written comment outlives reloads of the list.
 ColumnLayout {
     id: composer
 
-    property bool serviceDesk: false
+    property string projectTypeKey
     property string issueKey
     property string visibility
+    property bool isTablet: false
+
+    readonly property bool serviceDesk: CommentToolbarManager.kindFor(composer.projectTypeKey) === CommentToolbarManager.ServiceDesk
 
     signal visibilityChosen(string value)
+    signal sendRequested(string markup, string plainText, bool serviceDesk, bool replyToCustomer)
 
-    signal sendRequested(string text, bool replyToCustomer)
-
+    // After Jira took the comment: an empty page, the keyboard gone.
     function clear(): void {
-        editor.text = "";
-        editor.focus = false;
+        rich.setPlainText("");
+        writing.focus = false;
     }
     function focusEditor(): void {
-        editor.forceActiveFocus();
+        rich.focusEditor();
     }
 
-    spacing: 4
+    spacing: 0
 
-    TextArea {
-        id: editor
-
-        objectName: "composerText"
-        Layout.fillWidth: true
-        Layout.maximumHeight: 200
-        wrapMode: TextEdit.Wrap
-        placeholderText: Texts.text("addComment", "Add a comment")
-        color: Theme.colors.PrimaryText
+    RichTextController {
+        id: rich
     }
-    RowLayout {
+    VisibilityButton {
+        Layout.alignment: Qt.AlignRight
+        visible: !composer.serviceDesk
+        issueKey: composer.issueKey
+        onChosen: value => composer.visibilityChosen(value)
+    }
+    WritingPage {
+        id: writing
+
+        objectName: "commentWritingPage"
         Layout.fillWidth: true
-
-        VisibilityButton {
-            visible: !composer.serviceDesk
-            issueKey: composer.issueKey
-            onChosen: value => composer.visibilityChosen(value)
-        }
-        Label {
-            objectName: "composerVisibility"
-            visible: !composer.serviceDesk && text.length > 0
-            text: composer.visibility
-            color: Theme.colors.GrayText
-        }
-        CheckBox {
-            id: reply
-
-            objectName: "composerReply"
-            visible: composer.serviceDesk
-            text: Texts.text("replyToCustomer", "Reply to customer")
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        ToolButton {
-            objectName: "composerSend"
-            contentItem: GlyphIcon {
-                name: "send"
-                color: Theme.colors.AccentColor
-            }
-            onClicked: composer.sendRequested(editor.text, reply.checked)
-        }
+        controller: rich
+        projectTypeKey: composer.projectTypeKey || "description"
+        visibilityValue: composer.visibility
+        isTablet: composer.isTablet
+        onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
     }
 }

@@ -15,21 +15,28 @@ Column {
     required property var row
     required property int rowIndex
     property bool editsInPlace: false
-    property string editText
-    property bool serviceDesk: false
+    property string editHtml
+    property string projectTypeKey
     property CommentsListAdapter adapter
 
     objectName: "commentRow:" + entry.row.commentId
     spacing: 6
 
-    EditCommentScreen {
+    // The editor is made only for the row being edited.
+    Loader {
         objectName: "rowEditor"
         width: entry.width
-        visible: entry.editsInPlace && entry.row.isBeingEdited
-        initialText: entry.editText
-        serviceDesk: entry.serviceDesk
-        onSaved: (text, reply) => entry.adapter.saveEdit(text, entry.serviceDesk, reply)
-        onCancelled: entry.adapter.cancelEdit()
+        active: entry.editsInPlace && entry.row.isBeingEdited
+        visible: active
+        sourceComponent: EditCommentScreen {
+            width: entry.width
+            framed: true
+            renderedBody: entry.editHtml
+            siteBaseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
+            projectTypeKey: entry.projectTypeKey
+            onSaved: (markup, plainText, serviceDesk, reply) => entry.adapter.saveEdit(markup, plainText, serviceDesk, reply)
+            onCancelled: entry.adapter.cancelEdit()
+        }
     }
 
     RowLayout {

@@ -20,7 +20,6 @@ Page {
     readonly property bool wide: Nav.Navigator.isDesktopOrTablet
     readonly property bool listed: comments.kind === "Loaded" || comments.kind === "Empty"
     readonly property bool editing: screen.listed && comments.data.isEditMode === true
-    readonly property bool serviceDesk: screen.projectTypeKey === "service_desk"
 
     objectName: "commentsList"
     background: Rectangle {
@@ -138,8 +137,8 @@ Page {
                     rowIndex: index
                     editsInPlace: screen.wide
                     adapter: comments
-                    editText: screen.editing ? (comments.data.editText ?? "") : ""
-                    serviceDesk: screen.serviceDesk
+                    editHtml: screen.editing ? (comments.data.editHtml ?? "") : ""
+                    projectTypeKey: screen.projectTypeKey
                 }
                 // Pulling down past the top reloads.
                 onDragEnded: if (verticalOvershoot < -60) comments.load()
@@ -163,11 +162,12 @@ Page {
                 y: 8
                 width: parent.width - 16
                 visible: !(screen.editing && !screen.wide)
-                serviceDesk: screen.serviceDesk
+                projectTypeKey: screen.projectTypeKey
                 issueKey: screen.issueKey
+                isTablet: screen.wide
                 visibility: comments.visibilityValue
                 onVisibilityChosen: value => comments.visibilityValue = value
-                onSendRequested: (text, reply) => comments.send(text, screen.serviceDesk, reply)
+                onSendRequested: (markup, plainText, serviceDesk, reply) => comments.send(markup, plainText, serviceDesk, reply)
             }
             EditCommentScreen {
                 objectName: "phoneEditor"
@@ -175,9 +175,10 @@ Page {
                 y: 8
                 width: parent.width - 16
                 visible: screen.editing && !screen.wide
-                initialText: screen.editing ? (comments.data.editText ?? "") : ""
-                serviceDesk: screen.serviceDesk
-                onSaved: (text, reply) => comments.saveEdit(text, screen.serviceDesk, reply)
+                renderedBody: screen.editing ? (comments.data.editHtml ?? "") : ""
+                siteBaseUrl: comments.siteBaseUrl()
+                projectTypeKey: screen.projectTypeKey
+                onSaved: (markup, plainText, serviceDesk, reply) => comments.saveEdit(markup, plainText, serviceDesk, reply)
                 onCancelled: comments.cancelEdit()
             }
         }

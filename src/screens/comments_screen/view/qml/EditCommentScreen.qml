@@ -1,64 +1,59 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Trelliq.Theme
-import Trelliq.Localization
+import Trelliq.RichTextEditor
 
-// Changes an existing comment: its text in a plain area (the rich-text editor takes this
-// place once it lands), then save or cancel.
-ColumnLayout {
+// Changes an existing comment in the editor: Jira's rendered HTML read back into a
+// document, the caret after its end, the writing page in edit mode. On a tablet it sits
+// framed in the edited row's place.
+Item {
     id: editor
 
-    property string initialText
-    property bool serviceDesk: false
+    property string renderedBody
+    property string siteBaseUrl
+    property string projectTypeKey
+    property bool framed: false
 
-    signal saved(string text, bool replyToCustomer)
+    signal saved(string markup, string plainText, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
 
-    // The comment's text, the cursor after its end.
+    // Line feeds between Jira's tags are no text of the comment.
     function reset(): void {
-        area.text = editor.initialText;
-        area.cursorPosition = area.length;
-        area.forceActiveFocus();
+        rich.loadHtml(editor.renderedBody.replace(/\n/g, ""), editor.siteBaseUrl);
+        rich.placeCaretAtEnd();
+        rich.focusEditor();
     }
 
-    spacing: 4
+    implicitHeight: frame.height
+    Component.onCompleted: if (visible) editor.reset()
     onVisibleChanged: if (visible) editor.reset()
-    onInitialTextChanged: if (visible) editor.reset()
+    onRenderedBodyChanged: if (visible) editor.reset()
 
-    TextArea {
-        id: area
-
-        objectName: "editText"
-        Layout.fillWidth: true
-        Layout.maximumHeight: 500
-        wrapMode: TextEdit.Wrap
-        color: Theme.colors.PrimaryText
+    RichTextController {
+        id: rich
     }
-    RowLayout {
-        Layout.fillWidth: true
+    Rectangle {
+        id: frame
 
-        CheckBox {
-            id: reply
+        width: parent.width
+        height: Math.min(editor.framed ? 600 : 500, writing.implicitHeight + (editor.framed ? 32 : 0))
+        color: editor.framed ? Theme.colors.TextFieldBackground : "transparent"
+        radius: editor.framed ? 16 : 0
+        border.width: editor.framed ? 1 : 0
+        border.color: Theme.colors.TableBorder
 
-            objectName: "editReply"
-            visible: editor.serviceDesk
-            text: Texts.text("replyToCustomer", "Reply to customer")
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        Button {
-            objectName: "editCancel"
-            flat: true
-            text: Texts.text("cancel", "Cancel")
-            onClicked: editor.cancelled()
-        }
-        Button {
-            objectName: "editSave"
-            text: Texts.text("save", "Save")
-            onClicked: editor.saved(area.text, reply.checked)
+        WritingPage {
+            id: writing
+
+            objectName: "commentEditPage"
+            x: editor.framed ? 16 : 0
+            y: editor.framed ? 16 : 0
+            width: parent.width - 2 * x
+            height: Math.min(500, implicitHeight)
+            controller: rich
+            projectTypeKey: editor.projectTypeKey || "description"
+            isEdit: true
+            onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, serviceDesk, reply)
+            onCancelled: editor.cancelled()
         }
     }
 }
