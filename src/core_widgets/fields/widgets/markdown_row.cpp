@@ -3,7 +3,7 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
-#include "core_widgets/fields/widgets/plain_text_editor.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
 
 MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, FieldViewServices &services,
@@ -11,7 +11,7 @@ MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, F
     : FieldRow(model, index, services, parent)
     , m_markdown(std::move(model))
     , m_projectTypeKey(std::move(projectTypeKey))
-    , m_editor(new PlainTextEditor(this))
+    , m_editor(new RichTextFieldEditor(this))
 {
     m_editor->setDocument(m_markdown->document);
     if (embedded()) {

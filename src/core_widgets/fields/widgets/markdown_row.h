@@ -4,7 +4,7 @@
 #include "core_widgets/fields/widgets/text_editor_session.h"
 
 class MarkdownFieldModel;
-class PlainTextEditor;
+class RichTextFieldEditor;
 
 /// The view of a rich-text field: on phones a prompt that opens the editor
 /// as a page or a sheet, with a clear control; on wide layouts the editor
@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<MarkdownFieldModel> m_markdown;
     std::optional<QString> m_projectTypeKey;
-    PlainTextEditor *m_editor;
+    RichTextFieldEditor *m_editor;
     TextEditorSession *m_embedded = nullptr;
     TextEditorSession *m_open = nullptr;
     bool m_openAsSheet = false;

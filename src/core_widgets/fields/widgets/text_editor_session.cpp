@@ -22,6 +22,7 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
     // A stored document comes back into the editor; else it keeps what it holds.
     if (m_model->hasSavedDocument)
         m_editor.setDocument(m_model->document);
+    m_openingDocument = m_editor.document().toJson();
     if (embedded() && !isTransition()) {
         m_editor.onDocumentChanged = [this] {
             m_autosave = m_services.clock.schedule(kAutosaveMs, this, [this] { autosave(); });
@@ -98,6 +99,12 @@ void TextEditorSession::send()
     save(m_editor.wikiMarkup(), m_model->visibility, std::nullopt);
 }
 
+void TextEditorSession::sendFromToolbar(const QString &wikiText, const QString &visibility, bool serviceDesk,
+                                        bool replyToCustomer)
+{
+    save(wikiText, visibility, serviceDesk ? std::optional<bool>(replyToCustomer) : std::nullopt);
+}
+
 void TextEditorSession::setReplyToCustomer(bool reply)
 {
     if (!isTransition() || !embedded())
@@ -127,7 +134,7 @@ void TextEditorSession::notifyForm()
 void TextEditorSession::close()
 {
     // What is typed but not sent counts as a change too, so that it is not lost unasked.
-    if (m_model->text == m_openingText && m_editor.wikiMarkup() == m_openingText) {
+    if (m_model->text == m_openingText && m_editor.document().toJson() == m_openingDocument) {
         Q_EMIT closed();
         return;
     }

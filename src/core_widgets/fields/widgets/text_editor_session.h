@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <boost/json/array.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -52,6 +54,9 @@ public:
     void save(const QString &wikiText, const QString &visibility, std::optional<bool> replyToCustomer);
     /// The toolbar's send with the editor's own text.
     Q_INVOKABLE void send();
+    /// A comment composer's send: its wiki text and visibility, and the reply choice of a service desk's.
+    Q_INVOKABLE void sendFromToolbar(const QString &wikiText, const QString &visibility, bool serviceDesk,
+                                     bool replyToCustomer);
     /// The reply-to-customer switch of an embedded transition editor.
     Q_INVOKABLE void setReplyToCustomer(bool reply);
     /// The page's close icon or the system's back action.
@@ -78,6 +83,7 @@ private:
     Presentation m_presentation;
     std::optional<QString> m_projectTypeKey;
     QString m_openingText;
+    boost::json::array m_openingDocument;
     bool m_discardAsked = false;
     ScheduledCall m_autosave;
 };

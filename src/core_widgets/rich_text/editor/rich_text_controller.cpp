@@ -374,9 +374,9 @@ void RichTextController::setPlainText(const QString &text)
     m_editor.setDocument(document);
 }
 
-void RichTextController::placeCaretAtEnd()
+void RichTextController::placeCaret(int offset)
 {
-    const int end = std::max(0, m_editor.documentLength() - 1);
-    m_editor.setSelection(end, end);
-    Q_EMIT selectionRestored(end, end);
+    const int at = std::clamp(offset, 0, std::max(0, m_editor.documentLength() - 1));
+    m_editor.setSelection(at, at);
+    Q_EMIT selectionRestored(at, at);
 }

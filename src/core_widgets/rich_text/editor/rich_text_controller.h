@@ -43,6 +43,7 @@ public:
     ~RichTextController() override;
 
     EditorController &editor() { return m_editor; }
+    const EditorController &editor() const { return m_editor; }
     const Delta &document() const { return m_editor.document(); }
     void setDocument(const Delta &document) { m_editor.setDocument(document); }
 
@@ -106,8 +107,10 @@ public:
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);
+    /// The caret at the offset (kept within the text), drawn there at once.
+    void placeCaret(int offset);
     /// The caret after the last character, before the closing line break.
-    Q_INVOKABLE void placeCaretAtEnd();
+    Q_INVOKABLE void placeCaretAtEnd() { placeCaret(m_editor.documentLength() - 1); }
     /// Asks the view showing this text for the keyboard focus.
     Q_INVOKABLE void focusEditor() { Q_EMIT focusRequested(); }
 

@@ -32,6 +32,7 @@
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_FieldWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
 
 namespace {
 
@@ -227,6 +228,17 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     click(itemWithText(grid, QStringLiteral("15")));
     EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), boost::json::value("2025-06-15"));
     EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, indexOf(QStringLiteral("duedate"))));
+
+    // Writing the description in the editor's page: the send stores its wiki markup.
+    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")))
+                                       && page->isVisible(); }));
+    type(itemNamed(page, QStringLiteral("editorText")), QStringLiteral("Steps"));
+    click(itemNamed(window.contentItem(), QStringLiteral("editorSend")));
+    EXPECT_EQ(modelOf(QStringLiteral("description"))->getServerValue(), boost::json::value("Steps\n"));
+    ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
+    EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_description")), QStringLiteral("Click to preview Data ")));
 
     // The values the form will send, as the field models hold them.
     EXPECT_EQ(modelOf(QStringLiteral("labels"))->getServerValue(), boost::json::value(boost::json::object()));

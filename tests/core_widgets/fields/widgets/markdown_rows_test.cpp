@@ -1,6 +1,6 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/widgets/markdown_row.h"
-#include "core_widgets/fields/widgets/plain_text_editor.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
 
 #include "field_view_fixture.h"
@@ -10,6 +10,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The whole text typed anew, the caret left at `caret`, as the editor's view reports keys.
+void typeText(RichTextFieldEditor &editor, const QString &text, int caret)
+{
+    EditorController &document = editor.controller()->editor();
+    document.replaceText(0, document.documentLength() - 1, text, caret);
+}
+
+QString shownText(RichTextFieldEditor &editor)
+{
+    return editor.controller()->plainText().chopped(1);
+}
 
 class MarkdownRowsTest : public FieldViewFixture
 {
@@ -75,14 +87,15 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         SCOPED_TRACE(c.name);
         host = RecordingHost();
         auto markdown = model(c.host);
-        PlainTextEditor editor;
+        RichTextFieldEditor editor;
         TextEditorSession session(markdown, 3, services, editor, &editor, c.presentation, std::nullopt);
         bool closed = false;
         QObject::connect(&session, &TextEditorSession::closed, [&] { closed = true; });
-        editor.edit(QStringLiteral("*bold* text"), 4);
-        session.save(QStringLiteral("*bold* text"), QStringLiteral("role:Admins"), c.reply);
-        EXPECT_EQ(markdown->text, QStringLiteral("*bold* text"));
-        EXPECT_EQ(markdown->getServerValue(), boost::json::value("*bold* text"));
+        typeText(editor, QStringLiteral("Bold text"), 4);
+        const QString wiki = editor.wikiMarkup();
+        session.save(wiki, QStringLiteral("role:Admins"), c.reply);
+        EXPECT_EQ(markdown->text, wiki);
+        EXPECT_EQ(markdown->getServerValue(), boost::json::value(wiki.toStdString()));
         EXPECT_TRUE(markdown->hasSavedDocument);
         EXPECT_EQ(markdown->isInternalNote, c.internalNote);
         EXPECT_EQ(markdown->visibility, QString::fromLatin1(c.visibility));
@@ -97,26 +110,26 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
 TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
 {
     auto markdown = model(ScreensEnum::EditScreen);
-    PlainTextEditor editor;
+    RichTextFieldEditor editor;
     TextEditorSession session(markdown, 1, services, editor, &editor, TextEditorSession::Presentation::Embedded,
                               std::nullopt);
-    editor.edit(QStringLiteral("h1. Title"), 9);
+    typeText(editor, QStringLiteral("Title"), 5);
     clock.advanceMs(900);
-    editor.edit(QStringLiteral("h1. Title!"), 10);
+    typeText(editor, QStringLiteral("Title!"), 6);
     clock.advanceMs(900);
     EXPECT_FALSE(markdown->getServerValue()) << "each change restarts the quiet second";
     clock.advanceMs(100);
-    EXPECT_EQ(markdown->getServerValue(), boost::json::value("h1. Title!"));
-    EXPECT_EQ(markdown->text, QStringLiteral("h1. Title!"));
-    EXPECT_EQ(editor.cursorOffset(), 10);
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value(editor.wikiMarkup().toStdString()));
+    EXPECT_EQ(markdown->text, QStringLiteral("Title!\n")) << "the wiki markup the toolbar would send";
+    EXPECT_EQ(editor.cursorOffset(), 6);
     EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::EditScreen, 1}}));
 
     // The transition form's embedded editor saves only from its toolbar.
     auto comment = model(ScreensEnum::TransitionFieldsScreens);
-    PlainTextEditor other;
+    RichTextFieldEditor other;
     TextEditorSession transition(comment, 2, services, other, &other, TextEditorSession::Presentation::Embedded,
                                  QStringLiteral("service_desk"));
-    other.edit(QStringLiteral("draft"), 5);
+    typeText(other, QStringLiteral("draft"), 5);
     clock.advanceMs(2000);
     EXPECT_FALSE(comment->getServerValue());
     transition.setReplyToCustomer(false);
@@ -128,7 +141,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    PlainTextEditor editor;
+    RichTextFieldEditor editor;
     int closes = 0;
     {
         TextEditorSession unchanged(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
@@ -140,7 +153,7 @@ TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
     TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
                            std::nullopt);
     QObject::connect(&page, &TextEditorSession::closed, [&] { ++closes; });
-    editor.edit(QStringLiteral("typed"), 5);
+    typeText(editor, QStringLiteral("typed"), 5);
     page.close();
     EXPECT_TRUE(page.discardAsked());
     EXPECT_EQ(closes, 1);
@@ -170,16 +183,16 @@ TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
     row.openSheet();
     ASSERT_TRUE(row.openEditor());
     EXPECT_TRUE(row.openAsSheet());
-    auto *editor = qobject_cast<PlainTextEditor *>(row.openEditor()->editorObject());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
     ASSERT_TRUE(editor);
-    editor->edit(QStringLiteral("New steps"), 9);
+    typeText(*editor, QStringLiteral("New steps"), 9);
     row.openEditor()->send();
     EXPECT_FALSE(row.openEditor());
-    EXPECT_EQ(markdown->getServerValue(), boost::json::value("New steps"));
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("New steps\n")) << "the editor's wiki markup";
     row.openPage();
     ASSERT_TRUE(row.openEditor());
     EXPECT_FALSE(row.openAsSheet());
-    EXPECT_EQ(editor->text(), QStringLiteral("New steps")) << "the stored document comes back";
+    EXPECT_EQ(shownText(*editor), QStringLiteral("New steps")) << "the stored document comes back";
 
     services.wideLayout = true;
     MarkdownRow wide(markdown, 5, services);

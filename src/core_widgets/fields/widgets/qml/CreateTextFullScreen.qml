@@ -4,16 +4,19 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.FieldWidgets
+import Trelliq.RichTextEditor
 
-// The editor of a rich-text field: a text box standing in for the rich-text
-// editor, with the send button of its toolbar; as a page it has a title bar
-// whose close icon asks before unsent changes are dropped.
+// The editor of a rich-text field: the writing page of the form's toolbar kind
+// (the description page with a send button of its own, or a comment composer
+// whose send saves the field); as a page it has a title bar whose close icon
+// asks before unsent changes are dropped.
 ColumnLayout {
     id: root
 
     required property TextEditorSession session
-    // The session holds its editor as a plain object; here it is the plain-text one.
-    readonly property PlainTextEditor editor: root.session.editor as PlainTextEditor
+    // The session holds its editor as a plain object; here it is the rich-text one.
+    readonly property RichTextFieldEditor editor: root.session.editor as RichTextFieldEditor
+    readonly property bool describes: root.session.toolbarKind === "description"
 
     spacing: 8
 
@@ -38,35 +41,21 @@ ColumnLayout {
         }
     }
 
-    ScrollView {
+    WritingPage {
+        objectName: "fieldWritingPage"
         Layout.fillWidth: true
         Layout.fillHeight: !root.session.embedded
-        Layout.preferredHeight: root.session.embedded ? Math.min(400, Math.max(120, box.implicitHeight)) : -1
-
-        TextArea {
-            id: box
-            objectName: "editorText"
-            text: root.editor.text
-            wrapMode: TextEdit.Wrap
-            color: Theme.colors.PrimaryText
-            font.pixelSize: 15
-            background: Rectangle {
-                radius: 7
-                color: Theme.colors.TextFieldBackground
-            }
-            onTextChanged: root.editor.edit(text, cursorPosition)
-            onCursorPositionChanged: root.editor.edit(text, cursorPosition)
-            Connections {
-                target: root.editor
-                function onChanged() {
-                    if (box.cursorPosition !== root.editor.cursorPosition)
-                        box.cursorPosition = root.editor.cursorPosition;
-                }
-            }
-        }
+        Layout.preferredHeight: root.session.embedded ? Math.min(400, Math.max(120, implicitHeight)) : -1
+        controller: root.editor.controller
+        projectTypeKey: root.session.toolbarKind === "serviceDesk" ? "service_desk" : root.session.toolbarKind
+        isTablet: root.session.embedded
+        fieldMode: true
+        onSendData: (text, visibility, serviceDesk, reply) => root.session.sendFromToolbar(text, visibility, serviceDesk, reply)
+        onReplyToCustomerChosen: reply => root.session.setReplyToCustomer(reply)
     }
 
     RowLayout {
+        visible: root.describes
         Layout.fillWidth: true
         Item {
             Layout.fillWidth: true
