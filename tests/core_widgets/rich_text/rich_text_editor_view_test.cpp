@@ -1,4 +1,6 @@
+#include "core_widgets/core_widget_services.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "support/memory_key_value_store.h"
 
 #include "support/await.h"
 #include "support/theme_scope.h"
@@ -80,6 +82,8 @@ Item {
 class RichTextEditorView : public testing::Test
 {
 protected:
+    static constexpr qint64 kNowMs = 1750000000000;
+
     static void SetUpTestSuite()
     {
         AppFonts::registerAll();
@@ -88,6 +92,9 @@ protected:
 
     void SetUp() override
     {
+        theme.clock.setNowMs(kNowMs);
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), nullptr));
         theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         testing_support::collectWarnings();
@@ -406,7 +413,9 @@ TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
     tapNamed(QStringLiteral("tableInsert"));
     ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 2; }));
     boost::json::value inserted = controller->document().toJson().at(0).at("insert").at("table");
-    EXPECT_TRUE(inserted.as_object().contains("tableId"));
+    // Named by the time it was made, from the app's clock.
+    EXPECT_TRUE(std::string_view(inserted.at("tableId").as_string()).starts_with(std::to_string(kNowMs) + "_"))
+        << inserted.at("tableId");
     inserted.as_object().erase("tableId");
     EXPECT_EQ(inserted.at("rows").as_array().size(), 2u);
     EXPECT_EQ(inserted.at("columns").as_array().size(), 3u);

@@ -1,8 +1,8 @@
 #include "core_widgets/fields/widgets/rich_text_field_editor.h"
 
-RichTextFieldEditor::RichTextFieldEditor(QObject *parent)
+RichTextFieldEditor::RichTextFieldEditor(Clock &clock, QObject *parent)
     : QObject(parent)
-    , m_controller(new RichTextController(this))
+    , m_controller(new RichTextController(clock, this))
 {
     connect(&m_controller->editor(), &EditorController::documentChanged, this, [this] {
         if (!m_puttingBack && onDocumentChanged)

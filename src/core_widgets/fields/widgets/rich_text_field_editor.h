@@ -16,7 +16,7 @@ class RichTextFieldEditor : public QObject, public FieldTextEditor
     Q_PROPERTY(RichTextController *controller READ controller CONSTANT)
 
 public:
-    explicit RichTextFieldEditor(QObject *parent = nullptr);
+    explicit RichTextFieldEditor(Clock &clock, QObject *parent = nullptr);
 
     RichTextController *controller() const { return m_controller; }
 

@@ -11,6 +11,9 @@
 #include "core_widgets/rich_text/text_colors.h"
 
 #include "core/clock/clock.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core_widgets/core_widget_services.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QQuickTextDocument>
 
@@ -138,7 +142,20 @@ RichTextController::RichTextController(QObject *parent)
             [this] { Q_EMIT selectionRestored(m_editor.baseOffset(), m_editor.extentOffset()); });
 }
 
+RichTextController::RichTextController(Clock &clock, QObject *parent)
+    : RichTextController(parent)
+{
+    m_clock = &clock;
+}
+
 RichTextController::~RichTextController() = default;
+
+Clock &RichTextController::clock()
+{
+    if (!m_clock)
+        m_clock = &scopeOf(qmlEngine(this)).get<CoreWidgetServices>()->clock();
+    return *m_clock;
+}
 
 void RichTextController::setTextDocument(QQuickTextDocument *document)
 {
@@ -265,9 +282,8 @@ void RichTextController::applyLink(const QString &text, const QString &link)
 void RichTextController::insertTable(int rows, int columns, bool hasHeaderRow, bool hasHeaderColumn)
 {
     auto table = std::make_shared<json::object>(buildInsertTable(rows, columns, hasHeaderRow, hasHeaderColumn));
-    const SystemClock clock;
     const int at = m_editor.index();
-    m_editor.replaceText(at, m_editor.length(), std::make_shared<TableBlockEmbed>(std::move(table), clock.nowMs()),
+    m_editor.replaceText(at, m_editor.length(), std::make_shared<TableBlockEmbed>(std::move(table), clock().nowMs()),
                          at + 1);
 }
 
@@ -363,8 +379,7 @@ void RichTextController::updateTableCell(int position, int row, int column, cons
 
 void RichTextController::loadHtml(const QString &html, const QString &siteBaseUrl)
 {
-    const SystemClock clock;
-    m_editor.setDocument(HtmlToDeltaConverter::htmlToDelta(html, HtmlSite{m_isCloud, siteBaseUrl}, clock));
+    m_editor.setDocument(HtmlToDeltaConverter::htmlToDelta(html, HtmlSite{m_isCloud, siteBaseUrl}, clock()));
 }
 
 void RichTextController::setPlainText(const QString &text)

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class Clock;
 class TextDocumentMirror;
 
 /// What a writing page edits: the editor's document and selection, shown in a
@@ -39,7 +40,9 @@ class RichTextController : public QObject
     Q_PROPERTY(QString mentionWord READ mentionWord NOTIFY mentionChanged)
 
 public:
+    /// Made in QML: the clock is the engine's service scope's.
     explicit RichTextController(QObject *parent = nullptr);
+    RichTextController(Clock &clock, QObject *parent = nullptr);
     ~RichTextController() override;
 
     EditorController &editor() { return m_editor; }
@@ -130,6 +133,10 @@ Q_SIGNALS:
     void focusRequested();
 
 private:
+    /// New tables are named by the time they are made.
+    Clock &clock();
+
+    Clock *m_clock = nullptr;
     EditorController m_editor;
     TextDocumentMirror *m_mirror;
     QPointer<QQuickTextDocument> m_textDocument;

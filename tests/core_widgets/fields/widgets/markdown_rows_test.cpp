@@ -87,7 +87,7 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         SCOPED_TRACE(c.name);
         host = RecordingHost();
         auto markdown = model(c.host);
-        RichTextFieldEditor editor;
+        RichTextFieldEditor editor(clock);
         TextEditorSession session(markdown, 3, services, editor, &editor, c.presentation, std::nullopt);
         bool closed = false;
         QObject::connect(&session, &TextEditorSession::closed, [&] { closed = true; });
@@ -110,7 +110,7 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
 TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
 {
     auto markdown = model(ScreensEnum::EditScreen);
-    RichTextFieldEditor editor;
+    RichTextFieldEditor editor(clock);
     TextEditorSession session(markdown, 1, services, editor, &editor, TextEditorSession::Presentation::Embedded,
                               std::nullopt);
     typeText(editor, QStringLiteral("Title"), 5);
@@ -126,7 +126,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 
     // The transition form's embedded editor saves only from its toolbar.
     auto comment = model(ScreensEnum::TransitionFieldsScreens);
-    RichTextFieldEditor other;
+    RichTextFieldEditor other(clock);
     TextEditorSession transition(comment, 2, services, other, &other, TextEditorSession::Presentation::Embedded,
                                  QStringLiteral("service_desk"));
     typeText(other, QStringLiteral("draft"), 5);
@@ -141,7 +141,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    RichTextFieldEditor editor;
+    RichTextFieldEditor editor(clock);
     int closes = 0;
     {
         TextEditorSession unchanged(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
