@@ -36,7 +36,8 @@ void registerCommentsScreenServices(GetIt &services, ComponentScope &components)
         AppServices &app = *services.get<AppServices>();
         return std::make_shared<CommentsScreenServices>(CommentsScreenServices{
             [&components]() -> CommentsBloc & { return components.get<CommentsBloc>(); },
-            [&components]() -> VisibilityBloc & { return components.get<VisibilityBloc>(); }, app.navigator(), app.dialogs(),
+            [&components]() -> VisibilityBloc & { return components.get<VisibilityBloc>(); },
+            [&components]() -> AssigneeBloc & { return components.get<AssigneeBloc>(); }, app.navigator(), app.dialogs(),
             app.toasts(), app.analytics(), *services.get<AttachmentDownload>(),
             [&app] { return app.api().currentBaseUrl(); },
             [&app] { return AuthHeaders::createAuthHeader(app.api().currentAccount()); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/comments_screen/bloc/assignee_bloc.h"
 #include "screens/comments_screen/bloc/comments_bloc.h"
 #include "screens/comments_screen/bloc/visibility_bloc.h"
 
@@ -15,12 +16,13 @@ class Dialogs;
 class Navigator;
 class Toasts;
 
-/// What the comments list works with: the app-wide comments component, the screen stack,
+/// What the comments list works with: the app-wide comments, roles and mention search components, the screen stack,
 /// the dialogs and toasts, the attachment download, the signed-in site and the translations.
 struct CommentsScreenServices
 {
     std::function<CommentsBloc &()> comments;
     std::function<VisibilityBloc &()> visibility;
+    std::function<AssigneeBloc &()> assignee;
     Navigator &navigator;
     Dialogs &dialogs;
     Toasts &toasts;

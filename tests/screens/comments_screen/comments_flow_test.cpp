@@ -16,7 +16,7 @@ namespace {
 using testing_support::waitUntil;
 
 // A person signs in to the fake Data Center site, opens an issue from their list, and in
-// its Comments tab sends a comment, edits it and deletes it after the dialog.
+// its Comments tab sends a comment, edits it, deletes it after the dialog and mentions a colleague.
 class CommentsFlowTest : public AppFlowTest
 {
 protected:
@@ -66,12 +66,28 @@ protected:
             QTest::keyClick(view->window(), c.toLatin1());
         EXPECT_EQ(controller->property("plainText").toString(), text + u'\n');
     }
-    QQuickItem *sendButtonOf(const QString &page) const
+    /// No popup is left on the window's overlay (a closing dialog still takes the taps).
+    bool overlayClear() const
     {
-        QQuickItem *button = nullptr;
-        waitUntil([&] { return (button = visibleItem(visible(page), QStringLiteral("sendButton"))) != nullptr; });
-        return button;
+        for (QQuickItem *child : view->window()->contentItem()->childItems()) {
+            if (qstrcmp(child->metaObject()->className(), "QQuickOverlay") != 0)
+                continue;
+            const QList<QQuickItem *> popups = child->childItems();
+            return std::none_of(popups.begin(), popups.end(), [](QQuickItem *popup) { return popup->isVisible(); });
+        }
+        return true;
     }
+    /// The page's control once it is shown and laid out.
+    QQuickItem *controlOf(const QString &page, const QString &name) const
+    {
+        QQuickItem *control = nullptr;
+        waitUntil([&] {
+            control = visibleItem(visible(page), name);
+            return control && control->width() > 0;
+        });
+        return control;
+    }
+    QQuickItem *sendButtonOf(const QString &page) const { return controlOf(page, QStringLiteral("sendButton")); }
     /// Opens the row's menu and picks the entry.
     void choose(const QString &commentId, const QString &entry)
     {
@@ -143,6 +159,24 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before; }));
     EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("commentRow:") + id) == nullptr; }));
     EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Comment deleted successfully"); }));
+
+    // A mention: the "@" button asks for the users who may see the issue, a quiet half
+    // second after the word changed, and the one picked is sent as a mention.
+    ASSERT_TRUE(waitUntil([&] { return overlayClear(); }));
+    typeInto(QStringLiteral("commentWritingPage"), QStringLiteral("cc "));
+    tap(controlOf(QStringLiteral("commentWritingPage"), QStringLiteral("mentionButton")));
+    QObject *composer = controllerOf(QStringLiteral("commentWritingPage"));
+    EXPECT_EQ(composer->property("plainText").toString(), QStringLiteral("cc @\n"));
+    scope->clock.advanceMs(500);
+    ASSERT_TRUE(waitForVisible(QStringLiteral("mentionRow0")));
+    tap(visible(QStringLiteral("mentionRow0")));
+    ASSERT_TRUE(waitUntil([&] { return !composer->property("plainText").toString().contains(u'@'); }));
+    const std::size_t mentioned = storedComments(key).size();
+    tap(sendButtonOf(QStringLiteral("commentWritingPage")));
+    ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == mentioned + 1; }));
+    const boost::json::value &sent = storedComments(key).back().at("body");
+    const QString line = QString::fromStdString(std::string(sent.at("content").at(0).at("content").at(0).at("text").as_string()));
+    EXPECT_TRUE(line.startsWith(u"cc [~") && line.endsWith(u']')) << sent;
 }
 
 } // namespace

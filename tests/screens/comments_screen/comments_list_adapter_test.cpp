@@ -29,8 +29,10 @@ protected:
         bloc = &keep(makeBloc<CommentsBloc>(services()));
         download.emplace(*api, dialogs, opener, downloads.path());
         roles = &keep(makeBloc<VisibilityBloc>(*api));
+        mentions = &keep(makeBloc<AssigneeBloc>(*api, clock));
         screen.emplace(CommentsScreenServices{[this]() -> CommentsBloc & { return *bloc; },
-                                              [this]() -> VisibilityBloc & { return *roles; }, navigator, dialogs, toasts,
+                                              [this]() -> VisibilityBloc & { return *roles; },
+                                              [this]() -> AssigneeBloc & { return *mentions; }, navigator, dialogs, toasts,
                                               analytics, *download, [this] { return jira->baseUrl().toString(); },
                                               [] { return HeaderMap(); },
                                               [](const QString &, const QString &english) { return english; }});
@@ -43,6 +45,7 @@ protected:
     std::optional<AttachmentDownload> download;
     std::optional<CommentsScreenServices> screen;
     CommentsBloc *bloc = nullptr;
+    AssigneeBloc *mentions = nullptr;
     VisibilityBloc *roles = nullptr;
 };
 

@@ -319,6 +319,12 @@ bool RichTextController::pasteClipboardImage()
     return false;
 }
 
+void RichTextController::startMention()
+{
+    m_editor.replaceText(m_editor.index(), m_editor.length(), QStringLiteral("@"));
+    placeCaretAtEnd();
+}
+
 void RichTextController::chooseMention(const QVariantMap &user)
 {
     const std::optional<MentionWord> mention = mentionWordAt(m_editor.plainText(), m_editor.baseOffset());

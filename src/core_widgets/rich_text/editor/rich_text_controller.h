@@ -97,6 +97,8 @@ public:
 
     bool mentionActive() const { return m_mention.has_value(); }
     QString mentionWord() const { return m_mention ? m_mention->word : QString(); }
+    /// The mention button: an "@" in place of the selection, as if typed, and the caret at the end.
+    Q_INVOKABLE void startMention();
     /// Replaces the "@" and the word with a mention of the user (Jira's user record).
     Q_INVOKABLE void chooseMention(const QVariantMap &user);
 

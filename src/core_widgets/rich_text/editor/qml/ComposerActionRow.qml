@@ -31,6 +31,16 @@ RowLayout {
         onLinkRequested: row.linkRequested()
         onTableRequested: row.tableRequested()
     }
+    ToolButton {
+        objectName: "mentionButton"
+        implicitWidth: 36
+        implicitHeight: 36
+        focusPolicy: Qt.NoFocus
+        text: "@"
+        font.pixelSize: 19
+        ToolTip.text: "Insert Assignee"
+        onClicked: row.controller.startMention()
+    }
     RoundButton {
         objectName: "cancelButton"
         focusPolicy: Qt.NoFocus

@@ -11,6 +11,11 @@ ColumnLayout {
     required property RichTextController controller
     property bool isTablet: false
     property string normalLabel: "Normal"
+    /// The users the host found for the mention being typed, as Jira's user records.
+    property var mentionUsers: []
+
+    /// A mention word was typed or changed: the host searches its users.
+    signal mentionSearch(string word)
 
     objectName: "descriptionEditorPage"
     spacing: 0
@@ -31,6 +36,8 @@ ColumnLayout {
         Layout.fillHeight: true
         controller: page.controller
         focus: !page.isTablet
+        mentionUsers: page.mentionUsers
+        onMentionSearch: word => page.mentionSearch(word)
         onLinkRequested: linkDialog.openForSelection()
     }
     ComposerActionRow {

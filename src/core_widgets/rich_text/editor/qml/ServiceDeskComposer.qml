@@ -26,7 +26,12 @@ ColumnLayout {
 
     readonly property bool followsTyping: page.fieldMode && page.isTablet
 
+    /// The users the host found for the mention being typed, as Jira's user records.
+    property var mentionUsers: []
+
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
+    /// A mention word was typed or changed: the host searches its users.
+    signal mentionSearch(string word)
     signal cancelled()
     signal replyToCustomerChosen(bool replyToCustomer)
 
@@ -83,6 +88,8 @@ ColumnLayout {
         Layout.preferredHeight: implicitHeight
         controller: page.controller
         placeholderText: page.placeholderText
+        mentionUsers: page.mentionUsers
+        onMentionSearch: word => page.mentionSearch(word)
         onLinkRequested: linkDialog.openForSelection()
     }
     ComposerActionRow {

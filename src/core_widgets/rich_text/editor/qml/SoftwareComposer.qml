@@ -21,7 +21,12 @@ ColumnLayout {
 
     readonly property string visibility: CommentToolbarManager.softwareVisibility(page.visibilityValue)
 
+    /// The users the host found for the mention being typed, as Jira's user records.
+    property var mentionUsers: []
+
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
+    /// A mention word was typed or changed: the host searches its users.
+    signal mentionSearch(string word)
     signal cancelled()
 
     objectName: "softwareComposer"
@@ -44,6 +49,8 @@ ColumnLayout {
         Layout.preferredHeight: implicitHeight
         controller: page.controller
         placeholderText: page.placeholderText
+        mentionUsers: page.mentionUsers
+        onMentionSearch: word => page.mentionSearch(word)
         focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()
     }

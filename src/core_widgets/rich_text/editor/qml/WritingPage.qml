@@ -19,10 +19,14 @@ Loader {
     property bool fieldMode: false
     property bool fieldInternal: false
     property bool transitionForm: false
+    /// The users the host found for the mention being typed, as Jira's user records.
+    property var mentionUsers: []
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
     signal replyToCustomerChosen(bool replyToCustomer)
+    /// A mention word was typed or changed: the host searches its users (the word may be empty).
+    signal mentionSearch(string word)
 
     readonly property int kind: CommentToolbarManager.kindFor(loader.projectTypeKey)
 
@@ -38,8 +42,10 @@ Loader {
             isEdit: loader.isEdit
             isTablet: loader.isTablet
             fieldMode: loader.fieldMode
+            mentionUsers: loader.mentionUsers
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
+            onMentionSearch: word => loader.mentionSearch(word)
         }
     }
     Component {
@@ -55,7 +61,9 @@ Loader {
             transitionForm: loader.transitionForm
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
+            mentionUsers: loader.mentionUsers
             onReplyToCustomerChosen: (reply) => loader.replyToCustomerChosen(reply)
+            onMentionSearch: word => loader.mentionSearch(word)
         }
     }
     Component {
@@ -64,6 +72,8 @@ Loader {
         DescriptionEditorPage {
             controller: loader.controller
             isTablet: loader.isTablet
+            mentionUsers: loader.mentionUsers
+            onMentionSearch: word => loader.mentionSearch(word)
         }
     }
 }

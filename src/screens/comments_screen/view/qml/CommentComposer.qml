@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Trelliq.RichTextEditor
+import Trelliq.Comments
 
 // The writing page under the comments, of the project's kind: the service desk's
 // reply-or-note menu, or the software send with the role restriction picked beside it.
@@ -32,6 +33,11 @@ ColumnLayout {
     RichTextController {
         id: rich
     }
+    MentionAdapter {
+        id: mentions
+
+        issueKey: composer.issueKey
+    }
     VisibilityButton {
         Layout.alignment: Qt.AlignRight
         visible: !composer.serviceDesk
@@ -47,6 +53,8 @@ ColumnLayout {
         projectTypeKey: composer.projectTypeKey || "description"
         visibilityValue: composer.visibility
         isTablet: composer.isTablet
+        mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+        onMentionSearch: word => mentions.search(word)
         onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
     }
 }

@@ -34,6 +34,7 @@ Column {
             renderedBody: entry.editHtml
             siteBaseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
             projectTypeKey: entry.projectTypeKey
+            issueKey: entry.adapter ? entry.adapter.issueKey : ""
             onSaved: (markup, plainText, serviceDesk, reply) => entry.adapter.saveEdit(markup, plainText, serviceDesk, reply)
             onCancelled: entry.adapter.cancelEdit()
         }

@@ -177,6 +177,7 @@ Page {
                 visible: screen.editing && !screen.wide
                 renderedBody: screen.editing ? (comments.data.editHtml ?? "") : ""
                 siteBaseUrl: comments.siteBaseUrl()
+                issueKey: screen.issueKey
                 projectTypeKey: screen.projectTypeKey
                 onSaved: (markup, plainText, serviceDesk, reply) => comments.saveEdit(markup, plainText, serviceDesk, reply)
                 onCancelled: comments.cancelEdit()

@@ -1,6 +1,7 @@
 import QtQuick
 import Trelliq.Theme
 import Trelliq.RichTextEditor
+import Trelliq.Comments
 
 // Changes an existing comment in the editor: Jira's rendered HTML read back into a
 // document, the caret after its end, the writing page in edit mode. On a tablet it sits
@@ -11,6 +12,7 @@ Item {
     property string renderedBody
     property string siteBaseUrl
     property string projectTypeKey
+    property string issueKey
     property bool framed: false
 
     signal saved(string markup, string plainText, bool serviceDesk, bool replyToCustomer)
@@ -30,6 +32,11 @@ Item {
 
     RichTextController {
         id: rich
+    }
+    MentionAdapter {
+        id: mentions
+
+        issueKey: editor.issueKey
     }
     Rectangle {
         id: frame
@@ -52,6 +59,8 @@ Item {
             controller: rich
             projectTypeKey: editor.projectTypeKey || "description"
             isEdit: true
+            mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+            onMentionSearch: word => mentions.search(word)
             onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, serviceDesk, reply)
             onCancelled: editor.cancelled()
         }
