@@ -237,7 +237,7 @@ QCoro::Task<> TransitionBloc::apply(TransitionRequest request)
             co_return;
         m_applying = false;
         if (m_services.logEvent)
-            m_services.logEvent(QStringLiteral("trelliq_transition"));
+            m_services.logEvent(AnalyticsEventKey::transition);
         emit(TransitionDone{failed, ++m_serial});
         co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/analytics_event_key.h"
 #include "core/bloc/bloc.h"
 #include "core_widgets/fields/builders/field_context.h"
 #include "core_widgets/fields/skeletons/form_host.h"
@@ -19,7 +20,7 @@ struct TransitionServices
     std::function<FieldContext()> fieldContext;
     /// The signed-in user's comment signature.
     std::function<QString()> signature;
-    std::function<void(const QString &eventKey)> logEvent;
+    std::function<void(AnalyticsEventKey key)> logEvent;
 };
 
 /// The form of one workflow transition: its screen fields prefilled from the
