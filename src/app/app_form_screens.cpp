@@ -7,9 +7,12 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "network/app_service/api_service.h"
+#include "screens/edit_screen/bloc/edit_screen_bloc.h"
+#include "screens/edit_screen/edit_screen_services.h"
 #include "screens/transition_screen/bloc/transition_bloc.h"
 #include "screens/transition_screen/transition_screen_services.h"
 
@@ -26,6 +29,7 @@ struct FormScreenParts
     ApiSearchCalls searches;
     std::unique_ptr<FormScreenServices> form;
     std::unique_ptr<TransitionScreenServices> transition;
+    std::unique_ptr<EditScreenServices> edit;
 };
 
 QString signatureOf(const AppServices &app)
@@ -42,6 +46,13 @@ void registerAppFormScreens(ComponentScope &scope, GetIt &services)
         return makeBloc<TransitionBloc>(TransitionServices{app.api(), [&app] { return app.fieldContext(); },
                                                            [&app] { return signatureOf(app); },
                                                            [&app](AnalyticsEventKey key) { app.analytics().logEvent(key); }});
+    });
+    scope.add<EditScreenBloc>([&app] {
+        return makeBloc<EditScreenBloc>(EditServices{app.api(), [&app] { return app.fieldContext(); },
+                                                     [&app](const QString &text, bool error) {
+                                                         app.toasts().show(text, error ? Toasts::Kind::Error : Toasts::Kind::Info,
+                                                                           Toasts::kLongMs);
+                                                     }});
     });
 }
 
@@ -72,10 +83,16 @@ void registerFormScreenServices(GetIt &services, ComponentScope &components)
             [&app](AnalyticsEventKey key) { app.analytics().logEvent(key); }});
         parts->transition = std::make_unique<TransitionScreenServices>(TransitionScreenServices{
             [&components]() -> TransitionBloc & { return components.get<TransitionBloc>(); }, *parts->form});
+        parts->edit = std::make_unique<EditScreenServices>(EditScreenServices{
+            [&components]() -> EditScreenBloc & { return components.get<EditScreenBloc>(); }, *parts->form});
         return parts;
     });
     services.registerLazySingleton<TransitionScreenServices>([&services] {
         const std::shared_ptr<FormScreenParts> parts = services.get<FormScreenParts>();
         return std::shared_ptr<TransitionScreenServices>(parts, parts->transition.get());
+    });
+    services.registerLazySingleton<EditScreenServices>([&services] {
+        const std::shared_ptr<FormScreenParts> parts = services.get<FormScreenParts>();
+        return std::shared_ptr<EditScreenServices>(parts, parts->edit.get());
     });
 }

@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/comments_screen/comments_screens.h"
+#include "screens/edit_screen/edit_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
@@ -47,6 +48,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
     transition_screens::registerScreens(navigator);
+    edit_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited();

@@ -3,6 +3,7 @@
 
 #include "screens/transition_screen/bloc/transition_bloc.h"
 #include "support/await.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
@@ -154,7 +155,6 @@ TEST_P(TransitionBlocTest, AMissingRequiredScreenFieldIsRefusedWithJirasFieldErr
 {
     open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::resolveId);
     // A form whose resolution the person never saw: Jira names it.
-    auto resolution = loaded()->fieldsSection.front();
     FieldModels withoutResolution(loaded()->fieldsSection.begin() + 1, loaded()->fieldsSection.end());
     bloc->rebuildFields(ScreensEnum::TransitionFieldsScreens, withoutResolution);
     ASSERT_TRUE(waitUntil([&] { return ids().size() == 2; }));
@@ -175,7 +175,6 @@ TEST_P(TransitionBlocTest, AfterTheMoveTheServiceDeskCommentEpicAndSprintFollowI
     send(BuildTransitionJson{});
 
     ASSERT_TRUE(std::holds_alternative<TransitionDone>(bloc->state()));
-    const QString api = cloud() ? QStringLiteral("3") : QStringLiteral("2");
     const QStringList all = writes();
     ASSERT_GE(all.size(), 3);
     EXPECT_EQ(all.at(0), QStringLiteral("POST /rest/api/2/issue/TRL-2/transitions"));
