@@ -1,5 +1,6 @@
 #include "form_models.h"
 
+#include "screens/edit_screen/bloc/edit_body.h"
 #include "screens/pending_changes/pending_changes.h"
 #include "screens/transition_screen/bloc/transition_body.h"
 
@@ -235,5 +236,106 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"FieldErrorsOnly", R"({"errorMessages":[],"errors":{"a":"X. ","b":"Y."}})", "X. Y."},
                     MessageCase{"NotAMap", R"(["A"])", ""}),
     [](const testing::TestParamInfo<MessageCase> &info) { return std::string(info.param.name); });
+
+struct EditCase
+{
+    const char *name;
+    std::function<FieldModels(const TestSession &)> fields;
+    /// What the person did after the form was shown.
+    std::function<void(FieldModels &)> change;
+    const char *body;
+};
+
+class EditBodyTest : public testing::TestWithParam<EditCase>
+{
+protected:
+    TestSession session;
+};
+
+TEST_P(EditBodyTest, SendsOnlyWhatThePersonChanged)
+{
+    const EditCase &c = GetParam();
+    FieldModels fields = c.fields(session);
+    const edit_body::Snapshot shown = edit_body::snapshotOf(fields);
+    c.change(fields);
+    PendingChanges pending;
+    EXPECT_EQ(printed(edit_body::build(fields, shown, pending).body()), printed(boost::json::parse(c.body)));
+}
+
+void nothing(FieldModels &) {}
+
+void setAt(FieldModels &fields, std::size_t index, ServerValue value)
+{
+    fields.at(index)->setServerValue(std::move(value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditBodyTest,
+    testing::Values(
+        EditCase{"UntouchedSelectAndTextAreNotSent",
+                 [](const TestSession &s) {
+                     return FieldModels{select(s, QStringLiteral("priority"), value(R"({"id":"3"})")),
+                                        text(QStringLiteral("environment"), value(R"("Linux")"))};
+                 },
+                 nothing, R"({"fields":{},"update":{}})"},
+        EditCase{"AnEmptiedTextIsSentEmptyAndAnEmptiedNumberLeftOut",
+                 [](const TestSession &) {
+                     return FieldModels{text(QStringLiteral("environment"), value(R"("Linux")")),
+                                        text(QStringLiteral("customfield_10016"), value("5"), true)};
+                 },
+                 [](FieldModels &f) {
+                     setAt(f, 0, std::nullopt);
+                     setAt(f, 1, std::nullopt);
+                 },
+                 R"({"fields":{"environment":""},"update":{}})"},
+        EditCase{"AChangedSelectAndNumber",
+                 [](const TestSession &s) {
+                     return FieldModels{select(s, QStringLiteral("priority"), value(R"({"id":"3"})")),
+                                        text(QStringLiteral("customfield_10016"), value("5"), true)};
+                 },
+                 [](FieldModels &f) {
+                     setAt(f, 0, value(R"({"id":"1"})"));
+                     setAt(f, 1, value(R"("8")"));
+                 },
+                 R"({"fields":{"priority":{"id":"1"},"customfield_10016":8},"update":{}})"},
+        EditCase{"AClearedSelectIsSentAsNull",
+                 [](const TestSession &s) { return FieldModels{select(s, QStringLiteral("priority"), value(R"({"id":"3"})"))}; },
+                 [](FieldModels &f) { setAt(f, 0, value("{}")); }, R"({"fields":{"priority":null},"update":{}})"},
+        EditCase{"ARichTextReadingNullIsNotSent",
+                 [](const TestSession &) { return FieldModels{markdown(QStringLiteral("description"), value(R"("Old")"))}; },
+                 [](FieldModels &f) { setAt(f, 0, value("null")); }, R"({"fields":{},"update":{}})"},
+        EditCase{"AChangedRichText",
+                 [](const TestSession &) { return FieldModels{markdown(QStringLiteral("description"), value(R"("Old")"))}; },
+                 [](FieldModels &f) { setAt(f, 0, value(R"("New")")); }, R"({"fields":{"description":"New"},"update":{}})"},
+        EditCase{"AReportedSelectWithTheSameValue",
+                 [](const TestSession &s) { return FieldModels{select(s, QStringLiteral("priority"), value(R"({"id":"3"})"))}; },
+                 [](FieldModels &f) { f.at(0)->isUpdated = true; }, R"({"fields":{"priority":{"id":"3"}},"update":{}})"},
+        EditCase{"TimeTracking",
+                 [](const TestSession &) { return FieldModels{text(QStringLiteral("timetracking"), value("{}"))}; },
+                 [](FieldModels &f) { setAt(f, 0, value(R"({"originalEstimate":"1d"})")); },
+                 R"({"fields":{},"update":{"timetracking":[{"edit":{"originalEstimate":"1d"}}]}})"}),
+    [](const testing::TestParamInfo<EditCase> &info) { return std::string(info.param.name); });
+
+TEST(EditBodyDescription, TheNewDescriptionGoesOnlyIntoTheDescription)
+{
+    FieldModels fields{text(QStringLiteral("environment"), value(R"("Linux")")),
+                       markdown(QStringLiteral("description"), value(R"("Old")"))};
+    EXPECT_EQ(printed(edit_body::descriptionOnly(fields, QStringLiteral("From the chat")).body()),
+              R"({"fields":{"description":"From the chat"},"update":{}})");
+    EXPECT_EQ(printed(edit_body::descriptionOnly({fields.front()}, QStringLiteral("x")).body()), R"({"fields":{},"update":{}})");
+}
+
+TEST(EditBodyPlace, AnIndexEqualToTheCountAppendsAndOthersReplace)
+{
+    FieldModels fields{text(QStringLiteral("a"), std::nullopt), text(QStringLiteral("b"), std::nullopt)};
+    EXPECT_TRUE(edit_body::place(fields, 2, text(QStringLiteral("c"), std::nullopt)));
+    EXPECT_TRUE(edit_body::place(fields, 0, text(QStringLiteral("z"), std::nullopt)));
+    EXPECT_FALSE(edit_body::place(fields, 4, text(QStringLiteral("y"), std::nullopt)));
+    EXPECT_FALSE(edit_body::place(fields, -1, text(QStringLiteral("y"), std::nullopt)));
+    QStringList ids;
+    for (const FieldModelPtr &field : fields)
+        ids << field->fieldId;
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("z"), QStringLiteral("b"), QStringLiteral("c")}));
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/issue_routes.h"
+#include "support/fake_jira/issue_view.h"
 #include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/seed_data.h"
 
@@ -100,6 +101,28 @@ void TransitionScreenRoutes::install(FakeJira &jira)
                    }
                    IssueWrites writes(*jira.seed(), *call->actor, jira.now());
                    return IssueRoutes::answer(*call, writes.transition(*issue, body));
+               });
+    // The edit form reads its metadata from the stored issue and saves into it.
+    jira.route("GET", QStringLiteral("/rest/api/{version}/issue/{key}/editmeta"),
+               [&jira](const RecordedRequest &request, const RouteParams &params) {
+                   std::optional<IssueRoutes::Call> call;
+                   if (auto refused = IssueRoutes::begin(jira, request, params, call))
+                       return *refused;
+                   const json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+                   if (!issue)
+                       return IssueRoutes::issueNotFound();
+                   return IssueRoutes::answer(*call, IssueView(*jira.seed()).editMeta(*issue));
+               });
+    jira.route("PUT", QStringLiteral("/rest/api/{version}/issue/{key}"),
+               [&jira](const RecordedRequest &request, const RouteParams &params) {
+                   std::optional<IssueRoutes::Call> call;
+                   if (auto refused = IssueRoutes::begin(jira, request, params, call))
+                       return *refused;
+                   json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+                   if (!issue)
+                       return IssueRoutes::issueNotFound();
+                   IssueWrites writes(*jira.seed(), *call->actor, jira.now());
+                   return IssueRoutes::answer(*call, writes.edit(*issue, call->body.value_or(json::value())));
                });
     jira.route("POST", QStringLiteral("/rest/servicedesk/1/servicedesk/request/{issue}/request-types"),
                [&jira](const RecordedRequest &request, const RouteParams &params) {
