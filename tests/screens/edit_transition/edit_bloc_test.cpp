@@ -1,7 +1,10 @@
 #include "form_models.h"
 #include "form_site.h"
 
+#include "network/extensions/create/request_types_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
+#include "network/extensions/sprints/epics_api_calls.h"
+#include "network/extensions/sprints/sprints_api_calls.h"
 #include "screens/edit_screen/bloc/edit_screen_bloc.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
@@ -171,6 +174,28 @@ TEST_P(EditBlocTest, AnIssueThatCannotBeReadEndsInTheErrorState)
     EXPECT_TRUE(std::holds_alternative<EditScreenError>(bloc->state()));
     open(QStringLiteral("TRL-1"));
     EXPECT_TRUE(loaded());
+}
+
+TEST_P(EditBlocTest, PendingChangesGoOneAfterTheOtherAndClearedOnesAreRemoved)
+{
+    PendingChanges pending;
+    pending.setOldValues(boost::json::parse(R"({"e": {"wantedValue": "TRL-3"}, "s": {"wantedValue": 5}})").as_object(),
+                         {QStringLiteral("e"), QStringLiteral("s"), QStringLiteral("r")});
+    pending.consider(*form_models::select(modelSession, QStringLiteral("e"), std::nullopt, FieldApiTypeEnum::GetEpics));
+    pending.consider(*form_models::select(modelSession, QStringLiteral("s"), boost::json::value("{}"), FieldApiTypeEnum::GetSprints));
+    pending.consider(*form_models::select(modelSession, QStringLiteral("r"), boost::json::value("2"), FieldApiTypeEnum::GetRequestType));
+    jira->clearRequests();
+    EpicsApiCalls epics(*api);
+    SprintsApiCalls sprints(*api);
+    RequestTypesApiCalls requestTypes(*api);
+    const auto failed = await(pending.send({epics, sprints, requestTypes, QStringLiteral("EditScreenBloc")},
+                                           QStringLiteral("TRL-2"), QStringLiteral("10001")));
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->isEmpty()) << failed->join(u',').toStdString();
+    EXPECT_EQ(writes(), (QStringList{QStringLiteral("PUT /rest/greenhopper/1.0/epics/remove"),
+                                     QStringLiteral("PUT /rest/greenhopper/1.0/sprint/rank"),
+                                     QStringLiteral("POST /rest/servicedesk/1/servicedesk/request/10001/request-types")}));
+    EXPECT_FALSE(pending.anyPending());
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(EditBlocTest);
