@@ -9,10 +9,14 @@
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QTimeZone>
+
 #include <boost/json.hpp>
 
 using testing_support::await;
 using testing_support::waitUntil;
+
+using namespace edit_events;
 
 namespace {
 
@@ -151,7 +155,7 @@ TEST_P(EditBlocTest, AnEpicChangeOfOneIssueNeverReachesTheNextAndAClearedEpicIsR
 TEST_P(EditBlocTest, AnAiDescriptionForOneIssueEditsThatIssueAlone)
 {
     open(QStringLiteral("TRL-1"));
-    IssueDetailsApiCalls issues(*api);
+    IssueDetailsApiCalls issues(*api, QString(), QString());
     const auto details = await(issues.getIssueDetails(QStringLiteral("TRL-2")));
     ASSERT_TRUE(details && details->hasValue());
     const boost::json::object other = fieldsOf(QStringLiteral("TRL-2"));
@@ -186,10 +190,10 @@ TEST_P(EditBlocTest, PendingChangesGoOneAfterTheOtherAndClearedOnesAreRemoved)
     pending.consider(*form_models::select(modelSession, QStringLiteral("r"), boost::json::value("2"), FieldApiTypeEnum::GetRequestType));
     jira->clearRequests();
     EpicsApiCalls epics(*api);
-    SprintsApiCalls sprints(*api);
+    SprintsApiCalls sprints(*api, QTimeZone::utc());
     RequestTypesApiCalls requestTypes(*api);
-    const auto failed = await(pending.send({epics, sprints, requestTypes, QStringLiteral("EditScreenBloc")},
-                                           QStringLiteral("TRL-2"), QStringLiteral("10001")));
+    const PendingChanges::Calls calls{epics, sprints, requestTypes, QStringLiteral("EditScreenBloc")};
+    const auto failed = await(pending.send(calls, QStringLiteral("TRL-2"), QStringLiteral("10001")));
     ASSERT_TRUE(failed);
     EXPECT_TRUE(failed->isEmpty()) << failed->join(u',').toStdString();
     EXPECT_EQ(writes(), (QStringList{QStringLiteral("PUT /rest/greenhopper/1.0/epics/remove"),

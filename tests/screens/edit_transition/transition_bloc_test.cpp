@@ -10,6 +10,8 @@
 
 using testing_support::waitUntil;
 
+using namespace transition_events;
+
 namespace {
 
 // The transition component on the fake Jira, its form built by the real field system.

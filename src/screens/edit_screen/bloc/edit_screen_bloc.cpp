@@ -19,7 +19,11 @@
 #include "network/extensions/sprints/sprints_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
 
+#include <QTimeZone>
+
 #include <boost/json.hpp>
+
+using namespace edit_events;
 
 namespace {
 
@@ -115,7 +119,7 @@ QCoro::Task<> EditScreenBloc::load(LoadIssueDetails event)
         m_issueKey = event.issueKey;
     if (!details || event.issueDetails) {
         if (!details) {
-            IssueDetailsApiCalls issues(m_services.api);
+            IssueDetailsApiCalls issues(m_services.api, QString(), QString());
             const QString key = m_issueKey;
             const Result<model::IssuesDetailsResponse> read = co_await issues.getIssueDetails(key);
             if (generation != m_generation)
@@ -133,7 +137,7 @@ QCoro::Task<> EditScreenBloc::load(LoadIssueDetails event)
     m_issueId = details->id.value_or(QString());
 
     const FieldContext context = m_services.fieldContext();
-    IssueDetailsApiCalls issues(m_services.api);
+    IssueDetailsApiCalls issues(m_services.api, QString(), QString());
     TempoApiCalls tempo(m_services.api);
     ParseIssueValues parser(m_issueKey, *details, issues, context.elementConnect, tempo, context.session, context.dates);
     const json::object prefill = co_await parser.parseValues();
@@ -300,12 +304,12 @@ QCoro::Task<QStringList> EditScreenBloc::followUps(EditIssue &event)
         files->uploaded = true;
     }
     EpicsApiCalls epics(m_services.api);
-    SprintsApiCalls sprints(m_services.api);
+    SprintsApiCalls sprints(m_services.api, QTimeZone::systemTimeZone());
     RequestTypesApiCalls requestTypes(m_services.api);
     const QString key = event.issueKey;
     const QString issueId = event.issueId;
-    const QStringList pendingFailed =
-        co_await event.pending.send(PendingChanges::Calls{epics, sprints, requestTypes, className}, key, issueId);
+    const PendingChanges::Calls followUpCalls{epics, sprints, requestTypes, className};
+    const QStringList pendingFailed = co_await event.pending.send(followUpCalls, key, issueId);
     failed << pendingFailed;
     co_return failed;
 }

@@ -48,13 +48,13 @@ protected:
     QCoro::Task<> onEvent(EditScreenEvent event) override;
 
 private:
-    QCoro::Task<> load(LoadIssueDetails event);
-    void takeFields(BuildEditFields event);
+    QCoro::Task<> load(edit_events::LoadIssueDetails event);
+    void takeFields(edit_events::BuildEditFields event);
     void showForm();
-    void save(BuildEditJson event);
+    void save(edit_events::BuildEditJson event);
     void send(EditRequest request, PendingChanges pending, std::function<void()> onSaved);
-    QCoro::Task<> editIssue(EditIssue event);
-    QCoro::Task<QStringList> followUps(EditIssue &event);
+    QCoro::Task<> editIssue(edit_events::EditIssue event);
+    QCoro::Task<QStringList> followUps(edit_events::EditIssue &event);
 
     EditServices m_services;
     QString m_issueKey;

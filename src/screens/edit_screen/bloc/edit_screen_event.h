@@ -13,6 +13,9 @@
 #include <optional>
 #include <variant>
 
+/// The edit component's events; the names are the component's own, apart from their namesakes elsewhere.
+namespace edit_events {
+
 /// Starts the edit of one issue; without details the issue is read.
 struct InitCall
 {
@@ -65,4 +68,7 @@ struct EditIssue
     std::function<void()> onSaved;
 };
 
-using EditScreenEvent = std::variant<InitCall, LoadIssueDetails, BuildEditFields, UpdateEditField, BuildEditJson, EditIssue>;
+} // namespace edit_events
+
+using EditScreenEvent = std::variant<edit_events::InitCall, edit_events::LoadIssueDetails, edit_events::BuildEditFields,
+                                     edit_events::UpdateEditField, edit_events::BuildEditJson, edit_events::EditIssue>;

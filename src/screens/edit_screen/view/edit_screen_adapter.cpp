@@ -11,6 +11,8 @@
 
 #include <QQmlEngine>
 
+using namespace edit_events;
+
 namespace {
 
 // The models of one tab, in the tab's order; a field id no model has takes no row.

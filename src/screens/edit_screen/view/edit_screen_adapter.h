@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
 #include "screens/edit_screen/bloc/edit_screen_state.h"
 
 #include <QQmlParserStatus>
 
 class EditScreenBloc;
-class FieldFormView;
 struct EditScreenServices;
 
 /// The edit screen over the app-wide EditScreenBloc: starts the edit, draws

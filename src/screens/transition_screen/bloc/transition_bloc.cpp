@@ -17,7 +17,11 @@
 #include "network/extensions/tempo/tempo_api_calls.h"
 #include "network/extensions/transitions/transitions_api_calls.h"
 
+#include <QTimeZone>
+
 #include <boost/json.hpp>
+
+using namespace transition_events;
 
 namespace {
 
@@ -122,7 +126,7 @@ QCoro::Task<std::optional<json::object>> TransitionBloc::transitionFieldsOf(QStr
 
 QCoro::Task<> TransitionBloc::buildForm(json::object transitionFields, quint64 generation)
 {
-    IssueDetailsApiCalls issues(m_services.api);
+    IssueDetailsApiCalls issues(m_services.api, QString(), QString());
     const QString key = m_issueKey;
     const Result<model::IssuesDetailsResponse> read = co_await issues.getIssueDetails(key);
     if (generation != m_generation)
@@ -219,7 +223,7 @@ QCoro::Task<> TransitionBloc::apply(TransitionRequest request)
     TransitionsApiCalls calls(m_services.api);
     const QString key = m_issueKey;
     const qint64 transitionId = m_transitionId;
-    const json::object body = request.body();
+    const std::optional<json::object> body = request.body();
     const std::optional<ResponseOrFailure> sent = co_await calls.putTransitionsIssueDestinations(key, transitionId, className, body);
     if (generation != m_generation)
         co_return;
@@ -270,11 +274,11 @@ QCoro::Task<QStringList> TransitionBloc::followUps(TransitionRequest request)
             failed << QStringLiteral("attachment");
     }
     if (request.serviceDeskComment) {
-        CommentsApiCalls comments(m_services.api);
+        CommentsApiCalls comments(m_services.api, m_services.signature);
         bool ok = false;
         try {
             const QString text = *request.serviceDeskComment;
-            const bool internal = request.serviceDeskCommentInternal;
+            const std::optional<bool> internal = request.serviceDeskCommentInternal;
             const auto added = co_await comments.addAComment(internal, key, text, className);
             ok = added.has_value();
         } catch (const std::exception &) {
@@ -283,10 +287,10 @@ QCoro::Task<QStringList> TransitionBloc::followUps(TransitionRequest request)
             failed << QStringLiteral("comment");
     }
     EpicsApiCalls epics(m_services.api);
-    SprintsApiCalls sprints(m_services.api);
+    SprintsApiCalls sprints(m_services.api, QTimeZone::systemTimeZone());
     RequestTypesApiCalls requestTypes(m_services.api);
-    const QStringList pendingFailed =
-        co_await m_pending.send(PendingChanges::Calls{epics, sprints, requestTypes, className}, key, issueId);
+    const PendingChanges::Calls followUpCalls{epics, sprints, requestTypes, className};
+    const QStringList pendingFailed = co_await m_pending.send(followUpCalls, key, issueId);
     failed << pendingFailed;
     co_return failed;
 }

@@ -51,7 +51,7 @@ protected:
     QCoro::Task<> onEvent(TransitionEvent event) override;
 
 private:
-    QCoro::Task<> load(LoadDetails event);
+    QCoro::Task<> load(transition_events::LoadDetails event);
     /// The transition's screen fields, read with the issue's transitions; none when it has none.
     QCoro::Task<std::optional<boost::json::object>> transitionFieldsOf(QString issueKey, qint64 transitionId);
     QCoro::Task<> buildForm(boost::json::object transitionFields, quint64 generation);

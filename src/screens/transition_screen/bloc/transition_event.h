@@ -11,6 +11,9 @@
 #include <optional>
 #include <variant>
 
+/// The transition component's events, apart from their namesakes elsewhere.
+namespace transition_events {
+
 /// Opens the form of one transition of one issue. Without the transition's
 /// fields they are read with the issue's transitions.
 struct LoadDetails
@@ -48,5 +51,8 @@ struct ApplyTransition
     TransitionRequest request;
 };
 
-using TransitionEvent =
-    std::variant<LoadDetails, BuildTransitionFields, UpdateTransitionField, BuildTransitionJson, ApplyTransition>;
+} // namespace transition_events
+
+using TransitionEvent = std::variant<transition_events::LoadDetails, transition_events::BuildTransitionFields,
+                                     transition_events::UpdateTransitionField, transition_events::BuildTransitionJson,
+                                     transition_events::ApplyTransition>;

@@ -11,6 +11,8 @@
 
 #include <QQmlEngine>
 
+using namespace transition_events;
+
 namespace {
 
 // One dialog after the other, each closed before the next opens.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
 #include "screens/transition_screen/bloc/transition_state.h"
 
 #include <QQmlParserStatus>
 
-class FieldFormView;
 class TransitionBloc;
 struct TransitionScreenServices;
 
