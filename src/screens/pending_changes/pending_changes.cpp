@@ -31,6 +31,15 @@ QString idOf(const boost::json::value &value, const char *member)
     return ValueText::textOf(value);
 }
 
+// An answer, and not Jira's error shape: some of these calls hand an error answer's body back.
+bool succeeded(const std::optional<boost::json::value> &answer)
+{
+    if (!answer)
+        return false;
+    const auto *object = answer->if_object();
+    return !object || (!object->contains("errorMessages") && !object->contains("errors"));
+}
+
 } // namespace
 
 PendingChanges::Keys PendingChanges::keysOf(const boost::json::object &fieldsMetadata)
@@ -149,11 +158,11 @@ QCoro::Task<QStringList> PendingChanges::send(Calls calls, QString issueKey, QSt
         try {
             if (isCleared(epic.newValue)) {
                 const auto answer = co_await calls.epics.removeEpic(issues, calls.caller);
-                ok = answer.has_value();
+                ok = succeeded(answer);
             } else {
                 const QString epicKey = idOf(epic.newValue, "key");
                 const auto answer = co_await calls.epics.addEpic(issues, epicKey, calls.caller);
-                ok = answer.has_value();
+                ok = succeeded(answer);
             }
         } catch (const std::exception &) {
         }
@@ -166,10 +175,10 @@ QCoro::Task<QStringList> PendingChanges::send(Calls calls, QString issueKey, QSt
             const qint64 sprintId = idOf(sprint.newValue, "id").toLongLong(&numeric);
             if (isCleared(sprint.newValue)) {
                 const auto answer = co_await calls.sprints.removeSprint(issues, calls.caller);
-                ok = answer.has_value();
+                ok = succeeded(answer);
             } else if (numeric) {
                 const auto answer = co_await calls.sprints.setSprintValue(issues, sprintId, calls.caller);
-                ok = answer.has_value();
+                ok = succeeded(answer);
             }
         } catch (const std::exception &) {
         }
@@ -180,7 +189,7 @@ QCoro::Task<QStringList> PendingChanges::send(Calls calls, QString issueKey, QSt
         try {
             const QString typeId = idOf(requestType.newValue, "id");
             const auto answer = co_await calls.requestTypes.addRequestType(issueId, typeId, calls.caller);
-            ok = answer.has_value();
+            ok = succeeded(answer);
         } catch (const std::exception &) {
         }
         record(ok, "request type");

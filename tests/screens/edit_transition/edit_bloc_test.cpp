@@ -83,7 +83,7 @@ protected:
     {
         const std::size_t before = toasts.size();
         bloc->add(std::move(event));
-        ASSERT_TRUE(waitUntil([&] { return toasts.size() > before && !bloc->isSaving(); }));
+        ASSERT_TRUE(waitUntil([&] { return std::size_t(toasts.size()) > before && !bloc->isSaving(); }));
     }
 
     boost::json::value lastEdit(const QString &key) const

@@ -126,8 +126,9 @@ TEST_P(TransitionBodyTest, BuildsTheRequestOfEachKind)
     EXPECT_EQ(printed(request.body()), printed(boost::json::parse(c.body)));
     EXPECT_EQ(request.missingRequired, c.missing);
     EXPECT_EQ(request.serviceDeskComment.has_value(), c.serviceDeskComment != nullptr);
-    if (c.serviceDeskComment && request.serviceDeskComment)
+    if (c.serviceDeskComment && request.serviceDeskComment) {
         EXPECT_EQ(*request.serviceDeskComment, QString::fromUtf8(c.serviceDeskComment));
+    }
 }
 
 FieldModels cleared(FieldModelPtr model)

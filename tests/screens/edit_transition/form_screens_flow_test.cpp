@@ -34,7 +34,7 @@ protected:
         return item ? item->property("card").toMap() : QVariantMap();
     }
 
-    QString statusIdOf(const QString &key) const
+    QString statusIdOf(const QString &key)
     {
         return fake_jira::IssueJson::string(site.seed()->issue(key)->at("fields").at("status").as_object().if_contains("id"));
     }
@@ -50,7 +50,7 @@ protected:
     }
 
     /// The row of a workflow step in the picker of an issue in `status`.
-    int pickerRowOf(const QString &status, const char *transitionId) const
+    int pickerRowOf(const QString &status, const char *transitionId)
     {
         int row = 0;
         for (const auto &step : site.seed()->workflow.at("transitions").as_array()) {

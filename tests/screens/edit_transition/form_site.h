@@ -7,6 +7,7 @@
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
 #include "network/extensions/search/search_api_calls.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
 #include "support/manual_clock.h"
 

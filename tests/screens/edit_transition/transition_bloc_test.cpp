@@ -23,7 +23,7 @@ protected:
         FormSite::SetUp();
         bloc = makeBloc<TransitionBloc>(TransitionServices{*api, [this] { return fieldContext(); },
                                                            [] { return QStringLiteral("-- Jo"); },
-                                                           [this](AnalyticsEventKey key) { events << key; }});
+                                                           [this](AnalyticsEventKey key) { events.push_back(key); }});
         hosts.attach(ScreensEnum::TransitionFieldsScreens, *bloc);
         QObject::connect(bloc.get(), &BlocBase::stateChanged, [this] { ++emitted; });
     }

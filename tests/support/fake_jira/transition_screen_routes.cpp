@@ -134,8 +134,9 @@ void TransitionScreenRoutes::install(FakeJira &jira)
                    const auto *id = !error && body.is_object() ? body.as_object().if_contains("rtId") : nullptr;
                    if (!id)
                        return FakeResponse::jiraError(400, QStringLiteral("The request type id is required."));
-                   issue->at("fields").as_object()["customfield_10010"] = json::object{{"requestType", {{"id", *id}}}};
-                   return FakeResponse{204, {}, {}};
+                   const json::object requestType{{"id", *id}};
+                   issue->at("fields").as_object()["customfield_10010"] = json::object{{"requestType", requestType}};
+                   return FakeResponse::json(QByteArray::fromStdString(json::serialize(requestType)));
                });
 }
 

@@ -15,7 +15,7 @@ class FakeJira;
 /// - GET "/rest/api/{version}/issue/{key}/editmeta" from the stored issue, and PUT
 ///   "/rest/api/{version}/issue/{key}" applied to it, so that an edit reads back;
 /// - POST "/rest/servicedesk/1/servicedesk/request/{issueId}/request-types" takes
-///   {"rtId": requestTypeId} and stores it as the issue's request type.
+///   {"rtId": requestTypeId}, stores it as the issue's request type and answers with it.
 class TransitionScreenRoutes
 {
 public:
