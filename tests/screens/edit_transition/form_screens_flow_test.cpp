@@ -105,11 +105,13 @@ TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardSho
     ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
     const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name"));
+    QVariantMap shown;
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem *chip = shownItem(QStringLiteral("cardStatus"));
-        return chip && cardOf(chip).value(QStringLiteral("key")) == key
-               && cardOf(chip).value(QStringLiteral("statusName")).toString() == newName;
-    }));
+        shown = chip ? cardOf(chip) : QVariantMap();
+        return shown.value(QStringLiteral("key")) == key && shown.value(QStringLiteral("statusName")).toString() == newName;
+    })) << shown.value(QStringLiteral("key")).toString().toStdString() << " shows "
+        << shown.value(QStringLiteral("statusName")).toString().toStdString() << ", not " << newName.toStdString();
 }
 
 TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
@@ -138,6 +140,7 @@ TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
 TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
     open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
                                               {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
                                               {QStringLiteral("transitionId"), 11}});
@@ -156,6 +159,7 @@ TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)
 TEST_F(FormScreensFlowTest, AnIssueThatCannotBeLoadedSaysSoOnBothScreens)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
     open(QStringLiteral("transitionScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-404")},
                                               {QStringLiteral("transitionId"), 11}});
     ASSERT_TRUE(waitForItem(QStringLiteral("transitionLoadFailed")));
@@ -180,6 +184,7 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
           "sortedTabs":[{"label":"One","fields":[{"id":"summary"}]},{"label":"Two","fields":[{"id":"description"}]}]})");
     });
     ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
     open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
     ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);

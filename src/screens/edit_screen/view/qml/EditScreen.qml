@@ -30,7 +30,7 @@ Page {
     }
 
     readonly property bool loaded: adapter.kind === "EditScreenLoaded"
-    readonly property string title: Texts.text("edit", "Edit") + " " + screen.issueKey
+    readonly property string screenTitle: Texts.text("edit", "Edit") + " " + screen.issueKey
 
     header: AppBarWidget {
         id: bar
@@ -38,7 +38,7 @@ Page {
         objectName: "editAppBar"
         visible: adapter.kind !== "EditScreenError"
         implicitHeight: adapter.hadTabs ? 100 : 60
-        title: screen.title
+        title: screen.screenTitle
         tabs: screen.loaded ? adapter.tabs : []
         loading: screen.loaded && adapter.data.saving === true
         leading: Component {
