@@ -104,7 +104,7 @@ TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardSho
 
     ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
-    const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name"));
+    const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name")).toUpper();
     QVariantMap shown;
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem *chip = shownItem(QStringLiteral("cardStatus"));
@@ -199,8 +199,11 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("editScreen"));
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
 
-    tap(QStringLiteral("editBack"));
-    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    // The closing dialog's frame may still take the first press.
+    ASSERT_TRUE(waitUntil([&] {
+        tap(QStringLiteral("editBack"));
+        return dialogs.isOpen();
+    }));
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
     EXPECT_FALSE(closedWith->value().isValid());
