@@ -68,11 +68,11 @@ void EditScreenAdapter::start()
     refresh();
 }
 
-QList<QObject *> EditScreenAdapter::forms() const
+QVariantList EditScreenAdapter::forms() const
 {
-    QList<QObject *> out;
+    QVariantList out;
     for (FieldFormView *form : m_forms)
-        out << form;
+        out << QVariant::fromValue(form);
     return out;
 }
 

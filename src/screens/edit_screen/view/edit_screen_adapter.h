@@ -20,7 +20,7 @@ class EditScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueKey MEMBER m_issueKey NOTIFY inputsChanged)
     Q_PROPERTY(QString issueTypeId MEMBER m_issueTypeId NOTIFY inputsChanged)
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
-    Q_PROPERTY(QList<QObject *> forms READ forms NOTIFY formsChanged)
+    Q_PROPERTY(QVariantList forms READ forms NOTIFY formsChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY formsChanged)
     /// Stays set once the form had tabs: the app bar keeps its height.
     Q_PROPERTY(bool hadTabs READ hadTabs NOTIFY formsChanged)
@@ -33,7 +33,7 @@ public:
     void componentComplete() override;
     void start();
 
-    QList<QObject *> forms() const;
+    QVariantList forms() const;
     QVariantList tabs() const;
     bool hadTabs() const { return m_hadTabs; }
 
