@@ -45,6 +45,8 @@ Rectangle {
             color: Theme.colors.GrayText
         }
         Loader {
+            id: actionsLoader
+
             Layout.rightMargin: 8
             sourceComponent: bar.actions !== null ? bar.actions : createButton
         }
@@ -57,7 +59,16 @@ Rectangle {
             objectName: "appBarCreate"
             flat: true
             text: qsTr("Create")
-            onClicked: bar.createRequested()
+        }
+    }
+
+    // The default button's press, heard here: a component builds no tie to this bar.
+    Connections {
+        target: bar.actions === null ? actionsLoader.item : null
+        ignoreUnknownSignals: true
+
+        function onClicked() {
+            bar.createRequested();
         }
     }
 
