@@ -1,6 +1,7 @@
 #include "app/app_components.h"
 
 #include "app/app_bloc.h"
+#include "app/app_form_screens.h"
 #include "app/app_comments.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
@@ -131,6 +132,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppIssueList(scope, services);
     registerAppComments(scope, services);
     registerAppIssueActions(scope, services);
+    registerAppFormScreens(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -5,18 +5,19 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/comments_screen/comments_screens.h"
+#include "screens/edit_screen/edit_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
 #include "screens/issue_watchers_screen/issue_watchers_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
-#include "app_util/transition_picker.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
 #include "screens/settings_screen/view/settings_view_screens.h"
+#include "screens/transition_screen/transition_screens.h"
 
 #include <QUrl>
 
@@ -46,9 +47,11 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     CommonSheets::registerScreens(navigator);
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
+    transition_screens::registerScreens(navigator);
+    edit_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen;
+    awaited << issue_action_screens::awaited();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

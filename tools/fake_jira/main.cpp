@@ -5,6 +5,7 @@
 #include "core/clock/clock.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
+#include "support/fake_jira/transition_screen_routes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
         auto site = std::make_unique<FakeJira>(options);
         if (!password.isEmpty())
             site->login().password = password;
+        // The workflow steps with a screen, so that the transition screen can be reached by taps.
+        fake_jira::TransitionScreenRoutes::install(*site);
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

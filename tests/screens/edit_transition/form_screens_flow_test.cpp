@@ -1,0 +1,212 @@
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/transition_screen_routes.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in and reaches the transition and edit screens by taps on
+// the fake Data Center site whose workflow has steps with a screen.
+class FormScreensFlowTest : public AppFlowTest
+{
+protected:
+    FormScreensFlowTest() { windowSize = QSize(400, 800); }
+
+    void prepare() override { fake_jira::TransitionScreenRoutes::install(site); }
+
+    static QVariantMap cardOf(QQuickItem *item)
+    {
+        while (item && !item->property("card").isValid())
+            item = item->parentItem();
+        return item ? item->property("card").toMap() : QVariantMap();
+    }
+
+    QString statusIdOf(const QString &key)
+    {
+        return fake_jira::IssueJson::string(site.seed()->issue(key)->at("fields").at("status").as_object().if_contains("id"));
+    }
+
+    QList<fake_jira::RecordedRequest> requests(const QByteArray &method, const QString &path) const
+    {
+        QList<fake_jira::RecordedRequest> found;
+        for (const auto &request : site.requestsTo(path)) {
+            if (request.method == method)
+                found << request;
+        }
+        return found;
+    }
+
+    /// The row of a workflow step in the picker of an issue in `status`.
+    int pickerRowOf(const QString &status, const char *transitionId)
+    {
+        int row = 0;
+        for (const auto &step : site.seed()->workflow.at("transitions").as_array()) {
+            const auto &from = step.at("from").as_array();
+            if (std::find(from.begin(), from.end(), boost::json::value(status.toStdString())) == from.end())
+                continue;
+            if (fake_jira::IssueJson::string(step.as_object().if_contains("id")) == QLatin1String(transitionId))
+                return row;
+            ++row;
+        }
+        return -1;
+    }
+
+    /// Opens a screen as its openers do and keeps what it closes with.
+    void open(const QString &name, const QVariantMap &arguments)
+    {
+        auto task = [](Navigator &navigator, QString name, QVariantMap arguments,
+                       std::shared_ptr<std::optional<QVariant>> into) -> QCoro::Task<> {
+            const QVariant closed = co_await navigator.openScreen(name, arguments);
+            *into = closed;
+        };
+        closedWith = std::make_shared<std::optional<QVariant>>();
+        pending.emplace(task(scope->app->navigator(), name, arguments, closedWith));
+    }
+
+    std::shared_ptr<std::optional<QVariant>> closedWith;
+    std::optional<QCoro::Task<>> pending;
+};
+
+TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardShowsItsNewStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    QQuickItem *status = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (status = shownItem(QStringLiteral("cardStatus"))) != nullptr; }));
+    const QString key = cardOf(status).value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
+
+    tap(status);
+    const int row = pickerRowOf(QStringLiteral("10000"), fake_jira::TransitionScreenRoutes::reviewId);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("transition_%1").arg(row)));
+    tap(QStringLiteral("transition_%1").arg(row));
+
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("transitionScreen"));
+    tap(QStringLiteral("transitionApply"));
+
+    ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name")).toUpper();
+    QVariantMap shown;
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *chip = shownItem(QStringLiteral("cardStatus"));
+        shown = chip ? cardOf(chip) : QVariantMap();
+        return shown.value(QStringLiteral("key")) == key && shown.value(QStringLiteral("statusName")).toString() == newName;
+    })) << shown.value(QStringLiteral("key")).toString().toStdString() << " shows "
+        << shown.value(QStringLiteral("statusName")).toString().toStdString() << ", not " << newName.toStdString();
+}
+
+TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    const QString key = cardOf(menu).value(QStringLiteral("key")).toString();
+    tap(menu);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_edit")));
+    tap(QStringLiteral("issueAction_edit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 60) << "one tab shows no tab bar";
+    tap(QStringLiteral("editSave"));
+    ASSERT_TRUE(waitUntil([&] { return !requests("PUT", QStringLiteral("/rest/api/2/issue/") + key).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+
+    // Opened as the details open it, the page gives back {"result": "save"}.
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), key}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    tap(QStringLiteral("editSave"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")).toString(), QStringLiteral("save"));
+}
+
+TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
+                                              {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("transitionId"), 11}});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+    tap(apply);
+    tap(apply);
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")).toInt(), 204);
+    EXPECT_EQ(requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions")).size(), 1);
+}
+
+TEST_F(FormScreensFlowTest, AnIssueThatCannotBeLoadedSaysSoOnBothScreens)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-404")},
+                                              {QStringLiteral("transitionId"), 11}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("transitionLoadFailed")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("transitionRetry")));
+    tap(QStringLiteral("transitionBack"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-404")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editError")));
+    EXPECT_TRUE(waitUntil([&] {
+        return scope->app->toasts().text() == QStringLiteral("The issue could not be loaded.");
+    }));
+}
+
+TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTallBar)
+{
+    // The quick-edit form of this site has two tabs.
+    site.route("GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+        return fake_jira::FakeResponse::json(R"({"fields":[
+          {"id":"summary","label":"Summary","required":true,"editHtml":""},
+          {"id":"description","label":"Description","required":false,"editHtml":""}],
+          "sortedTabs":[{"label":"One","fields":[{"id":"summary"}]},{"label":"Two","fields":[{"id":"description"}]}]})");
+    });
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
+    ASSERT_TRUE(waitForItem(QStringLiteral("appBarTabs")));
+
+    Dialogs &dialogs = scope->app->dialogs();
+    tap(QStringLiteral("editBack"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    dialogs.cancel();
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+    EXPECT_FALSE(closedWith->has_value());
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("editScreen"));
+    EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
+
+    // The closing dialog's frame may still take the first press.
+    ASSERT_TRUE(waitUntil([&] {
+        tap(QStringLiteral("editBack"));
+        return dialogs.isOpen();
+    }));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_FALSE(closedWith->value().isValid());
+}
+
+} // namespace
