@@ -111,12 +111,15 @@ void IssueRoadRoutes::install(FakeJira &jira)
                    "customId":10100,"system":null,"renderer":null},"autoCompleteUrl":null,"allowedValues":[],
          "operations":["set"]}]}}})");
     serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
-          R"({"options":[{"key":"1","value":"Acme Corp"},{"key":"2","value":"Globex"}],"total":2})");
+          R"({"options":[{"id":"1","values":["Europe","France","Paris"]},{"id":"2","values":["Europe","France","Lyon"]},
+          {"id":"3","values":["Asia","Japan","Tokyo"]}],"total":3})");
     serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
           R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
           "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],
           "widgetConfiguration":{"widgetType":"AUTOCOMPLETE","minChars":1,"maxSuggestions":20,"nbColumns":1,
-          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}}])");
+          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}},
+          {"customFieldId":"customfield_10201","isMultiple":false,"directParentIds":[],
+          "widgetConfiguration":{"widgetType":"SELECT","nbColumns":3,"columnSizes":[]}}])");
 
     // The quick forms' field orders.
     serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
