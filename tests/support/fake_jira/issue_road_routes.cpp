@@ -117,9 +117,7 @@ void IssueRoadRoutes::install(FakeJira &jira)
           R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
           "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],
           "widgetConfiguration":{"widgetType":"AUTOCOMPLETE","minChars":1,"maxSuggestions":20,"nbColumns":1,
-          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}},
-          {"customFieldId":"customfield_10201","isMultiple":false,"directParentIds":[],
-          "widgetConfiguration":{"widgetType":"SELECT","nbColumns":3,"columnSizes":[]}}])");
+          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}}])");
 
     // The quick forms' field orders.
     serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
