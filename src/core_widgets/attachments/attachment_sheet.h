@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core_widgets/attachments/picked_attachment.h"
+#include "core_widgets/fields/models/picked_attachment.h"
 #include "network/app_service/result.h"
 #include "platform/file_picker.h"
 

@@ -1,6 +1,11 @@
 #include "field_test_support.h"
 
 #include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/configs/linked_issue_field_state.h"
+#include "core_widgets/fields/configs/multi_select_value_rule.h"
+#include "core_widgets/fields/configs/select_value_rule.h"
+#include "core_widgets/fields/functions/value_text.h"
+#include "core_widgets/fields/models/element_connect_field_model.h"
 #include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
@@ -61,7 +66,8 @@ protected:
         for (const AddOnField &field : fields) {
             boost::json::object entry = boost::json::parse(std::string("{") + field.extra + "}").as_object();
             entry["name"] = field.id;
-            entry["required"] = false;
+            if (!entry.contains("required"))
+                entry["required"] = false;
             entry["fieldId"] = field.id;
             // Jira's own kinds are named by the schema's "system", add-on kinds by its "custom".
             const bool system = !QByteArray(field.kind).contains(':');
@@ -162,10 +168,15 @@ TEST_F(AddOnFieldsTest, SeveralAssetsStartWithTheConfiguredObjectOfTheDefaultSea
     ASSERT_TRUE(unmatched);
     EXPECT_EQ(boost::json::value(*unmatched->defaultValues), json(R"([{"key":"X"}])"));
 
-    // A failed search leaves the field off the form.
+    // A failed search keeps the field, which may be required, on Jira's own default.
     host.built.clear();
     on(*site, QStringLiteral("/rest/insight/1.0/customfield/default/42/objects"), answer(500, "{}"));
-    EXPECT_TRUE(build({{"customfield_1", assetsKind, html, R"("hasDefaultValue":true,"defaultValue":[])"}}).empty());
+    const auto failed = only<MultiSelectFieldModel>(
+        build({{"customfield_1", assetsKind, html, R"("hasDefaultValue":true,"defaultValue":[{"key":"X"}],
+                 "required":true)"}}));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(boost::json::value(*failed->defaultValues), json(R"([{"key":"X"}])"));
+    EXPECT_TRUE(failed->getIsRequired());
     ASSERT_EQ(host.built.size(), 1u) << "the rest of the form is still handed over";
 }
 
@@ -275,6 +286,65 @@ TEST_F(AddOnFieldsTest, WithoutLinkTypesTheLinkFieldWaitsOnItsPlaceholder)
     EXPECT_EQ(linked->issuesModel->getServerValue(), json("{}"));
 }
 
+TEST_F(AddOnFieldsTest, TheLinkValueFollowsTheDirectionAndTheIssues)
+{
+    const char *twoTypes = R"({"issueLinkTypes":[
+        {"id":"10000","name":"Blocks","inward":"is blocked by","outward":"blocks"},
+        {"id":"10001","name":"Relates","inward":"relates to","outward":"relates to"}]})";
+    enum class Step { None, ChooseIssue, RemoveAll, PickInward };
+    struct Case
+    {
+        const char *name;
+        int status;
+        const char *linkTypes;
+        const char *preset; // none when empty
+        const char *issueKey;
+        std::vector<Step> steps;
+        const char *atStart;
+        const char *atEnd;
+    };
+    const Case cases[] = {
+        {"a preset issue", 200, twoTypes, "ABC-1", "", {},
+         R"({"id":"10000","inward":false,"issues":["ABC-1"],"issueKey":""})",
+         R"({"id":"10000","inward":false,"issues":["ABC-1"],"issueKey":""})"},
+        {"none until an issue is chosen", 200, twoTypes, "", "TRL-5", {Step::ChooseIssue}, "{}",
+         R"({"id":"10000","inward":false,"issues":["ABC-2"],"issueKey":"TRL-5"})"},
+        {"every issue removed", 200, twoTypes, "ABC-1", "", {Step::RemoveAll},
+         R"({"id":"10000","inward":false,"issues":["ABC-1"],"issueKey":""})",
+         R"({"id":"10000","inward":false,"issues":[],"issueKey":""})"},
+        {"another direction", 200, twoTypes, "ABC-1", "", {Step::PickInward},
+         R"({"id":"10000","inward":false,"issues":["ABC-1"],"issueKey":""})",
+         R"({"id":"10000","inward":true,"issues":["ABC-1"],"issueKey":""})"},
+        {"a site without link types", 200, R"({"issueLinkTypes":[]})", "ABC-1", "", {Step::ChooseIssue}, "{}", "{}"},
+        {"link types that cannot be read", 500, "{}", "ABC-1", "", {Step::ChooseIssue}, "{}", "{}"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.built.clear();
+        on(*site, QStringLiteral("/rest/api/2/issueLinkType"), answer(c.status, c.linkTypes));
+        prefill = *c.preset ? boost::json::object{{"createLinkedIssue", c.preset}} : boost::json::object();
+        const auto linked = only<LinkedIssueFieldModel>(build({{"issuelinks", "issuelinks", ""}}));
+        ASSERT_TRUE(linked);
+        linked->issueKey = QString::fromLatin1(c.issueKey);
+        // The issues' view turns the preset into the selection as it starts.
+        MultiSelectValueRule::start(*linked->issuesModel, false);
+        int told = 0;
+        LinkedIssueFieldState state(*linked, [&] { ++told; });
+        EXPECT_EQ(linked->getServerValue(), json(c.atStart));
+        for (Step step : c.steps) {
+            if (step == Step::ChooseIssue)
+                MultiSelectValueRule::select(*linked->issuesModel, {PickerItem(json(R"({"key":"ABC-2"})"))}, false);
+            if (step == Step::RemoveAll)
+                MultiSelectValueRule::removeAt(*linked->issuesModel, 0, false);
+            if (step == Step::PickInward)
+                SelectValueRule::pick(*linked->linkTypeModel, PickerItem(linked->linkTypeModel->items.at(1)), false,
+                                      session.site);
+        }
+        EXPECT_EQ(linked->getServerValue(), json(c.atEnd));
+        EXPECT_EQ(told, int(c.steps.size())) << "each change reaches the form";
+    }
+}
+
 TEST_F(AddOnFieldsTest, ElementConnectFieldsTakeTheModelTheirInputKindNeeds)
 {
     on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"), answer(200, R"([
@@ -306,7 +376,9 @@ TEST_F(AddOnFieldsTest, ElementConnectFieldsTakeTheModelTheirInputKindNeeds)
 
     const auto table = std::dynamic_pointer_cast<SelectFieldModel>(models[1]);
     ASSERT_TRUE(table);
-    EXPECT_TRUE(table->fieldId.isEmpty()) << "a table without its multiple flag";
+    EXPECT_EQ(table->fieldId, QStringLiteral("customfield_21")) << "a table without its multiple flag holds one value";
+    EXPECT_EQ(table->apiType, FieldApiTypeEnum::GetTableElementConnect);
+    EXPECT_EQ(table->valueType, FieldValueTypeEnum::NFeedStandard);
 
     const auto autocomplete = std::dynamic_pointer_cast<SelectFieldModel>(models[2]);
     ASSERT_TRUE(autocomplete);
@@ -326,6 +398,120 @@ TEST_F(AddOnFieldsTest, ElementConnectFieldsTakeTheModelTheirInputKindNeeds)
     EXPECT_TRUE(checkboxes->isHtml);
     EXPECT_EQ(checkboxes->apiType, FieldApiTypeEnum::GetElementConnect);
     EXPECT_EQ(analytics.events.count(QStringLiteral("elementConnectCreatePageField")), 6);
+}
+
+TEST_F(AddOnFieldsTest, TableInputsTakeTheirModelByTheMultipleFlag)
+{
+    const char *user = "com.valiantys.jira.plugins.SQLFeed:com.valiantys.jira.plugins.sqlfeed.user.customfield.type";
+    const char *unplugged = "com.valiantys.jira.plugins.SQLFeed:nfeed-unplugged-customfield-type";
+    struct Case
+    {
+        const char *name;
+        const char *multiple; // the configuration's "isMultiple" entry, empty for none
+        const char *kind;
+        bool several;
+        FieldValueTypeEnum valueType;
+    };
+    const Case cases[] = {
+        {"single users", R"("isMultiple":false,)", user, false, FieldValueTypeEnum::userNFeed},
+        {"no flag", "", unplugged, false, FieldValueTypeEnum::stringArray},
+        {"several users", R"("isMultiple":true,)", user, true, FieldValueTypeEnum::userNFeed},
+        {"several unplugged", R"("isMultiple":true,)", unplugged, true, FieldValueTypeEnum::stringArray},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.built.clear();
+        const std::string configuration = std::string(R"([{"customFieldId":"customfield_21",)") + c.multiple
+            + R"("widgetConfiguration":{"widgetType":"TABLE"}}])";
+        on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"), answer(200, configuration.c_str()));
+        const FieldModels models = build({{"customfield_21", c.kind, ""}});
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->fieldId, QStringLiteral("customfield_21"));
+        if (c.several) {
+            const auto multi = std::dynamic_pointer_cast<MultiSelectFieldModel>(models[0]);
+            ASSERT_TRUE(multi);
+            EXPECT_EQ(multi->valueType, c.valueType);
+            continue;
+        }
+        const auto single = std::dynamic_pointer_cast<SelectFieldModel>(models[0]);
+        ASSERT_TRUE(single);
+        EXPECT_EQ(single->apiType, FieldApiTypeEnum::GetTableElementConnect);
+        EXPECT_EQ(single->valueType, c.valueType);
+    }
+}
+
+TEST_F(AddOnFieldsTest, MultiColumnFieldsStartEachColumnOnItsDistinctTexts)
+{
+    const char *places = R"({"options":[{"id":"1","values":["Europe","France","Paris"]},
+        {"id":"2","values":["Europe","France","Lyon"]},{"id":"3","values":["Asia","Japan","Tokyo"]}]})";
+    const char *standard = "com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type";
+    struct Case
+    {
+        const char *name;
+        const char *multiple;
+        const char *options;
+        const char *prefill; // empty: none
+        bool built;
+        const char *kindText;
+        std::vector<QString> shown; // per column; the models' chosen texts for MULTI
+    };
+    const QString filter = QStringLiteral("Filter With");
+    const QString last = QStringLiteral("Please Select");
+    const Case cases[] = {
+        {"single choices", "false", places, "", true, "SELECT", {filter, filter, last}},
+        {"a prefill found", "false", places, R"({"value":["2"],"wantedValue":["2"]})", true, "SELECT",
+         {"Europe", "France", "Lyon"}},
+        {"a prefill that is gone", "false", places, R"({"value":["9"],"wantedValue":["9"]})", true, "SELECT",
+         {filter, filter, last}},
+        {"several choices", "true", places, R"({"value":["1","3"],"wantedValue":["1","3"]})", true, "MULTI",
+         {"Europe,Asia", "France,Japan", "Paris,Tokyo"}},
+        {"several choices, one gone", "true", places, R"({"value":["1","9"],"wantedValue":["1","9"]})", true,
+         "MULTI", {"", "", ""}},
+        {"options that are not a list", "false", R"({"options":{}})", "", false, "", {}},
+        {"options that cannot be read", "false", "", "", false, "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.built.clear();
+        const std::string configuration = std::string(R"([{"customFieldId":"customfield_70","isMultiple":)")
+            + c.multiple + R"(,"widgetConfiguration":{"widgetType":"SELECT","nbColumns":3}}])";
+        on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"), answer(200, configuration.c_str()));
+        on(*site, QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
+           *c.options ? answer(200, c.options) : answer(500, "{}"));
+        prefill = *c.prefill ? boost::json::object{{"customfield_70", json(c.prefill)}} : boost::json::object();
+        const FieldModels models = build({{"customfield_70", standard, ""}}, ScreensEnum::EditScreen);
+        if (!c.built) {
+            EXPECT_TRUE(models.empty());
+            continue;
+        }
+        const auto field = only<ElementConnectFieldModel>(models);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->displayKind, QString::fromLatin1(c.kindText));
+        EXPECT_EQ(field->fieldId, QStringLiteral("customfield_70"));
+        EXPECT_EQ(field->getServerValue(), json("{}")) << "nothing is sent until a column changes";
+        ASSERT_EQ(field->columns.size(), 3u);
+        const char *offered[] = {R"(["Europe","Asia"])", R"(["France","Japan"])", R"(["Paris","Lyon","Tokyo"])"};
+        for (std::size_t column = 0; column < 3; ++column) {
+            SCOPED_TRACE(column);
+            const FieldModelPtr &model = field->columns[column];
+            EXPECT_TRUE(model->fieldId.isEmpty());
+            EXPECT_EQ(boost::json::value(model->items), json(offered[column]));
+            EXPECT_EQ(model->getLabelText(), column == 0 ? QStringLiteral("customfield_70") : QString());
+            if (const auto multi = std::dynamic_pointer_cast<MultiSelectFieldModel>(model)) {
+                EXPECT_EQ(multi->valueType, FieldValueTypeEnum::NFeedStandard);
+                MultiSelectValueRule::applyDefaults(*multi);
+                QStringList chosen;
+                for (const PickerItem &item : multi->selection)
+                    chosen << ValueText::textOf(item.value);
+                EXPECT_EQ(chosen.join(QLatin1Char(',')), c.shown[column]);
+                continue;
+            }
+            const auto single = std::dynamic_pointer_cast<SelectFieldModel>(model);
+            ASSERT_TRUE(single);
+            EXPECT_EQ(single->getDisplayValue()->value, c.shown[column]);
+            EXPECT_EQ(single->getServerValue(), json(*c.prefill && c.shown[0] != filter ? R"(["2"])" : "{}"));
+        }
+    }
 }
 
 TEST_F(AddOnFieldsTest, ElementConnectReadOnlyTextWithoutTagsIsPlain)

@@ -56,11 +56,16 @@ public:
         return screen == formScreen ? models : FieldModels();
     }
     void rebuildFields(ScreensEnum screen, FieldModels list) override { rebuilds.emplace_back(screen, std::move(list)); }
+    void retryFailedUploads(ScreensEnum screen, std::shared_ptr<AttachmentFieldModel> field) override
+    {
+        retries.emplace_back(screen, std::move(field));
+    }
 
     /// The open form and its list, as the views read it.
     ScreensEnum formScreen = ScreensEnum::CreateScreen;
     FieldModels models;
     std::vector<std::pair<ScreensEnum, FieldModels>> rebuilds;
+    std::vector<std::pair<ScreensEnum, std::shared_ptr<AttachmentFieldModel>>> retries;
 };
 
 class RecordingAnalytics final : public FieldAnalytics

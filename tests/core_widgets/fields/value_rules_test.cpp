@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SelectValueRuleTest, ::testing::Values(
                R"({"id":"1","name":"Blocks"})"},
     SelectCase{"LinkedIssuesRecord", V::LinkedIssues, {}, true, record("IssueLinkTypeResponse", R"({"id":3,"inWard":true})"),
                R"({"id":"3","inward":true})"},
+    SelectCase{"LinkedIssuesMap", V::LinkedIssues, {}, true, json(R"({"name":"is blocked by","id":"10000","inWard":true})"),
+               R"({"id":"10000","inward":true})"},
     SelectCase{"IssueKeyId", V::IssueKeyId, {}, true, json(R"({"key":"T-1","id":"9"})"), R"({"key":"T-1"})"},
     SelectCase{"RequestTypeSmallIcon", V::RequestType, {}, true, requestType,
                R"({"serviceDeskId":"2","requestTypeId":"7","issueTypeId":"10001","icon":"https://i/16.png",

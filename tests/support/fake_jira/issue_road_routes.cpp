@@ -111,7 +111,8 @@ void IssueRoadRoutes::install(FakeJira &jira)
                    "customId":10100,"system":null,"renderer":null},"autoCompleteUrl":null,"allowedValues":[],
          "operations":["set"]}]}}})");
     serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
-          R"({"options":[{"key":"1","value":"Acme Corp"},{"key":"2","value":"Globex"}],"total":2})");
+          R"({"options":[{"id":"1","values":["Europe","France","Paris"]},{"id":"2","values":["Europe","France","Lyon"]},
+          {"id":"3","values":["Asia","Japan","Tokyo"]}],"total":3})");
     serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
           R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
           "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],

@@ -1,5 +1,6 @@
 #include "core_widgets/fields/builders/element_connect_field.h"
 
+#include "core_widgets/fields/builders/element_connect_multi_column.h"
 #include "core_widgets/fields/builders/field_builders.h"
 #include "core_widgets/fields/functions/dynamic_item_builder.h"
 #include "core_widgets/fields/functions/value_text.h"
@@ -24,8 +25,8 @@ QString configText(const json::value *value)
     return value && value->is_string() ? QString::fromUtf8(value->get_string().c_str()) : QString();
 }
 
-// The table input's value kind by the add-on's field type.
-std::optional<FieldValueTypeEnum> tableValueType(const QString &kind)
+// The value kind by the add-on's field type; `unplugged` is what its unplugged fields send.
+std::optional<FieldValueTypeEnum> valueTypeOf(const QString &kind, FieldValueTypeEnum unplugged)
 {
     const QString prefix = QStringLiteral("com.valiantys.jira.plugins.SQLFeed:");
     if (kind == prefix + QStringLiteral("com.valiantys.jira.plugins.sqlfeed.user.customfield.type"))
@@ -33,7 +34,7 @@ std::optional<FieldValueTypeEnum> tableValueType(const QString &kind)
     if (kind == prefix + QStringLiteral("nfeed-standard-customfield-type"))
         return FieldValueTypeEnum::NFeedStandard;
     if (kind == prefix + QStringLiteral("nfeed-unplugged-customfield-type"))
-        return FieldValueTypeEnum::stringArray;
+        return unplugged;
     return std::nullopt;
 }
 
@@ -94,16 +95,10 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
         co_return readOnlyType(tag.match(text).hasMatch(), !parentIds.isEmpty(), parentIds, text);
     }
     if (widgetType == QLatin1String("TABLE")) {
-        const std::optional<FieldValueTypeEnum> valueType = tableValueType(m_field.schemaKey.value_or(QString()));
-        if (!configuration.isMultiple) {
-            // Without the multiple flag the add-on gives nothing to tell the table's kind by.
-            SelectFieldSettings settings;
-            settings.valueType = FieldValueTypeEnum::ElementConnect;
-            FieldBasics basics;
-            basics.apiType = FieldApiTypeEnum::GetElementConnect;
-            co_return FieldModelPtr(std::make_shared<SelectFieldModel>(QString(), basics, settings, m_session));
-        }
-        if (*configuration.isMultiple)
+        const std::optional<FieldValueTypeEnum> valueType =
+            valueTypeOf(m_field.schemaKey.value_or(QString()), FieldValueTypeEnum::stringArray);
+        // A table without the multiple flag holds one value, under its own field id.
+        if (configuration.isMultiple.value_or(false))
             co_return multiUserPickerType(valueType.value_or(FieldValueTypeEnum::ElementConnect), false);
         picker.source = FieldApiTypeEnum::GetTableElementConnect;
         if (valueType)
@@ -111,8 +106,10 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
         co_return m_select.selectType(m_field, picker);
     }
     const model::OptInt columns = widget ? widget->nbColumns : std::nullopt;
-    if (widgetType == QLatin1String("SELECT") && columns.value_or(0) > 1)
-        co_return FieldModelPtr(); // multi-column inputs are not offered on this form yet
+    if (widgetType == QLatin1String("SELECT") && columns.value_or(0) > 1) {
+        FieldModelPtr multiColumn = co_await multiColumnType(configuration, *columns);
+        co_return multiColumn;
+    }
     if (widgetType == QLatin1String("AUTOCOMPLETE")) {
         picker.references = parentIds;
         picker.apiCallOnInit = m_prefill.contains(id.toStdString());
@@ -121,6 +118,30 @@ QCoro::Task<FieldModelPtr> ElementConnectField::getElementConnectField()
     if (widgetType == QLatin1String("CHECKBOX"))
         co_return multiUserPickerType(FieldValueTypeEnum::ElementConnect, true);
     co_return m_select.selectType(m_field, picker);
+}
+
+QCoro::Task<FieldModelPtr> ElementConnectField::multiColumnType(
+    const model::element_connect::ConfigurationModel &configuration, int columns) const
+{
+    json::object body = optionsBody();
+    const QString caller = QStringLiteral("ElementConnectField");
+    QCoro::Task<std::optional<json::object>> request = m_calls.getOptions(std::move(body), caller);
+    const std::optional<json::object> answer = co_await std::move(request);
+    const json::value *options = answer ? answer->if_contains("options") : nullptr;
+    // Without its options the field has nothing to offer and stays off the form.
+    if (!options || !options->is_array())
+        co_return FieldModelPtr();
+    const QString id = FieldBuilders::fieldIdOf(m_field);
+    const json::value *prefill = m_prefill.if_contains(id.toStdString());
+    MultiColumnInput input;
+    input.fieldId = id;
+    input.labelText = m_field.name;
+    input.columns = columns;
+    input.multiple = configuration.isMultiple.value_or(true);
+    input.valueType = valueTypeOf(m_field.schemaKey.value_or(QString()), FieldValueTypeEnum::NFeedString);
+    input.options = options->get_array();
+    input.prefill = prefill && prefill->is_object() ? &prefill->get_object() : nullptr;
+    co_return ElementConnectMultiColumn::build(input, m_session);
 }
 
 FieldModelPtr ElementConnectField::multiUserPickerType(FieldValueTypeEnum valueType, bool isHtml) const

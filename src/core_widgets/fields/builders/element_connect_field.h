@@ -19,8 +19,8 @@ public:
                         model::field_meta::SingleIssueField field, const FieldSession &session, QString projectId,
                         QString issueTypeId, const boost::json::object &prefillValues, ElementConnectApiCalls &calls);
 
-    /// The field's model; none without a configuration, or for an input kind
-    /// this form cannot show.
+    /// The field's model; none without a configuration, or when the options a
+    /// multi-column field needs cannot be read.
     QCoro::Task<FieldModelPtr> getElementConnectField();
 
     /// The options request the field's searches send, before the typed text
@@ -28,6 +28,9 @@ public:
     boost::json::object optionsBody() const;
 
 private:
+    /// One select per column, from the options the add-on answers now.
+    QCoro::Task<FieldModelPtr> multiColumnType(const model::element_connect::ConfigurationModel &configuration,
+                                               int columns) const;
     FieldModelPtr multiUserPickerType(FieldValueTypeEnum valueType, bool isHtml) const;
     FieldModelPtr readOnlyType(bool isHtml, bool hasParents, QStringList parentIds, QString readonlyDisplay) const;
 

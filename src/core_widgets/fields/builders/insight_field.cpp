@@ -95,11 +95,10 @@ QCoro::Task<FieldModelPtr> InsightField::getCustomFieldObject(SingleIssueField f
         } catch (const std::exception &) {
             found.reset();
         }
-        // Without the objects to choose the default from, the field is left off the form.
-        if (!found)
-            co_return FieldModelPtr();
+        // Without the objects to choose the default from the field still stands, since it may be
+        // required; it then starts from Jira's own default.
         const std::optional<QString> key = getInsightConfigKey();
-        if (key && !key->isEmpty() && found->is_array()) {
+        if (found && key && !key->isEmpty() && found->is_array()) {
             for (const json::value &object : found->get_array()) {
                 const json::value *objectKey = object.is_object() ? object.get_object().if_contains("objectKey") : nullptr;
                 if (objectKey && objectKey->is_string() && QString::fromUtf8(objectKey->get_string().c_str()) == *key)

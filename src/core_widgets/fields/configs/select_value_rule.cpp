@@ -105,6 +105,9 @@ json::value SelectValueRule::fromMap(const SelectFieldModel &model, const Picker
         return single("id", entryOrNull(map, "id"));
     case V::IssuesLinks:
         return entryOrNull(map, "key");
+    case V::LinkedIssues:
+        // The form carries its link directions as maps; the direction must travel with the id.
+        return json::object{{"id", textOfEntry(map, "id")}, {"inward", entryOrNull(map, "inWard")}};
     case V::IssueKeyId:
         return single("key", entryOrNull(map, "key"));
     case V::LinkIssueType:

@@ -13,6 +13,8 @@ public:
 
     /// The key of the issue the create form was opened for.
     std::optional<QString> preset;
+    /// The issue the edit or transition form links from; empty on the create form.
+    QString issueKey;
     std::shared_ptr<SelectFieldModel> linkTypeModel;
     std::shared_ptr<MultiSelectFieldModel> issuesModel;
 

@@ -7,6 +7,9 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
+
+class AttachmentFieldModel;
 
 /// The business-logic side of the create, edit, transition and asset create
 /// forms, as the field system talks to it.
@@ -27,4 +30,7 @@ public:
     /// Asks the form to draw its views again from this list (with its own tabs),
     /// after a field changed others.
     virtual void rebuildFields(ScreensEnum screen, FieldModels models) = 0;
+    /// Uploads again the files of the field whose last upload failed; only the
+    /// create form keeps failed uploads, so the others take no action.
+    virtual void retryFailedUploads(ScreensEnum, std::shared_ptr<AttachmentFieldModel>) {}
 };

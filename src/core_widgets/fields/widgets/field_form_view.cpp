@@ -1,5 +1,6 @@
 #include "core_widgets/fields/widgets/field_form_view.h"
 
+#include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/cascade_field_model.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/date_time_field_model.h"
@@ -12,6 +13,7 @@
 #include "core_widgets/fields/models/time_tracking_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/skeletons/field_session.h"
+#include "core_widgets/fields/widgets/attachment_row.h"
 #include "core_widgets/fields/widgets/date_time_row.h"
 #include "core_widgets/fields/widgets/element_connect_read_only_row.h"
 #include "core_widgets/fields/widgets/field_row.h"
@@ -82,6 +84,8 @@ FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldView
         return new ElementConnectReadOnlyRow(std::move(readOnly), index, services, parent);
     if (auto markdown = std::dynamic_pointer_cast<MarkdownFieldModel>(model))
         return new MarkdownRow(std::move(markdown), index, services, std::nullopt, parent);
+    if (auto files = std::dynamic_pointer_cast<AttachmentFieldModel>(model))
+        return new AttachmentRow(std::move(files), index, services, parent);
     if (auto time = std::dynamic_pointer_cast<TimeTrackingModel>(model))
         return new TimeTrackingRow(std::move(time), index, services, parent);
     return new FieldRow(model, index, services, parent);

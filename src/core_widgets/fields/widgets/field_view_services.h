@@ -1,14 +1,35 @@
 #pragma once
 
 #include "core_widgets/fields/builders/field_context.h"
+#include "core_widgets/fields/models/picked_attachment.h"
 #include "core_widgets/seach_bottom_sheet/field_sheets.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <QCoroTask>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class AttachmentFieldModel;
 class Clock;
 class SearchCalls;
 class SheetForm;
+
+/// What the attachment field opens: the sheet, the image editor and the list of all its files.
+struct FieldAttachmentServices
+{
+    /// The attachment sheet in the mode that hands the chosen files back; empty when closed without a choice.
+    std::function<QCoro::Task<QList<PickedAttachment>>()> pick;
+    /// The image editor: the picture's bytes in, the edited JPEG out, none when left unchanged.
+    std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray bytes)> editImage;
+    /// The app's own folder, where edited pictures are written.
+    QString editedImagesFolder;
+    /// The screen of every file of the field at this form position.
+    std::function<void(std::shared_ptr<AttachmentFieldModel> field, int index)> openAll;
+};
 
 /// What the field views of one form talk to: the field system's services,
 /// the sheets' searches, the form the sheets read, and the opening of a
@@ -27,4 +48,5 @@ struct FieldViewServices
     bool rightToLeft = false;
     /// A desktop or tablet layout: rich-text fields embed their editor.
     bool wideLayout = false;
+    FieldAttachmentServices attachments = {};
 };

@@ -1,6 +1,7 @@
 #include "core_widgets/fields/widgets/group_row.h"
 
 #include "core_widgets/fields/configs/cascade_field_state.h"
+#include "core_widgets/fields/configs/linked_issue_field_state.h"
 #include "core_widgets/fields/configs/multi_level_cascade_state.h"
 #include "core_widgets/fields/models/cascade_field_model.h"
 #include "core_widgets/fields/models/element_connect_field_model.h"
@@ -33,6 +34,8 @@ GroupRow::GroupRow(std::shared_ptr<LinkedIssueFieldModel> model, int index, Fiel
                    QObject *parent)
     : FieldRow(model, index, services, parent)
 {
+    // Each part's view draws its own change; the form only hears of the new value.
+    m_links = std::make_unique<LinkedIssueFieldState>(*model, [this] { report(); });
     m_subModels = [links = model.get()] { return FieldModels{links->linkTypeModel, links->issuesModel}; };
     buildParts();
 }
@@ -41,7 +44,8 @@ GroupRow::GroupRow(std::shared_ptr<ElementConnectFieldModel> model, int index, F
                    QObject *parent)
     : FieldRow(model, index, services, parent)
 {
-    m_columns = std::make_unique<ElementConnectColumns>(*model, [this] { subFieldChanged(); });
+    m_columns = std::make_unique<ElementConnectColumns>(*model, services.fields.session.isCloud(),
+                                                        [this] { subFieldChanged(); });
     m_subModels = [columns = model.get()] { return columns->columns; };
     buildParts();
 }

@@ -10,6 +10,7 @@ class CascadeFieldState;
 class ElementConnectColumns;
 class ElementConnectFieldModel;
 class LinkedIssueFieldModel;
+class LinkedIssueFieldState;
 class MultiLevelCascadeFieldModel;
 class MultiLevelCascadeState;
 
@@ -55,5 +56,6 @@ private:
     std::unique_ptr<CascadeFieldState> m_cascade;
     std::unique_ptr<MultiLevelCascadeState> m_levels;
     std::unique_ptr<ElementConnectColumns> m_columns;
+    std::unique_ptr<LinkedIssueFieldState> m_links;
     QList<FieldRow *> m_parts;
 };

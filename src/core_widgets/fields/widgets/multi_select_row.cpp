@@ -54,6 +54,8 @@ void MultiSelectRow::clearAll()
 {
     m_multi->clearValue();
     m_multi->selection.clear();
+    if (m_multi->onSelectionChanged)
+        m_multi->onSelectionChanged(m_multi->selection);
     report();
     refresh();
 }

@@ -1,6 +1,11 @@
+#include "core_widgets/fields/builders/element_connect_multi_column.h"
+#include "core_widgets/fields/configs/multi_select_value_rule.h"
+#include "core_widgets/fields/configs/select_value_rule.h"
 #include "core_widgets/fields/models/element_connect_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
+#include "core_widgets/fields/widgets/element_connect_columns.h"
 #include "core_widgets/fields/widgets/element_connect_read_only_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "core_widgets/fields/widgets/group_row.h"
@@ -221,6 +226,135 @@ TEST_F(ElementConnectRowsTest, EachColumnOffersWhatAgreesWithTheColumnsBeforeIt)
     for (int i = 1; i < 3; ++i)
         EXPECT_TRUE(MainFieldsInterface::isEmptyValue(columns[std::size_t(i)]->getServerValue())) << i;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One pick, removal or clearing in a column, and what every column offers and the field holds after it.
+struct ColumnStep
+{
+    std::size_t column;
+    /// The texts the column now holds; none clears it.
+    std::vector<const char *> picked;
+    std::vector<const char *> offered; // per column, as JSON
+    const char *value;
+};
+
+struct ColumnsCase
+{
+    const char *name;
+    bool multiple;
+    std::vector<ColumnStep> steps;
+};
+
+const char *kPlaces = R"([{"id":"1","values":["Europe","France","Paris"]},
+    {"id":"2","values":["Europe","France","Lyon"]},{"id":"3","values":["Asia","Japan","Tokyo"]}])";
+
+void apply(ElementConnectFieldModel &field, const ColumnStep &step, const TestSession &session)
+{
+    const FieldModelPtr &column = field.columns.at(step.column);
+    if (auto multi = std::dynamic_pointer_cast<MultiSelectFieldModel>(column)) {
+        std::vector<PickerItem> chosen;
+        for (const char *text : step.picked)
+            chosen.emplace_back(boost::json::value(text));
+        MultiSelectValueRule::select(*multi, std::move(chosen), false);
+        return;
+    }
+    auto select = std::dynamic_pointer_cast<SelectFieldModel>(column);
+    ASSERT_TRUE(select);
+    if (step.picked.empty())
+        select->clearValue();
+    else
+        SelectValueRule::pick(*select, PickerItem(boost::json::value(step.picked.front())), false, session.site);
+}
+
+TEST(ElementConnectColumnsTable, EachChoiceNarrowsTheLaterColumnsAndDropsWhatTheyNoLongerOffer)
+{
+    const char *none = "[]";
+    const ColumnsCase cases[] = {
+        {"single choices, column by column", false,
+         {{0, {"Europe"}, {R"(["Europe","Asia"])", R"(["France"])", none}, R"(["Europe",{},{}])"},
+          {1, {"France"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"}, R"(["Europe","France",{}])"},
+          {2, {"Lyon"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"},
+           R"(["Europe","France","Lyon"])"}}},
+        {"the same first choice again keeps the later ones", false,
+         {{0, {"Europe"}, {}, nullptr},
+          {1, {"France"}, {}, nullptr},
+          {2, {"Paris"}, {}, nullptr},
+          {0, {"Europe"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"},
+           R"(["Europe","France","Paris"])"}}},
+        {"a first choice that no longer agrees drops the later ones", false,
+         {{0, {"Europe"}, {}, nullptr},
+          {1, {"France"}, {}, nullptr},
+          {2, {"Lyon"}, {}, nullptr},
+          {0, {"Asia"}, {R"(["Europe","Asia"])", R"(["Japan"])", none}, R"(["Asia",{},{}])"}}},
+        {"clearing the first column clears the others", false,
+         {{0, {"Europe"}, {}, nullptr},
+          {1, {"France"}, {}, nullptr},
+          {0, {}, {R"(["Europe","Asia"])", none, none}, R"([{},{},{}])"}}},
+        {"several choices: an empty column agrees with every option", true,
+         {{0, {"Europe"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"}, R"([["Europe"],{},{}])"},
+          {1, {"France"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"},
+           R"([["Europe"],["France"],{}])"}}},
+        {"several choices: emptying the first column clears and reopens the others", true,
+         {{0, {"Europe"}, {}, nullptr},
+          {1, {"France"}, {}, nullptr},
+          {2, {"Lyon"}, {}, nullptr},
+          {0, {}, {R"(["Europe","Asia"])", R"(["France","Japan"])", R"(["Paris","Lyon","Tokyo"])"}, R"([[],{},{}])"}}},
+        {"several choices: a narrower first column drops what no longer agrees", true,
+         {{0, {"Europe", "Asia"}, {}, nullptr},
+          {1, {"France", "Japan"}, {}, nullptr},
+          {2, {"Lyon", "Tokyo"}, {}, nullptr},
+          {0, {"Asia"}, {R"(["Europe","Asia"])", R"(["Japan"])", R"(["Tokyo"])"}, R"([["Asia"],["Japan"],["Tokyo"]])"},
+          {1, {"Japan"}, {}, nullptr},
+          {0, {"Europe"}, {R"(["Europe","Asia"])", R"(["France"])", R"(["Paris","Lyon"])"}, R"([["Europe"],{},{}])"}}},
+    };
+    TestSession session;
+    for (const ColumnsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        MultiColumnInput input;
+        input.fieldId = QStringLiteral("customfield_70");
+        input.labelText = QStringLiteral("Place");
+        input.columns = 3;
+        input.multiple = c.multiple;
+        input.valueType = c.multiple ? FieldValueTypeEnum::NFeedString : FieldValueTypeEnum::NFeedStandard;
+        input.options = boost::json::parse(kPlaces).as_array();
+        auto field = std::dynamic_pointer_cast<ElementConnectFieldModel>(ElementConnectMultiColumn::build(input, session));
+        ASSERT_TRUE(field);
+        int redrawn = 0;
+        ElementConnectColumns columns(*field, false, [&] { ++redrawn; });
+        for (std::size_t at = 0; at < c.steps.size(); ++at) {
+            SCOPED_TRACE(at);
+            const ColumnStep &step = c.steps[at];
+            const int before = redrawn;
+            apply(*field, step, session);
+            EXPECT_GT(redrawn, before);
+            for (std::size_t column = 0; column < step.offered.size(); ++column) {
+                EXPECT_EQ(boost::json::value(field->columns[column]->items), boost::json::parse(step.offered[column]))
+                    << "column " << column;
+            }
+            if (step.value) {
+                EXPECT_EQ(field->getServerValue(), boost::json::parse(step.value));
+            }
+        }
+    }
+}
+
+TEST(ElementConnectColumnsTable, DroppedChoicesShowTheirPlaceholders)
+{
+    TestSession session;
+    MultiColumnInput input;
+    input.columns = 3;
+    input.multiple = false;
+    input.options = boost::json::parse(kPlaces).as_array();
+    auto field = std::dynamic_pointer_cast<ElementConnectFieldModel>(ElementConnectMultiColumn::build(input, session));
+    ASSERT_TRUE(field);
+    ElementConnectColumns columns(*field, false, {});
+    const std::vector<std::pair<std::size_t, const char *>> picks{{0, "Europe"}, {1, "France"}, {2, "Paris"}, {0, "Asia"}};
+    for (const auto &[column, text] : picks)
+        apply(*field, ColumnStep{column, {text}, {}, nullptr}, session);
+    const auto shown = [&](std::size_t column) { return field->columns[column]->getDisplayValue()->value; };
+    EXPECT_EQ(shown(0), QStringLiteral("Asia"));
+    EXPECT_EQ(shown(1), QStringLiteral("Filter With"));
+    EXPECT_EQ(shown(2), QStringLiteral("Please Select"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "core_widgets/fields/widgets/field_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
@@ -17,6 +18,7 @@
 #include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
 
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -142,6 +144,36 @@ protected:
             QTest::keyClick(&window, c.toLatin1());
     }
 
+    /// Draws the models as the create form, offscreen.
+    void showForm(const FieldModels &models)
+    {
+        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
+                                                             QStringLiteral("10001"));
+        form = std::make_unique<FieldFormView>(services);
+        form->show(models);
+
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings() << error.toString();
+        });
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        object.reset(
+            component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
+        root = qobject_cast<QQuickItem *>(object.get());
+        ASSERT_TRUE(root);
+        root->setParentItem(window.contentItem());
+        window.resize(400, 1000);
+        root->setSize(window.size());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
     ThemeScope theme;
     QQuickWindow window;
     std::unique_ptr<FieldFormView> form;
@@ -158,30 +190,9 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     host.models = models;
     for (const FieldModelPtr &model : models)
         model->screensType = ScreensEnum::CreateScreen;
-    services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
-                                                         QStringLiteral("10001"));
-    form = std::make_unique<FieldFormView>(services);
-    form->show(models);
-
-    theme.attach(engine);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
-        for (const QQmlError &error : errors)
-            warnings() << error.toString();
-    });
-    component = std::make_unique<QQmlComponent>(&engine);
-    component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
-    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-    object.reset(component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
-    root = qobject_cast<QQuickItem *>(object.get());
-    ASSERT_TRUE(root);
-    root->setParentItem(window.contentItem());
-    window.resize(400, 1000);
-    root->setSize(window.size());
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    showForm(models);
+    if (HasFatalFailure())
+        return;
 
     // Every field has its view, the required ones their mark.
     QStringList shown;
@@ -255,6 +266,51 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), std::nullopt);
 
     object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, TheAttachmentFieldAddsFilesFromItsEmptyBoxAndCountsThoseBeyondItsTiles)
+{
+    auto field = std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"),
+                                                        FieldBasics::labelled(QStringLiteral("Attachment")), false);
+    field->screensType = ScreensEnum::CreateScreen;
+    host.models = {field};
+    int sheets = 0;
+    services.attachments.pick = [&sheets]() -> QCoro::Task<QList<PickedAttachment>> {
+        ++sheets;
+        QList<PickedAttachment> files;
+        for (int i = 0; i < 12; ++i) {
+            PickedAttachment file;
+            file.file = QStringLiteral("/files/notes%1.txt").arg(i);
+            file.kind = QStringLiteral("text");
+            file.type = QStringLiteral("txt");
+            file.name = QFileInfo(file.file).fileName();
+            file.fileSize = 2048;
+            files << file;
+        }
+        co_return files;
+    };
+    showForm({field});
+    if (HasFatalFailure())
+        return;
+
+    QQuickItem *box = part(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(part(QStringLiteral("attachment"), QStringLiteral("attachmentTrailing"))->isVisible());
+    click(box);
+    ASSERT_TRUE(waitUntil([&] { return field->entries.size() == 12; }));
+    EXPECT_EQ(sheets, 1);
+    QQuickItem *more = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        more = part(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
+        return more && more->isVisible();
+    }));
+    EXPECT_TRUE(itemWithText(more, QStringLiteral("4"))) << "twelve files: eight tiles and the four others counted";
+    EXPECT_FALSE(part(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox"))->isVisible());
+    EXPECT_TRUE(part(QStringLiteral("attachment"), QStringLiteral("attachmentAddLink"))->isVisible());
+    ASSERT_FALSE(host.updates.empty());
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, 0));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -38,7 +38,7 @@ protected:
     ApiSearchCalls calls{api, QStringLiteral("FieldViews")};
     FieldViewServices services{FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect,
                                             clock},
-                               calls, clock, nullptr, {}, false, false};
+                               calls, clock, nullptr, {}, false, false, {}};
     std::vector<FieldSheet> opened;
     std::vector<bool> openedMulti;
 };

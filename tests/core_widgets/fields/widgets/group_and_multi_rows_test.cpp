@@ -1,4 +1,5 @@
 #include "core_widgets/fields/models/cascade_field_model.h"
+#include "core_widgets/fields/models/linked_issue_field_model.h"
 #include "core_widgets/fields/models/multi_level_cascade_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/widgets/group_row.h"
@@ -127,6 +128,51 @@ TEST_F(MultiAndGroupRowsTest, AParentPickOffersItsChildrenAndAlwaysClearsTheChil
     qobject_cast<SelectRow *>(row.part(0))->itemTapped(PickerItem(options[2]));
     EXPECT_TRUE(std::dynamic_pointer_cast<SelectFieldModel>(row.part(1)->model())->items.empty());
     EXPECT_EQ(cascade->getServerValue(), boost::json::parse(R"({"value":"Antarctica"})"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(MultiAndGroupRowsTest, TheLinkedIssuesRowKeepsTheLinkValueInStepWithBothParts)
+{
+    FieldBasics directions = FieldBasics::labelled(QStringLiteral("Linked issues"));
+    directions.items = boost::json::parse(R"([{"name":"blocks","id":"10000","inWard":false},
+        {"name":"is blocked by","id":"10000","inWard":true}])").as_array();
+    SelectFieldSettings linkSettings;
+    linkSettings.valueType = FieldValueTypeEnum::LinkedIssues;
+    linkSettings.updateBlock = false;
+    auto linkType = std::make_shared<SelectFieldModel>(QStringLiteral("issuelinks"), directions, linkSettings, session);
+    linkType->setServerValue(boost::json::parse(R"({"id":"10000","inward":false})"));
+    MultiSelectFieldSettings issueSettings;
+    issueSettings.valueType = FieldValueTypeEnum::LinkedIssues;
+    issueSettings.isLocalSearch = false;
+    issueSettings.defaultValues = boost::json::parse(R"([{"key":"ABC-1"}])").as_array();
+    auto issues = std::make_shared<MultiSelectFieldModel>(QStringLiteral("issuelinks"), FieldBasics{}, issueSettings,
+                                                          session);
+    issues->setServerValue(boost::json::parse(R"(["ABC-1"])"));
+    auto linked = std::make_shared<LinkedIssueFieldModel>(QStringLiteral("ABC-1"), QStringLiteral("issuelinks"),
+                                                          linkType, issues);
+    linked->screensType = ScreensEnum::EditScreen;
+    linked->issueKey = QStringLiteral("TRL-5");
+
+    GroupRow row(linked, 4, services);
+    EXPECT_EQ(linked->getServerValue(),
+              boost::json::parse(R"({"id":"10000","inward":false,"issues":["ABC-1"],"issueKey":"TRL-5"})"));
+    ASSERT_EQ(row.parts().size(), 2);
+    auto *direction = qobject_cast<SelectRow *>(row.part(0));
+    auto *chosen = qobject_cast<MultiSelectRow *>(row.part(1));
+    ASSERT_TRUE(direction && chosen);
+    EXPECT_EQ(chipTexts(*chosen), QStringList{"ABC-1"});
+
+    direction->itemTapped(PickerItem(linkType->items[1]));
+    EXPECT_EQ(linked->getServerValue(),
+              boost::json::parse(R"({"id":"10000","inward":true,"issues":["ABC-1"],"issueKey":"TRL-5"})"));
+    ASSERT_FALSE(host.updates.empty());
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::EditScreen, 4));
+
+    chosen->removeChip(0);
+    EXPECT_EQ(linked->getServerValue(),
+              boost::json::parse(R"({"id":"10000","inward":true,"issues":[],"issueKey":"TRL-5"})"));
+    chosen->clearAll();
+    EXPECT_EQ(linked->getServerValue(), boost::json::value(boost::json::object())) << "a cleared choice links nothing";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -18,7 +18,8 @@ Loader {
             group: ["FieldGroup.qml", "group"],
             timeTracking: ["TimeTrackingField.qml", "time"],
             markdown: ["MarkdownBaseWidget.qml", "markdown"],
-            externalReadOnly: ["ElementConnectReadOnlyConfig.qml", "readOnly"]
+            externalReadOnly: ["ElementConnectReadOnlyConfig.qml", "readOnly"],
+            attachments: ["AttachmentField.qml", "attachments"]
         };
         const view = views[entry.field.kind] ?? ["BaseCreateWidget.qml", "row"];
         const properties = {};

@@ -1,4 +1,4 @@
-#include "core_widgets/attachments/picked_attachment.h"
+#include "core_widgets/fields/models/picked_attachment.h"
 
 QVariantMap PickedAttachment::toTile() const
 {
