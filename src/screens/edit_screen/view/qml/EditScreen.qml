@@ -9,6 +9,10 @@ import Trelliq.EditScreen
 
 // The fields of one issue to change, in tabs when the quick-edit form has
 // two or more; Save sends what was changed.
+// The app bar's leading control and actions are components its loaders build; Qt 6.4
+// cannot build bound components in another file, so they reach this file's ids through
+// their creation context, which qmllint reads as unqualified.
+// qmllint disable unqualified
 Page {
     id: screen
 

@@ -8,6 +8,10 @@ import Trelliq.TransitionScreen
 
 // The form of one workflow transition: its screen fields and a comment, sent
 // by the action named after the transition.
+// The app bar's leading control and actions are components its loaders build; Qt 6.4
+// cannot build bound components in another file, so they reach this file's ids through
+// their creation context, which qmllint reads as unqualified.
+// qmllint disable unqualified
 Page {
     id: screen
 
