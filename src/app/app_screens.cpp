@@ -4,6 +4,7 @@
 #include "app_util/views/common_sheets.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
@@ -46,6 +47,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     CommonSheets::registerScreens(navigator);
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
+    registerChatWithAiScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen;
