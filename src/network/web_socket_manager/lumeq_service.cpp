@@ -71,6 +71,9 @@ void LumeqService::connectSocket()
     });
     connect(channel, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, channel](QAbstractSocket::SocketError) {
         addError(QStringLiteral("WebSocket Error: ") + channel->errorString());
+        // A socket that never opened does not report its end: it has ended all the same.
+        if (m_status == Status::Connecting)
+            endStreams(Status::Ended);
     });
     connect(channel, &QWebSocket::disconnected, this, [this] { endStreams(Status::Ended); });
 

@@ -19,8 +19,11 @@ QString webAddress(const QString &address)
 
 void appendPlain(QList<ChatTextRun> &runs, const QString &text)
 {
-    if (!text.isEmpty())
-        runs.append(ChatTextRun{text});
+    if (text.isEmpty())
+        return;
+    ChatTextRun run;
+    run.text = text;
+    runs.append(run);
 }
 
 } // namespace

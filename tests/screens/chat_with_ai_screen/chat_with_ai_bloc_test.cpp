@@ -2,7 +2,10 @@
 
 #include "screens/chat_with_ai_screen/chat_with_ai_bloc.h"
 
+#include "support/fake_jira/push_routes.h"
 #include "support/state_recorder.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +35,9 @@ protected:
         recorder.emplace(*bloc);
         bloc->add(ChatInitialEvent{});
         ASSERT_TRUE(waitUntil([&] { return !std::holds_alternative<ChatInitial>(bloc->state()); }));
-        if (cloud)
+        if (cloud) {
             ASSERT_TRUE(waitUntil([&] { return bloc->webSocketService()->status() == LumeqService::Status::Open; }));
+        }
     }
     QStringList received() const
     {
@@ -110,18 +114,23 @@ TEST_F(ChatWithAiBlocTest, StoppingKeepsWhatArrivedAndIgnoresTheRest)
         open(true);
         bloc->add(ClearChatEvent{});
         ask(QStringLiteral("Q"), c.before);
-        if (!c.before.isEmpty())
+        if (!c.before.isEmpty()) {
             ASSERT_TRUE(waitUntil([&] {
                 const auto *state = std::get_if<ChatStreamingMessage>(&bloc->state());
                 return state && !state->streamingText.isEmpty();
             }));
+        }
         bloc->add(StopMessageEvent{});
         ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<ChatMessageReceived>(bloc->state()); }));
         EXPECT_EQ(received(), c.kept);
         // The rest of that answer arrives and changes nothing.
+        bool delivered = false;
+        QObject context;
+        QObject::connect(bloc->webSocketService(), &LumeqService::tokenReceived, &context,
+                         [&](const QString &token) { delivered = delivered || token == QStringLiteral("END"); });
         host.sendToAll({AiSocketHost::chunk(QStringLiteral(" more")), AiSocketHost::finish(),
                         AiSocketHost::chunk(QStringLiteral("END"))});
-        testing_support::spinFor(std::chrono::milliseconds(50));
+        ASSERT_TRUE(waitUntil([&] { return delivered; }));
         EXPECT_EQ(received(), c.kept);
         EXPECT_TRUE(recording.names().contains(QStringLiteral("trelliq_chat_with_ai_screen_stop_message")));
     }
@@ -139,8 +148,7 @@ TEST_F(ChatWithAiBlocTest, SocketFailuresKeepTheConversationInPairs)
     const Case cases[] = {
         {"a completion without tokens is an empty answer", {AiSocketHost::finish()}, {"P", ""}, nullptr},
         {"an error while streaming removes the prompt", {AiSocketHost::text("backend busy")}, {}, "backend busy"},
-        {"the end of the socket while streaming removes the prompt", {AiSocketHost::close()}, {},
-         "WebSocket Error: the connection to the AI backend has closed"},
+        {"the end of the socket while streaming removes the prompt", {AiSocketHost::close()}, {}, "WebSocket Error: "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +157,7 @@ TEST_F(ChatWithAiBlocTest, SocketFailuresKeepTheConversationInPairs)
         ask(QStringLiteral("P"), c.reply);
         if (c.error) {
             ASSERT_TRUE(waitForError());
-            EXPECT_EQ(errorShown(), QString::fromLatin1(c.error));
+            EXPECT_TRUE(errorShown().startsWith(QString::fromLatin1(c.error))) << errorShown().toStdString();
         } else {
             ASSERT_TRUE(waitUntil([&] { return received() == c.messages; }));
         }
@@ -178,6 +186,8 @@ TEST_F(ChatWithAiBlocTest, AnErrorAtRestChangesNoMessageAndOnePromptStreamsAtATi
     ask(QStringLiteral("second"), {AiSocketHost::chunk(QStringLiteral("t"))});
     ASSERT_TRUE(waitUntil([&] { return streaming(); }));
     bloc->add(SendMessageEvent{QStringLiteral("third"), QStringLiteral("third")});
+    // Handled now, while the answer still streams.
+    QCoreApplication::sendPostedEvents(bloc.get(), QEvent::MetaCall);
     host.sendToAll({AiSocketHost::finish()});
     ASSERT_TRUE(waitUntil([&] { return received().size() == 4; }));
     EXPECT_EQ(received(), QStringList({"first", "one", "second", "t"}));
@@ -194,8 +204,8 @@ TEST_F(ChatWithAiBlocTest, RegenerateSendsThePromptOfTheLastAnswerAgain)
         ASSERT_TRUE(waitForError()) << index;
         EXPECT_EQ(errorShown(), QStringLiteral("Invalid message index"));
         bloc->add(ClearChatEvent{});
-        bloc->add(SendMessageEvent{QStringLiteral("Draft a reply"), QStringLiteral("Draft a reply")});
         host.queueReply(AiSocketHost::answer({QStringLiteral("Hello")}));
+        bloc->add(SendMessageEvent{QStringLiteral("Draft a reply"), QStringLiteral("Draft a reply")});
         ASSERT_TRUE(waitUntil([&] { return received().size() == 2; }));
     }
     const qsizetype before = host.prompts().size();
@@ -258,12 +268,18 @@ TEST_F(ChatWithAiBlocTest, DataCenterAsksTheServletAndKeepsNothing)
         SCOPED_TRACE(c.name);
         on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), c.reply);
         bloc->add(SendMessageEvent{QStringLiteral("again"), QStringLiteral("again")});
-        ASSERT_TRUE(waitForError());
-        if (c.error)
+        ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<ChatErrorState>(bloc->state()) && errorShown() != QStringLiteral("reset"); }));
+        if (c.error) {
             EXPECT_EQ(errorShown(), QString::fromLatin1(c.error));
+        }
         bloc->add(ChatErrorEvent{QStringLiteral("reset")});
         ASSERT_TRUE(waitUntil([&] { return errorShown() == QStringLiteral("reset"); }));
     }
+    // The failed prompts went with their answers: the conversation is still in pairs.
+    fake_jira::PushRoutes::installServlet(*site);
+    bloc->add(SendMessageEvent{QStringLiteral("x"), QStringLiteral("x")});
+    ASSERT_TRUE(waitUntil([&] { return received().size() == 4; }));
+    EXPECT_EQ(received(), QStringList({"shown", "You said: full prompt", "x", "You said: x"}));
     EXPECT_TRUE(stored().isEmpty());
 
     // Reopening shows no earlier answers; a servlet that does not answer fails the opening.

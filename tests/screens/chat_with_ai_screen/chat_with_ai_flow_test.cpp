@@ -81,7 +81,7 @@ protected:
     QStringList commentBodies(const QString &key) const
     {
         QStringList bodies;
-        const boost::json::value *issue = jira->seed()->issue(key);
+        const boost::json::object *issue = jira->seed()->issue(key);
         for (const boost::json::value &comment : issue->at("fields").at("comment").at("comments").as_array())
             bodies << QString::fromStdString(boost::json::serialize(comment.at("body")));
         return bodies;

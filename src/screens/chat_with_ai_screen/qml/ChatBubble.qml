@@ -24,9 +24,8 @@ Item {
     signal linkTapped(string address)
     signal optionChosen(int index, string action, bool flag)
 
-    function closeOptions(): void {
-        options.close();
-    }
+    property int commentsAdded: 0
+    onCommentsAddedChanged: options.close()
 
     readonly property bool showIcons: !isUser && !hasError && isCloud && !isStreaming
 

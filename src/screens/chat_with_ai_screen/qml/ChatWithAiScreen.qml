@@ -102,6 +102,7 @@ Rectangle {
                     hasError: screen.hasError
                     isCloud: screen.view.isCloud === true
                     optionRows: adapter.optionRows()
+                    commentsAdded: screen.commentsAdded
                     onCopyTapped: index => adapter.copy(index)
                     onRegenerateTapped: index => adapter.regenerate(index)
                     onLinkTapped: address => adapter.openLink(address)
@@ -145,7 +146,8 @@ Rectangle {
                         palette.buttonText: Theme.colors.AccentColor
                         background: Rectangle {
                             radius: 16
-                            color: chip.enabled ? Qt.alpha(Theme.colors.SelectedChip, 0.5) : Theme.colors.UnselectedChip
+                            color: chip.enabled ? Qt.rgba(Theme.colors.SelectedChip.r, Theme.colors.SelectedChip.g, Theme.colors.SelectedChip.b, 0.5)
+                                         : Theme.colors.UnselectedChip
                         }
                         onClicked: adapter.tapChip(index)
                     }
@@ -170,14 +172,12 @@ Rectangle {
         }
     }
 
+    // Each added comment closes the answers' option sheets.
+    property int commentsAdded: 0
     Connections {
         target: adapter
         function onCommentAdded(): void {
-            for (let i = 0; i < conversation.count; ++i) {
-                const bubble = conversation.itemAtIndex(i);
-                if (bubble)
-                    bubble.closeOptions();
-            }
+            screen.commentsAdded += 1;
         }
     }
 }
