@@ -73,10 +73,17 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
+    /// The bubble's runs as "text" with "*" around bold ones.
     QString bubbleText(int index) const
     {
-        QQuickItem *text = shown(QStringLiteral("chatBubble%1Text").arg(index));
-        return text ? text->property("text").toString() : QString();
+        QQuickItem *bubble = shown(QStringLiteral("chatBubble%1").arg(index));
+        QString text;
+        for (const QVariant &run : bubble ? bubble->property("runs").toList() : QVariantList()) {
+            const QVariantMap part = run.toMap();
+            const QString piece = part.value(QStringLiteral("text")).toString();
+            text += part.value(QStringLiteral("bold")).toBool() ? QLatin1Char('*') + piece + QLatin1Char('*') : piece;
+        }
+        return text;
     }
     QStringList commentBodies(const QString &key) const
     {
@@ -114,7 +121,8 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
     for (const QChar c : QStringLiteral("Why?"))
         QTest::keyClick(view->window(), c.toLatin1());
     tap(QStringLiteral("chatInputIcon"));
-    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("<b>login</b>")); }));
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1) == QStringLiteral("Restart the *login* service"); }))
+        << bubbleText(1).toStdString() << " prompts: " << host.prompts().size();
     EXPECT_EQ(shown(QStringLiteral("chatInputIconGlyph"))->property("name").toString(), QStringLiteral("stop"));
     EXPECT_FALSE(shown(QStringLiteral("chatChip0"))->isEnabled()) << "no chip while an answer streams";
     EXPECT_TRUE(host.prompts().last().startsWith(QStringLiteral("newMessage: Why? and here the issue data: {summary: ")));
@@ -122,7 +130,8 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
 
     host.sendToAll({AiSocketHost::chunk(QStringLiteral(" and retry.")), AiSocketHost::finish()});
     ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1More")));
-    EXPECT_TRUE(bubbleText(1).contains(QStringLiteral("retry.")));
+    EXPECT_EQ(bubbleText(1), QStringLiteral("Restart the *login* service and retry."));
+    EXPECT_EQ(bubbleText(0), QStringLiteral("Why?"));
     EXPECT_TRUE(shown(QStringLiteral("chatBubble1Regenerate"))) << "the last answer can be regenerated";
     EXPECT_TRUE(shown(QStringLiteral("chatChip0"))->isEnabled());
 
