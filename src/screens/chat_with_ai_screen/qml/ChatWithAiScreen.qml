@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,7 +23,7 @@ Rectangle {
 
     objectName: "chatWithAiScreen"
     implicitWidth: 375
-    implicitHeight: Qt.inputMethod.visible ? 1000 : 600
+    implicitHeight: 600
     color: Theme.colors.TextFieldBackground
 
     ChatWithAiAdapter {
@@ -35,7 +36,7 @@ Rectangle {
         openedFrom: screen.openedFrom
         onChanged: {
             screen.isUserScrolling = false;
-            Qt.callLater(screen.scrollToEnd);
+            screen.scrollToEnd();
         }
     }
 
@@ -90,6 +91,7 @@ Rectangle {
                 spacing: 4
                 model: screen.view.bubbles !== undefined ? screen.view.bubbles : []
                 onMovementStarted: screen.isUserScrolling = true
+                onCountChanged: screen.scrollToEnd()
                 onAtYEndChanged: if (atYEnd && !moving) screen.isUserScrolling = false
                 delegate: ChatBubble {
                     required property var modelData
