@@ -93,13 +93,13 @@ TEST_F(LumeqServiceTest, HandshakeCarriesTheAccountsHeadersByAuthenticationType)
         const qsizetype before = host.handshakes().size();
         LumeqServicePtr service = CommonFunctions::getWebSocket(ai, user);
         ASSERT_TRUE(waitUntil([&] { return host.handshakes().size() == before + 1; }));
-        const HeaderMap &headers = host.handshakes().last();
-        EXPECT_EQ(headers.value(QStringLiteral("JIRA_URL")), QStringLiteral("https://acme.atlassian.net"));
+        const QNetworkRequest &handshake = host.handshakes().last();
+        EXPECT_EQ(handshake.rawHeader("JIRA_URL"), QByteArray("https://acme.atlassian.net"));
         for (const char *name : {"JIRA_AUTH_X", "JIRA_COOKIE_X"}) {
             if (c.header && QLatin1String(name) == QLatin1String(c.header))
-                EXPECT_EQ(headers.value(QString::fromLatin1(name)), QString::fromLatin1(c.value)) << name;
+                EXPECT_EQ(handshake.rawHeader(name), QByteArray(c.value)) << name;
             else
-                EXPECT_FALSE(headers.contains(QString::fromLatin1(name))) << name;
+                EXPECT_FALSE(handshake.hasRawHeader(name)) << name;
         }
     }
 }

@@ -111,7 +111,8 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
     tap(QStringLiteral("speedDial_ai"));
     ASSERT_TRUE(waitForItem(QStringLiteral("chatEmptyView"))) << "an empty conversation shows its help";
     ASSERT_TRUE(waitUntil([&] { return host.openConnections() == 1; }));
-    EXPECT_EQ(host.handshakes().last().value(QStringLiteral("JIRA_URL")), jira->baseUrl().toString());
+    EXPECT_EQ(host.handshakes().last().rawHeader("JIRA_URL"), jira->baseUrl().toString().toUtf8());
+    EXPECT_FALSE(host.handshakes().last().rawHeader("JIRA_AUTH_X").isEmpty());
 
     // The answer streams in two parts; the second is held back.
     host.queueReply({AiSocketHost::chunk(QStringLiteral("Restart the **login** service"))});

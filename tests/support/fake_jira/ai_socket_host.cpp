@@ -100,10 +100,7 @@ void AiSocketHost::accept()
 {
     while (QWebSocket *client = m_server->nextPendingConnection()) {
         client->setParent(this);
-        HeaderMap headers;
-        for (const QByteArray &name : client->request().rawHeaderList())
-            headers.append(QString::fromUtf8(name), QString::fromUtf8(client->request().rawHeader(name)));
-        m_handshakes.append(headers);
+        m_handshakes.append(client->request());
         m_clients.append(client);
         connect(client, &QWebSocket::textMessageReceived, this,
                 [this, client](const QString &message) { answerPrompt(client, message); });

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "network/app_service/header_map.h"
-
 #include <QList>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QStringList>
 
@@ -50,8 +49,8 @@ public:
     /// Sends frames to every open connection now (the rest of a held answer).
     void sendToAll(const QList<Frame> &frames);
 
-    /// The handshake headers of every connection, oldest first.
-    const QList<HeaderMap> &handshakes() const { return m_handshakes; }
+    /// The opening handshake of every connection with its headers, oldest first.
+    const QList<QNetworkRequest> &handshakes() const { return m_handshakes; }
     /// The "userInput" of every prompt received, oldest first.
     const QStringList &prompts() const { return m_prompts; }
     int openConnections() const { return int(m_clients.size()); }
@@ -67,7 +66,7 @@ private:
     std::unique_ptr<QWebSocketServer> m_server;
     QList<QWebSocket *> m_clients;
     QList<QList<Frame>> m_replies;
-    QList<HeaderMap> m_handshakes;
+    QList<QNetworkRequest> m_handshakes;
     QStringList m_prompts;
 };
 
