@@ -4,6 +4,7 @@
 #include "app_util/views/common_sheets.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/home_screen/home_screens.h"
@@ -49,6 +50,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_watchers_screens::registerScreens(navigator);
     transition_screens::registerScreens(navigator);
     edit_screens::registerScreens(navigator);
+    registerChatWithAiScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited();

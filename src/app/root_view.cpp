@@ -3,6 +3,7 @@
 #include "app/account_controllers.h"
 #include "app/app_bloc.h"
 #include "app/app_certificates.h"
+#include "app/app_chat_with_ai.h"
 #include "app/app_components.h"
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
@@ -134,6 +135,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerIssueDetailsServices(services);
+    registerChatWithAiServices(services, components);
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerIssueActionServices(services, components);

@@ -10,11 +10,15 @@
 
 #include <QCoroTask>
 
+#include <boost/json/fwd.hpp>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Navigator;
 class QObject;
+class QUrl;
 struct IssueAction;
 struct IssueActionFlags;
 struct IssueActionViewer;
@@ -25,6 +29,10 @@ class Issue;
 }
 class SharedPreferenceWrapper;
 class UrlOpener;
+class AIService;
+class LumeqService;
+struct LumeqServiceDeleter;
+struct User;
 
 /// App-wide operations: the running brand's store identifiers, the locale
 /// code of the chosen language, translation with a fallback, the start-up
@@ -124,6 +132,27 @@ public:
     /// the picker closed without one. Only a 2xx "result" moved the issue.
     static QCoro::Task<std::optional<QVariantMap>> issueTransition(QuickTransitionServices &services,
                                                                    TransitionTarget target);
+
+    /// The navigator name of the AI chat sheet about one issue.
+    static const QString chatAIScreenName;
+    /// Shows the AI chat about one issue in a sheet; `issue` holds "issueKey",
+    /// "isServiceDesk", "description" and "issueData". The chat logs its
+    /// opening from the details screen. Completes when the sheet closes.
+    static QCoro::Task<QVariant> chatAIScreen(Navigator &navigator, QVariantMap issue);
+    /// The sheet's arguments for an issue; `issueData` is the text of the
+    /// fields record's JSON form (chatIssueData).
+    static QVariantMap chatAIArguments(const QString &issueKey, bool isServiceDesk,
+                                       const std::optional<QString> &description, const QString &issueData);
+    /// A JSON value in plain map notation: {key: value, ...}, lists in square
+    /// brackets, texts without quotes, null as "null".
+    static QString chatIssueData(const boost::json::value &value);
+    /// A connecting socket service for the account: "JIRA_URL" and its
+    /// credentials go only to the AI service's wss:// endpoint.
+    static std::unique_ptr<LumeqService, LumeqServiceDeleter> getWebSocket(const AIService &ai, const User &user);
+    /// The AI socket's endpoint for a backend host setting; none when empty or not a host.
+    static std::optional<QUrl> aiSocketEndpoint(const QString &host);
+    /// The AI add-on's error view: "picture", "title", "message", "actionLabel".
+    static QVariantMap getEmptyState(const Translate &translate, const QString &message);
 
     /// The "How to fix" action of an AI add-on failure: the add-on's
     /// marketplace listing for a refused request, else the documentation page

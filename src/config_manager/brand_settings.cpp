@@ -32,4 +32,14 @@ QString makerSupportEmail()
     return value("SUPPORT_EMAIL", "support@trelliq.invalid");
 }
 
+QString aiBackendHost()
+{
+    return value("AI_BACKEND_HOST", "");
+}
+
+QString aiHelpPageUrl()
+{
+    return value("AI_HELP_URL", "https://docs.trelliq.invalid/ai-assistant");
+}
+
 } // namespace BrandSettings

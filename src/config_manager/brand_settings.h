@@ -12,4 +12,8 @@ QString mainBackendUrl();
 QString brandedBackendUrl();
 QString desktopBackendUrl();
 QString makerSupportEmail();
+/// The AI backend's host (and port), empty by default: no AI socket opens then.
+QString aiBackendHost();
+/// The AI assistant's page of the documentation.
+QString aiHelpPageUrl();
 } // namespace BrandSettings

@@ -1,11 +1,14 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
 // real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--latency MS] [--port N]
-// [--password SECRET]. Without --cloud or --data-center it serves one site of each.
+// [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
+#include "support/fake_jira/ai_socket_host.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
+#include "support/fake_jira/test_certificates.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -122,6 +125,18 @@ int main(int argc, char **argv)
             return 1;
         }
         std::fputs(qPrintable(QStringLiteral("  cloud backend stand-in: %1/\n").arg(backend.baseUrl().toString())), stdout);
+    }
+    // The AI chat of Cloud accounts streams its answers from this socket.
+    fake_jira::AiSocketHost aiBackend;
+    if (deployments.contains(FakeJira::Deployment::Cloud)) {
+        if (!aiBackend.start()) {
+            std::fprintf(stderr, "fake_jira: cannot start the AI backend stand-in\n");
+            return 1;
+        }
+        std::fputs(qPrintable(QStringLiteral("  AI backend stand-in (wss): TRELLIQ_AI_BACKEND_HOST=%1\n"
+                                             "    its certificate is signed by the test CA %2, which the system must trust\n")
+                                  .arg(aiBackend.host(), fake_jira::TestCertificates::caPath())),
+                   stdout);
     }
     std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues%2.\n")
                               .arg(*issues)

@@ -599,10 +599,40 @@ QCoro::Task<> SharedPreferenceWrapper::setHomePageSelections(QString kind, HomeP
     co_return;
 }
 
+QString SharedPreferenceWrapper::conversationKey(const QString &username, const QString &baseUrl, const QString &issueKey)
+{
+    return username + QLatin1Char('_') + baseUrl + QLatin1Char('_') + issueKey;
+}
+
 QCoro::Task<> SharedPreferenceWrapper::removeAccountKeys(User account, QList<User> others)
 {
     m_store.removeAccountKeys(account, others);
-    co_return;
+    if (!account.username || !account.baseUrl)
+        co_return;
+    const auto prefixOf = [](const User &user) {
+        return user.username && user.baseUrl ? conversationKey(*user.username, *user.baseUrl, QString()) : QString();
+    };
+    const QString removed = prefixOf(account);
+    QMap<QString, QStringList> messages;
+    try {
+        messages = co_await getMessages();
+    } catch (const std::exception &) {
+        co_return; // an unreadable entry is left as it is
+    }
+    // A name that a staying account's prefix also starts stays: it may be that account's.
+    const qsizetype before = messages.size();
+    messages.removeIf([&](const auto &entry) {
+        if (!entry.key().startsWith(removed))
+            return false;
+        for (const User &other : std::as_const(others)) {
+            const QString kept = prefixOf(other);
+            if (!kept.isEmpty() && entry.key().startsWith(kept))
+                return false;
+        }
+        return true;
+    });
+    if (messages.size() != before)
+        co_await setMessages(std::move(messages));
 }
 
 QCoro::Task<json::object> SharedPreferenceWrapper::getHomePageSelection()

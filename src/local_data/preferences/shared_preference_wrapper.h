@@ -100,6 +100,8 @@ public:
     QCoro::Task<boost::json::object> getJpdConfigs();
     QCoro::Task<> setJpdConfigs(boost::json::object configs);
     QCoro::Task<QMap<QString, QStringList>> getMessages();
+    /// The name of an AI chat conversation in getMessages.
+    static QString conversationKey(const QString &username, const QString &baseUrl, const QString &issueKey);
     QCoro::Task<> setMessages(QMap<QString, QStringList> messages);
     QCoro::Task<bool> getShowAppearance();
     QCoro::Task<> setShowAppearance();
@@ -114,8 +116,9 @@ public:
     /// Always false.
     QCoro::Task<bool> getShowIssueListOnboardingTips();
 
-    /// Removes every per-account key of `account` (not only the active one's);
-    /// `others` are the accounts that stay, whose keys are kept.
+    /// Removes every per-account key of `account` (not only the active one's)
+    /// and its AI chat conversations; `others` are the accounts that stay,
+    /// whose keys are kept.
     QCoro::Task<> removeAccountKeys(User account, QList<User> others);
 
     // Keys of the active account.

@@ -12,6 +12,7 @@ AiIssueDetailsChatMessage AiIssueDetailsChatMessage::fromJson(const boost::json:
     if (const boost::json::value *data = r.find("data")) {
         if (!data->is_object())
             r.fail("data", "an object");
+        message.chat = ChatData::fromJson(*data);
         message.data = ownedCopy(data->get_object());
     }
     message.statusCode = r.integer("statusCode");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/json_types.h"
+#include "model/notifications/chat_data.h"
 
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace model {
 struct AiIssueDetailsChatMessage
 {
     std::optional<boost::json::object> data;
+    /// `data` read as a completion.
+    std::optional<ChatData> chat;
     OptInt statusCode;
 
     static AiIssueDetailsChatMessage fromJson(const boost::json::value &json);

@@ -1,5 +1,6 @@
 #include "screens/issue_details_screen/view/speed_dial/details_speed_dial_actions.h"
 
+#include "app_util/common_functions.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
@@ -8,6 +9,8 @@
 #include "screens/issues_list_screen/issue_card_actions.h"
 
 #include <QQmlEngine>
+
+#include <boost/json.hpp>
 
 DetailsSpeedDialActions::DetailsSpeedDialActions(QObject *parent)
     : QObject(parent)
@@ -34,6 +37,10 @@ void DetailsSpeedDialActions::choose(const QString &entry)
     if (!loaded || !loaded->issue || !m_services)
         return;
     const model::IssuePtr issue = loaded->issue;
+    if (entry == u"ai") {
+        openChat(*loaded);
+        return;
+    }
     // The menu's own entries are the sheet's entries of the same name.
     QString action = entry;
     if (entry == u"logWork")
@@ -58,5 +65,24 @@ void DetailsSpeedDialActions::choose(const QString &entry)
             m_services->navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), *deleteAsked}});
         };
         issue_card_actions::applyIssueAction(outcome, issue, target);
+    });
+}
+
+void DetailsSpeedDialActions::openChat(const issue_details::IssueDetailsLoaded &loaded)
+{
+    std::optional<QString> description;
+    if (loaded.issueDetailResponse && loaded.issueDetailResponse->fields) {
+        const boost::json::value *value = loaded.issueDetailResponse->fields->if_contains("description");
+        if (value && value->is_string())
+            description = QString::fromStdString(std::string(value->get_string()));
+    }
+    const QString issueData =
+        loaded.issue->fields ? CommonFunctions::chatIssueData(boost::json::value(loaded.issue->fields->toJson())) : QString();
+    const QVariantMap arguments = CommonFunctions::chatAIArguments(loaded.issue->key.value_or(QString()),
+                                                                   loaded.isServiceDesk, description, issueData);
+    // What the chat wrote into the issue shows once its sheet has closed.
+    m_tasks.run(CommonFunctions::chatAIScreen(m_services->navigator, arguments), [this, issue = loaded.issue](const QVariant &) {
+        if (IssueDetailsScreenBloc *details = m_details ? m_details->bloc() : nullptr)
+            details->add(issue_details::LoadDetails{issue, true});
     });
 }

@@ -9,6 +9,9 @@
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
 
 struct IssueActionServices;
+namespace issue_details {
+struct IssueDetailsLoaded;
+}
 
 /// The details screen's action menu on the loaded issue: assign, attach, log
 /// work, share, comment and the issue's whole action sheet, whose entries act
@@ -27,13 +30,16 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    /// "assign", "attach", "logWork", "share" or "more"; the comment entry stays in the view.
+    /// "assign", "attach", "logWork", "share", "ai" or "more"; the comment entry stays in the view.
     Q_INVOKABLE void choose(const QString &entry);
 
 Q_SIGNALS:
     void detailsChanged();
 
 private:
+    /// The AI chat about the loaded issue, in a sheet.
+    void openChat(const issue_details::IssueDetailsLoaded &loaded);
+
     IssueActionServices *m_services = nullptr;
     IssueDetailsAdapter *m_details = nullptr;
     OwnedTasks m_tasks;

@@ -3,9 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.CoreWidgets as CoreWidgets
 
-// The one-line text field of the login screens: a rounded box with the input
+// The one-line text field of the login screens and the AI chat: a rounded box with the input
 // and one icon button (icons are named as in GlyphIcons). The icon runs its
 // action, or with an alternate icon shows and hides the text. The hint is gone while the field has the focus.
 Rectangle {
@@ -58,7 +57,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         focusPolicy: Qt.NoFocus
-        contentItem: CoreWidgets.GlyphIcon {
+        contentItem: GlyphIcon {
             objectName: iconButton.objectName + "Glyph"
             name: root.iconClicked && root.alternateIcon !== "" ? root.alternateIcon : root.icon
             color: Theme.legibleOn(Theme.colors.LightGrayText, root.fieldColor)

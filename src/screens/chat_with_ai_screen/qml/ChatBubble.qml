@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+
+// One message of the AI chat: prompts at the right, answers at the left with
+// their light markup; under a Cloud answer the regenerate (last answer only),
+// copy and more icons. The more icon opens the answer's option sheet.
+Item {
+    id: bubble
+
+    required property int index
+    required property string text
+    required property bool isUser
+    required property bool isLastMessage
+    required property bool isStreaming
+    required property var runs
+    property bool hasError: false
+    property bool isCloud: false
+    property var optionRows: []
+
+    signal copyTapped(int index)
+    signal regenerateTapped(int index)
+    signal linkTapped(string address)
+    signal optionChosen(int index, string action, bool flag)
+
+    property int commentsAdded: 0
+    onCommentsAddedChanged: options.close()
+
+    readonly property bool showIcons: !isUser && !hasError && isCloud && !isStreaming
+
+    objectName: "chatBubble" + index
+    width: ListView.view ? ListView.view.width : 360
+    height: box.height + (showIcons ? icons.height : 0) + 8
+
+    function escaped(value: string): string {
+        return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+            .replace(/\n/g, "<br/>");
+    }
+    function richText(): string {
+        let html = "";
+        for (let i = 0; i < bubble.runs.length; ++i) {
+            const run = bubble.runs[i];
+            let piece = escaped(run.text);
+            if (run.bold)
+                piece = "<b>" + piece + "</b>";
+            if (run.italic)
+                piece = "<i>" + piece + "</i>";
+            if (run.underline)
+                piece = "<u>" + piece + "</u>";
+            if (run.isLink)
+                piece = "<a href=\"" + escaped(run.link) + "\" style=\"color:#2196F3\">" + piece + "</a>";
+            html += piece;
+        }
+        return html;
+    }
+
+    Rectangle {
+        id: box
+
+        anchors.right: bubble.isUser ? parent.right : undefined
+        anchors.left: bubble.isUser ? undefined : parent.left
+        anchors.margins: 8
+        width: Math.min(message.implicitWidth + 24, bubble.width * 0.8)
+        height: message.implicitHeight + 20
+        radius: 12
+        color: bubble.isUser ? Theme.colors.SelectedChip : Theme.colors.UnselectedChip
+
+        TextEdit {
+            id: message
+
+            objectName: bubble.objectName + "Text"
+            anchors.fill: parent
+            anchors.margins: 10
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.RichText
+            text: bubble.richText()
+            color: Theme.colors.GrayText
+            onLinkActivated: link => bubble.linkTapped(link)
+        }
+    }
+
+    Row {
+        id: icons
+
+        visible: bubble.showIcons
+        anchors.top: box.bottom
+        anchors.left: box.left
+        anchors.right: box.right
+        height: 36
+        spacing: 4
+
+        ToolButton {
+            objectName: bubble.objectName + "Regenerate"
+            visible: bubble.isLastMessage
+            contentItem: GlyphIcon { name: "refresh"; color: Theme.colors.AccentColor }
+            onClicked: bubble.regenerateTapped(bubble.index)
+        }
+        ToolButton {
+            objectName: bubble.objectName + "Copy"
+            contentItem: GlyphIcon { name: "copy"; color: Theme.colors.AccentColor }
+            onClicked: bubble.copyTapped(bubble.index)
+        }
+        Item {
+            width: Math.max(0, icons.width - x - more.width)
+            height: 1
+        }
+        ToolButton {
+            id: more
+
+            objectName: bubble.objectName + "More"
+            contentItem: GlyphIcon { name: "more"; color: Theme.colors.AccentColor }
+            onClicked: options.open()
+        }
+    }
+
+    ChatOptionSheet {
+        id: options
+
+        rows: bubble.optionRows
+        onChosen: (action, flag) => bubble.optionChosen(bubble.index, action, flag)
+    }
+}
