@@ -7,6 +7,7 @@
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
 #include "app/app_issue_actions.h"
+#include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
@@ -136,6 +137,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerIssueActionServices(services, components);
+    registerIssueLinkServices(services);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);
