@@ -10,6 +10,8 @@
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
+#include "screens/issue_link_screen/issue_link_screens.h"
+#include "screens/issue_picker/issue_picker_screens.h"
 #include "screens/issue_watchers_screen/issue_watchers_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
@@ -51,6 +53,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     transition_screens::registerScreens(navigator);
     edit_screens::registerScreens(navigator);
     registerChatWithAiScreens(navigator);
+    issue_link_screens::registerScreens(navigator);
+    issue_picker_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited();

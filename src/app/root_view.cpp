@@ -9,6 +9,7 @@
 #include "app/app_issue_details.h"
 #include "app/app_form_screens.h"
 #include "app/app_issue_actions.h"
+#include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_screens.h"
@@ -140,6 +141,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueListScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);
+    registerIssueLinkServices(services);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

@@ -147,7 +147,9 @@ TEST(IssuePicker, CopiesReplaceOnlyWhatIsGiven)
     const IssuePickerTicket selected = current.issues.at(1).copyWith(true, std::nullopt);
     EXPECT_TRUE(selected.isSelected);
     EXPECT_FALSE(selected.isUploadedSuccessfully);
-    EXPECT_NE(selected, current.issues.at(1));
+    // The marks leave the ticket the same issue.
+    EXPECT_EQ(selected, current.issues.at(1));
+    EXPECT_NE(selected, current.issues.at(0));
     const IssuePickerTicket linked = selected.copyWith(std::nullopt, false);
     EXPECT_TRUE(linked.isSelected);
     EXPECT_EQ(linked.isUploadedSuccessfully, OptBool(false));

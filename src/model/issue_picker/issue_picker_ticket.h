@@ -2,9 +2,13 @@
 
 #include "model/json_types.h"
 
+#include <tuple>
+
 namespace model {
 
-/// One issue offered by the issue picker; value-equal on all its fields.
+/// One issue offered by the issue picker. Tickets are the same issue when their
+/// texts are equal: the selection and the link outcome are marks on it, so a
+/// selected ticket still finds itself in a fresh answer.
 struct IssuePickerTicket
 {
     OptString key;
@@ -20,7 +24,8 @@ struct IssuePickerTicket
 
     static IssuePickerTicket fromJson(const boost::json::value &json);
     IssuePickerTicket copyWith(std::optional<bool> isSelected, std::optional<bool> isUploadedSuccessfully) const;
-    bool operator==(const IssuePickerTicket &other) const = default;
+    auto props() const { return std::tie(key, keyHtml, img, summary, summaryText); }
+    bool operator==(const IssuePickerTicket &other) const { return props() == other.props(); }
 };
 
 } // namespace model

@@ -17,6 +17,7 @@
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
+#include "support/fake_jira/link_routes.h"
 #include "support/fake_jira/login_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
@@ -115,6 +116,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
+        IssueLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
         TempoRoutes::install(*this);

@@ -10,7 +10,8 @@ class FakeJira;
 /// watchers, web links, create and edit metadata (both create-meta styles),
 /// the quick-create and quick-edit field orders, issue creation and the
 /// service-desk request types. Answers follow Jira's own shapes. On a site with a store
-/// (FakeJira's seed) the field list, issue edits, votes, watchers and creation are the store's.
+/// (FakeJira's seed) the field list, issue edits, votes, watchers, creation and the issue picker
+/// (IssueLinkRoutes) are the store's.
 class IssueRoadRoutes
 {
 public:

@@ -19,8 +19,7 @@ namespace issue_action_screens {
 
 QStringList awaited()
 {
-    return {edit,        create,      logWork, logWorkHistory, logTempoTime, planTempoTime, attachments, issueLink,
-            IssueListScreenAdapter::qrScreen};
+    return {edit, create, logWork, logWorkHistory, logTempoTime, planTempoTime, attachments, IssueListScreenAdapter::qrScreen};
 }
 
 } // namespace issue_action_screens

@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.IssuePicker
+
+// The issues that can be linked, by section, under a search field; a row's
+// checkbox or a tap on the row picks or unpicks it. The sheet's result is
+// the selection as last shown.
+Item {
+    id: sheet
+
+    required property IssuePickerSheetAdapter adapter
+
+    objectName: "issuePickerSheet"
+    implicitWidth: 360
+    implicitHeight: 520
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TextField {
+            objectName: "issuePickerSearch"
+            Layout.fillWidth: true
+            Layout.margins: 10
+            placeholderText: Texts.text("search", "Search")
+            color: Theme.colors.GrayText
+            onTextChanged: sheet.adapter.searchChanged(text)
+        }
+
+        Column {
+            objectName: "issuePickerLoading"
+            visible: sheet.adapter.kind === "IssuePickerInitial"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            Repeater {
+                model: 10
+                Rectangle {
+                    x: 10
+                    width: sheet.width - 20
+                    height: 30
+                    color: "transparent"
+                    Rectangle {
+                        width: parent.width
+                        height: 20
+                        color: Theme.colors.ShimmerBg
+                    }
+                }
+            }
+        }
+
+        ListView {
+            objectName: "issuePickerList"
+            visible: sheet.adapter.kind === "IssuePickerLoaded"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            model: sheet.adapter.data.sections ?? []
+            delegate: Column {
+                id: section
+
+                required property var modelData
+                required property int index
+
+                width: ListView.view.width
+
+                Label {
+                    x: 10
+                    topPadding: 10
+                    text: section.modelData.label
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    color: Theme.colors.GrayText
+                }
+                Label {
+                    objectName: "issuePickerNoIssues_" + section.index
+                    x: 10
+                    visible: section.modelData.tickets.length === 0
+                    text: Texts.text("noIssues", "No Issues")
+                    font.pixelSize: 14
+                    color: Theme.colors.LightGrayText
+                }
+                Repeater {
+                    model: section.modelData.tickets
+                    ItemDelegate {
+                        id: row
+
+                        required property var modelData
+                        required property int index
+
+                        objectName: "issuePickerTicket_" + row.modelData.key
+                        width: section.width
+                        height: 44
+                        onClicked: sheet.adapter.toggle(section.index, row.index)
+                        contentItem: RowLayout {
+                            spacing: 8
+                            CheckBox {
+                                objectName: "issuePickerCheck_" + row.modelData.key
+                                checked: row.modelData.selected
+                                onToggled: sheet.adapter.toggle(section.index, row.index)
+                            }
+                            NetworkImage {
+                                implicitWidth: 24
+                                implicitHeight: 24
+                                url: row.modelData.icon
+                            }
+                            Label {
+                                text: row.modelData.key
+                                font.pixelSize: 14
+                                color: Theme.colors.GrayText
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: row.modelData.summary
+                                elide: Text.ElideRight
+                                font.pixelSize: 14
+                                color: Theme.colors.GrayText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include "qml/app_flow_test.h"
+#include "core/navigation/dialogs.h"
+#include "support/await.h"
+#include "support/fake_jira/link_routes.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <QQuickItem>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person opens a card's menu, chooses Link, picks a wording and two issues
+// (the site refuses one of them) and links: one chip turns green, one red,
+// and the alert says the links went out.
+class IssueLinkFlowTest : public AppFlowTest
+{
+protected:
+    IssueLinkFlowTest() { windowSize = QSize(400, 800); }
+
+    QString cardKey(QQuickItem *item) const
+    {
+        while (item && !item->property("card").isValid())
+            item = item->parentItem();
+        return item ? item->property("card").toMap().value(QStringLiteral("key")).toString() : QString();
+    }
+
+    QString currentName() const { return scope->app->navigator().currentName(); }
+
+    /// The other end of each of the issue's links, by the type's wording from this side.
+    QStringList linksOf(const QString &key)
+    {
+        QStringList links;
+        for (const auto &link : site.seed()->issue(key)->at("fields").at("issuelinks").as_array()) {
+            const auto &object = link.as_object();
+            const char *side = object.contains("outwardIssue") ? "outwardIssue" : "inwardIssue";
+            const auto &other = object.at(side).at("key").as_string();
+            links << QString::fromUtf8(other.data(), qsizetype(other.size()));
+        }
+        return links;
+    }
+
+    /// Two issues the picker's first section offers for `key`.
+    QStringList offeredFor(const QString &key)
+    {
+        QStringList keys;
+        int place = 0;
+        for (const auto &issue : site.seed()->issues) {
+            if (place++ >= fake_jira::IssueLinkRoutes::historySize || keys.size() == 2)
+                break;
+            const auto &found = issue.at("key").as_string();
+            const QString each = QString::fromUtf8(found.data(), qsizetype(found.size()));
+            if (each != key)
+                keys << each;
+        }
+        return keys;
+    }
+};
+
+TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    const QString key = cardKey(menu);
+    ASSERT_FALSE(key.isEmpty());
+    const QStringList picked = offeredFor(key);
+    ASSERT_EQ(picked.size(), 2);
+    fake_jira::IssueLinkRoutes::refuseLinksWith(site, picked.at(1));
+
+    tap(menu);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("link"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_linkIssue")));
+    tap(QStringLiteral("issueAction_linkIssue"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+
+    // The wording first, from its sheet.
+    // The card opens its sheet once the types are in.
+    ASSERT_TRUE(waitUntil([&] {
+        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
+            tap(card);
+        return currentName() == QStringLiteral("issueLinkTypesSheet");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
+    tap(QStringLiteral("issueLinkType_1"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *text = shownItem(QStringLiteral("issueLinkTypeText"));
+        return text && text->property("text").toString() == QStringLiteral("blocks");
+    }));
+
+    // Then the two issues, from the picker.
+    tap(QStringLiteral("issueLinkIssuesCard"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
+    for (const QString &each : picked) {
+        ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + each));
+        tap(QStringLiteral("issuePickerTicket_") + each);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + each);
+            return check && check->property("checked").toBool();
+        }));
+    }
+    ASSERT_TRUE(scope->app->navigator().pop());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + picked.at(1)));
+    ASSERT_TRUE(shownItem(QStringLiteral("issueLinkChip_") + picked.at(0)));
+
+    tap(QStringLiteral("issueLinkAction"));
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Success"));
+    const auto look = [&](const QString &each) {
+        QQuickItem *chip = shownItem(QStringLiteral("issueLinkChip_") + each);
+        return chip ? chip->property("look").toString() : QString();
+    };
+    EXPECT_EQ(look(picked.at(0)), QStringLiteral("linked"));
+    EXPECT_EQ(look(picked.at(1)), QStringLiteral("failed"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen() && !shownItem(QStringLiteral("dialogSubmit")); }));
+    EXPECT_EQ(currentName(), QStringLiteral("issueLinkScreen")) << "the screen stays open after linking";
+
+    // The site holds the link on both issues, and nothing for the refused one.
+    EXPECT_EQ(linksOf(key), QStringList{picked.at(0)});
+    EXPECT_EQ(linksOf(picked.at(0)), QStringList{key});
+    EXPECT_TRUE(linksOf(picked.at(1)).isEmpty());
+
+    // The alert's closing fade takes taps until it has gone.
+    ASSERT_TRUE(waitUntil([&] {
+        if (QQuickItem *back = shownItem(QStringLiteral("issueLinkBack")))
+            tap(back);
+        return currentName() == QStringLiteral("home");
+    }));
+}
+
+} // namespace
