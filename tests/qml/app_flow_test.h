@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 /// The real app offscreen against the fake Data Center site: the root view
 /// from its start, and the screens a person reaches by typing and tapping.
@@ -86,10 +87,20 @@ protected:
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    /// Taps the item once it is laid out: shown, enabled, sized and where it was a moment ago
+    /// (a sheet or a page sliding in moves it).
     void tap(const QString &name)
     {
-        QQuickItem *item = shownItem(name);
-        ASSERT_TRUE(item) << name.toStdString();
+        QQuickItem *item = nullptr;
+        QPointF last(-1, -1);
+        const bool settled = testing_support::waitUntil([&] {
+            item = shownItem(name);
+            if (!item || !item->isEnabled() || item->width() <= 0)
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        });
+        ASSERT_TRUE(settled) << name.toStdString();
         tap(item);
     }
 
