@@ -4,6 +4,7 @@
 #include "qml/loaded_view.h"
 
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 
 #include "model/issue.h"
 
@@ -161,6 +162,41 @@ TEST_P(DetailsScreenTest, TheListDimsWhileFormsLoad)
         << jira->requests().last().path.toStdString();
     hold->release();
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("detailsBusy")); }));
+}
+
+TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    // Every row built at once, wherever it lies in the list.
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:votes")) && shown(QStringLiteral("field:reporter")); }));
+
+    // The demo user is TRL-1's assignee: the chip names them and "Assign to me" stays away.
+    QQuickItem *assignee = item(QStringLiteral("field:assignee"));
+    ASSERT_TRUE(assignee);
+    EXPECT_EQ(findItem(assignee, QStringLiteral("userName"))->property("text"), QStringLiteral("Demo User"));
+    EXPECT_FALSE(findItem(assignee, QStringLiteral("fieldAction"))->isVisible());
+
+    // The vote action casts the vote on Jira and then offers to withdraw it.
+    const auto voteAction = [&] { return findItem(item(QStringLiteral("field:votes")), QStringLiteral("fieldAction")); };
+    ASSERT_TRUE(voteAction());
+    EXPECT_EQ(voteAction()->property("text"), QStringLiteral("Add Vote"));
+    QMetaObject::invokeMethod(voteAction(), "clicked");
+    const QString votes = QStringLiteral("/rest/api/2/issue/TRL-1/votes");
+    ASSERT_TRUE(waitUntil([&] { return voteAction() && voteAction()->property("text") == QStringLiteral("Remove Vote"); }));
+    ASSERT_FALSE(jira->requestsTo(votes).isEmpty());
+    EXPECT_EQ(jira->requestsTo(votes).last().method, "POST");
+
+    // The reporter's chip opens the list of the issues they reported, by their identity.
+    QQuickItem *reporterChip = findItem(item(QStringLiteral("field:reporter")), QStringLiteral("userChip"));
+    ASSERT_TRUE(reporterChip);
+    QMetaObject::invokeMethod(reporterChip, "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
+    const QVariantMap arguments = navigator.entries().last().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("jql")).toString(),
+              cloud() ? QStringLiteral("reporter = \"5b109f2e9729b51b54dc274d\"") : QStringLiteral("reporter = \"alex\""));
+    EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("Alex Rivera"));
 }
 
 TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/bloc/owned_tasks.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+
+struct IssueActionServices;
+
+/// What a tap in a field's view does: it opens the picker, screen or list behind the value and
+/// hands what comes back to the details component as an event. The views never call Jira.
+class IssueFieldActions : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(IssueDetailsAdapter *details MEMBER m_details NOTIFY detailsChanged)
+public:
+    explicit IssueFieldActions(QObject *parent = nullptr);
+    /// For tests: the services given.
+    IssueFieldActions(IssueActionServices &services, IssueDetailsAdapter &details, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    /// The action a view names for the field with the id; `index` picks the card or chip.
+    /// "assign", "assignToMe", "reporter", "addWatchers", "vote", "status", "openParent",
+    /// "parentStatus", "openSubtask", "subtaskStatus".
+    Q_INVOKABLE void tap(const QString &fieldId, const QString &action, int index = -1);
+
+Q_SIGNALS:
+    void detailsChanged();
+
+private:
+    void carryOut(const QString &issueAction);
+    void transition(const boost::json::value &issue, const QString &projectTypeKey,
+                    std::function<void(const model::Status &)> then);
+
+    IssueActionServices *m_services = nullptr;
+    IssueDetailsAdapter *m_details = nullptr;
+    OwnedTasks m_tasks;
+};
