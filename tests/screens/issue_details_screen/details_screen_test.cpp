@@ -9,10 +9,13 @@
 #include "model/issue.h"
 
 #include "app/app_issue_details.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -197,6 +200,77 @@ TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
     EXPECT_EQ(arguments.value(QStringLiteral("jql")).toString(),
               cloud() ? QStringLiteral("reporter = \"5b109f2e9729b51b54dc274d\"") : QStringLiteral("reporter = \"alex\""));
     EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("Alex Rivera"));
+}
+
+// Every item of the name under the root, in tree order.
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!from)
+        return found;
+    if (from->objectName() == name)
+        found << from;
+    for (QQuickItem *child : from->childItems())
+        found << itemsNamed(child, name);
+    return found;
+}
+
+QStringList textsOf(const QList<QQuickItem *> &items)
+{
+    QStringList texts;
+    for (QQuickItem *item : items)
+        texts << item->property("text").toString();
+    return texts;
+}
+
+TEST_P(DetailsScreenTest, LinksShowBothWaysAndADeletedOneLeaves)
+{
+    // TRL-1 blocks TRL-2 and is blocked by TRL-3.
+    const auto brief = [&](const char *key) {
+        const boost::json::object &issue = *jira->seed()->issue(QString::fromLatin1(key));
+        return boost::json::object{{"id", issue.at("id")}, {"key", issue.at("key")},
+                                   {"fields", {{"summary", issue.at("fields").at("summary")},
+                                               {"status", issue.at("fields").at("status")}}}};
+    };
+    const boost::json::object blocks{{"id", "10000"}, {"name", "Blocks"}, {"inward", "is blocked by"}, {"outward", "blocks"}};
+    jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object()["issuelinks"] = boost::json::array{
+        boost::json::object{{"id", "501"}, {"type", blocks}, {"outwardIssue", brief("TRL-2")}},
+        boost::json::object{{"id", "502"}, {"type", blocks}, {"inwardIssue", brief("TRL-3")}}};
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto links = [&] { return item(QStringLiteral("field:issuelinks")); };
+    ASSERT_TRUE(waitUntil([&] { return links() && itemsNamed(links(), QStringLiteral("linkGroup")).size() == 2; }));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("linkGroup"))),
+              QStringList({QStringLiteral("blocks"), QStringLiteral("is blocked by")}));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("cardKey"))), QStringList({QStringLiteral("TRL-2"), QStringLiteral("TRL-3")}));
+
+    // The trash icon asks first; "Yes" deletes the link on Jira and the view drops it.
+    QQuickItem *remove = itemsNamed(links(), QStringLiteral("cardDelete")).value(0);
+    ASSERT_TRUE(remove);
+    QMetaObject::invokeMethod(remove, "clicked");
+    Dialogs &dialogs = scope.app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Delete Issue Link"));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return links() && itemsNamed(links(), QStringLiteral("linkGroup")).size() == 1; }));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("cardKey"))), QStringList({QStringLiteral("TRL-3")}));
+    ASSERT_FALSE(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).isEmpty());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).last().method, "DELETE");
+}
+
+TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto labels = [&] { return item(QStringLiteral("field:labels")); };
+    ASSERT_TRUE(waitUntil([&] { return labels() && !itemsNamed(labels(), QStringLiteral("fieldChip")).isEmpty(); }));
+    EXPECT_EQ(textsOf(itemsNamed(labels(), QStringLiteral("chipLabel"))),
+              QStringList({QStringLiteral("login"), QStringLiteral("regression")}));
+    QMetaObject::invokeMethod(itemsNamed(labels(), QStringLiteral("fieldChip")).value(1), "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("jql")).toString(), QStringLiteral("labels = \"regression\""));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(), QStringLiteral("regression"));
 }
 
 TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)

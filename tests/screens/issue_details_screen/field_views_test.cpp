@@ -1,6 +1,7 @@
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
+#include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
 
 #include "app_util/status_colors.h"
@@ -224,6 +225,70 @@ TEST(HierarchyViewsTest, TheIssueATransitionMoves)
               QStringLiteral("business"));
 }
 
+TEST(LinkViewsTest, GroupsByTheRelationTextOfTheOtherSide)
+{
+    struct Group
+    {
+        const char *title;
+        std::vector<std::pair<int, const char *>> cards; // link index, other issue's key
+    };
+    struct Case
+    {
+        const char *what;
+        const char *value;
+        std::optional<std::vector<Group>> groups;
+    };
+    const char *blocks = R"("type":{"name":"Blocks","inward":"is blocked by","outward":"blocks"})";
+    const char *relates = R"("type":{"name":"Relates","inward":"relates to","outward":"relates to"})";
+    const char *cloners = R"("type":{"name":"Cloners","inward":"relates to","outward":"clones"})";
+    const auto link = [](const char *id, const char *type, const char *side, const char *key) {
+        return std::string(R"({"id":")") + id + ""," + type + ","" + side + R"(":{"key":")" + key + ""}}";
+    };
+    const std::string bothWays = "[" + link("1", blocks, "inwardIssue", "A-1") + "," + link("2", blocks, "outwardIssue", "A-2") + "]";
+    const std::string sharedText = "[" + link("1", relates, "outwardIssue", "B-1") + "," + link("2", blocks, "outwardIssue", "B-2")
+                                   + "," + link("3", cloners, "inwardIssue", "B-3") + "]";
+    const std::string neither = std::string("[{\"id\":\"9\",") + blocks + "}]";
+    const std::vector<Case> cases{
+        {"no value", "null", std::nullopt},
+        {"no links", "[]", std::nullopt},
+        {"one type both ways", bothWays.c_str(), std::vector<Group>{{"is blocked by", {{0, "A-1"}}}, {"blocks", {{1, "A-2"}}}}},
+        {"types sharing a text", sharedText.c_str(),
+         std::vector<Group>{{"relates to", {{0, "B-1"}, {2, "B-3"}}}, {"blocks", {{1, "B-2"}}}}},
+        {"a link without a side", neither.c_str(), std::vector<Group>{}},
+    };
+    for (const Case &row : cases) {
+        const auto data = link_views::links(viewFieldOf("issuelinks", "issuelinks", row.value, "issuelinks"));
+        ASSERT_EQ(data.has_value(), row.groups.has_value()) << row.what;
+        if (!data)
+            continue;
+        const QVariantList groups = data->value(QStringLiteral("groups")).toList();
+        ASSERT_EQ(groups.size(), qsizetype(row.groups->size())) << row.what;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const Group &expected = (*row.groups)[std::size_t(g)];
+            EXPECT_EQ(groups[g].toMap().value(QStringLiteral("title")).toString(), QLatin1String(expected.title)) << row.what;
+            const QVariantList cards = groups[g].toMap().value(QStringLiteral("cards")).toList();
+            ASSERT_EQ(cards.size(), qsizetype(expected.cards.size())) << row.what;
+            for (qsizetype c = 0; c < cards.size(); ++c) {
+                EXPECT_EQ(cards[c].toMap().value(QStringLiteral("link")).toInt(), expected.cards[std::size_t(c)].first) << row.what;
+                EXPECT_EQ(cards[c].toMap().value(QStringLiteral("key")).toString(),
+                          QLatin1String(expected.cards[std::size_t(c)].second)) << row.what;
+            }
+        }
+    }
+}
+
+TEST(LinkViewsTest, TheOtherIssueWithoutStatusShowsNoCategory)
+{
+    const auto data = link_views::links(viewFieldOf("issuelinks", "issuelinks",
+        R"([{"id":"5","type":{"outward":"blocks"},"outwardIssue":{"key":"C-1","fields":{"summary":"S"}}}])", "issuelinks"));
+    ASSERT_TRUE(data);
+    const QVariantMap card = data->value(QStringLiteral("groups")).toList().value(0).toMap()
+                                 .value(QStringLiteral("cards")).toList().value(0).toMap();
+    EXPECT_EQ(card.value(QStringLiteral("summary")), QStringLiteral("S"));
+    EXPECT_EQ(card.value(QStringLiteral("status")), QString());
+    EXPECT_EQ(card.value(QStringLiteral("statusBackground")), colorKeyName(StatusColors::backgroundKey(-1)));
+}
+
 TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
 {
     struct Case
@@ -242,6 +307,12 @@ TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
              Case{"StatusFieldWidget", "status", R"({"name":"Open"})", "StatusFieldView", false},
              Case{"SubtasksFieldWidget", "subtasks", "[]", "", true},
              Case{"ParentFieldWidget", "parent", R"({"key":"P-1"})", "IssueCardsFieldView", false},
+             Case{"IssueLinksFieldWidget", "issuelinks", "[]", "", true},
+             Case{"IssueLinksFieldWidget", "issuelinks", R"([{"id":"1"}])", "LinksFieldView", false},
+             Case{"LabelsFieldWidget", "labels", R"(["a"])", "ChipsFieldView", false},
+             Case{"TimetrackingFieldWidget", "timetracking", "{}", "TimeTrackingFieldView", false},
+             Case{"SingleSelectCustomFieldWidget", "", R"({"value":"No"})", "", true},
+             Case{"PriorityFieldWidget", "priority", R"({"name":"High"})", "ValueFieldView", false},
              // Views still in their default form: the title alone, in the row's own drawing.
              Case{"DateFieldWidget", "duedate", "null", "", false},
          }) {

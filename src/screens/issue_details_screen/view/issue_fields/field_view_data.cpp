@@ -1,8 +1,12 @@
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 
+#include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
+#include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
 
@@ -24,6 +28,15 @@ QString sourceOf(const QString &file)
     return QStringLiteral("qrc:/Trelliq/IssueDetails/view/issue_fields/qml/") + file + QStringLiteral(".qml");
 }
 
+/// A view drawn from the field alone.
+ViewDrawing byField(const char *file, std::optional<QVariantMap> (*build)(const model::InstanceField &))
+{
+    return {QString::fromLatin1(file),
+            [build](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
+                return build(entry.field);
+            }};
+}
+
 const QHash<QString, ViewDrawing> &drawings()
 {
     static const QHash<QString, ViewDrawing> table{
@@ -32,16 +45,8 @@ const QHash<QString, ViewDrawing> &drawings()
           [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &context, const FieldViewText &text) {
               return people_views::user(entry.field, context, text);
           }}},
-        {QStringLiteral("UsersFieldWidget"),
-         {QStringLiteral("ChipsFieldView"),
-          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
-              return people_views::users(entry.field);
-          }}},
-        {QStringLiteral("GroupsFieldWidget"),
-         {QStringLiteral("ChipsFieldView"),
-          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
-              return people_views::groups(entry.field);
-          }}},
+        {QStringLiteral("UsersFieldWidget"), byField("ChipsFieldView", people_views::users)},
+        {QStringLiteral("GroupsFieldWidget"), byField("ChipsFieldView", people_views::groups)},
         {QStringLiteral("WatchesFieldWidget"),
          {QStringLiteral("ChipsFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewContext &, const FieldViewText &text) {
@@ -52,20 +57,34 @@ const QHash<QString, ViewDrawing> &drawings()
           [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &text) {
               return std::optional(people_views::votes(entry.field, text));
           }}},
-        {QStringLiteral("ParentFieldWidget"),
-         {QStringLiteral("IssueCardsFieldView"),
-          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
-              return hierarchy_views::parent(entry.field);
+        {QStringLiteral("ParentFieldWidget"), byField("IssueCardsFieldView", hierarchy_views::parent)},
+        {QStringLiteral("SubtasksFieldWidget"), byField("IssueCardsFieldView", hierarchy_views::subtasks)},
+        {QStringLiteral("StatusFieldWidget"), byField("StatusFieldView", hierarchy_views::status)},
+        {QStringLiteral("EpicLinkFieldWidget"), byField("EpicLinkFieldView", epic_views::epicLink)},
+        {QStringLiteral("IssuesInEpicFieldWidget"),
+         {QStringLiteral("IssuesInEpicFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &context, const FieldViewText &) {
+              return epic_views::issuesInEpic(entry, context.isCloud);
           }}},
-        {QStringLiteral("SubtasksFieldWidget"),
-         {QStringLiteral("IssueCardsFieldView"),
-          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
-              return hierarchy_views::subtasks(entry.field);
-          }}},
-        {QStringLiteral("StatusFieldWidget"),
-         {QStringLiteral("StatusFieldView"),
-          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewContext &, const FieldViewText &) {
-              return hierarchy_views::status(entry.field);
+        {QStringLiteral("IssueLinksFieldWidget"), byField("LinksFieldView", link_views::links)},
+        {QStringLiteral("LabelsFieldWidget"), byField("ChipsFieldView", list_value_views::labels)},
+        {QStringLiteral("VersionsFieldWidget"), byField("ChipsFieldView", list_value_views::versions)},
+        {QStringLiteral("SprintFieldWidget"), byField("ChipsFieldView", list_value_views::sprint)},
+        {QStringLiteral("MultiSelectCustomFieldWidget"), byField("ChipsFieldView", list_value_views::multiSelect)},
+        {QStringLiteral("ProjectFieldWidget"), byField("ValueFieldView", list_value_views::project)},
+        {QStringLiteral("PriorityFieldWidget"), byField("ValueFieldView", value_field_views::priority)},
+        {QStringLiteral("IssueTypeFieldWidget"), byField("ValueFieldView", value_field_views::issueType)},
+        {QStringLiteral("ResolutionFieldWidget"), byField("ValueFieldView", value_field_views::named)},
+        {QStringLiteral("SecurityFieldWidget"), byField("ValueFieldView", value_field_views::named)},
+        {QStringLiteral("SingleSelectCustomFieldWidget"), byField("ValueFieldView", value_field_views::singleSelect)},
+        {QStringLiteral("OptionWithChildFieldWidget"), byField("ValueFieldView", value_field_views::optionWithChild)},
+        {QStringLiteral("TempoAccountFieldWidget"), byField("ValueFieldView", value_field_views::tempoAccount)},
+        {QStringLiteral("ScriptRunnerWidget"), byField("ValueFieldView", value_field_views::scriptRunner)},
+        {QStringLiteral("UrlFieldWidget"), byField("ValueFieldView", value_field_views::url)},
+        {QStringLiteral("TimetrackingFieldWidget"),
+         {QStringLiteral("TimeTrackingFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewContext &, const FieldViewText &text) {
+              return value_field_views::timeTracking(entry.field, view.loading, text);
           }}},
     };
     return table;

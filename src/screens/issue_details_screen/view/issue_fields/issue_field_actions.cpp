@@ -4,12 +4,17 @@
 #include "app_util/transition_picker.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "screens/issue_details_screen/details/field_values.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
+#include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 
 #include <boost/json.hpp>
@@ -98,6 +103,18 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         carryOut(QStringLiteral("listReportedIssues"));
     } else if (action == u"addWatchers") {
         carryOut(QStringLiteral("addWatchers"));
+    } else if (action == u"logTime") {
+        carryOut(QStringLiteral("logwork"));
+    } else if (action == u"openList") {
+        const QString viewName = entry->createField(FieldViewContext{}, {}).name;
+        if (const auto query = list_value_views::valueQuery(field, viewName, index))
+            m_services->navigator.push(issue_list_screens::listScreenFor(m_services->navigator),
+                                       {{QStringLiteral("jql"), query->jql}, {QStringLiteral("title"), query->title}});
+    } else if (action == u"openUrl") {
+        const QString address = field.value.is_string() ? field_json::text(field.value) : QString();
+        if (value_field_views::opensInWebPage(address))
+            m_services->navigator.push(CommonFunctions::webViewScreen,
+                                       {{QStringLiteral("url"), address}, {QStringLiteral("title"), QString()}});
     } else if (action == u"vote") {
         bloc->add(details_events::VoteFieldRequest{});
     } else if (action == u"status") {
@@ -113,6 +130,10 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
                        if (details)
                            details->bloc()->add(details_events::UpdateParentStatus{field, status});
                    });
+    } else if (action == u"addLink") {
+        addLink(projectTypeKey);
+    } else if (const boost::json::value *link = action.endsWith(u"Link") ? elementAt(field.value, index) : nullptr) {
+        onLink(field, *link, action);
     } else if (const boost::json::value *subtask = elementAt(field.value, index)) {
         if (action == u"openSubtask") {
             m_services->navigator.push(issueDetailsScreen, {{QStringLiteral("issueKey"), field_json::text(*subtask, {"key"})}});
@@ -124,6 +145,63 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
                     details->bloc()->add(details_events::UpdateSubtaskStatus{field, status, record});
             });
         }
+    }
+}
+
+void IssueFieldActions::openIssue(const QString &key)
+{
+    if (m_services && !key.isEmpty())
+        m_services->navigator.push(issueDetailsScreen, {{QStringLiteral("issueKey"), key}});
+}
+
+void IssueFieldActions::moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey)
+{
+    IssueDetailsScreenBloc *bloc = m_details ? m_details->bloc() : nullptr;
+    const auto *loaded = bloc ? std::get_if<details_events::IssueDetailsLoaded>(&bloc->state()) : nullptr;
+    const IssueFieldsWidget *entry = loaded ? entryOf(*loaded, fieldId) : nullptr;
+    if (!entry || !m_services)
+        return;
+    const boost::json::value child = boost::json::object{{"id", issueId.toStdString()}, {"key", issueKey.toStdString()}};
+    transition(child, QString(), [details = QPointer(m_details), field = entry->field, issueId](const model::Status &status) {
+        if (details)
+            details->bloc()->add(details_events::UpdateEpicIssueLinkStatus{issueId.isEmpty() ? QStringLiteral("0") : issueId,
+                                                                            field, status});
+    });
+}
+
+void IssueFieldActions::addLink(const QString &projectTypeKey)
+{
+    const model::IssuePtr issue = m_details->bloc()->issue();
+    const QVariantMap arguments{{QStringLiteral("issueKey"), issue->key.value_or(QString())},
+                                {QStringLiteral("projectTypeKey"), projectTypeKey}};
+    // However the screen closes, the details read the issue's links again.
+    m_tasks.run(m_services->navigator.openScreen(issue_action_screens::issueLink, arguments),
+                [details = QPointer(m_details), issue](const QVariant &) {
+                    if (details)
+                        details->bloc()->add(details_events::LoadDetails{issue, true});
+                });
+}
+
+void IssueFieldActions::onLink(const model::InstanceField &field, const boost::json::value &link, const QString &action)
+{
+    const QString linkId = field_json::text(link, {"id"});
+    const boost::json::value &other = link_views::otherIssue(link);
+    if (action == u"openLink") {
+        const QVariantMap arguments{{QStringLiteral("issueKey"), field_json::text(other, {"key"})}};
+        m_tasks.run(m_services->navigator.openScreen(issueDetailsScreen, arguments), [](const QVariant &) {});
+    } else if (action == u"statusOfLink") {
+        transition(other, hierarchy_views::projectTypeKeyOf(other),
+                   [details = QPointer(m_details), field, linkId](const model::Status &status) {
+                       if (details)
+                           details->bloc()->add(details_events::UpdateIssueLinkStatus{linkId, field, status});
+                   });
+    } else if (action == u"deleteLink") {
+        const QString title = m_services->translate(QStringLiteral("deleteIssueLink"), QStringLiteral("Delete Issue Link"));
+        m_tasks.run(m_services->dialogs.alertDialog(title, QString(), DialogButtons{QStringLiteral("no"), QStringLiteral("yes")}),
+                    [details = QPointer(m_details), field, linkId](Dialogs::Answer answer) {
+                        if (details && answer == Dialogs::Answer::Submitted)
+                            details->bloc()->add(details_events::DeleteIssueLink{linkId, field});
+                    });
     }
 }
 

@@ -28,14 +28,23 @@ public:
 
     /// The action a view names for the field with the id; `index` picks the card or chip.
     /// "assign", "assignToMe", "reporter", "addWatchers", "vote", "status", "openParent",
-    /// "parentStatus", "openSubtask", "subtaskStatus".
+    /// "parentStatus", "openSubtask", "subtaskStatus", "logTime", "openList" (the issues with
+    /// the value), "openUrl", "addLink", and on the link at `index` "openLink",
+    /// "statusOfLink" and "deleteLink".
     Q_INVOKABLE void tap(const QString &fieldId, const QString &action, int index = -1);
+
+    /// Opens the details of the issue with the key (the epic chip, a child issue's card).
+    Q_INVOKABLE void openIssue(const QString &key);
+    /// Moves a child issue of the epic shown in the field through its workflow.
+    Q_INVOKABLE void moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey);
 
 Q_SIGNALS:
     void detailsChanged();
 
 private:
     void carryOut(const QString &issueAction);
+    void addLink(const QString &projectTypeKey);
+    void onLink(const model::InstanceField &field, const boost::json::value &link, const QString &action);
     void transition(const boost::json::value &issue, const QString &projectTypeKey,
                     std::function<void(const model::Status &)> then);
 
