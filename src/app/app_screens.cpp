@@ -48,7 +48,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_watchers_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen;
+    awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen << issueDetailsAwaitedScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -4,6 +4,7 @@
 #include "qml/loaded_view.h"
 
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 
 #include "model/issue.h"
@@ -13,10 +14,13 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "support/await.h"
+#include "support/recording_url_opener.h"
+#include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
+#include <QColor>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -271,6 +275,92 @@ TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("jql")).toString(), QStringLiteral("labels = \"regression\""));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(), QStringLiteral("regression"));
+}
+
+TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
+{
+    fake_jira::EpicSeed::add(*jira->seed(), 6);
+    openIssue(fake_jira::EpicSeed::epicKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto epic = [&] { return item(QStringLiteral("field:issues_in_epic")); };
+    const auto visibleCards = [&] {
+        int count = 0;
+        for (QQuickItem *card : itemsNamed(epic(), QStringLiteral("issueCard")))
+            count += card->isVisible() ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitUntil([&] { return epic() && visibleCards() > 0; }));
+    EXPECT_EQ(visibleCards(), 5);
+    QQuickItem *viewAll = findItem(epic(), QStringLiteral("fieldAction"));
+    ASSERT_TRUE(viewAll && viewAll->isVisible());
+    QMetaObject::invokeMethod(viewAll, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return visibleCards() == 6; }));
+    EXPECT_FALSE(viewAll->isVisible());
+    const QString childrenJql = cloud() ? QStringLiteral("parent = \"TRL-90\"") : QStringLiteral("cf[10014] = \"TRL-90\"");
+    bool searched = false;
+    for (const auto &request : searches())
+        searched |= bodyOf(request).as_object().at("jql").as_string() == childrenJql.toStdString();
+    EXPECT_TRUE(searched) << childrenJql.toStdString();
+}
+
+TEST_P(DetailsScreenTest, AnEpicLinkIsAChipInTheEpicsColour)
+{
+    if (cloud())
+        GTEST_SKIP() << "Cloud shows the epic as the parent";
+    fake_jira::EpicSeed::add(*jira->seed(), 1);
+    openIssue(QStringLiteral("TRL-91"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto link = [&] { return item(QStringLiteral("field:customfield_10014")); };
+    ASSERT_TRUE(waitUntil([&] { return link() && findItem(link(), QStringLiteral("epicChip"))
+                                       && findItem(link(), QStringLiteral("epicChip"))->isVisible(); }));
+    EXPECT_EQ(findItem(link(), QStringLiteral("epicSummary"))->property("text"), QStringLiteral("Checkout revamp"));
+    QQuickItem *chip = findItem(link(), QStringLiteral("epicChip"));
+    auto *fill = qvariant_cast<QQuickItem *>(chip->property("background"));
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->property("color").value<QColor>(), epic_views::stringToColor(QStringLiteral("ghx-label-4")));
+    QMetaObject::invokeMethod(chip, "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.entries().last().arguments.value(QStringLiteral("issueKey")) == fake_jira::EpicSeed::epicKey; }));
+    EXPECT_EQ(navigator.currentName(), issueDetailsScreen);
+}
+
+TEST_P(DetailsScreenTest, ARequestShowsItsSlasSharesAnArticleAndOpensTheCustomerApp)
+{
+    auto urls = std::make_shared<RecordingUrlOpener>();
+    scope.services.unregister<UrlOpener>();
+    scope.services.registerSingleton<UrlOpener>(urls);
+    fake_jira::ServiceDeskSeed::add(*jira->seed());
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), fake_jira::ServiceDeskSeed::requestKey}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")); }));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto rows = [&](const char *field, const char *row) { return itemsNamed(item(QString::fromLatin1(field)), QString::fromLatin1(row)); };
+    ASSERT_TRUE(waitUntil([&] { return rows("field:slas", "slaRow").size() == 1 && rows("field:related_articles", "articleRow").size() == 1; }));
+
+    // The article goes to the issue as a public comment of its wiki link.
+    const int before = int(jira->requestsTo(QStringLiteral("/rest/api/2/issue/SD-1/comment")).size());
+    QMetaObject::invokeMethod(rows("field:related_articles", "articleMenu").value(0), "clicked");
+    QQuickItem *share = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (share = item(QStringLiteral("shareArticle"))) && share->isVisible(); }));
+    QMetaObject::invokeMethod(share, "clicked");
+    const auto posts = [&] { return jira->requestsTo(QStringLiteral("/rest/api/2/issue/SD-1/comment")); };
+    ASSERT_TRUE(waitUntil([&] { return int(posts().size()) > before; }));
+    const QString body = QString::fromUtf8(posts().last().body);
+    EXPECT_TRUE(body.contains(QStringLiteral("[Resetting a password| ") + jira->baseUrl().toString()
+                              + QStringLiteral("/wiki/spaces/KB/pages/98305]"))) << body.toStdString();
+
+    // The customer app is handed the request, every value encoded.
+    QQuickItem *request = findItem(item(QStringLiteral("field:customfield_10010")), QStringLiteral("viewCustomerRequest"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(findItem(item(QStringLiteral("field:customfield_10010")), QStringLiteral("customerStatus"))->property("text"),
+              QStringLiteral("Waiting for support"));
+    QMetaObject::invokeMethod(request, "clicked");
+    ASSERT_EQ(urls->opened.size(), 1);
+    const QString link = urls->opened.last().toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(link.startsWith(QStringLiteral("vantry://vantry_url_scheme/details?baseurl=")
+                                + QString::fromLatin1(QUrl::toPercentEncoding(jira->baseUrl().toString()))))
+        << link.toStdString();
+    EXPECT_TRUE(link.contains(QStringLiteral("&portalid=2&issueKey=SD-1&"))) << link.toStdString();
+    EXPECT_TRUE(link.endsWith(QStringLiteral("&requestType=11"))) << link.toStdString();
 }
 
 TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)

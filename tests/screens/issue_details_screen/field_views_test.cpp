@@ -35,9 +35,9 @@ const char *const demoCloud = R"({"accountId":"acc-1","displayName":"Demo User",
     "avatarUrls":{"48x48":"https://jira.example.com/secure/useravatar?avatarId=1"}})";
 const char *const demoServer = R"({"name":"demo","displayName":"Demo User"})";
 
-FieldViewContext viewerOn(bool cloud)
+FieldViewer viewerOn(bool cloud)
 {
-    FieldViewContext viewer;
+    FieldViewer viewer;
     viewer.isCloud = cloud;
     if (cloud)
         viewer.accountId = QStringLiteral("acc-1");
@@ -107,13 +107,11 @@ TEST(PeopleViewsTest, UserFieldsByTheirSystemKey)
     }
 }
 
-TEST(PeopleViewsTest, AvatarsComeThroughTheIconConversion)
+TEST(PeopleViewsTest, TheAvatarIsTheLargeOne)
 {
     const auto data = people_views::user(viewFieldOf("reporter", "reporter", demoCloud), viewerOn(true), english);
     ASSERT_TRUE(data);
-    const QString avatar = data->value(QStringLiteral("avatar")).toString();
-    EXPECT_TRUE(avatar.startsWith(QStringLiteral("https://jira.example.com/secure/useravatar"))) << avatar.toStdString();
-    EXPECT_TRUE(avatar.contains(QStringLiteral("png"))) << avatar.toStdString();
+    EXPECT_EQ(data->value(QStringLiteral("avatar")).toString(), QStringLiteral("https://jira.example.com/secure/useravatar?avatarId=1"));
 }
 
 TEST(PeopleViewsTest, ListsOfPeopleAndGroups)
@@ -242,7 +240,7 @@ TEST(LinkViewsTest, GroupsByTheRelationTextOfTheOtherSide)
     const char *relates = R"("type":{"name":"Relates","inward":"relates to","outward":"relates to"})";
     const char *cloners = R"("type":{"name":"Cloners","inward":"relates to","outward":"clones"})";
     const auto link = [](const char *id, const char *type, const char *side, const char *key) {
-        return std::string(R"({"id":")") + id + ""," + type + ","" + side + R"(":{"key":")" + key + ""}}";
+        return std::string(R"({"id":")") + id + "\"," + type + ",\"" + side + R"(":{"key":")" + key + "\"}}";
     };
     const std::string bothWays = "[" + link("1", blocks, "inwardIssue", "A-1") + "," + link("2", blocks, "outwardIssue", "A-2") + "]";
     const std::string sharedText = "[" + link("1", relates, "outwardIssue", "B-1") + "," + link("2", blocks, "outwardIssue", "B-2")

@@ -160,8 +160,9 @@ TEST(ValueFieldViewsTest, SingleValues)
          }) {
         const auto data = row.build(valueField("f", nullptr, row.value));
         ASSERT_EQ(data.has_value(), row.text.has_value()) << row.what;
-        if (data)
+        if (data) {
             EXPECT_EQ(data->value(QStringLiteral("text")).toString(), *row.text) << row.what;
+        }
     }
     // A priority without an icon still names itself; its icon place shows the loader's failure.
     const auto bare = value_field_views::priority(valueField("priority", "priority", R"({"name":"Low"})"));

@@ -29,7 +29,8 @@ QString bodyText(const boost::json::value &value)
     return {};
 }
 
-QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context, const FieldViewText &text)
+QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context, const FieldViewer &viewer,
+                       const FieldViewText &text)
 {
     IssueFieldsWidget::Options options;
     options.cloudId = state.cloudId;
@@ -39,7 +40,7 @@ QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &
         const FieldView built = entry.createField(context, options);
         if (built.hidden())
             continue;
-        const DrawnField drawn = drawField(entry, built, context, text);
+        const DrawnField drawn = drawField(entry, built, viewer, text);
         if (drawn.hidden)
             continue;
         rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
@@ -109,19 +110,21 @@ void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
     m_bloc = makeBloc<IssueDetailsScreenBloc>(services.details);
     follow(*m_bloc, [this](const IssueDetailsState &state) {
         const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
-        FieldViewContext context{m_services->brandKey ? m_services->brandKey() : QString(), user && user->isCloud};
+        FieldViewer viewer;
+        viewer.isCloud = user && user->isCloud;
         if (user) {
-            context.accountId = user->accountId.value_or(QString());
-            context.userName = user->username.value_or(QString());
+            viewer.accountId = user->accountId.value_or(QString());
+            viewer.userName = user->username.value_or(QString());
         }
-        return viewOf(state, context, m_services->details.text);
+        return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,
+                      m_services->details.text);
     });
     connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
     m_bloc->add(LoadDetails{m_issue, false});
 }
 
 StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const FieldViewContext &context,
-                                      const FieldViewText &text)
+                                      const FieldViewer &viewer, const FieldViewText &text)
 {
     if (const auto *failed = std::get_if<IssueDetailsFailed>(&state))
         return {QStringLiteral("Failed"), {{QStringLiteral("message"), failed->errorMessage}}};
@@ -129,7 +132,7 @@ StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const Fiel
     if (!loaded)
         return {QStringLiteral("Loading"), {{QStringLiteral("commentsBadge"), QString()}}};
     return {QStringLiteral("Loaded"),
-            {{QStringLiteral("fields"), fieldRows(*loaded, context, text ? text : [](const QString &, const QString &english) { return english; })},
+            {{QStringLiteral("fields"), fieldRows(*loaded, context, viewer, text ? text : [](const QString &, const QString &english) { return english; })},
              {QStringLiteral("commentsBadge"), QString::number(loaded->commentsCount)},
              {QStringLiteral("isLoading"), loaded->isLoading},
              {QStringLiteral("isServiceDesk"), loaded->isServiceDesk},

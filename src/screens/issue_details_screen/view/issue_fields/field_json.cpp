@@ -1,7 +1,5 @@
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
 
-#include "network/common/site_helpers.h"
-
 #include <boost/json.hpp>
 
 namespace field_json {
@@ -57,12 +55,7 @@ std::optional<qint64> integer(const boost::json::value &value, std::initializer_
 
 QString avatarOf(const boost::json::value &user)
 {
-    return iconOf(user, {"avatarUrls", "48x48"});
-}
-
-QString iconOf(const boost::json::value &value, std::initializer_list<std::string_view> path)
-{
-    return SiteHelpers::getImageUrl(text(value, path));
+    return text(user, {"avatarUrls", "48x48"});
 }
 
 bool isEmptyList(const boost::json::value &value)

@@ -18,10 +18,8 @@ const boost::json::value &at(const boost::json::value &value, std::initializer_l
 QString text(const boost::json::value &value, std::initializer_list<std::string_view> path = {});
 /// A whole number, also one written as text; none for anything else.
 std::optional<qint64> integer(const boost::json::value &value, std::initializer_list<std::string_view> path);
-/// The user's "48x48" avatar through the PNG conversion of icon URLs.
+/// The user's "48x48" avatar; the image loader turns it into a PNG request itself.
 QString avatarOf(const boost::json::value &user);
-/// An icon URL under the keys through the same conversion.
-QString iconOf(const boost::json::value &value, std::initializer_list<std::string_view> path);
 bool isEmptyList(const boost::json::value &value);
 
 } // namespace field_json

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "screens/issue_details_screen/view/issue_fields/field_view_text.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_inputs.h"
 
 #include <QString>
 #include <QVariantMap>
 
 struct FieldView;
-struct FieldViewContext;
 struct IssueFieldsWidget;
 
 /// What the details list draws for one built view: the QML file (empty while the view has only
@@ -19,5 +18,5 @@ struct DrawnField
     bool hidden = false;
 };
 
-DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, const FieldViewContext &context,
+DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &viewer,
                      const FieldViewText &text);

@@ -30,8 +30,8 @@ QVariantMap issueCard(const boost::json::value &issue)
     QVariantMap card = statusLook(field_json::at(fields, {"status"}));
     card.insert(QStringLiteral("summary"), field_json::text(fields, {"summary"}));
     card.insert(QStringLiteral("key"), field_json::text(issue, {"key"}));
-    card.insert(QStringLiteral("typeIcon"), field_json::iconOf(fields, {"issuetype", "iconUrl"}));
-    card.insert(QStringLiteral("priorityIcon"), field_json::iconOf(fields, {"priority", "iconUrl"}));
+    card.insert(QStringLiteral("typeIcon"), field_json::text(fields, {"issuetype", "iconUrl"}));
+    card.insert(QStringLiteral("priorityIcon"), field_json::text(fields, {"priority", "iconUrl"}));
     return card;
 }
 

@@ -6,6 +6,10 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "model/service_desk/request_type.h"
+#include "network/extensions/comments/comments_api_calls.h"
+#include "platform/url_opener.h"
 #include "screens/issue_details_screen/details/field_values.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
@@ -13,6 +17,7 @@
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
+#include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
@@ -71,17 +76,20 @@ IssueFieldActions::IssueFieldActions(QObject *parent)
 {
 }
 
-IssueFieldActions::IssueFieldActions(IssueActionServices &services, IssueDetailsAdapter &details, QObject *parent)
+IssueFieldActions::IssueFieldActions(IssueActionServices &services, UrlOpener &urls, IssueDetailsAdapter &details, QObject *parent)
     : QObject(parent)
     , m_services(&services)
+    , m_urls(&urls)
     , m_details(&details)
 {
 }
 
 void IssueFieldActions::componentComplete()
 {
-    if (QQmlEngine *engine = qmlEngine(this))
+    if (QQmlEngine *engine = qmlEngine(this)) {
         m_services = scopeOf(engine).get<IssueActionServices>().get();
+        m_urls = scopeOf(engine).get<UrlOpener>().get();
+    }
 }
 
 void IssueFieldActions::tap(const QString &fieldId, const QString &action, int index)
@@ -130,6 +138,10 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
                        if (details)
                            details->bloc()->add(details_events::UpdateParentStatus{field, status});
                    });
+    } else if (action == u"requestType") {
+        changeRequestType(field);
+    } else if (action == u"viewCustomerRequest") {
+        viewCustomerRequest(field.value);
     } else if (action == u"addLink") {
         addLink(projectTypeKey);
     } else if (const boost::json::value *link = action.endsWith(u"Link") ? elementAt(field.value, index) : nullptr) {
@@ -167,6 +179,75 @@ void IssueFieldActions::moveEpicChild(const QString &fieldId, const QString &iss
             details->bloc()->add(details_events::UpdateEpicIssueLinkStatus{issueId.isEmpty() ? QStringLiteral("0") : issueId,
                                                                             field, status});
     });
+}
+
+void IssueFieldActions::shareArticle(const QString &title, const QString &url)
+{
+    const model::IssuePtr issue = m_details && m_details->bloc() ? m_details->bloc()->issue() : nullptr;
+    if (!issue || !m_services)
+        return;
+    const auto post = [](ApiService &api, QString key, QString text) -> QCoro::Task<bool> {
+        CommentsApiCalls calls(api, [] { return QString(); });
+        try {
+            const QString caller = QStringLiteral("Related Articles-") + key;
+            const auto added = co_await calls.addAComment(false, key, text, caller);
+            co_return added.has_value();
+        } catch (const std::exception &) {
+            co_return false;
+        }
+    };
+    m_tasks.run(post(m_services->api, issue->key.value_or(QString()), service_desk_views::articleComment(title, url)),
+                [this](bool posted) {
+                    if (!posted)
+                        m_services->toasts.show(m_services->translate(QStringLiteral("errorPleaseTryAgain"),
+                                                                      QStringLiteral("An error has occured")),
+                                                Toasts::Kind::Error);
+                });
+}
+
+void IssueFieldActions::copyArticleLink(const QString &url)
+{
+    if (!m_services)
+        return;
+    m_services->copyText(url);
+    m_services->toasts.show(m_services->translate(QStringLiteral("linkCopiedToClipBoard"), QStringLiteral("Link copied to clipboard")));
+}
+
+void IssueFieldActions::changeRequestType(const model::InstanceField &field)
+{
+    const model::IssuePtr issue = m_details->bloc()->issue();
+    bool numeric = false;
+    const qint64 id = issue->id.value_or(QStringLiteral("-1")).toLongLong(&numeric);
+    SheetOptions options;
+    options.showDialogOnTablet = true;
+    const QVariantMap arguments{{QStringLiteral("issueId"), numeric ? QVariant(id) : QVariant()},
+                                {QStringLiteral("requestTypeId"), field_json::text(field.value, {"requestType", "id"})}};
+    m_tasks.run(m_services->navigator.showDialogOrBottomSheet(customerRequestSheet, arguments, options),
+                [details = QPointer(m_details)](const QVariant &closed) {
+                    // The sheet closes with the chosen type as JSON text, or nothing.
+                    const QString json = closed.typeId() == QMetaType::QString ? closed.toString() : QString();
+                    boost::system::error_code error;
+                    const boost::json::value chosen = boost::json::parse(json.toStdString(), error);
+                    if (!details || json.isEmpty() || error || !chosen.is_object())
+                        return;
+                    details->bloc()->add(details_events::UpdateCustomerRequest{model::RequestType::fromJson(chosen)});
+                });
+}
+
+void IssueFieldActions::viewCustomerRequest(const boost::json::value &request)
+{
+    const model::IssuePtr issue = m_details->bloc()->issue();
+    const std::optional<User> me = m_services->currentUser();
+    if (!m_urls || !me)
+        return;
+    service_desk_views::CustomerAppRequest link;
+    link.baseUrl = me->baseUrl.value_or(QString());
+    link.userName = me->username.value_or(QString());
+    link.portalId = field_json::text(request, {"requestType", "serviceDeskId"});
+    link.issueKey = issue->key.value_or(QString());
+    link.issueId = issue->id.value_or(QString());
+    link.requestTypeId = field_json::text(request, {"requestType", "id"});
+    CommonFunctions::switchToVantryDialog(m_services->navigator, *m_urls, service_desk_views::customerAppLink(link));
 }
 
 void IssueFieldActions::addLink(const QString &projectTypeKey)

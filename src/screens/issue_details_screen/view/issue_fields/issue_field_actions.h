@@ -9,6 +9,7 @@
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
 
 struct IssueActionServices;
+class UrlOpener;
 
 /// What a tap in a field's view does: it opens the picker, screen or list behind the value and
 /// hands what comes back to the details component as an event. The views never call Jira.
@@ -21,7 +22,7 @@ class IssueFieldActions : public QObject, public QQmlParserStatus
 public:
     explicit IssueFieldActions(QObject *parent = nullptr);
     /// For tests: the services given.
-    IssueFieldActions(IssueActionServices &services, IssueDetailsAdapter &details, QObject *parent = nullptr);
+    IssueFieldActions(IssueActionServices &services, UrlOpener &urls, IssueDetailsAdapter &details, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -29,14 +30,18 @@ public:
     /// The action a view names for the field with the id; `index` picks the card or chip.
     /// "assign", "assignToMe", "reporter", "addWatchers", "vote", "status", "openParent",
     /// "parentStatus", "openSubtask", "subtaskStatus", "logTime", "openList" (the issues with
-    /// the value), "openUrl", "addLink", and on the link at `index` "openLink",
-    /// "statusOfLink" and "deleteLink".
+    /// the value), "openUrl", "addLink", "requestType", "viewCustomerRequest", and on the link
+    /// at `index` "openLink", "statusOfLink" and "deleteLink".
     Q_INVOKABLE void tap(const QString &fieldId, const QString &action, int index = -1);
 
     /// Opens the details of the issue with the key (the epic chip, a child issue's card).
     Q_INVOKABLE void openIssue(const QString &key);
     /// Moves a child issue of the epic shown in the field through its workflow.
     Q_INVOKABLE void moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey);
+
+    /// Posts a related article to the issue as a comment of its wiki link; a failure is a toast.
+    Q_INVOKABLE void shareArticle(const QString &title, const QString &url);
+    Q_INVOKABLE void copyArticleLink(const QString &url);
 
 Q_SIGNALS:
     void detailsChanged();
@@ -48,7 +53,11 @@ private:
     void transition(const boost::json::value &issue, const QString &projectTypeKey,
                     std::function<void(const model::Status &)> then);
 
+    void changeRequestType(const model::InstanceField &field);
+    void viewCustomerRequest(const boost::json::value &request);
+
     IssueActionServices *m_services = nullptr;
+    UrlOpener *m_urls = nullptr;
     IssueDetailsAdapter *m_details = nullptr;
     OwnedTasks m_tasks;
 };

@@ -17,9 +17,6 @@ struct FieldViewContext
     /// The brand configuration's key ("torvale" hides some fields).
     QString brandKey;
     bool isCloud = false;
-    /// The signed-in account: its account id (Cloud) and user name (Data Center).
-    QString accountId;
-    QString userName;
 };
 
 /// The view a field gets: a QML view's name and what it is handed, in order ("issue", "field",

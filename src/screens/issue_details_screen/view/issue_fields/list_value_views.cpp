@@ -119,7 +119,7 @@ std::optional<QVariantMap> project(const model::InstanceField &field)
     if (!field.value.is_object())
         return std::nullopt;
     return QVariantMap{{QStringLiteral("text"), field_json::text(field.value, {"name"})},
-                       {QStringLiteral("icon"), field_json::iconOf(field.value, {"avatarUrls", "48x48"})},
+                       {QStringLiteral("icon"), field_json::text(field.value, {"avatarUrls", "48x48"})},
                        {QStringLiteral("tap"), QStringLiteral("openList")}};
 }
 

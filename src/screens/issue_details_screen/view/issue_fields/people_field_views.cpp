@@ -3,7 +3,6 @@
 #include "model/instance_field.h"
 #include "screens/issue_details_screen/details/field_values.h"
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
-#include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
 #include <boost/json.hpp>
 
@@ -36,7 +35,7 @@ QVariantList personChips(const boost::json::value &users)
 
 } // namespace
 
-bool offersAssignToMe(const boost::json::value &assignee, const FieldViewContext &viewer)
+bool offersAssignToMe(const boost::json::value &assignee, const FieldViewer &viewer)
 {
     if (!assignee.is_object())
         return true;
@@ -45,7 +44,7 @@ bool offersAssignToMe(const boost::json::value &assignee, const FieldViewContext
     return mine.isEmpty() || mine != theirs;
 }
 
-std::optional<QVariantMap> user(const model::InstanceField &field, const FieldViewContext &viewer, const FieldViewText &text)
+std::optional<QVariantMap> user(const model::InstanceField &field, const FieldViewer &viewer, const FieldViewText &text)
 {
     const QString system = field_values::systemOf(field);
     const bool assignee = system == u"assignee";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/issue_details_screen/view/issue_fields/field_view_text.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_inputs.h"
 
 #include <boost/json/value.hpp>
 
@@ -11,7 +11,6 @@
 namespace model {
 struct InstanceField;
 }
-struct FieldViewContext;
 
 /// What the people fields draw: one user, several users, groups, watchers and votes. None
 /// where the field takes no room. A chip is "label", "avatar" (empty for none), "person"
@@ -20,7 +19,7 @@ namespace people_views {
 
 /// "displayName", "email", "avatar", "tap" ("assign", "reporter" or empty), "arrow", and the
 /// title row's "action" ("assignToMe" or empty) with its "actionText".
-std::optional<QVariantMap> user(const model::InstanceField &field, const FieldViewContext &viewer, const FieldViewText &text);
+std::optional<QVariantMap> user(const model::InstanceField &field, const FieldViewer &viewer, const FieldViewText &text);
 /// "chips".
 std::optional<QVariantMap> users(const model::InstanceField &field);
 std::optional<QVariantMap> groups(const model::InstanceField &field);
@@ -31,6 +30,6 @@ QVariantMap votes(const model::InstanceField &field, const FieldViewText &text);
 
 /// Whether "Assign to me" is offered over this assignee value: nobody, or someone other than
 /// the viewer (by account id on Cloud, by user name on Data Center).
-bool offersAssignToMe(const boost::json::value &assignee, const FieldViewContext &viewer);
+bool offersAssignToMe(const boost::json::value &assignee, const FieldViewer &viewer);
 
 } // namespace people_views

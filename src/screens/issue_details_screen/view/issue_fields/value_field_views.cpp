@@ -27,7 +27,7 @@ std::optional<QVariantMap> withIcon(const model::InstanceField &field)
 {
     if (!field.value.is_object())
         return std::nullopt;
-    return valueLook(field_json::text(field.value, {"name"}), field_json::iconOf(field.value, {"iconUrl"}));
+    return valueLook(field_json::text(field.value, {"name"}), field_json::text(field.value, {"iconUrl"}));
 }
 
 QVariantMap bar(const QString &label, const QString &value, double ratio, const char *fill, const char *track)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/issue_details_screen/view/issue_fields/field_view_text.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_inputs.h"
 
 #include <boost/json/value.hpp>
 
