@@ -39,7 +39,6 @@ protected:
     {
         ASSERT_TRUE(site.start());
         fake_jira::EpicSeed::add(*site.seed(), 6);
-        fake_jira::ServiceDeskSeed::add(*site.seed());
         scope.theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == GetParam().dark; }));
         User me;
@@ -67,6 +66,8 @@ protected:
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
         ASSERT_TRUE(view->show());
+        // Every row built at once, wherever it lies in the list.
+        item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
     }
 
     QQuickItem *item(const QString &name) const { return findItem(qobject_cast<QQuickItem *>(view->root()), name); }
@@ -109,8 +110,11 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
     }));
     ASSERT_NO_FATAL_FAILURE(shoot("epic"));
 
-    ASSERT_NO_FATAL_FAILURE(open(fake_jira::ServiceDeskSeed::requestKey));
-    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("requestTypeChip")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1")));
+    // The request's own lists have come in before the shot.
+    ASSERT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("requestTypeChip")) && item(QStringLiteral("slaRow")) && item(QStringLiteral("articleRow"));
+    }));
     ASSERT_NO_FATAL_FAILURE(shoot("request"));
 }
 

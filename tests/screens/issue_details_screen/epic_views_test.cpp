@@ -33,12 +33,12 @@ TEST(EpicViewsTest, ColourHashVectors)
 
 TEST(EpicViewsTest, TheEpicsColourFieldByItsType)
 {
-    const auto response = model::IssuesDetailsResponse::fromJson(boost::json::parse(R"({"id":"1","key":"E-1","names":{},
+    const auto response = model::IssuesDetailsResponse::fromJson(boost::json::parse(R"({"id":"1","key":"E-1","names":{},"renderedFields":{},
         "fields":{"summary":"Epic","customfield_10011":"ghx-label-1"},
         "schema":{"summary":{"type":"string","system":"summary"},
                   "customfield_10011":{"type":"string","custom":"com.pyxis.greenhopper.jira:gh-epic-color","customId":10011}}})"));
     EXPECT_EQ(epic_views::colorNameOf(response), QStringLiteral("ghx-label-1"));
-    const auto plain = model::IssuesDetailsResponse::fromJson(boost::json::parse(R"({"id":"1","key":"E-1","names":{},"schema":{},"fields":{"summary":"Epic"}})"));
+    const auto plain = model::IssuesDetailsResponse::fromJson(boost::json::parse(R"({"id":"1","key":"E-1","names":{},"renderedFields":{},"schema":{},"fields":{"summary":"Epic"}})"));
     EXPECT_EQ(epic_views::colorNameOf(plain), QString());
 }
 
@@ -71,7 +71,7 @@ TEST(EpicViewsTest, ChildrenByParentOnCloudByTheEpicLinkClauseOnDataCenter)
                   R"(cf[10008] = "E-\"1")"},
              Case{"Data Center without it", false, R"({})", R"('Epic Link' = "E-\"1")"},
          }) {
-        const std::string answer = std::string(R"({"id":"1","key":"E-\"1","names":{},"fields":{"customfield_10008":null},"schema":)") + row.schema + "}";
+        const std::string answer = std::string(R"({"id":"1","key":"E-\"1","names":{},"renderedFields":{},"fields":{"customfield_10008":null},"schema":)") + row.schema + "}";
         IssueFieldsWidget entry;
         entry.details = std::make_shared<const model::IssuesDetailsResponse>(
             model::IssuesDetailsResponse::fromJson(boost::json::parse(answer)));

@@ -41,10 +41,12 @@ void EpicSeed::add(SeedData &seed, int children)
     addColorField(seed);
     boost::json::object epic = issueLike(seed, epicKey.toStdString(), "Checkout revamp");
     boost::json::object &epicFields = epic["fields"].as_object();
-    for (const auto &type : seed.issueTypes) {
-        if (type.at("name") == "Epic")
-            epicFields["issuetype"] = type;
-    }
+    boost::json::object type = epicFields["issuetype"].as_object();
+    type["id"] = "10000";
+    type["name"] = "Epic";
+    type["subtask"] = false;
+    type["hierarchyLevel"] = 1;
+    epicFields["issuetype"] = std::move(type);
     epicFields[colorFieldId] = "ghx-label-4";
     epicFields["customfield_10014"] = nullptr;
     const boost::json::object brief{{"id", epic.at("id")}, {"key", epic.at("key")}, {"self", epic.at("self")},
@@ -52,25 +54,12 @@ void EpicSeed::add(SeedData &seed, int children)
                                                 {"issuetype", epicFields.at("issuetype")}}}};
     seed.issues.push_back(std::move(epic));
     for (int i = 1; i <= children; ++i) {
-        boost::json::object child = issueLike(seed, "TRL-" + std::to_string(90 + i), "Checkout step " + std::to_string(i));
+        boost::json::object child = issueLike(seed, "TRL-" + std::to_string(9000 + i), "Checkout step " + std::to_string(i));
         boost::json::object &fields = child["fields"].as_object();
         fields["parent"] = brief;
         fields["customfield_10014"] = epicKey.toStdString();
         seed.issues.push_back(std::move(child));
     }
-}
-
-void ServiceDeskSeed::add(SeedData &seed)
-{
-    boost::json::object request = issueLike(seed, requestKey.toStdString(), "Laptop does not start");
-    boost::json::object &fields = request["fields"].as_object();
-    fields["project"] = *seed.project(QStringLiteral("SD"));
-    fields["customfield_10010"] = boost::json::object{
-        {"_links", {{"web", "{baseUrl}/servicedesk/customer/portal/2/SD-1"}}},
-        {"requestType", {{"id", "11"}, {"name", "Get IT help"}, {"serviceDeskId", "2"},
-                         {"icon", {{"_links", {{"iconUrls", {{"48x48", "{baseUrl}/secure/viewavatar?avatarId=10500"}}}}}}}}},
-        {"currentStatus", {{"status", "Waiting for support"}}}};
-    seed.issues.push_back(std::move(request));
 }
 
 } // namespace fake_jira

@@ -46,6 +46,7 @@ Page {
     IssueFieldActions {
         id: fieldActions
 
+        objectName: "fieldActions"
         details: details
     }
 

@@ -42,6 +42,8 @@ public:
     /// Posts a related article to the issue as a comment of its wiki link; a failure is a toast.
     Q_INVOKABLE void shareArticle(const QString &title, const QString &url);
     Q_INVOKABLE void copyArticleLink(const QString &url);
+    /// Taps whose pickers, screens or requests have not ended yet.
+    Q_INVOKABLE int pendingCount() const { return m_tasks.runningCount(); }
 
 Q_SIGNALS:
     void detailsChanged();

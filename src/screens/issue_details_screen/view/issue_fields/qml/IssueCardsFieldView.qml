@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Trelliq.IssueDetails
@@ -20,13 +21,15 @@ ColumnLayout {
         model: view.look.cards
 
         IssueCard {
+            id: issueCard
+
             required property var modelData
             required property int index
 
             Layout.fillWidth: true
-            card: modelData
-            onClicked: view.actions.tap(view.field.id, view.look.open, index)
-            onStatusTapped: view.actions.tap(view.field.id, view.look.move, index)
+            card: issueCard.modelData
+            onClicked: view.actions.tap(view.field.id, view.look.open, issueCard.index)
+            onStatusTapped: view.actions.tap(view.field.id, view.look.move, issueCard.index)
         }
     }
     Item {

@@ -1,7 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
-import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.IssueDetails
 
@@ -34,15 +33,17 @@ ColumnLayout {
         model: childIssues.cards
 
         IssueCard {
+            id: childCard
+
             required property var modelData
             required property int index
 
-            visible: view.showAll || index < view.shown
+            visible: view.showAll || childCard.index < view.shown
 
             Layout.fillWidth: true
-            card: modelData
-            onClicked: view.actions.openIssue(modelData.key)
-            onStatusTapped: view.actions.moveEpicChild(view.field.id, modelData.id, modelData.key)
+            card: childCard.modelData
+            onClicked: view.actions.openIssue(childCard.modelData.key)
+            onStatusTapped: view.actions.moveEpicChild(view.field.id, childCard.modelData.id, childCard.modelData.key)
         }
     }
     Item {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -44,14 +45,16 @@ ColumnLayout {
                 model: group.modelData.cards
 
                 IssueCard {
+                    id: linkCard
+
                     required property var modelData
 
                     Layout.fillWidth: true
-                    card: modelData
+                    card: linkCard.modelData
                     deletable: true
-                    onClicked: view.actions.tap(view.field.id, "openLink", modelData.link)
-                    onStatusTapped: view.actions.tap(view.field.id, "statusOfLink", modelData.link)
-                    onDeleteTapped: view.actions.tap(view.field.id, "deleteLink", modelData.link)
+                    onClicked: view.actions.tap(view.field.id, "openLink", linkCard.modelData.link)
+                    onStatusTapped: view.actions.tap(view.field.id, "statusOfLink", linkCard.modelData.link)
+                    onDeleteTapped: view.actions.tap(view.field.id, "deleteLink", linkCard.modelData.link)
                 }
             }
         }
