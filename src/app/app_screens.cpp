@@ -57,7 +57,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_picker_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited();
+    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -4,6 +4,11 @@
 
 #include <QUrl>
 
+QStringList issueDetailsAwaitedScreens()
+{
+    return {customerRequestSheet};
+}
+
 void registerIssueDetailsScreens(Navigator &navigator)
 {
     navigator.registerScreen(issueDetailsScreen,

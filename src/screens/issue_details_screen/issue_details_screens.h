@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Navigator;
 
@@ -11,5 +12,10 @@ inline const QString issueDetailsScreen = QStringLiteral("issueDetails");
 
 /// The remote-link form; its arguments are "issueKey" and "projectTypeKey".
 inline const QString remoteLinkScreen = QStringLiteral("remoteLinkScreen");
+
+/// The request-type sheet of a service-desk issue, which its feature registers.
+inline const QString customerRequestSheet = QStringLiteral("customerRequestSheet");
+/// The screens the details open by name before their features register them.
+QStringList issueDetailsAwaitedScreens();
 
 void registerIssueDetailsScreens(Navigator &navigator);

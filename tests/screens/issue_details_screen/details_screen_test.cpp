@@ -4,14 +4,20 @@
 #include "qml/loaded_view.h"
 
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issues_list_screen/issue_list_screens.h"
 
 #include "model/issue.h"
 
 #include "app/app_issue_details.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "support/await.h"
+#include "support/recording_url_opener.h"
+#include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -161,6 +167,201 @@ TEST_P(DetailsScreenTest, TheListDimsWhileFormsLoad)
         << jira->requests().last().path.toStdString();
     hold->release();
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("detailsBusy")); }));
+}
+
+TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    // Every row built at once, wherever it lies in the list.
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:votes")) && shown(QStringLiteral("field:reporter")); }));
+
+    // The demo user is TRL-1's assignee: the chip names them and "Assign to me" stays away.
+    QQuickItem *assignee = item(QStringLiteral("field:assignee"));
+    ASSERT_TRUE(assignee);
+    EXPECT_EQ(findItem(assignee, QStringLiteral("userName"))->property("text"), QStringLiteral("Demo User"));
+    EXPECT_FALSE(findItem(assignee, QStringLiteral("fieldAction"))->isVisible());
+
+    // The vote action casts the vote on Jira and then offers to withdraw it.
+    const auto voteAction = [&] { return findItem(item(QStringLiteral("field:votes")), QStringLiteral("fieldAction")); };
+    ASSERT_TRUE(voteAction());
+    EXPECT_EQ(voteAction()->property("text"), QStringLiteral("Add Vote"));
+    QMetaObject::invokeMethod(voteAction(), "clicked");
+    const QString votes = QStringLiteral("/rest/api/2/issue/TRL-1/votes");
+    ASSERT_TRUE(waitUntil([&] { return voteAction() && voteAction()->property("text") == QStringLiteral("Remove Vote"); }));
+    ASSERT_FALSE(jira->requestsTo(votes).isEmpty());
+    EXPECT_EQ(jira->requestsTo(votes).last().method, "POST");
+
+    // The reporter's chip opens the list of the issues they reported, by their identity.
+    QQuickItem *reporterChip = findItem(item(QStringLiteral("field:reporter")), QStringLiteral("userChip"));
+    ASSERT_TRUE(reporterChip);
+    QMetaObject::invokeMethod(reporterChip, "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
+    const QVariantMap arguments = navigator.entries().last().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("jql")).toString(),
+              cloud() ? QStringLiteral("reporter = \"5b109f2e9729b51b54dc274d\"") : QStringLiteral("reporter = \"alex\""));
+    EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("Alex Rivera"));
+}
+
+// Every item of the name under the root, in tree order.
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!from)
+        return found;
+    if (from->objectName() == name)
+        found << from;
+    for (QQuickItem *child : from->childItems())
+        found << itemsNamed(child, name);
+    return found;
+}
+
+QStringList textsOf(const QList<QQuickItem *> &items)
+{
+    QStringList texts;
+    for (QQuickItem *item : items)
+        texts << item->property("text").toString();
+    return texts;
+}
+
+TEST_P(DetailsScreenTest, LinksShowBothWaysAndADeletedOneLeaves)
+{
+    // TRL-1 blocks TRL-2 and is blocked by TRL-3.
+    const auto brief = [&](const char *key) {
+        const boost::json::object &issue = *jira->seed()->issue(QString::fromLatin1(key));
+        return boost::json::object{{"id", issue.at("id")}, {"key", issue.at("key")},
+                                   {"fields", {{"summary", issue.at("fields").at("summary")},
+                                               {"status", issue.at("fields").at("status")}}}};
+    };
+    const boost::json::object blocks{{"id", "10000"}, {"name", "Blocks"}, {"inward", "is blocked by"}, {"outward", "blocks"}};
+    jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object()["issuelinks"] = boost::json::array{
+        boost::json::object{{"id", "501"}, {"type", blocks}, {"outwardIssue", brief("TRL-2")}},
+        boost::json::object{{"id", "502"}, {"type", blocks}, {"inwardIssue", brief("TRL-3")}}};
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto links = [&] { return item(QStringLiteral("field:issuelinks")); };
+    ASSERT_TRUE(waitUntil([&] { return links() && itemsNamed(links(), QStringLiteral("linkGroup")).size() == 2; }));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("linkGroup"))),
+              QStringList({QStringLiteral("blocks"), QStringLiteral("is blocked by")}));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("cardKey"))), QStringList({QStringLiteral("TRL-2"), QStringLiteral("TRL-3")}));
+
+    // The trash icon asks first; "Yes" deletes the link on Jira and the view drops it.
+    QQuickItem *remove = itemsNamed(links(), QStringLiteral("cardDelete")).value(0);
+    ASSERT_TRUE(remove);
+    QMetaObject::invokeMethod(remove, "clicked");
+    Dialogs &dialogs = scope.app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Delete Issue Link"));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return links() && itemsNamed(links(), QStringLiteral("linkGroup")).size() == 1; }));
+    EXPECT_EQ(textsOf(itemsNamed(links(), QStringLiteral("cardKey"))), QStringList({QStringLiteral("TRL-3")}));
+    ASSERT_FALSE(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).isEmpty());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).last().method, "DELETE");
+}
+
+TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
+{
+    if (!cloud())
+        GTEST_SKIP() << "the Data Center site lists no labels field for TRL-1";
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto labels = [&] { return item(QStringLiteral("field:labels")); };
+    ASSERT_TRUE(waitUntil([&] { return labels() && !itemsNamed(labels(), QStringLiteral("fieldChip")).isEmpty(); }))
+        << [&] {
+               QStringList rows;
+               for (const QVariant &row : adapter()->property("data").toMap().value(QStringLiteral("fields")).toList())
+                   rows << row.toMap().value(QStringLiteral("id")).toString() + QLatin1Char(':') + row.toMap().value(QStringLiteral("view")).toString()
+                               + QLatin1Char(':') + row.toMap().value(QStringLiteral("source")).toString();
+               return rows.join(QLatin1Char(' ')).toStdString();
+           }();
+    EXPECT_EQ(textsOf(itemsNamed(labels(), QStringLiteral("chipLabel"))),
+              QStringList({QStringLiteral("login"), QStringLiteral("regression")}));
+    QMetaObject::invokeMethod(itemsNamed(labels(), QStringLiteral("fieldChip")).value(1), "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("jql")).toString(), QStringLiteral("labels = \"regression\""));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(), QStringLiteral("regression"));
+}
+
+TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
+{
+    fake_jira::EpicSeed::add(*jira->seed(), 6);
+    openIssue(fake_jira::EpicSeed::epicKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto epic = [&] { return item(QStringLiteral("field:issues_in_epic")); };
+    const auto visibleCards = [&] {
+        int count = 0;
+        for (QQuickItem *card : itemsNamed(epic(), QStringLiteral("issueCard")))
+            count += card->isVisible() ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitUntil([&] { return epic() && visibleCards() > 0; }))
+        << [&] {
+               QStringList rows;
+               for (const QVariant &row : adapter()->property("data").toMap().value(QStringLiteral("fields")).toList())
+                   rows << row.toMap().value(QStringLiteral("id")).toString() + QLatin1Char(':') + row.toMap().value(QStringLiteral("view")).toString();
+               return rows.join(QLatin1Char(' ')).toStdString();
+           }();
+    EXPECT_EQ(visibleCards(), 5);
+    QQuickItem *viewAll = findItem(epic(), QStringLiteral("fieldAction"));
+    ASSERT_TRUE(viewAll && viewAll->isVisible());
+    QMetaObject::invokeMethod(viewAll, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return visibleCards() == 6; }));
+    EXPECT_FALSE(viewAll->isVisible());
+    const QString childrenJql = cloud() ? QStringLiteral("parent = \"TRL-9000\"") : QStringLiteral("cf[10014] = \"TRL-9000\"");
+    bool searched = false;
+    for (const auto &request : searches())
+        searched |= bodyOf(request).as_object().at("jql").as_string() == childrenJql.toStdString();
+    EXPECT_TRUE(searched) << childrenJql.toStdString();
+}
+
+TEST_P(DetailsScreenTest, ARequestShowsItsSlasSharesAnArticleAndOpensTheCustomerApp)
+{
+    auto urls = std::make_shared<RecordingUrlOpener>();
+    scope.services.unregister<UrlOpener>();
+    scope.services.registerSingleton<UrlOpener>(urls);
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("SD-1")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("field:summary")); }));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto rows = [&](const char *field, const char *row) { return itemsNamed(item(QString::fromLatin1(field)), QString::fromLatin1(row)); };
+    ASSERT_TRUE(waitUntil([&] { return rows("field:slas", "slaRow").size() == 1 && rows("field:related_articles", "articleRow").size() == 1; }));
+
+    // The article goes to the issue as a public comment of its wiki link.
+    const int before = int(jira->requestsTo(QStringLiteral("/rest/api/2/issue/SD-1/comment")).size());
+    QMetaObject::invokeMethod(rows("field:related_articles", "articleMenu").value(0), "clicked");
+    QQuickItem *share = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (share = item(QStringLiteral("shareArticle"))) && share->isVisible(); }));
+    QMetaObject::invokeMethod(share, "clicked");
+    const auto posts = [&] { return jira->requestsTo(QStringLiteral("/rest/api/2/issue/SD-1/comment")); };
+    ASSERT_TRUE(waitUntil([&] { return int(posts().size()) > before; }));
+    QObject *actions = item(QStringLiteral("issueDetails"))->findChild<QObject *>(QStringLiteral("fieldActions"));
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(waitUntil([&] {
+        int pending = -1;
+        QMetaObject::invokeMethod(actions, "pendingCount", Q_RETURN_ARG(int, pending));
+        return pending == 0;
+    })) << "the share ends within the test";
+    const QString body = QString::fromUtf8(posts().last().body);
+    EXPECT_TRUE(body.contains(QStringLiteral("[Resetting a password| ") + jira->baseUrl().toString()
+                              + QStringLiteral("/wiki/spaces/KB/pages/98305]"))) << body.toStdString();
+
+    // The customer app is handed the request, every value encoded.
+    QQuickItem *request = findItem(item(QStringLiteral("field:customfield_10010")), QStringLiteral("viewCustomerRequest"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(findItem(item(QStringLiteral("field:customfield_10010")), QStringLiteral("customerStatus"))->property("text"),
+              QStringLiteral("Waiting for support"));
+    QMetaObject::invokeMethod(request, "clicked");
+    ASSERT_EQ(urls->opened.size(), 1);
+    const QString link = urls->opened.last().toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(link.startsWith(QStringLiteral("vantry://vantry_url_scheme/details?baseurl=")
+                                + QString::fromLatin1(QUrl::toPercentEncoding(jira->baseUrl().toString()))))
+        << link.toStdString();
+    const boost::json::object &stored = *jira->seed()->issue(QStringLiteral("SD-1"));
+    EXPECT_TRUE(link.contains(QStringLiteral("&issueKey=SD-1&issueId=") + QString::fromStdString(std::string(stored.at("id").as_string()))))
+        << link.toStdString();
+    EXPECT_TRUE(link.contains(QStringLiteral("&username=") + (cloud() ? QString() : QStringLiteral("demo")) + QStringLiteral("&portalid=")))
+        << link.toStdString();
 }
 
 TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)

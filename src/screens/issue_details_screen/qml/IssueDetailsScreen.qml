@@ -43,6 +43,13 @@ Page {
         issue: screen.issue
     }
 
+    IssueFieldActions {
+        id: fieldActions
+
+        objectName: "fieldActions"
+        details: details
+    }
+
     Keys.onBackPressed: details.back()
 
     Behavior on tabBarShown {
@@ -155,6 +162,7 @@ Page {
 
                         width: fieldList.width
                         field: modelData
+                        actions: fieldActions
                     }
                     // Scrolling towards the end hides the tab bar, back towards the start shows it.
                     onContentYChanged: {

@@ -6,6 +6,7 @@
 #include "core/navigation/toasts.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 
 #include <QQmlEngine>
 #include <QVariantList>
@@ -28,7 +29,8 @@ QString bodyText(const boost::json::value &value)
     return {};
 }
 
-QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context)
+QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context, const FieldViewer &viewer,
+                       const FieldViewText &text)
 {
     IssueFieldsWidget::Options options;
     options.cloudId = state.cloudId;
@@ -38,11 +40,16 @@ QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &
         const FieldView built = entry.createField(context, options);
         if (built.hidden())
             continue;
+        const DrawnField drawn = drawField(entry, built, viewer, text);
+        if (drawn.hidden)
+            continue;
         rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
                             {QStringLiteral("name"), entry.field.name.value_or(QString())},
                             {QStringLiteral("view"), built.name},
                             {QStringLiteral("body"), bodyText(entry.field.value)},
-                            {QStringLiteral("loading"), built.loading}};
+                            {QStringLiteral("loading"), built.loading},
+                            {QStringLiteral("source"), drawn.source},
+                            {QStringLiteral("data"), drawn.data}};
     }
     return rows;
 }
@@ -103,14 +110,21 @@ void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
     m_bloc = makeBloc<IssueDetailsScreenBloc>(services.details);
     follow(*m_bloc, [this](const IssueDetailsState &state) {
         const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
-        return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(),
-                                              user && user->isCloud});
+        FieldViewer viewer;
+        viewer.isCloud = user && user->isCloud;
+        if (user) {
+            viewer.accountId = user->accountId.value_or(QString());
+            viewer.userName = user->username.value_or(QString());
+        }
+        return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,
+                      m_services->details.text);
     });
     connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
     m_bloc->add(LoadDetails{m_issue, false});
 }
 
-StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const FieldViewContext &context)
+StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const FieldViewContext &context,
+                                      const FieldViewer &viewer, const FieldViewText &text)
 {
     if (const auto *failed = std::get_if<IssueDetailsFailed>(&state))
         return {QStringLiteral("Failed"), {{QStringLiteral("message"), failed->errorMessage}}};
@@ -118,7 +132,7 @@ StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const Fiel
     if (!loaded)
         return {QStringLiteral("Loading"), {{QStringLiteral("commentsBadge"), QString()}}};
     return {QStringLiteral("Loaded"),
-            {{QStringLiteral("fields"), fieldRows(*loaded, context)},
+            {{QStringLiteral("fields"), fieldRows(*loaded, context, viewer, text ? text : [](const QString &, const QString &english) { return english; })},
              {QStringLiteral("commentsBadge"), QString::number(loaded->commentsCount)},
              {QStringLiteral("isLoading"), loaded->isLoading},
              {QStringLiteral("isServiceDesk"), loaded->isServiceDesk},

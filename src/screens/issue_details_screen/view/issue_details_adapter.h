@@ -4,6 +4,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "model/issue.h"
 #include "screens/issue_details_screen/details/issue_details_state.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_inputs.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
 #include <QQmlParserStatus>
@@ -41,8 +42,9 @@ public:
     /// The screen's details component.
     IssueDetailsScreenBloc *bloc() const { return m_bloc.get(); }
 
-    /// What the screen draws of a state.
-    static StateView viewOf(const issue_details::IssueDetailsState &state, const FieldViewContext &context);
+    /// What the screen draws of a state for the viewer; texts by key through `text`.
+    static StateView viewOf(const issue_details::IssueDetailsState &state, const FieldViewContext &context,
+                            const FieldViewer &viewer = {}, const FieldViewText &text = {});
 
     /// Pull to refresh and the return from the edit screen.
     Q_INVOKABLE void refresh();

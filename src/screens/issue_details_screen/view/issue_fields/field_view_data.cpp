@@ -1,0 +1,122 @@
+#include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
+
+#include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
+#include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
+#include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
+#include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+using Build = std::function<std::optional<QVariantMap>(const IssueFieldsWidget &, const FieldView &,
+                                                       const FieldViewer &, const FieldViewText &)>;
+
+struct ViewDrawing
+{
+    QString file;
+    Build build;
+};
+
+QString sourceOf(const QString &file)
+{
+    return QStringLiteral("qrc:/Trelliq/IssueDetails/view/issue_fields/qml/") + file + QStringLiteral(".qml");
+}
+
+/// A view drawn from the field alone.
+ViewDrawing byField(const char *file, std::optional<QVariantMap> (*build)(const model::InstanceField &))
+{
+    return {QString::fromLatin1(file),
+            [build](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &) {
+                return build(entry.field);
+            }};
+}
+
+/// A view that reads what it shows itself, by the issue's key.
+Build issueKeyOnly(const char *what)
+{
+    return [what](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &) {
+        return std::optional(QVariantMap{{QStringLiteral("issueKey"), entry.issue ? entry.issue->key.value_or(QString()) : QString()},
+                                         {QStringLiteral("what"), QString::fromLatin1(what)}});
+    };
+}
+
+const QHash<QString, ViewDrawing> &drawings()
+{
+    static const QHash<QString, ViewDrawing> table{
+        {QStringLiteral("UserFieldWidget"),
+         {QStringLiteral("UserFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &context, const FieldViewText &text) {
+              return people_views::user(entry.field, context, text);
+          }}},
+        {QStringLiteral("UsersFieldWidget"), byField("ChipsFieldView", people_views::users)},
+        {QStringLiteral("GroupsFieldWidget"), byField("ChipsFieldView", people_views::groups)},
+        {QStringLiteral("WatchesFieldWidget"),
+         {QStringLiteral("ChipsFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
+              return std::optional(people_views::watchers(entry.field, view.loading, text));
+          }}},
+        {QStringLiteral("VotesFieldWidget"),
+         {QStringLiteral("ChipsFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &text) {
+              return std::optional(people_views::votes(entry.field, text));
+          }}},
+        {QStringLiteral("ParentFieldWidget"), byField("IssueCardsFieldView", hierarchy_views::parent)},
+        {QStringLiteral("SubtasksFieldWidget"), byField("IssueCardsFieldView", hierarchy_views::subtasks)},
+        {QStringLiteral("StatusFieldWidget"), byField("StatusFieldView", hierarchy_views::status)},
+        {QStringLiteral("EpicLinkFieldWidget"), byField("EpicLinkFieldView", epic_views::epicLink)},
+        {QStringLiteral("IssuesInEpicFieldWidget"),
+         {QStringLiteral("IssuesInEpicFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &context, const FieldViewText &) {
+              return epic_views::issuesInEpic(entry, context.isCloud);
+          }}},
+        {QStringLiteral("SlasWidget"), {QStringLiteral("ServiceDeskListView"), issueKeyOnly("slas")}},
+        {QStringLiteral("RelatedArticlesWidget"), {QStringLiteral("ServiceDeskListView"), issueKeyOnly("articles")}},
+        {QStringLiteral("CustomerRequestFieldWidget"),
+         {QStringLiteral("CustomerRequestFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &text) {
+              return service_desk_views::customerRequest(entry.field, entry.details ? entry.details->properties : nullptr, text);
+          }}},
+        {QStringLiteral("IssueLinksFieldWidget"), byField("LinksFieldView", link_views::links)},
+        {QStringLiteral("LabelsFieldWidget"), byField("ChipsFieldView", list_value_views::labels)},
+        {QStringLiteral("VersionsFieldWidget"), byField("ChipsFieldView", list_value_views::versions)},
+        {QStringLiteral("SprintFieldWidget"), byField("ChipsFieldView", list_value_views::sprint)},
+        {QStringLiteral("MultiSelectCustomFieldWidget"), byField("ChipsFieldView", list_value_views::multiSelect)},
+        {QStringLiteral("ProjectFieldWidget"), byField("ValueFieldView", list_value_views::project)},
+        {QStringLiteral("PriorityFieldWidget"), byField("ValueFieldView", value_field_views::priority)},
+        {QStringLiteral("IssueTypeFieldWidget"), byField("ValueFieldView", value_field_views::issueType)},
+        {QStringLiteral("ResolutionFieldWidget"), byField("ValueFieldView", value_field_views::named)},
+        {QStringLiteral("SecurityFieldWidget"), byField("ValueFieldView", value_field_views::named)},
+        {QStringLiteral("SingleSelectCustomFieldWidget"), byField("ValueFieldView", value_field_views::singleSelect)},
+        {QStringLiteral("OptionWithChildFieldWidget"), byField("ValueFieldView", value_field_views::optionWithChild)},
+        {QStringLiteral("TempoAccountFieldWidget"), byField("ValueFieldView", value_field_views::tempoAccount)},
+        {QStringLiteral("ScriptRunnerWidget"), byField("ValueFieldView", value_field_views::scriptRunner)},
+        {QStringLiteral("UrlFieldWidget"), byField("ValueFieldView", value_field_views::url)},
+        {QStringLiteral("TimetrackingFieldWidget"),
+         {QStringLiteral("TimeTrackingFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
+              return value_field_views::timeTracking(entry.field, view.loading, text);
+          }}},
+    };
+    return table;
+}
+
+} // namespace
+
+DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &viewer,
+                     const FieldViewText &text)
+{
+    const auto found = drawings().constFind(view.name);
+    if (found == drawings().cend())
+        return {};
+    std::optional<QVariantMap> data = found->build(entry, view, viewer, text);
+    if (!data)
+        return {QString(), {}, true};
+    return {sourceOf(found->file), std::move(*data), false};
+}

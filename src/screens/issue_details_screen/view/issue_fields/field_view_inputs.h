@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// A visible text by its key, with the English text shown when the language has none.
+using FieldViewText = std::function<QString(const QString &key, const QString &english)>;
+
+/// Who looks at the fields: the deployment, and the signed-in account's account id (Cloud)
+/// and user name (Data Center).
+struct FieldViewer
+{
+    bool isCloud = false;
+    QString accountId;
+    QString userName;
+};

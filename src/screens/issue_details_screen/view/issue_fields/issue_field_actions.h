@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/bloc/owned_tasks.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+
+struct IssueActionServices;
+class UrlOpener;
+
+/// What a tap in a field's view does: it opens the picker, screen or list behind the value and
+/// hands what comes back to the details component as an event. The views never call Jira.
+class IssueFieldActions : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(IssueDetailsAdapter *details MEMBER m_details NOTIFY detailsChanged)
+public:
+    explicit IssueFieldActions(QObject *parent = nullptr);
+    /// For tests: the services given.
+    IssueFieldActions(IssueActionServices &services, UrlOpener &urls, IssueDetailsAdapter &details, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    /// The action a view names for the field with the id; `index` picks the card or chip.
+    /// "assign", "assignToMe", "reporter", "addWatchers", "vote", "status", "openParent",
+    /// "parentStatus", "openSubtask", "subtaskStatus", "logTime", "openList" (the issues with
+    /// the value), "openUrl", "addLink", "requestType", "viewCustomerRequest", and on the link
+    /// at `index` "openLink", "statusOfLink" and "deleteLink".
+    Q_INVOKABLE void tap(const QString &fieldId, const QString &action, int index = -1);
+
+    /// Opens the details of the issue with the key (the epic chip, a child issue's card).
+    Q_INVOKABLE void openIssue(const QString &key);
+    /// Moves a child issue of the epic shown in the field through its workflow.
+    Q_INVOKABLE void moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey);
+
+    /// Posts a related article to the issue as a comment of its wiki link; a failure is a toast.
+    Q_INVOKABLE void shareArticle(const QString &title, const QString &url);
+    Q_INVOKABLE void copyArticleLink(const QString &url);
+    /// Taps whose pickers, screens or requests have not ended yet.
+    Q_INVOKABLE int pendingCount() const { return m_tasks.runningCount(); }
+
+Q_SIGNALS:
+    void detailsChanged();
+
+private:
+    void carryOut(const QString &issueAction);
+    void addLink(const QString &projectTypeKey);
+    void onLink(const model::InstanceField &field, const boost::json::value &link, const QString &action);
+    void transition(const boost::json::value &issue, const QString &projectTypeKey,
+                    std::function<void(const model::Status &)> then);
+
+    void changeRequestType(const model::InstanceField &field);
+    void viewCustomerRequest(const boost::json::value &request);
+
+    IssueActionServices *m_services = nullptr;
+    UrlOpener *m_urls = nullptr;
+    IssueDetailsAdapter *m_details = nullptr;
+    OwnedTasks m_tasks;
+};

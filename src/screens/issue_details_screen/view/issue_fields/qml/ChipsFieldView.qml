@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.IssueDetails
+
+// A field of several values: the title row with the view's action, then one chip per value
+// wrapped over the lines, or the view's text for none.
+ColumnLayout {
+    id: view
+
+    required property var field
+    required property IssueFieldActions actions
+    readonly property var look: view.field.data
+
+    spacing: 8
+
+    FieldHeader {
+        Layout.fillWidth: true
+        title: view.field.name
+        loading: view.field.loading === true
+        actionText: view.look.actionText ?? ""
+        onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
+    }
+    Label {
+        objectName: "fieldEmpty"
+        visible: text.length > 0
+        text: view.look.emptyText ?? ""
+        font.pixelSize: 18
+        color: Theme.colors.GrayText
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: view.look.chips
+
+            Button {
+                id: chip
+
+                required property var modelData
+                required property int index
+
+                objectName: "fieldChip"
+                flat: true
+                padding: 0
+                background: null
+                contentItem: PersonChip {
+                    label: chip.modelData.label
+                    avatar: chip.modelData.avatar
+                    person: chip.modelData.person
+                }
+                onClicked: if (chip.modelData.tap !== "") view.actions.tap(view.field.id, chip.modelData.tap, chip.index)
+            }
+        }
+    }
+    Item {
+        implicitHeight: 8
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.IssueDetails
+
+// The epic the issue belongs to: a shimmering placeholder while it loads, then a chip of the
+// epic's summary in the epic's colour that opens the epic. Nothing found leaves the title.
+ColumnLayout {
+    id: view
+
+    required property var field
+    required property IssueFieldActions actions
+    readonly property var look: view.field.data
+
+    spacing: 8
+
+    EpicFieldLoader {
+        id: epic
+
+        jql: view.look.jql
+        epicColor: true
+    }
+
+    FieldHeader {
+        Layout.fillWidth: true
+        title: view.field.name
+    }
+    Rectangle {
+        objectName: "epicPlaceholder"
+        visible: epic.kind === "loading"
+        implicitWidth: 75
+        implicitHeight: 30
+        radius: 15
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.colors.ShimmerBase }
+            GradientStop { position: 1; color: Theme.colors.ShimmerHighlight }
+        }
+    }
+    Button {
+        objectName: "epicChip"
+        visible: epic.kind === "loaded"
+        padding: 8
+        background: Rectangle {
+            radius: 15
+            color: epic.color
+        }
+        contentItem: Label {
+            objectName: "epicSummary"
+            text: epic.summary
+            color: "white"
+            font.pixelSize: 14
+        }
+        onClicked: view.actions.openIssue(epic.cards.length > 0 ? epic.cards[0].key : "")
+    }
+    Item {
+        implicitHeight: 8
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.IssueDetails
+
+// The issue's time tracking: each estimate or the time worked with a bar against the original
+// estimate, and "Log time", which opens the log-work screen.
+ColumnLayout {
+    id: view
+
+    required property var field
+    required property IssueFieldActions actions
+    readonly property var look: view.field.data
+
+    spacing: 8
+
+    FieldHeader {
+        Layout.fillWidth: true
+        title: view.field.name
+        loading: view.field.loading === true
+        actionText: view.look.actionText
+        onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
+    }
+    Label {
+        objectName: "fieldEmpty"
+        visible: text.length > 0
+        text: view.look.emptyText
+        font.pixelSize: 18
+        color: Theme.colors.GrayText
+    }
+    Repeater {
+        model: view.look.rows
+
+        ColumnLayout {
+            id: line
+
+            required property var modelData
+
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 4
+
+            Label {
+                objectName: "trackingLine"
+                text: line.modelData.label + " : " + line.modelData.value
+                font.pixelSize: 14
+                color: Theme.colors.GrayText
+            }
+            Rectangle {
+                objectName: "trackingBar"
+                Layout.fillWidth: true
+                implicitHeight: 15
+                radius: 10
+                color: line.modelData.track !== "" ? line.modelData.track : Qt.rgba(0.5, 0.5, 0.5, 0.25)
+
+                Rectangle {
+                    width: parent.width * line.modelData.ratio
+                    height: parent.height
+                    radius: 10
+                    color: line.modelData.fill
+                }
+            }
+        }
+    }
+    Item {
+        implicitHeight: 8
+    }
+}

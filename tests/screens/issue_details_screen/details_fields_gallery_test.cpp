@@ -1,0 +1,128 @@
+#include "network/app_service/api_service.h"
+
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+
+#include "core/navigation/navigator.h"
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/field_view_seeds.h"
+#include "support/screenshots.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The details' field views against the fake Data Center site at phone and tablet sizes, light
+// and dark: an issue while it loads, one with its people, status, labels and links, an epic
+// with its children and a service-desk request, each without QML warnings. With
+// TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct FieldsMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class DetailFieldsGallery : public testing::TestWithParam<FieldsMode>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(site.start());
+        fake_jira::EpicSeed::add(*site.seed(), 6);
+        scope.theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == GetParam().dark; }));
+        User me;
+        me.baseUrl = site.baseUrl().toString();
+        me.username = site.login().username;
+        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.authenticationType = QStringLiteral("Basic");
+        me.jiraVersion = QStringLiteral("9.4.0");
+        scope.app->session.currentUser = me;
+        scope.app->api().resetSharedClient();
+        scope.app->navigator().setWindowSize(GetParam().size);
+        scope.attach(engine);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void open(const QString &key)
+    {
+        view.reset();
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")),
+                     QVariantMap{{QStringLiteral("issueKey"), key}});
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        view->window()->resize(GetParam().size);
+        qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
+        ASSERT_TRUE(view->show());
+        // Every row built at once, wherever it lies in the list.
+        item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    }
+
+    QQuickItem *item(const QString &name) const { return findItem(qobject_cast<QQuickItem *>(view->root()), name); }
+
+    void shoot(const char *name)
+    {
+        SCOPED_TRACE(name);
+        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
+        view->window()->update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString file = QStringLiteral("detail_fields_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    AppScope scope{QStringLiteral("Trelliq")};
+    QQmlEngine engine;
+    QStringList warnings;
+    std::optional<LoadedView> view;
+};
+
+TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1")));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("field:assignee")) && item(QStringLiteral("field:status")); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("people_status"));
+
+    ASSERT_NO_FATAL_FAILURE(open(fake_jira::EpicSeed::epicKey));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *children = item(QStringLiteral("field:issues_in_epic"));
+        return children && children->isVisible() && findItem(children, QStringLiteral("issueCard"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("epic"));
+
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1")));
+    // The request's own lists have come in before the shot.
+    ASSERT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("requestTypeChip")) && item(QStringLiteral("slaRow")) && item(QStringLiteral("articleRow"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("request"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DetailFieldsGallery,
+                         testing::Values(FieldsMode{"phone_light", false, {375, 812}},
+                                         FieldsMode{"phone_dark", true, {375, 812}},
+                                         FieldsMode{"tablet_light", false, {820, 1180}},
+                                         FieldsMode{"tablet_dark", true, {820, 1180}}),
+                         [](const testing::TestParamInfo<FieldsMode> &info) { return std::string(info.param.name); });
+
+} // namespace

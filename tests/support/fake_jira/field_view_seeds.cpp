@@ -1,0 +1,65 @@
+#include "support/fake_jira/field_view_seeds.h"
+
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+namespace fake_jira {
+
+namespace {
+
+const char *const colorFieldId = "customfield_10011";
+
+void addColorField(SeedData &seed)
+{
+    if (seed.field(QString::fromLatin1(colorFieldId)))
+        return;
+    seed.fields.push_back(boost::json::object{
+        {"id", colorFieldId}, {"key", colorFieldId}, {"name", "Epic Color"}, {"custom", true}, {"orderable", true},
+        {"navigable", true}, {"searchable", true}, {"clauseNames", boost::json::array{"cf[10011]", "Epic Color"}},
+        {"schema", boost::json::object{{"type", "string"}, {"custom", "com.pyxis.greenhopper.jira:gh-epic-color"}, {"customId", 10011}}}});
+}
+
+boost::json::object issueLike(SeedData &seed, const std::string &key, const std::string &summary)
+{
+    boost::json::object issue = *seed.issue(QStringLiteral("TRL-3"));
+    const std::string id = seed.nextId().toStdString();
+    issue["id"] = id;
+    issue["key"] = key;
+    issue["self"] = "{baseUrl}/rest/api/{api}/issue/" + id;
+    boost::json::object &fields = issue["fields"].as_object();
+    fields["summary"] = summary;
+    fields["issuelinks"] = boost::json::array{};
+    fields["subtasks"] = boost::json::array{};
+    return issue;
+}
+
+} // namespace
+
+void EpicSeed::add(SeedData &seed, int children)
+{
+    addColorField(seed);
+    boost::json::object epic = issueLike(seed, epicKey.toStdString(), "Checkout revamp");
+    boost::json::object &epicFields = epic["fields"].as_object();
+    boost::json::object type = epicFields["issuetype"].as_object();
+    type["id"] = "10000";
+    type["name"] = "Epic";
+    type["subtask"] = false;
+    type["hierarchyLevel"] = 1;
+    epicFields["issuetype"] = std::move(type);
+    epicFields[colorFieldId] = "ghx-label-4";
+    epicFields["customfield_10014"] = nullptr;
+    const boost::json::object brief{{"id", epic.at("id")}, {"key", epic.at("key")}, {"self", epic.at("self")},
+                                    {"fields", {{"summary", epicFields.at("summary")}, {"status", epicFields.at("status")},
+                                                {"issuetype", epicFields.at("issuetype")}}}};
+    seed.issues.push_back(std::move(epic));
+    for (int i = 1; i <= children; ++i) {
+        boost::json::object child = issueLike(seed, "TRL-" + std::to_string(9000 + i), "Checkout step " + std::to_string(i));
+        boost::json::object &fields = child["fields"].as_object();
+        fields["parent"] = brief;
+        fields["customfield_10014"] = epicKey.toStdString();
+        seed.issues.push_back(std::move(child));
+    }
+}
+
+} // namespace fake_jira
