@@ -2,6 +2,7 @@
 
 #include "app/app_bloc.h"
 #include "app/app_comments.h"
+#include "app/app_create_screen.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
@@ -131,6 +132,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppIssueList(scope, services);
     registerAppComments(scope, services);
     registerAppIssueActions(scope, services);
+    registerAppCreateScreen(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

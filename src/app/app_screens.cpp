@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/comments_screen/comments_screens.h"
+#include "screens/create_screen/create_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
@@ -46,6 +47,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     CommonSheets::registerScreens(navigator);
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
+    create_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << TransitionPicker::transitionScreen;

@@ -6,6 +6,7 @@
 #include "app/app_components.h"
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
+#include "app/app_create_screen.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
@@ -136,6 +137,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerIssueActionServices(services, components);
+    registerCreateScreenServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

@@ -3,6 +3,7 @@
 // [--password SECRET]. Without --cloud or --data-center it serves one site of each.
 
 #include "core/clock/clock.h"
+#include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char **argv)
         options.clock = &clock;
         options.latency = std::chrono::milliseconds(*latency);
         auto site = std::make_unique<FakeJira>(options);
+        fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())
             site->login().password = password;
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());

@@ -103,6 +103,40 @@ protected:
         return host.built.back().models;
     }
 
+    /// Builds the form from the metadata and draws it in the window.
+    void showForm()
+    {
+        const FieldModels models = build();
+        ASSERT_FALSE(models.empty());
+        host.models = models;
+        for (const FieldModelPtr &model : models)
+            model->screensType = ScreensEnum::CreateScreen;
+        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
+                                                             QStringLiteral("10001"));
+        form = std::make_unique<FieldFormView>(services);
+        form->show(models);
+
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings() << error.toString();
+        });
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        object.reset(component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
+        root = qobject_cast<QQuickItem *>(object.get());
+        ASSERT_TRUE(root);
+        root->setParentItem(window.contentItem());
+        window.resize(400, 1000);
+        root->setSize(window.size());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
     FieldModelPtr modelOf(const QString &id) const
     {
         for (const FieldModelPtr &model : host.models) {
@@ -152,35 +186,7 @@ protected:
 
 TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
 {
-    const FieldModels models = build();
-    ASSERT_FALSE(models.empty());
-    host.models = models;
-    for (const FieldModelPtr &model : models)
-        model->screensType = ScreensEnum::CreateScreen;
-    services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
-                                                         QStringLiteral("10001"));
-    form = std::make_unique<FieldFormView>(services);
-    form->show(models);
-
-    theme.attach(engine);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
-        for (const QQmlError &error : errors)
-            warnings() << error.toString();
-    });
-    component = std::make_unique<QQmlComponent>(&engine);
-    component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
-    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-    object.reset(component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
-    root = qobject_cast<QQuickItem *>(object.get());
-    ASSERT_TRUE(root);
-    root->setParentItem(window.contentItem());
-    window.resize(400, 1000);
-    root->setSize(window.size());
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(showForm());
 
     // Every field has its view, the required ones their mark.
     QStringList shown;
@@ -241,6 +247,35 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
               QStringLiteral("Summary"));
     click(part(QStringLiteral("duedate"), QStringLiteral("dateFieldClear")));
     EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), std::nullopt);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, ACardsTapClosesTheKeyboardAndADisabledFieldOpensNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *summary = part(QStringLiteral("summary"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(summary);
+
+    // Another field's card takes the keyboard away before its picker opens.
+    summary->forceActiveFocus();
+    ASSERT_TRUE(summary->hasActiveFocus());
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    EXPECT_FALSE(summary->hasActiveFocus());
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+    form->sheet()->close();
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+
+    // A disabled field's card opens nothing.
+    modelOf(QStringLiteral("priority"))->isDisabled = true;
+    for (QObject *field : form->fields()) {
+        if (field->property("fieldId").toString() == QLatin1String("priority"))
+            QMetaObject::invokeMethod(field, "refresh");
+    }
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->sheet(), nullptr);
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
