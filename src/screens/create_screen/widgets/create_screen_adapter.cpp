@@ -47,8 +47,12 @@ CreateScreenAdapter::CreateScreenAdapter(CreateScreenServices &services, QObject
 
 CreateScreenAdapter::~CreateScreenAdapter()
 {
-    if (m_attached && m_services && m_bloc)
-        m_services->detachForm(*m_bloc);
+    if (!m_attached || !m_services || !m_bloc)
+        return;
+    m_services->detachForm(*m_bloc);
+    // A page with a way back resets its form as it closes, as its back button does.
+    if (hasBack())
+        m_bloc->add(InitCall{});
 }
 
 void CreateScreenAdapter::componentComplete()
@@ -209,12 +213,6 @@ void CreateScreenAdapter::retry()
 void CreateScreenAdapter::refresh()
 {
     m_bloc->add(InitCall{});
-}
-
-void CreateScreenAdapter::back()
-{
-    m_bloc->add(InitCall{});
-    m_services->navigator.pop();
 }
 
 void CreateScreenAdapter::create()

@@ -4,6 +4,7 @@
 #include "screens/create_screen/bloc/create_screen_state.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariantList>
 
@@ -64,8 +65,6 @@ public:
     Q_INVOKABLE void retry();
     /// Pull to refresh: back to the start, which starts a new form.
     Q_INVOKABLE void refresh();
-    /// The back button: back to the start, and the screen closes.
-    Q_INVOKABLE void back();
     Q_INVOKABLE void create();
     Q_INVOKABLE void setUseRequestTypeFields(bool on);
     Q_INVOKABLE void retryUploads();
@@ -81,7 +80,8 @@ private:
     void showForm(const CreateScreenLoaded &loaded);
 
     CreateScreenServices *m_services = nullptr;
-    CreateScreenBloc *m_bloc = nullptr;
+    /// The app-wide component may go before the page at the app's end.
+    QPointer<CreateScreenBloc> m_bloc;
     QVariantList m_attachments;
     QString m_selectedProjectId;
     QString m_selectedIssueTypeId;

@@ -60,7 +60,15 @@ ToolBar {
             }
             Loader {
                 objectName: "appBarActions"
-                sourceComponent: root.actions !== null ? root.actions : createAction
+                sourceComponent: root.actions
+                active: root.actions !== null
+                visible: active
+            }
+            ToolButton {
+                objectName: "appBarCreate"
+                visible: root.actions === null
+                text: Texts.text("create", "Create")
+                onClicked: root.createRequested()
             }
         }
 
@@ -99,15 +107,6 @@ ToolBar {
 
         Item {
             Layout.fillHeight: true
-        }
-    }
-
-    Component {
-        id: createAction
-        ToolButton {
-            objectName: "appBarCreate"
-            text: Texts.text("create", "Create")
-            onClicked: root.createRequested()
         }
     }
 }

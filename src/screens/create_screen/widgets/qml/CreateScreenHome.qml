@@ -5,6 +5,7 @@ import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.FieldWidgets
 import Trelliq.CreateScreen
+import Trelliq.Navigation as Nav
 
 // Creating an issue or a request: the selectors and the chosen type's form,
 // on one page or on tabs, under the form app bar with its create action.
@@ -52,12 +53,13 @@ Page {
         onCreateRequested: adapter.create()
     }
 
+    // Closing the page resets the form (the adapter sees the page go).
     Component {
         id: backButton
         ToolButton {
             objectName: "createBack"
             text: "\u2190"
-            onClicked: adapter.back()
+            onClicked: Nav.Navigator.pop()
         }
     }
 
