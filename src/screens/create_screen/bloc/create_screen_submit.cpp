@@ -154,7 +154,7 @@ QCoro::Task<> CreateScreenBloc::createIssue(json::object body, std::optional<int
         emitLoadedCopy(std::nullopt, std::nullopt, std::nullopt);
         co_return;
     }
-    m_createdIssueKey = answerEntry(*answer, isRequest ? "key" : "key", "issueKey");
+    m_createdIssueKey = answerEntry(*answer, "key", "issueKey");
     m_createdIssueId = answerEntry(*answer, "id", "issueId");
 
     int failedLinks = 0;
@@ -211,8 +211,7 @@ QCoro::Task<> CreateScreenBloc::createIssue(json::object body, std::optional<int
         DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("openIssues")};
         Dialogs::Answer chosen = co_await m_services.dialogs.alertDialog(created, linksNote, buttons);
         if (chosen == Dialogs::Answer::Submitted)
-            m_services.navigator.push(QStringLiteral("issueDetails"),
-                                      {{QStringLiteral("issueKey"), m_createdIssueKey}, {QStringLiteral("issueId"), m_createdIssueId}});
+            m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), m_createdIssueKey}});
         co_return;
     }
     co_await showSuccess(linksNote);
@@ -345,9 +344,8 @@ QCoro::Task<> CreateScreenBloc::showSuccess(QString linksNote)
     Dialogs::Answer chosen = co_await m_services.dialogs.alertDialog(title, linksNote, buttons);
     if (chosen == Dialogs::Answer::Submitted) {
         const QString key = m_createdIssueKey;
-        const QString id = m_createdIssueId;
         initCall();
-        m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}, {QStringLiteral("issueId"), id}});
+        m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}});
     } else if (chosen == Dialogs::Answer::Cancelled) {
         createAnother();
     }

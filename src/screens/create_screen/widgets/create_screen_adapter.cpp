@@ -4,12 +4,15 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/field_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "screens/create_screen/bloc/create_screen_bloc.h"
 #include "screens/create_screen/bloc/quick_create_groups.h"
 #include "screens/create_screen/create_screen_services.h"
 
 #include <QQmlEngine>
+
+#include <algorithm>
 
 #include <boost/json.hpp>
 
@@ -122,8 +125,18 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
 {
     FieldModels all = loaded.firstSection;
     all.insert(all.end(), loaded.fieldsSection.begin(), loaded.fieldsSection.end());
-    if (all == m_shown)
+    if (all == m_shown) {
+        // The selectors change their own models (a choice, a reset): their rows read them again.
+        for (const auto &page : m_pages) {
+            for (QObject *field : page->fields()) {
+                auto *row = qobject_cast<FieldRow *>(field);
+                if (row && std::find(loaded.firstSection.begin(), loaded.firstSection.end(), row->model())
+                               != loaded.firstSection.end())
+                    row->refresh();
+            }
+        }
         return;
+    }
     m_shown = all;
     for (const FieldModelPtr &model : loaded.fieldsSection) {
         model->screensType = ScreensEnum::CreateScreen;
