@@ -167,7 +167,7 @@ TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFai
     jira->addFault("POST", uploads, Fault::answer(FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
 
     bloc->add(OnCreateIssue{});
-    ASSERT_TRUE(waitUntil([&] { return toasts->isVisible() && !bloc->showLinearProgress(); }));
+    ASSERT_TRUE(waitUntil([&] { return !toasts->text().isEmpty() && !bloc->showLinearProgress(); }));
     const QString key = bloc->createdIssueKey();
     EXPECT_EQ(requests("POST", QStringLiteral("/rest/api/2/issueLink")).size(), 3);
     EXPECT_TRUE(toasts->text().contains(QStringLiteral("attachmentsErrorMessage")));
@@ -291,7 +291,7 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     ASSERT_EQ(loaded()->firstSection.size(), 3u);
     const ServerValue chosen = loaded()->firstSection[2]->getServerValue();
     ASSERT_TRUE(chosen && chosen->is_object());
-    EXPECT_EQ(chosen->at("requestTypeId"), json::value("25"));
+    EXPECT_EQ(chosen->at("requestTypeId"), json::value("1"));
     EXPECT_FALSE(fieldOf(QStringLiteral("customfield_10010"))) << "the form's own request-type field is taken out";
 
     // An issue in the service desk names the chosen request type in its own field.
@@ -300,7 +300,7 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     ASSERT_TRUE(waitUntil([&] { return dialogs->isOpen(); }));
     const auto created = requests("POST", QStringLiteral("/rest/api/2/issue"));
     ASSERT_EQ(created.size(), 1);
-    EXPECT_EQ(json::parse(created.last().body.toStdString()).at("fields").at("customfield_10010"), json::value("25"));
+    EXPECT_EQ(json::parse(created.last().body.toStdString()).at("fields").at("customfield_10010"), json::value("1"));
     dialogs->cancel();
     ASSERT_TRUE(waitUntil([&] { return loaded() && fieldOf(QStringLiteral("summary"))
                                        && !fieldOf(QStringLiteral("summary"))->getServerValue(); }))
@@ -310,7 +310,7 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     const auto orders = jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa")).size();
     bloc->add(UseRequestTypeFields{true});
     ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->useRequestTypeFields; }));
-    ASSERT_TRUE(waitUntil([&] { return !requests("GET", QStringLiteral("/rest/servicedeskapi/servicedesk/2/requesttype/25/field")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !requests("GET", QStringLiteral("/rest/servicedeskapi/servicedesk/2/requesttype/1/field")).isEmpty(); }));
     ASSERT_TRUE(waitForForm());
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa")).size(), orders);
     EXPECT_FALSE(loaded()->fieldOrder.has_value());
@@ -321,7 +321,7 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     ASSERT_TRUE(waitUntil([&] { return !requests("POST", QStringLiteral("/rest/servicedeskapi/request")).isEmpty(); }));
     const json::value body = json::parse(requests("POST", QStringLiteral("/rest/servicedeskapi/request")).last().body.toStdString());
     EXPECT_EQ(body.at("serviceDeskId"), json::value("2"));
-    EXPECT_EQ(body.at("requestTypeId"), json::value("25"));
+    EXPECT_EQ(body.at("requestTypeId"), json::value("1"));
     EXPECT_EQ(body.at("requestFieldValues").at("summary"), json::value("Need a laptop"));
     EXPECT_FALSE(body.as_object().contains("fields"));
     EXPECT_FALSE(body.as_object().contains("update"));

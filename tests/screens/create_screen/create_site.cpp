@@ -35,7 +35,7 @@ void CreateSite::SetUp()
         [this]() -> CreateScreenBloc & { return *bloc; }, *api, *preferences, *navigator, *toasts, *dialogs, crashes,
         clock, *searchCalls,
         [this] {
-            return FieldContext{session, dates, analytics, *bloc, *searches, *issueLinks, *elementConnect, clock};
+            return FieldContext{session, dates, analytics, host, *searches, *issueLinks, *elementConnect, clock};
         },
         [](const QString &, const QString &english) { return english; },
         [this](RecentlyViewed item) { recent << item; }, [] { return std::optional<qint64>(1); },

@@ -59,6 +59,8 @@ protected:
     TestSession session;
     TestDates dates;
     RecordingAnalytics analytics;
+    /// The app's form host; the component's form builds report to the component itself.
+    RecordingHost host;
     std::unique_ptr<SearchApiCalls> searches;
     std::unique_ptr<IssueLinksApiCalls> issueLinks;
     std::unique_ptr<ElementConnectApiCalls> elementConnect;

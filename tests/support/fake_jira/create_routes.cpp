@@ -181,14 +181,14 @@ QByteArray fieldOrderForm(const RecordedRequest &request)
                                           {"userPreferences", {{"useQuickForm", true}, {"showWelcomeScreen", false}}}});
 }
 
-// The Cloud request types, one per page: IT help files Tasks, a bug report Bugs.
+// The Cloud request types of the store, one per page: IT help files Tasks, hardware Bugs.
 FakeResponse requestTypesPage(const RecordedRequest &request)
 {
     const boost::json::array types = boost::json::parse(R"([
-      {"id":"25","name":"Get IT help","description":"Get assistance for general IT problems","serviceDeskId":"2",
+      {"id":"1","name":"Get IT help","description":"Get assistance for general IT problems","serviceDeskId":"2",
        "issueTypeId":"10001","groupIds":["12"],
        "icon":{"id":"10090","_links":{"iconUrls":{"48x48":"/icons/10090/48","24x24":"/icons/10090/24"}}}},
-      {"id":"26","name":"Report a bug","description":"Something is broken","serviceDeskId":"2",
+      {"id":"2","name":"Request new hardware","description":"A laptop, a screen","serviceDeskId":"2",
        "issueTypeId":"10002","groupIds":["12"],
        "icon":{"id":"10091","_links":{"iconUrls":{"24x24":"/icons/10091/24"}}}}])").as_array();
     const int start = request.queryValue(QStringLiteral("start")).toInt();
@@ -246,10 +246,7 @@ void CreateRoutes::setServerVersion(FakeJira &jira, const QList<int> &numbers)
         parts << QString::number(number);
     }
     boost::json::object &info = jira.seed()->serverInfoServer;
-    if (listed.empty())
-        info.erase("versionNumbers");
-    else
-        info["versionNumbers"] = std::move(listed);
+    info["versionNumbers"] = std::move(listed);
     info["version"] = parts.join(QLatin1Char('.')).toStdString();
 }
 

@@ -16,8 +16,8 @@ class CreateRoutes
 {
 public:
     static void install(FakeJira &jira);
-    /// The server version the serverInfo of a Data Center site gives; empty
-    /// for an answer without version numbers.
+    /// The server version the serverInfo of a Data Center site gives; an empty
+    /// list for a server that names none.
     static void setServerVersion(FakeJira &jira, const QList<int> &numbers);
 };
 

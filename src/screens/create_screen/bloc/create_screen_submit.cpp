@@ -272,7 +272,11 @@ QCoro::Task<> CreateScreenBloc::uploadAttachments(int fieldIndex, bool failedOnl
         std::optional<int> status;
         try {
             Result<QString> uploaded = co_await attachments.uploadAttachments(entry, key);
-            status = uploaded.isError() ? uploaded.error().statusCode : 200;
+            // A sent file answers with its status; a refused one with the server's text.
+            if (uploaded.isError())
+                status = uploaded.error().statusCode;
+            else if (uploaded.value() == QLatin1String("200") || uploaded.value() == QLatin1String("201"))
+                status = 200;
         } catch (const std::exception &error) {
             recordError(QString::fromUtf8(error.what()));
         }

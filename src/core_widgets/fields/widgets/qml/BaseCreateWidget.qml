@@ -27,15 +27,20 @@ Column {
     // A text field keeps its keyboard when its own card is tapped; every
     // other field closes it before its editor opens. A disabled field opens
     // nothing.
+    // The window's own focus: the focused input may sit in another branch.
+    function closeKeyboard(): void {
+        Keyboard.closeKeyboard(root.Window.window ? root.Window.window.contentItem : root);
+    }
+
     function cardTapped(): void {
         if (root.row.kind !== "text")
-            Keyboard.closeKeyboard(root);
+            root.closeKeyboard();
         if (root.row.trailingShown)
             root.tapped();
     }
 
     function trailingTapped(): void {
-        Keyboard.closeKeyboard(root);
+        root.closeKeyboard();
         if (root.row.trailingShown)
             root.tapped();
     }

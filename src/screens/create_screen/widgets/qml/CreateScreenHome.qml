@@ -115,7 +115,7 @@ Page {
                 required property QtObject modelData
                 required property int index
                 form: modelData as FieldFormView
-                adapter: adapter
+                screenAdapter: adapter
                 firstPage: index === 0
             }
         }

@@ -12,14 +12,14 @@ ColumnLayout {
     id: body
 
     required property FieldFormView form
-    required property CreateScreenAdapter adapter
+    required property CreateScreenAdapter screenAdapter
     property bool firstPage: false
 
     spacing: 0
 
     RowLayout {
         objectName: "createRequestSwitchRow"
-        visible: body.firstPage && body.adapter.requestSwitchShown
+        visible: body.firstPage && body.screenAdapter.requestSwitchShown
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
@@ -31,8 +31,8 @@ ColumnLayout {
         }
         Switch {
             objectName: "createRequestSwitch"
-            checked: body.adapter.useRequestTypeFields
-            onToggled: body.adapter.setUseRequestTypeFields(checked)
+            checked: body.screenAdapter.useRequestTypeFields
+            onToggled: body.screenAdapter.setUseRequestTypeFields(checked)
         }
     }
 
