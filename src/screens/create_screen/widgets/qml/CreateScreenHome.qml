@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -5,7 +6,6 @@ import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.FieldWidgets
 import Trelliq.CreateScreen
-import Trelliq.Navigation as Nav
 
 // Creating an issue or a request: the selectors and the chosen type's form,
 // on one page or on tabs, under the form app bar with its create action.
@@ -48,27 +48,10 @@ Page {
         visible: adapter.kind !== "CreateScreenInitial"
         loading: adapter.showLinearProgress
         tabs: screen.loaded ? adapter.tabs : []
-        leading: adapter.hasBack ? backButton : null
-        actions: screen.createShown ? null : noActions
+        // Made from their own files: the bar's loader builds them.
+        leading: adapter.hasBack ? Qt.createComponent("CreateBackButton.qml") : null
+        actions: screen.createShown ? null : Qt.createComponent("CreateNoActions.qml")
         onCreateRequested: adapter.create()
-    }
-
-    // Closing the page resets the form (the adapter sees the page go).
-    Component {
-        id: backButton
-        ToolButton {
-            objectName: "createBack"
-            text: "\u2190"
-            onClicked: Nav.Navigator.pop()
-        }
-    }
-
-    Component {
-        id: noActions
-        Item {
-            implicitWidth: 0
-            implicitHeight: 0
-        }
     }
 
     BusyIndicator {

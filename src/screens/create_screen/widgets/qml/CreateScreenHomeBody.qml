@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
-import Trelliq.Localization
 import Trelliq.FieldWidgets
 import Trelliq.CreateScreen
 
