@@ -190,8 +190,16 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
     m_linkedIssueKey = event.linkedIssueKey;
     emit(CreateScreenLoading{});
 
-    QString recentProject = co_await m_services.preferences.getRecentProject();
-    QString recentIssueType = co_await m_services.preferences.getRecentIssueType();
+    // Without a signed-in account nothing is stored to preselect.
+    QString recentProject;
+    QString recentIssueType;
+    try {
+        recentProject = co_await m_services.preferences.getRecentProject();
+        recentIssueType = co_await m_services.preferences.getRecentIssueType();
+    } catch (const std::exception &) {
+        recentProject.clear();
+        recentIssueType.clear();
+    }
     if (start != m_start)
         co_return;
     m_presetProject = recentProject;
