@@ -3,6 +3,7 @@
 #include "app/app_bloc.h"
 #include "app/app_form_screens.h"
 #include "app/app_comments.h"
+#include "app/app_create_screen.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
@@ -133,6 +134,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppComments(scope, services);
     registerAppIssueActions(scope, services);
     registerAppFormScreens(scope, services);
+    registerAppCreateScreen(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -7,6 +7,7 @@
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/edit_screen/edit_screens.h"
+#include "screens/create_screen/create_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
@@ -55,6 +56,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerChatWithAiScreens(navigator);
     issue_link_screens::registerScreens(navigator);
     issue_picker_screens::registerScreens(navigator);
+    create_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens();

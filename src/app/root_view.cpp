@@ -8,6 +8,7 @@
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
 #include "app/app_form_screens.h"
+#include "app/app_create_screen.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
@@ -142,6 +143,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);
     registerIssueLinkServices(services);
+    registerCreateScreenServices(services, components);
     registerSupportMail(services);
     registerSettingsServices(services);
     registerHomeShell(services, components);

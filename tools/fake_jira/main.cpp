@@ -5,6 +5,7 @@
 
 #include "core/clock/clock.h"
 #include "support/fake_jira/ai_socket_host.h"
+#include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
         options.clock = &clock;
         options.latency = std::chrono::milliseconds(*latency);
         auto site = std::make_unique<FakeJira>(options);
+        fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())
             site->login().password = password;
         // The workflow steps with a screen, so that the transition screen can be reached by taps.

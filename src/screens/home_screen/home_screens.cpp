@@ -7,7 +7,7 @@
 
 QStringList HomeShellScreens::opened()
 {
-    return QStringList{QStringLiteral("advancedSearch"), QStringLiteral("createHome"), QStringLiteral("notifications"),
+    return QStringList{QStringLiteral("advancedSearch"), QStringLiteral("notifications"),
                        QStringLiteral("settings"), QStringLiteral("tempoTrackers"),
                        QStringLiteral("issueDetails")}
            + HomePageScreens::all();

@@ -106,6 +106,17 @@ protected:
         return host.built.back().models;
     }
 
+    /// Builds the form from the metadata and draws it in the window.
+    void showForm()
+    {
+        const FieldModels models = build();
+        ASSERT_FALSE(models.empty());
+        host.models = models;
+        for (const FieldModelPtr &model : models)
+            model->screensType = ScreensEnum::CreateScreen;
+        showForm(models);
+    }
+
     FieldModelPtr modelOf(const QString &id) const
     {
         for (const FieldModelPtr &model : host.models) {
@@ -185,14 +196,7 @@ protected:
 
 TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
 {
-    const FieldModels models = build();
-    ASSERT_FALSE(models.empty());
-    host.models = models;
-    for (const FieldModelPtr &model : models)
-        model->screensType = ScreensEnum::CreateScreen;
-    showForm(models);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(showForm());
 
     // Every field has its view, the required ones their mark.
     QStringList shown;
@@ -290,9 +294,7 @@ TEST_P(FieldFormTest, TheAttachmentFieldAddsFilesFromItsEmptyBoxAndCountsThoseBe
         }
         co_return files;
     };
-    showForm({field});
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(showForm({field}));
 
     QQuickItem *box = part(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox"));
     ASSERT_TRUE(box);
@@ -311,6 +313,37 @@ TEST_P(FieldFormTest, TheAttachmentFieldAddsFilesFromItsEmptyBoxAndCountsThoseBe
     EXPECT_TRUE(part(QStringLiteral("attachment"), QStringLiteral("attachmentAddLink"))->isVisible());
     ASSERT_FALSE(host.updates.empty());
     EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, 0));
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, ACardsTapClosesTheKeyboardAndADisabledFieldOpensNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *summary = part(QStringLiteral("summary"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(summary);
+
+    // Another field's card takes the keyboard away before its picker opens.
+    summary->forceActiveFocus();
+    ASSERT_TRUE(summary->hasActiveFocus());
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    EXPECT_FALSE(summary->hasActiveFocus());
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+    form->sheet()->close();
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+
+    // A disabled field's card opens nothing.
+    modelOf(QStringLiteral("priority"))->isDisabled = true;
+    for (QObject *field : form->fields()) {
+        if (field->property("fieldId").toString() == QLatin1String("priority"))
+            QMetaObject::invokeMethod(field, "refresh");
+    }
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->sheet(), nullptr);
+
+    object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 

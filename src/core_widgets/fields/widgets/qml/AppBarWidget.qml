@@ -2,102 +2,111 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.Localization
 
-// The app bar of the create, edit and transition forms: a leading control,
-// the title, the actions, the tabs when there are two or more, and a thin
-// progress bar while the form is being sent.
-Rectangle {
-    id: bar
+// The top bar of the issue forms: a leading view, the title, the actions
+// (the create button unless the form gives its own), the tab bar of a form
+// with two or more tabs and a progress line while a request runs.
+ToolBar {
+    id: root
 
-    property string title
+    // Empty: the create screen's title.
+    property string title: ""
     property bool loading: false
+    // Each entry has a `label`.
     property var tabs: []
     property alias currentIndex: tabBar.currentIndex
-    property Component leading
-    property Component actions
+    property Component leading: null
+    // Null: one "create" text button.
+    property Component actions: null
 
-    signal createRequested
+    readonly property bool hasTabs: root.tabs !== null && root.tabs !== undefined && root.tabs.length >= 2
 
-    implicitHeight: bar.tabs.length >= 2 ? 100 : 60
-    color: Theme.colors.Background
+    signal createRequested()
 
-    RowLayout {
-        id: row
+    implicitHeight: root.hasTabs ? 100 : 60
+    padding: 0
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 60
-        spacing: 8
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
 
-        Loader {
-            Layout.leftMargin: 4
-            sourceComponent: bar.leading
-            visible: bar.leading !== null
-        }
-        Label {
-            objectName: "appBarTitle"
+        RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: bar.leading ? 0 : 16
-            text: bar.title !== "" ? bar.title : qsTr("Create")
-            font.pixelSize: 18
-            elide: Text.ElideRight
-            color: Theme.colors.GrayText
-        }
-        Loader {
-            id: actionsLoader
-
+            Layout.preferredHeight: 56
+            Layout.leftMargin: 4
             Layout.rightMargin: 8
-            sourceComponent: bar.actions !== null ? bar.actions : createButton
-        }
-    }
+            spacing: 8
 
-    Component {
-        id: createButton
-
-        Button {
-            objectName: "appBarCreate"
-            flat: true
-            text: qsTr("Create")
-        }
-    }
-
-    // The default button's press, heard here: a component builds no tie to this bar.
-    Connections {
-        target: bar.actions === null ? actionsLoader.item : null
-        ignoreUnknownSignals: true
-
-        function onClicked() {
-            bar.createRequested();
-        }
-    }
-
-    TabBar {
-        id: tabBar
-
-        objectName: "appBarTabs"
-        visible: bar.tabs.length >= 2
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: row.bottom
-        height: 40
-        Repeater {
-            model: bar.tabs.length >= 2 ? bar.tabs : []
-            TabButton {
-                required property var modelData
-                width: implicitWidth
-                text: modelData.label
+            Loader {
+                objectName: "appBarLeading"
+                sourceComponent: root.leading
+                active: root.leading !== null
+                visible: active
+            }
+            Label {
+                objectName: "appBarTitle"
+                text: root.title !== "" ? root.title : Texts.text("createScreenTitle", "Create Issue")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                color: Theme.colors.ScreenTitle
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+                Layout.leftMargin: root.leading === null ? 12 : 0
+            }
+            Loader {
+                objectName: "appBarActions"
+                sourceComponent: root.actions
+                active: root.actions !== null
+                visible: active
+            }
+            ToolButton {
+                objectName: "appBarCreate"
+                visible: root.actions === null
+                text: Texts.text("create", "Create")
+                onClicked: root.createRequested()
             }
         }
-    }
 
-    ProgressBar {
-        objectName: "appBarProgress"
-        visible: bar.loading
-        indeterminate: true
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 3
+        TabBar {
+            id: tabBar
+            objectName: "appBarTabs"
+            visible: root.hasTabs
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.hasTabs ? implicitHeight : 0
+            background: null
+
+            Repeater {
+                model: root.hasTabs ? root.tabs : []
+                TabButton {
+                    id: tab
+                    required property var modelData
+                    required property int index
+                    objectName: "appBarTab_" + tab.index
+                    width: implicitWidth
+                    text: tab.modelData.label
+                    font.pixelSize: 15
+                    font.weight: Font.Normal
+                    font.family: "MontSerratMedium"
+                    palette.buttonText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
+                    palette.windowText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
+                }
+            }
+        }
+
+        ProgressBar {
+            objectName: "appBarProgress"
+            visible: root.loading
+            indeterminate: true
+            Layout.fillWidth: true
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
     }
 }

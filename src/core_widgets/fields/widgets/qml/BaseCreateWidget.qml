@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.AppUtil
 import Trelliq.FieldWidgets
 
 // The row every field is drawn in: the label with a red "*" when the field is
@@ -22,6 +23,27 @@ Column {
     property alias extra: extraHost.data
 
     signal tapped()
+
+    // A text field keeps its keyboard when its own card is tapped; every
+    // other field closes it before its editor opens. A disabled field opens
+    // nothing.
+    // The window's own focus: the focused input may sit in another branch.
+    function closeKeyboard(): void {
+        Keyboard.closeKeyboard(root.Window.window ? root.Window.window.contentItem : root);
+    }
+
+    function cardTapped(): void {
+        if (root.row.kind !== "text")
+            root.closeKeyboard();
+        if (root.row.trailingShown)
+            root.tapped();
+    }
+
+    function trailingTapped(): void {
+        root.closeKeyboard();
+        if (root.row.trailingShown)
+            root.tapped();
+    }
 
     spacing: 6
 
@@ -92,6 +114,7 @@ Column {
     }
 
     Rectangle {
+        id: card
         objectName: "fieldCard"
         visible: cardHost.children.length === 0
         width: root.width
@@ -100,7 +123,14 @@ Column {
         color: Theme.colors.TextFieldBackground
 
         TapHandler {
-            onTapped: root.tapped()
+            onTapped: (point) => {
+                const inTrailing = trailingPart.visible
+                        && trailingPart.contains(trailingPart.mapFromItem(card, point.position));
+                if (inTrailing)
+                    root.trailingTapped();
+                else
+                    root.cardTapped();
+            }
         }
 
         RowLayout {
@@ -122,6 +152,8 @@ Column {
                 id: extraHost
             }
             RowPartView {
+                id: trailingPart
+                objectName: "fieldTrailing"
                 visible: root.row.trailingShown && kind !== ""
                 part: root.row.trailing
                 Layout.preferredWidth: implicitWidth

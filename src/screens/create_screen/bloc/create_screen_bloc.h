@@ -1,0 +1,162 @@
+#pragma once
+
+#include "core/bloc/bloc.h"
+#include "core_widgets/fields/models/select_field_model.h"
+#include "core_widgets/fields/skeletons/form_host.h"
+#include "model/field_meta/screen_meta_response.h"
+#include "model/project_picker/project_meta_data.h"
+#include "model/screen_order/screen_field_order_response.h"
+#include "screens/create_screen/bloc/create_roads.h"
+#include "screens/create_screen/bloc/create_screen_event.h"
+#include "screens/create_screen/bloc/create_screen_state.h"
+
+#include <QHash>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct CreateScreenServices;
+
+/// The create form: loads the projects and issue types the account can
+/// create in (by the site's kind and version), builds the chosen type's form
+/// through the field system, carries values over between forms, checks and
+/// sends the issue or service-desk request and runs its follow-ups (links,
+/// uploads, the recent item, the success dialog).
+///
+/// A start and each form load take a generation: answers of a superseded
+/// start or load change nothing. One create runs at a time.
+class CreateScreenBloc : public Bloc<CreateScreenEvent, CreateScreenState>, public FormHost
+{
+public:
+    explicit CreateScreenBloc(CreateScreenServices &services);
+
+    /// Flags the screen reads when it draws; no state is emitted for them alone.
+    bool showStackLoader() const { return m_showStackLoader; }
+    bool showLinearProgress() const { return m_showLinearProgress; }
+    bool hasRequestTypeField() const { return m_hasRequestTypeField; }
+    bool isSubTask() const { return m_isSubTask; }
+    bool uploadsFailed() const { return m_uploadsFailed; }
+    std::optional<QString> projectId() const { return m_projectId; }
+    std::optional<QString> issueTypeId() const { return m_issueTypeId; }
+    QString createdIssueKey() const { return m_createdIssueKey; }
+    QString createdIssueId() const { return m_createdIssueId; }
+    const QList<model::screen_order::SortedTabs> &tabs() const { return m_tabs; }
+    const QList<model::project_picker::ProjectMetaData> &projects() const { return m_projects; }
+    const std::optional<QStringList> &projectSections() const { return m_projectSections; }
+    /// The linked-issue key of the running form.
+    std::optional<QString> linkedIssueKey() const { return m_linkedIssueKey; }
+
+    // The field system's form host while the create screen is shown.
+    void fieldsBuilt(ScreensEnum screen, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
+                     std::function<void()> onAiEditDescription) override;
+    void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override;
+    FieldModels formModels(ScreensEnum screen) const override;
+    void rebuildFields(ScreensEnum screen, FieldModels models) override;
+
+protected:
+    ~CreateScreenBloc() override;
+
+    QCoro::Task<> onEvent(CreateScreenEvent event) override;
+
+private:
+    class BuildHost;
+    enum class RequestTypeFollow { AlwaysReload, OnlyInRequestMode };
+
+    void initCall();
+    QCoro::Task<> getProjectsFromServer(GetProjectsFromServer event);
+    QCoro::Task<> loadProjects(quint64 start);
+    QCoro::Task<> readQuickCreateGroups(quint64 start);
+    QCoro::Task<> readCloudTypes(quint64 start);
+    QCoro::Task<> buildProjectsAndIssueFields(quint64 start);
+    QCoro::Task<> projectFieldTap(model::project_picker::ProjectMetaData project);
+    void setIssueFieldItems(const QList<model::project_picker::Issuetypes> &types);
+    void issueFieldTap(const model::project_picker::Issuetypes &type);
+    void useRequestTypeFields(bool on);
+    void buildFields(BuildFields event);
+    QCoro::Task<> updateField(UpdateField event);
+    QCoro::Task<> onCreateIssue();
+    QCoro::Task<> retryUploads();
+    void createAnother();
+
+    /// Loads the form of the type in the current or given mode; a newer load supersedes it.
+    void startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode);
+    QCoro::Task<> getCreateScreenFields(QString issueTypeId, QString projectId, QString projectKey, bool requestMode,
+                                        quint64 load);
+    QCoro::Task<QList<model::project_picker::Issuetypes>> projectIssueTypes(QString projectId);
+
+    std::shared_ptr<SelectFieldModel> selectField(QString fieldId, QString label, QString hint);
+    void showItem(SelectFieldModel &field, const QString &name, const QString &icon);
+    void resetDisplayItem(SelectFieldModel &field);
+    void showProject(const model::project_picker::ProjectMetaData &project);
+    void showIssueType(const model::project_picker::Issuetypes &type);
+    void giveIssueTypeItems(const QList<model::project_picker::Issuetypes> &types);
+    void buildRequestTypeField(RequestTypeFollow follow);
+    void preselectRequestType(const QString &issueTypeId);
+    void requestTypeChosen(const ServerValue &value, RequestTypeFollow follow);
+    void dropRequestTypeSelector();
+    std::optional<model::project_picker::ProjectMetaData> projectFor(const QString &idOrKey, bool byId) const;
+    QString projectKey() const;
+    QString projectTypeOf(const QString &projectId) const;
+    /// The kept lists as a fresh loaded state.
+    void emitLoaded();
+    /// The current loaded state again with these members replaced.
+    void emitLoadedCopy(std::optional<FieldModels> fields, std::optional<FieldModels> first,
+                        std::optional<bool> requestMode);
+    void fail(const QString &key, const QString &english, const QString &error);
+    QString text(const QString &key, const QString &english) const;
+    void recordError(const QString &error);
+
+    // Sending and follow-ups.
+    QCoro::Task<> createIssue(boost::json::object body, std::optional<int> attachmentIndex, bool isRequest,
+                              std::optional<boost::json::value> linkedIssues);
+    QCoro::Task<int> linkIssues(boost::json::value linkedIssues);
+    QCoro::Task<> uploadAttachments(int fieldIndex, bool failedOnly);
+    QCoro::Task<> storeRecentItem();
+    QCoro::Task<> showSuccess(QString linksNote);
+    int attachmentIndex() const;
+    /// The id of the create metadata's service-desk request-type field.
+    std::optional<QString> requestTypeFieldInMeta() const;
+
+    CreateScreenServices &m_services;
+    quint64 m_start = 0;
+    quint64 m_formLoad = 0;
+    std::vector<std::unique_ptr<BuildHost>> m_buildHosts;
+
+    QList<model::project_picker::ProjectMetaData> m_projects;
+    std::optional<QStringList> m_projectSections;
+    QHash<QString, QString> m_projectTypes;
+    FieldModels m_firstSection;
+    std::optional<QString> m_projectId;
+    std::optional<QString> m_parentIssueKey;
+    std::optional<QString> m_parentIssueId;
+    std::optional<QString> m_preselectedProjectKey;
+    bool m_isSubTask = false;
+    QString m_presetProject;
+    QString m_presetIssueType;
+    std::optional<QString> m_projectLabel;
+    bool m_showStackLoader = false;
+    bool m_showLinearProgress = false;
+    std::shared_ptr<SelectFieldModel> m_projectField;
+    std::shared_ptr<SelectFieldModel> m_issueTypeField;
+    std::shared_ptr<SelectFieldModel> m_requestTypeField;
+    QList<model::project_picker::Issuetypes> m_offeredIssueTypes;
+    std::optional<QString> m_issueTypeId;
+    std::optional<QString> m_linkedIssueKey;
+    FieldModels m_fieldsSection;
+    FieldModels m_previousFields;
+    CreateRoads::ServerGeneration m_generation;
+    bool m_isCloud = false;
+    std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
+    std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
+    QList<model::screen_order::SortedTabs> m_tabs;
+    std::optional<boost::json::array> m_attachments;
+    QString m_createdIssueKey;
+    QString m_createdIssueId;
+    std::optional<boost::json::array> m_requestTypes;
+    bool m_hasRequestTypeField = false;
+    bool m_useRequestTypeFields = false;
+    std::optional<QString> m_requestTypeFieldId;
+    bool m_creating = false;
+    bool m_uploadsFailed = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/project_picker/project_meta_data.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The project groups of a site's quick-create form ("Recent Projects",
+/// "All Projects", ...), read from the form's first field group.
+namespace QuickCreateGroups {
+
+struct Group
+{
+    QString label;
+    QStringList projectIds;
+    bool operator==(const Group &) const = default;
+};
+
+struct Reading
+{
+    /// The project field's label as the form spells it.
+    std::optional<QString> projectLabel;
+    /// None when the form has no readable suggestions; the list then stays as it is.
+    std::optional<QList<Group>> groups;
+    bool operator==(const Reading &) const = default;
+};
+
+Reading read(const QString &editHtml);
+
+/// The projects in group order, each under its group's heading; a project in
+/// two groups is listed twice, one no group names is left out.
+QList<model::project_picker::ProjectMetaData> grouped(const QList<model::project_picker::ProjectMetaData> &projects,
+                                                      const QList<Group> &groups);
+
+/// The plain text of the first "description" element of a field's edit HTML,
+/// of its first paragraph when it has one; none without such an element.
+std::optional<QString> descriptionOf(const QString &editHtml);
+
+} // namespace QuickCreateGroups

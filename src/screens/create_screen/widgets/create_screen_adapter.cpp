@@ -1,0 +1,244 @@
+#include "screens/create_screen/widgets/create_screen_adapter.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/field_row.h"
+#include "core_widgets/fields/widgets/form_sheet_form.h"
+#include "screens/create_screen/bloc/create_screen_bloc.h"
+#include "screens/create_screen/bloc/quick_create_groups.h"
+#include "screens/create_screen/create_screen_services.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+namespace {
+
+std::optional<QString> given(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// A field's description from the quick-create order's edit HTML, as plain text.
+void describe(const FieldModelPtr &model, const model::screen_order::ScreenFieldOrderResponse &order)
+{
+    for (const auto &entry : order.fields.value_or(QList<model::screen_order::Fields>())) {
+        if (entry.id == model->fieldId && entry.editHtml) {
+            if (auto description = QuickCreateGroups::descriptionOf(*entry.editHtml))
+                model->description = *description;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+CreateScreenAdapter::CreateScreenAdapter(QObject *parent)
+    : BlocAdapter(parent)
+{
+}
+
+CreateScreenAdapter::CreateScreenAdapter(CreateScreenServices &services, QObject *parent)
+    : BlocAdapter(parent)
+    , m_services(&services)
+{
+}
+
+CreateScreenAdapter::~CreateScreenAdapter()
+{
+    if (!m_attached || !m_services || !m_bloc)
+        return;
+    m_services->detachForm(*m_bloc);
+    // A page with a way back resets its form as it closes, as its back button does.
+    if (hasBack())
+        m_bloc->add(InitCall{});
+}
+
+void CreateScreenAdapter::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_services = scopeOf(engine).get<CreateScreenServices>().get();
+    start();
+}
+
+void CreateScreenAdapter::start()
+{
+    m_bloc = &m_services->bloc();
+    m_services->attachForm(*m_bloc);
+    m_attached = true;
+    // The pages are drawn before the view of the same state tells QML of it.
+    connect(m_bloc, &BlocBase::stateChanged, this, &CreateScreenAdapter::react);
+    react();
+    follow(*m_bloc, [this](const CreateScreenState &state) { return viewOf(state); });
+}
+
+StateView CreateScreenAdapter::viewOf(const CreateScreenState &state) const
+{
+    static const char *const kinds[] = {"CreateScreenInitial",      "CreateScreenLoading",  "CreateScreenProjectsLoaded",
+                                        "CreateScreenLoaded",       "CreateScreenLoadingError", "CreateGetFieldsError"};
+    QVariantMap data;
+    if (const auto *error = std::get_if<CreateGetFieldsError>(&state))
+        data.insert(QStringLiteral("message"), error->message);
+    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state))
+        data.insert(QStringLiteral("createShown"), !loaded->fieldsSection.empty());
+    return {QString::fromLatin1(kinds[state.index()]), data};
+}
+
+void CreateScreenAdapter::react()
+{
+    const CreateScreenState &state = m_bloc->state();
+    if (std::holds_alternative<CreateScreenInitial>(state)) {
+        sendStart();
+        return;
+    }
+    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state))
+        showForm(*loaded);
+}
+
+void CreateScreenAdapter::sendStart()
+{
+    GetProjectsFromServer start;
+    start.selectedIssueTypeId = given(m_selectedIssueTypeId);
+    start.selectedProjectId = given(m_selectedProjectId);
+    start.linkedIssueKey = given(m_linkedIssueKey);
+    start.isSubTask = m_isSubTask;
+    start.subTaskProjectId = given(m_subTaskProjectId);
+    start.subTaskIssueKey = given(m_subTaskIssueKey);
+    start.subTaskIssueId = given(m_subTaskIssueId);
+    if (!m_attachments.isEmpty()) {
+        boost::json::array tiles;
+        for (const QVariant &file : m_attachments) {
+            const QVariantMap entry = file.toMap();
+            const QString path = entry.isEmpty() ? file.toString() : entry.value(QStringLiteral("data")).toString();
+            tiles.push_back(boost::json::object{{"data", path.toStdString()}});
+        }
+        start.attachments = std::move(tiles);
+    }
+    m_bloc->add(std::move(start));
+}
+
+void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
+{
+    FieldModels all = loaded.firstSection;
+    all.insert(all.end(), loaded.fieldsSection.begin(), loaded.fieldsSection.end());
+    if (all == m_shown) {
+        // The selectors change their own models (a choice, a reset): their rows read them again.
+        for (const auto &page : m_pages) {
+            for (QObject *field : page->fields()) {
+                auto *row = qobject_cast<FieldRow *>(field);
+                if (row && std::find(loaded.firstSection.begin(), loaded.firstSection.end(), row->model())
+                               != loaded.firstSection.end())
+                    row->refresh();
+            }
+        }
+        return;
+    }
+    m_shown = all;
+    for (const FieldModelPtr &model : loaded.fieldsSection) {
+        model->screensType = ScreensEnum::CreateScreen;
+        if (loaded.fieldOrder && !loaded.useRequestTypeFields)
+            describe(model, *loaded.fieldOrder);
+    }
+    for (const FieldModelPtr &model : loaded.firstSection)
+        model->screensType = ScreensEnum::CreateScreen;
+
+    // Pages: one without tabs, else one per tab of the order in its listed fields.
+    QList<FieldModels> pages;
+    m_tabList.clear();
+    const auto &tabs = m_bloc->tabs();
+    if (tabs.size() >= 2) {
+        for (const auto &tab : tabs) {
+            m_tabList << QVariantMap{{QStringLiteral("label"), tab.label.value_or(QString())}};
+            FieldModels page = pages.isEmpty() ? loaded.firstSection : FieldModels{};
+            for (const auto &listed : tab.fields.value_or(QList<model::screen_order::SortedFields>())) {
+                FieldModelPtr match;
+                for (const FieldModelPtr &model : loaded.fieldsSection) {
+                    if (model->fieldId == listed.id)
+                        match = model;
+                }
+                if (match)
+                    page.push_back(match);
+            }
+            pages << page;
+        }
+    } else {
+        pages << all;
+    }
+
+    FieldContext context = m_services->fieldContext();
+    auto sheetForm = std::make_shared<FormSheetForm>(context.host, ScreensEnum::CreateScreen, m_bloc->projectId(),
+                                                     m_bloc->issueTypeId());
+    std::vector<std::unique_ptr<FieldFormView>> old = std::move(m_pages);
+    m_pages.clear();
+    m_pageList.clear();
+    for (const FieldModels &page : pages) {
+        FieldViewServices services{context, m_services->searchCalls, m_services->clock, sheetForm, {}, false, false};
+        auto view = std::make_unique<FieldFormView>(services);
+        view->show(page);
+        m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
+        m_pages.push_back(std::move(view));
+    }
+    // The old views go once QML has let go of them.
+    for (auto &view : old)
+        view.release()->deleteLater();
+}
+
+bool CreateScreenAdapter::showStackLoader() const
+{
+    return m_bloc && m_bloc->showStackLoader();
+}
+
+bool CreateScreenAdapter::showLinearProgress() const
+{
+    return m_bloc && m_bloc->showLinearProgress();
+}
+
+bool CreateScreenAdapter::requestSwitchShown() const
+{
+    if (!m_bloc || !m_bloc->hasRequestTypeField())
+        return false;
+    const auto *loaded = std::get_if<CreateScreenLoaded>(&m_bloc->state());
+    if (!loaded || loaded->firstSection.size() < 3)
+        return false;
+    return !MainFieldsInterface::isEmptyValue(loaded->firstSection[2]->getServerValue());
+}
+
+bool CreateScreenAdapter::useRequestTypeFields() const
+{
+    const auto *loaded = m_bloc ? std::get_if<CreateScreenLoaded>(&m_bloc->state()) : nullptr;
+    return loaded && loaded->useRequestTypeFields;
+}
+
+bool CreateScreenAdapter::hasBack() const
+{
+    return !m_attachments.isEmpty() || (!m_selectedProjectId.isEmpty() && !m_selectedIssueTypeId.isEmpty());
+}
+
+void CreateScreenAdapter::retry()
+{
+    sendStart();
+}
+
+void CreateScreenAdapter::refresh()
+{
+    m_bloc->add(InitCall{});
+}
+
+void CreateScreenAdapter::create()
+{
+    m_bloc->add(OnCreateIssue{});
+}
+
+void CreateScreenAdapter::setUseRequestTypeFields(bool on)
+{
+    m_bloc->add(UseRequestTypeFields{on});
+}
+
+void CreateScreenAdapter::retryUploads()
+{
+    m_bloc->add(RetryUploadingFailedAttachments{});
+}

@@ -1,0 +1,333 @@
+#include "create_site.h"
+
+#include "core_widgets/fields/models/attachment_field_model.h"
+#include "support/await.h"
+#include "support/fake_jira/create_routes.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/state_recorder.h"
+
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace json = boost::json;
+using fake_jira::FakeJira;
+using fake_jira::Fault;
+using fake_jira::FakeResponse;
+using testing_support::StateRecorder;
+using testing_support::waitUntil;
+
+model::project_picker::Issuetypes issueType(const char *id, const char *name)
+{
+    model::project_picker::Issuetypes type;
+    type.id = QString::fromLatin1(id);
+    type.name = QString::fromLatin1(name);
+    type.subtask = false;
+    return type;
+}
+
+QString metaPath(bool cloud, const char *type)
+{
+    return cloud ? QStringLiteral("/rest/api/2/issue/createmeta")
+                 : QStringLiteral("/rest/api/2/issue/createmeta/TRL/issuetypes/%1").arg(QLatin1String(type));
+}
+
+class CreateBlocTest : public CreateSite
+{
+protected:
+    /// The Task form of TRL, preselected from the stored recent choice.
+    void openTaskForm()
+    {
+        ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+        ASSERT_NO_FATAL_FAILURE(startForm());
+        ASSERT_TRUE(waitForForm());
+    }
+
+    void type(const QString &id, const char *text)
+    {
+        FieldModelPtr field = fieldOf(id);
+        ASSERT_TRUE(field) << id.toStdString();
+        field->setServerValue(json::value(text));
+    }
+
+    json::object storedIssue(const QString &key) const
+    {
+        const json::object *issue = jira->seed()->issue(key);
+        return issue ? *issue : json::object();
+    }
+};
+
+TEST_P(CreateBlocTest, AStoredProjectAndTypeLoadTheFormWithItsOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    EXPECT_EQ(loaded()->firstSection.size(), 2u);
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
+    EXPECT_TRUE(loaded()->fieldOrder.has_value()) << "the quick-create order came with the form";
+    const auto orders = jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa"));
+    ASSERT_FALSE(orders.isEmpty());
+    EXPECT_EQ(orders.last().queryValue(QStringLiteral("pid")), QStringLiteral("10000"));
+    EXPECT_EQ(orders.last().queryValue(QStringLiteral("issuetype")), QStringLiteral("10001"));
+    EXPECT_FALSE(requests("GET", metaPath(cloud(), "10001")).isEmpty());
+}
+
+TEST_P(CreateBlocTest, WithoutAStoredTypeNothingIsPreselected)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QString()));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    EXPECT_TRUE(loaded()->fieldsSection.empty());
+    EXPECT_EQ(loaded()->firstSection.size(), 2u);
+    EXPECT_EQ(loaded()->firstSection[0]->getDisplayValue()->value, QStringLiteral("Select a project"));
+}
+
+TEST_P(CreateBlocTest, AStoredProjectTheAccountCannotSeeClosesTheScreenAndIsForgotten)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("GONE"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    EXPECT_EQ(navigator->currentName(), QStringLiteral("home"));
+    EXPECT_EQ(toasts->text(), QStringLiteral("You don't have the needed permission to view this project"));
+    EXPECT_EQ(testing_support::await(preferences->getRecentProject()), QString());
+    EXPECT_EQ(testing_support::await(preferences->getRecentIssueType()), QString());
+}
+
+TEST_P(CreateBlocTest, ValuesCarryOverFromTypeToTypeAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Kept across types"));
+    const FieldModelPtr summary = fieldOf(QStringLiteral("summary"));
+    for (const auto &next : {issueType("10002", "Bug"), issueType("10001", "Task")}) {
+        bloc->add(IssueFieldTap{next});
+        ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == next.id && !bloc->showStackLoader(); }));
+        ASSERT_TRUE(waitForForm());
+        EXPECT_EQ(fieldOf(QStringLiteral("summary")), summary) << next.name->toStdString();
+        EXPECT_EQ(summary->getServerValue(), json::value("Kept across types"));
+    }
+    EXPECT_EQ(testing_support::await(preferences->getRecentIssueType()), QStringLiteral("Task"));
+}
+
+TEST_P(CreateBlocTest, TwoTapsMakeOneIssueAndOpenIssueShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Printer on fire"));
+    bloc->add(OnCreateIssue{});
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return dialogs->isOpen(); }));
+    EXPECT_EQ(requests("POST", QStringLiteral("/rest/api/2/issue")).size(), 1);
+    const QString key = bloc->createdIssueKey();
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(dialogs->title(), QStringLiteral("issue ") + key + QStringLiteral(" issueCreatedSuccessfully"));
+    const json::object issue = storedIssue(key);
+    ASSERT_FALSE(issue.empty()) << "the site holds the new issue";
+    EXPECT_EQ(issue.at("fields").at("summary"), json::value("Printer on fire"));
+    ASSERT_FALSE(recent.isEmpty());
+    EXPECT_EQ(recent.first().itemName, QStringLiteral("Printer on fire"));
+    EXPECT_EQ(recent.first().itemURL, jira->baseUrl().toString() + QStringLiteral("/browse/") + key);
+
+    dialogs->submit();
+    ASSERT_TRUE(waitUntil([&] { return navigator->currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(navigator->entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    EXPECT_TRUE(std::holds_alternative<CreateScreenInitial>(bloc->state()));
+}
+
+TEST_P(CreateBlocTest, AnEmptyRequiredFieldIsNamedAndNothingIsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return dialogs->isOpen(); }));
+    EXPECT_EQ(dialogs->message(), QStringLiteral("Field : Summary is required"));
+    EXPECT_TRUE(requests("POST", QStringLiteral("/rest/api/2/issue")).isEmpty());
+    EXPECT_FALSE(bloc->showLinearProgress());
+    dialogs->submit();
+}
+
+TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFailedOne)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "With links and files"));
+    FieldModelPtr links = fieldOf(QStringLiteral("issuelinks"));
+    ASSERT_TRUE(links);
+    links->setServerValue(json::parse(R"({"id":"10000","inward":false,"issues":["TRL-1","GONE-9","TRL-2"]})"));
+    QTemporaryDir files;
+    json::array tiles;
+    for (const char *name : {"first.txt", "second.txt"}) {
+        QFile file(files.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("attached");
+        tiles.push_back(json::object{{"data", file.fileName().toStdString()}});
+    }
+    FieldModelPtr attachment = fieldOf(QStringLiteral("attachment"));
+    ASSERT_TRUE(attachment);
+    attachment->items = tiles;
+    const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
+    jira->addFault("POST", uploads, Fault::normal().times(1));
+    jira->addFault("POST", uploads, Fault::answer(FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
+
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return !toasts->text().isEmpty() && !bloc->showLinearProgress(); }));
+    const QString key = bloc->createdIssueKey();
+    EXPECT_EQ(requests("POST", QStringLiteral("/rest/api/2/issueLink")).size(), 3);
+    EXPECT_TRUE(toasts->text().contains(QStringLiteral("attachmentsErrorMessage")));
+    EXPECT_TRUE(toasts->text().contains(QStringLiteral("1 of 3 links failed"))) << toasts->text().toStdString();
+    EXPECT_FALSE(dialogs->isOpen());
+    EXPECT_EQ(storedIssue(key).at("fields").at("issuelinks").as_array().size(), 2u);
+    ASSERT_EQ(attachment->items.size(), 1u) << "only the failed file stays";
+    EXPECT_EQ(attachment->items[0].at("data"), tiles[1].at("data"));
+    EXPECT_TRUE(bloc->uploadsFailed());
+
+    const QString keyPath = QStringLiteral("/rest/api/2/issue/%1/attachments").arg(key);
+    const auto before = requests("POST", keyPath).size();
+    bloc->add(RetryUploadingFailedAttachments{});
+    ASSERT_TRUE(waitUntil([&] { return !bloc->uploadsFailed() && requests("POST", keyPath).size() == before + 1; }));
+    EXPECT_EQ(storedIssue(key).at("fields").at("attachment").as_array().size(), 2u);
+}
+
+TEST_P(CreateBlocTest, AStartSupersededByInitCallChangesNothing)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), Fault::normal().heldBy(hold).times(1));
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    bloc->add(GetProjectsFromServer{});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    hold->release();
+    // The screen starts again, as it does on the initial state.
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    int projectLists = 0;
+    for (const auto &request : jira->requests()) {
+        const bool plainList = request.path == QStringLiteral("/rest/api/2/project") && !cloud();
+        const bool metaList = request.path == QStringLiteral("/rest/api/2/issue/createmeta")
+                              && !request.hasQueryItem(QStringLiteral("projectKeys"));
+        if (plainList || metaList)
+            ++projectLists;
+    }
+    EXPECT_EQ(projectLists, 1) << "the superseded start read no project list";
+}
+
+TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", metaPath(cloud(), "10002"), Fault::normal().heldBy(hold).times(1));
+    bloc->add(IssueFieldTap{issueType("10002", "Bug")});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    // A quick change to Story: its form is the one shown, before and after Bug's late answer.
+    bloc->add(IssueFieldTap{issueType("10003", "Story")});
+    ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10003"); }));
+    ASSERT_TRUE(waitForForm());
+    StateRecorder<CreateScreenBloc> states(*bloc);
+    hold->release();
+    // Epic loads after the late answer came; only its form follows Story's.
+    bloc->add(IssueFieldTap{issueType("10000", "Epic")});
+    ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10000"); }));
+    ASSERT_TRUE(waitForForm());
+    int forms = 0;
+    for (const CreateScreenState &state : states.states()) {
+        if (const auto *form = std::get_if<CreateScreenLoaded>(&state); form && !form->fieldsSection.empty())
+            ++forms;
+    }
+    EXPECT_EQ(forms, 1) << "the Bug form never showed";
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
+
+// Data Center sites by version: where the projects come from and their groups.
+class CreateRoadsOnSiteTest : public CreateSite
+{
+};
+
+TEST_P(CreateRoadsOnSiteTest, EachVersionTakesItsRoad)
+{
+    struct Case
+    {
+        QList<int> version;
+        bool plainList;
+        bool groups;
+    };
+    for (const Case &row : {Case{{7, 13, 0}, false, false}, Case{{}, false, false}, Case{{8, 20, 1}, false, true},
+                            Case{{9, 12, 2}, true, true}}) {
+        SCOPED_TRACE(row.version.isEmpty() ? 0 : row.version.first());
+        jira->clearRequests();
+        fake_jira::CreateRoutes::setServerVersion(*jira, row.version);
+        bloc->add(InitCall{});
+        ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+        ASSERT_NO_FATAL_FAILURE(startForm());
+        EXPECT_EQ(requests("GET", QStringLiteral("/rest/api/2/project")).size(), row.plainList ? 1 : 0);
+        EXPECT_EQ(requests("GET", QStringLiteral("/rest/api/2/issue/createmeta")).size(), row.plainList ? 0 : 1);
+        EXPECT_EQ(requests("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa")).size(), row.groups ? 1 : 0);
+        if (row.groups) {
+            EXPECT_EQ(bloc->projectSections(), (QStringList{QStringLiteral("Recent Projects"), QStringLiteral("All Projects")}));
+            ASSERT_EQ(bloc->projects().size(), 5) << "TRL under both headings";
+            EXPECT_EQ(bloc->projects()[0].key, QStringLiteral("TRL"));
+            EXPECT_EQ(bloc->projects()[1].key, QStringLiteral("TRL"));
+            EXPECT_EQ(bloc->projects()[1].label, QStringLiteral("All Projects"));
+        } else {
+            EXPECT_EQ(bloc->projectSections(), std::nullopt);
+            EXPECT_EQ(bloc->projects().size(), 4);
+        }
+        EXPECT_FALSE(loaded()->firstSection.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataCenter, CreateRoadsOnSiteTest, ::testing::Values(FakeJira::Deployment::DataCenter),
+                         IssueListSite::deploymentName);
+
+// Cloud service-desk projects: request types, the request mode and the request.
+class CreateRequestTest : public CreateBlocTest
+{
+};
+
+TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsARequest)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("SD"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    EXPECT_EQ(requests("GET", QStringLiteral("/rest/servicedeskapi/requesttype")).size(), 2) << "every page is read";
+    ASSERT_EQ(loaded()->firstSection.size(), 3u);
+    const ServerValue chosen = loaded()->firstSection[2]->getServerValue();
+    ASSERT_TRUE(chosen && chosen->is_object());
+    EXPECT_EQ(chosen->at("requestTypeId"), json::value("1"));
+    EXPECT_FALSE(fieldOf(QStringLiteral("customfield_10010"))) << "the form's own request-type field is taken out";
+
+    // An issue in the service desk names the chosen request type in its own field.
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "VPN down"));
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return dialogs->isOpen(); }));
+    const auto created = requests("POST", QStringLiteral("/rest/api/2/issue"));
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(json::parse(created.last().body.toStdString()).at("fields").at("customfield_10010"), json::value("1"));
+    dialogs->cancel();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && fieldOf(QStringLiteral("summary"))
+                                       && !fieldOf(QStringLiteral("summary"))->getServerValue(); }))
+        << "Create another empties the summary";
+
+    // Request mode: the request type's own fields, without the quick-create order.
+    const auto orders = jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa")).size();
+    bloc->add(UseRequestTypeFields{true});
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->useRequestTypeFields; }));
+    ASSERT_TRUE(waitUntil([&] { return !requests("GET", QStringLiteral("/rest/servicedeskapi/servicedesk/2/requesttype/1/field")).isEmpty(); }));
+    ASSERT_TRUE(waitForForm());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa")).size(), orders);
+    EXPECT_FALSE(loaded()->fieldOrder.has_value());
+    EXPECT_TRUE(fieldOf(QStringLiteral("raiseOnBehalfOf")));
+    EXPECT_EQ(fieldOf(QStringLiteral("summary"))->getServerValue(), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Need a laptop"));
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return !requests("POST", QStringLiteral("/rest/servicedeskapi/request")).isEmpty(); }));
+    const json::value body = json::parse(requests("POST", QStringLiteral("/rest/servicedeskapi/request")).last().body.toStdString());
+    EXPECT_EQ(body.at("serviceDeskId"), json::value("2"));
+    EXPECT_EQ(body.at("requestTypeId"), json::value("1"));
+    EXPECT_EQ(body.at("requestFieldValues").at("summary"), json::value("Need a laptop"));
+    EXPECT_FALSE(body.as_object().contains("fields"));
+    EXPECT_FALSE(body.as_object().contains("update"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::Deployment::Cloud),
+                         IssueListSite::deploymentName);
+
+} // namespace

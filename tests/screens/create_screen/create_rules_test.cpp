@@ -1,0 +1,269 @@
+#include "screens/create_screen/bloc/create_body.h"
+#include "screens/create_screen/bloc/create_choices.h"
+#include "screens/create_screen/bloc/create_roads.h"
+#include "screens/create_screen/bloc/quick_create_groups.h"
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+namespace json = boost::json;
+using namespace CreateRoads;
+using model::project_picker::Issuetypes;
+using model::project_picker::ProjectMetaData;
+
+TEST(CreateRoadsTest, TheKindAndVersionChooseTheRoad)
+{
+    struct Case
+    {
+        const char *name;
+        bool cloud;
+        QList<qint64> versions;
+        ServerGeneration generation;
+        Road road;
+    };
+    const Case cases[] = {
+        {"Cloud with version 9 is no numbered version", true, {9, 4, 0}, {false, false},
+         {ProjectSource::CreateMeta, FollowUp::CloudTypes}},
+        {"no version numbers", false, {}, {false, false}, {ProjectSource::CreateMeta, FollowUp::None}},
+        {"7", false, {7, 13, 0}, {false, false}, {ProjectSource::CreateMeta, FollowUp::None}},
+        {"8", false, {8, 20, 1}, {true, false}, {ProjectSource::CreateMeta, FollowUp::QuickCreateGroups}},
+        {"9", false, {9, 12, 2}, {true, true}, {ProjectSource::ProjectList, FollowUp::QuickCreateGroups}},
+        {"10", false, {10, 0, 0}, {true, true}, {ProjectSource::ProjectList, FollowUp::QuickCreateGroups}},
+    };
+    for (const Case &row : cases) {
+        const ServerGeneration generation = generationOf(row.cloud, row.versions);
+        EXPECT_EQ(generation, row.generation) << row.name;
+        EXPECT_EQ(roadFor(row.cloud, generation), row.road) << row.name;
+    }
+}
+
+ProjectMetaData project(const char *id, const char *key)
+{
+    ProjectMetaData made;
+    made.id = QString::fromLatin1(id);
+    made.key = QString::fromLatin1(key);
+    made.name = QString::fromLatin1(key);
+    return made;
+}
+
+QString formWith(const QString &suggestions, bool withOptions = true)
+{
+    const QString options = withOptions ? QStringLiteral("<div id=\"project-options\" data-suggestions=\"%1\"></div>")
+                                              .arg(suggestions.toHtmlEscaped())
+                                        : QString();
+    return QStringLiteral("<div class=\"field-group\"><label for=\"p\">Projekt<span class=\"icon\">*</span></label>%1</div>"
+                          "<div class=\"field-group\"><label>Issue Type</label></div>")
+        .arg(options);
+}
+
+TEST(QuickCreateGroupsTest, TheFirstFieldGroupGivesTheLabelAndTheGroups)
+{
+    struct Case
+    {
+        const char *name;
+        QString html;
+        std::optional<QString> label;
+        std::optional<QList<QuickCreateGroups::Group>> groups;
+    };
+    const QString recentAndAll = QStringLiteral(
+        R"([{"label":"Recent Projects","items":[{"value":"10001"}]},{"label":"All Projects","items":[{"value":"10000"},{"value":"10001"}]}])");
+    const Case cases[] = {
+        {"recent and all", formWith(recentAndAll), QStringLiteral("Projekt"),
+         QList<QuickCreateGroups::Group>{{QStringLiteral("Recent Projects"), {QStringLiteral("10001")}},
+                                         {QStringLiteral("All Projects"), {QStringLiteral("10000"), QStringLiteral("10001")}}}},
+        {"no project options", formWith(QString(), false), QStringLiteral("Projekt"), std::nullopt},
+        {"bad JSON", formWith(QStringLiteral("[{\"label\":")), QStringLiteral("Projekt"), std::nullopt},
+        {"no field group", QStringLiteral("<p>Sign in</p>"), std::nullopt, std::nullopt},
+    };
+    for (const Case &row : cases) {
+        const QuickCreateGroups::Reading reading = QuickCreateGroups::read(row.html);
+        EXPECT_EQ(reading.projectLabel, row.label) << row.name;
+        EXPECT_EQ(reading.groups, row.groups) << row.name;
+    }
+
+    // Both headings, the recent project listed under each; a project no group names is gone.
+    const auto groups = *QuickCreateGroups::read(formWith(recentAndAll)).groups;
+    const auto listed = QuickCreateGroups::grouped({project("10000", "TRL"), project("10001", "OPS"), project("10002", "SD")},
+                                                   groups);
+    QStringList shown;
+    for (const ProjectMetaData &entry : listed)
+        shown << entry.label.value_or(QString()) + QLatin1Char(':') + entry.key.value_or(QString());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Recent Projects:OPS"), QStringLiteral("All Projects:TRL"),
+                                  QStringLiteral("All Projects:OPS")}));
+}
+
+TEST(QuickCreateGroupsTest, ADescriptionIsThePlainTextOfItsFirstParagraph)
+{
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<input><div class=\"description\"><p>One &amp; two</p><p>x</p></div>")),
+              QStringLiteral("One & two"));
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<div class=\"description\">Rough <b>size</b></div>")),
+              QStringLiteral("Rough size"));
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<div class=\"description\"><img src=\"x\" onerror=\"a()\">Hi</div>")),
+              QStringLiteral("Hi"))
+        << "nothing of the HTML is loaded or run";
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<input id=\"summary\">")), std::nullopt);
+}
+
+Issuetypes type(const char *id, const char *name, std::optional<bool> subtask)
+{
+    Issuetypes made;
+    made.id = QString::fromLatin1(id);
+    made.name = QString::fromLatin1(name);
+    made.subtask = subtask;
+    return made;
+}
+
+TEST(CreateChoicesTest, PresetIssueTypeAndSubTaskOffers)
+{
+    const QList<Issuetypes> types{type("1", "Task", false), type("2", "Bug", std::nullopt), type("5", "Sub-task", true),
+                                  type("6", "Review", true)};
+    const QList<Issuetypes> offered = CreateChoices::offered(types, false);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(CreateChoices::offered(types, true).size(), 2);
+    struct Case
+    {
+        QString preset;
+        const char *chosen;
+    };
+    for (const Case &row : {Case{QStringLiteral("Bug"), "2"}, Case{QStringLiteral("2"), "2"},
+                            Case{QStringLiteral("firstIssueType"), "1"}, Case{QStringLiteral("Epic"), "1"}})
+        EXPECT_EQ(CreateChoices::preset(offered, row.preset)->id, QString::fromLatin1(row.chosen)) << row.preset.toStdString();
+    EXPECT_EQ(CreateChoices::preset({}, QStringLiteral("Task")), std::nullopt);
+}
+
+TEST(CreateChoicesTest, ARequestTypesValueLeavesOutWhatItLacks)
+{
+    const json::object full = json::parse(R"({"id":"25","name":"Get IT help","serviceDeskId":"2","issueTypeId":"10001",
+        "description":"Help","icon":{"_links":{"iconUrls":{"24x24":"/i/24","16x16":"/i/16"}}}})").as_object();
+    EXPECT_EQ(json::value(CreateChoices::requestTypeValue(full)),
+              json::parse(R"({"serviceDeskId":"2","requestTypeId":"25","issueTypeId":"10001","icon":"/i/24","description":"Help"})"));
+    const json::object bare = json::parse(R"({"id":26,"name":"Bare"})").as_object();
+    EXPECT_EQ(json::value(CreateChoices::requestTypeValue(bare)), json::parse(R"({"requestTypeId":"26"})"))
+        << "never the text \"null\"";
+    EXPECT_EQ(CreateChoices::requestTypeIcon(json::parse(R"({"icon":"/i/text"})").as_object()), QStringLiteral("/i/text"));
+}
+
+using Kind = CreateBody::FormField::Kind;
+
+CreateBody::FormField field(const char *id, Kind kind, std::optional<json::value> value, bool required = false)
+{
+    CreateBody::FormField made;
+    made.fieldId = QString::fromLatin1(id);
+    made.label = QString::fromLatin1(id).toUpper();
+    made.kind = kind;
+    made.value = std::move(value);
+    made.required = required;
+    return made;
+}
+
+TEST(CreateBodyTest, EachKindOfFieldPutsItsValue)
+{
+    struct Case
+    {
+        const char *name;
+        CreateBody::FormField field;
+        bool requestMode;
+        const char *fields;
+        const char *top;
+    };
+    auto assets = field("customfield_1", Kind::Select, json::parse(R"({"key":"A-1"})"));
+    assets.apiType = FieldApiTypeEnum::GetInsightCloud;
+    auto assetsList = field("customfield_1", Kind::Select, json::parse(R"([{"key":"A-1"},{"key":"A-2"}])"));
+    assetsList.apiType = FieldApiTypeEnum::GetInsightDefaults;
+    auto points = field("customfield_2", Kind::Other, json::value("3.5"));
+    points.isNumber = points.isFloat = true;
+    const Case cases[] = {
+        {"a text", field("summary", Kind::Other, json::value("Fix it")), false, R"({"summary":"Fix it"})", "{}"},
+        {"the empty map", field("customfield_3", Kind::Other, json::object()), false, "{}", "{}"},
+        {"the placeholder", field("priority", Kind::Select, json::parse(R"({"value":"Select a Value"})")), false, "{}", "{}"},
+        {"an empty choice", field("priority", Kind::Select, json::value("")), false, "{}", "{}"},
+        {"an empty list", field("components", Kind::Select, json::array()), false, "{}", "{}"},
+        {"a choice", field("priority", Kind::Select, json::parse(R"({"id":"3"})")), false, R"({"priority":{"id":"3"}})", "{}"},
+        {"one Assets object becomes a list", assets, false, R"({"customfield_1":[{"key":"A-1"}]})", "{}"},
+        {"an Assets list", assetsList, false, R"({"customfield_1":[{"key":"A-1"},{"key":"A-2"}]})", "{}"},
+        {"labels as maps and texts", field("labels", Kind::Label, json::parse(R"([{"label":"ui"},"api"])")), false,
+         R"({"labels":["ui","api"]})", "{}"},
+        {"a decimal number", points, false, R"({"customfield_2":3.5})", "{}"},
+        {"rich text", field("description", Kind::RichText, json::value("*Bold*")), false, R"({"description":"*Bold*"})", "{}"},
+        {"on behalf of by name", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"name":"jdoe","accountId":"a1"})")),
+         true, "{}", R"({"raiseOnBehalfOf":"jdoe"})"},
+        {"on behalf of by account", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"accountId":"a1"})")), true, "{}",
+         R"({"raiseOnBehalfOf":"a1"})"},
+    };
+    for (const Case &row : cases) {
+        const CreateBody::Built built = CreateBody::build(json::object(), {row.field}, row.requestMode);
+        json::object top = built.body;
+        const char *listKey = row.requestMode ? "requestFieldValues" : "fields";
+        EXPECT_EQ(top.at(listKey), json::parse(row.fields)) << row.name;
+        top.erase(listKey);
+        top.erase("update");
+        EXPECT_EQ(json::value(top), json::parse(row.top)) << row.name;
+        EXPECT_EQ(row.requestMode, !built.body.contains("fields")) << row.name;
+    }
+}
+
+TEST(CreateBodyTest, TheSelectorsFrameComesFirstAndFollowUpsAreHandedOn)
+{
+    auto attachment = field("attachment", Kind::Attachment, std::nullopt);
+    attachment.hasItems = true;
+    const auto links = json::parse(R"({"id":"10000","inward":false,"issues":["TRL-1"]})");
+    const CreateBody::Built built = CreateBody::build(
+        json::parse(R"({"fields":{"project":{"key":"TRL"},"issuetype":{"id":"10001"}},"update":{}})").as_object(),
+        {field("summary", Kind::Other, json::value("A")), attachment, field("issuelinks", Kind::LinkedIssues, links)}, false);
+    EXPECT_EQ(built.body.at("fields"), json::parse(R"({"project":{"key":"TRL"},"issuetype":{"id":"10001"},"summary":"A"})"));
+    EXPECT_EQ(built.attachmentIndex, 1);
+    EXPECT_EQ(built.linkedIssues, links);
+}
+
+TEST(CreateBodyTest, RequiredFieldsCountAsFilledOnlyWithAValue)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<json::value> value;
+        Kind kind;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"0", json::value(0), Kind::Other, false},
+        {"NaN", json::value(std::numeric_limits<double>::quiet_NaN()), Kind::Other, true},
+        {"[]", json::array(), Kind::Select, true},
+        {"{}", json::object(), Kind::Other, true},
+        {"one label", json::parse(R"(["ui"])"), Kind::Label, false},
+        {"nothing", std::nullopt, Kind::Other, true},
+        {"an empty text", json::value(""), Kind::Other, true},
+    };
+    for (const Case &row : cases) {
+        const auto built = CreateBody::build(json::object(), {field("customfield_9", row.kind, row.value, true)}, false);
+        EXPECT_EQ(built.missing.size() == 1, row.missing) << row.name;
+    }
+    // Raised on behalf of: required only in request mode, and there only without a user.
+    const auto onBehalf = field("raiseOnBehalfOf", Kind::Select, std::nullopt, true);
+    EXPECT_TRUE(CreateBody::build(json::object(), {onBehalf}, false).missing.isEmpty());
+    EXPECT_EQ(CreateBody::build(json::object(), {onBehalf}, true).missing, QList<int>{0});
+
+    // Three labels named in form order.
+    const auto three = CreateBody::build(json::object(), {field("a", Kind::Other, std::nullopt, true),
+                                                          field("b", Kind::Other, json::value("x"), true),
+                                                          field("c", Kind::Label, json::array(), true),
+                                                          field("d", Kind::Other, std::nullopt, true)},
+                                         false);
+    EXPECT_EQ(three.missing, (QList<int>{0, 2, 3}));
+    EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}),
+              QStringLiteral("Fields : A, C, D are required"));
+    EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("Summary")}), QStringLiteral("Field : Summary is required"));
+}
+
+TEST(CreateBodyTest, ARecentNameOverAHundredIsCutToNinety)
+{
+    EXPECT_EQ(CreateBody::recentItemName(QString(100, QLatin1Char('a'))).size(), 100);
+    EXPECT_EQ(CreateBody::recentItemName(QString(101, QLatin1Char('a'))).size(), 90);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "support/fake_jira/create_routes.h"
+
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+namespace fake_jira {
+
+namespace {
+
+QByteArray serialized(const boost::json::value &value)
+{
+    return QByteArray::fromStdString(boost::json::serialize(value));
+}
+
+// The create fields every issue type of the store offers; the service-desk
+// project's forms also hold their own request-type field.
+boost::json::array createFormFields(bool serviceDesk)
+{
+    boost::json::array fields = boost::json::parse(R"([
+      {"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
+       "fieldId":"summary","hasDefaultValue":false,"operations":["set"]},
+      {"required":true,"schema":{"type":"issuetype","system":"issuetype"},"name":"Issue Type","key":"issuetype",
+       "fieldId":"issuetype","hasDefaultValue":false,"operations":[]},
+      {"required":false,"schema":{"type":"string","system":"description"},"name":"Description","key":"description",
+       "fieldId":"description","hasDefaultValue":false,"operations":["set"]},
+      {"required":false,"schema":{"type":"priority","system":"priority"},"name":"Priority","key":"priority",
+       "fieldId":"priority","hasDefaultValue":false,"operations":["set"],
+       "allowedValues":[{"self":"/rest/api/2/priority/1","iconUrl":"/images/icons/priorities/high.svg","name":"High","id":"1"},
+                        {"self":"/rest/api/2/priority/3","iconUrl":"/images/icons/priorities/medium.svg","name":"Medium","id":"3"}]},
+      {"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels","key":"labels",
+       "fieldId":"labels","hasDefaultValue":false,"operations":["add","set","remove"],
+       "autoCompleteUrl":"/rest/api/1.0/labels/suggest?query="},
+      {"required":false,"schema":{"type":"number","custom":"com.atlassian.jira.plugin.system.customfieldtypes:float",
+       "customId":10030},"name":"Story points","key":"customfield_10030","fieldId":"customfield_10030",
+       "hasDefaultValue":false,"operations":["set"]},
+      {"required":false,"schema":{"type":"array","items":"attachment","system":"attachment"},"name":"Attachment",
+       "key":"attachment","fieldId":"attachment","hasDefaultValue":false,"operations":["set","copy"]},
+      {"required":false,"schema":{"type":"array","items":"issuelinks","system":"issuelinks"},"name":"Linked Issues",
+       "key":"issuelinks","fieldId":"issuelinks","hasDefaultValue":false,"operations":["add","copy"]}])").as_array();
+    if (serviceDesk)
+        fields.push_back(boost::json::parse(R"({"required":false,"schema":{"type":"sd-customerrequesttype",
+            "custom":"com.atlassian.servicedesk:vp-origin","customId":10010},"name":"Request Type",
+            "key":"customfield_10010","fieldId":"customfield_10010","hasDefaultValue":false,"operations":["set"]})"));
+    return fields;
+}
+
+boost::json::object issueTypeShown(const boost::json::value &type)
+{
+    boost::json::object shown;
+    for (const char *name : {"self", "id", "description", "iconUrl", "name", "subtask"}) {
+        if (const auto *value = type.as_object().if_contains(name))
+            shown[name] = *value;
+    }
+    return shown;
+}
+
+boost::json::object projectShown(const boost::json::object &project)
+{
+    boost::json::object shown;
+    for (const char *name : {"self", "id", "key", "name", "avatarUrls"})
+        shown[name] = project.at(name);
+    return shown;
+}
+
+const boost::json::value *typeOf(const boost::json::object &project, const QString &typeId)
+{
+    for (const auto &type : project.at("issueTypes").as_array()) {
+        if (IssueJson::string(type.as_object().if_contains("id")) == typeId)
+            return &type;
+    }
+    return nullptr;
+}
+
+// GET /rest/api/2/issue/createmeta: every project with its issue types, or
+// with "projectKeys" and "issuetypeIds" the fields of that one type.
+FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request)
+{
+    SeedData &seed = *jira.seed();
+    boost::json::array projects;
+    if (!request.hasQueryItem(QStringLiteral("projectKeys"))) {
+        for (const auto &entry : seed.projects) {
+            boost::json::object project = projectShown(entry.as_object());
+            boost::json::array types;
+            for (const auto &type : entry.as_object().at("issueTypes").as_array())
+                types.push_back(issueTypeShown(type));
+            project["issuetypes"] = std::move(types);
+            projects.push_back(std::move(project));
+        }
+        return FakeResponse::json(serialized(boost::json::object{{"expand", "projects"}, {"projects", projects}}));
+    }
+    const boost::json::object *project = seed.project(request.queryValue(QStringLiteral("projectKeys")));
+    const boost::json::value *type = project ? typeOf(*project, request.queryValue(QStringLiteral("issuetypeIds"))) : nullptr;
+    if (project && type) {
+        boost::json::object fields;
+        for (boost::json::value &field : createFormFields(IssueJson::string(project->if_contains("key")) == u"SD")) {
+            boost::json::object &entry = field.as_object();
+            const std::string id(entry.at("fieldId").as_string());
+            entry.erase("fieldId");
+            fields[id] = std::move(entry);
+        }
+        boost::json::object shownType = issueTypeShown(*type);
+        shownType["fields"] = std::move(fields);
+        boost::json::object shown = projectShown(*project);
+        shown["issuetypes"] = boost::json::array{std::move(shownType)};
+        projects.push_back(std::move(shown));
+    }
+    return FakeResponse::json(serialized(boost::json::object{{"expand", "projects"}, {"projects", projects}}));
+}
+
+// The quick-create form's project field: a group of recent projects and one
+// of all projects, the recent ones listed in both.
+QByteArray projectGroupsForm(const SeedData &seed)
+{
+    boost::json::array all;
+    for (const auto &project : seed.projects)
+        all.push_back({{"value", project.at("id")}, {"label", project.at("name")}});
+    const boost::json::array groups{
+        {{"label", "Recent Projects"}, {"items", boost::json::array{{{"value", "10000"}, {"label", "Trelliq"}}}}},
+        {{"label", "All Projects"}, {"items", all}}};
+    QString suggestions = QString::fromStdString(boost::json::serialize(groups)).toHtmlEscaped();
+    const QString html = QStringLiteral("<div class=\"content\"><div class=\"field-group\">"
+                                        "<label for=\"project-field\">Project<span class=\"aui-icon icon-required\">"
+                                        "Required</span></label><div id=\"project-options\" data-suggestions=\"%1\">"
+                                        "</div></div><div class=\"field-group\"><label>Issue Type</label></div></div>")
+                             .arg(suggestions);
+    const boost::json::object form{{"fields", boost::json::array{{{"id", "project"}, {"label", "Project"},
+                                                                  {"editHtml", html.toStdString()}}}}};
+    return serialized(form);
+}
+
+// The field order of one project's issue type: the summary and the story
+// points carry a description in their edit HTML; Bugs spread over two tabs.
+QByteArray fieldOrderForm(const RecordedRequest &request)
+{
+    const auto entry = [](const char *id, const char *label, bool required, const char *html) {
+        return boost::json::object{{"id", id}, {"label", label}, {"required", required}, {"editHtml", html}};
+    };
+    const boost::json::array fields{
+        entry("summary", "Summary", true,
+              "<div class=\"field-group\"><input id=\"summary\"><div class=\"description\">"
+              "<p>One line &amp; to the point</p></div></div>"),
+        entry("description", "Description", false, "<textarea id=\"description\"></textarea>"),
+        entry("priority", "Priority", false, "<select id=\"priority\"></select>"),
+        entry("labels", "Labels", false, "<select id=\"labels\"></select>"),
+        entry("customfield_10030", "Story points", false,
+              "<input id=\"customfield_10030\"><div class=\"description\">Rough size</div>"),
+        entry("attachment", "Attachment", false, "<div id=\"attachment\"></div>"),
+        entry("issuelinks", "Linked Issues", false, "<div id=\"issuelinks\"></div>")};
+    const bool twoTabs = request.queryValue(QStringLiteral("issuetype")) == u"10002";
+    const auto tab = [](const char *label, std::initializer_list<const char *> ids) {
+        boost::json::array listed;
+        for (const char *id : ids)
+            listed.push_back(boost::json::object{{"id", id}});
+        return boost::json::object{{"label", label}, {"fields", listed}};
+    };
+    boost::json::array tabs;
+    if (twoTabs) {
+        tabs.push_back(tab("Field Tab", {"summary", "description", "priority"}));
+        tabs.push_back(tab("More", {"labels", "customfield_10030", "attachment", "issuelinks"}));
+    } else {
+        tabs.push_back(tab("Field Tab", {"summary", "description", "priority", "labels", "customfield_10030",
+                                         "attachment", "issuelinks"}));
+    }
+    // The order's entries name their tab.
+    boost::json::array named;
+    for (const auto &tabEntry : tabs) {
+        for (const auto &listed : tabEntry.at("fields").as_array()) {
+            for (const auto &field : fields) {
+                if (field.at("id") == listed.at("id")) {
+                    boost::json::object copy = field.as_object();
+                    copy["tab"] = {{"label", tabEntry.at("label")}};
+                    named.push_back(std::move(copy));
+                }
+            }
+        }
+    }
+    return serialized(boost::json::object{{"fields", named}, {"sortedTabs", tabs},
+                                          {"userPreferences", {{"useQuickForm", true}, {"showWelcomeScreen", false}}}});
+}
+
+// The Cloud request types of the store, one per page: IT help files Tasks, hardware Bugs.
+FakeResponse requestTypesPage(const RecordedRequest &request)
+{
+    const boost::json::array types = boost::json::parse(R"([
+      {"id":"1","name":"Get IT help","description":"Get assistance for general IT problems","serviceDeskId":"2",
+       "issueTypeId":"10001","groupIds":["12"],
+       "icon":{"id":"10090","_links":{"iconUrls":{"48x48":"/icons/10090/48","24x24":"/icons/10090/24"}}}},
+      {"id":"2","name":"Request new hardware","description":"A laptop, a screen","serviceDeskId":"2",
+       "issueTypeId":"10002","groupIds":["12"],
+       "icon":{"id":"10091","_links":{"iconUrls":{"24x24":"/icons/10091/24"}}}}])").as_array();
+    const int start = request.queryValue(QStringLiteral("start")).toInt();
+    boost::json::array values;
+    if (start >= 0 && start < int(types.size()))
+        values.push_back(types[std::size_t(start)]);
+    const bool last = start + 1 >= int(types.size());
+    return FakeResponse::json(serialized(boost::json::object{
+        {"size", values.size()}, {"start", start}, {"limit", 1}, {"isLastPage", last}, {"values", values}}));
+}
+
+} // namespace
+
+void CreateRoutes::install(FakeJira &jira)
+{
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
+               [&jira](const RecordedRequest &request, const RouteParams &) { return createMeta(jira, request); });
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes"),
+               [&jira](const RecordedRequest &, const RouteParams &params) {
+                   const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
+                   if (!project)
+                       return FakeResponse::jiraError(404, QStringLiteral("No project could be found"));
+                   boost::json::array values;
+                   for (const auto &type : project->at("issueTypes").as_array())
+                       values.push_back(issueTypeShown(type));
+                   const auto total = values.size();
+                   return FakeResponse::json(serialized(boost::json::object{
+                       {"maxResults", 1000}, {"startAt", 0}, {"total", total}, {"isLast", true}, {"values", values}}));
+               });
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+               [&jira](const RecordedRequest &, const RouteParams &params) {
+                   const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
+                   if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
+                       return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
+                   const boost::json::array values = createFormFields(IssueJson::string(project->if_contains("key")) == u"SD");
+                   return FakeResponse::json(serialized(boost::json::object{
+                       {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
+               });
+    jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+               [&jira](const RecordedRequest &request, const RouteParams &) {
+                   if (!request.hasQueryItem(QStringLiteral("pid")))
+                       return FakeResponse::json(projectGroupsForm(*jira.seed()));
+                   return FakeResponse::json(fieldOrderForm(request));
+               });
+    jira.route("GET", QStringLiteral("/rest/servicedeskapi/requesttype"),
+               [](const RecordedRequest &request, const RouteParams &) { return requestTypesPage(request); });
+}
+
+void CreateRoutes::setServerVersion(FakeJira &jira, const QList<int> &numbers)
+{
+    boost::json::array listed;
+    QStringList parts;
+    for (int number : numbers) {
+        listed.push_back(number);
+        parts << QString::number(number);
+    }
+    boost::json::object &info = jira.seed()->serverInfoServer;
+    info["versionNumbers"] = std::move(listed);
+    info["version"] = parts.join(QLatin1Char('.')).toStdString();
+}
+
+} // namespace fake_jira

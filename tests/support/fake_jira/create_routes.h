@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+
+namespace fake_jira {
+
+class FakeJira;
+
+/// The create screen's road on a site with a store: the projects with their
+/// issue types in both metadata styles, the create fields of a project's
+/// issue type, the quick-create form (its project groups without a project,
+/// the field order with descriptions for one), the Cloud request types in
+/// two pages and the service-desk form. Issues, links and uploads are the
+/// store's. Installed over the general stand-ins, which they replace.
+class CreateRoutes
+{
+public:
+    static void install(FakeJira &jira);
+    /// The server version the serverInfo of a Data Center site gives; an empty
+    /// list for a server that names none.
+    static void setServerVersion(FakeJira &jira, const QList<int> &numbers);
+};
+
+} // namespace fake_jira
