@@ -437,13 +437,16 @@ QCoro::Task<> CreateScreenBloc::projectFieldTap(ProjectMetaData project)
 
     QList<Issuetypes> offered;
     if (m_generation.isVersion9OrUp) {
+        // The type's picker stays shut until the project's types are in: opened before, it would list none.
         giveIssueTypeItems({});
+        setIssueTypesLoading(true);
         emitLoaded();
         const quint64 load = m_formLoad;
         QString id = project.id.value_or(QString());
         QList<Issuetypes> types = co_await projectIssueTypes(id);
         if (load != m_formLoad)
             co_return;
+        setIssueTypesLoading(false);
         offered = CreateChoices::offered(types, m_isSubTask);
     } else {
         offered = CreateChoices::offered(project.issuetypes.value_or(QList<Issuetypes>()), m_isSubTask);
@@ -741,6 +744,12 @@ void CreateScreenBloc::showIssueType(const Issuetypes &type)
 {
     showItem(*m_issueTypeField, type.name.value_or(QString()), type.iconUrl.value_or(QString()));
     m_issueTypeField->setServerValue(json::value(type.id.value_or(QString()).toStdString()));
+}
+
+void CreateScreenBloc::setIssueTypesLoading(bool loading)
+{
+    if (m_issueTypeField)
+        m_issueTypeField->isDisabled = loading;
 }
 
 void CreateScreenBloc::giveIssueTypeItems(const QList<Issuetypes> &types)

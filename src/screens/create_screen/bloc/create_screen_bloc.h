@@ -90,6 +90,7 @@ private:
     void resetDisplayItem(SelectFieldModel &field);
     void showProject(const model::project_picker::ProjectMetaData &project);
     void showIssueType(const model::project_picker::Issuetypes &type);
+    void setIssueTypesLoading(bool loading);
     void giveIssueTypeItems(const QList<model::project_picker::Issuetypes> &types);
     void buildRequestTypeField(RequestTypeFollow follow);
     void preselectRequestType(const QString &issueTypeId);
