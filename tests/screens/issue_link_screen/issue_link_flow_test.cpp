@@ -120,7 +120,7 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     EXPECT_EQ(look(picked.at(0)), QStringLiteral("linked"));
     EXPECT_EQ(look(picked.at(1)), QStringLiteral("failed"));
     ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
-    tap(QStringLiteral("dialogSubmit"));
+    dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen() && !shownItem(QStringLiteral("dialogSubmit")); }));
     EXPECT_EQ(currentName(), QStringLiteral("issueLinkScreen")) << "the screen stays open after linking";
 
