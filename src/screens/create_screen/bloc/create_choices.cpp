@@ -23,7 +23,7 @@ const json::value *path(const json::object &from, std::initializer_list<const ch
     return at;
 }
 
-std::optional<std::string> textOf(const json::value *value)
+std::optional<std::string> stdTextOf(const json::value *value)
 {
     if (!value || value->is_null())
         return std::nullopt;
@@ -66,14 +66,14 @@ boost::json::object requestTypeValue(const boost::json::object &requestType)
 {
     json::object value;
     const auto put = [&value](const char *key, const json::value *from) {
-        if (const auto text = textOf(from))
+        if (const auto text = stdTextOf(from))
             value[key] = *text;
     };
     put("serviceDeskId", requestType.if_contains("serviceDeskId"));
     put("requestTypeId", requestType.if_contains("id"));
     put("issueTypeId", requestType.if_contains("issueTypeId"));
     for (const char *size : {"48x48", "24x24", "16x16"}) {
-        if (const json::value *icon = path(requestType, {"icon", "_links", "iconUrls", size}); textOf(icon)) {
+        if (const json::value *icon = path(requestType, {"icon", "_links", "iconUrls", size}); stdTextOf(icon)) {
             put("icon", icon);
             break;
         }
@@ -86,7 +86,7 @@ QString requestTypeIcon(const boost::json::object &requestType)
 {
     if (const auto *icon = requestType.if_contains("icon"); icon && icon->is_string())
         return QString::fromStdString(std::string(icon->get_string()));
-    const auto url = textOf(path(requestType, {"icon", "_links", "iconUrls", "48x48"}));
+    const auto url = stdTextOf(path(requestType, {"icon", "_links", "iconUrls", "48x48"}));
     return url ? QString::fromStdString(*url) : QString();
 }
 
@@ -105,6 +105,23 @@ boost::json::object pickerItem(const model::project_picker::ProjectMetaData &pro
 boost::json::object pickerItem(const model::project_picker::Issuetypes &type)
 {
     return type.toJson();
+}
+
+QString textOf(const json::value *value)
+{
+    if (!value)
+        return {};
+    if (const auto *text = value->if_string())
+        return QString::fromUtf8(text->data(), qsizetype(text->size()));
+    if (value->is_int64())
+        return QString::number(value->get_int64());
+    return {};
+}
+
+QString entryOf(const std::optional<json::value> &value, const char *key)
+{
+    const auto *object = value ? value->if_object() : nullptr;
+    return object ? textOf(object->if_contains(key)) : QString();
 }
 
 } // namespace CreateChoices

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
 
 #include <optional>
 
@@ -35,5 +36,10 @@ QString requestTypeIcon(const boost::json::object &requestType);
 /// A project or issue type as a picker row: "id", "key", "name" and its icon.
 boost::json::object pickerItem(const model::project_picker::ProjectMetaData &project);
 boost::json::object pickerItem(const model::project_picker::Issuetypes &type);
+
+/// A text or whole number of an answer as text; the empty text for anything else or nothing.
+QString textOf(const boost::json::value *value);
+/// The entry `key` of a map value as text (see `textOf`); empty when the value is no map.
+QString entryOf(const std::optional<boost::json::value> &value, const char *key);
 
 } // namespace CreateChoices

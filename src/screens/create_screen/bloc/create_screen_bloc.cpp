@@ -34,26 +34,9 @@ using model::project_picker::ProjectMetaData;
 const QString className = QStringLiteral("CreateScreenBloc");
 const QString serviceDesk = QStringLiteral("service_desk");
 
-QString textOf(const json::value *value)
-{
-    if (!value)
-        return {};
-    if (const auto *text = value->if_string())
-        return QString::fromUtf8(text->data(), qsizetype(text->size()));
-    if (value->is_int64())
-        return QString::number(value->get_int64());
-    return {};
-}
-
-QString entryOf(const ServerValue &value, const char *key)
-{
-    const auto *object = value ? value->if_object() : nullptr;
-    return object ? textOf(object->if_contains(key)) : QString();
-}
-
 QString valueText(const ServerValue &value)
 {
-    return value ? textOf(&*value) : QString();
+    return value ? CreateChoices::textOf(&*value) : QString();
 }
 
 // The field order's answer, or none when it fails: the form then keeps the metadata's order.
@@ -571,13 +554,13 @@ QCoro::Task<> CreateScreenBloc::updateField(UpdateField event)
     const bool chosen = !MainFieldsInterface::isEmptyValue(value);
     // A pick in a selector's sheet is a choice of project or issue type.
     if (chosen && event.field == m_projectField) {
-        const QString picked = entryOf(value, "id");
+        const QString picked = CreateChoices::entryOf(value, "id");
         if (auto project = projectFor(picked.isEmpty() ? valueText(value) : picked, !picked.isEmpty()))
             co_await projectFieldTap(*project);
         co_return;
     }
     if (chosen && event.field == m_issueTypeField) {
-        const QString picked = entryOf(value, "id").isEmpty() ? valueText(value) : entryOf(value, "id");
+        const QString picked = CreateChoices::entryOf(value, "id").isEmpty() ? valueText(value) : CreateChoices::entryOf(value, "id");
         for (const Issuetypes &type : m_offeredIssueTypes) {
             if (type.id == picked) {
                 issueFieldTap(type);
@@ -644,8 +627,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     QString failure;
     if (requestMode) {
         const ServerValue value = m_requestTypeField ? m_requestTypeField->getServerValue() : std::nullopt;
-        QString deskId = entryOf(value, "serviceDeskId");
-        QString requestTypeId = entryOf(value, "requestTypeId");
+        QString deskId = CreateChoices::entryOf(value, "serviceDeskId");
+        QString requestTypeId = CreateChoices::entryOf(value, "requestTypeId");
         QString typeId = m_issueTypeId.value_or(QString());
         if (deskId.isEmpty() || requestTypeId.isEmpty()) {
             failure = QStringLiteral("the request type names no service desk or request type");
@@ -775,12 +758,12 @@ void CreateScreenBloc::buildRequestTypeField(RequestTypeFollow follow)
         auto field = weak.lock();
         if (!field)
             return;
-        const QString id = entryOf(picked, "id").isEmpty() ? entryOf(picked, "requestTypeId") : entryOf(picked, "id");
+        const QString id = CreateChoices::entryOf(picked, "id").isEmpty() ? CreateChoices::entryOf(picked, "requestTypeId") : CreateChoices::entryOf(picked, "id");
         ServerValue value;
         for (const json::value &type : m_requestTypes.value_or(json::array())) {
-            if (type.is_object() && textOf(type.as_object().if_contains("id")) == id && !id.isEmpty()) {
+            if (type.is_object() && CreateChoices::textOf(type.as_object().if_contains("id")) == id && !id.isEmpty()) {
                 value = json::value(CreateChoices::requestTypeValue(type.as_object()));
-                showItem(*field, textOf(type.as_object().if_contains("name")), CreateChoices::requestTypeIcon(type.as_object()));
+                showItem(*field, CreateChoices::textOf(type.as_object().if_contains("name")), CreateChoices::requestTypeIcon(type.as_object()));
             }
         }
         field->setServerValue(value);
@@ -792,11 +775,11 @@ void CreateScreenBloc::preselectRequestType(const QString &issueTypeId)
 {
     if (!m_requestTypeField)
         return;
-    if (entryOf(m_requestTypeField->getServerValue(), "issueTypeId") == issueTypeId && !issueTypeId.isEmpty())
+    if (CreateChoices::entryOf(m_requestTypeField->getServerValue(), "issueTypeId") == issueTypeId && !issueTypeId.isEmpty())
         return;
     for (const json::value &type : m_requestTypes.value_or(json::array())) {
-        if (type.is_object() && textOf(type.as_object().if_contains("issueTypeId")) == issueTypeId) {
-            showItem(*m_requestTypeField, textOf(type.as_object().if_contains("name")),
+        if (type.is_object() && CreateChoices::textOf(type.as_object().if_contains("issueTypeId")) == issueTypeId) {
+            showItem(*m_requestTypeField, CreateChoices::textOf(type.as_object().if_contains("name")),
                      CreateChoices::requestTypeIcon(type.as_object()));
             m_requestTypeField->setServerValue(json::value(CreateChoices::requestTypeValue(type.as_object())));
             return;
@@ -810,7 +793,7 @@ void CreateScreenBloc::requestTypeChosen(const ServerValue &value, RequestTypeFo
 {
     const bool present = !MainFieldsInterface::isEmptyValue(value);
     if (present) {
-        const QString typeId = entryOf(value, "issueTypeId");
+        const QString typeId = CreateChoices::entryOf(value, "issueTypeId");
         for (const Issuetypes &type : m_offeredIssueTypes) {
             if (type.id == typeId)
                 showIssueType(type);

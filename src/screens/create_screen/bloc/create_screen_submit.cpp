@@ -16,6 +16,7 @@
 #include "network/extensions/issues/issues_api_calls.h"
 #include "platform/crash_reporter.h"
 #include "screens/create_screen/bloc/create_body.h"
+#include "screens/create_screen/bloc/create_choices.h"
 #include "screens/create_screen/create_screen_services.h"
 
 #include <boost/json.hpp>
@@ -26,31 +27,14 @@ namespace json = boost::json;
 
 const QString submitClass = QStringLiteral("CreateScreenBloc");
 
-QString stringOf(const json::value *value)
-{
-    if (!value)
-        return {};
-    if (const auto *text = value->if_string())
-        return QString::fromUtf8(text->data(), qsizetype(text->size()));
-    if (value->is_int64())
-        return QString::number(value->get_int64());
-    return {};
-}
-
-QString memberOf(const ServerValue &value, const char *key)
-{
-    const auto *object = value ? value->if_object() : nullptr;
-    return object ? stringOf(object->if_contains(key)) : QString();
-}
-
 // "key" or else the request's "issueKey"; "id" or else "issueId".
 QString answerEntry(const json::value &answer, const char *first, const char *second)
 {
     const auto *object = answer.if_object();
     if (!object)
         return {};
-    const QString value = stringOf(object->if_contains(first));
-    return value.isEmpty() ? stringOf(object->if_contains(second)) : value;
+    const QString value = CreateChoices::textOf(object->if_contains(first));
+    return value.isEmpty() ? CreateChoices::textOf(object->if_contains(second)) : value;
 }
 
 Toasts::Options longError()
@@ -83,8 +67,8 @@ QCoro::Task<> CreateScreenBloc::onCreateIssue()
     json::object frame;
     const ServerValue requestType = m_requestTypeField ? m_requestTypeField->getServerValue() : std::nullopt;
     if (m_useRequestTypeFields) {
-        const QString desk = memberOf(requestType, "serviceDeskId");
-        const QString type = memberOf(requestType, "requestTypeId");
+        const QString desk = CreateChoices::entryOf(requestType, "serviceDeskId");
+        const QString type = CreateChoices::entryOf(requestType, "requestTypeId");
         frame["serviceDeskId"] = desk.isEmpty() ? json::value(nullptr) : json::value(desk.toStdString());
         frame["requestTypeId"] = type.isEmpty() ? json::value(nullptr) : json::value(type.toStdString());
     } else {
@@ -93,7 +77,7 @@ QCoro::Task<> CreateScreenBloc::onCreateIssue()
         fields["project"] = json::object{{"key", key.toStdString()}};
         const ServerValue type = m_issueTypeField ? m_issueTypeField->getServerValue() : std::nullopt;
         fields["issuetype"] = json::object{{"id", type ? *type : json::value(nullptr)}};
-        const QString requestTypeId = memberOf(requestType, "requestTypeId");
+        const QString requestTypeId = CreateChoices::entryOf(requestType, "requestTypeId");
         if (m_requestTypeFieldId && !requestTypeId.isEmpty())
             fields[m_requestTypeFieldId->toStdString()] = requestTypeId.toStdString();
         if (m_isSubTask)
@@ -233,7 +217,7 @@ QCoro::Task<int> CreateScreenBloc::linkIssues(json::value linkedIssues)
     int failed = 0;
     // One after the other; a failed link is counted and the rest still go.
     for (const json::value &issue : issues->get_array()) {
-        QString other = stringOf(&issue);
+        QString other = CreateChoices::textOf(&issue);
         QString created = m_createdIssueKey;
         QString name = submitClass;
         try {
@@ -314,7 +298,7 @@ QCoro::Task<> CreateScreenBloc::storeRecentItem()
     for (const FieldModelPtr &field : m_fieldsSection) {
         if (field->fieldId == QLatin1String("summary")) {
             const ServerValue value = field->getServerValue();
-            summary = value ? stringOf(&*value) : QString();
+            summary = value ? CreateChoices::textOf(&*value) : QString();
         }
     }
     RecentlyViewed item;

@@ -5,31 +5,12 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
+#include "screens/pending_changes/form_field_rules.h"
 #include "screens/pending_changes/pending_changes.h"
 
 namespace {
 
 namespace json = boost::json;
-
-bool isSelectPlaceholder(const ServerValue &value)
-{
-    return value && ValueText::printed(*value) == u"{value: Select a Value}";
-}
-
-bool isEditChoice(const MainFieldsInterface &field)
-{
-    if (!field.fieldType || field.fieldId == u"attachment")
-        return false;
-    switch (*field.fieldType) {
-    case FieldType::SelectField:
-    case FieldType::CascadeField:
-    case FieldType::MultiSelectField:
-    case FieldType::LabelField:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void store(json::object &into, const QString &id, json::value value)
 {
@@ -42,10 +23,7 @@ void addEditChoice(EditRequest &request, const MainFieldsInterface &field, const
         store(request.fields, field.fieldId, nullptr);
         return;
     }
-    const bool assets = field.apiType
-                        && (*field.apiType == FieldApiTypeEnum::GetInsightDefaults
-                            || *field.apiType == FieldApiTypeEnum::GetInsightCloud);
-    if (!assets) {
+    if (!form_field_rules::isAssetsSource(field)) {
         store(request.fields, field.fieldId, *value);
         return;
     }
@@ -119,14 +97,14 @@ void addField(EditRequest &request, const FieldModelPtr &model, const Snapshot &
             addNewLinks(request, value);
         return;
     }
-    if (!isChanged(field, shown) || isSelectPlaceholder(value))
+    if (!isChanged(field, shown) || (value && form_field_rules::isSelectPlaceholder(*value)))
         return;
     if (field.fieldId == u"timetracking") {
         if (value)
             request.update["timetracking"] = json::array{json::object{{"edit", *value}}};
         return;
     }
-    if (isEditChoice(field)) {
+    if (form_field_rules::isChoiceField(field)) {
         addEditChoice(request, field, value);
         return;
     }

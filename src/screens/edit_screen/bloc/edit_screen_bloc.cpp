@@ -8,18 +8,13 @@
 #include "model/field_meta/projects.h"
 #include "model/field_meta/screen_meta_response.h"
 #include "network/app_service/api_failure.h"
-#include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/create/create_api_calls.h"
-#include "network/extensions/create/request_types_api_calls.h"
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "network/extensions/issues/issues_api_calls.h"
-#include "network/extensions/sprints/epics_api_calls.h"
-#include "network/extensions/sprints/sprints_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
-
-#include <QTimeZone>
+#include "screens/pending_changes/form_follow_ups.h"
 
 #include <boost/json.hpp>
 
@@ -283,33 +278,14 @@ QCoro::Task<QStringList> EditScreenBloc::followUps(EditIssue &event)
         if (!ok)
             failed << QStringLiteral("link");
     }
-    if (const auto &files = event.request.attachmentField) {
-        AttachmentsApiCalls attachments(m_services.api);
-        files->uploading = true;
-        for (json::value &item : files->items) {
-            json::object *entry = item.if_object();
-            const auto *path = entry ? entry->if_contains("path") : nullptr;
-            const json::object file{{"data", path ? *path : item}};
-            const QString key = event.issueKey;
-            const Result<QString> sent = co_await attachments.uploadAttachments(file, key);
-            const bool ok = sent.hasValue() && (sent.value() == u"200" || sent.value() == u"201");
-            if (!ok)
-                failed << QStringLiteral("attachment");
-            if (entry) {
-                (*entry)["uploaded"] = true;
-                (*entry)["result"] = ok ? json::value(200) : json::value(sent.hasValue() ? sent.value().toStdString() : "error");
-            }
-        }
-        files->uploading = false;
-        files->uploaded = true;
-    }
-    EpicsApiCalls epics(m_services.api);
-    SprintsApiCalls sprints(m_services.api, QTimeZone::systemTimeZone());
-    RequestTypesApiCalls requestTypes(m_services.api);
     const QString key = event.issueKey;
+    if (const std::shared_ptr<AttachmentFieldModel> files = event.request.attachmentField) {
+        const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, files);
+        if (!uploaded)
+            failed << QStringLiteral("attachment");
+    }
     const QString issueId = event.issueId;
-    const PendingChanges::Calls followUpCalls{epics, sprints, requestTypes, className};
-    const QStringList pendingFailed = co_await event.pending.send(followUpCalls, key, issueId);
+    const QStringList pendingFailed = co_await form_follow_ups::sendPending(m_services.api, event.pending, key, issueId, className);
     failed << pendingFailed;
     co_return failed;
 }

@@ -6,18 +6,13 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "model/field_meta/screen_meta_response.h"
-#include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/comments/comments_api_calls.h"
-#include "network/extensions/create/request_types_api_calls.h"
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
-#include "network/extensions/sprints/epics_api_calls.h"
-#include "network/extensions/sprints/sprints_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
 #include "network/extensions/transitions/transitions_api_calls.h"
-
-#include <QTimeZone>
+#include "screens/pending_changes/form_follow_ups.h"
 
 #include <boost/json.hpp>
 
@@ -269,7 +264,8 @@ QCoro::Task<QStringList> TransitionBloc::followUps(TransitionRequest request)
             failed << QStringLiteral("link to ") + link.otherIssueKey;
     }
     if (request.attachmentField) {
-        const bool uploaded = co_await upload(request.attachmentField);
+        const std::shared_ptr<AttachmentFieldModel> files = request.attachmentField;
+        const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, files);
         if (!uploaded)
             failed << QStringLiteral("attachment");
     }
@@ -286,36 +282,9 @@ QCoro::Task<QStringList> TransitionBloc::followUps(TransitionRequest request)
         if (!ok)
             failed << QStringLiteral("comment");
     }
-    EpicsApiCalls epics(m_services.api);
-    SprintsApiCalls sprints(m_services.api, QTimeZone::systemTimeZone());
-    RequestTypesApiCalls requestTypes(m_services.api);
-    const PendingChanges::Calls followUpCalls{epics, sprints, requestTypes, className};
-    const QStringList pendingFailed = co_await m_pending.send(followUpCalls, key, issueId);
+    const QStringList pendingFailed = co_await form_follow_ups::sendPending(m_services.api, m_pending, key, issueId, className);
     failed << pendingFailed;
     co_return failed;
-}
-
-QCoro::Task<bool> TransitionBloc::upload(std::shared_ptr<AttachmentFieldModel> field)
-{
-    AttachmentsApiCalls attachments(m_services.api);
-    const QString key = m_issueKey;
-    bool allUploaded = true;
-    field->uploading = true;
-    for (json::value &item : field->items) {
-        json::object *entry = item.if_object();
-        const QString path = entry ? memberText(&item, "path") : ValueText::textOf(item);
-        const json::object file{{"data", path.toStdString()}};
-        const Result<QString> sent = co_await attachments.uploadAttachments(file, key);
-        const bool ok = sent.hasValue() && (sent.value() == u"200" || sent.value() == u"201");
-        allUploaded = allUploaded && ok;
-        if (entry) {
-            (*entry)["uploaded"] = true;
-            (*entry)["result"] = ok ? json::value(200) : json::value(sent.hasValue() ? sent.value().toStdString() : "error");
-        }
-    }
-    field->uploading = false;
-    field->uploaded = true;
-    co_return allUploaded;
 }
 
 void TransitionBloc::fieldsBuilt(ScreensEnum screen, FieldModels models, const QList<model::screen_order::SortedTabs> &,

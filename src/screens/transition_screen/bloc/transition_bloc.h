@@ -61,7 +61,6 @@ private:
     QCoro::Task<> apply(TransitionRequest request);
     /// The links, files, comment and pending changes after Jira made the transition.
     QCoro::Task<QStringList> followUps(TransitionRequest request);
-    QCoro::Task<bool> upload(std::shared_ptr<AttachmentFieldModel> field);
 
     TransitionServices m_services;
     FieldModels m_formFields;

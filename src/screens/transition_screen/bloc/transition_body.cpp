@@ -5,16 +5,12 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
+#include "screens/pending_changes/form_field_rules.h"
 #include "screens/pending_changes/pending_changes.h"
 
 namespace {
 
 namespace json = boost::json;
-
-bool isPlaceholder(const json::value &value)
-{
-    return ValueText::printed(value) == u"{value: Select a Value}";
-}
 
 // Absent, null, an empty text, map or list.
 bool isBlank(const ServerValue &value)
@@ -26,27 +22,6 @@ bool isBlank(const ServerValue &value)
     return MainFieldsInterface::isEmptyValue(value);
 }
 
-bool isChoiceKind(const MainFieldsInterface &field)
-{
-    if (!field.fieldType || field.fieldId == u"attachment")
-        return false;
-    switch (*field.fieldType) {
-    case FieldType::SelectField:
-    case FieldType::CascadeField:
-    case FieldType::MultiSelectField:
-    case FieldType::LabelField:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isAssetsSource(const MainFieldsInterface &field)
-{
-    return field.apiType
-           && (*field.apiType == FieldApiTypeEnum::GetInsightDefaults || *field.apiType == FieldApiTypeEnum::GetInsightCloud);
-}
-
 void put(json::object &into, const QString &id, json::value value)
 {
     into[id.toStdString()] = std::move(value);
@@ -55,7 +30,7 @@ void put(json::object &into, const QString &id, json::value value)
 // A choice: sent as it is, the labels as their texts, the Assets objects as a list.
 void addChoice(TransitionRequest &request, const MainFieldsInterface &field, const json::value &value)
 {
-    if (isAssetsSource(field)) {
+    if (form_field_rules::isAssetsSource(field)) {
         if (const auto *list = value.if_array()) {
             if (!list->empty())
                 put(request.fields, field.fieldId, *list);
@@ -118,7 +93,7 @@ void addField(TransitionRequest &request, const FieldModelPtr &model, PendingCha
         return;
     const MainFieldsInterface &field = *model;
     const ServerValue value = field.getServerValue();
-    const bool blank = isBlank(value) || isPlaceholder(*value);
+    const bool blank = isBlank(value) || form_field_rules::isSelectPlaceholder(*value);
     const auto *attachment = dynamic_cast<const AttachmentFieldModel *>(&field);
     const bool hasFiles = attachment && !attachment->items.empty();
     if (field.getIsRequired() && blank && !hasFiles) {
@@ -164,7 +139,7 @@ void addField(TransitionRequest &request, const FieldModelPtr &model, PendingCha
         request.update["timetracking"] = json::array{json::object{{"edit", *value}}};
         return;
     }
-    if (isChoiceKind(field)) {
+    if (form_field_rules::isChoiceField(field)) {
         addChoice(request, field, *value);
         return;
     }
