@@ -273,6 +273,28 @@ TEST_P(StoreSearchTest, TheSecondUserCannotSeeTheOperationsProject)
     EXPECT_EQ(demo.get(api(QStringLiteral("/issue/OPS-1"))).status, 200);
 }
 
+TEST_P(StoreSearchTest, IssuesViewedWithHistoryAreTheCallersRecentIssuesLatestFirst)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 20));
+    ASSERT_TRUE(site.start());
+    SiteClient demo(site, site.basicAuthorization());
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    const QString recent = QStringLiteral("issuekey in issueHistory() order by lastViewed DESC");
+    EXPECT_TRUE(searchAll(demo, recent, 50).isEmpty());
+
+    // The site's clock stands still: the order still follows the views.
+    for (const char *key : {"TRL-2", "OPS-1", "TRL-1", "TRL-2"})
+        ASSERT_EQ(demo.get(api(QStringLiteral("/issue/%1?updateHistory=true").arg(QLatin1String(key)))).status, 200);
+    ASSERT_EQ(demo.get(api(QStringLiteral("/issue/TRL-3"))).status, 200) << "a read without the flag is no view";
+    EXPECT_EQ(searchAll(demo, recent, 50), (QStringList{"TRL-2", "TRL-1", "OPS-1"}));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("issuekey in issueHistory() order by lastViewed ASC"), 50),
+              (QStringList{"OPS-1", "TRL-1", "TRL-2"}));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("lastViewed is not EMPTY and project = TRL order by key"), 50),
+              (QStringList{"TRL-1", "TRL-2"}));
+    EXPECT_TRUE(searchAll(restricted, recent, 50).isEmpty()) << "views are per user";
+}
+
 TEST_P(StoreSearchTest, MissingOrWrongCredentialsAre401)
 {
     FakeJira site(optionsFor(GetParam().deployment, 10));

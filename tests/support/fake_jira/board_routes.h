@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/fake_jira/seed_data.h"
+
 #include <boost/json/object.hpp>
 
 #include <memory>
@@ -8,12 +10,17 @@ namespace fake_jira {
 
 class FakeJira;
 
-/// The boards, sprints, epics and quick filters the agile routes serve (seed/boards.json).
+/// The boards, sprints, epics and quick filters the agile routes serve (seed/boards.json):
+/// the store's on a seeded site, a copy of the file's of their own on a site without one.
 struct AgileBoards
 {
     boost::json::object seed;
-    /// How many issues each board, backlog and sprint holds ("TRL-1" ... "TRL-n").
+    /// Without a store: how many issues each board, backlog and sprint holds ("TRL-1" ... "TRL-n").
     int issueCount = 3;
+    SeedData *store = nullptr;
+
+    boost::json::object &data() { return store ? store->agile : seed; }
+    const boost::json::object &data() const { return store ? store->agile : seed; }
 };
 
 /// The agile board resources ("/rest/agile/1.0/board/..."), the older board

@@ -84,6 +84,9 @@ FakeResponse page(const Call &call, const boost::json::value &stored, const char
 void installReads(FakeJira &jira)
 {
     onIssue(jira, "GET", QString(), [](Call &call, boost::json::object &issue, IssueWrites &) {
+        // As in Jira, a read asking for it counts as a view for issueHistory().
+        if (call.request.queryValue(QStringLiteral("updateHistory")) == u"true")
+            call.jira.seed()->recordView(call.caller, IssueJson::string(issue.if_contains("key")), call.jira.now());
         IssueView view(*call.jira.seed());
         const IssueQuery query = IssueQuery::fromRequest(call.request, nullptr, QStringLiteral("*all"), call.caller);
         return IssueRoutes::answer(call, view.render(issue, query));
