@@ -295,6 +295,49 @@ TEST_P(StoreSearchTest, IssuesViewedWithHistoryAreTheCallersRecentIssuesLatestFi
     EXPECT_TRUE(searchAll(restricted, recent, 50).isEmpty()) << "views are per user";
 }
 
+TEST_P(StoreSearchTest, BoardsListTheStoresIssuesAndSprintChangesReachQueries)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 300));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    // A board's list read to its end, 50 a page as the agile resources page.
+    const auto boardKeys = [&](const QString &path) {
+        QStringList keys;
+        for (int startAt = 0;; startAt += 50) {
+            const SiteAnswer answer = client.get(path + (path.contains(u'?') ? u'&' : u'?')
+                                                  + QStringLiteral("fields=key,summary&startAt=%1").arg(startAt));
+            EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+            const QJsonObject page = answer.json();
+            for (const QJsonValue &issue : page.value(u"issues").toArray()) {
+                EXPECT_FALSE(issue.toObject().value(u"fields").toObject().value(u"summary").toString().isEmpty());
+                keys << issue.toObject().value(u"key").toString();
+            }
+            if (startAt + 50 >= page.value(u"total").toInt() || page.value(u"issues").toArray().isEmpty())
+                return keys;
+        }
+    };
+
+    const QStringList sprint = boardKeys(QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue"));
+    ASSERT_FALSE(sprint.isEmpty());
+    EXPECT_EQ(sprint, searchAll(client, QStringLiteral("project = TRL AND sprint = 37 ORDER BY Rank ASC"), 100));
+    const QStringList backlog = boardKeys(QStringLiteral("/rest/agile/1.0/board/1/backlog"));
+    EXPECT_EQ(backlog, searchAll(client, QStringLiteral("project = TRL AND (sprint is EMPTY OR sprint in futureSprints()) "
+                                                        "AND resolution is EMPTY ORDER BY Rank ASC"), 100));
+    EXPECT_TRUE(std::none_of(backlog.begin(), backlog.end(), [&](const QString &key) { return sprint.contains(key); }));
+    // The board's own query narrows its list.
+    const QStringList bugs = boardKeys(QStringLiteral("/rest/agile/1.0/board/2/issue")
+                                       + QStringLiteral("?jql=") + encoded(QStringLiteral("type = Bug order by key DESC")));
+    EXPECT_EQ(bugs, searchAll(client, QStringLiteral("project = TRL AND type = Bug ORDER BY key DESC"), 100));
+    ASSERT_FALSE(bugs.isEmpty());
+
+    // Closing the sprint is what the next query sees.
+    EXPECT_EQ(searchAll(client, QStringLiteral("sprint in openSprints() ORDER BY Rank ASC"), 100), sprint);
+    ASSERT_EQ(client.post(QStringLiteral("/rest/agile/1.0/sprint/37"), R"({"state":"closed"})").status, 200);
+    EXPECT_TRUE(searchAll(client, QStringLiteral("sprint in openSprints()"), 100).isEmpty());
+    EXPECT_EQ(searchAll(client, QStringLiteral("sprint in closedSprints() ORDER BY Rank ASC"), 100), sprint);
+    EXPECT_EQ(client.get(QStringLiteral("/rest/agile/1.0/board/1/sprint?state=closed")).json().value(u"values").toArray().size(), 1);
+}
+
 TEST_P(StoreSearchTest, MissingOrWrongCredentialsAre401)
 {
     FakeJira site(optionsFor(GetParam().deployment, 10));

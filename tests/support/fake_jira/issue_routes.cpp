@@ -110,6 +110,26 @@ void installReads(FakeJira &jira)
     onIssue(jira, "GET", QStringLiteral("/votes"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         return listWith(call, issue, "votes");
     });
+    // Cloud pages an issue's history on its own; Data Center has only expand=changelog.
+    onIssue(jira, "GET", QStringLiteral("/changelog"), [](Call &call, boost::json::object &issue, IssueWrites &) {
+        if (call.jira.options().deployment != FakeJira::Deployment::Cloud)
+            return FakeResponse::jiraError(404, QStringLiteral("No resource at %1").arg(call.request.path));
+        const auto *stored = issue.if_contains("changelog");
+        const boost::json::array histories = stored ? stored->at("histories").as_array() : boost::json::array();
+        const int startAt = std::max(0, call.request.queryValue(QStringLiteral("startAt")).toInt());
+        bool ok = false;
+        int maxResults = call.request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
+        if (!ok || maxResults < 0)
+            maxResults = 100;
+        boost::json::array values;
+        for (size_t i = size_t(startAt); i < histories.size() && values.size() < size_t(maxResults); ++i)
+            values.push_back(histories[i]);
+        const std::string self = "{baseUrl}/rest/api/{api}/issue/" + std::string(issue.at("key").as_string()) + "/changelog";
+        return IssueRoutes::answer(call, boost::json::object{
+            {"self", self + "?maxResults=" + std::to_string(maxResults) + "&startAt=" + std::to_string(startAt)},
+            {"maxResults", maxResults}, {"startAt", startAt}, {"total", histories.size()},
+            {"isLast", size_t(startAt) + values.size() >= histories.size()}, {"values", std::move(values)}});
+    });
     onIssue(jira, "GET", QStringLiteral("/remotelink"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         const auto *links = issue.if_contains("remotelinks");
         return IssueRoutes::answer(call, links ? *links : boost::json::value(boost::json::array()));
