@@ -121,9 +121,18 @@ void installReads(FakeJira &jira)
         int maxResults = call.request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
         if (!ok || maxResults < 0)
             maxResults = 100;
+        // This resource leaves out an empty side of a change rather than naming it null.
         boost::json::array values;
-        for (size_t i = size_t(startAt); i < histories.size() && values.size() < size_t(maxResults); ++i)
-            values.push_back(histories[i]);
+        for (size_t i = size_t(startAt); i < histories.size() && values.size() < size_t(maxResults); ++i) {
+            boost::json::object history = histories[i].as_object();
+            for (auto &item : history["items"].as_array()) {
+                for (const char *side : {"from", "fromString", "to", "toString"}) {
+                    if (item.as_object().at(side).is_null())
+                        item.as_object().erase(side);
+                }
+            }
+            values.push_back(std::move(history));
+        }
         const std::string self = "{baseUrl}/rest/api/{api}/issue/" + std::string(issue.at("key").as_string()) + "/changelog";
         return IssueRoutes::answer(call, boost::json::object{
             {"self", self + "?maxResults=" + std::to_string(maxResults) + "&startAt=" + std::to_string(startAt)},

@@ -92,14 +92,13 @@ void RemoteLinkRoutes::install(FakeJira &jira)
         // A link with a known global id replaces that link, as Jira does.
         const QString globalId = IssueJson::string(link.if_contains("globalId"));
         const auto known = globalId.isEmpty() ? links.end() : findLink(links, "globalId", globalId);
-        const std::int64_t id = known != links.end() ? known->at("id").as_int64()
-                                                     : call.jira.seed()->nextId().toLongLong();
-        if (known != links.end())
+        const bool replacing = known != links.end();
+        const std::int64_t id = replacing ? known->at("id").as_int64() : call.jira.seed()->nextId().toLongLong();
+        if (replacing)
             *known = stored(issue, link, id);
         else
             links.push_back(stored(issue, link, id));
-        return IssueRoutes::answer(call, json::object{{"id", id}, {"self", selfOf(issue, id)}},
-                                   known != links.end() ? 200 : 201);
+        return IssueRoutes::answer(call, json::object{{"id", id}, {"self", selfOf(issue, id)}}, replacing ? 200 : 201);
     });
     onLinks(jira, "GET", QStringLiteral("/{id}"), [](Call &call, json::object &, json::array &links, const RouteParams &params) {
         const auto found = findLink(links, "id", params.value(QStringLiteral("id")));
