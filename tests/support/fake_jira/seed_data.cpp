@@ -165,8 +165,10 @@ void SeedData::recordView(const QString &userName, const QString &issueKey, cons
 {
     QHash<QString, QDateTime> &views = issueViews[userName];
     QDateTime latest;
-    for (const QDateTime &time : std::as_const(views))
-        latest = std::max(latest, time);
+    for (const QDateTime &time : std::as_const(views)) {
+        if (!latest.isValid() || time > latest)
+            latest = time;
+    }
     views.insert(issueKey, latest.isValid() && now <= latest ? latest.addMSecs(1) : now);
 }
 
