@@ -169,6 +169,16 @@ TEST_P(StoreSearchTest, QueriesFilterAndOrderTheStore)
     EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
     EXPECT_EQ(byPriority.size(), storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "OPS"; }).size());
 
+    // Statuses by their place in the workflow's list, To Do first.
+    QStringList statusOrder;
+    for (const auto &status : site.seed()->statuses)
+        statusOrder << QString::fromUtf8(status.at("name").as_string().c_str());
+    QList<int> places;
+    for (const QString &key : searchAll(client, QStringLiteral("project = TRL ORDER BY status ASC"), 100))
+        places << int(statusOrder.indexOf(QString::fromStdString(nameOf(site.seed()->issue(key)->at("fields").at("status")))));
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+    EXPECT_EQ(QSet<int>(places.begin(), places.end()).size(), statusOrder.size());
+
     const QStringList mine = searchAll(client, QStringLiteral("assignee = currentUser() AND sprint in openSprints()"), 50);
     EXPECT_EQ(mine, storeKeys(site, [](const boost::json::object &fields) {
                   const auto *sprint = fields.if_contains("customfield_10020");
