@@ -348,6 +348,34 @@ TEST_P(StoreSearchTest, BoardsListTheStoresIssuesAndSprintChangesReachQueries)
     EXPECT_EQ(client.get(QStringLiteral("/rest/agile/1.0/board/1/sprint?state=closed")).json().value(u"values").toArray().size(), 1);
 }
 
+TEST_P(StoreSearchTest, QueuesCountTheIssuesTheirQueriesFind)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 300));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    const qsizetype unresolved = searchAll(client, QStringLiteral("project = SD AND resolution = Unresolved"), 100).size();
+    ASSERT_GT(unresolved, 0);
+    if (cloud()) {
+        const qsizetype mine = searchAll(client, QStringLiteral("project = SD AND assignee = currentUser()"), 100).size();
+        const QString refresh = QStringLiteral("/rest/servicedesk/1/servicedesk/SD/queues/issue-counts/refresh");
+        for (const QByteArray &ids : {QByteArray(R"(["1","2"])"), QByteArray("[1,2]")}) {
+            SCOPED_TRACE(ids.toStdString());
+            const QJsonObject counts = client.post(refresh, ids).json().value(u"issueCounts").toObject();
+            EXPECT_EQ(counts.value(u"1").toObject().value(u"issueCount").toInteger(), unresolved);
+            EXPECT_EQ(counts.value(u"2").toObject().value(u"issueCount").toInteger(), mine);
+        }
+        EXPECT_EQ(client.post(refresh, R"(["2"])").json().value(u"issueCounts").toObject().keys(), QStringList{"2"});
+        return;
+    }
+    const SiteAnswer answer = client.post(QStringLiteral("/rest/servicedesk/1/SD/webfragments/sections/"
+                                                         "sd-queues-nav,servicedesk.agent.queues,servicedesk.agent.queues.ungrouped"),
+                                          R"({"projectKey":"SD"})");
+    const QJsonObject item = QJsonDocument::fromJson(answer.body).array().at(0).toObject().value(u"items").toArray().at(0).toObject();
+    EXPECT_EQ(item.value(u"params").toObject().value(u"entityId").toString(), u"11");
+    EXPECT_EQ(item.value(u"params").toObject().value(u"count").toString(), QString::number(unresolved));
+    EXPECT_EQ(item.value(u"label").toString(), QStringLiteral("All open (%1)").arg(unresolved));
+}
+
 TEST_P(StoreSearchTest, MissingOrWrongCredentialsAre401)
 {
     FakeJira site(optionsFor(GetParam().deployment, 10));

@@ -65,9 +65,14 @@ void ServiceDeskRoutes::install(FakeJira &jira)
                     boost::json::object counts;
                     for (const auto &category : seed->at("cloudQueues").at("categories").as_array()) {
                         for (const auto &queue : category.at("queues").as_array()) {
-                            const auto wanted = std::find(body->as_array().begin(), body->as_array().end(), queue.at("id"));
-                            if (wanted != body->as_array().end())
-                                counts[std::to_string(queue.at("id").to_number<qint64>())] =
+                            // The app names the queues as strings, Jira's own page as numbers.
+                            const std::string id = std::to_string(queue.at("id").to_number<qint64>());
+                            const bool wanted = std::any_of(body->as_array().begin(), body->as_array().end(), [&](const boost::json::value &asked) {
+                                return asked.is_string() ? asked.as_string() == id
+                                                         : asked.is_number() && std::to_string(asked.to_number<qint64>()) == id;
+                            });
+                            if (wanted)
+                                counts[id] =
                                     boost::json::object{{"issueCount", queueCount(*site, request, queue.as_object())}};
                         }
                     }
