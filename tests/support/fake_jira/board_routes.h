@@ -26,7 +26,9 @@ struct AgileBoards
 /// The agile board resources ("/rest/agile/1.0/board/..."), the older board
 /// resources ("/rest/greenhopper/1.0/..."), the board menu, flags, rank and
 /// board transitions. Issue lists page by "startAt" and "maxResults" (50 by
-/// default); a kanban board answers its sprint list with Jira's 400.
+/// default): on a site with a store, its issues of the board's project (the backlog: in no
+/// started sprint and unresolved; a sprint's: in that sprint), narrowed by the asked "jql",
+/// by rank; a kanban board answers its sprint list with Jira's 400.
 class BoardRoutes
 {
 public:
