@@ -344,20 +344,29 @@ TEST_F(FakeJiraTest, DataCenterCookieLoginGivesASessionTheNextRequestsUse)
 {
     FakeJira jira(FakeJira::Options{.deployment = FakeJira::Deployment::DataCenter});
     ASSERT_TRUE(jira.start());
-    QNetworkRequest login = request(jira.url(QStringLiteral("/rest/auth/1/session")));
-    login.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const FakeJira::Login &user : {jira.login(), jira.restrictedLogin()}) {
+        SCOPED_TRACE(user.username.toStdString());
+        QNetworkAccessManager manager;
+        QNetworkRequest login = request(jira.url(QStringLiteral("/rest/auth/1/session")));
+        login.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        const auto body = [&](const QString &password) {
+            return QJsonDocument(QJsonObject{{"username", user.username}, {"password", password}}).toJson();
+        };
 
-    const Answer refused = finish(nam.post(login, QByteArray(R"({"username":"demo","password":"nope"})")));
-    EXPECT_EQ(refused.status, 401);
+        const Answer refused = finish(manager.post(login, body(QStringLiteral("nope"))));
+        EXPECT_EQ(refused.status, 401);
 
-    const Answer accepted = finish(nam.post(login, QByteArray(R"({"username":"demo","password":"demo-password"})")));
-    ASSERT_EQ(accepted.status, 200);
-    EXPECT_EQ(accepted.json().value(u"session").toObject().value(u"name").toString(), u"JSESSIONID");
+        const Answer accepted = finish(manager.post(login, body(user.password)));
+        ASSERT_EQ(accepted.status, 200);
+        EXPECT_EQ(accepted.json().value(u"session").toObject().value(u"name").toString(), u"JSESSIONID");
+        EXPECT_EQ(accepted.json().value(u"session").toObject().value(u"value").toString(), user.sessionId);
 
-    // The manager's cookie jar sends the session cookie on its own.
-    const Answer myself = get(request(jira.url(QStringLiteral("/rest/api/2/myself"))));
-    EXPECT_EQ(myself.status, 200);
-    EXPECT_EQ(jira.requests().last().header("Cookie"), jira.sessionCookie());
+        // The manager's cookie jar sends the session cookie on its own.
+        const Answer myself = finish(manager.get(request(jira.url(QStringLiteral("/rest/api/2/myself")))));
+        EXPECT_EQ(myself.status, 200);
+        EXPECT_EQ(myself.json().value(u"name").toString(), user.username);
+        EXPECT_EQ(jira.requests().last().header("Cookie"), "JSESSIONID=" + user.sessionId.toUtf8());
+    }
 }
 
 TEST_F(FakeJiraTest, HttpsWorksWhenTheRequestTrustsTheTestCa)

@@ -300,6 +300,100 @@ TEST_P(StoreRoundTripTest, ALinkShowsOnBothIssuesWithItsOwnWording)
     EXPECT_EQ(unknownType.status, 404);
 }
 
+TEST_P(StoreRoundTripTest, EditsTransitionsAndAssignmentsAreTheIssuesHistory)
+{
+    const QString key = create(QStringLiteral("TRL"), QStringLiteral("Keep a record"));
+    EXPECT_EQ(client.put(api(QStringLiteral("/issue/") + key), json({{"fields", QJsonObject{{"summary", "Keep the record"}}}})).status, 204);
+    transition(key, QStringLiteral("11"));
+    const QString field = cloud() ? QStringLiteral("accountId") : QStringLiteral("name");
+    EXPECT_EQ(client.put(api(QStringLiteral("/issue/%1/assignee").arg(key)), json({{field, userRef(QStringLiteral("alex")).begin().value()}})).status, 204);
+
+    struct Item {
+        QString field;
+        QString from;
+        QString to;
+    };
+    const QList<Item> expected{{"summary", "Keep a record", "Keep the record"},
+                               {"status", "To Do", "In Progress"},
+                               {"assignee", QString(), "Alex Rivera"}};
+    const auto itemsOf = [](const QJsonArray &histories) {
+        QList<Item> items;
+        for (const QJsonValue &history : histories) {
+            EXPECT_EQ(history.toObject().value(u"author").toObject().value(u"displayName").toString(), u"Demo User");
+            for (const QJsonValue &item : history.toObject().value(u"items").toArray()) {
+                const QJsonObject change = item.toObject();
+                items << Item{change.value(u"fieldId").toString(), change.value(u"fromString").toString(), change.value(u"toString").toString()};
+            }
+        }
+        return items;
+    };
+    const auto same = [](const QList<Item> &a, const QList<Item> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Item &x, const Item &y) {
+            return x.field == y.field && x.from == y.from && x.to == y.to;
+        });
+    };
+    const QJsonArray histories = issue(key, QStringLiteral("?expand=changelog")).value(u"changelog").toObject().value(u"histories").toArray();
+    EXPECT_EQ(histories.size(), 3);
+    EXPECT_TRUE(same(itemsOf(histories), expected));
+
+    // Cloud also pages the history on its own resource.
+    const QString paged = api(QStringLiteral("/issue/%1/changelog?maxResults=2").arg(key));
+    if (!cloud()) {
+        EXPECT_EQ(client.get(paged).status, 404);
+        return;
+    }
+    const QJsonObject first = client.get(paged).json();
+    EXPECT_EQ(first.value(u"total").toInt(), 3);
+    EXPECT_FALSE(first.value(u"isLast").toBool());
+    const QJsonObject second = client.get(paged + QStringLiteral("&startAt=2")).json();
+    EXPECT_TRUE(second.value(u"isLast").toBool());
+    QJsonArray both = first.value(u"values").toArray();
+    for (const QJsonValue &history : second.value(u"values").toArray())
+        both.append(history);
+    EXPECT_TRUE(same(itemsOf(both), expected));
+}
+
+TEST_P(StoreRoundTripTest, RemoteLinksAreAddedReadBackChangedAndDeleted)
+{
+    const QString key = create(QStringLiteral("TRL"), QStringLiteral("Point elsewhere"));
+    const QString links = api(QStringLiteral("/issue/%1/remotelink").arg(key));
+    const auto linkBody = [](const QString &url, const QString &title, const QString &globalId = {}) {
+        QJsonObject body{{"object", QJsonObject{{"url", url}, {"title", title}}}};
+        if (!globalId.isEmpty())
+            body.insert(QStringLiteral("globalId"), globalId);
+        return json(body);
+    };
+    const auto titles = [&] {
+        QStringList shown;
+        for (const QJsonValue &link : client.get(links).array())
+            shown << link.toObject().value(u"object").toObject().value(u"title").toString();
+        return shown;
+    };
+
+    const SiteAnswer added = client.post(links, linkBody(QStringLiteral("https://example.com/doc"), QStringLiteral("Docs")));
+    ASSERT_EQ(added.status, 201) << added.body.toStdString();
+    const QString id = QString::number(added.json().value(u"id").toInteger());
+    EXPECT_TRUE(added.json().value(u"self").toString().endsWith(QStringLiteral("/remotelink/") + id));
+    ASSERT_EQ(client.post(links, linkBody(QStringLiteral("https://ci.example.com/1"), QStringLiteral("Build"), QStringLiteral("ci=1"))).status, 201);
+    EXPECT_EQ(titles(), QStringList({"Docs", "Build"}));
+
+    // The same global id changes that link rather than adding one.
+    EXPECT_EQ(client.post(links, linkBody(QStringLiteral("https://ci.example.com/1"), QStringLiteral("Build 2"), QStringLiteral("ci=1"))).status, 200);
+    EXPECT_EQ(client.put(links + u'/' + id, linkBody(QStringLiteral("https://example.com/doc"), QStringLiteral("Guide"))).status, 204);
+    EXPECT_EQ(titles(), QStringList({"Guide", "Build 2"}));
+    EXPECT_EQ(client.get(links + u'/' + id).json().value(u"object").toObject().value(u"url").toString(), u"https://example.com/doc");
+
+    const SiteAnswer untitled = client.post(links, json({{"object", QJsonObject{{"url", "https://example.com"}}}}));
+    EXPECT_EQ(untitled.status, 400);
+    EXPECT_EQ(untitled.json().value(u"errors").toObject().value(u"title").toString(), u"'title' is required.");
+
+    EXPECT_EQ(client.del(links + u'/' + id).status, 204);
+    EXPECT_EQ(client.del(links + QStringLiteral("?globalId=ci%3D1")).status, 204);
+    EXPECT_TRUE(titles().isEmpty());
+    EXPECT_EQ(client.get(links + u'/' + id).status, 404);
+    EXPECT_EQ(client.del(links + u'/' + id).status, 404);
+}
+
 TEST_P(StoreRoundTripTest, AttachmentsKeepTheirBytes)
 {
     const QString key = create(QStringLiteral("TRL"), QStringLiteral("With a screenshot"));

@@ -169,6 +169,16 @@ TEST_P(StoreSearchTest, QueriesFilterAndOrderTheStore)
     EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
     EXPECT_EQ(byPriority.size(), storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "OPS"; }).size());
 
+    // Statuses by their place in the workflow's list, To Do first.
+    QStringList statusOrder;
+    for (const auto &status : site.seed()->statuses)
+        statusOrder << QString::fromUtf8(status.at("name").as_string().c_str());
+    QList<int> places;
+    for (const QString &key : searchAll(client, QStringLiteral("project = TRL ORDER BY status ASC"), 100))
+        places << int(statusOrder.indexOf(QString::fromStdString(nameOf(site.seed()->issue(key)->at("fields").at("status")))));
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+    EXPECT_EQ(QSet<int>(places.begin(), places.end()).size(), statusOrder.size());
+
     const QStringList mine = searchAll(client, QStringLiteral("assignee = currentUser() AND sprint in openSprints()"), 50);
     EXPECT_EQ(mine, storeKeys(site, [](const boost::json::object &fields) {
                   const auto *sprint = fields.if_contains("customfield_10020");
@@ -271,6 +281,99 @@ TEST_P(StoreSearchTest, TheSecondUserCannotSeeTheOperationsProject)
     EXPECT_EQ(hidden.status, 404);
     EXPECT_EQ(hidden.firstError(), u"Issue does not exist or you do not have permission to see it.");
     EXPECT_EQ(demo.get(api(QStringLiteral("/issue/OPS-1"))).status, 200);
+}
+
+TEST_P(StoreSearchTest, IssuesViewedWithHistoryAreTheCallersRecentIssuesLatestFirst)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 20));
+    ASSERT_TRUE(site.start());
+    SiteClient demo(site, site.basicAuthorization());
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    const QString recent = QStringLiteral("issuekey in issueHistory() order by lastViewed DESC");
+    EXPECT_TRUE(searchAll(demo, recent, 50).isEmpty());
+
+    // The site's clock stands still: the order still follows the views.
+    for (const char *key : {"TRL-2", "OPS-1", "TRL-1", "TRL-2"})
+        ASSERT_EQ(demo.get(api(QStringLiteral("/issue/%1?updateHistory=true").arg(QLatin1String(key)))).status, 200);
+    ASSERT_EQ(demo.get(api(QStringLiteral("/issue/TRL-3"))).status, 200) << "a read without the flag is no view";
+    EXPECT_EQ(searchAll(demo, recent, 50), (QStringList{"TRL-2", "TRL-1", "OPS-1"}));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("issuekey in issueHistory() order by lastViewed ASC"), 50),
+              (QStringList{"OPS-1", "TRL-1", "TRL-2"}));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("lastViewed is not EMPTY and project = TRL order by key"), 50),
+              (QStringList{"TRL-1", "TRL-2"}));
+    EXPECT_TRUE(searchAll(restricted, recent, 50).isEmpty()) << "views are per user";
+}
+
+TEST_P(StoreSearchTest, BoardsListTheStoresIssuesAndSprintChangesReachQueries)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 300));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    // A board's list read to its end, 50 a page as the agile resources page.
+    const auto boardKeys = [&](const QString &path) {
+        QStringList keys;
+        for (int startAt = 0;; startAt += 50) {
+            const SiteAnswer answer = client.get(path + (path.contains(u'?') ? u'&' : u'?')
+                                                  + QStringLiteral("fields=key,summary&startAt=%1").arg(startAt));
+            EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+            const QJsonObject page = answer.json();
+            for (const QJsonValue &issue : page.value(u"issues").toArray()) {
+                EXPECT_FALSE(issue.toObject().value(u"fields").toObject().value(u"summary").toString().isEmpty());
+                keys << issue.toObject().value(u"key").toString();
+            }
+            if (startAt + 50 >= page.value(u"total").toInt() || page.value(u"issues").toArray().isEmpty())
+                return keys;
+        }
+    };
+
+    const QStringList sprint = boardKeys(QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue"));
+    ASSERT_FALSE(sprint.isEmpty());
+    EXPECT_EQ(sprint, searchAll(client, QStringLiteral("project = TRL AND sprint = 37 ORDER BY Rank ASC"), 100));
+    const QStringList backlog = boardKeys(QStringLiteral("/rest/agile/1.0/board/1/backlog"));
+    EXPECT_EQ(backlog, searchAll(client, QStringLiteral("project = TRL AND (sprint is EMPTY OR sprint in futureSprints()) "
+                                                        "AND resolution is EMPTY ORDER BY Rank ASC"), 100));
+    EXPECT_TRUE(std::none_of(backlog.begin(), backlog.end(), [&](const QString &key) { return sprint.contains(key); }));
+    // The board's own query narrows its list.
+    const QStringList bugs = boardKeys(QStringLiteral("/rest/agile/1.0/board/2/issue")
+                                       + QStringLiteral("?jql=") + encoded(QStringLiteral("type = Bug order by key DESC")));
+    EXPECT_EQ(bugs, searchAll(client, QStringLiteral("project = TRL AND type = Bug ORDER BY key DESC"), 100));
+    ASSERT_FALSE(bugs.isEmpty());
+
+    // Closing the sprint is what the next query sees.
+    EXPECT_EQ(searchAll(client, QStringLiteral("sprint in openSprints() ORDER BY Rank ASC"), 100), sprint);
+    ASSERT_EQ(client.post(QStringLiteral("/rest/agile/1.0/sprint/37"), R"({"state":"closed"})").status, 200);
+    EXPECT_TRUE(searchAll(client, QStringLiteral("sprint in openSprints()"), 100).isEmpty());
+    EXPECT_EQ(searchAll(client, QStringLiteral("sprint in closedSprints() ORDER BY Rank ASC"), 100), sprint);
+    EXPECT_EQ(client.get(QStringLiteral("/rest/agile/1.0/board/1/sprint?state=closed")).json().value(u"values").toArray().size(), 1);
+}
+
+TEST_P(StoreSearchTest, QueuesCountTheIssuesTheirQueriesFind)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 300));
+    ASSERT_TRUE(site.start());
+    SiteClient client(site, site.basicAuthorization());
+    const qsizetype unresolved = searchAll(client, QStringLiteral("project = SD AND resolution = Unresolved"), 100).size();
+    ASSERT_GT(unresolved, 0);
+    if (cloud()) {
+        const qsizetype mine = searchAll(client, QStringLiteral("project = SD AND assignee = currentUser()"), 100).size();
+        const QString refresh = QStringLiteral("/rest/servicedesk/1/servicedesk/SD/queues/issue-counts/refresh");
+        for (const QByteArray &ids : {QByteArray(R"(["1","2"])"), QByteArray("[1,2]")}) {
+            SCOPED_TRACE(ids.toStdString());
+            const QJsonObject counts = client.post(refresh, ids).json().value(u"issueCounts").toObject();
+            EXPECT_EQ(counts.value(u"1").toObject().value(u"issueCount").toInteger(), unresolved);
+            EXPECT_EQ(counts.value(u"2").toObject().value(u"issueCount").toInteger(), mine);
+        }
+        EXPECT_EQ(client.post(refresh, R"(["2"])").json().value(u"issueCounts").toObject().keys(), QStringList{"2"});
+        return;
+    }
+    const SiteAnswer answer = client.post(QStringLiteral("/rest/servicedesk/1/SD/webfragments/sections/"
+                                                         "sd-queues-nav,servicedesk.agent.queues,servicedesk.agent.queues.ungrouped"),
+                                          R"({"projectKey":"SD"})");
+    const QJsonObject item = QJsonDocument::fromJson(answer.body).array().at(0).toObject().value(u"items").toArray().at(0).toObject();
+    EXPECT_EQ(item.value(u"params").toObject().value(u"entityId").toString(), u"11");
+    EXPECT_EQ(item.value(u"params").toObject().value(u"count").toString(), QString::number(unresolved));
+    EXPECT_EQ(item.value(u"label").toString(), QStringLiteral("All open (%1)").arg(unresolved));
 }
 
 TEST_P(StoreSearchTest, MissingOrWrongCredentialsAre401)

@@ -7,6 +7,7 @@
 #include "support/fake_jira/ai_socket_host.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
 #include "support/fake_jira/test_certificates.h"
@@ -104,6 +105,8 @@ int main(int argc, char **argv)
             site->login().password = password;
         // The workflow steps with a screen, so that the transition screen can be reached by taps.
         fake_jira::TransitionScreenRoutes::install(*site);
+        // An epic with its children, so that epic links and the epic views have something to show.
+        fake_jira::EpicSeed::add(*site->seed(), 4);
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

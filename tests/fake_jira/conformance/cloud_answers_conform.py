@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the fake Jira's Cloud answers against Atlassian's OpenAPI descriptions.
 
-Starts the fake_jira tool as a Cloud site, asks each route the descriptions cover and validates the
-answer against that operation's response schema for the status it answered. Routes the fake serves
+Starts the fake_jira tool as a Cloud site, asks each route the descriptions (platform and software)
+cover and validates the answer against that operation's response schema for the status it answered. Routes the fake serves
 that the descriptions leave out are listed, not checked.
 
 usage: cloud_answers_conform.py FAKE_JIRA_TOOL OPENAPI_DIR
@@ -57,6 +57,24 @@ COVERED = [
     ("/rest/api/3/search", "post", "/rest/api/3/search", {"jql": "project = TRL ORDER BY key", "maxResults": 5,
                                                          "fields": ["*all"], "expand": ["renderedFields"]}),
     ("/rest/api/3/search", "get", "/rest/api/3/search?jql=summary%20~%20%22open", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/changelog", "get", "/rest/api/3/issue/TRL-1/changelog?maxResults=10", None),
+    ("/rest/api/3/issue/{issueIdOrKey}/remotelink", "post", "/rest/api/3/issue/TRL-1/remotelink",
+     {"globalId": "docs=1", "object": {"url": "https://example.com/doc", "title": "Docs"}}),
+    ("/rest/api/3/issue/{issueIdOrKey}/remotelink", "post", "/rest/api/3/issue/TRL-1/remotelink",
+     {"object": {"url": "https://example.com/doc"}}),
+]
+
+# The same for the agile routes, against the software descriptions.
+SOFTWARE_COVERED = [
+    ("/rest/agile/1.0/board", "get", "/rest/agile/1.0/board?projectKeyOrId=TRL", None),
+    ("/rest/agile/1.0/board/{boardId}/issue", "get", "/rest/agile/1.0/board/1/issue?maxResults=5", None),
+    ("/rest/agile/1.0/board/{boardId}/backlog", "get", "/rest/agile/1.0/board/1/backlog?maxResults=5", None),
+    ("/rest/agile/1.0/board/{boardId}/sprint", "get", "/rest/agile/1.0/board/1/sprint", None),
+    ("/rest/agile/1.0/board/{boardId}/sprint/{sprintId}/issue", "get", "/rest/agile/1.0/board/1/sprint/37/issue?maxResults=5", None),
+    ("/rest/agile/1.0/board/{boardId}/configuration", "get", "/rest/agile/1.0/board/1/configuration", None),
+    ("/rest/agile/1.0/board/{boardId}/quickfilter", "get", "/rest/agile/1.0/board/1/quickfilter", None),
+    ("/rest/agile/1.0/board/{boardId}/epic", "get", "/rest/agile/1.0/board/1/epic", None),
+    ("/rest/agile/1.0/sprint/{sprintId}", "post", "/rest/agile/1.0/sprint/38", {"state": "active"}),
 ]
 
 NOT_DESCRIBED = [
@@ -64,7 +82,7 @@ NOT_DESCRIBED = [
     "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
     "GET /secure/attachment/{id}/{name}: file bytes, not a REST answer",
     "POST /rest/auth/1/session: Data Center's cookie login",
-    "the add-on, Greenhopper, service-desk and gateway stand-ins: not part of the platform API",
+    "the add-on, Greenhopper, service-desk and gateway stand-ins: not part of the platform or software API",
 ]
 
 
@@ -105,44 +123,57 @@ def fetch(base, method, path, body):
         return error.code, error.read()
 
 
-def main():
-    tool, descriptions = sys.argv[1], pathlib.Path(sys.argv[2]) / "platform.v3.json"
-    if not descriptions.exists():
-        print(f"skipped: {descriptions} is missing")
-        return SKIPPED
-    spec = openapi_to_json_schema(json.loads(descriptions.read_text()))
+def load(path):
+    spec = openapi_to_json_schema(json.loads(path.read_text()))
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", DeprecationWarning)
-        resolver = jsonschema.RefResolver.from_schema(spec)
+        return spec, jsonschema.RefResolver.from_schema(spec)
+
+
+def check(base, spec, resolver, covered):
+    """Asks each covered route and validates its answer; the number of failures."""
+    failures = 0
+    for operation, method, path, body in covered:
+        status, raw = fetch(base, method, path, body)
+        responses = spec["paths"][operation][method]["responses"]
+        described = responses.get(str(status))
+        name = f"{method.upper()} {path} -> {status}"
+        if described is None:
+            print(f"FAIL {name}: the descriptions give no answer {status} (they give {sorted(responses)})")
+            failures += 1
+            continue
+        schema = described.get("content", {}).get("application/json", {}).get("schema")
+        if schema is None:
+            print(f"ok   {name} (no body described)")
+            continue
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            validator = jsonschema.Draft7Validator(schema, resolver=resolver)
+            errors = sorted(validator.iter_errors(json.loads(raw)), key=lambda e: list(e.absolute_path))
+        if errors:
+            failures += 1
+            print(f"FAIL {name}")
+            for error in errors[:10]:
+                where = "/".join(str(part) for part in error.absolute_path)
+                print(f"     at {where or '(top)'}: {error.message[:300]}")
+        else:
+            print(f"ok   {name}")
+    return failures
+
+
+def main():
+    tool, folder = sys.argv[1], pathlib.Path(sys.argv[2])
+    platform, software = folder / "platform.v3.json", folder / "software.v3.json"
+    if not platform.exists() or not software.exists():
+        print(f"skipped: the descriptions are missing from {folder}")
+        return SKIPPED
+    checks = [(load(platform), COVERED), (load(software), SOFTWARE_COVERED)]
 
     process, base = start_site(tool)
     failures = 0
     try:
-        for operation, method, path, body in COVERED:
-            status, raw = fetch(base, method, path, body)
-            responses = spec["paths"][operation][method]["responses"]
-            described = responses.get(str(status))
-            name = f"{method.upper()} {path} -> {status}"
-            if described is None:
-                print(f"FAIL {name}: the descriptions give no answer {status} (they give {sorted(responses)})")
-                failures += 1
-                continue
-            schema = described.get("content", {}).get("application/json", {}).get("schema")
-            if schema is None:
-                print(f"ok   {name} (no body described)")
-                continue
-            with warnings.catch_warnings():
-                warnings.simplefilter("ignore", DeprecationWarning)
-                validator = jsonschema.Draft7Validator(schema, resolver=resolver)
-                errors = sorted(validator.iter_errors(json.loads(raw)), key=lambda e: list(e.absolute_path))
-            if errors:
-                failures += 1
-                print(f"FAIL {name}")
-                for error in errors[:10]:
-                    where = "/".join(str(part) for part in error.absolute_path)
-                    print(f"     at {where or '(top)'}: {error.message[:300]}")
-            else:
-                print(f"ok   {name}")
+        for (spec, resolver), covered in checks:
+            failures += check(base, spec, resolver, covered)
     finally:
         process.terminate()
         process.wait(timeout=10)

@@ -5,6 +5,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/store_search.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/state_recorder.h"
@@ -449,29 +450,28 @@ TEST_P(IssuesBlocTest, RemembersShownFieldsAndTheViewMode)
 
 TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
 {
-    if (!cloud()) {
-        // The queue navigation names each queue by its id.
-        jira->route("POST", QStringLiteral("/rest/servicedesk/1/{project}/webfragments/sections/*"),
-                    [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
-                        return fake_jira::FakeResponse::json(
-                            R"([{"label":"Queues","items":[{"key":"sd-queue-11","label":"All open","params":{"count":"4","entityId":"11"}}]}])");
-                    });
-    }
+    // The site counts its own issues for each queue.
+    const auto storeCount = [&](const QString &jql) {
+        const auto found = fake_jira::StoreSearch::run(*jira->seed(), jql, {QStringLiteral("demo"), cloud(), jira->now()});
+        return int(std::get<std::vector<fake_jira::StoreSubject>>(found).size());
+    };
+    const int unresolved = storeCount(QStringLiteral("project = SD AND resolution = Unresolved"));
+    ASSERT_GT(unresolved, 0);
     open(QStringLiteral("project = SD"));
     ASSERT_TRUE(shown());
     ASSERT_FALSE(shown()->queueCategories.isEmpty());
     const auto &queues = shown()->queueCategories.first().queues;
     ASSERT_FALSE(queues.isEmpty());
     if (cloud()) {
-        EXPECT_EQ(queues.first().count, 4);
+        EXPECT_EQ(queues.first().count, unresolved);
         EXPECT_EQ(queues.first().isSelected, true);
-        EXPECT_EQ(queues[1].count, 1);
+        EXPECT_EQ(queues[1].count, storeCount(QStringLiteral("project = SD AND assignee = currentUser()")));
     } else {
         EXPECT_EQ(queues.first().name, QStringLiteral("allTicketsQueue"));
         EXPECT_EQ(queues.first().isSelected, true);
         EXPECT_EQ(queues.first().completeJql, QStringLiteral(R"(project = "SD")"));
         ASSERT_EQ(queues.size(), 2);
-        EXPECT_EQ(queues[1].count, 4);
+        EXPECT_EQ(queues[1].count, unresolved);
         EXPECT_FALSE(queues[1].isSelected.value_or(false));
     }
 }

@@ -2,9 +2,13 @@
 
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/issue_view.h"
 #include "support/fake_jira/sprint_routes.h"
+#include "support/fake_jira/store_search.h"
 
 #include <boost/json.hpp>
+
+#include <QRegularExpression>
 
 namespace fake_jira {
 
@@ -14,7 +18,7 @@ namespace json = boost::json;
 
 const json::object *boardOf(const AgileBoards &boards, const QString &id)
 {
-    for (const auto &board : boards.seed.at("boards").as_array())
+    for (const auto &board : boards.data().at("boards").as_array())
         if (QString::number(board.at("id").as_int64()) == id)
             return &board.as_object();
     return nullptr;
@@ -45,6 +49,46 @@ json::object issuePage(const AgileBoards &boards, const RecordedRequest &request
                         {"issues", std::move(issues)}};
 }
 
+// A page of the store's issues on a board: its project's, narrowed by `scope` and by the asked
+// query, in rank order unless the query orders them.
+FakeResponse storeIssuePage(FakeJira &jira, const json::object &board, const QString &scope, const RecordedRequest &request)
+{
+    static const QRegularExpression orderBy(QStringLiteral("\\s*\\border\\s+by\\b.*$"),
+                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString asked = request.queryValue(QStringLiteral("jql"));
+    const QRegularExpressionMatch order = orderBy.match(asked);
+    const QString ordering = order.hasMatch() ? order.captured(0).trimmed() : QStringLiteral("ORDER BY Rank ASC");
+    asked.truncate(order.hasMatch() ? order.capturedStart() : asked.size());
+    QStringList clauses{QStringLiteral("project = \"%1\"").arg(QString::fromUtf8(board.at("location").at("projectKey").as_string().c_str()))};
+    for (const QString &part : {scope, asked.trimmed()}) {
+        if (!part.isEmpty())
+            clauses << u'(' + part + u')';
+    }
+    QString caller = jira.callerName(request);
+    if (caller.isEmpty())
+        caller = jira.login().username;
+    const SeedData &store = *jira.seed();
+    auto result = StoreSearch::run(store, clauses.join(QStringLiteral(" AND ")) + u' ' + ordering,
+                                   {caller, RouteHelpers::isCloud(jira), jira.now()});
+    if (const auto *error = std::get_if<jql::Error>(&result))
+        return FakeResponse::jiraError(400, error->message);
+    const auto &found = std::get<std::vector<StoreSubject>>(result);
+    const qint64 startAt = std::max<qint64>(0, intQuery(request, "startAt", 0));
+    const qint64 maxResults = std::clamp<qint64>(intQuery(request, "maxResults", 50), 0, 1000);
+    const IssueQuery query = IssueQuery::fromRequest(request, nullptr, QStringLiteral("*navigable"), caller);
+    const IssueView view(store);
+    json::array issues;
+    for (qint64 i = startAt; i < qint64(found.size()) && qint64(issues.size()) < maxResults; ++i) {
+        json::object shown = view.render(found[size_t(i)].issue(), query);
+        shown.erase("names");
+        shown.erase("schema");
+        issues.push_back(std::move(shown));
+    }
+    const json::object page{{"expand", "schema,names"}, {"startAt", startAt}, {"maxResults", maxResults},
+                            {"total", found.size()}, {"issues", std::move(issues)}};
+    return FakeResponse::json(jira.render(page, QStringLiteral("2")));
+}
+
 json::object agilePage(json::array values)
 {
     const auto size = std::int64_t(values.size());
@@ -55,7 +99,7 @@ json::object agilePage(json::array values)
 json::array sprintsIn(const AgileBoards &boards, const QString &boardId, const QStringList &states)
 {
     json::array sprints;
-    for (const auto &sprint : boards.seed.at("sprints").as_array()) {
+    for (const auto &sprint : boards.data().at("sprints").as_array()) {
         const bool onBoard = QString::number(sprint.at("originBoardId").as_int64()) == boardId;
         const QString state = QString::fromStdString(std::string(sprint.at("state").as_string()));
         if (onBoard && (states.isEmpty() || states.contains(state)))
@@ -69,11 +113,13 @@ json::array sprintsIn(const AgileBoards &boards, const QString &boardId, const Q
 std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
 {
     auto boards = std::make_shared<AgileBoards>();
-    boards->seed = RouteHelpers::seedFile("boards.json");
+    boards->store = jira.seed();
+    if (!boards->store)
+        boards->seed = RouteHelpers::seedFile("boards.json");
     FakeJira *site = &jira;
     const auto serveSeed = [=](const QString &path, const char *member) {
         site->route("GET", path, [=](const RecordedRequest &, const RouteParams &) {
-            return RouteHelpers::answer(*site, boards->seed.at(member));
+            return RouteHelpers::answer(*site, boards->data().at(member));
         });
     };
     // Routes of one board: 404 in Jira's shape for a board that does not exist.
@@ -87,8 +133,13 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
                         return handler(request, *board, params);
                     });
     };
-    const auto issues = [=](const RecordedRequest &request, const json::object &, const RouteParams &) {
-        return RouteHelpers::answer(*site, issuePage(*boards, request));
+    // The issues of a board, its backlog or one sprint: the store's, or numbered stand-ins without one.
+    const auto issuesIn = [=](std::function<QString(const RouteParams &)> scope) {
+        return [=](const RecordedRequest &request, const json::object &board, const RouteParams &params) {
+            if (boards->store)
+                return storeIssuePage(*site, board, scope(params), request);
+            return RouteHelpers::answer(*site, issuePage(*boards, request));
+        };
     };
 
     serveSeed(QStringLiteral("/rest/api/1.0/menus/greenhopper_menu"), "menu");
@@ -100,7 +151,7 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
                [=](const RecordedRequest &request, const RouteParams &) {
                    if (!boardOf(*boards, request.queryValue(QStringLiteral("rapidViewId"))))
                        return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
-                   const json::object config{{"quickFilters", boards->seed.at("quickFilters")}};
+                   const json::object config{{"quickFilters", boards->data().at("quickFilters")}};
                    return RouteHelpers::answer(*site, json::object{{"currentViewConfig", config}});
                });
     jira.route("POST", QStringLiteral("/rest/greenhopper/1.0/xboard/issue/flag/flag.json"),
@@ -119,25 +170,25 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
     jira.route("GET", QStringLiteral("/rest/agile/1.0/board"), [=](const RecordedRequest &request, const RouteParams &) {
         const QString project = request.queryValue(QStringLiteral("projectKeyOrId"));
         json::array matching;
-        for (const auto &board : boards->seed.at("boards").as_array())
+        for (const auto &board : boards->data().at("boards").as_array())
             if (project.isNull() || board.at("location").at("projectKey").as_string() == project.toStdString())
                 matching.push_back(board);
         return RouteHelpers::answer(*site, agilePage(std::move(matching)));
     });
     onBoard("GET", QStringLiteral("/configuration"), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
-        json::object configuration = boards->seed.at("configuration").as_object();
+        json::object configuration = boards->data().at("configuration").as_object();
         configuration["id"] = board.at("id");
         configuration["name"] = board.at("name");
         return RouteHelpers::answer(*site, configuration);
     });
     onBoard("GET", QStringLiteral("/quickfilter"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
-        return RouteHelpers::answer(*site, agilePage(boards->seed.at("quickFilters").as_array()));
+        return RouteHelpers::answer(*site, agilePage(boards->data().at("quickFilters").as_array()));
     });
     onBoard("GET", QStringLiteral("/epic"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
-        return RouteHelpers::answer(*site, agilePage(boards->seed.at("epics").as_array()));
+        return RouteHelpers::answer(*site, agilePage(boards->data().at("epics").as_array()));
     });
     onBoard("GET", QStringLiteral("/reports"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
-        return RouteHelpers::answer(*site, boards->seed.at("reports"));
+        return RouteHelpers::answer(*site, boards->data().at("reports"));
     });
     onBoard("GET", QStringLiteral("/sprint"), [=](const RecordedRequest &request, const json::object &board,
                                                   const RouteParams &params) {
@@ -147,9 +198,13 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
         const QStringList states = state.isEmpty() ? QStringList() : state.split(QLatin1Char(','));
         return RouteHelpers::answer(*site, agilePage(sprintsIn(*boards, params.value(QStringLiteral("board")), states)));
     });
-    onBoard("GET", QStringLiteral("/issue"), issues);
-    onBoard("GET", QStringLiteral("/backlog"), issues);
-    onBoard("GET", QStringLiteral("/sprint/{sprint}/issue"), issues);
+    onBoard("GET", QStringLiteral("/issue"), issuesIn([](const RouteParams &) { return QString(); }));
+    onBoard("GET", QStringLiteral("/backlog"), issuesIn([](const RouteParams &) {
+                return QStringLiteral("(sprint is EMPTY OR sprint in futureSprints()) AND resolution is EMPTY");
+            }));
+    onBoard("GET", QStringLiteral("/sprint/{sprint}/issue"), issuesIn([](const RouteParams &params) {
+                return QStringLiteral("sprint = %1").arg(params.value(QStringLiteral("sprint")).toLongLong());
+            }));
     SprintRoutes::install(jira, boards);
     return boards;
 }

@@ -122,8 +122,6 @@ void IssueRoadRoutes::install(FakeJira &jira)
     // The quick forms' field orders.
     serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
     serve(jira, "GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"), fieldOrder);
-    serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/remotelink"),
-          R"({"id":10000,"self":"/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
 
     // Create metadata and creation.
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
@@ -184,6 +182,8 @@ void IssueRoadRoutes::install(FakeJira &jira)
          "navigable":true,"searchable":true,"clauseNames":["cf[10000]","Team"],
          "schema":{"type":"team","custom":"com.atlassian.teams:rm-teams-custom-field-team","customId":10000}}])");
     serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);
+    serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/remotelink"),
+          R"({"id":10000,"self":"/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
     serve(jira, "GET", QStringLiteral("/rest/api/2/issue/{key}/editmeta"), R"({"fields":{
         "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
                    "operations":["set"]},

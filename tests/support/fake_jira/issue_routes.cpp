@@ -84,6 +84,9 @@ FakeResponse page(const Call &call, const boost::json::value &stored, const char
 void installReads(FakeJira &jira)
 {
     onIssue(jira, "GET", QString(), [](Call &call, boost::json::object &issue, IssueWrites &) {
+        // As in Jira, a read asking for it counts as a view for issueHistory().
+        if (call.request.queryValue(QStringLiteral("updateHistory")) == u"true")
+            call.jira.seed()->recordView(call.caller, IssueJson::string(issue.if_contains("key")), call.jira.now());
         IssueView view(*call.jira.seed());
         const IssueQuery query = IssueQuery::fromRequest(call.request, nullptr, QStringLiteral("*all"), call.caller);
         return IssueRoutes::answer(call, view.render(issue, query));
@@ -106,6 +109,35 @@ void installReads(FakeJira &jira)
     });
     onIssue(jira, "GET", QStringLiteral("/votes"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         return listWith(call, issue, "votes");
+    });
+    // Cloud pages an issue's history on its own; Data Center has only expand=changelog.
+    onIssue(jira, "GET", QStringLiteral("/changelog"), [](Call &call, boost::json::object &issue, IssueWrites &) {
+        if (call.jira.options().deployment != FakeJira::Deployment::Cloud)
+            return FakeResponse::jiraError(404, QStringLiteral("No resource at %1").arg(call.request.path));
+        const auto *stored = issue.if_contains("changelog");
+        const boost::json::array histories = stored ? stored->at("histories").as_array() : boost::json::array();
+        const int startAt = std::max(0, call.request.queryValue(QStringLiteral("startAt")).toInt());
+        bool ok = false;
+        int maxResults = call.request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
+        if (!ok || maxResults < 0)
+            maxResults = 100;
+        // This resource leaves out an empty side of a change rather than naming it null.
+        boost::json::array values;
+        for (size_t i = size_t(startAt); i < histories.size() && values.size() < size_t(maxResults); ++i) {
+            boost::json::object history = histories[i].as_object();
+            for (auto &item : history["items"].as_array()) {
+                for (const char *side : {"from", "fromString", "to", "toString"}) {
+                    if (item.as_object().at(side).is_null())
+                        item.as_object().erase(side);
+                }
+            }
+            values.push_back(std::move(history));
+        }
+        const std::string self = "{baseUrl}/rest/api/{api}/issue/" + std::string(issue.at("key").as_string()) + "/changelog";
+        return IssueRoutes::answer(call, boost::json::object{
+            {"self", self + "?maxResults=" + std::to_string(maxResults) + "&startAt=" + std::to_string(startAt)},
+            {"maxResults", maxResults}, {"startAt", startAt}, {"total", histories.size()},
+            {"isLast", size_t(startAt) + values.size() >= histories.size()}, {"values", std::move(values)}});
     });
     onIssue(jira, "GET", QStringLiteral("/remotelink"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         const auto *links = issue.if_contains("remotelinks");

@@ -45,7 +45,11 @@ void LoginRoutes::install(FakeJira &jira)
                    return answer;
                });
     jira.route("POST", QStringLiteral("/rest/servicedesk/1/customer/models"),
-               [&jira](const RecordedRequest &, const RouteParams &) {
+               [&jira](const RecordedRequest &request, const RouteParams &) {
+                   const QString caller = jira.callerName(request);
+                   const auto customer = jira.seed()->portalCustomers.constFind(caller);
+                   if (customer != jira.seed()->portalCustomers.cend())
+                       return customerModel(*customer, false);
                    return customerModel(jira.login().username, true);
                });
     installSignInPage(jira);
@@ -94,13 +98,7 @@ void LoginRoutes::installSignInPage(FakeJira &jira)
 
 void LoginRoutes::makeDemoAPortalCustomer(FakeJira &jira, const QString &serviceDeskName)
 {
-    jira.route("GET", QStringLiteral("/rest/api/2/user"), [](const RecordedRequest &, const RouteParams &) {
-        return FakeResponse::html("<html><body>Customer portal</body></html>");
-    });
-    jira.route("POST", QStringLiteral("/rest/servicedesk/1/customer/models"),
-               [serviceDeskName](const RecordedRequest &, const RouteParams &) {
-                   return customerModel(serviceDeskName, false);
-               });
+    jira.seed()->portalCustomers.insert(jira.login().username, serviceDeskName);
 }
 
 } // namespace fake_jira

@@ -58,29 +58,11 @@ FakeResponse search(Call &call, Paging paging)
     if (call.body && !call.body->is_object())
         return FakeResponse::jiraError(400, QStringLiteral("The search request must be a JSON object."));
     SeedData &seed = *call.jira.seed();
-    const StoreCatalog catalog(seed, call.caller);
-    auto parsed = jql::Query::parse(textParameter(call, "jql"), catalog);
-    if (const auto *error = std::get_if<jql::Error>(&parsed))
-        return FakeResponse::jiraError(400, error->message);
-    const jql::Query &query = std::get<jql::Query>(parsed);
-
-    const boost::json::object *caller = seed.user(call.caller);
     const bool cloud = call.jira.options().deployment == FakeJira::Deployment::Cloud;
-    jql::Context context;
-    context.currentUser = IssueJson::string(caller->if_contains(cloud ? "accountId" : "name"));
-    context.now = call.jira.now();
-    std::vector<StoreSubject> found;
-    for (const auto &issue : seed.issues) {
-        const auto &object = issue.as_object();
-        StoreSubject subject(seed, object);
-        if (seed.canBrowse(call.caller, IssueJson::string(object.at("fields").at("project").as_object().if_contains("key")))
-            && query.matches(subject, context))
-            found.push_back(subject);
-    }
-    if (query.hasOrder()) {
-        std::stable_sort(found.begin(), found.end(),
-                         [&](const StoreSubject &a, const StoreSubject &b) { return query.before(a, b, context); });
-    }
+    auto result = StoreSearch::run(seed, textParameter(call, "jql"), {call.caller, cloud, call.jira.now()});
+    if (const auto *error = std::get_if<jql::Error>(&result))
+        return FakeResponse::jiraError(400, error->message);
+    const std::vector<StoreSubject> &found = std::get<std::vector<StoreSubject>>(result);
 
     int startAt = 0;
     if (paging == Paging::ByOffset) {

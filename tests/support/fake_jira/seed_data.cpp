@@ -112,6 +112,7 @@ SeedData::SeedData()
     , workflow(load("workflow.json").as_object())
     , linkTypes(load("issuelinktypes.json").as_object().at("issueLinkTypes").as_array())
     , issues(load("issues.json").as_array())
+    , agile(load("boards.json").as_object())
 {
     for (auto &issue : issues)
         completeIssue(issue.as_object(), users);
@@ -158,6 +159,25 @@ bool SeedData::canBrowse(const QString &userName, const QString &projectKey) con
             return false;
     }
     return true;
+}
+
+void SeedData::recordView(const QString &userName, const QString &issueKey, const QDateTime &now)
+{
+    QHash<QString, QDateTime> &views = issueViews[userName];
+    QDateTime latest;
+    for (const QDateTime &time : std::as_const(views)) {
+        if (!latest.isValid() || time > latest)
+            latest = time;
+    }
+    views.insert(issueKey, latest.isValid() && now <= latest ? latest.addMSecs(1) : now);
+}
+
+QStringList SeedData::viewedIssues(const QString &userName) const
+{
+    const QHash<QString, QDateTime> views = issueViews.value(userName);
+    QStringList keys = views.keys();
+    std::sort(keys.begin(), keys.end(), [&](const QString &a, const QString &b) { return views.value(a) > views.value(b); });
+    return keys;
 }
 
 QString SeedData::nextId()

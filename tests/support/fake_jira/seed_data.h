@@ -46,12 +46,24 @@ public:
     boost::json::object workflow;
     boost::json::array linkTypes;
     boost::json::array issues;
+    /// The agile side (seed/boards.json): boards, sprints, epics, quick filters and the older
+    /// board resources' answers; the sprint states are what openSprints() and the like read.
+    boost::json::object agile;
     /// Attachment bytes by attachment id, with their content type.
     struct Content {
         QByteArray type;
         QByteArray bytes;
     };
     QHash<QString, Content> attachmentContent;
+    /// Users who are only customers of a service-desk portal (user name -> the name the portal
+    /// gives them): Jira answers their REST user lookups with the portal's web page.
+    QHash<QString, QString> portalCustomers;
+    /// When each user (by name) last viewed each issue (by key), for `issueHistory()` and
+    /// `lastViewed`; later views always get later times, even on a clock that stands still.
+    QHash<QString, QHash<QString, QDateTime>> issueViews;
+    void recordView(const QString &userName, const QString &issueKey, const QDateTime &now);
+    /// The keys the user viewed, the latest first.
+    QStringList viewedIssues(const QString &userName) const;
 
     /// The issue with this key or id, or nullptr.
     boost::json::object *issue(const QString &keyOrId);

@@ -49,10 +49,15 @@ void installSessionLogin(FakeJira &jira)
                        const auto *value = object ? object->if_contains(name) : nullptr;
                        return value && value->is_string() ? QString::fromStdString(std::string(value->get_string())) : QString();
                    };
-                   const FakeJira::Login &login = jira.login();
-                   if (error || text("username") != login.username || text("password") != login.password)
+                   const FakeJira::Login *signedIn = nullptr;
+                   for (const FakeJira::Login *login : {&jira.login(), &jira.restrictedLogin()}) {
+                       if (!error && text("username") == login->username && text("password") == login->password)
+                           signedIn = login;
+                   }
+                   if (!signedIn)
                        return FakeResponse::jiraError(401, QStringLiteral("Login failed"))
                            .withHeader("X-Seraph-LoginReason", "AUTHENTICATED_FAILED");
+                   const FakeJira::Login &login = *signedIn;
                    const boost::json::object answer{
                        {"session", {{"name", "JSESSIONID"}, {"value", login.sessionId.toStdString()}}},
                        {"loginInfo", {{"failedLoginCount", 0}, {"loginCount", 1}}}};
@@ -102,9 +107,30 @@ void SeedRoutes::install(FakeJira &jira)
               return std::optional<boost::json::value>(cloud ? seed.serverInfoCloud : seed.serverInfoServer);
           },
           FakeJira::Access::Anonymous);
-    serve("GET", QStringLiteral("/myself"), whole(&SeedData::myself));
+    // The signed-in user: the demo user's full record, another user's own fields over its shape.
+    serve("GET", QStringLiteral("/myself"), [&jira](SeedData &seed, const RecordedRequest &request, const RouteParams &) {
+        boost::json::object myself = seed.myself;
+        const QString caller = jira.callerName(request);
+        if (const boost::json::object *user = caller == jira.login().username ? nullptr : seed.user(caller)) {
+            for (const auto &member : *user)
+                myself[member.key()] = member.value();
+            if (const auto *name = user->if_contains("name"))
+                myself["self"] = "{baseUrl}/rest/api/{api}/user?username=" + std::string(name->as_string());
+        }
+        return std::optional<boost::json::value>(std::move(myself));
+    });
     serve("GET", QStringLiteral("/user"),
           [](SeedData &seed, const RecordedRequest &request, const RouteParams &) { return findUser(seed, request); });
+    // A portal customer reaches no REST user lookup: Jira shows the portal instead.
+    jira.route("GET", QStringLiteral("/rest/api/2/user"), [&jira](const RecordedRequest &request, const RouteParams &) {
+        const SeedData &seed = *jira.seed();
+        if (seed.portalCustomers.contains(jira.callerName(request)))
+            return FakeResponse::html("<html><body>Customer portal</body></html>");
+        const std::optional<boost::json::value> user = findUser(seed, request);
+        if (!user)
+            return FakeResponse::jiraError(404, QStringLiteral("Not found: %1").arg(request.path));
+        return FakeResponse::json(jira.render(*user, QStringLiteral("2")));
+    });
     serve("GET", QStringLiteral("/project"), whole(&SeedData::projects));
     serve("GET", QStringLiteral("/project/{key}"),
           [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) {

@@ -2,10 +2,27 @@
 
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/store_search.h"
 
 #include <boost/json.hpp>
 
 namespace fake_jira {
+
+namespace {
+// The store's issues a queue holds for the caller: its whole query, or the project's issues its own query finds.
+qint64 queueCount(FakeJira &jira, const RecordedRequest &request, const boost::json::object &queue)
+{
+    const auto *complete = queue.if_contains("completeJql");
+    const QString jql = complete ? QString::fromUtf8(complete->as_string().c_str())
+                                 : QStringLiteral("project = SD AND (%1)").arg(QString::fromUtf8(queue.at("jql").as_string().c_str()));
+    QString caller = jira.callerName(request);
+    if (caller.isEmpty())
+        caller = jira.login().username;
+    const auto found = StoreSearch::run(*jira.seed(), jql, {caller, RouteHelpers::isCloud(jira), jira.now()});
+    const auto *issues = std::get_if<std::vector<StoreSubject>>(&found);
+    return issues ? qint64(issues->size()) : 0;
+}
+} // namespace
 
 void ServiceDeskRoutes::install(FakeJira &jira)
 {
@@ -28,15 +45,57 @@ void ServiceDeskRoutes::install(FakeJira &jira)
         });
     };
     serve("GET", QStringLiteral("/rest/servicedesk/1/servicedesk/{project}/queues/categories"), "cloudQueues", nullptr);
-    serve("POST", QStringLiteral("/rest/servicedesk/1/servicedesk/{project}/queues/issue-counts/refresh"), "cloudCounts",
-          "[]");
     serve("GET", QStringLiteral("/rest/servicedesk/1/servicedesk/{project}/queues/page"), "dcQueues", nullptr);
-    serve("POST",
-          QStringLiteral("/rest/servicedesk/1/{project}/webfragments/sections/"
-                         "sd-queues-nav,servicedesk.agent.queues,servicedesk.agent.queues.ungrouped"),
-          "dcCounts", "projectKey");
-    serve("GET", QStringLiteral("/rest/servicedeskapi/request/{key}/sla"), "sla", nullptr);
     serve("GET", QStringLiteral("/rest/servicedesk/knowledgebase/latest/articles/{key}"), "articles", nullptr);
+    serve("GET", QStringLiteral("/rest/servicedeskapi/request/{key}/sla"), "sla", nullptr);
+    const QString cloudCounts = QStringLiteral("/rest/servicedesk/1/servicedesk/{project}/queues/issue-counts/refresh");
+    const QString dcCounts = QStringLiteral("/rest/servicedesk/1/{project}/webfragments/sections/"
+                                            "sd-queues-nav,servicedesk.agent.queues,servicedesk.agent.queues.ungrouped");
+    if (!jira.seed()) {
+        serve("POST", cloudCounts, "cloudCounts", "[]");
+        serve("POST", dcCounts, "dcCounts", "projectKey");
+        return;
+    }
+    // With a store the counts are its issues each queue's query finds for the caller.
+    site->route("POST", cloudCounts,
+                [=](const RecordedRequest &request, const RouteParams &params) {
+                    const auto body = RouteHelpers::body(request);
+                    if (params.value(QStringLiteral("project")) != u"SD" || !body || !body->is_array())
+                        return FakeResponse::jiraError(400, QStringLiteral("The request body is not valid"));
+                    boost::json::object counts;
+                    for (const auto &category : seed->at("cloudQueues").at("categories").as_array()) {
+                        for (const auto &queue : category.at("queues").as_array()) {
+                            // The app names the queues as strings, Jira's own page as numbers.
+                            const std::string id = std::to_string(queue.at("id").to_number<qint64>());
+                            const bool wanted = std::any_of(body->as_array().begin(), body->as_array().end(), [&](const boost::json::value &asked) {
+                                return asked.is_string() ? asked.as_string() == id
+                                                         : asked.is_number() && std::to_string(asked.to_number<qint64>()) == id;
+                            });
+                            if (wanted)
+                                counts[id] =
+                                    boost::json::object{{"issueCount", queueCount(*site, request, queue.as_object())}};
+                        }
+                    }
+                    return RouteHelpers::answer(*site, boost::json::object{{"issueCounts", std::move(counts)}});
+                });
+    site->route("POST", dcCounts, [=](const RecordedRequest &request, const RouteParams &params) {
+        const auto body = RouteHelpers::body(request);
+        if (params.value(QStringLiteral("project")) != u"SD" || !body || !body->is_object()
+            || !body->as_object().contains("projectKey"))
+            return FakeResponse::jiraError(400, QStringLiteral("The request body is not valid"));
+        boost::json::array items;
+        for (const auto &queue : seed->at("dcQueues").at("queues").as_array()) {
+            const std::string id = std::to_string(queue.at("id").to_number<qint64>());
+            const std::string count = std::to_string(queueCount(*site, request, queue.as_object()));
+            items.push_back(boost::json::object{
+                {"key", "sd-queue-" + id},
+                {"label", std::string(queue.at("name").as_string()) + " (" + count + ")"},
+                {"href", "/projects/SD/queues/custom/" + id},
+                {"params", {{"count", count}, {"entityId", id}}},
+                {"styleClass", "sd-queue"}});
+        }
+        return RouteHelpers::answer(*site, boost::json::array{boost::json::object{{"label", "Queues"}, {"items", std::move(items)}}});
+    });
 }
 
 } // namespace fake_jira

@@ -14,7 +14,7 @@ namespace json = boost::json;
 
 json::object *sprintOf(AgileBoards &boards, const QString &id)
 {
-    for (auto &sprint : boards.seed.at("sprints").as_array())
+    for (auto &sprint : boards.data().at("sprints").as_array())
         if (QString::number(sprint.at("id").as_int64()) == id)
             return &sprint.as_object();
     return nullptr;
@@ -22,7 +22,7 @@ json::object *sprintOf(AgileBoards &boards, const QString &id)
 
 bool hasBoard(const AgileBoards &boards, const QString &id)
 {
-    for (const auto &board : boards.seed.at("boards").as_array())
+    for (const auto &board : boards.data().at("boards").as_array())
         if (QString::number(board.at("id").as_int64()) == id)
             return true;
     return false;
@@ -70,7 +70,7 @@ void SprintRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> boards)
                        sprint.erase("startDate");
                        sprint.erase("endDate");
                    }
-                   boards->seed.at("sprints").as_array().push_back(sprint);
+                   boards->data().at("sprints").as_array().push_back(sprint);
                    return RouteHelpers::answer(*site, sprint);
                });
     jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/{sprint}"),
@@ -86,7 +86,7 @@ void SprintRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> boards)
                });
     jira.route("DELETE", QStringLiteral("/rest/greenhopper/1.0/sprint/{sprint}"),
                [=](const RecordedRequest &, const RouteParams &params) {
-                   auto &sprints = boards->seed.at("sprints").as_array();
+                   auto &sprints = boards->data().at("sprints").as_array();
                    const json::object *sprint = sprintOf(*boards, params.value(QStringLiteral("sprint")));
                    if (!sprint)
                        return noSprint();

@@ -66,6 +66,15 @@ jql::FieldInfo statusCategoryField()
     return info;
 }
 
+jql::FieldInfo lastViewedField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("lastViewed");
+    info.name = QStringLiteral("lastViewed");
+    info.kind = Kind::DateTime;
+    return info;
+}
+
 QStringList aliasesOf(const boost::json::value &value)
 {
     QStringList aliases;
@@ -128,6 +137,8 @@ std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
         return textField();
     if (typed.compare(u"statusCategory", Qt::CaseInsensitive) == 0)
         return statusCategoryField();
+    if (typed.compare(u"lastViewed", Qt::CaseInsensitive) == 0)
+        return lastViewedField();
     for (const auto &entry : m_seed.fields) {
         const auto &field = entry.as_object();
         QStringList names{textOf(field.if_contains("id")), textOf(field.if_contains("name"))};
@@ -204,17 +215,27 @@ bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value)
 
 QStringList StoreCatalog::openSprints() const
 {
-    return {QStringLiteral("37")};
+    return sprintsIn("active");
 }
 
 QStringList StoreCatalog::futureSprints() const
 {
-    return {QStringLiteral("38")};
+    return sprintsIn("future");
 }
 
 QStringList StoreCatalog::closedSprints() const
 {
-    return {};
+    return sprintsIn("closed");
+}
+
+QStringList StoreCatalog::sprintsIn(const char *state) const
+{
+    QStringList ids;
+    for (const auto &sprint : m_seed.agile.at("sprints").as_array()) {
+        if (sprint.at("state").as_string() == state)
+            ids << QString::number(sprint.at("id").to_number<qint64>());
+    }
+    return ids;
 }
 
 std::optional<QStringList> StoreCatalog::functionValues(const QString &function, const QStringList &,
@@ -246,6 +267,12 @@ jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
     }
     if (field.id == u"statusCategory") {
         out.names.push_back(aliasesOf(fields.at("status").at("statusCategory")));
+        return out;
+    }
+    if (field.id == u"lastViewed") {
+        const QDateTime viewed = m_seed->issueViews.value(m_caller).value(textOf(m_issue->if_contains("key")));
+        if (viewed.isValid())
+            out.number = double(viewed.toMSecsSinceEpoch());
         return out;
     }
     const auto *stored = fields.if_contains(field.id.toStdString());
@@ -293,6 +320,35 @@ jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
         }
     }
     return out;
+}
+
+std::variant<std::vector<StoreSubject>, jql::Error> StoreSearch::run(const SeedData &seed, const QString &jql,
+                                                                     const Caller &caller)
+{
+    const StoreCatalog catalog(seed, caller.name);
+    auto parsed = jql::Query::parse(jql, catalog);
+    if (auto *error = std::get_if<jql::Error>(&parsed))
+        return std::move(*error);
+    const jql::Query &query = std::get<jql::Query>(parsed);
+
+    const boost::json::object *user = seed.user(caller.name);
+    jql::Context context;
+    context.currentUser = user ? textOf(user->if_contains(caller.cloud ? "accountId" : "name")) : QString();
+    context.now = caller.now;
+    context.issueHistory = seed.viewedIssues(caller.name);
+    std::vector<StoreSubject> found;
+    for (const auto &issue : seed.issues) {
+        const auto &object = issue.as_object();
+        StoreSubject subject(seed, object, caller.name);
+        if (seed.canBrowse(caller.name, textOf(object.at("fields").at("project").as_object().if_contains("key")))
+            && query.matches(subject, context))
+            found.push_back(subject);
+    }
+    if (query.hasOrder()) {
+        std::stable_sort(found.begin(), found.end(),
+                         [&](const StoreSubject &a, const StoreSubject &b) { return query.before(a, b, context); });
+    }
+    return found;
 }
 
 } // namespace fake_jira

@@ -26,21 +26,40 @@ public:
                                               const jql::FieldInfo &field) const override;
 
 private:
+    QStringList sprintsIn(const char *state) const;
+
     const SeedData &m_seed;
     QString m_caller;
 };
 
-/// One stored issue as the query engine reads it.
+/// One stored issue as the query engine reads it, for one caller (whose views give `lastViewed`).
 class StoreSubject : public jql::Subject
 {
 public:
-    StoreSubject(const SeedData &seed, const boost::json::object &issue) : m_seed(&seed), m_issue(&issue) {}
+    StoreSubject(const SeedData &seed, const boost::json::object &issue, QString caller = {})
+        : m_seed(&seed), m_issue(&issue), m_caller(std::move(caller)) {}
     jql::FieldValue value(const jql::FieldInfo &field) const override;
     const boost::json::object &issue() const { return *m_issue; }
 
 private:
     const SeedData *m_seed;
     const boost::json::object *m_issue;
+    QString m_caller;
+};
+
+/// A query run over the store as Jira runs a search for one caller: the issues the caller
+/// may browse that match, in the query's order; or Jira's error for the query. The search
+/// routes page this; queues and boards count and list with it.
+class StoreSearch
+{
+public:
+    struct Caller {
+        QString name;    ///< the user name
+        bool cloud = true;
+        QDateTime now;
+    };
+    static std::variant<std::vector<StoreSubject>, jql::Error> run(const SeedData &seed, const QString &jql,
+                                                                   const Caller &caller);
 };
 
 } // namespace fake_jira
