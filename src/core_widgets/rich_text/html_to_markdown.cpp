@@ -292,7 +292,15 @@ private:
         if (!source || source->trimmed().isEmpty() || !isSafeHtmlAddress(*source))
             return {};
         const QString alt = singleLine(escapeMarkdownText(HtmlDocument::attribute(node, "alt").value_or(QString())));
-        return QStringLiteral("![") + alt + QStringLiteral("](") + linkAddress(*source) + QLatin1Char(')');
+        // The renderer reads a picture's size from a "#WIDTHxHEIGHT" suffix.
+        bool wide = false;
+        bool high = false;
+        const int width = HtmlDocument::attribute(node, "width").value_or(QString()).toInt(&wide);
+        const int height = HtmlDocument::attribute(node, "height").value_or(QString()).toInt(&high);
+        const QString size = wide && high && width > 0 && height > 0 && !source->contains(QLatin1Char('#'))
+                               ? QStringLiteral("#%1x%2").arg(width).arg(height)
+                               : QString();
+        return QStringLiteral("![") + alt + QStringLiteral("](") + linkAddress(*source) + size + QLatin1Char(')');
     }
 
     QString list(const GumboNode *node)

@@ -55,7 +55,7 @@ const MarkdownCase markdownCases[] = {
      "<p><span class=\"nobr\"><a href=\"/jira/secure/attachment/10001/report.pdf\" title=\"report.pdf attached to DEMO-1\">"
      "report.pdf<sup><img class=\"rendericon\" src=\"/jira/images/icons/link_attachment_7.gif\" height=\"7\" width=\"7\" "
      "align=\"absmiddle\" alt=\"\" border=\"0\"/></sup></a></span></p>",
-     "[report.pdf![](/jira/images/icons/link_attachment_7.gif)](/jira/secure/attachment/10001/report.pdf "
+     "[report.pdf![](/jira/images/icons/link_attachment_7.gif#7x7)](/jira/secure/attachment/10001/report.pdf "
      "\"report.pdf attached to DEMO-1\")"},
     {"Cloud picture and external link",
      "<p><span class=\"image-wrap\" style=\"\"><img src=\"/rest/api/3/attachment/content/10002\" alt=\"shot (1).png\" /></span> "

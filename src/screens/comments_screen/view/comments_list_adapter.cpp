@@ -7,7 +7,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/comments_screen/comments_screen_services.h"
-#include "screens/comments_screen/view/link_taps.h"
+#include "core_widgets/markdown/link_taps.h"
 #include "screens/comments_screen/view/send_rules.h"
 
 #include <QClipboard>
@@ -238,7 +238,7 @@ void CommentsListAdapter::openLink(const QString &link, const QString &title)
 {
     if (!m_services)
         return;
-    const LinkAction action = link_taps::actionFor(link, m_services->baseUrl());
+    const LinkAction action = link_taps::actionFor(link, m_services->baseUrl(), title);
     switch (action.kind) {
     case LinkAction::Kind::Ignore: return;
     case LinkAction::Kind::Download:
