@@ -15,19 +15,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 using namespace comments;
 
 namespace {
-
-// Pictures in a body would be fetched by the text view itself, outside the image loader.
-QString bodyWithoutPictures(const QString &html)
-{
-    static const QRegularExpression pictures(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    return QString(html).remove(pictures);
-}
 
 QString shownDate(const QString &created)
 {
@@ -48,7 +40,7 @@ QVariantMap rowMap(const CommentRow &row)
             {QStringLiteral("showDivider"), row.showDivider},
             {QStringLiteral("isRestricted"), row.isRestricted},
             {QStringLiteral("label"), label},
-            {QStringLiteral("body"), bodyWithoutPictures(row.renderedBody)},
+            {QStringLiteral("body"), row.renderedBody},
             {QStringLiteral("commentId"), row.commentId},
             {QStringLiteral("isBeingEdited"), row.isBeingEdited}};
 }
