@@ -2,16 +2,16 @@
 
 namespace {
 
-TextStyle coloured(const QColor &color)
+MarkdownTextStyle coloured(const QColor &color)
 {
-    TextStyle style;
+    MarkdownTextStyle style;
     style.color = color;
     return style;
 }
 
-TextStyle paragraph(const QColor &color, qreal size, qreal lineHeight)
+MarkdownTextStyle paragraph(const QColor &color, qreal size, qreal lineHeight)
 {
-    TextStyle style = coloured(color);
+    MarkdownTextStyle style = coloured(color);
     style.fontSize = size;
     style.lineHeight = lineHeight;
     return style;
@@ -38,7 +38,7 @@ namespace rendered_text_sheets {
 MarkdownStyleSheet tableSheet(const RenderedTextPalette &palette)
 {
     MarkdownStyleSheet sheet;
-    TextStyle head = coloured(palette.text);
+    MarkdownTextStyle head = coloured(palette.text);
     head.fontWeight = 700;
     sheet.tableHead = head;
     sheet.tableBody = coloured(palette.text);
@@ -51,28 +51,28 @@ MarkdownStyleSheet tableSheet(const RenderedTextPalette &palette)
 MarkdownStyleSheet linkSheet(const RenderedTextPalette &palette)
 {
     MarkdownStyleSheet sheet;
-    TextStyle link = coloured(palette.link);
-    link.decoration = TextStyle::Decoration::Underline;
+    MarkdownTextStyle link = coloured(palette.link);
+    link.decoration = MarkdownTextStyle::Decoration::Underline;
     sheet.a = link;
     sheet.p = paragraph(palette.text, 16, 1.5);
-    TextStyle code = coloured(palette.text);
+    MarkdownTextStyle code = coloured(palette.text);
     code.fontFamily = QStringLiteral("monospace");
     code.backgroundColor = palette.codeBackground;
     sheet.code = code;
     const qreal sizes[] = {32, 28, 24, 20, 18, 16};
-    std::optional<TextStyle> *headings[] = {&sheet.h1, &sheet.h2, &sheet.h3, &sheet.h4, &sheet.h5, &sheet.h6};
+    std::optional<MarkdownTextStyle> *headings[] = {&sheet.h1, &sheet.h2, &sheet.h3, &sheet.h4, &sheet.h5, &sheet.h6};
     for (int level = 0; level < 6; ++level) {
-        TextStyle heading = paragraph(palette.text, sizes[level], 1.25);
+        MarkdownTextStyle heading = paragraph(palette.text, sizes[level], 1.25);
         heading.fontWeight = 700;
         *headings[level] = heading;
     }
-    TextStyle quote = coloured(palette.textSecondary);
+    MarkdownTextStyle quote = coloured(palette.textSecondary);
     quote.italic = true;
     sheet.blockquote = quote;
-    TextStyle bullet = coloured(palette.text);
+    MarkdownTextStyle bullet = coloured(palette.text);
     bullet.lineHeight = 1.5;
     sheet.listBullet = bullet;
-    TextStyle head = coloured(palette.text);
+    MarkdownTextStyle head = coloured(palette.text);
     head.fontWeight = 700;
     sheet.tableHead = head;
     sheet.tableBody = coloured(palette.text);
@@ -97,7 +97,7 @@ MarkdownTheme appTheme(bool dark)
 {
     const QColor text = dark ? QColor(0xE6EDFA) : QColor(0x1D1B20);
     const auto role = [&text](qreal size, std::optional<int> weight) {
-        TextStyle style = paragraph(text, size, 1.4);
+        MarkdownTextStyle style = paragraph(text, size, 1.4);
         style.fontWeight = weight;
         return style;
     };

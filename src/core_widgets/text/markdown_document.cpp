@@ -13,7 +13,7 @@ void MarkdownDocument::setMarkdownText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    emit markdownTextChanged();
+    Q_EMIT markdownTextChanged();
     rebuild();
 }
 
@@ -22,7 +22,7 @@ void MarkdownDocument::setSheet(Sheet sheet)
     if (sheet == m_sheet)
         return;
     m_sheet = sheet;
-    emit sheetChanged();
+    Q_EMIT sheetChanged();
     rebuild();
 }
 
@@ -31,7 +31,7 @@ void MarkdownDocument::setPalette(Palette palette)
     if (palette == m_palette)
         return;
     m_palette = palette;
-    emit paletteChanged();
+    Q_EMIT paletteChanged();
     rebuild();
 }
 
@@ -40,7 +40,7 @@ void MarkdownDocument::setDark(bool dark)
     if (dark == m_dark)
         return;
     m_dark = dark;
-    emit darkChanged();
+    Q_EMIT darkChanged();
     rebuild();
 }
 
@@ -49,7 +49,7 @@ void MarkdownDocument::setBaseUrl(const QString &baseUrl)
     if (baseUrl == m_baseUrl)
         return;
     m_baseUrl = baseUrl;
-    emit baseUrlChanged();
+    Q_EMIT baseUrlChanged();
     rebuild();
 }
 
@@ -97,5 +97,5 @@ void MarkdownDocument::rebuild()
     m_views.clear();
     for (const MarkdownView &view : build.views)
         m_views.append(view.toVariant());
-    emit viewsChanged();
+    Q_EMIT viewsChanged();
 }

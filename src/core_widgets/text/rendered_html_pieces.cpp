@@ -13,7 +13,7 @@ void RenderedHtmlPieces::setHtml(const QString &html)
     if (html == m_html)
         return;
     m_html = html;
-    emit htmlChanged();
+    Q_EMIT htmlChanged();
     rebuild();
 }
 
@@ -22,7 +22,7 @@ void RenderedHtmlPieces::setBaseUrl(const QString &baseUrl)
     if (baseUrl == m_baseUrl)
         return;
     m_baseUrl = baseUrl;
-    emit baseUrlChanged();
+    Q_EMIT baseUrlChanged();
     rebuild();
 }
 
@@ -31,7 +31,7 @@ void RenderedHtmlPieces::setCommentPalette(bool comment)
     if (comment == m_commentPalette)
         return;
     m_commentPalette = comment;
-    emit commentPaletteChanged();
+    Q_EMIT commentPaletteChanged();
     rebuild();
 }
 
@@ -40,7 +40,7 @@ void RenderedHtmlPieces::setDark(bool dark)
     if (dark == m_dark)
         return;
     m_dark = dark;
-    emit darkChanged();
+    Q_EMIT darkChanged();
     rebuild();
 }
 
@@ -62,5 +62,5 @@ void RenderedHtmlPieces::rebuild()
     if (pieces == m_pieces)
         return;
     m_pieces = pieces;
-    emit piecesChanged();
+    Q_EMIT piecesChanged();
 }
