@@ -29,12 +29,14 @@ TEST(MarkdownDocumentTest, BuildsAgainOnlyWhenTextOrSheetChange)
     QSignalSpy built(&document, &MarkdownDocument::viewsChanged);
     document.setMarkdownText(QStringLiteral("Hello [there](https://x.example \"Title\")"));
     ASSERT_EQ(built.count(), 1);
-    document.setBaseUrl(QStringLiteral("https://jira.example"));
-    EXPECT_EQ(built.count(), 1) << "the site changes no picture of this text";
+    document.setDark(true);
+    ASSERT_EQ(built.count(), 2);
     document.setPalette(MarkdownDocument::Palette::Comment);
-    EXPECT_EQ(built.count(), 2) << "the comment palette colours the link otherwise";
+    EXPECT_EQ(built.count(), 2) << "in the dark both palettes make an equal sheet: the views stay";
+    document.setDark(false);
+    EXPECT_EQ(built.count(), 3) << "in the light the comment palette colours the text otherwise";
     document.setMarkdownText(QStringLiteral("Other"));
-    EXPECT_EQ(built.count(), 3);
+    EXPECT_EQ(built.count(), 4);
     EXPECT_EQ(document.linkOf(QStringLiteral("link:0")), QVariantMap()) << "the links of the text before are gone";
 }
 
