@@ -124,8 +124,8 @@ bool MarkdownBuilder::visitBefore(const MarkdownNode &element)
         m_linkStack.append(int(m_links.size()) - 1);
     }
     addParentInlineIfNeeded(m_blocks.last().tag);
-    const std::optional<TextStyle> &parent = m_inlines.last().style;
-    const std::optional<TextStyle> own = m_sheet.styleFor(tag);
+    const std::optional<MarkdownTextStyle> &parent = m_inlines.last().style;
+    const std::optional<MarkdownTextStyle> own = m_sheet.styleFor(tag);
     m_inlines.append(Inline{parent ? parent->merge(own) : own, {}});
     if (tag == u"td" && (!element.children || element.children->empty()))
         visitText(QString());
@@ -143,19 +143,19 @@ void MarkdownBuilder::visitText(const QString &text)
         code.kind = MarkdownItem::Kind::Code;
         code.content = text.endsWith(u'\n') ? text.chopped(1) : text;
         code.plain = code.content;
-        code.css = m_sheet.code.value_or(TextStyle{}).css(scale());
+        code.css = m_sheet.code.value_or(MarkdownTextStyle{}).css(scale());
         code.padding = m_sheet.codeblockPadding.value_or(EdgeInsets{});
         code.align = textAlignFor(m_openBlockTag);
         inner.children.append(code);
     } else {
         Span span;
         if (m_inQuote) {
-            span.style = m_sheet.blockquote.value_or(TextStyle{}).merge(inner.style);
+            span.style = m_sheet.blockquote.value_or(MarkdownTextStyle{}).merge(inner.style);
             span.text = text;
         } else {
             static const QRegularExpression leadingBlanks(QStringLiteral("^ *"));
             static const QRegularExpression softBreak(QStringLiteral(" ?\n *"));
-            span.style = inner.style.value_or(TextStyle{});
+            span.style = inner.style.value_or(MarkdownTextStyle{});
             span.text = text;
             if (m_lastTag == u"ul" || m_lastTag == u"ol" || m_lastTag == u"p" || m_lastTag == u"br")
                 span.text.remove(leadingBlanks);
@@ -190,11 +190,11 @@ void MarkdownBuilder::visitAfter(const MarkdownNode &element)
             const MarkdownNode *first = element.children && !element.children->empty() ? &element.children->front() : nullptr;
             if (first && !first->isText() && first->attributes.value(QStringLiteral("type")) == u"checkbox") {
                 view.checkbox = first->attributes.contains(QStringLiteral("checked"));
-                view.markerCss = m_sheet.checkbox.value_or(TextStyle{}).css(scale());
+                view.markerCss = m_sheet.checkbox.value_or(MarkdownTextStyle{}).css(scale());
             } else {
                 const int number = m_blocks.last().itemIndex + 1;
                 view.marker = m_listTags.last() == u"ul" ? QStringLiteral("•") : QStringLiteral("%1.").arg(number);
-                view.markerCss = m_sheet.listBullet.value_or(TextStyle{}).css(scale());
+                view.markerCss = m_sheet.listBullet.value_or(MarkdownTextStyle{}).css(scale());
             }
             view.children = {content};
         } else if (tag == u"table") {
@@ -204,7 +204,7 @@ void MarkdownBuilder::visitAfter(const MarkdownNode &element)
             view.border = m_sheet.tableBorder;
             view.width = m_sheet.tableColumnWidth.value_or(ColumnWidth{}).flex;
             view.cellPadding = m_sheet.tableCellsPadding.value_or(EdgeInsets{});
-            view.cellCss = m_sheet.tableBody.value_or(TextStyle{}).css(scale());
+            view.cellCss = m_sheet.tableBody.value_or(MarkdownTextStyle{}).css(scale());
         } else if (tag == u"blockquote") {
             m_inQuote = false;
             view = MarkdownView{};
@@ -229,7 +229,7 @@ void MarkdownBuilder::visitAfter(const MarkdownNode &element)
             if (auto picture = image(element.attributes.value(QStringLiteral("src"))))
                 current.children.append(*picture);
         } else if (tag == u"br") {
-            current.children.append(Span{QStringLiteral("\n"), current.style.value_or(TextStyle{}),
+            current.children.append(Span{QStringLiteral("\n"), current.style.value_or(MarkdownTextStyle{}),
                                          m_linkStack.isEmpty() ? -1 : m_linkStack.last()});
         } else if (tag == u"th" || tag == u"td") {
             const QString align = element.attributes.value(QStringLiteral("align"));

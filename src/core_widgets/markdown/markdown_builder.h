@@ -49,12 +49,12 @@ private:
     struct Span
     {
         QString text;
-        TextStyle style;
+        MarkdownTextStyle style;
         int link = -1;
     };
     struct Inline
     {
-        std::optional<TextStyle> style;
+        std::optional<MarkdownTextStyle> style;
         /// Text pieces are spans until merged; other items as they are.
         QList<std::variant<Span, MarkdownItem>> children;
     };

@@ -4,14 +4,14 @@
 
 namespace {
 template<typename T, typename V>
-TextStyle only(std::optional<T> TextStyle::*member, V value)
+MarkdownTextStyle only(std::optional<T> MarkdownTextStyle::*member, V value)
 {
-    TextStyle style;
+    MarkdownTextStyle style;
     style.*member = value;
     return style;
 }
 
-TextStyle withColor(TextStyle style, const QColor &color)
+MarkdownTextStyle withColor(MarkdownTextStyle style, const QColor &color)
 {
     style.color = color;
     return style;
@@ -29,12 +29,12 @@ void takeSheetField(std::optional<T> &into, const std::optional<T> &from)
         into = from;
 }
 
-void layOver(std::optional<TextStyle> &into, const std::optional<TextStyle> &from)
+void layOver(std::optional<MarkdownTextStyle> &into, const std::optional<MarkdownTextStyle> &from)
 {
     into = into ? into->merge(from) : from;
 }
 
-size_t hashValue(const std::optional<TextStyle> &style)
+size_t hashValue(const std::optional<MarkdownTextStyle> &style)
 {
     return style ? qHash(*style) : 0;
 }
@@ -91,12 +91,12 @@ size_t hashValue(WrapAlignment align)
 
 MarkdownStyleSheet MarkdownStyleSheet::fromTheme(const MarkdownTheme &theme)
 {
-    const TextStyle body = theme.bodyMedium;
+    const MarkdownTextStyle body = theme.bodyMedium;
     MarkdownStyleSheet sheet;
-    sheet.a = only(&TextStyle::color, QColor(0xFF2196F3));
+    sheet.a = only(&MarkdownTextStyle::color, QColor(0xFF2196F3));
     sheet.p = body;
     sheet.pPadding = EdgeInsets{};
-    TextStyle code = body;
+    MarkdownTextStyle code = body;
     code.fontFamily = QStringLiteral("monospace");
     code.fontSize = body.fontSize.value_or(14) * 0.85;
     code.backgroundColor = theme.card;
@@ -106,9 +106,9 @@ MarkdownStyleSheet MarkdownStyleSheet::fromTheme(const MarkdownTheme &theme)
     sheet.h3 = theme.titleMedium;
     sheet.h4 = sheet.h5 = sheet.h6 = theme.bodyLarge;
     sheet.h1Padding = sheet.h2Padding = sheet.h3Padding = sheet.h4Padding = sheet.h5Padding = sheet.h6Padding = EdgeInsets{};
-    sheet.em = only(&TextStyle::italic, true);
-    sheet.strong = only(&TextStyle::fontWeight, 700);
-    sheet.del = only(&TextStyle::decoration, TextStyle::Decoration::LineThrough);
+    sheet.em = only(&MarkdownTextStyle::italic, true);
+    sheet.strong = only(&MarkdownTextStyle::fontWeight, 700);
+    sheet.del = only(&MarkdownTextStyle::decoration, MarkdownTextStyle::Decoration::LineThrough);
     sheet.blockquote = body;
     sheet.img = body;
     sheet.checkbox = withColor(body, theme.primary);
@@ -116,7 +116,7 @@ MarkdownStyleSheet MarkdownStyleSheet::fromTheme(const MarkdownTheme &theme)
     sheet.listIndent = 24.0;
     sheet.listBullet = body;
     sheet.listBulletPadding = EdgeInsets{0, 0, 4, 0};
-    sheet.tableHead = only(&TextStyle::fontWeight, 600);
+    sheet.tableHead = only(&MarkdownTextStyle::fontWeight, 600);
     sheet.tableBody = body;
     sheet.tableHeadAlign = TextAlignment::Center;
     sheet.tableBorder = TableBorder{1, theme.divider, true, true, true};
@@ -168,7 +168,7 @@ MarkdownStyleSheet MarkdownStyleSheet::merge(const MarkdownStyleSheet &other) co
     return merged;
 }
 
-std::optional<TextStyle> MarkdownStyleSheet::styleFor(const QString &tag) const
+std::optional<MarkdownTextStyle> MarkdownStyleSheet::styleFor(const QString &tag) const
 {
     if (tag == u"a")
         return a;
@@ -176,7 +176,7 @@ std::optional<TextStyle> MarkdownStyleSheet::styleFor(const QString &tag) const
         return p;
     if (tag == u"code")
         return code;
-    const std::optional<TextStyle> MarkdownStyleSheet::*headings[] = {&MarkdownStyleSheet::h1, &MarkdownStyleSheet::h2,
+    const std::optional<MarkdownTextStyle> MarkdownStyleSheet::*headings[] = {&MarkdownStyleSheet::h1, &MarkdownStyleSheet::h2,
                                                                       &MarkdownStyleSheet::h3, &MarkdownStyleSheet::h4,
                                                                       &MarkdownStyleSheet::h5, &MarkdownStyleSheet::h6};
     if (tag.size() == 2 && tag[0] == u'h' && tag[1] >= u'1' && tag[1] <= u'6')

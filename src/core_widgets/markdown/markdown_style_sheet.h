@@ -67,11 +67,11 @@ enum class TextAlignment { Start, End, Center, Justify, Left, Right };
 /// The sizes and colours a style sheet built from the app theme takes.
 struct MarkdownTheme
 {
-    TextStyle bodyMedium;
-    TextStyle bodyLarge;
-    TextStyle titleMedium;
-    TextStyle titleLarge;
-    TextStyle headlineSmall;
+    MarkdownTextStyle bodyMedium;
+    MarkdownTextStyle bodyLarge;
+    MarkdownTextStyle titleMedium;
+    MarkdownTextStyle titleLarge;
+    MarkdownTextStyle headlineSmall;
     QColor primary;
     QColor divider;
     QColor card;
@@ -82,34 +82,34 @@ struct MarkdownTheme
 /// compare by value, so an equal sheet made anew does not make the renderer parse again.
 struct MarkdownStyleSheet
 {
-    std::optional<TextStyle> a;
-    std::optional<TextStyle> p;
+    std::optional<MarkdownTextStyle> a;
+    std::optional<MarkdownTextStyle> p;
     std::optional<EdgeInsets> pPadding;
-    std::optional<TextStyle> code;
-    std::optional<TextStyle> h1;
+    std::optional<MarkdownTextStyle> code;
+    std::optional<MarkdownTextStyle> h1;
     std::optional<EdgeInsets> h1Padding;
-    std::optional<TextStyle> h2;
+    std::optional<MarkdownTextStyle> h2;
     std::optional<EdgeInsets> h2Padding;
-    std::optional<TextStyle> h3;
+    std::optional<MarkdownTextStyle> h3;
     std::optional<EdgeInsets> h3Padding;
-    std::optional<TextStyle> h4;
+    std::optional<MarkdownTextStyle> h4;
     std::optional<EdgeInsets> h4Padding;
-    std::optional<TextStyle> h5;
+    std::optional<MarkdownTextStyle> h5;
     std::optional<EdgeInsets> h5Padding;
-    std::optional<TextStyle> h6;
+    std::optional<MarkdownTextStyle> h6;
     std::optional<EdgeInsets> h6Padding;
-    std::optional<TextStyle> em;
-    std::optional<TextStyle> strong;
-    std::optional<TextStyle> del;
-    std::optional<TextStyle> blockquote;
-    std::optional<TextStyle> img;
-    std::optional<TextStyle> checkbox;
+    std::optional<MarkdownTextStyle> em;
+    std::optional<MarkdownTextStyle> strong;
+    std::optional<MarkdownTextStyle> del;
+    std::optional<MarkdownTextStyle> blockquote;
+    std::optional<MarkdownTextStyle> img;
+    std::optional<MarkdownTextStyle> checkbox;
     std::optional<qreal> blockSpacing;
     std::optional<qreal> listIndent;
-    std::optional<TextStyle> listBullet;
+    std::optional<MarkdownTextStyle> listBullet;
     std::optional<EdgeInsets> listBulletPadding;
-    std::optional<TextStyle> tableHead;
-    std::optional<TextStyle> tableBody;
+    std::optional<MarkdownTextStyle> tableHead;
+    std::optional<MarkdownTextStyle> tableBody;
     std::optional<TextAlignment> tableHeadAlign;
     std::optional<TableBorder> tableBorder;
     std::optional<ColumnWidth> tableColumnWidth;
@@ -144,7 +144,7 @@ struct MarkdownStyleSheet
     /// Every text style laid over with the other's; every other field the other sets replaces this one's.
     MarkdownStyleSheet merge(const MarkdownStyleSheet &other) const;
     /// The style of an element tag ("a", "p", "li", "h1", "th", ...); none for tags without one.
-    std::optional<TextStyle> styleFor(const QString &tag) const;
+    std::optional<MarkdownTextStyle> styleFor(const QString &tag) const;
 
     bool operator==(const MarkdownStyleSheet &) const = default;
 };

@@ -30,9 +30,9 @@ size_t hashOf(const std::optional<T> &value)
 }
 } // namespace
 
-TextStyle TextStyle::merge(const std::optional<TextStyle> &other) const
+MarkdownTextStyle MarkdownTextStyle::merge(const std::optional<MarkdownTextStyle> &other) const
 {
-    TextStyle merged = *this;
+    MarkdownTextStyle merged = *this;
     if (!other)
         return merged;
     takeSet(merged.color, other->color);
@@ -46,7 +46,7 @@ TextStyle TextStyle::merge(const std::optional<TextStyle> &other) const
     return merged;
 }
 
-QString TextStyle::css(qreal textScale) const
+QString MarkdownTextStyle::css(qreal textScale) const
 {
     QStringList declarations;
     if (color)
@@ -70,7 +70,7 @@ QString TextStyle::css(qreal textScale) const
     return declarations.join(u';');
 }
 
-size_t qHash(const TextStyle &style, size_t seed)
+size_t qHash(const MarkdownTextStyle &style, size_t seed)
 {
     return qHashMulti(seed, hashOf(style.color), hashOf(style.fontSize), hashOf(style.fontWeight), hashOf(style.italic),
                       style.decoration ? qHash(int(*style.decoration)) : 0, hashOf(style.fontFamily),

@@ -7,7 +7,7 @@
 
 /// A text style in which every attribute may be left unset, so that one style can be laid
 /// over another: `merge` takes the other style's set attributes over this one's.
-struct TextStyle
+struct MarkdownTextStyle
 {
     enum class Decoration { None, Underline, LineThrough };
 
@@ -22,11 +22,11 @@ struct TextStyle
     std::optional<QColor> backgroundColor;
 
     /// This style with every attribute the other sets replaced by the other's.
-    TextStyle merge(const std::optional<TextStyle> &other) const;
+    MarkdownTextStyle merge(const std::optional<MarkdownTextStyle> &other) const;
     /// The style as CSS declarations for Qt's rich text ("color:#424242;font-size:16px").
     QString css(qreal textScale = 1) const;
 
-    bool operator==(const TextStyle &) const = default;
+    bool operator==(const MarkdownTextStyle &) const = default;
 };
 
-size_t qHash(const TextStyle &style, size_t seed = 0);
+size_t qHash(const MarkdownTextStyle &style, size_t seed = 0);

@@ -78,7 +78,7 @@ TEST(MarkdownBuilder, WhitespaceOfParagraphsAndQuotes)
 TEST(MarkdownBuilder, AQuoteTakesTheQuoteStyleUnderTheParagraphs)
 {
     MarkdownStyleSheet sheet;
-    TextStyle quote;
+    MarkdownTextStyle quote;
     quote.italic = true;
     quote.color = QColor(0x75, 0x75, 0x75);
     sheet.blockquote = quote;

@@ -6,7 +6,7 @@
 inline MarkdownTheme plainMarkdownTheme()
 {
     const auto sized = [](qreal size) {
-        TextStyle style;
+        MarkdownTextStyle style;
         style.fontSize = size;
         style.color = QColor(0x42, 0x42, 0x42);
         return style;

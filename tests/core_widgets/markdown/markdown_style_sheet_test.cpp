@@ -7,11 +7,11 @@ namespace {
 MarkdownStyleSheet tableSheet()
 {
     MarkdownStyleSheet sheet;
-    TextStyle head;
+    MarkdownTextStyle head;
     head.color = QColor(0x42, 0x42, 0x42);
     head.fontWeight = 700;
     sheet.tableHead = head;
-    TextStyle body;
+    MarkdownTextStyle body;
     body.color = QColor(0x42, 0x42, 0x42);
     sheet.tableBody = body;
     sheet.tableBorder = TableBorder{1, QColor(0xE0, 0xE0, 0xE0), true, true, true};
@@ -35,13 +35,13 @@ TEST(MarkdownStyleSheet, MergeLaysTheCallersFieldsOverTheFallback)
     struct Case
     {
         const char *name;
-        TextStyle p;
+        MarkdownTextStyle p;
         qreal size;
         QColor color;
     };
-    TextStyle colourOnly;
+    MarkdownTextStyle colourOnly;
     colourOnly.color = QColor(Qt::red);
-    TextStyle sizeAndColour = colourOnly;
+    MarkdownTextStyle sizeAndColour = colourOnly;
     sizeAndColour.fontSize = 20;
     const Case cases[] = {
         {"colour only keeps the size", colourOnly, 14, QColor(Qt::red)},

@@ -1,5 +1,5 @@
 #include "screens/comments_screen/view/comment_rows.h"
-#include "screens/comments_screen/view/link_taps.h"
+#include "core_widgets/markdown/link_taps.h"
 #include "screens/comments_screen/view/send_rules.h"
 
 #include <boost/json.hpp>
@@ -123,8 +123,17 @@ TEST(LinkTaps, WhatATapOpens)
         QString link;
         QString base;
         LinkAction action;
+        QString text = {};
     };
     const Case cases[] = {
+        {"Cloud attachment content named by the link's text", QStringLiteral("/rest/api/3/attachment/content/10002"), cloud,
+         {K::Download, QStringLiteral("https://team.atlassian.net/rest/api/3/attachment/content/10002"),
+          QStringLiteral("10002"), QStringLiteral("report.pdf"), false},
+         QStringLiteral(" report.pdf ")},
+        {"a name in the path wins over the text", QStringLiteral("/secure/attachment/4/a.txt"), plain,
+         {K::Download, QStringLiteral("https://jira.example.com/secure/attachment/4/a.txt"), QStringLiteral("4"),
+          QStringLiteral("a.txt"), false},
+         QStringLiteral("other")},
         {"Cloud relative attachment", QStringLiteral("/secure/attachment/10001/log.txt"), cloud,
          {K::Download, QStringLiteral("https://team.atlassian.net/secure/attachment/10001/log.txt"), QStringLiteral("10001"),
           QStringLiteral("log.txt"), false}},
@@ -155,7 +164,7 @@ TEST(LinkTaps, WhatATapOpens)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(link_taps::actionFor(c.link, c.base), c.action);
+        EXPECT_EQ(link_taps::actionFor(c.link, c.base, c.text), c.action);
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     EXPECT_EQ(body.at("content").at(0).at("content").at(0).at("text"), "Looks good") << body;
     ASSERT_TRUE(waitForVisible(QStringLiteral("commentRow:") + id));
     EXPECT_TRUE(visibleItem(visible(QStringLiteral("commentRow:") + id), QStringLiteral("commentBody"))
-                    ->property("text").toString().contains(u"Looks good"));
+                    ->property("html").toString().contains(u"Looks good"));
     EXPECT_TRUE(waitUntil([&] { return controllerOf(QStringLiteral("commentWritingPage"))->property("isEmpty").toBool(); }));
 
     // Edited in the composer's place on a phone.
@@ -146,7 +146,7 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
         QQuickItem *body = row ? visibleItem(row, QStringLiteral("commentBody")) : nullptr;
-        return body && body->property("text").toString().contains(u"Looks better");
+        return body && body->property("html").toString().contains(u"Looks better");
     }));
     EXPECT_TRUE(waitForVisible(QStringLiteral("commentWritingPage"))) << "edit mode ended";
 

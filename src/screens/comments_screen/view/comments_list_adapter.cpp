@@ -7,7 +7,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/comments_screen/comments_screen_services.h"
-#include "screens/comments_screen/view/link_taps.h"
+#include "core_widgets/markdown/link_taps.h"
 #include "screens/comments_screen/view/send_rules.h"
 
 #include <QClipboard>
@@ -15,19 +15,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 using namespace comments;
 
 namespace {
-
-// Pictures in a body would be fetched by the text view itself, outside the image loader.
-QString bodyWithoutPictures(const QString &html)
-{
-    static const QRegularExpression pictures(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    return QString(html).remove(pictures);
-}
 
 QString shownDate(const QString &created)
 {
@@ -48,7 +40,7 @@ QVariantMap rowMap(const CommentRow &row)
             {QStringLiteral("showDivider"), row.showDivider},
             {QStringLiteral("isRestricted"), row.isRestricted},
             {QStringLiteral("label"), label},
-            {QStringLiteral("body"), bodyWithoutPictures(row.renderedBody)},
+            {QStringLiteral("body"), row.renderedBody},
             {QStringLiteral("commentId"), row.commentId},
             {QStringLiteral("isBeingEdited"), row.isBeingEdited}};
 }
@@ -238,7 +230,7 @@ void CommentsListAdapter::openLink(const QString &link, const QString &title)
 {
     if (!m_services)
         return;
-    const LinkAction action = link_taps::actionFor(link, m_services->baseUrl());
+    const LinkAction action = link_taps::actionFor(link, m_services->baseUrl(), title);
     switch (action.kind) {
     case LinkAction::Kind::Ignore: return;
     case LinkAction::Kind::Download:

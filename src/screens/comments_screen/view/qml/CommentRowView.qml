@@ -107,16 +107,14 @@ Column {
             }
         }
     }
-    Text {
+    RenderedHtmlText {
         objectName: "commentBody"
         width: entry.width
         visible: !(entry.editsInPlace && entry.row.isBeingEdited)
-        text: entry.row.body
-        textFormat: Text.RichText
-        wrapMode: Text.Wrap
-        font.pixelSize: 16
-        color: Theme.dark ? "#E6EDFA" : "#424242"
-        onLinkActivated: link => entry.adapter.openLink(link, "")
+        html: entry.row.body
+        commentPalette: true
+        baseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
+        onLinkTapped: (text, destination) => entry.adapter.openLink(destination, text)
     }
     Rectangle {
         visible: entry.row.showDivider

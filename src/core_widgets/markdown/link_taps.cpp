@@ -1,4 +1,4 @@
-#include "screens/comments_screen/view/link_taps.h"
+#include "core_widgets/markdown/link_taps.h"
 
 #include "core_widgets/markdown/markdown_builder.h"
 
@@ -15,7 +15,7 @@ bool sameSite(const QUrl &a, const QUrl &b)
 }
 } // namespace
 
-LinkAction actionFor(const QString &link, const QString &baseUrl)
+LinkAction actionFor(const QString &link, const QString &baseUrl, const QString &linkText)
 {
     const auto resolved = MarkdownBuilder::resolveOnSite(link.trimmed(), baseUrl);
     if (!resolved)
@@ -28,13 +28,15 @@ LinkAction actionFor(const QString &link, const QString &baseUrl)
         action.kind = LinkAction::Kind::OpenPage;
         return action;
     }
-    static const QRegularExpression attachment(QStringLiteral("/secure/attachment/([0-9]+)(?:/([^/?#]*))?"));
+    static const QRegularExpression attachment(
+        QStringLiteral("/(?:secure/attachment|attachment/content)/([0-9]+)(?:/([^/?#]*))?"));
     const auto match = attachment.match(url.path());
     if (match.hasMatch()) {
         action.kind = LinkAction::Kind::Download;
         action.attachmentId = match.captured(1);
         const QString name = QUrl::fromPercentEncoding(match.captured(2).toUtf8());
-        action.fileName = name.isEmpty() ? QStringLiteral("file") : name;
+        const QString text = linkText.trimmed();
+        action.fileName = !name.isEmpty() ? name : !text.isEmpty() ? text : QStringLiteral("file");
         return action;
     }
     action.kind = LinkAction::Kind::OpenPage;

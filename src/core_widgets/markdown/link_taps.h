@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// What a tap on a link in a comment does.
+/// What a tap on a link in rendered Jira text does.
 struct LinkAction
 {
     enum class Kind {
@@ -12,7 +12,8 @@ struct LinkAction
     };
     Kind kind = Kind::Ignore;
     QString url;
-    /// Download: the attachment's id and file name ("file" when the path names none).
+    /// Download: the attachment's id and file name: the path's, else the link's text,
+    /// else "file".
     QString attachmentId;
     QString fileName;
     /// OpenPage: the page is on the account's own site and may get its header.
@@ -24,8 +25,9 @@ struct LinkAction
 namespace link_taps {
 
 /// The action for a tapped link. Relative links resolve on the account's site (its context
-/// path once); only http(s) opens. An attachment link of the site downloads by its id; a
-/// link to another host opens without the account's credentials.
-LinkAction actionFor(const QString &link, const QString &baseUrl);
+/// path once); only http(s) opens. An attachment link of the site ("/secure/attachment/ID",
+/// Cloud's "/attachment/content/ID") downloads by its id; a link to another host opens
+/// without the account's credentials.
+LinkAction actionFor(const QString &link, const QString &baseUrl, const QString &linkText = {});
 
 } // namespace link_taps

@@ -1,0 +1,200 @@
+#include "core_widgets/rich_text/rendered_html.h"
+
+#include "core_widgets/rich_text/html_document.h"
+#include "core_widgets/rich_text/html_to_markdown.h"
+
+#include <gumbo.h>
+
+namespace {
+
+bool isDroppedElement(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_OBJECT:
+    case GUMBO_TAG_EMBED:
+    case GUMBO_TAG_FRAME:
+    case GUMBO_TAG_FRAMESET:
+    case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_TEMPLATE:
+    case GUMBO_TAG_LINK:
+    case GUMBO_TAG_META:
+    case GUMBO_TAG_BASE:
+    case GUMBO_TAG_FORM:
+    case GUMBO_TAG_APPLET:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isVoidElement(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_INPUT:
+    case GUMBO_TAG_COL:
+    case GUMBO_TAG_WBR:
+    case GUMBO_TAG_AREA:
+    case GUMBO_TAG_SOURCE:
+    case GUMBO_TAG_TRACK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString escapeHtml(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+/// Whether an attribute may stay: no event handlers, no addresses that are not http(s) or
+/// relative, no pictures fetched through styles or backgrounds.
+bool keepsAttribute(const QString &name, const QString &value)
+{
+    if (name.startsWith(QLatin1String("on")) || name == QLatin1String("background") || name == QLatin1String("srcset")
+        || name == QLatin1String("formaction") || name == QLatin1String("action"))
+        return false;
+    if (name == QLatin1String("href") || name == QLatin1String("src"))
+        return isSafeHtmlAddress(value);
+    if (name == QLatin1String("style"))
+        return !value.contains(QLatin1String("url("), Qt::CaseInsensitive)
+            && !value.contains(QLatin1String("expression("), Qt::CaseInsensitive);
+    return true;
+}
+
+void writeHtml(const GumboNode *node, QString &out)
+{
+    switch (node->type) {
+    case GUMBO_NODE_TEXT:
+    case GUMBO_NODE_WHITESPACE:
+    case GUMBO_NODE_CDATA:
+        out.append(escapeHtml(QString::fromUtf8(node->v.text.text)));
+        return;
+    case GUMBO_NODE_COMMENT:
+        return;
+    case GUMBO_NODE_DOCUMENT:
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE:
+        break;
+    }
+    const GumboVector *children = nullptr;
+    QString tagName;
+    if (node->type == GUMBO_NODE_DOCUMENT) {
+        children = &node->v.document.children;
+    } else {
+        const GumboElement &element = node->v.element;
+        if (isDroppedElement(element.tag))
+            return;
+        children = &element.children;
+        tagName = element.tag == GUMBO_TAG_UNKNOWN ? QString() : QString::fromUtf8(gumbo_normalized_tagname(element.tag));
+    }
+    if (!tagName.isEmpty()) {
+        out.append(QLatin1Char('<') + tagName);
+        const GumboVector &attributes = node->v.element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i) {
+            const auto *attribute = static_cast<const GumboAttribute *>(attributes.data[i]);
+            const QString name = QString::fromUtf8(attribute->name).toLower();
+            const QString value = QString::fromUtf8(attribute->value);
+            if (keepsAttribute(name, value))
+                out.append(QLatin1Char(' ') + name + QStringLiteral("=\"") + escapeHtml(value) + QLatin1Char('"'));
+        }
+        out.append(QLatin1Char('>'));
+        if (isVoidElement(node->v.element.tag))
+            return;
+    }
+    for (unsigned i = 0; i < children->length; ++i)
+        writeHtml(static_cast<const GumboNode *>(children->data[i]), out);
+    if (!tagName.isEmpty())
+        out.append(QStringLiteral("</") + tagName + QLatin1Char('>'));
+}
+
+/// On a site under "/jira", the attachment and mail icons of Jira's links load from the
+/// site's root followed by their own path.
+QString withIconPaths(QString html, const QString &baseUrl)
+{
+    static const QString context = QStringLiteral("/jira");
+    if (!baseUrl.endsWith(context))
+        return html;
+    QString root = baseUrl;
+    root.remove(root.indexOf(context), context.size());
+    for (const QString &icon : {QStringLiteral("/jira/images/icons/link_attachment_7.gif"),
+                                QStringLiteral("/jira/images/icons/mail_small.gif")}) {
+        if (html.contains(icon))
+            return html.replace(icon, root + icon);
+    }
+    return html;
+}
+
+/// Whether the node holds a picture or a link that the converter keeps.
+bool holdsLinkOrPicture(const GumboNode *node)
+{
+    if (node->type != GUMBO_NODE_ELEMENT)
+        return false;
+    const GumboTag tag = node->v.element.tag;
+    const auto safe = [node](const char *name) {
+        const std::optional<QString> address = HtmlDocument::attribute(node, name);
+        return address && isSafeHtmlAddress(*address);
+    };
+    if ((tag == GUMBO_TAG_IMG && safe("src")) || (tag == GUMBO_TAG_A && safe("href")))
+        return true;
+    const GumboVector &children = node->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        if (holdsLinkOrPicture(static_cast<const GumboNode *>(children.data[i])))
+            return true;
+    }
+    return false;
+}
+
+bool holdsVisibleContent(const GumboNode *node)
+{
+    if (!HtmlDocument::textOf(node).trimmed().isEmpty())
+        return true;
+    if (node->type != GUMBO_NODE_ELEMENT)
+        return false;
+    const GumboTag tag = node->v.element.tag;
+    if (tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_HR || tag == GUMBO_TAG_TABLE)
+        return true;
+    const GumboVector &children = node->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        if (holdsVisibleContent(static_cast<const GumboNode *>(children.data[i])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString sanitisedHtml(const GumboNode *node)
+{
+    QString out;
+    writeHtml(node, out);
+    return out;
+}
+
+QList<RenderedPiece> renderedPieces(const QString &html, const QString &baseUrl)
+{
+    QList<RenderedPiece> pieces;
+    const HtmlDocument document(html);
+    const GumboVector &children = document.root()->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        const auto *child = static_cast<const GumboNode *>(children.data[i]);
+        if (child->type != GUMBO_NODE_ELEMENT || !holdsVisibleContent(child))
+            continue;
+        const QString outer = sanitisedHtml(child);
+        if (outer.contains(QLatin1String("<table"))) {
+            pieces.append({RenderedPiece::Kind::Table, htmlToMarkdown(child)});
+        } else if (holdsLinkOrPicture(child)) {
+            const HtmlDocument fixed(withIconPaths(outer, baseUrl));
+            pieces.append({RenderedPiece::Kind::Linked, htmlToMarkdown(fixed.body())});
+        } else {
+            pieces.append({RenderedPiece::Kind::Html, outer});
+        }
+    }
+    return pieces;
+}

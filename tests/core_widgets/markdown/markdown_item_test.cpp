@@ -1,0 +1,175 @@
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/rich_text/html_to_markdown.h"
+#include "core_widgets/text/markdown_document.h"
+#include "network/app_service/api_service.h"
+#include "support/await.h"
+#include "support/memory_key_value_store.h"
+#include "support/theme_scope.h"
+#include "support/view_probes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
+
+namespace {
+
+TEST(MarkdownDocumentTest, BuildsAgainOnlyWhenTextOrSheetChange)
+{
+    MarkdownDocument document;
+    QSignalSpy built(&document, &MarkdownDocument::viewsChanged);
+    document.setMarkdownText(QStringLiteral("Hello [there](https://x.example \"Title\")"));
+    ASSERT_EQ(built.count(), 1);
+    document.setDark(true);
+    ASSERT_EQ(built.count(), 2);
+    document.setPalette(MarkdownDocument::Palette::Comment);
+    EXPECT_EQ(built.count(), 2) << "in the dark both palettes make an equal sheet: the views stay";
+    document.setDark(false);
+    EXPECT_EQ(built.count(), 3) << "in the light the comment palette colours the text otherwise";
+    document.setMarkdownText(QStringLiteral("Other"));
+    EXPECT_EQ(built.count(), 4);
+    EXPECT_EQ(document.linkOf(QStringLiteral("link:0")), QVariantMap()) << "the links of the text before are gone";
+}
+
+TEST(MarkdownDocumentTest, LinksAreFoundByTheirAnchor)
+{
+    MarkdownDocument document;
+    document.setMarkdownText(QStringLiteral("[one](/browse/A-1) and [two](https://x.example \"Tip\")"));
+    EXPECT_EQ(document.linkOf(QStringLiteral("link:1")),
+              (QVariantMap{{QStringLiteral("text"), QStringLiteral("two")},
+                           {QStringLiteral("destination"), QStringLiteral("https://x.example")},
+                           {QStringLiteral("title"), QStringLiteral("Tip")}}));
+    EXPECT_EQ(document.linkOf(QStringLiteral("link:0")).value(QStringLiteral("title")), QString());
+    for (const char *anchor : {"link:2", "link:-1", "https://x.example", "javascript:alert(1)"})
+        EXPECT_EQ(document.linkOf(QString::fromLatin1(anchor)), QVariantMap()) << anchor;
+}
+
+TEST(MarkdownDocumentTest, ConvertedJiraTableIsDrawnAsATable)
+{
+    MarkdownDocument document;
+    document.setSheet(MarkdownDocument::Sheet::Tables);
+    document.setMarkdownText(htmlToMarkdown(QStringLiteral(
+        "<div class='table-wrap'><table class='confluenceTable'><tbody><tr><th class='confluenceTh'>Name</th>"
+        "<th class='confluenceTh'>Value</th></tr><tr><td class='confluenceTd'>a|b</td><td class='confluenceTd'>2</td></tr>"
+        "</tbody></table></div>")));
+    ASSERT_EQ(document.views().size(), 1);
+    const QVariantMap table = document.views().first().toMap();
+    EXPECT_EQ(table.value(QStringLiteral("kind")), QStringLiteral("table"));
+    const QVariantList rows = table.value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariantList cells = rows[1].toMap().value(QStringLiteral("cells")).toList();
+    ASSERT_EQ(cells.size(), 2);
+    const QVariantList items = cells[0].toMap().value(QStringLiteral("items")).toList();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(items[0].toMap().value(QStringLiteral("content")).toString().contains(QStringLiteral("a|b")));
+}
+
+class RenderedHtmlItemTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    /// The item for this HTML in a shown window; the taps it hands on are kept in `taps`.
+    QQuickItem *show(const QString &html)
+    {
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(QByteArrayLiteral("import QtQuick\nimport Trelliq.CoreWidgets\n"
+                                             "RenderedHtmlText { width: 400; baseUrl: \"https://jira.example\" }"),
+                           QUrl());
+        EXPECT_TRUE(component->isReady()) << component->errorString().toStdString();
+        object.reset(component->create());
+        auto *item = qobject_cast<QQuickItem *>(object.get());
+        if (!item)
+            return nullptr;
+        item->setProperty("html", html);
+        tapSpy = std::make_unique<QSignalSpy>(item, SIGNAL(linkTapped(QString, QString, QString)));
+        item->setParentItem(window.contentItem());
+        window.resize(400, 400);
+        window.show();
+        EXPECT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
+        return item;
+    }
+
+    /// Clicks a few pixels into the start of a named text.
+    void clickStartOf(QQuickItem *root, const char *name)
+    {
+        QQuickItem *text = testing_support::itemNamed(root, QLatin1String(name));
+        ASSERT_NE(text, nullptr) << name;
+        // The Markdown item holds its texts further down; the first TextEdit takes the click.
+        const std::function<QQuickItem *(QQuickItem *)> firstEdit = [&](QQuickItem *at) -> QQuickItem * {
+            if (at->inherits("QQuickTextEdit"))
+                return at;
+            for (QQuickItem *child : at->childItems())
+                if (QQuickItem *found = firstEdit(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem *edit = firstEdit(text);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return edit->width() > 0 && edit->height() > 0; }));
+        const QPointF at = edit->mapToScene(QPointF(6, edit->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, at.toPoint());
+    }
+
+    ApiService api;
+    ThemeScope theme;
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QObject> object;
+    std::unique_ptr<QSignalSpy> tapSpy;
+};
+
+TEST_F(RenderedHtmlItemTest, ALinkTapHandsOnTheLinksTextAndAddress)
+{
+    QQuickItem *item = show(QStringLiteral("<p><a href=\"/secure/attachment/10001/report.pdf\" title=\"report\">"
+                                           "report.pdf report.pdf report.pdf</a></p>"));
+    ASSERT_NE(item, nullptr);
+    clickStartOf(item, "renderedMarkdown");
+    ASSERT_TRUE(testing_support::waitUntil([&] { return tapSpy->count() == 1; }));
+    EXPECT_EQ(tapSpy->at(0).at(0).toString(), QStringLiteral("report.pdf report.pdf report.pdf"));
+    EXPECT_EQ(tapSpy->at(0).at(1).toString(), QStringLiteral("/secure/attachment/10001/report.pdf"));
+    EXPECT_EQ(tapSpy->at(0).at(2).toString(), QStringLiteral("report"));
+}
+
+TEST_F(RenderedHtmlItemTest, LinksInATableDoNothing)
+{
+    QQuickItem *item = show(QStringLiteral("<p><a href=\"https://x.example/page\">x.example x.example x.example</a></p>"
+                                           "<table><tr><th>h</th></tr><tr><td>c</td></tr></table>"));
+    ASSERT_NE(item, nullptr);
+    clickStartOf(item, "renderedTable");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tapSpy->count(), 0);
+}
+
+TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
+{
+    QQuickItem *item = show(QStringLiteral("<p onclick=\"steal()\">Hello <b>world</b><script>steal()</script></p>"));
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    const QString shown = text->property("text").toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>world</b>"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("steal"))) << shown.toStdString();
+    EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
+}
+
+} // namespace
