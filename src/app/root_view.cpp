@@ -39,6 +39,8 @@
 #include "screens/home_screen/jira_link_navigator.h"
 #include "screens/home_screen/jira_link_services.h"
 #include "screens/notification_screen/notification_bloc.h"
+#include "screens/qr_scanner/qr_code_resolver.h"
+#include "screens/qr_scanner/qr_scanner_services.h"
 #include "screens/notification_screen/notification_screen_services.h"
 #include "network/extensions/boards/boards_api_calls.h"
 #include "network/extensions/filters/dashboards_api_calls.h"
@@ -104,7 +106,18 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
         return std::make_shared<HomeSheetServices>(HomeSheetServices{
             components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
             [&app] { return app.session.currentUserId; },
-            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
+            [&services](const QString &link) {
+                [[maybe_unused]] auto follow = services.get<JiraLinkNavigator>()->navigateToShareText(link);
+            }});
+    });
+    services.registerLazySingleton<QrCodeResolver>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<QrCodeResolver>([&app] { return JiraLinkNavigator::siteHosts(app.session.currentUser); });
+    });
+    services.registerLazySingleton<QrScannerServices>([&services] {
+        return std::make_shared<QrScannerServices>(
+            QrScannerServices{services.get<AppServices>()->navigator(), *services.get<QrCodeResolver>()});
     });
     services.registerLazySingleton<NotificationScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();

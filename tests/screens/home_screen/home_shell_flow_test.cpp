@@ -3,6 +3,7 @@
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/qr_image.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -77,6 +78,40 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("tab")).toInt(), 0);
+}
+
+// The scan row of the home sheet opens the camera; the code in front of it,
+// a short link of the signed-in site, opens the issue it stands for.
+TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
+    EXPECT_FALSE(shownItem(QStringLiteral("qrScannerFlip"))->isVisible()) << "no second camera here";
+
+    // The camera view's frames, here one drawn from the code.
+    auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
+    ASSERT_NE(scanner, nullptr);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/s/TRL-2")).toString()))));
+    EXPECT_TRUE(taken);
+
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
+              QStringLiteral("TRL-2"));
+    // The scanner has gone: back leads to the shell.
+    EXPECT_EQ(scope->app->navigator().depth(), 2);
+    const auto shortLink = std::find_if(site.requests().cbegin(), site.requests().cend(), [](const auto &request) {
+        return request.path == QStringLiteral("/s/TRL-2");
+    });
+    ASSERT_NE(shortLink, site.requests().cend());
+    EXPECT_FALSE(shortLink->carriesCredentials());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
 #include "support/fake_jira/link_routes.h"
+#include "support/fake_jira/short_link_routes.h"
 #include "support/fake_jira/login_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
@@ -117,6 +118,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
         IssueLinkRoutes::install(*this);
+        ShortLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
         TempoRoutes::install(*this);
