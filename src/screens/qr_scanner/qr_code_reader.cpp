@@ -16,5 +16,5 @@ std::optional<QString> QrCodeReader::firstCode(const QImage &frame)
     const ZXing::Result result = ZXing::ReadBarcode(view);
     if (!result.isValid())
         return std::nullopt;
-    return QString::fromStdString(result.utf8());
+    return QString::fromStdString(result.text());
 }
