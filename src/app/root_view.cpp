@@ -41,6 +41,10 @@
 #include "screens/notification_screen/notification_bloc.h"
 #include "screens/qr_scanner/qr_code_resolver.h"
 #include "screens/qr_scanner/qr_scanner_services.h"
+#include "screens/share_screen/share_screen_services.h"
+#include "screens/share_screen/share_screens.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "platform/shared_items.h"
 #include "screens/notification_screen/notification_screen_services.h"
 #include "network/extensions/boards/boards_api_calls.h"
 #include "network/extensions/filters/dashboards_api_calls.h"
@@ -98,7 +102,10 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             [&services](QObject *shell) {
                 [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
             },
-            {},
+            [&services](QObject *shell) {
+                if (services.isRegistered<SharedItems>())
+                    share_screens::listen(*services.get<SharedItems>(), services.get<AppServices>()->navigator(), shell);
+            },
             [] { QCoreApplication::quit(); }});
     });
     services.registerLazySingleton<HomeSheetServices>([&services, &components] {
@@ -114,6 +121,12 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
     services.registerLazySingleton<QrCodeResolver>([&services] {
         AppServices &app = *services.get<AppServices>();
         return std::make_shared<QrCodeResolver>([&app] { return JiraLinkNavigator::siteHosts(app.session.currentUser); });
+    });
+    services.registerLazySingleton<ShareScreenServices>([&services] {
+        return std::make_shared<ShareScreenServices>(ShareScreenServices{
+            services.get<AppServices>()->navigator(), [&services](AttachmentSheet::Options options) {
+                return services.get<AttachmentSheetOpener>()->attachmentBottomSheet(std::move(options));
+            }});
     });
     services.registerLazySingleton<QrScannerServices>([&services] {
         return std::make_shared<QrScannerServices>(

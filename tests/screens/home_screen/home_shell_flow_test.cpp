@@ -1,12 +1,16 @@
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "platform/local_socket_shared_items.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/qr_image.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,11 @@ protected:
         scope->services.registerSingleton<NotificationsApiCalls>(std::make_shared<NotificationsApiCalls>(
             scope->app->api(), scope->app->preferences(), [this] { return scope->app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
+        // Files handed over by a second start of the app.
+        scope->services.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, QStringList{}));
     }
+
+    const QString shareSocket = QStringLiteral("trelliq-share-flow-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 };
 
 TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
@@ -112,6 +120,31 @@ TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
     });
     ASSERT_NE(shortLink, site.requests().cend());
     EXPECT_FALSE(shortLink->carriesCredentials());
+}
+
+// A second start of the app with two pictures opens the share screen over
+// the shell; a new issue gets both.
+TEST_F(HomeShellFlowTest, FilesSharedIntoTheRunningAppGoToANewIssue)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("second.jpg")}) {
+        QFile picture(dir.filePath(name));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("picture");
+        files << picture.fileName();
+    }
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("2 items"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareAttachText"))->property("text").toString(), QStringLiteral("Attach 2 files to "));
+    tap(QStringLiteral("shareToNew"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("createScreen"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
+              files);
 }
 
 } // namespace
