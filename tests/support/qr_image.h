@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <ZXing/BitMatrix.h>
+#include <ZXing/CharacterSet.h>
 #include <ZXing/MultiFormatWriter.h>
 
 namespace testing_support {
@@ -12,8 +13,10 @@ namespace testing_support {
 /// quiet zone: what a camera frame of a printed code holds.
 inline QImage qrImage(const QString &text, int side = 240)
 {
-    const ZXing::BitMatrix matrix =
-        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(4).encode(text.toStdString(), side, side);
+    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                        .setMargin(4)
+                                        .setEncoding(ZXing::CharacterSet::UTF8)
+                                        .encode(text.toStdWString(), side, side);
     QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < matrix.height(); ++y) {
         uchar *row = image.scanLine(y);

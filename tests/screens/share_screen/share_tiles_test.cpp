@@ -38,7 +38,7 @@ TEST_F(ShareTilesTest, EachReadableFileGetsItsKindTypeNameAndSize)
         {"report.pdf", QStringLiteral("application"), QStringLiteral("pdf")},
         {"backup.tar.gz", QStringLiteral("application"), QStringLiteral("gz")},
         // No "." in the name: no type, and no MIME type known from the name.
-        {"README", QString(), QString()},
+        {"scan0001", QString(), QString()},
         // The folder's dots are not the file's.
         {"v1.2/notes", QString(), QString()},
     };
