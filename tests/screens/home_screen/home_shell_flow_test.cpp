@@ -99,7 +99,7 @@ TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
     ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
     ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
-    EXPECT_FALSE(shownItem(QStringLiteral("qrScannerFlip"))->isVisible()) << "no second camera here";
+    EXPECT_EQ(shownItem(QStringLiteral("qrScannerFlip")), nullptr) << "no second camera here";
 
     // The camera view's frames, here one drawn from the code.
     auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
