@@ -17,6 +17,8 @@
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
+#include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
@@ -48,6 +50,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     WebEngineServices::registerScreens(navigator);
     registerHomeScreens(navigator);
     registerNotificationScreens(navigator);
+    qr_scanner_screens::registerScreens(navigator);
+    share_screens::registerScreens(navigator);
     CommonSheets::registerScreens(navigator);
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);

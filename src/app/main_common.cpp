@@ -19,12 +19,14 @@
 #include "network/common/auth_headers.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
+#include "platform/local_socket_shared_items.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
 #include "theme_manager/app_fonts.h"
 #include "theme_manager/theme_manager.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -54,6 +56,17 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
 }
 
 namespace {
+
+// The files named on the command line, as absolute paths: a running app reads
+// them from its own working folder.
+QStringList sharedFilesOf(const QStringList &arguments)
+{
+    QStringList files;
+    for (const QString &argument : arguments.mid(1))
+        if (!argument.startsWith(QLatin1Char('-')) && QFileInfo(argument).isFile())
+            files << QFileInfo(argument).absoluteFilePath();
+    return files;
+}
 // The peers that get the account's credentials besides its own site.
 void trustBrandPeers(AppServices &app)
 {
@@ -142,6 +155,11 @@ int runApp(int argc, char **argv, FlavorConfig config)
     QCoreApplication::setApplicationVersion(buildVersion());
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // One app a brand and desktop user: a second start hands its files to the first.
+    const QStringList sharedFiles = sharedFilesOf(QCoreApplication::arguments());
+    const QString shareSocket = QStringLiteral("trelliq-share-%1-%2").arg(config.flavor, qEnvironmentVariable("USER"));
+    if (!sharedFiles.isEmpty() && LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
+        return 0;
 
     // The service scope of the process; everything below gets its services
     // from here and goes before it.
@@ -151,6 +169,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), AppServices::LocalStores{},
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
+    scope.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, sharedFiles));
     ComponentScope components;
     const auto activeUsername = [&app = *app](const QString &baseUrl) {
         const std::optional<User> &user = app.session.currentUser;

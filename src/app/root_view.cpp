@@ -39,6 +39,12 @@
 #include "screens/home_screen/jira_link_navigator.h"
 #include "screens/home_screen/jira_link_services.h"
 #include "screens/notification_screen/notification_bloc.h"
+#include "screens/qr_scanner/qr_code_resolver.h"
+#include "screens/qr_scanner/qr_scanner_services.h"
+#include "screens/share_screen/share_screen_services.h"
+#include "screens/share_screen/share_screens.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "platform/shared_items.h"
 #include "screens/notification_screen/notification_screen_services.h"
 #include "network/extensions/boards/boards_api_calls.h"
 #include "network/extensions/filters/dashboards_api_calls.h"
@@ -96,7 +102,10 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             [&services](QObject *shell) {
                 [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
             },
-            {},
+            [&services](QObject *shell) {
+                if (services.isRegistered<SharedItems>())
+                    share_screens::listen(*services.get<SharedItems>(), services.get<AppServices>()->navigator(), shell);
+            },
             [] { QCoreApplication::quit(); }});
     });
     services.registerLazySingleton<HomeSheetServices>([&services, &components] {
@@ -104,7 +113,24 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
         return std::make_shared<HomeSheetServices>(HomeSheetServices{
             components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
             [&app] { return app.session.currentUserId; },
-            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
+            [&services](const QString &link) {
+                [[maybe_unused]] auto follow = services.get<JiraLinkNavigator>()->navigateToShareText(link);
+            }});
+    });
+    services.registerLazySingleton<QrCodeResolver>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<QrCodeResolver>([&app] { return JiraLinkNavigator::siteHosts(app.session.currentUser); });
+    });
+    services.registerLazySingleton<ShareScreenServices>([&services] {
+        return std::make_shared<ShareScreenServices>(ShareScreenServices{
+            services.get<AppServices>()->navigator(), [&services](AttachmentSheet::Options options) {
+                return services.get<AttachmentSheetOpener>()->attachmentBottomSheet(std::move(options));
+            }});
+    });
+    services.registerLazySingleton<QrScannerServices>([&services] {
+        return std::make_shared<QrScannerServices>(
+            QrScannerServices{services.get<AppServices>()->navigator(), *services.get<QrCodeResolver>()});
     });
     services.registerLazySingleton<NotificationScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();

@@ -68,7 +68,8 @@ void HomeScreenAdapter::start(HomeShellServices &services)
     follow(services.bloc, [this](const HomeScreenBlocState &state) { return viewOf(state); });
     services.bloc.add(GetHomePageSelection{});
     showPage(HomePageIndex::fromName(m_initialPage));
-    callIfSet(services.listenSharedItems);
+    if (services.listenSharedItems)
+        services.listenSharedItems(this);
     callIfSet(services.context.takeOnSwitched());
 }
 

@@ -10,12 +10,21 @@
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_sheet_rules.h"
 #include "screens/home_screen/home_sheet_services.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
 
 #include <QQmlEngine>
 
 namespace {
 
 constexpr qsizetype kRecentRows = 5;
+
+// Outlives the sheet, which is closed before the scanner opens.
+QCoro::Task<> scanAndFollow(HomeSheetServices &services)
+{
+    const QString link = co_await qr_scanner_screens::scan(services.navigator);
+    if (!link.isEmpty())
+        services.followLink(link);
+}
 
 } // namespace
 
@@ -126,6 +135,15 @@ void HomeSheetController::tapRecentIssue(int row)
 void HomeSheetController::tapRecentItem(int row)
 {
     tapRecent(m_recentItems, row);
+}
+
+void HomeSheetController::tapScanQr()
+{
+    if (!m_services)
+        return;
+    HomeSheetServices &services = *m_services;
+    close();
+    [[maybe_unused]] auto scan = scanAndFollow(services);
 }
 
 void HomeSheetController::tapRecent(const QList<RecentlyViewed> &items, int row)

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void tapChoice(int row);
     Q_INVOKABLE void tapRecentIssue(int row);
     Q_INVOKABLE void tapRecentItem(int row);
+    /// Opens the QR scanner and follows the link it reads.
+    Q_INVOKABLE void tapScanQr();
 
 Q_SIGNALS:
     void recentChanged();

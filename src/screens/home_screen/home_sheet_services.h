@@ -22,4 +22,6 @@ struct HomeSheetServices
     /// The signed-in account's row id; none while nobody is signed in.
     std::function<std::optional<qint64>()> userId;
     std::function<QString(const QString &key, const QString &english)> translate;
+    /// Follows a link into the site (the scan row hands over what it read).
+    std::function<void(const QString &link)> followLink;
 };

@@ -23,7 +23,8 @@ struct HomeShellServices
     std::function<void()> checkTimezone;
     /// Push set-up; its subscriptions end with the given shell.
     std::function<void(QObject *shell)> initNotifications;
-    std::function<void()> listenSharedItems;
+    /// Shared files open the share screen while the given shell lives.
+    std::function<void(QObject *shell)> listenSharedItems;
     /// The platform's leave-app action.
     std::function<void()> leaveApp;
 };

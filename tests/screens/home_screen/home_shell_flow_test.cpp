@@ -1,11 +1,16 @@
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "platform/local_socket_shared_items.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/qr_image.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +33,11 @@ protected:
         scope->services.registerSingleton<NotificationsApiCalls>(std::make_shared<NotificationsApiCalls>(
             scope->app->api(), scope->app->preferences(), [this] { return scope->app->session.currentUser; }, brand,
             NotificationsApiCalls::Device{}));
+        // Files handed over by a second start of the app.
+        scope->services.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, QStringList{}));
     }
+
+    const QString shareSocket = QStringLiteral("trelliq-share-flow-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 };
 
 TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
@@ -77,6 +86,65 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("tab")).toInt(), 0);
+}
+
+// The scan row of the home sheet opens the camera; the code in front of it,
+// a short link of the signed-in site, opens the issue it stands for.
+TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
+    EXPECT_EQ(shownItem(QStringLiteral("qrScannerFlip")), nullptr) << "no second camera here";
+
+    // The camera view's frames, here one drawn from the code.
+    auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
+    ASSERT_NE(scanner, nullptr);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/s/TRL-2")).toString()))));
+    EXPECT_TRUE(taken);
+
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
+              QStringLiteral("TRL-2"));
+    // The scanner has gone: back leads to the shell.
+    EXPECT_EQ(scope->app->navigator().depth(), 2);
+    const auto shortLink = std::find_if(site.requests().cbegin(), site.requests().cend(), [](const auto &request) {
+        return request.path == QStringLiteral("/s/TRL-2");
+    });
+    ASSERT_NE(shortLink, site.requests().cend());
+    EXPECT_FALSE(shortLink->carriesCredentials());
+}
+
+// A second start of the app with two pictures opens the share screen over
+// the shell; a new issue gets both.
+TEST_F(HomeShellFlowTest, FilesSharedIntoTheRunningAppGoToANewIssue)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("second.jpg")}) {
+        QFile picture(dir.filePath(name));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("picture");
+        files << picture.fileName();
+    }
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("2 items"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareAttachText"))->property("text").toString(), QStringLiteral("Attach 2 files to "));
+    tap(QStringLiteral("shareToNew"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("createScreen"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
+              files);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "support/fake_jira/issue_road_routes.h"
 #include "support/fake_jira/link_routes.h"
 #include "support/fake_jira/remote_link_routes.h"
+#include "support/fake_jira/short_link_routes.h"
 #include "support/fake_jira/login_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
@@ -119,6 +120,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         IssueRoadRoutes::install(*this);
         IssueLinkRoutes::install(*this);
         RemoteLinkRoutes::install(*this);
+        ShortLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
         TempoRoutes::install(*this);

@@ -88,6 +88,13 @@ Pane {
                     onClicked: content.tapChoice(index)
                 }
             }
+            ItemDelegate {
+                objectName: "scanQrRow"
+                Layout.fillWidth: true
+                text: Texts.text("scanQrCode", "Scan QR code")
+                icon.source: "data:image/svg+xml;utf8," + encodeURIComponent("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path d='M3 3h7v7H3zM14 3h7v7h-7zM3 14h7v7H3zM14 14h3v3h-3zM18 18h3v3h-3z' fill='none' stroke='" + Theme.colors.AccentColor + "' stroke-width='2'/></svg>")
+                onClicked: content.tapScanQr()
+            }
         }
     }
 }

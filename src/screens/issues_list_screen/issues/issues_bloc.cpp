@@ -561,7 +561,7 @@ bool IssuesBloc::isSelected(const model::IssuePtr &issue) const
 }
 
 void IssuesBloc::replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change,
-                              bool refreshSelected)
+                              bool refreshSelected, const std::optional<QString> &message)
 {
     const qsizetype at = indexOf(issue);
     if (at >= 0 && m_issues[at]->fields) {
@@ -575,6 +575,7 @@ void IssuesBloc::replaceIssue(const model::IssuePtr &issue, std::function<void(m
     }
     IssuesLoaded state = loaded();
     state.refreshSelectedIssue = refreshSelected && isSelected(issue);
+    state.message = message;
     emit(state);
 }
 
@@ -608,96 +609,70 @@ boost::json::object IssuesBloc::signedInUserJson(bool withEmail) const
     return record;
 }
 
-QCoro::Task<> IssuesBloc::watchIssue(model::IssuePtr issue)
+QCoro::Task<> IssuesBloc::markIssue(model::IssuePtr issue, std::function<QCoro::Task<Result<Nothing>>()> request,
+                                    std::function<void(model::Fields &)> change, QString doneMessage)
 {
     IssuesLoaded started = loaded();
     started.updatingIssue = issue;
     emit(started);
+    const Result<Nothing> result = co_await request();
+    if (result.isError()) {
+        IssuesLoaded failed = loaded();
+        failed.message = result.error().message;
+        emit(failed);
+        co_return;
+    }
+    replaceIssue(issue, [&change](model::Issue &listed) { change(*listed.fields); }, true, doneMessage);
+}
+
+QCoro::Task<> IssuesBloc::watchIssue(model::IssuePtr issue)
+{
     const bool watching = issue->fields && issue->fields->watches && issue->fields->watches->isWatching.value_or(false);
     const auto me = m_services.currentUser ? m_services.currentUser() : std::nullopt;
     const QString user = me ? (cloud() ? me->accountId : me->username).value_or(QString()) : QString();
     const QString key = issue->key.value_or(QString());
-    Result<Nothing> result = Nothing{};
-    if (watching)
-        result = co_await m_watches.removeWatcher(key, user);
-    else
-        result = co_await m_watches.addWatcher(key, user);
-    if (result.isError()) {
-        IssuesLoaded failed = loaded();
-        failed.message = result.error().message;
-        emit(failed);
-        co_return;
-    }
-    const model::Watcher mine = model::Watcher::fromJson(signedInUserJson(true));
-    const qsizetype at = indexOf(issue);
-    if (at >= 0 && m_issues[at]->fields) {
-        model::IssuePtr changed = editableCopy(*m_issues[at]);
-        auto &fields = *changed->fields;
-        if (fields.watches) {
-            model::Watches watches = *fields.watches;
-            if (watching) {
-                watches.watchers.removeIf([this](const model::Watcher &w) { return isSignedInUser(w); });
-                watches.watchCount = std::max<qint64>(0, watches.watchCount.value_or(0) - 1);
-            } else {
-                watches.watchers << mine;
-                watches.watchCount = watches.watchCount.value_or(0) + 1;
-            }
-            watches.isWatching = !watching;
-            fields.watches = watches;
+    const auto request = [this, watching, key, user] {
+        return watching ? m_watches.removeWatcher(key, user) : m_watches.addWatcher(key, user);
+    };
+    const auto change = [this, watching](model::Fields &fields) {
+        if (!fields.watches)
+            return;
+        model::Watches watches = *fields.watches;
+        if (watching) {
+            watches.watchers.removeIf([this](const model::Watcher &w) { return isSignedInUser(w); });
+            watches.watchCount = std::max<qint64>(0, watches.watchCount.value_or(0) - 1);
+        } else {
+            watches.watchers << model::Watcher::fromJson(signedInUserJson(true));
+            watches.watchCount = watches.watchCount.value_or(0) + 1;
         }
-        if (isSelected(changed))
-            m_selectedIssue = changed;
-        QList<model::IssuePtr> issues = m_issues;
-        issues[at] = changed;
-        m_issues = issues;
-    }
-    IssuesLoaded done = loaded();
-    done.refreshSelectedIssue = isSelected(issue);
-    done.message = watching ? QStringLiteral("removedSuccessfully") : QStringLiteral("addedSuccessfully");
-    emit(done);
+        watches.isWatching = !watching;
+        fields.watches = watches;
+    };
+    const QString done = watching ? QStringLiteral("removedSuccessfully") : QStringLiteral("addedSuccessfully");
+    co_await markIssue(issue, request, change, done);
 }
 
 QCoro::Task<> IssuesBloc::voteForAnIssue(model::IssuePtr issue)
 {
-    IssuesLoaded started = loaded();
-    started.updatingIssue = issue;
-    emit(started);
     const bool voted = issue->fields && issue->fields->votes && issue->fields->votes->hasVoted.value_or(false);
     const QString key = issue->key.value_or(QString());
-    const auto result = co_await m_votes.voteUnvoteForAnIssue(voted, key);
-    if (result.isError()) {
-        IssuesLoaded failed = loaded();
-        failed.message = result.error().message;
-        emit(failed);
-        co_return;
-    }
-    const model::Voter mine = model::Voter::fromJson(signedInUserJson(false));
-    const qsizetype at = indexOf(issue);
-    if (at >= 0 && m_issues[at]->fields) {
-        model::IssuePtr changed = editableCopy(*m_issues[at]);
-        auto &fields = *changed->fields;
-        if (fields.votes) {
-            model::Votes votes = *fields.votes;
-            if (voted) {
-                votes.voters.removeIf([this](const model::Voter &v) { return isSignedInUser(v); });
-                votes.votes = std::max<qint64>(0, votes.votes.value_or(0) - 1);
-            } else {
-                votes.voters << mine;
-                votes.votes = votes.votes.value_or(0) + 1;
-            }
-            votes.hasVoted = !voted;
-            fields.votes = votes;
+    const auto request = [this, voted, key] { return m_votes.voteUnvoteForAnIssue(voted, key); };
+    const auto change = [this, voted](model::Fields &fields) {
+        if (!fields.votes)
+            return;
+        model::Votes votes = *fields.votes;
+        if (voted) {
+            votes.voters.removeIf([this](const model::Voter &v) { return isSignedInUser(v); });
+            votes.votes = std::max<qint64>(0, votes.votes.value_or(0) - 1);
+        } else {
+            votes.voters << model::Voter::fromJson(signedInUserJson(false));
+            votes.votes = votes.votes.value_or(0) + 1;
         }
-        if (isSelected(changed))
-            m_selectedIssue = changed;
-        QList<model::IssuePtr> issues = m_issues;
-        issues[at] = changed;
-        m_issues = issues;
-    }
-    IssuesLoaded done = loaded();
-    done.refreshSelectedIssue = isSelected(issue);
-    done.message = voted ? QStringLiteral("voteRemovedToast") : QStringLiteral("successfulVoteToast");
-    emit(done);
+        votes.hasVoted = !voted;
+        fields.votes = votes;
+    };
+    const QString done = voted ? QStringLiteral("voteRemovedToast") : QStringLiteral("successfulVoteToast");
+    co_await markIssue(issue, request, change, done);
 }
 
 QCoro::Task<> IssuesBloc::updateAssignee(model::IssuePtr issue, model::JiraUser user)

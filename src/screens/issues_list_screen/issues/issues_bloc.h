@@ -64,10 +64,16 @@ private:
     QCoro::Task<> createFilter(QString name);
     QCoro::Task<> watchIssue(model::IssuePtr issue);
     QCoro::Task<> voteForAnIssue(model::IssuePtr issue);
+    /// The signed-in user's watch or vote turned over: `request`, then on
+    /// success `change` on the list's copy and a state with `doneMessage`.
+    QCoro::Task<> markIssue(model::IssuePtr issue, std::function<QCoro::Task<Result<Nothing>>()> request,
+                            std::function<void(model::Fields &)> change, QString doneMessage);
     QCoro::Task<> updateAssignee(model::IssuePtr issue, model::JiraUser user);
     QCoro::Task<> deleteIssue(model::IssuePtr issue);
     QCoro::Task<> editIssue(model::IssuePtr issue);
-    void replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change, bool refreshSelected);
+    /// `issue` must not be the list's own pointer: the list's entry is replaced.
+    void replaceIssue(const model::IssuePtr &issue, std::function<void(model::Issue &)> change, bool refreshSelected,
+                      const std::optional<QString> &message = std::nullopt);
     QCoro::Task<> loadQueues(const QString &projectKey, const std::optional<model::Queue> &chosen, bool picked);
     QCoro::Task<> loadCloudQueues(const QString &projectKey, const std::optional<model::Queue> &chosen, bool picked);
     QCoro::Task<> loadDataCenterQueues(const QString &projectKey, const std::optional<model::Queue> &chosen);

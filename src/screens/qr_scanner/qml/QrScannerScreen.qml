@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import Trelliq.Theme
+import Trelliq.Localization
+import Trelliq.Navigation as Nav
+import Trelliq.QrScanner
+
+// The camera with a scan window; the first code read closes the screen with
+// its link. Torch and camera flip show only where the camera has them.
+Page {
+    id: screen
+
+    objectName: "qrScannerScreen"
+    background: Rectangle {
+        color: "black"
+    }
+
+    QrScannerController {
+        id: scanner
+
+        objectName: "qrScannerController"
+        videoSink: output.videoSink
+    }
+
+    MediaDevices {
+        id: devices
+    }
+
+    header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "qrScannerBack"
+                text: "\u2190"
+                onClicked: Nav.Navigator.pop()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: Texts.text("qrScanner", "Qr Scanner")
+                font.pixelSize: 18
+                color: Theme.colors.GrayText
+            }
+            ToolButton {
+                objectName: "qrScannerTorch"
+                visible: camera.isTorchModeSupported(Camera.TorchOn)
+                text: camera.torchMode === Camera.TorchOn ? "\u26A1" : "\u26A1\uFE0E"
+                checked: camera.torchMode === Camera.TorchOn
+                onClicked: camera.torchMode = checked ? Camera.TorchOff : Camera.TorchOn
+            }
+            ToolButton {
+                objectName: "qrScannerFlip"
+                visible: devices.videoInputs.length > 1
+                text: "\u21BB"
+                onClicked: {
+                    const inputs = devices.videoInputs;
+                    const at = inputs.findIndex(input => input.id === camera.cameraDevice.id);
+                    camera.cameraDevice = inputs[(at + 1) % inputs.length];
+                }
+            }
+        }
+    }
+
+    CaptureSession {
+        camera: Camera {
+            id: camera
+
+            active: devices.videoInputs.length > 0 && !scanner.busy
+        }
+        videoOutput: output
+    }
+
+    VideoOutput {
+        id: output
+
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectCrop
+    }
+
+    Label {
+        objectName: "qrScannerNoCamera"
+        anchors.centerIn: parent
+        visible: devices.videoInputs.length === 0
+        text: Texts.text("noCameraFound", "No camera found")
+        color: "white"
+    }
+
+    // The scan window: 0.7 of the width on a small screen, else 300.
+    Rectangle {
+        readonly property real side: screen.width < 400 || screen.height < 400 ? screen.width * 0.7 : 300
+
+        anchors.centerIn: parent
+        width: side
+        height: side
+        color: "transparent"
+        border.color: Theme.colors.AccentColor
+        border.width: 4
+        radius: 10
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: scanner.busy
+        color: "#66000000"
+
+        BusyIndicator {
+            objectName: "qrScannerBusy"
+            anchors.centerIn: parent
+            running: scanner.busy
+        }
+    }
+}

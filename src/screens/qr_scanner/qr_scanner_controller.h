@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
+
+struct QrScannerServices;
+
+/// The scanner screen's logic: reads the frames of the camera view until one
+/// holds a code, then resolves that code once and closes the screen with the
+/// link. Later codes are not read.
+class QrScannerController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// The camera view's frames.
+    Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    /// A code was read and is being resolved; the camera is no longer read.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+public:
+    explicit QrScannerController(QObject *parent = nullptr);
+    QrScannerController(QrScannerServices &services, QObject *parent);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QVideoSink *videoSink() const { return m_sink; }
+    void setVideoSink(QVideoSink *sink);
+    bool busy() const { return m_busy; }
+
+    /// Reads one frame; true when it held the code this screen acts on.
+    Q_INVOKABLE bool offerFrame(const QImage &frame);
+
+Q_SIGNALS:
+    void videoSinkChanged();
+    void busyChanged();
+
+private:
+    QCoro::Task<> handOver(QString code);
+
+    QrScannerServices *m_services = nullptr;
+    QPointer<QVideoSink> m_sink;
+    QMetaObject::Connection m_frames;
+    bool m_busy = false;
+};

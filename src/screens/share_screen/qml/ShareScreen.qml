@@ -1,0 +1,146 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.Localization
+import Trelliq.ShareScreen
+
+// Files shared into the app: to an existing or a new issue, with the bar
+// that counts them, adds more and cancels.
+Page {
+    id: screen
+
+    required property var files
+
+    objectName: "shareScreen"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    ShareScreenController {
+        id: share
+
+        files: screen.files
+    }
+
+    component Option: AbstractButton {
+        id: option
+
+        required property string glyph
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 140
+        background: Rectangle {
+            color: Theme.colors.AccentColor
+            radius: 12
+        }
+        contentItem: ColumnLayout {
+            spacing: 10
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 48
+                height: 48
+                radius: 24
+                color: "white"
+                Label {
+                    anchors.centerIn: parent
+                    text: option.glyph
+                    font.pixelSize: 22
+                    color: Theme.colors.AccentColor
+                }
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: option.text
+                color: "white"
+                font.bold: true
+            }
+        }
+    }
+
+    header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 16
+            text: Texts.text("shareAttachment", "Share Attachments")
+            font.pixelSize: 18
+            color: Theme.colors.GrayText
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Option {
+                objectName: "shareToExisting"
+                glyph: "\u2315"
+                text: "Add to \nexisting issue"
+                onClicked: share.addToExistingIssue()
+            }
+            Option {
+                objectName: "shareToNew"
+                glyph: "+"
+                text: "Add to \nnew issue"
+                onClicked: share.addToNewIssue()
+            }
+        }
+
+        ListView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: share.tiles
+            delegate: ItemDelegate {
+                required property int index
+                required property var modelData
+
+                objectName: "shareTile" + index
+                width: ListView.view.width
+                text: modelData.name
+            }
+        }
+    }
+
+    footer: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.TextFieldBackground
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            Label {
+                objectName: "shareCount"
+                text: share.countText
+                color: Theme.colors.GrayText
+            }
+            Button {
+                objectName: "shareAttachText"
+                Layout.fillWidth: true
+                flat: true
+                text: share.attachText
+            }
+            Button {
+                objectName: "shareAdd"
+                text: "Add"
+                onClicked: share.addMore()
+            }
+            Button {
+                objectName: "shareCancel"
+                flat: true
+                text: Texts.text("cancel", "Cancel")
+                onClicked: share.cancel()
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "screens/share_screen/share_screen_controller.h"
+
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "screens/create_screen/create_screens.h"
+#include "screens/share_screen/share_screen_services.h"
+#include "screens/share_screen/share_screens.h"
+#include "screens/share_screen/share_tiles.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+ShareScreenController::ShareScreenController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ShareScreenController::ShareScreenController(ShareScreenServices &services, QObject *parent)
+    : QObject(parent)
+    , m_services(&services)
+{
+}
+
+void ShareScreenController::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_services = scopeOf(engine).get<ShareScreenServices>().get();
+}
+
+void ShareScreenController::setFiles(const QStringList &files)
+{
+    m_files = files;
+    m_handedOn.clear();
+    for (const QString &file : files)
+        if (const std::optional<PickedAttachment> tile = ShareTiles::tileFor(file))
+            m_handedOn << *tile;
+    m_sheetList = m_handedOn;
+    Q_EMIT changed();
+}
+
+QVariantList ShareScreenController::tiles() const
+{
+    QVariantList rows;
+    for (const PickedAttachment &tile : m_handedOn)
+        rows << QVariantMap{{QStringLiteral("name"), tile.name},
+                            {QStringLiteral("kind"), tile.kind},
+                            {QStringLiteral("type"), tile.type},
+                            {QStringLiteral("size"), tile.fileSize}};
+    return rows;
+}
+
+qsizetype ShareScreenController::count() const
+{
+    // While no file could be read, the delivery's own count.
+    return m_handedOn.isEmpty() ? m_files.size() : m_handedOn.size();
+}
+
+QString ShareScreenController::countText() const
+{
+    return ShareTiles::countText(count());
+}
+
+QString ShareScreenController::attachText() const
+{
+    return ShareTiles::attachText(count());
+}
+
+QVariantList ShareScreenController::handedOn() const
+{
+    QVariantList paths;
+    for (const PickedAttachment &tile : m_handedOn)
+        paths << tile.file;
+    return paths;
+}
+
+void ShareScreenController::addToNewIssue()
+{
+    if (m_services)
+        m_services->navigator.push(create_screens::createScreen, {{QStringLiteral("attachments"), handedOn()}});
+}
+
+void ShareScreenController::addToExistingIssue()
+{
+    if (m_services)
+        m_services->navigator.push(share_screens::advancedSearch, {{QStringLiteral("attachments"), handedOn()}});
+}
+
+void ShareScreenController::addMore()
+{
+    if (m_services)
+        [[maybe_unused]] auto sheet = openSheet();
+}
+
+QCoro::Task<> ShareScreenController::openSheet()
+{
+    const QPointer<ShareScreenController> alive(this);
+    AttachmentSheet::Options options;
+    options.attachmentsToShare = m_sheetList;
+    options.returnAttachments = true;
+    options.uploadText = QStringLiteral("done");
+    const QList<PickedAttachment> picked = co_await m_services->attachmentSheet(options);
+    if (!alive || picked.isEmpty())
+        co_return;
+    m_handedOn = picked;
+    m_sheetList = picked;
+    Q_EMIT changed();
+}
+
+void ShareScreenController::cancel()
+{
+    if (m_services)
+        m_services->navigator.pop();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core_widgets/fields/models/picked_attachment.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+struct ShareScreenServices;
+
+/// The share screen's logic: a tile for each readable file, the bar's counts,
+/// the attachments handed on to a new or an existing issue.
+class ShareScreenController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// The delivered paths.
+    Q_PROPERTY(QStringList files READ files WRITE setFiles NOTIFY changed)
+    /// Rows of {name, kind, type, size} for the attachments handed on.
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString attachText READ attachText NOTIFY changed)
+public:
+    explicit ShareScreenController(QObject *parent = nullptr);
+    ShareScreenController(ShareScreenServices &services, QObject *parent);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QStringList files() const { return m_files; }
+    void setFiles(const QStringList &files);
+    QVariantList tiles() const;
+    QString countText() const;
+    QString attachText() const;
+
+    Q_INVOKABLE void addToNewIssue();
+    Q_INVOKABLE void addToExistingIssue();
+    /// The attachment sheet over the sheet's own list; what it hands back,
+    /// when anything, becomes the attachments handed on.
+    Q_INVOKABLE void addMore();
+    Q_INVOKABLE void cancel();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    qsizetype count() const;
+    QVariantList handedOn() const;
+    QCoro::Task<> openSheet();
+
+    ShareScreenServices *m_services = nullptr;
+    QStringList m_files;
+    QList<PickedAttachment> m_handedOn;
+    QList<PickedAttachment> m_sheetList;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core_widgets/attachments/attachment_sheet.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+class Navigator;
+
+/// What the share screen works with.
+struct ShareScreenServices
+{
+    Navigator &navigator;
+    /// Opens the attachment sheet; completes with what it hands back.
+    std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)> attachmentSheet;
+};

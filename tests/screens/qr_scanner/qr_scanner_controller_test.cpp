@@ -1,0 +1,93 @@
+#include "screens/qr_scanner/qr_scanner_controller.h"
+
+#include "core/navigation/navigator.h"
+#include "screens/qr_scanner/qr_code_resolver.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
+#include "screens/qr_scanner/qr_scanner_services.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/qr_image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+using testing_support::qrImage;
+
+// The scanner opened over the home shell of a signed-in site: the seeded fake
+// Jira, whose short links redirect to their issue pages.
+class QrScannerControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(site.start());
+        navigator.reset(QStringLiteral("home"));
+    }
+
+    QString siteUrl(const QString &path) const { return site.url(path).toString(); }
+
+    // Opens the scanner, shows it `frames` in turn and completes with what it hands back.
+    std::optional<QString> scan(const QList<QImage> &frames, QList<bool> *taken = nullptr)
+    {
+        QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+        EXPECT_EQ(navigator.currentName(), qr_scanner_screens::scanner);
+        QrScannerController controller(services, nullptr);
+        for (const QImage &frame : frames) {
+            const bool took = controller.offerFrame(frame);
+            if (taken)
+                *taken << took;
+        }
+        return await(std::move(opened));
+    }
+
+    // What the scanner asked the site.
+    QList<fake_jira::RecordedRequest> asked() const { return site.requests(); }
+
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    Navigator navigator{nullptr};
+    QStringList siteHosts{QStringLiteral("127.0.0.1")};
+    QrCodeResolver resolver{[this] { return siteHosts; }};
+    QrScannerServices services{navigator, resolver};
+};
+
+TEST_F(QrScannerControllerTest, AShortLinkOfTheSiteIsHandedOverAsItsFirstRedirectsTarget)
+{
+    EXPECT_EQ(scan({qrImage(siteUrl(QStringLiteral("/s/TRL-2")))}), std::optional(siteUrl(QStringLiteral("/browse/TRL-2"))));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "the scanner has closed";
+    // One request: the redirect is read, not followed, and nothing of the account goes with it.
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(asked().constFirst().path, QStringLiteral("/s/TRL-2"));
+    EXPECT_FALSE(asked().constFirst().carriesCredentials());
+}
+
+TEST_F(QrScannerControllerTest, APageOfTheSiteThatDoesNotRedirectIsHandedOverAsWritten)
+{
+    const QString code = siteUrl(QStringLiteral("/browse/TRL-1?focusedCommentId=10"));
+    EXPECT_EQ(scan({qrImage(code)}), std::optional(code));
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_FALSE(asked().constFirst().carriesCredentials());
+}
+
+TEST_F(QrScannerControllerTest, CodesOffTheSiteAreHandedOverWithoutAnyRequest)
+{
+    for (const QString &code : {QStringLiteral("https://other.example.net/s/TRL-2"), QStringLiteral("jql=project = TRL"),
+                                QStringLiteral("not a link at all")})
+        EXPECT_EQ(scan({qrImage(code)}), std::optional(code)) << code.toStdString();
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+TEST_F(QrScannerControllerTest, OnlyTheFirstCodeIsReadAndFramesWithoutOneAreSkipped)
+{
+    QImage blank(320, 240, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QList<bool> taken;
+    const QString first = siteUrl(QStringLiteral("/browse/TRL-1"));
+    EXPECT_EQ(scan({blank, qrImage(first), qrImage(siteUrl(QStringLiteral("/s/TRL-3")))}, &taken), std::optional(first));
+    EXPECT_EQ(taken, (QList<bool>{false, true, false}));
+    EXPECT_EQ(asked().size(), 1) << "the second code was never resolved";
+}
+
+} // namespace

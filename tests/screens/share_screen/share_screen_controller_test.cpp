@@ -1,0 +1,108 @@
+#include "screens/share_screen/share_screen_controller.h"
+
+#include "core/navigation/navigator.h"
+#include "screens/share_screen/share_screen_services.h"
+
+#include "support/temp_dir_test.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The share screen over the shell, with an attachment sheet that hands back
+// what the test gives it.
+class ShareScreenControllerTest : public testing_support::TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        navigator.reset(QStringLiteral("home"));
+        navigator.push(QStringLiteral("shareScreen"));
+    }
+
+    QString file(const QString &name)
+    {
+        QFile out(path(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("data");
+        return out.fileName();
+    }
+
+    QVariantList handedTo(const QString &screen) const
+    {
+        EXPECT_EQ(navigator.currentName(), screen);
+        return navigator.entries().constLast().arguments.value(QStringLiteral("attachments")).toList();
+    }
+
+    Navigator navigator{nullptr};
+    std::optional<AttachmentSheet::Options> sheetOpenedWith;
+    QList<PickedAttachment> sheetHandsBack;
+    ShareScreenServices services{navigator, [this](AttachmentSheet::Options options) -> QCoro::Task<QList<PickedAttachment>> {
+                                     sheetOpenedWith = options;
+                                     co_return sheetHandsBack;
+                                 }};
+    ShareScreenController share{services, nullptr};
+};
+
+TEST_F(ShareScreenControllerTest, TwoImagesAreCountedAndHandedToANewIssue)
+{
+    const QString first = file(QStringLiteral("a.png"));
+    const QString second = file(QStringLiteral("b.jpg"));
+    share.setFiles({first, second});
+    EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
+    EXPECT_EQ(share.attachText(), QStringLiteral("Attach 2 files to "));
+    ASSERT_EQ(share.tiles().size(), 2);
+    EXPECT_EQ(share.tiles().at(0).toMap().value(QStringLiteral("kind")), QStringLiteral("image"));
+
+    share.addToNewIssue();
+    EXPECT_EQ(handedTo(QStringLiteral("createScreen")), (QVariantList{first, second}));
+}
+
+TEST_F(ShareScreenControllerTest, WithoutReadableFilesTheBarCountsTheDelivery)
+{
+    share.setFiles({path(QStringLiteral("gone.png")), QStringLiteral("https://jira.example.com/browse/TRL-1")});
+    EXPECT_TRUE(share.tiles().isEmpty());
+    EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
+    share.setFiles({file(QStringLiteral("one.pdf")), path(QStringLiteral("gone.png"))});
+    EXPECT_EQ(share.countText(), QStringLiteral("1 item"));
+    EXPECT_EQ(share.attachText(), QStringLiteral("Attach 1 file to "));
+}
+
+TEST_F(ShareScreenControllerTest, TheSheetsListReplacesTheAttachmentsOnlyWhenItHandsSomeBack)
+{
+    const QString shared = file(QStringLiteral("a.png"));
+    share.setFiles({shared});
+
+    // Closed without confirming: nothing changes.
+    share.addMore();
+    ASSERT_TRUE(sheetOpenedWith);
+    EXPECT_TRUE(sheetOpenedWith->returnAttachments);
+    EXPECT_EQ(sheetOpenedWith->uploadText, QStringLiteral("done"));
+    ASSERT_TRUE(sheetOpenedWith->attachmentsToShare);
+    ASSERT_EQ(sheetOpenedWith->attachmentsToShare->size(), 1);
+    EXPECT_EQ(sheetOpenedWith->attachmentsToShare->constFirst().file, shared);
+    EXPECT_EQ(share.countText(), QStringLiteral("1 item"));
+
+    PickedAttachment added;
+    added.file = file(QStringLiteral("b.mp4"));
+    sheetHandsBack = {sheetOpenedWith->attachmentsToShare->constFirst(), added};
+    share.addMore();
+    EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
+    share.addToExistingIssue();
+    EXPECT_EQ(handedTo(QStringLiteral("advancedSearch")), (QVariantList{shared, added.file}));
+}
+
+TEST_F(ShareScreenControllerTest, CancelClosesTheTopPage)
+{
+    share.setFiles({file(QStringLiteral("a.png"))});
+    share.addToExistingIssue();
+    share.cancel();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("shareScreen"));
+    share.cancel();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+} // namespace
