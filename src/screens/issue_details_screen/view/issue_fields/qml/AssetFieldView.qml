@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.IssueDetails
+
+// An Assets object field: the title and one chip per object, wrapped over the lines. A chip
+// of a Cloud object reads its label first and shows a spinner meanwhile; a tap opens the object.
+ColumnLayout {
+    id: view
+
+    required property var field
+    required property IssueFieldActions actions
+
+    spacing: 8
+
+    FieldHeader {
+        Layout.fillWidth: true
+        title: view.field.name
+        loading: view.field.loading === true
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: view.field.data.chips
+
+            Button {
+                id: chip
+
+                required property var modelData
+
+                objectName: "assetChip"
+                flat: true
+                padding: 0
+                background: null
+                contentItem: Item {
+                    implicitWidth: loader.loading ? 40 : label.implicitWidth
+                    implicitHeight: 32
+
+                    PersonChip {
+                        id: label
+
+                        visible: !loader.loading
+                        label: loader.label
+                        person: false
+                    }
+                    Rectangle {
+                        visible: loader.loading
+                        anchors.fill: parent
+                        radius: 8
+                        color: Qt.rgba(Theme.colors.LightGrayText.r, Theme.colors.LightGrayText.g,
+                                       Theme.colors.LightGrayText.b, 0.12)
+
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            running: parent.visible
+                        }
+                    }
+                }
+                onClicked: loader.open()
+
+                AssetChipWithLoader {
+                    id: loader
+
+                    workspaceId: chip.modelData.workspaceId
+                    objectId: chip.modelData.objectId
+                    objectKey: chip.modelData.objectKey
+                    fallbackLabel: chip.modelData.label
+                    loads: chip.modelData.loads
+                }
+            }
+        }
+    }
+    Item {
+        implicitHeight: 8
+    }
+}
