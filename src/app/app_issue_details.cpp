@@ -3,7 +3,6 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/app_accounts.h"
 #include "app/app_services.h"
-#include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
@@ -11,6 +10,7 @@
 #include "platform/file_opener.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
+#include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
 
 #include <QDir>
 
@@ -29,14 +29,8 @@ void registerIssueDetailsServices(GetIt &services)
             session.brandConfig ? session.brandConfig->addonServletPath : QStringLiteral("/plugins/servlet/trelliq/"),
             BrandSettings::value("FORMS_GATEWAY_URL", "https://api.atlassian.com"),
         };
-        const DateTimeManager &dates = app.dateTimeManager();
-        // A date field names a calendar day, which no zone moves.
-        auto formatDate = [&session, &dates](const QString &text, bool dateAndTime, bool relative) {
-            if (!dateAndTime)
-                return dates.formatCalendarDay(text);
-            const bool use24HourTime = session.brandConfig && session.brandConfig->use24HourTime;
-            return dates.formatCommonDate(use24HourTime, true, relative, text);
-        };
+        auto formatDate = date_field_views::formatterOf(app.dateTimeManager(),
+                                                        session.brandConfig && session.brandConfig->use24HourTime);
         return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
             std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate)});
     });

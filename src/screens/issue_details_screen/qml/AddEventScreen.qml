@@ -13,7 +13,6 @@ Page {
     id: screen
 
     required property date date
-    property string title
 
     objectName: "addEventScreen"
     background: Rectangle {

@@ -11,9 +11,9 @@
 
 namespace {
 
-QCoro::Task<QString> assetLabel(ApiService &api, QString workspaceId, QString objectId)
+QCoro::Task<QString> assetLabel(ApiService &api, AssetOrigins origins, QString workspaceId, QString objectId)
 {
-    AssetApiCalls calls(api);
+    AssetApiCalls calls(api, std::move(origins));
     auto reading = calls.getAssetDetails(workspaceId, objectId);
     const Result<std::optional<ObjectDetails>> read = co_await std::move(reading);
     if (read.isError() || !read.value())
@@ -29,16 +29,21 @@ AssetChipWithLoader::AssetChipWithLoader(QObject *parent)
 {
 }
 
-AssetChipWithLoader::AssetChipWithLoader(IssueDetailsScreenServices &services, QObject *parent)
+AssetChipWithLoader::AssetChipWithLoader(ApiService &api, Navigator &navigator, AssetOrigins origins, QObject *parent)
     : QObject(parent)
-    , m_services(&services)
+    , m_api(&api)
+    , m_navigator(&navigator)
+    , m_origins(std::move(origins))
 {
 }
 
 void AssetChipWithLoader::componentComplete()
 {
-    if (QQmlEngine *engine = qmlEngine(this))
-        m_services = scopeOf(engine).get<IssueDetailsScreenServices>().get();
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        IssueDetailsScreenServices &services = *scopeOf(engine).get<IssueDetailsScreenServices>();
+        m_api = &services.details.api;
+        m_navigator = &services.navigator;
+    }
     load();
 }
 
@@ -47,11 +52,11 @@ void AssetChipWithLoader::load()
     if (m_started)
         return;
     m_started = true;
-    if (!m_loads || !m_services) {
+    if (!m_loads || !m_api) {
         finish(QString());
         return;
     }
-    m_tasks.run(assetLabel(m_services->details.api, m_workspaceId, m_objectId),
+    m_tasks.run(assetLabel(*m_api, m_origins, m_workspaceId, m_objectId),
                 [this](const QString &label) { finish(label); });
 }
 
@@ -64,8 +69,8 @@ void AssetChipWithLoader::finish(const QString &label)
 
 void AssetChipWithLoader::open()
 {
-    if (m_services)
-        m_services->navigator.push(insightDetailsScreen, {{QStringLiteral("objectId"), m_objectKey},
+    if (m_navigator)
+        m_navigator->push(insightDetailsScreen, {{QStringLiteral("objectId"), m_objectKey},
                                                           {QStringLiteral("workspaceId"), m_workspaceId},
                                                           {QStringLiteral("id"), m_objectId}});
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
+#include "network/extensions/assets/asset_endpoints.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-struct IssueDetailsScreenServices;
+class ApiService;
+class Navigator;
 
 /// One chip of an Assets object field. A chip that loads reads its object once when made and
 /// shows the object's label (else its name, else the fallback); a failed read shows the
@@ -26,8 +28,8 @@ class AssetChipWithLoader : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString label READ label NOTIFY changed)
 public:
     explicit AssetChipWithLoader(QObject *parent = nullptr);
-    /// For tests: the services given; `load()` starts it.
-    AssetChipWithLoader(IssueDetailsScreenServices &services, QObject *parent = nullptr);
+    /// For tests: the services and the Assets hosts given; `load()` starts it.
+    AssetChipWithLoader(ApiService &api, Navigator &navigator, AssetOrigins origins, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -45,7 +47,9 @@ Q_SIGNALS:
 private:
     void finish(const QString &label);
 
-    IssueDetailsScreenServices *m_services = nullptr;
+    ApiService *m_api = nullptr;
+    Navigator *m_navigator = nullptr;
+    AssetOrigins m_origins;
     QString m_workspaceId;
     QString m_objectId;
     QString m_objectKey;

@@ -1,5 +1,6 @@
 #include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
 
+#include "app/date_time_manager/date_time_manager.h"
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
@@ -38,6 +39,15 @@ std::optional<QVariantMap> customString(const model::InstanceField &field)
     if (!field.value.is_string())
         return std::nullopt;
     return QVariantMap{{QStringLiteral("text"), field_json::text(field.value)}};
+}
+
+std::function<QString(const QString &, bool, bool)> formatterOf(const DateTimeManager &dates, bool use24HourTime)
+{
+    return [&dates, use24HourTime](const QString &text, bool dateAndTime, bool relative) {
+        if (!dateAndTime)
+            return dates.formatCalendarDay(text);
+        return dates.formatCommonDate(use24HourTime, true, relative, text);
+    };
 }
 
 } // namespace date_field_views

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class DateTimeManager;
 struct IssueFieldsWidget;
 namespace model {
 struct InstanceField;
@@ -22,5 +23,10 @@ std::optional<QVariantMap> date(const IssueFieldsWidget &entry, const FieldViewe
 std::optional<QVariantMap> dateTime(const IssueFieldsWidget &entry, const FieldViewer &viewer);
 /// An add-on text; no room for any other kind of value.
 std::optional<QVariantMap> customString(const model::InstanceField &field);
+
+/// The fields' date texts by the manager: a date is its calendar day, which no zone moves; a
+/// date-time is its moment in the user's zone, on the brand's clock.
+std::function<QString(const QString &text, bool dateAndTime, bool relative)> formatterOf(const DateTimeManager &dates,
+                                                                                         bool use24HourTime);
 
 } // namespace date_field_views
