@@ -29,7 +29,7 @@ namespace {
 
 using testing_support::waitUntil;
 
-/// The content lines of a calendar file, unfolded, without their line ends.
+/// The content lines of a calendar file (CRLF-ended, as the format wants), unfolded.
 QStringList icsLines(const QByteArray &ics)
 {
     QString text = QString::fromUtf8(ics);
@@ -154,6 +154,7 @@ protected:
             me.username = QStringLiteral("demo");
         scope.app->session.currentUser = me;
         scope.app->api().resetSharedClient();
+        scope.services.unregister<AddEventServices>();
         scope.services.registerSingleton<AddEventServices>(std::make_shared<AddEventServices>(AddEventServices{
             scope.app->toasts(), files, scope.app->preferences(), scope.app->clock(),
             [](const QString &, const QString &english) { return english; }, [] {}, folder.path()}));
@@ -189,11 +190,12 @@ protected:
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // The page's services reach these: they go after it.
+    RecordingFileOpener files;
+    QTemporaryDir folder;
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
     std::optional<LoadedView> view;
-    RecordingFileOpener files;
-    QTemporaryDir folder;
 };
 
 TEST_P(AddEventFlowTest, ADateOfTheIssueBecomesACalendarFile)
