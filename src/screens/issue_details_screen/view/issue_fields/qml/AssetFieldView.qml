@@ -36,30 +36,17 @@ ColumnLayout {
                 flat: true
                 padding: 0
                 background: null
-                contentItem: Item {
-                    implicitWidth: loader.loading ? 40 : label.implicitWidth
-                    implicitHeight: 32
+                contentItem: PersonChip {
+                    objectName: "assetChipLabel"
+                    label: loader.loading ? "" : loader.label
+                    person: false
 
-                    PersonChip {
-                        id: label
-
-                        visible: !loader.loading
-                        label: loader.label
-                        person: false
-                    }
-                    Rectangle {
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
                         visible: loader.loading
-                        anchors.fill: parent
-                        radius: 8
-                        color: Qt.rgba(Theme.colors.LightGrayText.r, Theme.colors.LightGrayText.g,
-                                       Theme.colors.LightGrayText.b, 0.12)
-
-                        BusyIndicator {
-                            anchors.centerIn: parent
-                            width: 16
-                            height: 16
-                            running: parent.visible
-                        }
+                        running: visible
                     }
                 }
                 onClicked: loader.open()
