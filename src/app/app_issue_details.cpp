@@ -1,11 +1,18 @@
 #include "app/app_issue_details.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "app/app_accounts.h"
 #include "app/app_services.h"
+#include "app/directories_manager/mobile_directories_type.h"
 #include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"
+#include "platform/file_opener.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
+#include "screens/issue_details_screen/view/add_event/add_event_services.h"
+#include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
+
+#include <QDir>
 
 void registerIssueDetailsServices(GetIt &services)
 {
@@ -22,7 +29,17 @@ void registerIssueDetailsServices(GetIt &services)
             session.brandConfig ? session.brandConfig->addonServletPath : QStringLiteral("/plugins/servlet/trelliq/"),
             BrandSettings::value("FORMS_GATEWAY_URL", "https://api.atlassian.com"),
         };
-        return std::make_shared<IssueDetailsScreenServices>(
-            IssueDetailsScreenServices{std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }});
+        auto formatDate = date_field_views::formatterOf(app.dateTimeManager(),
+                                                        session.brandConfig && session.brandConfig->use24HourTime);
+        return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
+            std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate)});
+    });
+    services.registerLazySingleton<AddEventServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<AddEventServices>(AddEventServices{
+            app.toasts(), *services.get<FileOpener>(), app.preferences(), app.clock(),
+            [&app](const QString &key, const QString &english) { return app.texts().text(key, english); },
+            [&app] { app.analytics().logEvent(AnalyticsEventKey::addEventPage); },
+            QDir(MobileDirectoriesType::documentsPath()).filePath(QStringLiteral("events"))});
     });
 }

@@ -229,6 +229,7 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<Toasts>(std::shared_ptr<Toasts>(services, services->m_toasts.get()));
     scope.registerSingleton<ToastBars>(std::shared_ptr<ToastBars>(services, services->m_toastBars.get()));
     scope.registerSingleton<Dialogs>(std::shared_ptr<Dialogs>(services, services->m_dialogs.get()));
+    scope.registerSingleton<DateActions>(std::shared_ptr<DateActions>(services, services->m_dateActions.get()));
     scope.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
         services->clock(), services->themeManager(), services->keyValueStore(),
         std::make_shared<ImageLoader>(services->api())));

@@ -128,6 +128,22 @@ TEST_F(DateTimeManagerTest, DateOnlyTextIsDeviceMidnightMovedIntoTheZone)
     EXPECT_EQ(format("2024-01-12", false), QStringLiteral("1/12/2024"));
 }
 
+TEST_F(DateTimeManagerTest, ACalendarDayIsTheSameDayInEveryZone)
+{
+    for (const char *device : {"Europe/Riga", "Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        setDeviceZone(device);
+        for (const char *zone : {"America/New_York", "Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
+            SCOPED_TRACE(std::string(device) + " device, " + zone);
+            manager.configure(QString::fromLatin1(zone), QStringLiteral("en"));
+            EXPECT_EQ(manager.formatCalendarDay(QStringLiteral("2024-01-12")), QStringLiteral("1/12/2024"));
+        }
+    }
+    // A moment is still its day in the user's zone.
+    manager.configure(QStringLiteral("Pacific/Kiritimati"), QStringLiteral("en"));
+    EXPECT_EQ(manager.formatCalendarDay(QStringLiteral("2024-01-12T20:00:00.000+0000")), QStringLiteral("1/13/2024"));
+    EXPECT_EQ(manager.formatCalendarDay(QStringLiteral("soon")), QStringLiteral("soon"));
+}
+
 TEST_F(DateTimeManagerTest, RelativePhrasesAtTheirBoundaries)
 {
     manager.configure(QStringLiteral("UTC"), QStringLiteral("en"));

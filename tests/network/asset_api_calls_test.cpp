@@ -1,6 +1,7 @@
 #include "support/rest/family_test_fixture.h"
 
 #include "network/extensions/assets/asset_api_calls.h"
+#include "support/fake_jira/fault.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,3 +178,50 @@ TEST(AssetEndpointsTest, UrlsByFormAndValues)
 }
 
 } // namespace
+
+TEST_F(AssetApiCallsTest, ReadsOneObjectByDeploymentAndTellsNothingFromAnUnreachableSite)
+{
+    struct Case
+    {
+        const char *name;
+        bool cloud;
+        Reply reply;
+        const char *path;
+        std::optional<QString> label;
+        std::optional<QString> name_;
+    };
+    const std::vector<Case> cases{
+        {"Cloud object", true, {200, R"({"id":"77","objectKey":"IT-77","label":"Laptop 77","name":"Laptop"})"},
+         "/gateway/api/jsm/assets/workspace/ws 1/v1/object/77", QStringLiteral("Laptop 77"), QStringLiteral("Laptop")},
+        {"Data Center object", false, {200, R"({"id":77,"objectKey":"IT-77","label":"Laptop 77"})"},
+         "/rest/insight/1.0/object/77", QStringLiteral("Laptop 77"), QString()},
+        {"missing object", true, {404, R"({"errorMessages":["No object"]})"},
+         "/gateway/api/jsm/assets/workspace/ws 1/v1/object/77", std::nullopt, std::nullopt},
+        {"not an object", false, {200, "[]"}, "/rest/insight/1.0/object/77", std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setCloud(c.cloud);
+        site->clearRequests();
+        answerAll(c.reply);
+        AssetApiCalls assets = calls();
+        auto outcome = run(assets.getAssetDetails(QStringLiteral("ws 1"), QStringLiteral("77")));
+        ASSERT_TRUE(outcome.value);
+        ASSERT_FALSE(outcome.value->isError());
+        ASSERT_EQ(site->requests().size(), 1);
+        EXPECT_EQ(lastSiteRequest().path, QString::fromLatin1(c.path));
+        const std::optional<ObjectDetails> &object = outcome.value->value();
+        ASSERT_EQ(object.has_value(), c.label.has_value());
+        if (object) {
+            EXPECT_EQ(object->label, *c.label);
+            EXPECT_EQ(object->name, *c.name_);
+            EXPECT_EQ(object->objectKey, QStringLiteral("IT-77"));
+        }
+    }
+
+    site->addFault("GET", QStringLiteral("/*"), fake_jira::Fault::drop());
+    AssetApiCalls assets = calls();
+    auto outcome = run(assets.getAssetDetails(QStringLiteral("ws 1"), QStringLiteral("77")));
+    ASSERT_TRUE(outcome.value);
+    EXPECT_TRUE(outcome.value->isError());
+}

@@ -110,6 +110,14 @@ QString DateTimeManager::formatCommonDate(bool use24HourTime, bool dateAndTime, 
     return formatLocaleAware(readable, use24HourTime, dateAndTime);
 }
 
+QString DateTimeManager::formatCalendarDay(const QString &text) const
+{
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (text.size() != 10 || !day.isValid())
+        return formatCommonDate(false, false, false, text);
+    return pickDateFormat(QDateTime(day, QTime(0, 0)));
+}
+
 std::optional<QDateTime> DateTimeManager::parseWithConfiguredTimezone(const QString &text) const
 {
     const auto iso = DateTextReader::readIso8601(text);

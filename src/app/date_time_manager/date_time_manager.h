@@ -36,6 +36,10 @@ public:
     /// ago read as a phrase in the relative-date locale, such as "5 minutes ago".
     QString formatCommonDate(bool use24HourTime, bool dateAndTime, bool relative, const QString &text) const;
 
+    /// A calendar date ("2026-12-15", no time) as the locale's "yMd": the day itself in every
+    /// zone, since it names no moment. Any other text as formatCommonDate gives its date.
+    QString formatCalendarDay(const QString &text) const;
+
     /// The date ("yMd") and, with `dateAndTime`, the time ("Hm" with the
     /// 24-hour flag, else "jm") of an ISO-8601 text, in the configured zone
     /// and locale. A text that is not ISO-8601 comes back unchanged.

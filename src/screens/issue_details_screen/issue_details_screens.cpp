@@ -1,17 +1,20 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 
+#include "app_util/views/date_actions.h"
 #include "core/navigation/navigator.h"
 
 #include <QUrl>
 
 QStringList issueDetailsAwaitedScreens()
 {
-    return {customerRequestSheet};
+    return {customerRequestSheet, insightDetailsScreen};
 }
 
 void registerIssueDetailsScreens(Navigator &navigator)
 {
+    const QString &addEventScreen = DateActions::addEventScreenName();
     navigator.registerScreen(issueDetailsScreen,
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")));
+    navigator.registerScreen(addEventScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AddEventScreen.qml")));
     navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
 }

@@ -15,6 +15,9 @@ inline const QString remoteLinkScreen = QStringLiteral("remoteLinkScreen");
 
 /// The request-type sheet of a service-desk issue, which its feature registers.
 inline const QString customerRequestSheet = QStringLiteral("customerRequestSheet");
+/// The details of one Assets object; its arguments are "objectId" (the object key),
+/// "workspaceId" and "id".
+inline const QString insightDetailsScreen = QStringLiteral("insightDetails");
 /// The screens the details open by name before their features register them.
 QStringList issueDetailsAwaitedScreens();
 

@@ -311,8 +311,10 @@ TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
              Case{"TimetrackingFieldWidget", "timetracking", "{}", "TimeTrackingFieldView", false},
              Case{"SingleSelectCustomFieldWidget", "", R"({"value":"No"})", "", true},
              Case{"PriorityFieldWidget", "priority", R"({"name":"High"})", "ValueFieldView", false},
+             Case{"DateFieldWidget", "duedate", "null", "", true},
+             Case{"DateFieldWidget", "duedate", R"("2024-01-12")", "DateFieldView", false},
              // Views still in their default form: the title alone, in the row's own drawing.
-             Case{"DateFieldWidget", "duedate", "null", "", false},
+             Case{"StagilTableFieldWidget", "", "null", "", false},
          }) {
         IssueFieldsWidget entry;
         entry.field = viewFieldOf("f", row.system, row.value);

@@ -10,6 +10,7 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/tempo_routes.h"
+#include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
 #include "support/fake_jira/business_project_routes.h"
@@ -124,6 +125,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
         TempoRoutes::install(*this);
+        AssetObjectRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }

@@ -6,9 +6,20 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <optional>
+
 class ApiService;
 
-/// The Assets calls of the attachment sheet: a file attached to an object.
+/// One Assets object as the asset chips read it.
+struct ObjectDetails
+{
+    QString id;
+    QString objectKey;
+    QString label;
+    QString name;
+};
+
+/// The Assets calls of the attachment sheet and the asset chips.
 class AssetApiCalls
 {
 public:
@@ -22,6 +33,11 @@ public:
     /// could not be sent gives the error side.
     QCoro::Task<Result<bool>> uploadAssetAttachment(QString mediaClientId, QString file, QString mediaToken,
                                                     QString objectId, QString workspaceId);
+
+    /// Reads one object of the workspace (Cloud) or of the server (Data Center, where the
+    /// workspace is not used). None when the answer is no object; an unreachable server
+    /// gives the error side.
+    QCoro::Task<Result<std::optional<ObjectDetails>>> getAssetDetails(QString workspaceId, QString objectId);
 
 private:
     ApiService &m_api;

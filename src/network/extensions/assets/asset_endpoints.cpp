@@ -30,6 +30,11 @@ std::optional<QString> getStringRepresentation(AssetEndpoints endpoint, const QS
             return std::nullopt;
         return assetWorkspacePrefix(baseUrl, values, origins) + QStringLiteral("/v1/attachments/object/") +
                RestUrl::encode(values.objectId);
+    case AssetEndpoints::getObject:
+        if (values.environmentType != EnvironmentType::cloud)
+            return baseUrl + QStringLiteral("/rest/insight/1.0/object/") + RestUrl::encode(values.objectId);
+        return assetWorkspacePrefix(baseUrl, values, origins) + QStringLiteral("/v1/object/") +
+               RestUrl::encode(values.objectId);
     }
     return std::nullopt;
 }

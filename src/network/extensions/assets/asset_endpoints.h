@@ -16,7 +16,7 @@ struct AssetOrigins
 };
 
 /// The Assets resources the app uses.
-enum class AssetEndpoints { getObjectAttachments, uploadAssetAttachment };
+enum class AssetEndpoints { getObjectAttachments, uploadAssetAttachment, getObject };
 
 struct AssetEndpointValues
 {

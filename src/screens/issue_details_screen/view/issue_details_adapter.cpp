@@ -4,6 +4,7 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
@@ -108,19 +109,35 @@ void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
     m_services = &services;
     m_issue = openedIssue();
     m_bloc = makeBloc<IssueDetailsScreenBloc>(services.details);
-    follow(*m_bloc, [this](const IssueDetailsState &state) {
-        const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
-        FieldViewer viewer;
-        viewer.isCloud = user && user->isCloud;
-        if (user) {
-            viewer.accountId = user->accountId.value_or(QString());
-            viewer.userName = user->username.value_or(QString());
+    // The stored setting is read at once; the views follow the details from then on.
+    const auto humanDates = [](SharedPreferenceWrapper &preferences) -> QCoro::Task<bool> {
+        try {
+            co_return co_await preferences.getUseHumanDates();
+        } catch (const std::exception &) {
+            co_return true;
         }
-        return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,
-                      m_services->details.text);
+    };
+    run(humanDates(services.details.preferences), [this](bool useHumanDates) {
+        m_humanDates = useHumanDates;
+        follow(*m_bloc, [this](const IssueDetailsState &state) { return currentView(state); });
     });
     connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
     m_bloc->add(LoadDetails{m_issue, false});
+}
+
+StateView IssueDetailsAdapter::currentView(const IssueDetailsState &state) const
+{
+    const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
+    FieldViewer viewer;
+    viewer.isCloud = user && user->isCloud;
+    if (user) {
+        viewer.accountId = user->accountId.value_or(QString());
+        viewer.userName = user->username.value_or(QString());
+    }
+    viewer.formatDate = m_services->formatDate;
+    viewer.humanDates = m_humanDates;
+    return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,
+                  m_services->details.text);
 }
 
 StateView IssueDetailsAdapter::viewOf(const IssueDetailsState &state, const FieldViewContext &context,

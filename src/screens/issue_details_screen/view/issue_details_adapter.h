@@ -67,10 +67,12 @@ private:
     void start(IssueDetailsScreenServices &services);
     void react(const issue_details::IssueDetailsState &state);
     model::IssuePtr openedIssue() const;
+    StateView currentView(const issue_details::IssueDetailsState &state) const;
 
     IssueDetailsScreenServices *m_services = nullptr;
     BlocPtr<IssueDetailsScreenBloc> m_bloc;
     QString m_issueKey;
     QVariant m_issueArgument;
     model::IssuePtr m_issue;
+    bool m_humanDates = true;
 };

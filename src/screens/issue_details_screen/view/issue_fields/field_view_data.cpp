@@ -1,5 +1,7 @@
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 
+#include "screens/issue_details_screen/view/issue_fields/asset_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
@@ -35,6 +37,15 @@ ViewDrawing byField(const char *file, std::optional<QVariantMap> (*build)(const 
     return {QString::fromLatin1(file),
             [build](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &) {
                 return build(entry.field);
+            }};
+}
+
+/// A view drawn from the entry (its field and issue) for the viewer.
+ViewDrawing byEntry(const char *file, std::optional<QVariantMap> (*build)(const IssueFieldsWidget &, const FieldViewer &))
+{
+    return {QString::fromLatin1(file),
+            [build](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &viewer, const FieldViewText &) {
+                return build(entry, viewer);
             }};
 }
 
@@ -98,6 +109,11 @@ const QHash<QString, ViewDrawing> &drawings()
         {QStringLiteral("TempoAccountFieldWidget"), byField("ValueFieldView", value_field_views::tempoAccount)},
         {QStringLiteral("ScriptRunnerWidget"), byField("ValueFieldView", value_field_views::scriptRunner)},
         {QStringLiteral("UrlFieldWidget"), byField("ValueFieldView", value_field_views::url)},
+        {QStringLiteral("ComponentsFieldWidget"), byField("ChipsFieldView", list_value_views::components)},
+        {QStringLiteral("AssetFieldWidget"), byField("AssetFieldView", asset_field_views::assets)},
+        {QStringLiteral("DateFieldWidget"), byEntry("DateFieldView", date_field_views::date)},
+        {QStringLiteral("DateTimeFieldWidget"), byEntry("DateFieldView", date_field_views::dateTime)},
+        {QStringLiteral("CustomStringFieldWidget"), byField("CustomStringFieldView", date_field_views::customString)},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {

@@ -14,4 +14,9 @@ struct FieldViewer
     bool isCloud = false;
     QString accountId;
     QString userName;
+    /// A Jira date text as shown: `dateAndTime` adds the time, `relative` lets a recent moment
+    /// read as a phrase. Without it the text itself.
+    std::function<QString(const QString &text, bool dateAndTime, bool relative)> formatDate;
+    /// Recent date-times read as phrases ("5 minutes ago"); on until the setting is read.
+    bool humanDates = true;
 };

@@ -128,6 +128,11 @@ std::optional<QVariantMap> multiSelect(const model::InstanceField &field)
     return chipsOf(field.value, "value", false);
 }
 
+std::optional<QVariantMap> components(const model::InstanceField &field)
+{
+    return chipsOf(field.value, "name", true);
+}
+
 std::optional<ValueQuery> valueQuery(const model::InstanceField &field, const QString &viewName, int index)
 {
     const QString system = field_values::systemOf(field);
@@ -151,6 +156,12 @@ std::optional<ValueQuery> valueQuery(const model::InstanceField &field, const QS
         if (first->id)
             return ValueQuery{QStringLiteral("sprint = %1").arg(*first->id), first->name};
         return byValue(QStringLiteral("sprint"), first->name);
+    }
+    if (viewName == u"ComponentsFieldWidget") {
+        const boost::json::value &component = elementAt(field.value, index);
+        if (!component.is_object())
+            return std::nullopt;
+        return byValue(QStringLiteral("component"), field_json::text(component, {"name"}));
     }
     if (viewName == u"ProjectFieldWidget" && field.value.is_object())
         return ValueQuery{QStringLiteral("project = ") + Jql::quote(field_json::text(field.value, {"key"})),

@@ -23,6 +23,8 @@ std::optional<QVariantMap> sprint(const model::InstanceField &field);
 /// "text" (the name, tappable) and "icon" (the project's avatar).
 std::optional<QVariantMap> project(const model::InstanceField &field);
 std::optional<QVariantMap> multiSelect(const model::InstanceField &field);
+/// The issue's components by name; none for an empty list.
+std::optional<QVariantMap> components(const model::InstanceField &field);
 
 /// A sprint as the views know it: Cloud gives objects, Data Center a text per sprint
 /// ("...Sprint@1f[id=3,rapidViewId=1,state=ACTIVE,name=Sprint 3,startDate=...]").
@@ -35,7 +37,7 @@ struct SprintName
 std::optional<SprintName> firstSprint(const boost::json::value &value);
 
 /// The JQL and title of the issue list behind the value at `index` of a labels, versions,
-/// sprint or project field: each field by its own clause (its custom field's `cf[id]` where
+/// sprint, project or components field: each field by its own clause (its custom field's `cf[id]` where
 /// it has no clause of its own), the sprint by its id where known, values quoted.
 struct ValueQuery
 {

@@ -1,0 +1,61 @@
+#include "screens/issue_details_screen/view/add_event/calendar_event.h"
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace {
+
+icaltimetype icalUtc(const QDateTime &moment)
+{
+    return icaltime_from_timet_with_zone(time_t(moment.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+}
+
+struct IcalFree
+{
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+
+} // namespace
+
+CalendarEvent CalendarEvent::fromForm(const QString &title, const QString &description, const QDateTime &start,
+                                      const QString &reminderMinutes)
+{
+    CalendarEvent event{title, description, start, start.addSecs(30 * 60), std::nullopt};
+    bool whole = false;
+    const qint64 minutes = reminderMinutes.trimmed().toLongLong(&whole);
+    if (whole)
+        event.reminderSeconds = minutes * 60;
+    return event;
+}
+
+QByteArray CalendarEvent::toIcs(const QString &uid, const QDateTime &now) const
+{
+    std::unique_ptr<icalcomponent, IcalFree> calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Trelliq//Issue date//EN"));
+
+    icalcomponent *event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.toUtf8().constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(icalUtc(now)));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(icalUtc(start)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(icalUtc(end)));
+    icalcomponent_add_property(event, icalproperty_new_summary(title.toUtf8().constData()));
+    if (!description.isEmpty())
+        icalcomponent_add_property(event, icalproperty_new_description(description.toUtf8().constData()));
+    if (reminderSeconds) {
+        icalcomponent *alarm = icalcomponent_new_valarm();
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icalcomponent_add_property(alarm, icalproperty_new_description(title.toUtf8().constData()));
+        icaltriggertype trigger = icaltriggertype_from_int(0);
+        trigger.duration = icaldurationtype_from_int(int(-*reminderSeconds));
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_component(event, alarm);
+    }
+    icalcomponent_add_component(calendar.get(), event);
+
+    char *text = icalcomponent_as_ical_string_r(calendar.get());
+    const QByteArray ics(text);
+    icalmemory_free_buffer(text);
+    return ics;
+}

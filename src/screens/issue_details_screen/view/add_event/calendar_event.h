@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+/// One event for the user's calendar, made from a date of an issue.
+struct CalendarEvent
+{
+    QString title;
+    QString description;
+    QDateTime start;
+    QDateTime end;
+    /// How long before the start the reminder goes off; none for no reminder.
+    std::optional<qint64> reminderSeconds;
+
+    /// The form's event: thirty minutes from the start, with the reminder of the whole number
+    /// of minutes typed (an empty or other text sets none).
+    static CalendarEvent fromForm(const QString &title, const QString &description, const QDateTime &start,
+                                  const QString &reminderMinutes);
+
+    /// The event as an iCalendar (RFC 5545) file, stamped `now`, under the unique id.
+    QByteArray toIcs(const QString &uid, const QDateTime &now) const;
+};
