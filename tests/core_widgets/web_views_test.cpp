@@ -1,4 +1,6 @@
 #include "core_widgets/core_widget_services.h"
+#include "core_widgets/web/web_view_screen_controller.h"
+#include "core_widgets/web/web_view_widget_controller.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "network/app_service/api_service.h"
@@ -20,6 +22,9 @@
 #include <QQuickWebEngineProfile>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QTest>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -114,10 +119,29 @@ protected:
 
     QQuickItem *show(const QString &file, const QVariantMap &properties)
     {
+        newEngine();
+        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/") + file));
+        return present(component, properties);
+    }
+
+    /// Shows a scene written in QML, for several views at once.
+    QQuickItem *showScene(const QByteArray &qml)
+    {
+        newEngine();
+        QQmlComponent component(engine.get());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/scene.qml")));
+        return present(component, {});
+    }
+
+    void newEngine()
+    {
         engine = std::make_unique<QQmlEngine>();
         theme.attach(*engine);
         engine->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/") + file));
+    }
+
+    QQuickItem *present(QQmlComponent &component, const QVariantMap &properties)
+    {
         EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
         if (!component.isReady())
             return nullptr;
@@ -372,9 +396,75 @@ TEST_F(WebViews, ASignInViewStartsWithoutTheAccountsCookies)
 
     // The sign-in's browser identity is its own.
     const QString accountAgent = pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent();
-    QMetaObject::invokeMethod(signIn.get(), "useUserAgent", Q_ARG(QString, QStringLiteral("Sign-in agent")));
+    signIn->setProperty("userAgent", QStringLiteral("Sign-in agent"));
     EXPECT_EQ(profile->httpUserAgent(), QStringLiteral("Sign-in agent"));
     EXPECT_EQ(pageView()->property("profile").value<QQuickWebEngineProfile *>()->httpUserAgent(), accountAgent);
+}
+
+// Views of one account that present different browser identities each send
+// their own, also while they are all shown.
+TEST_F(WebViews, EachViewOfAnAccountPresentsItsOwnBrowserIdentity)
+{
+    for (const char *path : {"/phone", "/desktop", "/screen"})
+        page(QString::fromLatin1(path), "<html><body>page</body></html>");
+    const QString scene = QStringLiteral(R"(
+        import QtQuick
+        import Trelliq.WebEngine
+        Item {
+            WebViewWidget { objectName: "phoneView"; width: 100; height: 100; isMobileView: true; url: "%1" }
+            WebViewWidget { objectName: "desktopView"; width: 100; height: 100; isMobileView: false; url: "%2" }
+            WebViewScreen { objectName: "screenView"; width: 100; height: 100; url: "%3" }
+        })")
+                              .arg(jira.url(QStringLiteral("/phone")).toString(),
+                                   jira.url(QStringLiteral("/desktop")).toString(),
+                                   jira.url(QStringLiteral("/screen")).toString());
+    ASSERT_NE(showScene(scene.toUtf8()), nullptr);
+    const std::pair<const char *, const char *> expected[] = {
+        {"/phone", WebViewWidgetController::kPhoneAgent},
+        {"/desktop", WebViewWidgetController::kDesktopAgent},
+        {"/screen", WebViewScreenController::kUserAgent},
+    };
+    for (const auto &[path, agent] : expected) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(waitUntil([&] { return !requestsTo(QString::fromLatin1(path)).isEmpty(); }));
+        for (const auto &request : requestsTo(QString::fromLatin1(path)))
+            EXPECT_EQ(request.header("User-Agent"), QByteArray(agent));
+    }
+    const auto profileOf = [&](const char *view) {
+        QObject *shown = root->findChild<QObject *>(QString::fromLatin1(view));
+        return shown ? shown->property("page").value<QObject *>()->property("profile").value<QQuickWebEngineProfile *>()
+                     : nullptr;
+    };
+    ASSERT_NE(profileOf("phoneView"), nullptr);
+    EXPECT_NE(profileOf("phoneView"), profileOf("desktopView"));
+    EXPECT_NE(profileOf("desktopView"), profileOf("screenView"));
+}
+
+// A renderer that cannot start or ends abnormally leaves an error on the
+// page, not an empty view, and the retry loads the page again.
+TEST_F(WebViews, APageWhoseRendererEndsShowsAnErrorAndTheRetryLoadsItAgain)
+{
+    ASSERT_NE(show(QStringLiteral("WebViewScreen.qml"), {{QStringLiteral("url"), jira.url(QStringLiteral("/page")).toString()}}),
+              nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pageTitle() == QStringLiteral("loaded"); }));
+    auto *error = root->findChild<QQuickItem *>(QStringLiteral("webEngineError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->isVisible());
+    const qint64 renderer = pageView()->property("renderProcessPid").toLongLong();
+    ASSERT_GT(renderer, 0);
+
+    ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }));
+    EXPECT_TRUE(pageView()->property("failed").toBool());
+
+    auto *retry = root->findChild<QQuickItem *>(QStringLiteral("webEngineRetry"));
+    ASSERT_NE(retry, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return retry->isVisible() && retry->width() > 0; }));
+    const QPointF centre = retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/page")).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !error->isVisible(); }));
+    EXPECT_EQ(pageTitle(), QStringLiteral("loaded"));
 }
 
 // Set when a list's desktop view opens, before its page exists.

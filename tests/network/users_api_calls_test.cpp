@@ -4,6 +4,8 @@
 #include "network/extensions/users/users_api_calls.h"
 #include "network/extensions/users/users_endpoints.h"
 
+#include "support/scoped_env.h"
+
 namespace {
 
 using Q = QList<QPair<QString, QString>>;
@@ -294,6 +296,31 @@ TEST_F(UsersApiCallsTest, ProfileFailuresGiveTheCommonErrorText)
     const auto dropped = run(profile.updateUserProfile("", "x", ""));
     ASSERT_TRUE(dropped.thrown);
     EXPECT_EQ(*dropped.thrown, QStringLiteral("Connection Error"));
+}
+
+// Jira Cloud has no resources to change the profile or the password: on the
+// Cloud site both calls fail, and neither reads as a success.
+TEST_F(UsersApiCallsTest, OnTheCloudSiteTheProfileAndPasswordChangesFail)
+{
+    const testing_support::ScopedEnv cloudHosts("TRELLIQ_CLOUD_HOST_SUFFIXES", "127.0.0.1");
+    fake_jira::FakeJira::Options options;
+    options.deployment = fake_jira::FakeJira::Deployment::Cloud;
+    site = std::make_unique<fake_jira::FakeJira>(options);
+    ASSERT_TRUE(site->start());
+    signIn(QStringLiteral("Basic"), QString::fromLatin1(site->basicAuthorization()));
+    setCloud(true);
+
+    const auto profileChange = run(profile.updateUserProfile("", "Someone Else", ""));
+    ASSERT_TRUE(profileChange.thrown) << "a profile change read as a success";
+    EXPECT_FALSE(profileChange.thrown->isEmpty());
+    EXPECT_EQ(lastSiteRequest().method, "PUT");
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/myself"));
+
+    const auto passwordChange =
+        run(profile.updatePassword(base(*site), site->login().username, parse(R"({"password":"n3w"})")));
+    ASSERT_TRUE(passwordChange.thrown) << "a password change read as a success";
+    EXPECT_FALSE(passwordChange.thrown->isEmpty());
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/user/password"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QQuickWebEngineProfile>
 #include <QWebEngineCookieStore>
 
+#include <algorithm>
+
 WebEngineServices::WebEngineServices(CredentialsSource credentials)
     : m_credentials(std::move(credentials))
 {
@@ -19,11 +21,17 @@ void WebEngineServices::registerScreens(Navigator &navigator)
     navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/WebViewScreen.qml")));
 }
 
-std::shared_ptr<WebProfile> WebEngineServices::accountProfile()
+std::shared_ptr<WebProfile> WebEngineServices::accountProfile(const QString &userAgent)
 {
-    std::shared_ptr<WebProfile> &kept = m_profiles[credentials().account];
-    if (!kept)
+    AccountProfiles &account = m_accounts[credentials().account];
+    std::shared_ptr<WebProfile> &kept = account.byAgent[userAgent];
+    if (!kept) {
         kept = std::make_shared<WebProfile>();
+        if (!userAgent.isEmpty())
+            kept->profile()->setHttpUserAgent(userAgent);
+        if (account.systemCookie)
+            kept->profile()->cookieStore()->setCookie(account.systemCookie->first, account.systemCookie->second);
+    }
     return kept;
 }
 
@@ -43,7 +51,16 @@ void WebEngineServices::armFirstLoad(WebProfile &profile, const QUrl &url, bool 
 
 QList<QNetworkCookie> WebEngineServices::cookiesFor(const QUrl &url)
 {
-    return accountProfile()->cookiesFor(url);
+    QList<QNetworkCookie> cookies;
+    for (const std::shared_ptr<WebProfile> &profile : std::as_const(m_accounts[credentials().account].byAgent)) {
+        for (const QNetworkCookie &cookie : profile->cookiesFor(url)) {
+            const bool known = std::any_of(cookies.cbegin(), cookies.cend(),
+                                           [&cookie](const QNetworkCookie &other) { return other.hasSameIdentifier(cookie); });
+            if (!known)
+                cookies << cookie;
+        }
+    }
+    return cookies;
 }
 
 void WebEngineServices::setSystemCookies(qint64 nowMs)
@@ -51,8 +68,13 @@ void WebEngineServices::setSystemCookies(qint64 nowMs)
     const QList<QUrl> sites = credentials().sites;
     if (sites.isEmpty())
         return;
-    if (const auto cookie = WebHelpers::desktopSwitchCookie(sites.front().toString(), nowMs))
-        accountProfile()->profile()->cookieStore()->setCookie(*cookie, sites.front());
+    const auto cookie = WebHelpers::desktopSwitchCookie(sites.front().toString(), nowMs);
+    if (!cookie)
+        return;
+    AccountProfiles &account = m_accounts[credentials().account];
+    account.systemCookie = std::make_pair(*cookie, sites.front());
+    for (const std::shared_ptr<WebProfile> &profile : std::as_const(account.byAgent))
+        profile->profile()->cookieStore()->setCookie(*cookie, sites.front());
 }
 
 QString WebEngineServices::certificateSubjectFor(WebProfile &profile, const QUrl &host, const WebSiteCredentials &site)

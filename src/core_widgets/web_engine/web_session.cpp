@@ -27,11 +27,22 @@ void WebSession::classBegin()
 
 WebProfile *WebSession::webProfile()
 {
-    if (!m_profile && m_services) {
-        m_profile = m_signIn ? WebEngineServices::signInProfile() : m_services->accountProfile();
-        // In the store before a site can ask for it: the engine lists the store's certificates then.
-        m_profile->installCertificate(challengedSite());
+    if (!m_services)
+        return nullptr;
+    // A sign-in's profile is its own and takes any identity; an account's
+    // profile keeps the one it was made with.
+    if (m_profile && (m_signIn || m_profileAgent == m_userAgent))
+        return m_profile.get();
+    if (m_signIn) {
+        m_profile = WebEngineServices::signInProfile();
+        if (!m_userAgent.isEmpty())
+            m_profile->profile()->setHttpUserAgent(m_userAgent);
+    } else {
+        m_profile = m_services->accountProfile(m_userAgent);
     }
+    m_profileAgent = m_userAgent;
+    // In the store before a site can ask for it: the engine lists the store's certificates then.
+    m_profile->installCertificate(challengedSite());
     return m_profile.get();
 }
 
@@ -50,12 +61,16 @@ void WebSession::setSignIn(bool signIn)
     Q_EMIT profileChanged();
 }
 
-void WebSession::useUserAgent(const QString &userAgent)
+void WebSession::setUserAgent(const QString &userAgent)
 {
-    // Every view of the account sets the same identity for its kind of page;
-    // a sign-in's profile is its own.
-    if (QQuickWebEngineProfile *own = profile())
-        own->setHttpUserAgent(userAgent);
+    if (m_userAgent == userAgent)
+        return;
+    m_userAgent = userAgent;
+    if (m_signIn && m_profile) {
+        m_profile->profile()->setHttpUserAgent(userAgent);
+        m_profileAgent = userAgent;
+    }
+    Q_EMIT profileChanged();
 }
 
 void WebSession::armFirstLoad(const QUrl &url, bool dataCenterOnly)

@@ -15,10 +15,11 @@
 class WebEngineServices;
 class WebProfile;
 
-/// A web view's link to its web profile: the active account's when the view
-/// opens, or with `signIn` a new one of its own. The view shows its pages
-/// in `profile`, arms its first load here, reads cookies and asks which
-/// client certificate, if any, answers a site's challenge.
+/// A web view's link to its web profile: the active account's for the view's
+/// browser identity when the view opens, or with `signIn` a new one of its
+/// own. The view shows its pages in `profile`, arms its first load here,
+/// reads cookies and asks which client certificate, if any, answers a
+/// site's challenge.
 class WebSession : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ class WebSession : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickWebEngineProfile *profile READ profile NOTIFY profileChanged)
     /// A sign-in view: its pages start with no cookies, and keep theirs from every other view.
     Q_PROPERTY(bool signIn READ signIn WRITE setSignIn NOTIFY profileChanged)
+    /// The browser identity the view's pages present; the empty text for the engine's own.
+    Q_PROPERTY(QString userAgent READ userAgent WRITE setUserAgent NOTIFY profileChanged)
 
 public:
     explicit WebSession(QObject *parent = nullptr);
@@ -35,13 +38,13 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    /// Chosen at the first read, so that `signIn` set in QML counts.
+    /// Chosen at the first read, again when the identity changes, so that
+    /// what is set in QML counts in whichever order it is set.
     QQuickWebEngineProfile *profile();
     bool signIn() const { return m_signIn; }
     void setSignIn(bool signIn);
-
-    /// The browser identity of the pages of the view's profile; the empty text for the engine's own.
-    Q_INVOKABLE void useUserAgent(const QString &userAgent);
+    QString userAgent() const { return m_userAgent; }
+    void setUserAgent(const QString &userAgent);
     /// See WebEngineServices::armFirstLoad.
     Q_INVOKABLE void armFirstLoad(const QUrl &url, bool dataCenterOnly);
     /// The cookies held for the address, as {name, value} maps in the store's order.
@@ -69,6 +72,9 @@ private:
 
     WebEngineServices *m_services = nullptr;
     std::shared_ptr<WebProfile> m_profile;
+    /// The identity m_profile was chosen for.
+    QString m_profileAgent;
+    QString m_userAgent;
     bool m_signIn = false;
     std::optional<WebSiteCredentials> m_signInSite;
 };

@@ -193,6 +193,32 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
     }
 }
 
+// The push servlet refuses both the unregistration and the registration: the
+// switch still ends on the account switched to, in the list and the root view,
+// and the screen takes taps again.
+TEST_F(ManageAccountsTest, ASwitchWhosePushStepsFailStillEndsInTheListAndTheRootView)
+{
+    ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRegistrationToPushOf(first, true)));
+    open(true);
+    for (const char *servlet : {"/plugins/servlet/trelliq/devicesLogout", "/plugins/servlet/trelliq/devices"})
+        site->addFault("POST", QString::fromLatin1(servlet),
+                       fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))));
+    const int unregistrationsBefore = unregistrationsSent();
+    const int registrationsBefore = registrationsSent();
+
+    ASSERT_TRUE(testing_support::awaitDone(adapter->switchAccountTo(first)));
+    EXPECT_EQ(unregistrationsSent(), unregistrationsBefore + 1);
+    EXPECT_EQ(registrationsSent(), registrationsBefore + 1);
+    ASSERT_TRUE(services->session.currentUser.has_value());
+    EXPECT_EQ(services->session.currentUser->username, QStringLiteral("first"));
+    EXPECT_EQ(adapter->kind(), QStringLiteral("UsersLoaded"));
+    EXPECT_EQ(services->navigator().depth(), 1);
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+    adapter->deleteRow(0);
+    EXPECT_TRUE(services->dialogs().isOpen()) << "the screen takes a deletion again";
+    services->dialogs().cancel();
+}
+
 // With no account active (the active one was deleted), a switch has no push
 // choice to read before the activation; it still ends, and the screen takes
 // taps and deletions again.

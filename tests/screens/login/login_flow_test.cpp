@@ -31,6 +31,19 @@ TEST_F(LoginFlowTest, PasswordLoginIsGreetedAndReachesHomeWithTheSecretInTheSecu
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("credentials"));
     type(QStringLiteral("usernameFieldInput"), site.login().username);
     type(QStringLiteral("passwordFieldInput"), site.login().password);
+    // The eye shows what was typed, and a second tap hides it again.
+    QQuickItem *password = shownItem(QStringLiteral("passwordFieldInput"));
+    QQuickItem *eye = shownItem(QStringLiteral("passwordFieldIconGlyph"));
+    ASSERT_TRUE(password && eye);
+    const QString typed = site.login().password;
+    EXPECT_NE(password->property("displayText").toString(), typed);
+    EXPECT_EQ(eye->property("name").toString(), QStringLiteral("eyeOff"));
+    for (const bool shown : {true, false}) {
+        tap(QStringLiteral("passwordFieldIcon"));
+        EXPECT_EQ(password->property("displayText").toString() == typed, shown);
+        EXPECT_EQ(eye->property("name").toString(), shown ? QStringLiteral("eye") : QStringLiteral("eyeOff"));
+        EXPECT_EQ(password->property("text").toString(), typed);
+    }
     tap(QStringLiteral("credentialsLoginButton"));
 
     ASSERT_TRUE(waitForItem(QStringLiteral("greetingSkip"))) << scope->app->navigator().currentName().toStdString();

@@ -6,6 +6,7 @@
 
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/login_routes.h"
+#include "support/scoped_env.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -111,6 +112,68 @@ TEST_F(WebLoginSessionTest, SignedInCookiesOfTheSignInPageStoreACookieAccount)
     EXPECT_EQ(users[0].authentication, cookieText);
     EXPECT_TRUE(secrets->entries().values().contains(cookieText));
     EXPECT_EQ(registrationsSent(), 0) << "single sign-on registers no push";
+}
+
+// The loopback fake counts as Cloud through the host-suffix setting, as in a
+// demo run against the Cloud fake.
+class CloudWebLoginSessionTest : public WebLoginSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        startSite(Deployment::Cloud);
+    }
+
+    testing_support::ScopedEnv cloudHosts{"TRELLIQ_CLOUD_HOST_SUFFIXES", "127.0.0.1"};
+};
+
+TEST_F(CloudWebLoginSessionTest, SignedInCookiesStoreACloudAccountUnderItsAccountId)
+{
+    const auto session = makeSession();
+    ASSERT_TRUE(session->isCloud());
+    const QList<Cookie> cookies = signInThroughThePage(QStringLiteral("demo-password"));
+    ASSERT_FALSE(cookies.isEmpty());
+    QSignalSpy finished(session.get(), &WebLoginSession::finished);
+
+    ASSERT_TRUE(testing_support::awaitDone(session->loadFinished(siteUrl() + QStringLiteral("/secure/Dashboard.jspa"), cookies)));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<WebLoginSession::Outcome>(), WebLoginSession::Outcome::Stored);
+    EXPECT_EQ(finished[0][1].toString(), QStringLiteral("Demo User"));
+
+    // The account is read through the gadget's account id, never the Data Center session resource.
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/rest/gadget/1.0/currentUser")).size(), 1);
+    EXPECT_TRUE(site->requestsTo(QStringLiteral("/rest/auth/1/session")).isEmpty());
+    const QString accountId = QString::fromStdString(std::string(site->seed()->myself.at("accountId").as_string()));
+    const QList<fake_jira::RecordedRequest> lookups = site->requestsTo(QStringLiteral("/rest/api/2/user"));
+    ASSERT_EQ(lookups.size(), 1);
+    EXPECT_EQ(lookups.first().queryValue(QStringLiteral("accountId")), accountId);
+    EXPECT_FALSE(lookups.first().hasQueryItem(QStringLiteral("username")));
+    for (const QString &resource : {QStringLiteral("/rest/gadget/1.0/currentUser"), QStringLiteral("/rest/api/2/user")})
+        EXPECT_TRUE(site->requestsTo(resource).first().header("Cookie").contains("JSESSIONID=")) << resource.toStdString();
+
+    const QList<User> users = storedUsers();
+    ASSERT_EQ(users.size(), 1);
+    EXPECT_TRUE(users[0].isCloud);
+    EXPECT_EQ(users[0].username, accountId);
+    EXPECT_EQ(users[0].accountId, accountId);
+    EXPECT_EQ(users[0].authenticationType, QStringLiteral("Cookie"));
+    EXPECT_EQ(users[0].authentication, WebLoginRules::cookiesToString(cookies, {}));
+}
+
+TEST_F(CloudWebLoginSessionTest, ARefusedAccountLookupStoresNothingAndShowsWhy)
+{
+    const auto session = makeSession();
+    const QList<Cookie> cookies = signInThroughThePage(QStringLiteral("demo-password"));
+    site->addFault("GET", QStringLiteral("/rest/gadget/1.0/currentUser"),
+                   fake_jira::Fault::answer(FakeResponse::jiraError(401, QStringLiteral("not signed in"))).times(1));
+    QSignalSpy finished(session.get(), &WebLoginSession::finished);
+    ASSERT_TRUE(testing_support::awaitDone(session->loadFinished(siteUrl(), cookies)));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<WebLoginSession::Outcome>(), WebLoginSession::Outcome::Failed);
+    EXPECT_FALSE(finished[0][1].toString().isEmpty()) << "on Cloud the page shows the failure";
+    EXPECT_FALSE(session->isLoginInProgress());
+    EXPECT_TRUE(storedUsers().isEmpty());
 }
 
 TEST_F(WebLoginSessionTest, NoCheckWithoutSignedInCookiesOnSecondFactorPagesOrOnTheTokenPage)

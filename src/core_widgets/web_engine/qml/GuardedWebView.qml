@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtWebEngine
+import Trelliq.Theme
 import Trelliq.WebEngine
 
 // The page view every web screen shows: the scope's profile, a transparent
@@ -9,10 +10,14 @@ import Trelliq.WebEngine
 // account's rules (a certificate only to its own site; a password dialog is
 // cancelled, never answered with empty credentials). A page wanting the
 // camera or the microphone gets the user's answer; anything else is refused.
+// A page whose renderer could not start, or ended other than normally, shows
+// an error with a way to try again instead of an empty page.
 WebEngineView {
     id: root
 
     required property WebSession session
+    // The renderer of the page ended abnormally; cleared by a new load.
+    property bool failed: false
 
     profile: root.session.profile
     backgroundColor: "transparent"
@@ -49,6 +54,12 @@ WebEngineView {
         request.accepted = true;
         request.dialogReject();
     }
+    onRenderProcessTerminated: function(status, exitCode) {
+        if (status === WebEngineView.NormalTerminationStatus)
+            return;
+        console.warn("the web page's renderer ended with status", status, "and code", exitCode);
+        root.failed = true;
+    }
     onFullScreenRequested: function(request) {
         request.accept();
     }
@@ -61,6 +72,44 @@ WebEngineView {
             root.grantFeaturePermission(origin, feature, false);
         else
             permissionPrompt.ask(origin, feature, question);
+    }
+
+    // The owners handle the loads themselves; this only clears the failure.
+    Connections {
+        target: root
+
+        function onLoadingChanged(request) {
+            if (request.status === WebEngineView.LoadSucceededStatus)
+                root.failed = false;
+        }
+    }
+
+    Rectangle {
+        objectName: "webEngineError"
+        anchors.fill: parent
+        z: 1
+        visible: root.failed
+        color: Theme.colors.Background
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 16
+
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Theme.legibleOn(Theme.colors.ErrorText, Theme.colors.Background)
+                text: qsTr("The web page could not be shown.")
+            }
+            Button {
+                objectName: "webEngineRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Try again")
+                onClicked: root.reload()
+            }
+        }
     }
 
     // One question at a time; requests that come meanwhile wait their turn.

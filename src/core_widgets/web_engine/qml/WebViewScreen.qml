@@ -27,6 +27,8 @@ Page {
 
     WebSession {
         id: session
+
+        userAgent: controller.userAgent
     }
 
     WebViewScreenController {
@@ -86,7 +88,6 @@ Page {
         session: session
 
         Component.onCompleted: {
-            session.useUserAgent(controller.userAgent);
             controller.viewCreated();
         }
         Component.onDestruction: controller.detach()
@@ -101,7 +102,7 @@ Page {
 
     FullPageLoader {
         anchors.fill: parent
-        visible: controller.isLoading
+        visible: controller.isLoading && !view.failed
         color: Theme.colors.Background
         indicatorColor: Theme.colors.PrimaryColor
     }

@@ -28,6 +28,8 @@ Item {
 
     WebSession {
         id: session
+
+        userAgent: controller.userAgent
     }
 
     WebViewWidgetController {
@@ -59,7 +61,6 @@ Item {
         session: session
 
         Component.onCompleted: {
-            session.useUserAgent(controller.userAgent);
             controller.viewCreated();
         }
         onLoadingChanged: function(request) {
@@ -82,7 +83,7 @@ Item {
         anchors.top: parent.top
         width: parent.width
         height: 5
-        visible: controller.showsProgress
+        visible: controller.showsProgress && !view.failed
         value: controller.progress
         Material.accent: Theme.colors.AccentColor
         background: Rectangle {

@@ -32,6 +32,7 @@ Page {
         id: session
 
         signIn: true
+        userAgent: adapter.userAgent
     }
 
     LoginWebViewAdapter {
@@ -86,7 +87,6 @@ Page {
         session: session
 
         Component.onCompleted: {
-            session.useUserAgent(adapter.userAgent);
             adapter.offerCertificateThrough(session);
             adapter.viewCreated();
             view.url = adapter.startUrl;
@@ -110,7 +110,7 @@ Page {
 
     FullPageLoader {
         anchors.fill: parent
-        visible: adapter.isLoading
+        visible: adapter.isLoading && !view.failed
         color: Theme.colors.Background
         indicatorColor: Theme.colors.PrimaryColor
     }
