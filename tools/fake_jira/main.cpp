@@ -5,6 +5,7 @@
 
 #include "core/clock/clock.h"
 #include "support/fake_jira/ai_socket_host.h"
+#include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/push_routes.h"
@@ -104,6 +105,8 @@ int main(int argc, char **argv)
             site->login().password = password;
         // The workflow steps with a screen, so that the transition screen can be reached by taps.
         fake_jira::TransitionScreenRoutes::install(*site);
+        // An issue with one attachment of every kind of tile.
+        fake_jira::AttachmentSeed::add(*site->seed());
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));
