@@ -1,5 +1,6 @@
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 
+#include "screens/issue_details_screen/view/issue_fields/attachment_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
@@ -98,6 +99,11 @@ const QHash<QString, ViewDrawing> &drawings()
         {QStringLiteral("TempoAccountFieldWidget"), byField("ValueFieldView", value_field_views::tempoAccount)},
         {QStringLiteral("ScriptRunnerWidget"), byField("ValueFieldView", value_field_views::scriptRunner)},
         {QStringLiteral("UrlFieldWidget"), byField("ValueFieldView", value_field_views::url)},
+        {QStringLiteral("AttachmentsFieldWidget"),
+         {QStringLiteral("AttachmentsFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &text) {
+              return std::optional(attachment_field_views::attachments(entry.field, text));
+          }}},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
