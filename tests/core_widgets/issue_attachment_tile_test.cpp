@@ -51,7 +51,7 @@ protected:
         ApiAccount signedIn;
         signedIn.baseUrl = site.baseUrl().toString();
         signedIn.authenticationType = QStringLiteral("Basic");
-        signedIn.authentication = QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("demo:demo-password").toBase64());
+        signedIn.authentication = QString::fromLatin1(site.basicAuthorization());
         signedIn.jiraVersion = QStringLiteral("9.4.0");
         signedIn.rowId = 1;
         account = signedIn;
@@ -62,7 +62,7 @@ protected:
 
     QList<model::Attachment> read()
     {
-        IssueDetailsApiCalls calls(api);
+        IssueDetailsApiCalls calls(api, QString(), QString());
         const auto issue = await(calls.getIssueDetails(AttachmentSeed::issueKey));
         if (!issue || issue->isError())
             return {};
@@ -112,7 +112,14 @@ protected:
 
     fake_jira::MediaHost media{true};
     fake_jira::MediaHost plainMedia{false};
-    fake_jira::FakeJira site;
+    static fake_jira::FakeJira::Options dataCenter()
+    {
+        fake_jira::FakeJira::Options options;
+        options.deployment = fake_jira::FakeJira::Deployment::DataCenter;
+        return options;
+    }
+
+    fake_jira::FakeJira site{dataCenter()};
     std::optional<ApiAccount> account;
     QTemporaryDir logDir;
     QTemporaryDir documents;

@@ -29,7 +29,7 @@ QCoro::Task<Result<Nothing>> deleteOnServer(ApiService &api, QString attachmentI
 /// the issue could not be read.
 QCoro::Task<std::optional<QList<model::Attachment>>> issueAttachments(ApiService &api, QString issueKey)
 {
-    IssueDetailsApiCalls calls(api);
+    IssueDetailsApiCalls calls(api, QString(), QString());
     const Result<model::IssuesDetailsResponse> issue = co_await calls.getIssueDetails(issueKey);
     if (issue.isError())
         co_return std::nullopt;
