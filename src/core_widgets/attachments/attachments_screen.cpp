@@ -17,7 +17,7 @@
 namespace {
 
 /// The attachment sheet's name, as the sheet registers it.
-const QString attachmentSheet = QStringLiteral("attachmentSheet");
+const QString attachmentSheetScreen = QStringLiteral("attachmentSheet");
 
 QCoro::Task<Result<Nothing>> deleteOnServer(ApiService &api, QString attachmentId)
 {
@@ -152,7 +152,7 @@ void AttachmentsScreenController::attach()
 {
     if (!m_navigator)
         return;
-    m_tasks.run(m_navigator->openScreen(attachmentSheet, {{QStringLiteral("issueKey"), m_issueKey}}),
+    m_tasks.run(m_navigator->openScreen(attachmentSheetScreen, {{QStringLiteral("issueKey"), m_issueKey}}),
                 [this](const QVariant &added) {
                     if (added.toBool())
                         reload();

@@ -12,16 +12,16 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace rules = issue_attachment_rules;
+namespace tile_rules = issue_attachment_rules;
 
 namespace {
 
-rules::Tile tileOf(bool listTile)
+tile_rules::Tile tileKindOf(bool listTile)
 {
-    return listTile ? rules::Tile::List : rules::Tile::Details;
+    return listTile ? tile_rules::Tile::List : tile_rules::Tile::Details;
 }
 
-QString fileUrl(const QString &path)
+QString localFileUrl(const QString &path)
 {
     return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
 }
@@ -81,18 +81,18 @@ QString IssueAttachmentTile::sizeText() const
 
 IssueAttachmentTile::Preview IssueAttachmentTile::preview() const
 {
-    switch (rules::previewOf(tileOf(m_listTile), mimeType(), content(), fileName())) {
-    case rules::Preview::Picture: return Preview::Picture;
-    case rules::Preview::VideoFrame: return Preview::VideoFrame;
-    case rules::Preview::TypeIcon: return Preview::TypeIcon;
-    case rules::Preview::DocumentIcon: break;
+    switch (tile_rules::previewOf(tileKindOf(m_listTile), mimeType(), content(), fileName())) {
+    case tile_rules::Preview::Picture: return Preview::Picture;
+    case tile_rules::Preview::VideoFrame: return Preview::VideoFrame;
+    case tile_rules::Preview::TypeIcon: return Preview::TypeIcon;
+    case tile_rules::Preview::DocumentIcon: break;
     }
     return Preview::DocumentIcon;
 }
 
 QString IssueAttachmentTile::pictureUrl() const
 {
-    if (preview() != Preview::Picture || rules::mediaAccess(m_attachment))
+    if (preview() != Preview::Picture || tile_rules::mediaAccess(m_attachment))
         return {};
     const QString thumbnail = m_attachment.thumbnail.value_or(QString());
     return thumbnail.isEmpty() && m_listTile ? content() : thumbnail;
@@ -100,12 +100,12 @@ QString IssueAttachmentTile::pictureUrl() const
 
 QString IssueAttachmentTile::iconSource() const
 {
-    return rules::iconSource(rules::iconFor(tileOf(m_listTile), mimeType(), content(), fileName()));
+    return tile_rules::iconSource(tile_rules::iconFor(tileKindOf(m_listTile), mimeType(), content(), fileName()));
 }
 
 bool IssueAttachmentTile::showsPlay() const
 {
-    return rules::showsPlay(mimeType());
+    return tile_rules::showsPlay(mimeType());
 }
 
 bool IssueAttachmentTile::whiteCaption() const
@@ -129,7 +129,7 @@ void IssueAttachmentTile::preparePicture()
 {
     if (m_pictureAsked || !m_download)
         return;
-    const bool mediaPicture = preview() == Preview::Picture && rules::mediaAccess(m_attachment);
+    const bool mediaPicture = preview() == Preview::Picture && tile_rules::mediaAccess(m_attachment);
     if (preview() != Preview::VideoFrame && !mediaPicture)
         return;
     m_pictureAsked = true;
@@ -159,7 +159,7 @@ QCoro::Task<> IssueAttachmentTile::download()
     };
     handlers.owner = this;
     // The list tile fetches a media-service file from the service itself.
-    const std::optional<rules::MediaAccess> media = m_listTile ? rules::mediaAccess(m_attachment) : std::nullopt;
+    const std::optional<tile_rules::MediaAccess> media = m_listTile ? tile_rules::mediaAccess(m_attachment) : std::nullopt;
     const QString url = media ? media->url.toString() : content();
     const auto source = media ? AttachmentDownload::Source::Service : AttachmentDownload::Source::Site;
     const HeaderMap headers = media ? media->headers : HeaderMap();
@@ -174,7 +174,7 @@ QCoro::Task<> IssueAttachmentTile::download()
 QCoro::Task<> IssueAttachmentTile::makePicture()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    const std::optional<rules::MediaAccess> media = rules::mediaAccess(m_attachment);
+    const std::optional<tile_rules::MediaAccess> media = tile_rules::mediaAccess(m_attachment);
     const bool video = preview() == Preview::VideoFrame;
     AttachmentDownload::Handlers handlers;
     handlers.owner = this;
@@ -189,6 +189,6 @@ QCoro::Task<> IssueAttachmentTile::makePicture()
     if (!*alive || fetched.isError())
         co_return;
     const QString picture = video ? VideoFrame::firstFrameOf(fetched.value()) : fetched.value();
-    m_localPicture = fileUrl(picture);
+    m_localPicture = localFileUrl(picture);
     Q_EMIT changed();
 }
