@@ -274,7 +274,8 @@ protected:
     void settle()
     {
         QSignalSpy changed(&screen, &AttachmentsScreenController::changed);
-        while (screen.pendingCount() > 0 && changed.wait(10000)) {
+        QSignalSpy listChanged(&screen, &AttachmentsScreenController::attachmentsChanged);
+        while (screen.pendingCount() > 0 && (changed.wait(10000) || !listChanged.isEmpty())) {
         }
         EXPECT_EQ(screen.pendingCount(), 0);
     }

@@ -118,7 +118,7 @@ QVariantList AttachmentsScreenController::attachments() const
 void AttachmentsScreenController::setAttachments(const QVariantList &tiles)
 {
     m_attachments = attachmentsOf(tiles);
-    Q_EMIT changed();
+    Q_EMIT attachmentsChanged();
 }
 
 void AttachmentsScreenController::remove(int index)
@@ -140,11 +140,13 @@ void AttachmentsScreenController::deleteAttachment(const model::Attachment &atta
     Q_EMIT changed();
     m_tasks.run(deleteOnServer(*m_api, attachment.id.value_or(QString())), [this, attachment](const Result<Nothing> &deleted) {
         --m_deleting;
-        if (deleted.isError())
-            m_toasts->show(deleted.error().message, Toasts::Kind::Error);
-        else
-            m_attachments.removeAll(attachment);
         Q_EMIT changed();
+        if (deleted.isError()) {
+            m_toasts->show(deleted.error().message, Toasts::Kind::Error);
+            return;
+        }
+        m_attachments.removeAll(attachment);
+        Q_EMIT attachmentsChanged();
     });
 }
 
@@ -167,6 +169,6 @@ void AttachmentsScreenController::reload()
         if (!found)
             return;
         m_attachments = *found;
-        Q_EMIT changed();
+        Q_EMIT attachmentsChanged();
     });
 }

@@ -33,7 +33,7 @@ class AttachmentsScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString confirmTitle MEMBER m_confirmTitle NOTIFY changed)
     Q_PROPERTY(QString confirmText MEMBER m_confirmText NOTIFY changed)
     /// The tiles' data: the given list at first, then what deletes and reloads made of it.
-    Q_PROPERTY(QVariantList attachments READ attachments WRITE setAttachments NOTIFY changed)
+    Q_PROPERTY(QVariantList attachments READ attachments WRITE setAttachments NOTIFY attachmentsChanged)
     /// False while a delete runs: no other delete is offered meanwhile.
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY changed)
 
@@ -66,6 +66,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// Only when the list itself changes: the tiles, and the downloads they run, stay otherwise.
+    void attachmentsChanged();
 
 private:
     void deleteAttachment(const model::Attachment &attachment);

@@ -11,7 +11,6 @@ Rectangle {
 
     property var attachment: ({})
     property bool showDelete: false
-    readonly property alias rules: tile
     readonly property bool downloading: tile.downloading
 
     signal deleteTapped()

@@ -12,7 +12,6 @@ Rectangle {
     property var attachment: ({})
     property bool wide: false
     property bool rightToLeft: false
-    readonly property alias rules: tile
 
     signal deleteTapped()
 
