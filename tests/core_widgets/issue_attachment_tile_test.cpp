@@ -94,11 +94,8 @@ protected:
     /// Taps the tile and waits for the download to end.
     void tap(IssueAttachmentTile &tile)
     {
-        QSignalSpy progress(&tile, &IssueAttachmentTile::progressChanged);
         tile.open();
-        while (tile.downloading() && progress.wait(10000)) {
-        }
-        EXPECT_FALSE(tile.downloading());
+        EXPECT_TRUE(testing_support::waitUntil([&tile] { return !tile.downloading(); }));
     }
 
     qsizetype requestsFor(const model::Attachment &attachment) const
@@ -164,10 +161,8 @@ TEST_F(IssueAttachmentTileTest, TheVideoGivesItsFirstFrame)
     auto tile = tileOf(clip);
     EXPECT_EQ(tile->preview(), IssueAttachmentTile::Preview::VideoFrame);
     EXPECT_TRUE(tile->showsPlay());
-    QSignalSpy changed(tile.get(), &IssueAttachmentTile::changed);
     tile->preparePicture();
-    while (tile->localPicture().isEmpty() && changed.wait(10000)) {
-    }
+    EXPECT_TRUE(testing_support::waitUntil([&tile] { return !tile->localPicture().isEmpty(); }));
     ASSERT_FALSE(tile->localPicture().isEmpty());
     const QImage frame(QUrl(tile->localPicture()).toLocalFile());
     ASSERT_FALSE(frame.isNull());
@@ -187,10 +182,8 @@ TEST_F(IssueAttachmentTileTest, TheMediaTokenGoesOnlyToItsHttpsHost)
     ASSERT_TRUE(diagram.mediaClientConfig);
     auto tile = tileOf(diagram, true);
     EXPECT_TRUE(tile->pictureUrl().isEmpty());
-    QSignalSpy changed(tile.get(), &IssueAttachmentTile::changed);
     tile->preparePicture();
-    while (tile->localPicture().isEmpty() && changed.wait(10000)) {
-    }
+    EXPECT_TRUE(testing_support::waitUntil([&tile] { return !tile->localPicture().isEmpty(); }));
     ASSERT_FALSE(tile->localPicture().isEmpty());
     EXPECT_FALSE(QImage(QUrl(tile->localPicture()).toLocalFile()).isNull());
     tap(*tile);
@@ -222,9 +215,7 @@ TEST_F(IssueAttachmentTileTest, ADownloadEndsWithItsTile)
     auto tile = tileOf(pdf);
     tile->open();
     EXPECT_TRUE(tile->downloading());
-    QSignalSpy arrived(&site, &fake_jira::FakeJira::requestReceived);
-    while (hold->heldCount() == 0 && arrived.wait(10000)) {
-    }
+    EXPECT_TRUE(testing_support::waitUntil([&hold] { return hold->heldCount() > 0; }));
     ASSERT_EQ(hold->heldCount(), 1);
     tile.reset();
     hold->release();
@@ -273,11 +264,7 @@ protected:
 
     void settle()
     {
-        QSignalSpy changed(&screen, &AttachmentsScreenController::changed);
-        QSignalSpy listChanged(&screen, &AttachmentsScreenController::attachmentsChanged);
-        while (screen.pendingCount() > 0 && (changed.wait(10000) || !listChanged.isEmpty())) {
-        }
-        EXPECT_EQ(screen.pendingCount(), 0);
+        EXPECT_TRUE(testing_support::waitUntil([this] { return screen.pendingCount() == 0; }));
     }
 
     QStringList shownIds() const
