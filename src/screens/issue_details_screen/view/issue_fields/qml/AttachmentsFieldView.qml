@@ -60,11 +60,11 @@ ColumnLayout {
                 required property int index
 
                 width: view.wide ? 140 : Math.min(190, view.width / 3)
-                height: view.wide ? 140 : 140
+                height: view.wide ? 140 : 135
 
                 DetailsAttachment {
                     anchors.centerIn: parent
-                    scale: view.wide ? 1 : Math.min(1, (place.width - 10) / 180)
+                    scale: view.wide ? 1 : Math.min(1, (Math.min(place.width, place.height) - 10) / 180)
                     attachment: place.modelData
                     wide: view.wide
                     rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
