@@ -7,6 +7,7 @@
 #include "core/navigation/toasts.h"
 #include "core_widgets/attachments/issue_attachment_rules.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
+#include "network/app_service/api_service.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 
