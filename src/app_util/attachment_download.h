@@ -31,7 +31,7 @@ public:
         /// Once when the operation ends, unless preparing the folder failed.
         std::function<void()> onDone;
         /// The transfer is aborted once this object is gone (the tile that asked).
-        QPointer<QObject> owner;
+        QPointer<QObject> owner = nullptr;
     };
 
     /// Whose headers a download carries: the account's (its own site's files), or only the
