@@ -1,5 +1,7 @@
 #include "app/app_create_screen.h"
 
+#include "app/app_field_views.h"
+
 #include "app/app_accounts.h"
 #include "app/app_form_hosts.h"
 #include "app/app_services.h"
@@ -50,6 +52,9 @@ void registerCreateScreenServices(GetIt &services, ComponentScope &components)
             app.clock(),
             parts->searchCalls,
             [&app] { return app.fieldContext(); },
+            [&fieldViews = AppFieldViews::in(services), &searches = parts->searchCalls](std::shared_ptr<const SheetForm> form) {
+                return fieldViews.forForm(searches, std::move(form));
+            },
             [&app](const QString &key, const QString &english) { return app.texts().text(key, english); },
             [&app](RecentlyViewed item) { app.accounts().addRecentItemToDatabase(std::move(item)); },
             [&app] { return app.session.currentUserId; },

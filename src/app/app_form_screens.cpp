@@ -1,5 +1,7 @@
 #include "app/app_form_screens.h"
 
+#include "app/app_field_views.h"
+
 #include "app/analytics/analytics_manager.h"
 #include "app/app_form_hosts.h"
 #include "app/app_services.h"
@@ -69,14 +71,8 @@ void registerFormScreenServices(GetIt &services, ComponentScope &components)
                 else
                     app.formHosts().detach(screen, form);
             },
-            [&app, &searches](FormHost &form, ScreensEnum screen) {
-                return FieldViewServices{app.fieldContext(),
-                                         searches,
-                                         app.clock(),
-                                         std::make_shared<FormSheetForm>(form, screen, std::nullopt, std::nullopt),
-                                         {},
-                                         app.texts().rightToLeft(),
-                                         app.navigator().isDesktopOrTablet()};
+            [&fieldViews = AppFieldViews::in(services), &searches](FormHost &form, ScreensEnum screen) {
+                return fieldViews.forForm(searches, std::make_shared<FormSheetForm>(form, screen, std::nullopt, std::nullopt));
             },
             app.navigator(), app.toasts(), app.dialogs(),
             [&app](const QString &key, const QString &english) { return app.texts().text(key, english); },

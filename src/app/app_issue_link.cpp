@@ -1,5 +1,7 @@
 #include "app/app_issue_link.h"
 
+#include "app/app_field_views.h"
+
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
 #include "core/injections/get_it.h"
@@ -13,10 +15,9 @@ namespace {
 // The comment field's view services with the searches they hand out.
 struct IssueLinkParts
 {
-    explicit IssueLinkParts(AppServices &app)
+    IssueLinkParts(AppServices &app, const AppFieldViews &fieldViews)
         : searches(app.api(), QStringLiteral("IssueLinkScreen"))
-        , commentField{app.fieldContext(), searches, app.clock(), nullptr, [](FieldSheet, bool) {},
-                       false, app.navigator().isDesktopOrTablet()}
+        , commentField(fieldViews.forForm(searches, nullptr, [](FieldSheet, bool) {}))
     {
     }
 
@@ -31,7 +32,7 @@ void registerIssueLinkServices(GetIt &services)
 {
     services.registerLazySingleton<IssueLinkServices>([&services] {
         AppServices &app = *services.get<AppServices>();
-        auto parts = std::make_shared<IssueLinkParts>(app);
+        auto parts = std::make_shared<IssueLinkParts>(app, AppFieldViews::in(services));
         FieldViewServices &commentField = parts->commentField;
         parts->services = std::make_unique<IssueLinkServices>(IssueLinkServices{
             app.api(), app.clock(), app.navigator(), app.dialogs(), app.analytics(),

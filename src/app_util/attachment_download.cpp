@@ -82,30 +82,60 @@ QString AttachmentDownload::folderOf(const QString &attachmentId) const
     return QDir(m_downloadsDirectory).filePath(owner + QLatin1Char('/') + attachmentId);
 }
 
-QCoro::Task<Result<QString>> AttachmentDownload::downloadAttachmentWithProgress(HeaderMap headers,
-                                                                                Handlers handlers,
-                                                                                QString attachmentId,
-                                                                                QString fileName, QString url)
+QString AttachmentDownload::preparePath(const QString &attachmentId, const QString &fileName) const
+{
+    const QString folder = folderOf(attachmentId);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return QDir(folder).filePath(md5NameKeepExt(fileName));
+}
+
+QCoro::Task<Result<QString>> AttachmentDownload::fetchInto(HeaderMap headers, const Handlers &handlers, QString path,
+                                                           QString url, Source source)
+{
+    if (QFileInfo::exists(path))
+        co_return path;
+    std::function<void(qint64, qint64)> progress = [onProgress = handlers.onProgress](qint64 received, qint64 total) {
+        if (total > 0 && onProgress)
+            onProgress(double(received) / double(total));
+    };
+    DownloadScope scope;
+    scope.serviceHeadersOnly = source == Source::Service;
+    scope.stopWith = handlers.owner;
+    co_return co_await m_api.downloadRequest(url, headers, path, std::move(progress), scope);
+}
+
+QCoro::Task<Result<QString>> AttachmentDownload::fetchAttachment(HeaderMap headers, Handlers handlers,
+                                                                 QString attachmentId, QString fileName,
+                                                                 QString url, Source source)
 {
     if (handlers.onStart)
         handlers.onStart();
-    const QString folder = folderOf(attachmentId);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    const QString path = preparePath(attachmentId, fileName);
+    if (path.isEmpty())
         co_return ErrorDataModel{500, QStringLiteral("Cannot prepare the downloads folder")};
-    const QString path = QDir(folder).filePath(md5NameKeepExt(fileName));
+    Result<QString> fetched = co_await fetchInto(std::move(headers), handlers, path, url, source);
+    if (handlers.onDone)
+        handlers.onDone();
+    co_return fetched;
+}
 
-    if (!QFileInfo::exists(path)) {
-        std::function<void(qint64, qint64)> progress = [onProgress = handlers.onProgress](qint64 received,
-                                                                                         qint64 total) {
-            if (total > 0 && onProgress)
-                onProgress(double(received) / double(total));
-        };
-        const Result<QString> saved = co_await m_api.downloadRequest(url, headers, path, std::move(progress));
-        if (saved.isError()) {
-            if (handlers.onDone)
-                handlers.onDone();
-            co_return saved.error();
-        }
+QCoro::Task<Result<QString>> AttachmentDownload::downloadAttachmentWithProgress(HeaderMap headers,
+                                                                                Handlers handlers,
+                                                                                QString attachmentId,
+                                                                                QString fileName, QString url,
+                                                                                Source source)
+{
+    if (handlers.onStart)
+        handlers.onStart();
+    const QString path = preparePath(attachmentId, fileName);
+    if (path.isEmpty())
+        co_return ErrorDataModel{500, QStringLiteral("Cannot prepare the downloads folder")};
+    const Result<QString> fetched = co_await fetchInto(std::move(headers), handlers, path, url, source);
+    if (fetched.isError()) {
+        if (handlers.onDone)
+            handlers.onDone();
+        co_return fetched.error();
     }
     const std::optional<QString> failure = co_await openSafely(path, fileName.trimmed());
     if (handlers.onDone)

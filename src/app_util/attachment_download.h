@@ -4,6 +4,8 @@
 #include "network/app_service/result.h"
 
 #include <QCoroTask>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -28,13 +30,24 @@ public:
         std::function<void(double)> onProgress;
         /// Once when the operation ends, unless preparing the folder failed.
         std::function<void()> onDone;
+        /// The transfer is aborted once this object is gone (the tile that asked).
+        QPointer<QObject> owner = nullptr;
     };
+
+    /// Whose headers a download carries: the account's (its own site's files), or only the
+    /// given ones of another service (a media token), to that URL's site alone.
+    enum class Source { Site, Service };
 
     AttachmentDownload(ApiService &api, Dialogs &dialogs, FileOpener &opener, QString downloadsDirectory);
 
     /// The local path of the attachment's file, or the failure.
     QCoro::Task<Result<QString>> downloadAttachmentWithProgress(HeaderMap headers, Handlers handlers,
-                                                                QString attachmentId, QString fileName, QString url);
+                                                                QString attachmentId, QString fileName, QString url,
+                                                                Source source = Source::Site);
+    /// The same download into the attachment's folder, without opening the file: the local
+    /// path (the kept file when there is one), or the failure.
+    QCoro::Task<Result<QString>> fetchAttachment(HeaderMap headers, Handlers handlers, QString attachmentId,
+                                                 QString fileName, QString url, Source source = Source::Site);
 
     /// The local name of an attachment: the MD5 digest of the name (trimmed)
     /// before its last dot, then the dot and the extension. Names without a
@@ -49,6 +62,11 @@ public:
     QString folderOf(const QString &attachmentId) const;
 
 private:
+    /// The file's path in its attachment's folder, made on the way; empty when that fails.
+    QString preparePath(const QString &attachmentId, const QString &fileName) const;
+    /// The kept file at the path, else the download into it.
+    QCoro::Task<Result<QString>> fetchInto(HeaderMap headers, const Handlers &handlers, QString path, QString url,
+                                           Source source);
     /// Opens the file, asking first when it could run; the failure text or nothing.
     QCoro::Task<std::optional<QString>> openSafely(QString path, QString shownName);
 

@@ -5,6 +5,7 @@
 
 #include "core/clock/clock.h"
 #include "support/fake_jira/ai_socket_host.h"
+#include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/field_view_seeds.h"
@@ -107,6 +108,8 @@ int main(int argc, char **argv)
         fake_jira::TransitionScreenRoutes::install(*site);
         // An epic with its children, so that epic links and the epic views have something to show.
         fake_jira::EpicSeed::add(*site->seed(), 4);
+        // An issue with one attachment of every kind of tile.
+        fake_jira::AttachmentSeed::add(*site->seed());
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

@@ -50,11 +50,12 @@ public:
     /// The collected files when the sheet hands them back, else empty.
     QCoro::Task<QList<PickedAttachment>> attachmentBottomSheet(AttachmentSheet::Options options);
 
+    /// The editor page's result: the edited JPEG, or none when the user left it unchanged.
+    QCoro::Task<std::optional<QByteArray>> editImage(QByteArray bytes);
+
 private:
     /// The camera page's result: the file taken, or the empty text.
     QCoro::Task<QString> capture(bool video);
-    /// The editor page's result: the edited JPEG, or none when the user left it unchanged.
-    QCoro::Task<std::optional<QByteArray>> editImage(QByteArray bytes);
 
     Services m_services;
 };

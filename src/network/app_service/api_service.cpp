@@ -354,10 +354,11 @@ QCoro::Task<Result<QByteArray>> ApiService::getFileRequest(QString url, TypedOpt
 }
 
 QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
-                                                         std::function<void(qint64, qint64)> onProgress)
+                                                         std::function<void(qint64, qint64)> onProgress,
+                                                         DownloadScope scope)
 {
     const auto account = currentAccount();
-    HeaderMap headers = AuthHeaders::createAuthHeader(account);
+    HeaderMap headers = scope.serviceHeadersOnly ? HeaderMap() : AuthHeaders::createAuthHeader(account);
     headers.merge(extraHeaders);
     if (const auto type = extraHeaders.value(QStringLiteral("contentType")))
         headers.set(QStringLiteral("Content-Type"), *type);
@@ -368,7 +369,13 @@ QCoro::Task<Result<QString>> ApiService::downloadRequest(QString url, HeaderMap 
     request.downloadPath = targetPath;
     request.onProgress = std::move(onProgress);
     request.isTransfer = true;
-    request.credentialsToPeers = credentialsToPeers(account);
+    request.stopWith = scope.stopWith;
+    if (scope.serviceHeadersOnly) {
+        request.withDefaultHeaders = false;
+        request.credentialSite = request.url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery);
+    } else {
+        request.credentialsToPeers = credentialsToPeers(account);
+    }
     const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (!exchange.response || !exchange.response->statusCode)
         co_return ErrorDataModel{500, exchange.failure};

@@ -73,6 +73,16 @@ struct ApiServiceSettings
     Clock *clock = nullptr;
 };
 
+/// How a download goes beyond its URL and headers.
+struct DownloadScope
+{
+    /// The headers are another service's credential (a media token): they go alone,
+    /// without the account's, and only to the URL's own site.
+    bool serviceHeadersOnly = false;
+    /// The download is aborted once this object is gone.
+    QPointer<QObject> stopWith;
+};
+
 /// The HTTP service of one account source: its shared client, the login-time
 /// client, the status-code policy with its session-expiry flag, the log file,
 /// and the two call styles over them.
@@ -231,7 +241,8 @@ public:
 
     /// Writes the body to the target path; gives the path.
     QCoro::Task<Result<QString>> downloadRequest(QString url, HeaderMap extraHeaders, QString targetPath,
-                                                 std::function<void(qint64, qint64)> onProgress = {});
+                                                 std::function<void(qint64, qint64)> onProgress = {},
+                                                 DownloadScope scope = {});
 
     /// The file an upload sends: the path itself, or when no such file exists
     /// and the path has more than three parts, the path from its fourth part on.

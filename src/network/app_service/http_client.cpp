@@ -216,6 +216,8 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
         });
         if (request.onProgress)
             QObject::connect(raw, &QNetworkReply::downloadProgress, raw, request.onProgress);
+        if (request.stopWith)
+            QObject::connect(request.stopWith.data(), &QObject::destroyed, raw, &QNetworkReply::abort);
         bool deadlinePassed = false;
         ScheduledCall deadlineCall;
         if (deadlineMs) {

@@ -5,6 +5,8 @@
 #include "network/app_service/header_map.h"
 
 #include <QByteArray>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -71,6 +73,8 @@ struct HttpRequest
     /// When set, the body is written to this file instead of being kept.
     QString downloadPath;
     std::function<void(qint64 received, qint64 total)> onProgress;
+    /// When set, the request is aborted as soon as this object is destroyed.
+    QPointer<QObject> stopWith;
     /// A download or upload: only the receive time-out applies, so a
     /// transfer that keeps making progress is never cut by the deadline.
     bool isTransfer = false;

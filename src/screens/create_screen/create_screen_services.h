@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core_widgets/fields/widgets/field_view_services.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ApiService;
@@ -36,6 +39,8 @@ struct CreateScreenServices
     SearchCalls &searchCalls;
     /// The field system's services; the form builds hand the fields to the component.
     std::function<FieldContext()> fieldContext;
+    /// What the field views of the form on a sheet form talk to.
+    std::function<FieldViewServices(std::shared_ptr<const SheetForm>)> fieldViews;
     std::function<QString(const QString &key, const QString &english)> translate;
     /// Stores a recently viewed item of the active account.
     std::function<void(RecentlyViewed)> addRecentItem;

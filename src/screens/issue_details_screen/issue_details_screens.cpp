@@ -2,6 +2,7 @@
 
 #include "app_util/views/date_actions.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/attachments/attachments_screen.h"
 
 #include <QUrl>
 
@@ -17,4 +18,5 @@ void registerIssueDetailsScreens(Navigator &navigator)
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")));
     navigator.registerScreen(addEventScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AddEventScreen.qml")));
     navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
+    navigator.registerScreen(attachmentsScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AttachmentsScreen.qml")));
 }

@@ -9,17 +9,24 @@
 #include "model/issue.h"
 
 #include "app/app_issue_details.h"
+#include "app_util/attachment_download.h"
+#include "core_widgets/attachments/issue_attachment_tile.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "support/await.h"
 #include "support/recording_url_opener.h"
+#include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/recording_file_opener.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
+#include <QDir>
+#include <QImage>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -376,6 +383,40 @@ TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)
     root->setProperty("issueKey", QStringLiteral("TRL-2"));
     EXPECT_TRUE(waitUntil([&] { return findItem(root, QStringLiteral("field:summary")) != nullptr; }));
     EXPECT_EQ(findItem(root, QStringLiteral("detailsTitle"))->property("text").toString(), QStringLiteral("TRL-2"));
+}
+
+TEST_P(DetailsScreenTest, TheAttachmentsPageOpensFromTheFieldAndItsVideoGivesAFrame)
+{
+    fake_jira::AttachmentSeed::add(*jira->seed());
+    // Files open in a recorder here, not in the desktop's applications.
+    QTemporaryDir documents;
+    RecordingFileOpener opener;
+    scope.services.unregister<AttachmentDownload>();
+    scope.services.registerSingleton<AttachmentDownload>(std::make_shared<AttachmentDownload>(
+        scope.app->api(), scope.app->dialogs(), opener, QDir(documents.path()).filePath(QStringLiteral("downloads"))));
+    openIssue(fake_jira::AttachmentSeed::issueKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto field = [&] { return item(QStringLiteral("field:attachment")); };
+    ASSERT_TRUE(waitUntil([&] { return field() && findItem(field(), QStringLiteral("attachmentsMore")); }));
+    EXPECT_EQ(itemsNamed(field(), QStringLiteral("detailsAttachment")).size(), 8);
+    QQuickItem *more = findItem(field(), QStringLiteral("attachmentsMore"));
+    QMetaObject::invokeMethod(more, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("attachmentsScreen")); }));
+    const auto tiles = [&] { return itemsNamed(item(QStringLiteral("attachmentsScreen")), QStringLiteral("issueAttachmentTile")); };
+    ASSERT_TRUE(waitUntil([&] { return tiles().size() == 10; }));
+    auto *clip = tiles().at(2)->findChild<IssueAttachmentTile *>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->fileName(), QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(waitUntil([&] { return !clip->localPicture().isEmpty(); })) << "the video gave no frame";
+    EXPECT_FALSE(QImage(QUrl(clip->localPicture()).toLocalFile()).isNull());
+    QQuickItem *frame = findItem(tiles().at(2), QStringLiteral("issueAttachmentLocalPicture"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    clip->open();
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 1; }));
+    EXPECT_TRUE(opener.opened.first().endsWith(QStringLiteral(".mp4")));
+    QMetaObject::invokeMethod(item(QStringLiteral("attachmentsBack")), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("attachmentsScreen")); }));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(DetailsScreenTest);

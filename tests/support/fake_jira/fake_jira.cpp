@@ -1,5 +1,7 @@
 #include "support/fake_jira/fake_jira.h"
 
+#include "support/fake_jira/attachment_preview_routes.h"
+
 #include "support/fake_jira/action_routes.h"
 
 #include "core/clock/clock.h"
@@ -111,6 +113,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
+        AttachmentPreviewRoutes::install(*this);
         CommentRoutes::install(*this);
         SearchRoutes::install(*this);
         ProjectToolRoutes::install(*this);

@@ -154,6 +154,8 @@ void installReads(FakeJira &jira)
         if (content == jira.seed()->attachmentContent.cend())
             return FakeResponse::jiraError(404, QStringLiteral("The attachment does not exist"));
         FakeResponse response{200, {}, content->bytes};
+        response.withHeader("Content-Disposition",
+                            "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(params.value(QStringLiteral("name"))));
         return response.withHeader("Content-Type", content->type);
     });
 }

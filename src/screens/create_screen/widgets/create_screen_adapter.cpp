@@ -176,8 +176,7 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     m_pages.clear();
     m_pageList.clear();
     for (const FieldModels &page : pages) {
-        FieldViewServices services{context, m_services->searchCalls, m_services->clock, sheetForm, {}, false, false};
-        auto view = std::make_unique<FieldFormView>(services);
+        auto view = std::make_unique<FieldFormView>(m_services->fieldViews(sheetForm));
         view->show(page);
         m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
         m_pages.push_back(std::move(view));

@@ -2,6 +2,7 @@
 
 #include "screens/issue_details_screen/view/issue_fields/asset_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/attachment_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
@@ -114,6 +115,11 @@ const QHash<QString, ViewDrawing> &drawings()
         {QStringLiteral("DateFieldWidget"), byEntry("DateFieldView", date_field_views::date)},
         {QStringLiteral("DateTimeFieldWidget"), byEntry("DateFieldView", date_field_views::dateTime)},
         {QStringLiteral("CustomStringFieldWidget"), byField("CustomStringFieldView", date_field_views::customString)},
+        {QStringLiteral("AttachmentsFieldWidget"),
+         {QStringLiteral("AttachmentsFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &text) {
+              return std::optional(attachment_field_views::attachments(entry.field, text));
+          }}},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {

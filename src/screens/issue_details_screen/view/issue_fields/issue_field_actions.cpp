@@ -3,6 +3,7 @@
 #include "app_util/common_functions.h"
 #include "app_util/transition_picker.h"
 #include "core/injections/engine_scope.h"
+#include "core_widgets/attachments/attachments_screen.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -13,6 +14,7 @@
 #include "screens/issue_details_screen/details/field_values.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issue_details_screen/view/issue_fields/attachment_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
@@ -144,6 +146,12 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         viewCustomerRequest(field.value);
     } else if (action == u"addLink") {
         addLink(projectTypeKey);
+    } else if (action == u"addAttachment") {
+        carryOut(QStringLiteral("attach"));
+    } else if (action == u"deleteAttachment") {
+        deleteAttachment(field, index);
+    } else if (action == u"moreAttachments") {
+        openAttachments(field, loaded->issue->key.value_or(QString()));
     } else if (const boost::json::value *link = action.endsWith(u"Link") ? elementAt(field.value, index) : nullptr) {
         onLink(field, *link, action);
     } else if (const boost::json::value *subtask = elementAt(field.value, index)) {
@@ -317,5 +325,30 @@ void IssueFieldActions::transition(const boost::json::value &issue, const QStrin
                     QVariantMap status = *result;
                     status.remove(QStringLiteral("result"));
                     then(statusOf(status));
+                });
+}
+
+void IssueFieldActions::deleteAttachment(const model::InstanceField &field, int index)
+{
+    const QList<model::Attachment> attachments = attachment_field_views::attachmentsOf(field);
+    if (index < 0 || index >= attachments.size())
+        return;
+    const QString title = m_services->translate(QStringLiteral("attachmentDeleteConfirmation"), QStringLiteral("Delete Attachment"));
+    const DialogButtons buttons{QStringLiteral("no"), QStringLiteral("yes")};
+    m_tasks.run(m_services->dialogs.alertDialog(title, QString(), buttons),
+                [details = QPointer(m_details), field, attachment = attachments.at(index)](Dialogs::Answer answer) {
+                    if (details && answer == Dialogs::Answer::Submitted)
+                        details->bloc()->add(details_events::DeleteAttachment{attachment, field});
+                });
+}
+
+void IssueFieldActions::openAttachments(const model::InstanceField &field, const QString &issueKey)
+{
+    const QVariantMap arguments = AttachmentsScreenController::issueArguments(
+        issueKey, attachment_field_views::attachmentsOf(field), true);
+    m_tasks.run(m_services->navigator.openScreen(attachmentsScreen, arguments),
+                [details = QPointer(m_details), field](const QVariant &result) {
+                    if (details && result.isValid())
+                        details->bloc()->add(details_events::UpdateAttachments{AttachmentsScreenController::attachmentsOf(result), field});
                 });
 }

@@ -56,6 +56,10 @@ private:
                     std::function<void(const model::Status &)> then);
 
     void changeRequestType(const model::InstanceField &field);
+    /// Asks, then has the details delete the field's attachment at the index.
+    void deleteAttachment(const model::InstanceField &field, int index);
+    /// The attachments screen; the list it closes with becomes the field's.
+    void openAttachments(const model::InstanceField &field, const QString &issueKey);
     void viewCustomerRequest(const boost::json::value &request);
 
     IssueActionServices *m_services = nullptr;

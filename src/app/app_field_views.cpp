@@ -1,0 +1,48 @@
+#include "app/app_field_views.h"
+
+#include "app/app_services.h"
+#include "app/localization/app_texts.h"
+#include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+
+#include <QStandardPaths>
+
+AppFieldViews::AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder)
+    : m_app(app)
+    , m_sheets(sheets)
+    , m_editedImagesFolder(std::move(editedImagesFolder))
+{
+}
+
+AppFieldViews &AppFieldViews::in(GetIt &services)
+{
+    if (!services.isRegistered<AppFieldViews>()) {
+        // Edited pictures go where the sheet keeps its photos and voice notes.
+        services.registerSingleton<AppFieldViews>(std::make_shared<AppFieldViews>(
+            *services.get<AppServices>(), *services.get<AttachmentSheetOpener>(),
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+    }
+    return *services.get<AppFieldViews>();
+}
+
+FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<const SheetForm> form,
+                                         std::function<void(FieldSheet, bool)> openSheet) const
+{
+    FieldAttachmentServices attachments;
+    attachments.pick = [&sheets = m_sheets]() {
+        AttachmentSheet::Options options;
+        options.returnAttachments = true;
+        return sheets.attachmentBottomSheet(std::move(options));
+    };
+    attachments.editImage = [&sheets = m_sheets](QByteArray bytes) { return sheets.editImage(std::move(bytes)); };
+    attachments.editedImagesFolder = m_editedImagesFolder;
+    return FieldViewServices{m_app.fieldContext(),
+                             searches,
+                             m_app.clock(),
+                             std::move(form),
+                             std::move(openSheet),
+                             m_app.texts().rightToLeft(),
+                             m_app.navigator().isDesktopOrTablet(),
+                             std::move(attachments)};
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+
+// The details field's tile of one attachment: 180 by 180 (130 on wide screens), the picture,
+// the video's first frame or the type icon under a light veil, the name and size, a play mark
+// on MP4 files, the download's progress and the delete mark in the top corner.
+Rectangle {
+    id: root
+
+    property var attachment: ({})
+    property bool wide: false
+    property bool rightToLeft: false
+
+    signal deleteTapped()
+
+    objectName: "detailsAttachment"
+    visible: !tile.hidden
+    width: tile.hidden ? 0 : (root.wide ? 130 : 180)
+    height: width
+    radius: 10
+    border.width: 1
+    border.color: Theme.colors.BreachedSlaText
+    color: "transparent"
+    clip: true
+
+    IssueAttachmentTile {
+        id: tile
+
+        attachment: root.attachment
+        Component.onCompleted: preparePicture()
+    }
+
+    MouseArea {
+        objectName: "detailsAttachmentOpen"
+        anchors.fill: parent
+        onClicked: tile.open()
+    }
+    NetworkImageItem {
+        id: picture
+
+        anchors.fill: parent
+        visible: tile.pictureUrl !== ""
+        url: tile.pictureUrl
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: tile.pictureUrl !== "" && picture.status === NetworkImageItem.Error
+        text: "\u{1F5BC}"
+        font.pixelSize: 50
+    }
+    Image {
+        objectName: "detailsAttachmentLocalPicture"
+        anchors.fill: parent
+        visible: tile.localPicture !== ""
+        source: tile.localPicture
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+    Image {
+        anchors.centerIn: parent
+        visible: tile.preview === IssueAttachmentTile.TypeIcon
+        source: tile.iconSource
+        width: 50
+        height: 50
+        sourceSize.width: 100
+        sourceSize.height: 100
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: tile.preview === IssueAttachmentTile.DocumentIcon
+        text: "\u{1F4C4}"
+        font.pixelSize: 50
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, tile.showsPlay ? 0.2 : 0.1)
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: tile.showsPlay
+        text: "\u25B6"
+        color: "white"
+        font.pixelSize: 80
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: caption.implicitHeight + 8
+        color: Qt.rgba(0, 0, 0, 0.1)
+
+        Column {
+            id: caption
+
+            x: 6
+            y: 4
+            width: parent.width - 12
+
+            Label {
+                width: parent.width
+                text: tile.fileName
+                elide: Text.ElideRight
+                color: "white"
+                style: Text.Raised
+                styleColor: Qt.rgba(0, 0, 0, 0.5)
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+            Label {
+                text: tile.sizeText
+                color: "white"
+                font.pixelSize: 10
+            }
+        }
+    }
+    ProgressBar {
+        objectName: "detailsAttachmentProgress"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: tile.downloading
+        value: tile.progress
+    }
+    Label {
+        objectName: "detailsAttachmentDelete"
+        anchors.top: parent.top
+        anchors.right: root.rightToLeft ? undefined : parent.right
+        anchors.left: root.rightToLeft ? parent.left : undefined
+        anchors.margins: 6
+        text: "\u2716"
+        color: "white"
+        font.pixelSize: 18
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: root.deleteTapped()
+        }
+    }
+}
