@@ -2,6 +2,7 @@
 
 #include "app/app_accounts.h"
 #include "app/app_services.h"
+#include "app/date_time_manager/date_time_manager.h"
 #include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"
@@ -22,7 +23,11 @@ void registerIssueDetailsServices(GetIt &services)
             session.brandConfig ? session.brandConfig->addonServletPath : QStringLiteral("/plugins/servlet/trelliq/"),
             BrandSettings::value("FORMS_GATEWAY_URL", "https://api.atlassian.com"),
         };
-        return std::make_shared<IssueDetailsScreenServices>(
-            IssueDetailsScreenServices{std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }});
+        auto formatDate = [&app, &session](const QString &date, bool dateTime, bool relative) {
+            const bool use24HourTime = session.brandConfig && session.brandConfig->use24HourTime;
+            return app.dateTimeManager().formatCommonDate(use24HourTime, dateTime, relative, date);
+        };
+        return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
+            std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate)});
     });
 }

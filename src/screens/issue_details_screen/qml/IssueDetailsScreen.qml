@@ -28,6 +28,8 @@ Page {
     ]
     /// 1 shows the tab bar under the title, 0 hides it.
     property real tabBarShown: 1
+    /// The AI-chat tip is offered once per screen.
+    property bool tipShown: false
 
     objectName: "issueDetails"
     focus: true
@@ -41,6 +43,23 @@ Page {
         objectName: "detailsAdapter"
         issueKey: screen.issueKey
         issue: screen.issue
+    }
+
+    DetailsSpeedDialActions {
+        id: barActions
+
+        details: details
+    }
+
+    Connections {
+        target: details
+        function onChanged(): void {
+            if (screen.loaded && details.data.showAiTip === true && !screen.tipShown) {
+                screen.tipShown = true;
+                Qt.callLater(aiTip.open);
+                details.aiTipShown();
+            }
+        }
     }
 
     IssueFieldActions {
@@ -93,6 +112,41 @@ Page {
             Item {
                 Layout.fillWidth: true
             }
+            ToolButton {
+                id: aiAction
+
+                objectName: "detailsAi"
+                visible: screen.loaded
+                contentItem: Image {
+                    source: "qrc:/Trelliq/ChatWithAi/assets/lumeq.png"
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    fillMode: Image.PreserveAspectFit
+                }
+                onClicked: barActions.choose("ai")
+
+                Popup {
+                    id: aiTip
+
+                    objectName: "aiTip"
+                    y: aiAction.height
+                    x: aiAction.width - width
+                    padding: 10
+                    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+                    background: Rectangle {
+                        radius: 8
+                        color: Theme.colors.LoginScreenMain
+                    }
+                    contentItem: Label {
+                        text: Texts.text("chatWithAI", "Chat with AI")
+                        color: "white"
+                        font.pixelSize: 14
+                    }
+                    TapHandler {
+                        onTapped: aiTip.close()
+                    }
+                }
+            }
         }
     }
 
@@ -113,6 +167,7 @@ Page {
         StackLayout {
             id: pages
 
+            objectName: "detailsPages"
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: screen.initialTab

@@ -4,6 +4,7 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
@@ -174,6 +175,11 @@ void IssueDetailsAdapter::back()
 {
     const bool loaded = std::holds_alternative<IssueDetailsLoaded>(m_bloc->state());
     m_services->navigator.pop(loaded ? QVariant::fromValue(m_bloc->issue()) : QVariant());
+}
+
+void IssueDetailsAdapter::aiTipShown()
+{
+    run(m_services->details.preferences.setShowLumeqOnboardingTips(), [] {});
 }
 
 QUrl IssueDetailsAdapter::screenSource(const QString &name) const
