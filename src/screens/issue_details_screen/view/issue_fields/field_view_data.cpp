@@ -7,6 +7,7 @@
 #include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
+#include "screens/issue_details_screen/view/issue_fields/stagil_table.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
@@ -98,6 +99,7 @@ const QHash<QString, ViewDrawing> &drawings()
         {QStringLiteral("TempoAccountFieldWidget"), byField("ValueFieldView", value_field_views::tempoAccount)},
         {QStringLiteral("ScriptRunnerWidget"), byField("ValueFieldView", value_field_views::scriptRunner)},
         {QStringLiteral("UrlFieldWidget"), byField("ValueFieldView", value_field_views::url)},
+        {QStringLiteral("StagilTableFieldWidget"), byField("StagilTableFieldView", stagil_table::view)},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
