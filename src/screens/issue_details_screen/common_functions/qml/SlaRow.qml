@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.Localization
 
 // One SLA cycle: a chip of the remaining time and the cycle's state icon, then the SLA's name
 // over its goal. `look` holds the colour keys and texts the cycle's state gives.

@@ -36,8 +36,3 @@ QString CommonUi::rowImageUrl(const QString &url, bool updateUrl)
     const QString shown = SiteHelpers::getImageUrl(url);
     return updateUrl ? QString(shown).replace(QStringLiteral("xsmall"), QStringLiteral("xxxlarge")) : shown;
 }
-
-QString CommonUi::imageUrl(const QString &url)
-{
-    return SiteHelpers::getImageUrl(url);
-}

@@ -10,7 +10,7 @@ class QJSEngine;
 class QQmlEngine;
 
 /// The texts every detail field's frame draws the same way: the card header, date texts in
-/// the user's zone and language, and the addresses of the small network pictures.
+/// the user's zone and language, and the address of a row's round picture.
 class CommonUi : public QObject
 {
     Q_OBJECT
@@ -31,8 +31,6 @@ public:
     /// The address a row's round picture loads: the displayable form of `url`, asked in the
     /// largest size unless `updateUrl` is false.
     Q_INVOKABLE static QString rowImageUrl(const QString &url, bool updateUrl = true);
-    /// The address of a field's small picture (icons, avatars) in a form the app can draw.
-    Q_INVOKABLE static QString imageUrl(const QString &url);
 
 private:
     DateFormatter m_formatDate;

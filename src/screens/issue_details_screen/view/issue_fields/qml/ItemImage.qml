@@ -1,7 +1,5 @@
 import QtQuick
-import Trelliq.Theme
 import Trelliq.CoreWidgets
-import Trelliq.IssueDetails
 
 // A field's small picture (an icon or avatar): 26 square, rounded by 5, or a circle for an
 // issue type's icon; the generic picture stands in when one fails, except for type icons.
@@ -22,7 +20,7 @@ Rectangle {
 
         objectName: "itemImage"
         anchors.fill: parent
-        url: CommonUi.imageUrl(box.url)
+        url: box.url
     }
     PelmoraIcon {
         objectName: "itemImageFallback"
