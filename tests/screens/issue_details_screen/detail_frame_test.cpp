@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // The rows and the field frame every detail view draws with, loaded offscreen over the app's
@@ -192,8 +194,8 @@ TEST_F(DetailFrameTest, DatesReadRelativeOnlyWhenAskedAndRecent)
     dates.configure(QStringLiteral("UTC"), QStringLiteral("en_US"));
     const QDateTime now(QDate(2026, 3, 12), QTime(12, 0), QTimeZone::utc());
     dates.setClock([now] { return now; });
-    ASSERT_TRUE(load("view/issue_fields/qml/FieldBody.qml", {}));
-    auto *ui = engine.singletonInstance<CommonUi *>(qmlTypeId("Trelliq.IssueDetails", 1, 0, "CommonUi"));
+    // The frame's own formatter, as the app's services make it.
+    const std::unique_ptr<CommonUi> ui(CommonUi::create(&engine, &engine));
     ASSERT_TRUE(ui);
     const QString hourAgo = QStringLiteral("2026-03-12T11:00:00.000+0000");
     EXPECT_EQ(ui->formatDate(true, hourAgo, true), QStringLiteral("about an hour ago"));
