@@ -17,9 +17,7 @@ namespace stagil_table {
 
 namespace {
 
-constexpr std::array kMetaSuffixes{std::string_view("-name"), std::string_view("-obj"), std::string_view("-html")};
-
-QString qs(std::string_view text)
+QString qs(boost::json::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -30,10 +28,10 @@ std::string keyOf(const QString &key)
 }
 
 /// The companion entry of a column in a row; null when missing.
-const boost::json::value &companion(const Row &row, const QString &key, std::string_view suffix)
+const boost::json::value &companion(const Row &row, const QString &key, const char *suffix)
 {
     static const boost::json::value none;
-    const boost::json::value *found = row.if_contains(keyOf(key) + std::string(suffix));
+    const boost::json::value *found = row.if_contains(keyOf(key) + suffix);
     return found ? *found : none;
 }
 
@@ -87,10 +85,11 @@ boost::json::value flattened(const boost::json::value &value)
     return value;
 }
 
-bool isMetaKey(std::string_view key)
+bool isMetaKey(const QString &key)
 {
-    for (std::string_view suffix : kMetaSuffixes) {
-        if (key.size() > suffix.size() && key.substr(key.size() - suffix.size()) == suffix)
+    for (const char *suffix : {"-name", "-obj", "-html"}) {
+        const QLatin1String meta(suffix);
+        if (key.size() > meta.size() && key.endsWith(meta))
             return true;
     }
     return false;
@@ -121,7 +120,7 @@ ColumnKind rowKind(const Row &row, const QString &key, const boost::json::value 
         if (date.match(text).hasMatch())
             return ColumnKind::date;
     }
-    if (const auto *html = companion(row, key, "-html").if_string(); html && html->find('<') != boost::json::string::npos)
+    if (const auto *html = companion(row, key, "-html").if_string(); html && qs(*html).contains(QLatin1Char('<')))
         return ColumnKind::richtext;
     return ColumnKind::text;
 }
@@ -158,7 +157,7 @@ QStringList namesOf(const Row &row, const QString &key)
     return names;
 }
 
-QString textOf(const boost::json::value &value, std::string_view key)
+QString textOf(const boost::json::value &value, const char *key)
 {
     const auto *object = value.if_object();
     const auto *found = object ? object->if_contains(key) : nullptr;
@@ -279,7 +278,7 @@ QList<Column> inferColumns(const QList<Row> &rows, const QStringList &titles)
     for (const Row &row : rows) {
         for (const auto &member : row) {
             const QString key = qs(member.key());
-            const bool column = anyNumbered ? numbered.match(key).hasMatch() : !isMetaKey(member.key());
+            const bool column = anyNumbered ? numbered.match(key).hasMatch() : !isMetaKey(key);
             if (column && !keys.contains(key))
                 keys << key;
         }
@@ -328,7 +327,7 @@ QVariantMap cellOf(const Row &row, const Column &column)
     }
     case ColumnKind::issue: {
         const boost::json::value &object = companion(row, column.key, "-obj");
-        const boost::json::value issue = object.is_object() ? object : boost::json::object{};
+        const boost::json::value issue = object.is_object() ? object : boost::json::value(boost::json::object{});
         QString key = textOf(issue, "key");
         if (key.isEmpty() && !value.is_null())
             key = textForm(value);
