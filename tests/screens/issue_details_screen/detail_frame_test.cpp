@@ -88,16 +88,17 @@ struct ImageRowCase
 
 TEST_F(DetailFrameTest, AnImageTextRowShowsTheIconItsInputsGive)
 {
-    const QString avatar = QStringLiteral("https://jira.example.com/secure/useravatar?size=xsmall&avatarId=10");
+    // A closed port on this machine: the picture fails at once and nothing leaves it.
+    const QString avatar = QStringLiteral("http://127.0.0.1:9/secure/useravatar?size=xsmall&avatarId=10");
     const QString drawing = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path stroke="currentColor" d="M4 4h16"/></svg>)");
     const ImageRowCase cases[] = {
         {"label alone", {}, false, false, {}},
         {"avatar in the large size", {{QStringLiteral("imageUrl"), avatar}}, true, false,
-         QStringLiteral("https://jira.example.com/secure/useravatar?size=xxxlarge&avatarId=10")},
+         QStringLiteral("http://127.0.0.1:9/secure/useravatar?size=xxxlarge&avatarId=10&format=png")},
         {"avatar as given", {{QStringLiteral("imageUrl"), avatar}, {QStringLiteral("updateUrl"), false}}, true, false, avatar},
         {"drawing", {{QStringLiteral("svgString"), drawing}}, false, true, {}},
         {"picture before drawing", {{QStringLiteral("imageUrl"), avatar}, {QStringLiteral("svgString"), drawing}}, true, false,
-         QStringLiteral("https://jira.example.com/secure/useravatar?size=xxxlarge&avatarId=10")},
+         QStringLiteral("http://127.0.0.1:9/secure/useravatar?size=xxxlarge&avatarId=10&format=png")},
     };
     for (const ImageRowCase &row : cases) {
         SCOPED_TRACE(row.name);

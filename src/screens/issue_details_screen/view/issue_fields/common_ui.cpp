@@ -33,6 +33,5 @@ QString CommonUi::cardHeader(const QString &name)
 
 QString CommonUi::rowImageUrl(const QString &url, bool updateUrl)
 {
-    const QString shown = SiteHelpers::getImageUrl(url);
-    return updateUrl ? QString(shown).replace(QStringLiteral("xsmall"), QStringLiteral("xxxlarge")) : shown;
+    return updateUrl ? SiteHelpers::getImageUrl(url).replace(QStringLiteral("xsmall"), QStringLiteral("xxxlarge")) : url;
 }

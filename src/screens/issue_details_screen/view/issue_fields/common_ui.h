@@ -28,8 +28,8 @@ public:
     Q_INVOKABLE QString formatDate(bool relative, const QString &date, bool isDateTime = false) const;
     /// A field's title on a card: its name and ": ".
     Q_INVOKABLE static QString cardHeader(const QString &name);
-    /// The address a row's round picture loads: the displayable form of `url`, asked in the
-    /// largest size unless `updateUrl` is false.
+    /// The address a row's round picture loads: the displayable form of `url` in the largest
+    /// size, or with `updateUrl` false the address as given.
     Q_INVOKABLE static QString rowImageUrl(const QString &url, bool updateUrl = true);
 
 private:
