@@ -28,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,8 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
 {
     const auto tipsOpen = [&] {
         int open = 0;
-        for (QObject *tip : view->window()->contentItem()->findChildren<QObject *>(QStringLiteral("aiTip")))
-            open += tip->property("opened").toBool() ? 1 : 0;
+        for (QQuickItem *tip : view->window()->contentItem()->findChildren<QQuickItem *>(QStringLiteral("aiTip")))
+            open += tip->isVisible() ? 1 : 0;
         return open;
     };
     openIssue(QStringLiteral("TRL-1"));
@@ -167,8 +168,9 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
     EXPECT_TRUE(shown(QStringLiteral("detailsAi")));
     EXPECT_TRUE(waitUntil([&] { return !testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()); }))
         << "stored as shown";
-    QObject *tip = view->window()->contentItem()->findChildren<QObject *>(QStringLiteral("aiTip")).value(0);
-    QMetaObject::invokeMethod(tip, "close");
+    QQuickItem *tip = item(QStringLiteral("aiTip"));
+    ASSERT_TRUE(tip);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 0; }));
 
     // Later states of the same screen still carry the tip's flag; the screen does not repeat it.

@@ -30,6 +30,7 @@ Page {
     property real tabBarShown: 1
     /// The AI-chat tip is offered once per screen.
     property bool tipShown: false
+    property bool tipOpen: false
 
     objectName: "issueDetails"
     focus: true
@@ -56,7 +57,7 @@ Page {
         function onChanged(): void {
             if (screen.loaded && details.data.showAiTip === true && !screen.tipShown) {
                 screen.tipShown = true;
-                Qt.callLater(aiTip.open);
+                screen.tipOpen = true;
                 details.aiTipShown();
             }
         }
@@ -123,27 +124,33 @@ Page {
                     sourceSize.height: 24
                     fillMode: Image.PreserveAspectFit
                 }
-                onClicked: barActions.choose("ai")
+                onClicked: {
+                    screen.tipOpen = false;
+                    barActions.choose("ai");
+                }
 
-                Popup {
-                    id: aiTip
-
+                // Beside the action, over the empty middle of the bar, so that it covers nothing.
+                Rectangle {
                     objectName: "aiTip"
-                    y: aiAction.height
-                    x: aiAction.width - width
-                    padding: 10
-                    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-                    background: Rectangle {
-                        radius: 8
-                        color: Theme.colors.LoginScreenMain
-                    }
-                    contentItem: Label {
+                    visible: screen.tipOpen
+                    anchors.right: parent.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: tipText.implicitWidth + 20
+                    height: tipText.implicitHeight + 12
+                    radius: 8
+                    color: Theme.colors.LoginScreenMain
+
+                    Label {
+                        id: tipText
+
+                        anchors.centerIn: parent
                         text: Texts.text("chatWithAI", "Chat with AI")
                         color: "white"
                         font.pixelSize: 14
                     }
                     TapHandler {
-                        onTapped: aiTip.close()
+                        onTapped: screen.tipOpen = false
                     }
                 }
             }
