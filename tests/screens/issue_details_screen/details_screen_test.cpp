@@ -166,7 +166,7 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
     openIssue(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 1; })) << "the first loaded issue points at the AI action";
     EXPECT_TRUE(shown(QStringLiteral("detailsAi")));
-    EXPECT_TRUE(waitUntil([&] { return !testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()); }))
+    EXPECT_TRUE(waitUntil([&] { return testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()) == false; }))
         << "stored as shown";
     QQuickItem *tip = item(QStringLiteral("aiTip"));
     ASSERT_TRUE(tip);
