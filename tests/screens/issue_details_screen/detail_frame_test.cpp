@@ -107,8 +107,9 @@ TEST_F(DetailFrameTest, AnImageTextRowShowsTheIconItsInputsGive)
         ASSERT_TRUE(load("common_functions/qml/ImageTextRow.qml", properties));
         EXPECT_EQ(shown("rowPicture"), row.picture);
         EXPECT_EQ(shown("rowDrawing"), row.drawing);
-        if (row.picture)
+        if (row.picture) {
             EXPECT_EQ(part("rowPicture")->property("url").toString(), row.pictureUrl);
+        }
         EXPECT_EQ(part("rowLabel")->property("text").toString(), QStringLiteral("Jane Doe"));
         EXPECT_EQ(part("rowLabel")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
     }

@@ -12,7 +12,7 @@ using namespace stagil_table;
 
 namespace {
 
-QStringList columnKeys(const char *json, const QStringList &titles = {})
+QStringList gridColumnKeys(const char *json, const QStringList &titles = {})
 {
     QStringList keys;
     for (const Column &column : inferColumns(coerceRows(boost::json::parse(json)), titles))
@@ -20,12 +20,12 @@ QStringList columnKeys(const char *json, const QStringList &titles = {})
     return keys;
 }
 
-ColumnKind kindIn(const char *rowsJson)
+ColumnKind gridKindIn(const char *rowsJson)
 {
     return kindOf(QStringLiteral("c"), coerceRows(boost::json::parse(rowsJson)));
 }
 
-struct ShapeCase
+struct GridShapeCase
 {
     const char *name;
     boost::json::value value;
@@ -36,7 +36,7 @@ TEST(StagilTable, ValueShapesGiveRows)
 {
     const char *grid = R"({"rows":[{"columns":{"a":{"label":"L"},"b":{"value":"V"},"c":{"key":"K-1","summary":""},"d":[{"label":"x"},2],"e":null,"f":{"id":1}}},)"
                        R"({"noColumns":true},{"columns":[]}]})";
-    const ShapeCase cases[] = {
+    const GridShapeCase cases[] = {
         {"list of maps", boost::json::parse(R"([{"a":1},"skip",{"b":2}])"), 2},
         {"grid of columns", boost::json::parse(grid), 1},
         {"grid as JSON text", boost::json::string(grid), 1},
@@ -46,7 +46,7 @@ TEST(StagilTable, ValueShapesGiveRows)
         {"rows that are no list", boost::json::parse(R"({"rows":{}})"), 0},
         {"a number", 5, 0},
     };
-    for (const ShapeCase &row : cases)
+    for (const GridShapeCase &row : cases)
         EXPECT_EQ(coerceRows(row.value).size(), row.rows) << row.name;
 
     const Row flat = coerceRows(boost::json::parse(grid)).front();
@@ -71,15 +71,15 @@ TEST(StagilTable, TextForms)
 
 TEST(StagilTable, ColumnsInFirstMetOrderWithTitlesOnlyWhenTheyMatch)
 {
-    EXPECT_EQ(columnKeys(R"([{"field-1":"a","field-1-name":["x"],"field-2":1},{"field-2":2,"field-3":true}])"),
+    EXPECT_EQ(gridColumnKeys(R"([{"field-1":"a","field-1-name":["x"],"field-2":1},{"field-2":2,"field-3":true}])"),
               QStringList({"field-1=field-1", "field-2=field-2", "field-3=field-3"}));
-    EXPECT_EQ(columnKeys(R"([{"field-2":1,"other":2},{"field-10":3}])"), QStringList({"field-2=field-2", "field-10=field-10"}))
+    EXPECT_EQ(gridColumnKeys(R"([{"field-2":1,"other":2},{"field-10":3}])"), QStringList({"field-2=field-2", "field-10=field-10"}))
         << "numbered keys alone when there are any";
-    EXPECT_EQ(columnKeys(R"([{"a":1,"a-name":[],"a-obj":{},"a-html":"","b":2},{},{"c":3}])"), QStringList({"a=a", "b=b", "c=c"}));
-    EXPECT_EQ(columnKeys(R"([{"a":1,"b":2}])", {"First", "Second"}), QStringList({"a=First", "b=Second"}));
-    EXPECT_EQ(columnKeys(R"([{"a":1,"b":2,"c":3,"d":4}])", {"One", "Two", "Three"}), QStringList({"a=a", "b=b", "c=c", "d=d"}))
+    EXPECT_EQ(gridColumnKeys(R"([{"a":1,"a-name":[],"a-obj":{},"a-html":"","b":2},{},{"c":3}])"), QStringList({"a=a", "b=b", "c=c"}));
+    EXPECT_EQ(gridColumnKeys(R"([{"a":1,"b":2}])", {"First", "Second"}), QStringList({"a=First", "b=Second"}));
+    EXPECT_EQ(gridColumnKeys(R"([{"a":1,"b":2,"c":3,"d":4}])", {"One", "Two", "Three"}), QStringList({"a=a", "b=b", "c=c", "d=d"}))
         << "three titles over four columns are ignored";
-    EXPECT_TRUE(columnKeys(R"([{}])").isEmpty());
+    EXPECT_TRUE(gridColumnKeys(R"([{}])").isEmpty());
 }
 
 TEST(StagilTable, HeaderTitlesFromTheRenderedHeading)
@@ -93,7 +93,7 @@ TEST(StagilTable, HeaderTitlesFromTheRenderedHeading)
     EXPECT_EQ(stripHtml(QStringLiteral(" <p>a <i>b</i></p> ")), QStringLiteral("a b"));
 }
 
-struct KindCase
+struct GridKindCase
 {
     const char *name;
     const char *rows;
@@ -102,7 +102,7 @@ struct KindCase
 
 TEST(StagilTable, AColumnTakesTheStrongestKindOfItsRows)
 {
-    const KindCase cases[] = {
+    const GridKindCase cases[] = {
         {"nothing known", R"([{"c":null},{}])", ColumnKind::text},
         {"text", R"([{"c":"x"}])", ColumnKind::text},
         {"boolean", R"([{"c":false}])", ColumnKind::checkbox},
@@ -118,8 +118,8 @@ TEST(StagilTable, AColumnTakesTheStrongestKindOfItsRows)
         {"html without a tag is text", R"([{"c":"x","c-html":"x &amp; y"}])", ColumnKind::text},
         {"issue over all", R"([{"c":true},{"c":"K","c-obj":{"key":"K","summary":"S"}},{"c":["a"]}])", ColumnKind::issue},
     };
-    for (const KindCase &row : cases)
-        EXPECT_EQ(kindIn(row.rows), row.kind) << row.name;
+    for (const GridKindCase &row : cases)
+        EXPECT_EQ(gridKindIn(row.rows), row.kind) << row.name;
 }
 
 TEST(StagilTable, CellsByKind)
