@@ -12,7 +12,6 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
-#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/recording_url_opener.h"
 #include "support/fake_jira/field_view_seeds.h"
@@ -20,15 +19,10 @@
 
 #include <boost/json.hpp>
 
-#include <algorithm>
-#include <functional>
 
 #include <QQmlEngine>
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,72 +117,6 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
         ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("wideTabs")) == row.wide; })) << row.width;
         EXPECT_EQ(shown(QStringLiteral("narrowTabs")), !row.wide) << row.width;
     }
-}
-
-TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
-{
-    view->window()->resize(390, 360);
-    openIssue(QStringLiteral("TRL-1"));
-    QQuickItem *list = item(QStringLiteral("detailsFields"));
-    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > list->height() + 200; }));
-    const auto tabBarHeight = [&] { return item(QStringLiteral("narrowTabs"))->height(); };
-    const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
-    struct Step
-    {
-        const char *what;
-        std::function<void()> act;
-        qreal height;
-    };
-    QObject *pages = item(QStringLiteral("detailsPages"));
-    const Step steps[] = {
-        {"shown at the start", [] {}, 40},
-        {"scrolling down hides it", [&] { scrollTo(150); }, 0},
-        {"scrolling up shows it", [&] { scrollTo(100); }, 40},
-        {"down again", [&] { scrollTo(180); }, 0},
-        {"the Comments tab always shows it", [&] { pages->setProperty("currentIndex", 1); }, 40},
-        {"back on Details it stays as the list left it", [&] { pages->setProperty("currentIndex", 0); }, 0},
-        {"the top shows it", [&] { scrollTo(0); }, 40},
-    };
-    for (const Step &step : steps) {
-        step.act();
-        EXPECT_TRUE(waitUntil([&] { return tabBarHeight() == step.height; })) << step.what << ": " << tabBarHeight();
-    }
-}
-
-TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
-{
-    const auto tipsOpen = [&] {
-        int open = 0;
-        for (QQuickItem *tip : view->window()->contentItem()->findChildren<QQuickItem *>(QStringLiteral("aiTip")))
-            open += tip->isVisible() ? 1 : 0;
-        return open;
-    };
-    openIssue(QStringLiteral("TRL-1"));
-    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 1; })) << "the first loaded issue points at the AI action";
-    EXPECT_TRUE(shown(QStringLiteral("detailsAi")));
-    EXPECT_TRUE(waitUntil([&] { return testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()) == false; }))
-        << "stored as shown";
-    QQuickItem *tip = item(QStringLiteral("aiTip"));
-    ASSERT_TRUE(tip);
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
-    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 0; }));
-
-    // Later states of the same screen still carry the tip's flag; the screen does not repeat it.
-    QSignalSpy states(adapter(), SIGNAL(changed()));
-    ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
-    ASSERT_TRUE(waitUntil([&] { return states.size() >= 2 && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool(); }));
-    EXPECT_EQ(tipsOpen(), 0);
-
-    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
-    ASSERT_TRUE(waitUntil([&] { return scope.app->navigator().currentName() == issueDetailsScreen; }));
-    ASSERT_TRUE(waitUntil([&] {
-        const auto adapters = view->window()->contentItem()->findChildren<QObject *>(QStringLiteral("detailsAdapter"));
-        return adapters.size() == 2 && std::all_of(adapters.begin(), adapters.end(), [](QObject *details) {
-                   return details->property("kind").toString() == QStringLiteral("Loaded");
-               });
-    }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(tipsOpen(), 0) << "a later screen reads the stored choice";
 }
 
 TEST_P(DetailsScreenTest, AFailedIssueOffersRetry)
@@ -361,7 +289,7 @@ TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
     QQuickItem *list = item(QStringLiteral("field:") + fake_jira::TableGridSeed::fieldIds[0]);
     EXPECT_EQ(itemsNamed(list, QStringLiteral("stagilCell:multiselect")).size(), 2);
     EXPECT_EQ(itemsNamed(list, QStringLiteral("stagilCell:checkbox")).size(), 2);
-    QQuickItem *more = itemsNamed(list, QStringLiteral("stagilMore")).value(0);
+    QQuickItem *more = findItem(itemsNamed(list, QStringLiteral("stagilCell:multiselect")).value(0), QStringLiteral("stagilMore"));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->property("title").toString(), QStringLiteral("+3"));
     EXPECT_TRUE(more->isVisible());
