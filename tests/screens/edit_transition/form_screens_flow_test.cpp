@@ -114,6 +114,59 @@ TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardSho
         << shown.value(QStringLiteral("statusName")).toString().toStdString() << ", not " << newName.toStdString();
 }
 
+TEST_F(FormScreensFlowTest, TheDetailsStatusStartsAStepWithAScreenAndTheDetailsAndCardShowTheNewStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    QQuickItem *cardStatus = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (cardStatus = shownItem(QStringLiteral("cardStatus"))) != nullptr; }));
+    const QString key = cardOf(cardStatus).value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
+
+    // The card's body, beside its status chip, opens the details.
+    QQuickItem *card = cardStatus;
+    while (card && !card->property("card").isValid())
+        card = card->parentItem();
+    ASSERT_TRUE(card);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    QQuickItem *statusField = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (statusField = shownItem(QStringLiteral("field:status"))) != nullptr; }));
+    QQuickItem *detailsStatus = findItem(statusField, QStringLiteral("statusChip"));
+    ASSERT_TRUE(detailsStatus);
+    tap(detailsStatus);
+
+    const int row = pickerRowOf(QStringLiteral("10000"), fake_jira::TransitionScreenRoutes::reviewId);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("transition_%1").arg(row)));
+    tap(QStringLiteral("transition_%1").arg(row));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("transitionScreen"));
+    tap(QStringLiteral("transitionApply"));
+
+    ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name"));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *field = shownItem(QStringLiteral("field:status"));
+        QQuickItem *name = field ? findItem(field, QStringLiteral("statusName")) : nullptr;
+        return name && name->property("text").toString().compare(newName, Qt::CaseInsensitive) == 0;
+    })) << "the details show " << newName.toStdString();
+
+    tap(QStringLiteral("detailsBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    QVariantMap shown;
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *chip = shownItem(QStringLiteral("cardStatus"));
+        shown = chip ? cardOf(chip) : QVariantMap();
+        return shown.value(QStringLiteral("key")) == key && shown.value(QStringLiteral("statusName")).toString() == newName.toUpper();
+    })) << shown.value(QStringLiteral("key")).toString().toStdString() << " shows "
+        << shown.value(QStringLiteral("statusName")).toString().toStdString();
+}
+
 TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());

@@ -19,7 +19,7 @@
 
 // The details' field views against the fake Data Center site at phone and tablet sizes, light
 // and dark: an issue while it loads, one with its people, status, labels and links, an epic
-// with its children and a service-desk request, each without QML warnings. With
+// with its children, a service-desk request and a failed load, each without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
 
@@ -116,6 +116,15 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
         return item(QStringLiteral("requestTypeChip")) && item(QStringLiteral("slaRow")) && item(QStringLiteral("articleRow"));
     }));
     ASSERT_NO_FATAL_FAILURE(shoot("request"));
+
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(503, "Jira is down")).times(1));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-2")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *retry = item(QStringLiteral("detailsRetry"));
+        return retry && retry->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("failure"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DetailFieldsGallery,

@@ -267,6 +267,40 @@ TEST_P(DetailsScreenTest, LinksShowBothWaysAndADeletedOneLeaves)
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).last().method, "DELETE");
 }
 
+TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
+{
+    if (!cloud())
+        GTEST_SKIP() << "the Data Center site's field order lists no table-grid field";
+    fake_jira::TableGridSeed::add(*jira->seed());
+    openIssue(fake_jira::TableGridSeed::issueKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    struct Shape
+    {
+        QString fieldId;
+        qsizetype rows;
+        QStringList headings;
+    };
+    const QStringList listHeadings{QStringLiteral("part"), QStringLiteral("count"), QStringLiteral("tags"), QStringLiteral("ok")};
+    const Shape shapes[] = {
+        {fake_jira::TableGridSeed::fieldIds[0], 2, listHeadings},
+        {fake_jira::TableGridSeed::fieldIds[1], 3, {QStringLiteral("item"), QStringLiteral("owner"), QStringLiteral("amount")}},
+        {fake_jira::TableGridSeed::fieldIds[2], 2, listHeadings},
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.fieldId.toStdString());
+        const auto field = [&] { return item(QStringLiteral("field:") + shape.fieldId); };
+        ASSERT_TRUE(waitUntil([&] { return field() && itemsNamed(field(), QStringLiteral("stagilRow")).size() == shape.rows; }));
+        EXPECT_EQ(textsOf(itemsNamed(field(), QStringLiteral("stagilHeading"))), shape.headings);
+    }
+    QQuickItem *list = item(QStringLiteral("field:") + fake_jira::TableGridSeed::fieldIds[0]);
+    EXPECT_EQ(itemsNamed(list, QStringLiteral("stagilCell:multiselect")).size(), 2);
+    EXPECT_EQ(itemsNamed(list, QStringLiteral("stagilCell:checkbox")).size(), 2);
+    QQuickItem *more = findItem(itemsNamed(list, QStringLiteral("stagilCell:multiselect")).value(0), QStringLiteral("stagilMore"));
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->property("title").toString(), QStringLiteral("+3"));
+    EXPECT_TRUE(more->isVisible());
+}
+
 TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
 {
     if (!cloud())

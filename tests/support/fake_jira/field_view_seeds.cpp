@@ -62,4 +62,28 @@ void EpicSeed::add(SeedData &seed, int children)
     }
 }
 
+void TableGridSeed::add(SeedData &seed)
+{
+    const char *names[] = {"Parts list", "Budget grid", "Checklist"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = fieldIds[i].toStdString();
+        if (seed.field(fieldIds[i]))
+            continue;
+        seed.fields.push_back(boost::json::object{
+            {"id", id}, {"key", id}, {"name", names[i]}, {"custom", true}, {"orderable", true}, {"navigable", true},
+            {"searchable", false}, {"clauseNames", boost::json::array{"cf[" + id.substr(12) + "]", names[i]}},
+            {"schema", boost::json::object{{"type", "any"}, {"custom", "de.stagil.jira.stagil-table-field:stagil-table-field"},
+                                           {"customId", std::stoi(id.substr(12))}}}});
+    }
+    const char *listRows = R"([{"part":"Bolt","count":4,"tags":["steel","m8","zinc","bulk"],"tags-name":["Steel","M8","Zinc","Bulk"],"ok":true},
+        {"part":"Nut","count":2.5,"tags":["brass"],"ok":false}])";
+    boost::json::object issue = issueLike(seed, issueKey.toStdString(), "Assemble the frame");
+    boost::json::object &fields = issue["fields"].as_object();
+    fields[fieldIds[0].toStdString()] = boost::json::parse(listRows);
+    fields[fieldIds[1].toStdString()] = boost::json::parse(R"({"rows":[{"columns":{"item":{"label":"Travel"},"owner":{"key":"TRL-1","summary":"Trip"},
+        "amount":1200}},{"columns":{"item":{"value":"Hotel"},"owner":null,"amount":300.0}},{"columns":{"item":"Meals","amount":80}}]})");
+    fields[fieldIds[2].toStdString()] = listRows;
+    seed.issues.push_back(std::move(issue));
+}
+
 } // namespace fake_jira

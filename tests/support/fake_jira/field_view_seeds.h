@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QString>
 
 namespace fake_jira {
@@ -15,5 +17,14 @@ struct EpicSeed
     static void add(SeedData &seed, int children);
 };
 
+/// An issue with three table-grid fields, one per stored shape: a list of rows with
+/// companion keys, a grid of columns and the same list as JSON text.
+struct TableGridSeed
+{
+    static inline const QString issueKey = QStringLiteral("TRL-9500");
+    static inline const QStringList fieldIds{QStringLiteral("customfield_10701"), QStringLiteral("customfield_10702"),
+                                             QStringLiteral("customfield_10703")};
+    static void add(SeedData &seed);
+};
 
 } // namespace fake_jira

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import Trelliq.Theme
 import Trelliq.IssueDetails
 
 // One field of the details list: the view its kind has (its QML file, handed the row and the
@@ -26,32 +24,15 @@ Column {
         width: row.width
         Component.onCompleted: if (row.ownView) setSource(row.field.source, { field: row.field, actions: row.actions })
     }
-    Row {
+    FieldHeader {
         visible: !row.ownView
-        spacing: 8
-
-        Label {
-            objectName: "fieldTitle"
-            text: row.field.name
-            font.pixelSize: 14
-            color: Theme.colors.LightGrayText
-        }
-        BusyIndicator {
-            objectName: "fieldProgress"
-            visible: row.field.loading === true
-            running: visible
-            width: 20
-            height: 20
-        }
+        width: row.width
+        title: row.field.name
+        loading: row.field.loading === true
     }
-    Label {
-        objectName: "fieldBody"
+    FieldBody {
         visible: !row.ownView && row.isText && text.length > 0
         width: row.width
         text: row.field.body
-        wrapMode: Text.Wrap
-        elide: Text.ElideRight
-        font.pixelSize: 18
-        color: Theme.colors.GrayText
     }
 }

@@ -28,6 +28,9 @@ Page {
     ]
     /// 1 shows the tab bar under the title, 0 hides it.
     property real tabBarShown: 1
+    /// The AI-chat tip is offered once per screen.
+    property bool tipShown: false
+    property bool tipOpen: false
 
     objectName: "issueDetails"
     focus: true
@@ -41,6 +44,23 @@ Page {
         objectName: "detailsAdapter"
         issueKey: screen.issueKey
         issue: screen.issue
+    }
+
+    DetailsSpeedDialActions {
+        id: barActions
+
+        details: details
+    }
+
+    Connections {
+        target: details
+        function onChanged(): void {
+            if (screen.loaded && details.data.showAiTip === true && !screen.tipShown) {
+                screen.tipShown = true;
+                screen.tipOpen = true;
+                details.aiTipShown();
+            }
+        }
     }
 
     IssueFieldActions {
@@ -93,6 +113,47 @@ Page {
             Item {
                 Layout.fillWidth: true
             }
+            ToolButton {
+                id: aiAction
+
+                objectName: "detailsAi"
+                visible: screen.loaded
+                contentItem: Image {
+                    source: "qrc:/Trelliq/ChatWithAi/assets/lumeq.png"
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    fillMode: Image.PreserveAspectFit
+                }
+                onClicked: {
+                    screen.tipOpen = false;
+                    barActions.choose("ai");
+                }
+
+                // Beside the action, over the empty middle of the bar, so that it covers nothing.
+                Rectangle {
+                    objectName: "aiTip"
+                    visible: screen.tipOpen
+                    anchors.right: parent.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: tipText.implicitWidth + 20
+                    height: tipText.implicitHeight + 12
+                    radius: 8
+                    color: Theme.colors.LoginScreenMain
+
+                    Label {
+                        id: tipText
+
+                        anchors.centerIn: parent
+                        text: Texts.text("chatWithAI", "Chat with AI")
+                        color: "white"
+                        font.pixelSize: 14
+                    }
+                    TapHandler {
+                        onTapped: screen.tipOpen = false
+                    }
+                }
+            }
         }
     }
 
@@ -113,6 +174,7 @@ Page {
         StackLayout {
             id: pages
 
+            objectName: "detailsPages"
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: screen.initialTab

@@ -193,6 +193,11 @@ void IssueDetailsAdapter::back()
     m_services->navigator.pop(loaded ? QVariant::fromValue(m_bloc->issue()) : QVariant());
 }
 
+void IssueDetailsAdapter::aiTipShown()
+{
+    run(m_services->details.preferences.setShowLumeqOnboardingTips(), [] {});
+}
+
 QUrl IssueDetailsAdapter::screenSource(const QString &name) const
 {
     return m_services ? m_services->navigator.screenSource(name) : QUrl();

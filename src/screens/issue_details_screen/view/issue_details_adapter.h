@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE void back();
     /// A newer copy of the shown issue (a model::IssuePtr) that changed elsewhere.
     Q_INVOKABLE void updateIssue(const QVariant &issue);
+    /// The AI-chat tip was shown: it is not offered again.
+    Q_INVOKABLE void aiTipShown();
     /// The view registered for a screen shown inside this one (the Comments tab's list).
     Q_INVOKABLE QUrl screenSource(const QString &name) const;
 

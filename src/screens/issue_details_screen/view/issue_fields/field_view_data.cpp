@@ -10,6 +10,7 @@
 #include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
+#include "screens/issue_details_screen/view/issue_fields/stagil_table.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
@@ -120,6 +121,7 @@ const QHash<QString, ViewDrawing> &drawings()
           [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &, const FieldViewText &text) {
               return std::optional(attachment_field_views::attachments(entry.field, text));
           }}},
+        {QStringLiteral("StagilTableFieldWidget"), byField("StagilTableFieldView", stagil_table::view)},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {

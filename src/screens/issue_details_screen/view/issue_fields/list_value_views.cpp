@@ -4,6 +4,7 @@
 #include "network/extensions/jql.h"
 #include "screens/issue_details_screen/details/field_values.h"
 #include "screens/issue_details_screen/view/issue_fields/field_json.h"
+#include "screens/issue_details_screen/view/issue_fields/safe_html.h"
 
 #include <boost/json.hpp>
 
@@ -88,6 +89,18 @@ std::optional<SprintName> sprintOfText(const QString &text)
 
 std::optional<QVariantMap> labels(const model::InstanceField &field)
 {
+    static const QString feed = QStringLiteral("com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type");
+    if (field.schema && field.schema->custom == feed) {
+        if (field_json::isEmptyList(field.value))
+            return std::nullopt;
+        // The add-on's own rendering of the values, without chips; three or more wait for a tap.
+        const QString rendered = field.renderedValue.is_string()
+                                     ? QString::fromUtf8(field.renderedValue.get_string().data(), qsizetype(field.renderedValue.get_string().size()))
+                                     : QString();
+        return QVariantMap{{QStringLiteral("chips"), QVariantList{}},
+                           {QStringLiteral("html"), safe_html::sanitized(rendered)},
+                           {QStringLiteral("preview"), field.value.get_array().size() >= 3}};
+    }
     return chipsOf(field.value, {}, true);
 }
 

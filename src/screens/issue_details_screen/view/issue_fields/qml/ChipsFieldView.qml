@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.Localization
 import Trelliq.IssueDetails
 
 // A field of several values: the title row with the view's action, then one chip per value
@@ -28,6 +29,27 @@ ColumnLayout {
         visible: text.length > 0
         text: view.look.emptyText ?? ""
         font.pixelSize: 18
+        color: Theme.colors.GrayText
+    }
+    Button {
+        id: previewButton
+
+        property bool opened: false
+
+        objectName: "feedPreview"
+        visible: view.look.preview === true && !previewButton.opened
+        flat: true
+        text: Texts.text("clickToPreview", "Click to preview")
+        onClicked: previewButton.opened = true
+    }
+    Label {
+        objectName: "feedHtml"
+        Layout.fillWidth: true
+        visible: view.look.html !== undefined && (view.look.preview !== true || previewButton.opened)
+        // Sanitised by the view's reader: no scripts, no pictures, no attributes but web links.
+        textFormat: Text.RichText
+        text: view.look.html ?? ""
+        wrapMode: Text.Wrap
         color: Theme.colors.GrayText
     }
     Flow {

@@ -2,15 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.IssueDetails
 
-// A field's title row: the name, a spinner while the field updates and, at the far end, the
-// text action the view offers (none when its text is empty).
+// A field's title row: the name, a spinner while the field updates or else, at the far end,
+// the text action the view offers (none when its text is empty). On a card only "name: ".
 RowLayout {
     id: header
 
     property string title
     property bool loading: false
     property string actionText
+    property bool isIssueList: false
 
     signal actionTapped()
 
@@ -18,13 +20,13 @@ RowLayout {
 
     Label {
         objectName: "fieldTitle"
-        text: header.title
-        font.pixelSize: 14
+        text: header.isIssueList ? CommonUi.cardHeader(header.title) : header.title
+        font.pixelSize: header.isIssueList ? 12 : 14
         color: Theme.colors.LightGrayText
     }
     BusyIndicator {
         objectName: "fieldProgress"
-        visible: header.loading
+        visible: header.loading && !header.isIssueList
         running: visible
         implicitWidth: 20
         implicitHeight: 20
@@ -34,7 +36,7 @@ RowLayout {
     }
     Button {
         objectName: "fieldAction"
-        visible: header.actionText.length > 0
+        visible: header.actionText.length > 0 && !header.loading && !header.isIssueList
         text: header.actionText
         flat: true
         padding: 4

@@ -25,9 +25,8 @@ Button {
     contentItem: RowLayout {
         spacing: 10
 
-        NetworkImage {
-            Layout.preferredWidth: 26
-            Layout.preferredHeight: 26
+        ItemImage {
+            circle: true
             url: card.card.typeIcon
         }
         ColumnLayout {

@@ -31,18 +31,28 @@ ColumnLayout {
         title: view.field.name
     }
     Repeater {
-        model: loader.rows
+        model: view.articles ? [] : loader.rows
+
+        SlaRow {
+            required property var modelData
+
+            Layout.fillWidth: true
+            look: modelData
+        }
+    }
+    Repeater {
+        model: view.articles ? loader.rows : []
 
         Rectangle {
             id: entry
 
             required property var modelData
 
-            objectName: view.articles ? "articleRow" : "slaRow"
+            objectName: "articleRow"
             Layout.fillWidth: true
             implicitHeight: line.implicitHeight + 16
             radius: 5
-            color: Theme.colors[view.articles ? "TextFieldBackground" : entry.modelData.chipFill]
+            color: Theme.colors.TextFieldBackground
 
             RowLayout {
                 id: line
@@ -53,36 +63,13 @@ ColumnLayout {
 
                 Label {
                     Layout.fillWidth: true
-                    text: view.articles ? entry.modelData.title : entry.modelData.name
+                    text: entry.modelData.title
                     elide: Text.ElideRight
-                    color: view.articles ? Theme.colors.AccentColor : Theme.colors.GrayText
+                    color: Theme.colors.AccentColor
                     font.pixelSize: 14
-                }
-                Label {
-                    visible: !view.articles
-                    text: view.articles ? "" : entry.modelData.goal
-                    color: Theme.colors.LightGrayText
-                    font.pixelSize: 12
-                }
-                Rectangle {
-                    visible: !view.articles && entry.modelData.time !== ""
-                    implicitWidth: time.implicitWidth + 12
-                    implicitHeight: time.implicitHeight + 6
-                    radius: 4
-                    color: view.articles ? "transparent" : Theme.colors[entry.modelData.timeFill]
-
-                    Label {
-                        id: time
-
-                        anchors.centerIn: parent
-                        text: view.articles ? "" : entry.modelData.time
-                        color: view.articles ? "transparent" : Theme.colors[entry.modelData.timeColor]
-                        font.pixelSize: 12
-                    }
                 }
                 Button {
                     objectName: "articleMenu"
-                    visible: view.articles
                     flat: true
                     background: null
                     contentItem: Label {

@@ -25,10 +25,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
 
-        NetworkImage {
+        ItemImage {
             visible: view.look.icon !== ""
-            Layout.preferredWidth: 26
-            Layout.preferredHeight: 26
             url: view.look.icon
         }
         Button {
