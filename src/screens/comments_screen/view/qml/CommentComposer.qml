@@ -54,7 +54,18 @@ ColumnLayout {
         visibilityValue: composer.visibility
         isTablet: composer.isTablet
         mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+        hostTools: tools
         onMentionSearch: word => mentions.search(word)
         onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
+    }
+    Component {
+        id: tools
+
+        ComposerTools {
+            controller: rich
+            issueKey: composer.issueKey
+            serviceDesk: composer.serviceDesk
+            isTablet: composer.isTablet
+        }
     }
 }
