@@ -50,8 +50,8 @@ TEST(ComposerInserts, AnUploadedFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
     };
     const Case cases[] = {
         {"/cache/photo.png", "image", "", false},
-        {"/cache/clip.mp4", "video", "width: 200; height: 200; ", false},
-        {"/cache/note.aac", "voice", "width: 100; height: 100; ", true},
+        {"/cache/clip.mp4", "video", "width: 200.0; height: 200.0; ", false},
+        {"/cache/note.aac", "voice", "width: 100.0; height: 100.0; ", true},
         {"/cache/report.pdf", "docx", "", false},
     };
     for (const Case &c : cases) {

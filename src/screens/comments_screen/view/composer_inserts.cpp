@@ -77,12 +77,12 @@ void insertUploadedFile(EditorController &editor, const QString &path)
         sizeEmbed(editor, at, 200);
         break;
     case EmbedKind::Voice:
-        editor.replaceText(at, editor.length(), std::make_shared<VoiceNoteBlockEmbed>(source));
+        editor.replaceText(at, editor.length(), std::shared_ptr<BlockEmbed>(std::make_shared<VoiceNoteBlockEmbed>(source)));
         sizeEmbed(editor, at, 100);
         editor.setSelection(at + 1, at + 1);
         return;
     case EmbedKind::File:
-        editor.replaceText(at, editor.length(), std::make_shared<DocxBlockEmbed>(source));
+        editor.replaceText(at, editor.length(), std::shared_ptr<BlockEmbed>(std::make_shared<DocxBlockEmbed>(source)));
         break;
     }
     caretToEnd(editor);

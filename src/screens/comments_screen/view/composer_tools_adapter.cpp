@@ -1,6 +1,5 @@
 #include "screens/comments_screen/view/composer_tools_adapter.h"
 
-#include "core/clock/clock.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"

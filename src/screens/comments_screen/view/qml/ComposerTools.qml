@@ -8,7 +8,8 @@ import Trelliq.RichTextEditor
 import Trelliq.Comments
 
 // The comment composer's own buttons in its editor's row: the paper clip, the canned
-// responses of a service desk (on a phone only off Cloud) and the device-details box.
+// responses of a service desk (on a phone only off Cloud, and only its icon there) and
+// the device-details box.
 RowLayout {
     id: tools
 
@@ -42,12 +43,14 @@ RowLayout {
     }
     CannedButton {
         visible: tools.serviceDesk && (tools.isTablet || !adapter.isCloud)
+        compact: !tools.isTablet
         onPressed: adapter.chooseCanned()
     }
     CheckBox {
         objectName: "deviceSpecsBox"
         focusPolicy: Qt.NoFocus
         text: Texts.text("addDeviceSpecs", "Add device specs")
+        font.pixelSize: tools.isTablet ? 14 : 12
         checked: adapter.deviceTicked
         onToggled: {
             adapter.setDeviceTicked(checked);
