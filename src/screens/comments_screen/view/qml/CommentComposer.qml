@@ -58,6 +58,9 @@ ColumnLayout {
         onMentionSearch: word => mentions.search(word)
         onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
     }
+    // The writing page's action row builds these buttons; they reach this file's values
+    // through its creation context (a bound component fails there in Qt 6.4).
+    // qmllint disable unqualified
     Component {
         id: tools
 
@@ -68,4 +71,5 @@ ColumnLayout {
             isTablet: composer.isTablet
         }
     }
+    // qmllint enable unqualified
 }

@@ -42,6 +42,9 @@ Item {
 
         issueKey: editor.issueKey
     }
+    // The writing page's action row builds these buttons; they reach this file's values
+    // through its creation context (a bound component fails there in Qt 6.4).
+    // qmllint disable unqualified
     Component {
         id: tools
 
@@ -52,6 +55,7 @@ Item {
             isTablet: editor.framed
         }
     }
+    // qmllint enable unqualified
     Rectangle {
         id: frame
 
