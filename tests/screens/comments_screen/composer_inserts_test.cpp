@@ -117,7 +117,7 @@ TEST(ComposerInserts, TheDeviceTextGoesInAndOutWhereItStands)
          QStringLiteral("ab\n")},
         {"only blanks count as empty", QStringLiteral("  \n"), 2, 2, QStringLiteral("  ") + deviceText + u'\n', nullptr,
          QStringLiteral("  \n")},
-        {"selected text does not come back", QStringLiteral("abcd\n"), 1, 3, QStringLiteral("a\n\n") + deviceText + u"d\n",
+        {"selected text does not come back", QStringLiteral("abcd\n"), 1, 3, QStringLiteral("a\n\n") + deviceText + QStringLiteral("d\n"),
          nullptr, QStringLiteral("ad\n")},
         {"moved by text before it", QStringLiteral("ab\n"), 2, 2, QStringLiteral("ab\n\n") + deviceText + u'\n', typeAtStart,
          QStringLiteral("Hi ab\n")},
