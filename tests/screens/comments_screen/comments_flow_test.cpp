@@ -249,7 +249,7 @@ TEST_F(ComposerButtonsFlowTest, ACannedResponseAFileAndTheDeviceDetailsGoOutInOn
     const boost::json::object &fields = site.seed()->issue(key)->at("fields").as_object();
     const QString summary = QString::fromStdString(std::string(fields.at("summary").as_string()));
     ASSERT_TRUE(waitUntil([&] { return plainTextOf(page).contains(u"thanks for reporting"); })) << plainTextOf(page).toStdString();
-    EXPECT_EQ(plainTextOf(page), QStringLiteral("Hi Hello \uFFFC, thanks for reporting %1.\n").arg(summary))
+    EXPECT_EQ(plainTextOf(page).toStdString(), QStringLiteral("Hi Hello \uFFFC, thanks for reporting %1.\n").arg(summary).toStdString())
         << "the reporter as a mention";
 
     // A file: uploaded to the request first, then in the text.
