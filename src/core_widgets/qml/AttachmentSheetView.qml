@@ -51,6 +51,7 @@ Item {
                 Text {
                     id: action
                     required property var modelData
+                    objectName: "sheetAction:" + action.modelData.fallback
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.translate.call(root, action.modelData.key, action.modelData.fallback)
                     font.family: "Montserrat"

@@ -338,6 +338,28 @@ void EditorController::replaceText(int index, int length, const DeltaInsert &ins
     Q_EMIT selectionChanged();
 }
 
+void EditorController::replaceWithDocument(int index, int length, const Delta &part)
+{
+    const int last = std::max(0, documentLength() - 1);
+    index = std::clamp(index, 0, last);
+    length = std::clamp(length, 0, last - index);
+    std::vector<DeltaOperation> operations = editorAtoms(m_document);
+    const size_t first = editorSplitAt(operations, index);
+    const size_t end = editorSplitAt(operations, index + length);
+    operations.erase(operations.begin() + qsizetype(first), operations.begin() + qsizetype(end));
+    std::vector<DeltaOperation> inserted = editorAtoms(part);
+    if (!inserted.empty() && isBreakOperation(inserted.back()) && lineAttributesOf(inserted.back().attributes).empty())
+        inserted.pop_back();
+    int insertedLength = 0;
+    for (const DeltaOperation &operation : inserted)
+        insertedLength += editorLengthOf(operation);
+    operations.insert(operations.begin() + qsizetype(first), inserted.begin(), inserted.end());
+    m_toggled.clear();
+    m_base = m_extent = index + insertedLength;
+    commit(std::move(operations));
+    Q_EMIT selectionChanged();
+}
+
 void EditorController::insertImageBlock(const QString &source)
 {
     replaceText(index(), length(), json::object{{"image", source.toStdString()}}, index() + 1);

@@ -55,6 +55,10 @@ public:
     /// or behind the new content. A new text takes the inline styles of the text
     /// before it and the pending toggles; a new line break takes its line's format.
     void replaceText(int index, int length, const DeltaInsert &insert, std::optional<int> caret = std::nullopt);
+    /// Replaces a range with a part of a document, as it is, and puts the caret behind it.
+    /// The part's closing line break goes only when it carries a line format, so that a
+    /// single paragraph joins the line it is put in.
+    void replaceWithDocument(int index, int length, const Delta &part);
     /// An image or video in place of the selection, the caret right behind it.
     void insertImageBlock(const QString &source);
     void insertVideoBlock(const QString &url);

@@ -6,6 +6,7 @@
 
 #include "network/app_service/header_map.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,7 @@ class Navigator;
 class Toasts;
 
 /// What the comments list works with: the app-wide comments, roles and mention search components, the screen stack,
-/// the dialogs and toasts, the attachment download, the signed-in site and the translations.
+/// the dialogs and toasts, the attachment download, the signed-in site, the translations and the relative dates.
 struct CommentsScreenServices
 {
     std::function<CommentsBloc &()> comments;
@@ -33,4 +34,8 @@ struct CommentsScreenServices
     /// The account's authentication header, for its own attachments.
     std::function<HeaderMap()> authHeaders;
     std::function<QString(const QString &key, const QString &english)> text;
+    /// How long ago a moment was, in words of the app's language ("5 minutes ago").
+    std::function<QString(const QDateTime &moment)> timeAgo;
+    /// The signed-in account is a Cloud one: Jira renders its comments' attachments differently.
+    std::function<bool()> isCloud;
 };

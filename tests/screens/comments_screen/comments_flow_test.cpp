@@ -3,6 +3,16 @@
 #include "support/fake_jira/seed_data.h"
 
 #include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "network/extensions/assets/asset_api_calls.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
+#include "support/fake_jira/attachment_routes.h"
+#include "support/file_writing_recorder.h"
+#include "support/scripted_file_picker.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QQuickItem>
 #include <QTest>
@@ -177,6 +187,100 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     const boost::json::value &sent = storedComments(key).back().at("body");
     const QString line = QString::fromStdString(std::string(sent.at("content").at(0).at("content").at(0).at("text").as_string()));
     EXPECT_TRUE(line.startsWith(u"cc [~") && line.endsWith(u']')) << sent;
+}
+
+// The service desk's composer: an agent answers a request with a canned response, adds a
+// file Jira takes first and the device details, and replies to the customer.
+class ComposerButtonsFlowTest : public CommentsFlowTest
+{
+protected:
+    // The desktop's file dialog answers with the test's files; uploads reach the fake's store.
+    void prepare() override
+    {
+        uploads = fake_jira::AttachmentRoutes::install(site);
+        calls.emplace(scope->app->api());
+        assets.emplace(scope->app->api());
+        scope->services.unregister<AttachmentSheetOpener>();
+        scope->services.registerSingleton<AttachmentSheetOpener>(std::make_shared<AttachmentSheetOpener>(
+            AttachmentSheetOpener::Services{*calls, *assets, picker, scope->app->toasts(), scope->app->dialogs(),
+                                            scope->app->navigator(), scope->clock,
+                                            [] { return std::make_unique<testing_support::FileWritingRecorder>(); },
+                                            files.path(), [] {}, [] { return false; }}));
+    }
+
+    QString file(const QString &name)
+    {
+        QFile out(files.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("minutes of the call");
+        return out.fileName();
+    }
+    QString plainTextOf(const QString &page) const
+    {
+        QObject *controller = controllerOf(page);
+        return controller ? controller->property("plainText").toString() : QString();
+    }
+
+    QTemporaryDir files;
+    ScriptedFilePicker picker;
+    std::shared_ptr<fake_jira::AttachmentStore> uploads;
+    std::optional<AttachmentsApiCalls> calls;
+    std::optional<AssetApiCalls> assets;
+};
+
+TEST_F(ComposerButtonsFlowTest, ACannedResponseAFileAndTheDeviceDetailsGoOutInOneReply)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
+    // A request of the service desk, opened as its notification opens it.
+    const QString key = QStringLiteral("SD-1");
+    scope->app->navigator().push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}});
+    ASSERT_TRUE(waitForVisible(QStringLiteral("field:summary")));
+    tap(visible(QStringLiteral("tab1")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("serviceDeskComposer")));
+    const std::size_t before = storedComments(key).size();
+    const QString page = QStringLiteral("commentWritingPage");
+
+    // The canned response in place of the typed word, its placeholders filled from the request.
+    typeInto(page, QStringLiteral("Hi "));
+    tap(controlOf(page, QStringLiteral("cannedButton")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("cannedResponse0")));
+    tap(QStringLiteral("cannedResponse0"));
+    const boost::json::object &fields = site.seed()->issue(key)->at("fields").as_object();
+    const QString summary = QString::fromStdString(std::string(fields.at("summary").as_string()));
+    ASSERT_TRUE(waitUntil([&] { return plainTextOf(page).contains(u"thanks for reporting"); })) << plainTextOf(page).toStdString();
+    EXPECT_EQ(plainTextOf(page).toStdString(), QStringLiteral("Hi Hello \uFFFC, thanks for reporting %1.\n").arg(summary).toStdString())
+        << "the reporter as a mention";
+
+    // A file: uploaded to the request first, then in the text.
+    picker.answers = {{file(QStringLiteral("minutes.txt"))}};
+    QMetaObject::invokeMethod(controllerOf(page), "focusEditor");
+    tap(controlOf(page, QStringLiteral("attachmentButton")));
+    tap(QStringLiteral("attachmentChoiceIcon:attachFile"));
+    tap(QStringLiteral("sheetAction:Upload"));
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 1; }));
+    EXPECT_EQ(uploads->files.front().issueKey, key);
+    EXPECT_EQ(uploads->files.front().fileName, QStringLiteral("minutes.txt"));
+    ASSERT_TRUE(waitUntil([&] { return plainTextOf(page).count(QChar(0xFFFC)) == 2; })) << plainTextOf(page).toStdString();
+
+    // The device details ticked in.
+    ASSERT_TRUE(waitUntil([&] { return overlayClear(); }));
+    QMetaObject::invokeMethod(controllerOf(page), "focusEditor");
+    QQuickItem *device = controlOf(page, QStringLiteral("deviceSpecsBox"));
+    ASSERT_TRUE(device);
+    tap(device);
+    ASSERT_TRUE(waitUntil([&] { return device->property("checked").toBool(); }));
+    EXPECT_TRUE(plainTextOf(page).contains(u"\n\nA: Device Specs\n    1- OS Name: ")) << plainTextOf(page).toStdString();
+
+    // Replied to the customer: Jira holds all three.
+    tap(sendButtonOf(page));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("replyToCustomer")));
+    tap(visible(QStringLiteral("replyToCustomer")));
+    ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
+    const std::string sent = boost::json::serialize(storedComments(key).back().at("body"));
+    EXPECT_NE(sent.find("thanks for reporting"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("minutes.txt"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("A: Device Specs"), std::string::npos) << sent;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "comments_site.h"
 
+#include "app/date_time_manager/relative_time_phrase.h"
 #include "app_util/attachment_download.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "screens/comments_screen/comments_screen_services.h"
+#include "screens/comments_screen/view/comment_rows.h"
 #include "screens/comments_screen/view/comments_list_adapter.h"
 
 #include "support/await.h"
@@ -35,7 +37,11 @@ protected:
                                               [this]() -> AssigneeBloc & { return *mentions; }, navigator, dialogs, toasts,
                                               analytics, *download, [this] { return jira->baseUrl().toString(); },
                                               [] { return HeaderMap(); },
-                                              [](const QString &, const QString &english) { return english; }});
+                                              [](const QString &, const QString &english) { return english; },
+                                              [this](const QDateTime &moment) {
+                                                  return relativeTimePhrase(clock.nowMs() - moment.toMSecsSinceEpoch());
+                                              },
+                                              [this] { return cloud(); }});
     }
 
     Navigator navigator{nullptr};
@@ -51,12 +57,23 @@ protected:
 
 TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)
 {
+    QDateTime created;
+    for (const boost::json::value &stored : jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").at("comment").at("comments").as_array()) {
+        if (stored.at("id") == "10100")
+            created = comment_rows::parseCreated(QString::fromStdString(std::string(stored.at("created").as_string())));
+    }
+    ASSERT_TRUE(created.isValid());
+    clock.setNowMs(created.toMSecsSinceEpoch() + 5 * 60 * 1000);
     CommentsListAdapter list(*screen);
     list.setIssueKey(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
     const QVariantList rows = list.data().value(QStringLiteral("rows")).toList();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.first().toMap().value(QStringLiteral("commentId")), QStringLiteral("10100")) << "oldest first";
+    const QVariantMap oldest = rows.first().toMap();
+    EXPECT_EQ(oldest.value(QStringLiteral("timeAgo")), QStringLiteral("5 minutes ago")) << "in words from the injected clock";
+    EXPECT_EQ(oldest.value(QStringLiteral("date")), created.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    EXPECT_EQ(list.siteIsCloud(), cloud());
 
     // Another list asking for its issue turns this one to loading, not to the other's rows.
     CommentsListAdapter other(*screen);

@@ -21,14 +21,14 @@ using namespace comments;
 
 namespace {
 
-QString shownDate(const QString &created)
+QString shownDate(const QDateTime &time, const QString &created)
 {
-    const QDateTime time = comment_rows::parseCreated(created);
     return time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : created;
 }
 
-QVariantMap rowMap(const CommentRow &row)
+QVariantMap rowMap(const CommentRow &row, const CommentsListAdapter::TimeAgo &timeAgo)
 {
+    const QDateTime created = comment_rows::parseCreated(row.created);
     QString label;
     if (row.isRestricted)
         label = row.visibilityValue.value_or(QString());
@@ -36,7 +36,8 @@ QVariantMap rowMap(const CommentRow &row)
         label = row.visibilityValue.value_or(QString()).toUpper();
     return {{QStringLiteral("avatarUrl"), row.avatarUrl},
             {QStringLiteral("displayName"), row.displayName},
-            {QStringLiteral("date"), shownDate(row.created)},
+            {QStringLiteral("date"), shownDate(created, row.created)},
+            {QStringLiteral("timeAgo"), created.isValid() && timeAgo ? timeAgo(created) : shownDate(created, row.created)},
             {QStringLiteral("showDivider"), row.showDivider},
             {QStringLiteral("isRestricted"), row.isRestricted},
             {QStringLiteral("label"), label},
@@ -75,7 +76,8 @@ void CommentsListAdapter::start(CommentsScreenServices &services)
 {
     m_services = &services;
     follow(services.comments(), [this](const CommentsState &state) {
-        return viewOf(state, m_issueKey, typeKey(), text(QStringLiteral("internal"), QStringLiteral("internal")));
+        return viewOf(state, m_issueKey, typeKey(), text(QStringLiteral("internal"), QStringLiteral("internal")),
+                      m_services->timeAgo);
     });
     load();
 }
@@ -107,7 +109,8 @@ void CommentsListAdapter::setVisibilityValue(const QString &value)
 }
 
 StateView CommentsListAdapter::viewOf(const CommentsState &state, const QString &issueKey,
-                                      const std::optional<QString> &projectTypeKey, const QString &internalLabel)
+                                      const std::optional<QString> &projectTypeKey, const QString &internalLabel,
+                                      const TimeAgo &timeAgo)
 {
     if (std::holds_alternative<CommentsInitial>(state))
         return {QStringLiteral("Initial"), {}};
@@ -120,7 +123,7 @@ StateView CommentsListAdapter::viewOf(const CommentsState &state, const QString 
         loaded->isEditMode && loaded->editModeModel ? std::optional<QString>(loaded->editModeModel->commentId) : std::nullopt;
     QVariantList rows;
     for (const CommentRow &row : comment_rows::rows(*loaded->comments, projectTypeKey, edited, internalLabel))
-        rows.append(rowMap(row));
+        rows.append(rowMap(row, timeAgo));
     QVariantMap data{{QStringLiteral("rows"), rows}, {QStringLiteral("isEditMode"), loaded->isEditMode}};
     if (loaded->isEditMode && loaded->editModeModel)
         data.insert(QStringLiteral("editHtml"), loaded->editModeModel->renderedBody);
@@ -224,6 +227,11 @@ void CommentsListAdapter::cancelEdit()
 QString CommentsListAdapter::siteBaseUrl() const
 {
     return m_services ? m_services->baseUrl() : QString();
+}
+
+bool CommentsListAdapter::siteIsCloud() const
+{
+    return m_services && m_services->isCloud && m_services->isCloud();
 }
 
 void CommentsListAdapter::openLink(const QString &link, const QString &title)

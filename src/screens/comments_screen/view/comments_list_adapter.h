@@ -4,7 +4,10 @@
 #include "screens/comments_screen/bloc/comments_state.h"
 #include "screens/comments_screen/view/comment_rows.h"
 
+#include <QDateTime>
 #include <QQmlParserStatus>
+
+#include <functional>
 
 struct CommentsScreenServices;
 
@@ -36,9 +39,12 @@ public:
     QString visibilityValue() const { return m_visibility.value_or(QString()); }
     void setVisibilityValue(const QString &value);
 
-    /// What the list draws of a state for this issue.
+    using TimeAgo = std::function<QString(const QDateTime &)>;
+    /// What the list draws of a state for this issue; each row's "date" is its creation time
+    /// as written and "timeAgo" the same in words, when they can be told.
     static StateView viewOf(const comments::CommentsState &state, const QString &issueKey,
-                            const std::optional<QString> &projectTypeKey, const QString &internalLabel);
+                            const std::optional<QString> &projectTypeKey, const QString &internalLabel,
+                            const TimeAgo &timeAgo = {});
 
     /// Opening and pull to refresh.
     Q_INVOKABLE void load();
@@ -53,6 +59,8 @@ public:
     Q_INVOKABLE void cancelEdit();
     /// The account's base URL, for the pictures and links of a comment read back into the editor.
     Q_INVOKABLE QString siteBaseUrl() const;
+    /// The account is a Cloud one, for reading a comment's HTML back.
+    Q_INVOKABLE bool siteIsCloud() const;
     /// A link tapped in a body.
     Q_INVOKABLE void openLink(const QString &link, const QString &text);
 

@@ -14,6 +14,8 @@ RowLayout {
     property bool isEdit: false
     property bool showsSend: true
     property string normalLabel: "Normal"
+    /// The host's own buttons (attachments, canned responses, device details), after the mention button.
+    property Component hostTools: null
 
     signal linkRequested()
     signal tableRequested()
@@ -40,6 +42,12 @@ RowLayout {
         font.pixelSize: 19
         ToolTip.text: "Insert Assignee"
         onClicked: row.controller.startMention()
+    }
+    Loader {
+        objectName: "hostTools"
+        active: row.hostTools !== null
+        visible: active
+        sourceComponent: row.hostTools
     }
     RoundButton {
         objectName: "cancelButton"

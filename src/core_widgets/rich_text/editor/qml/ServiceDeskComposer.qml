@@ -16,6 +16,8 @@ ColumnLayout {
     property bool isEdit: false
     property bool isTablet: false
     property bool fieldMode: false
+    /// The host's own buttons, placed in the action row.
+    property Component hostTools: null
     /// The field is marked internal; a transition form on a tablet shows the choice.
     property bool fieldInternal: false
     property bool transitionForm: false
@@ -102,6 +104,7 @@ ColumnLayout {
         isEdit: page.isEdit
         showsSend: !page.followsTyping
         normalLabel: page.normalLabel
+        hostTools: page.hostTools
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
         // An empty document opens no menu.

@@ -16,6 +16,8 @@ ColumnLayout {
     property bool isTablet: false
     /// The page writes a form field rather than a comment.
     property bool fieldMode: false
+    /// The host's own buttons, placed in the action row.
+    property Component hostTools: null
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal"
 
@@ -70,6 +72,7 @@ ColumnLayout {
         isEdit: page.isEdit
         showsSend: !page.fieldMode || !page.isTablet
         normalLabel: page.normalLabel
+        hostTools: page.hostTools
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
         onSendPressed: page.sendData(page.controller.wikiMarkup, page.visibility, false, false)

@@ -19,6 +19,8 @@ Loader {
     property bool fieldMode: false
     property bool fieldInternal: false
     property bool transitionForm: false
+    /// The host's own buttons for the composers' action row (made once per page).
+    property Component hostTools: null
     /// The users the host found for the mention being typed, as Jira's user records.
     property var mentionUsers: []
 
@@ -42,6 +44,7 @@ Loader {
             isEdit: loader.isEdit
             isTablet: loader.isTablet
             fieldMode: loader.fieldMode
+            hostTools: loader.hostTools
             mentionUsers: loader.mentionUsers
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
@@ -59,6 +62,7 @@ Loader {
             fieldMode: loader.fieldMode
             fieldInternal: loader.fieldInternal
             transitionForm: loader.transitionForm
+            hostTools: loader.hostTools
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             mentionUsers: loader.mentionUsers

@@ -54,7 +54,22 @@ ColumnLayout {
         visibilityValue: composer.visibility
         isTablet: composer.isTablet
         mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+        hostTools: tools
         onMentionSearch: word => mentions.search(word)
         onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
     }
+    // The writing page's action row builds these buttons; they reach this file's values
+    // through its creation context (a bound component fails there in Qt 6.4).
+    // qmllint disable unqualified
+    Component {
+        id: tools
+
+        ComposerTools {
+            controller: rich
+            issueKey: composer.issueKey
+            serviceDesk: composer.serviceDesk
+            isTablet: composer.isTablet
+        }
+    }
+    // qmllint enable unqualified
 }

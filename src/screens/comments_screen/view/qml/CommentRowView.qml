@@ -33,6 +33,7 @@ Column {
             framed: true
             renderedBody: entry.editHtml
             siteBaseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
+            siteIsCloud: entry.adapter ? entry.adapter.siteIsCloud() : false
             projectTypeKey: entry.projectTypeKey
             issueKey: entry.adapter ? entry.adapter.issueKey : ""
             onSaved: (markup, plainText, serviceDesk, reply) => entry.adapter.saveEdit(markup, plainText, serviceDesk, reply)
@@ -64,11 +65,23 @@ Column {
                 spacing: 4
 
                 Label {
+                    id: date
+
+                    // A tap flips between the time in words and the moment as written.
+                    property bool showAbsoluteDate: false
+
                     objectName: "commentDate"
-                    text: entry.row.date
+                    Layout.maximumWidth: entry.width / 2
+                    text: date.showAbsoluteDate ? entry.row.date : entry.row.timeAgo
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     font.pixelSize: 9
                     font.underline: true
                     color: Theme.colors.GrayText
+
+                    TapHandler {
+                        onTapped: date.showAbsoluteDate = !date.showAbsoluteDate
+                    }
                 }
                 Label {
                     objectName: "commentLabel"

@@ -71,11 +71,10 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            CommentsShimmer {
                 objectName: "commentsLoading"
-                anchors.centerIn: parent
-                running: comments.kind === "Loading"
-                visible: running
+                anchors.fill: parent
+                visible: comments.kind === "Loading"
             }
             Label {
                 objectName: "commentsFailed"
@@ -177,6 +176,7 @@ Page {
                 visible: screen.editing && !screen.wide
                 renderedBody: screen.editing ? (comments.data.editHtml ?? "") : ""
                 siteBaseUrl: comments.siteBaseUrl()
+                siteIsCloud: comments.siteIsCloud()
                 issueKey: screen.issueKey
                 projectTypeKey: screen.projectTypeKey
                 onSaved: (markup, plainText, serviceDesk, reply) => comments.saveEdit(markup, plainText, serviceDesk, reply)

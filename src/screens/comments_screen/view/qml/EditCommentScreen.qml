@@ -11,6 +11,8 @@ Item {
 
     property string renderedBody
     property string siteBaseUrl
+    /// Cloud renders attachments without the site's address.
+    property bool siteIsCloud: false
     property string projectTypeKey
     property string issueKey
     property bool framed: false
@@ -32,12 +34,28 @@ Item {
 
     RichTextController {
         id: rich
+
+        isCloud: editor.siteIsCloud
     }
     MentionAdapter {
         id: mentions
 
         issueKey: editor.issueKey
     }
+    // The writing page's action row builds these buttons; they reach this file's values
+    // through its creation context (a bound component fails there in Qt 6.4).
+    // qmllint disable unqualified
+    Component {
+        id: tools
+
+        ComposerTools {
+            controller: rich
+            issueKey: editor.issueKey
+            serviceDesk: writing.kind === CommentToolbarManager.ServiceDesk
+            isTablet: editor.framed
+        }
+    }
+    // qmllint enable unqualified
     Rectangle {
         id: frame
 
@@ -60,6 +78,7 @@ Item {
             projectTypeKey: editor.projectTypeKey || "description"
             isEdit: true
             mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+            hostTools: tools
             onMentionSearch: word => mentions.search(word)
             onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, serviceDesk, reply)
             onCancelled: editor.cancelled()
