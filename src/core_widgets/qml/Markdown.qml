@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.Theme
 import Trelliq.CoreWidgets
@@ -16,7 +17,7 @@ Column {
     signal linkTapped(string text, string destination, string title)
 
     function tapLink(anchor: string) {
-        const link = document.linkOf(anchor);
+        const link = Object.assign({}, document.linkOf(anchor));
         if (link.destination !== undefined)
             root.linkTapped(link.text, link.destination, link.title);
     }

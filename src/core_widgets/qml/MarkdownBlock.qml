@@ -1,6 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.CoreWidgets
+
+// Qt 6.4 cannot build bound components through a Loader, so the components here reach
+// the outer items by id unbound.
+// qmllint disable unqualified
 
 // One view of the Markdown renderer: a flow of text and pictures, a gap, a column, a list
 // item, a table or a decorated box; the views inside load lazily, one level at a time.
@@ -8,7 +11,8 @@ Loader {
     id: block
 
     property var view: ({})
-    property Markdown host
+    // The Markdown item whose tapLink() takes the taps; untyped, since that item is built from these.
+    property var host
 
     function colourOf(value, fallback) {
         return value === undefined || value === null ? fallback : value;

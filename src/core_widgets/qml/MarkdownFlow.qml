@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.CoreWidgets
+
+// Qt 6.4 cannot build bound components through a Loader, so the components here reach
+// the outer items by id unbound.
+// qmllint disable unqualified
 
 // A flow of the renderer's inline items: selectable rich text whose links reach the host,
 // pictures through the app's image loader, and code blocks that scroll sideways.
@@ -9,7 +12,8 @@ Flow {
     id: flow
 
     property var items: []
-    property Markdown host
+    // The Markdown item whose tapLink() takes the taps; untyped, since that item is built from these.
+    property var host
     /// A table cell's own text style, around its texts.
     property string cellCss
 

@@ -25,42 +25,43 @@ Column {
 
     Repeater {
         model: pieces.pieces
-        delegate: Loader {
+        // Both drawings in each piece, the unused one empty and hidden: Qt 6.4 cannot build
+        // bound components through a Loader here.
+        delegate: Item {
             id: piece
             required property var modelData
+            readonly property bool isHtml: modelData.kind === "html"
             width: root.width
-            sourceComponent: modelData.kind === "html" ? htmlPiece : markdownPiece
+            height: isHtml ? htmlText.height : markdown.height
 
-            Component {
-                id: htmlPiece
-                TextEdit {
-                    objectName: "renderedHtml"
-                    width: root.width
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.RichText
-                    text: piece.modelData.text
-                    font.pixelSize: 16
-                    color: root.commentPalette ? (Theme.dark ? "#E6EDFA" : "#424242") : (Theme.dark ? "#E6EDFA" : "#000000")
-                }
+            TextEdit {
+                id: htmlText
+                objectName: piece.isHtml ? "renderedHtml" : ""
+                visible: piece.isHtml
+                width: root.width
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.RichText
+                text: piece.isHtml ? piece.modelData.text : ""
+                font.pixelSize: 16
+                color: root.commentPalette ? (Theme.dark ? "#E6EDFA" : "#424242") : (Theme.dark ? "#E6EDFA" : "#000000")
             }
 
-            Component {
-                id: markdownPiece
-                Markdown {
-                    objectName: piece.modelData.kind === "table" ? "renderedTable" : "renderedMarkdown"
-                    width: root.width
-                    topPadding: 8
-                    bottomPadding: 16
-                    markdownText: piece.modelData.text
-                    sheet: piece.modelData.kind === "table" ? MarkdownDocument.Tables : MarkdownDocument.Links
-                    commentPalette: root.commentPalette
-                    baseUrl: root.baseUrl
-                    onLinkTapped: (text, destination, title) => {
-                        if (piece.modelData.kind === "linked")
-                            root.linkTapped(text, destination, title);
-                    }
+            Markdown {
+                id: markdown
+                objectName: piece.isHtml ? "" : (piece.modelData.kind === "table" ? "renderedTable" : "renderedMarkdown")
+                visible: !piece.isHtml
+                width: root.width
+                topPadding: 8
+                bottomPadding: 16
+                markdownText: piece.isHtml ? "" : piece.modelData.text
+                sheet: piece.modelData.kind === "table" ? MarkdownDocument.Tables : MarkdownDocument.Links
+                commentPalette: root.commentPalette
+                baseUrl: root.baseUrl
+                onLinkTapped: (text, destination, title) => {
+                    if (piece.modelData.kind === "linked")
+                        root.linkTapped(text, destination, title);
                 }
             }
         }

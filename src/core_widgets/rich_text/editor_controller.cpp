@@ -348,7 +348,9 @@ void EditorController::replaceWithDocument(int index, int length, const Delta &p
     const size_t end = editorSplitAt(operations, index + length);
     operations.erase(operations.begin() + qsizetype(first), operations.begin() + qsizetype(end));
     std::vector<DeltaOperation> inserted = editorAtoms(part);
-    if (!inserted.empty() && isBreakOperation(inserted.back()) && lineAttributesOf(inserted.back().attributes).empty())
+    // The line the part lands in keeps its own end: the part's plain trailing breaks (a paragraph's and the
+    // document's) would leave empty lines after it. A formatted closing line keeps its break.
+    while (!inserted.empty() && isBreakOperation(inserted.back()) && lineAttributesOf(inserted.back().attributes).empty())
         inserted.pop_back();
     int insertedLength = 0;
     for (const DeltaOperation &operation : inserted)

@@ -167,7 +167,9 @@ TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
     ASSERT_TRUE(testing_support::waitUntil(
         [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
     const QString shown = text->property("text").toString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("<b>world</b>"))) << shown.toStdString();
+    // The text item gives its document back as Qt's own HTML: the bold run as a weight.
+    EXPECT_TRUE(shown.contains(QStringLiteral("font-weight:700")) && shown.contains(QStringLiteral(">world</span>")))
+        << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("steal"))) << shown.toStdString();
     EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
 }

@@ -37,6 +37,8 @@ void CreateSite::SetUp()
         [this] {
             return FieldContext{session, dates, analytics, host, *searches, *issueLinks, *elementConnect, clock};
         },
+        // The component alone draws no field views.
+        {},
         [](const QString &, const QString &english) { return english; },
         [this](RecentlyViewed item) { recent << item; }, [] { return std::optional<qint64>(1); },
         [](FormHost &) {}, [](const FormHost &) {}});

@@ -144,8 +144,10 @@ TEST_F(FieldDatesTest, WhatTheChipsOfferAndWhenTheyTakeNoRoom)
     }
     // The details list draws both kinds with the date chip.
     const IssueFieldsWidget due = datesEntryOf(datesFieldOf("date", R"("2026-03-09")"));
-    const FieldView built = due.createField(FieldViewContext{}, {});
-    EXPECT_TRUE(drawField(due, built, viewer(true), {}).source.endsWith(u"/DateFieldView.qml"));
+    for (const char *kind : {"DateFieldWidget", "DateTimeFieldWidget"}) {
+        const FieldView built{QString::fromLatin1(kind), {}, false, false};
+        EXPECT_TRUE(drawField(due, built, viewer(true), {}).source.endsWith(u"/DateFieldView.qml")) << kind;
+    }
 }
 
 TEST(FieldDateEvents, TheEventStartsAtTheDatesMidnightOrAtTheMoment)

@@ -314,7 +314,7 @@ TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
              Case{"DateFieldWidget", "duedate", "null", "", true},
              Case{"DateFieldWidget", "duedate", R"("2024-01-12")", "DateFieldView", false},
              // Views still in their default form: the title alone, in the row's own drawing.
-             Case{"StagilTableFieldWidget", "", "null", "", false},
+             Case{"TextFieldWidget", "", "null", "", false},
          }) {
         IssueFieldsWidget entry;
         entry.field = viewFieldOf("f", row.system, row.value);

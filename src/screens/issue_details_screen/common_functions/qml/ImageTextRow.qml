@@ -26,7 +26,7 @@ RowLayout {
 
     signal clicked()
 
-    readonly property bool rightToLeft: Texts.rightToLeft
+    readonly property bool rightToLeft: AppTexts.rightToLeft
     readonly property bool picture: row.imageUrl !== ""
 
     layoutDirection: row.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight

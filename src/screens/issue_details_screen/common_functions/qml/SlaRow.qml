@@ -21,7 +21,7 @@ RowLayout {
 
     objectName: "slaRow"
     spacing: 0
-    layoutDirection: Texts.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+    layoutDirection: AppTexts.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
     Rectangle {
         objectName: "slaChip"
@@ -70,7 +70,7 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 8
-        Layout.rightMargin: Texts.rightToLeft ? 8 : 0
+        Layout.rightMargin: AppTexts.rightToLeft ? 8 : 0
         Layout.bottomMargin: 20
         spacing: 2
 

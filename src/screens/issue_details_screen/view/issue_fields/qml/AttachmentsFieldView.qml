@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.IssueDetails
+import Trelliq.Localization
 
 // The issue's attachments: the title with Add, then the tiles (three columns on phones, a
 // wrap on wide screens) with the "more" place past nine; with none, a box holding Add.
@@ -67,7 +68,7 @@ ColumnLayout {
                     scale: view.wide ? 1 : Math.min(1, (Math.min(place.width, place.height) - 10) / 180)
                     attachment: place.modelData
                     wide: view.wide
-                    rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+                    rightToLeft: AppTexts.rightToLeft
                     onDeleteTapped: view.actions.tap(view.field.id, "deleteAttachment", place.index)
                 }
             }
