@@ -172,7 +172,8 @@ void ChatWithAiBloc::streamAnswer()
 
 void ChatWithAiBloc::onToken(const QString &token)
 {
-    if (!m_isStreaming)
+    // A closed chat takes no more answers: its owner and services may be gone already.
+    if (!m_isStreaming || isClosed())
         return;
     m_streamingText += token;
     emit(ChatStreamingMessage{m_chatMessages, m_streamingText, true});
@@ -180,7 +181,7 @@ void ChatWithAiBloc::onToken(const QString &token)
 
 void ChatWithAiBloc::onCompletion()
 {
-    if (!m_isStreaming)
+    if (!m_isStreaming || isClosed())
         return;
     m_chatMessages.append(std::exchange(m_streamingText, {}));
     m_isStreaming = false;
@@ -190,6 +191,8 @@ void ChatWithAiBloc::onCompletion()
 
 void ChatWithAiBloc::onSocketError(const QString &error)
 {
+    if (isClosed())
+        return;
     if (m_isStreaming) {
         m_chatMessages.removeLast();
         m_streamingText.clear();
