@@ -1,3 +1,4 @@
+#include "core/bloc/owned_tasks.h"
 #include "core/counter_bloc.h"
 
 #include "support/await.h"
@@ -7,6 +8,8 @@
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <coroutine>
 
 using namespace std::chrono_literals;
 using counter::CounterBloc;
@@ -108,6 +111,54 @@ TEST(Bloc, CloseDropsEventsNotYetHandled)
     bloc->close();
     EXPECT_TRUE(bloc->isClosed());
     ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.isNull(); }));
+}
+
+/// Holds the coroutine that awaits it until the test opens it.
+struct Gate
+{
+    // What the coroutine awaits; the task's promise may copy it.
+    struct Wait
+    {
+        Gate &gate;
+        bool await_ready() const { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { gate.waiting = handle; }
+        void await_resume() const {}
+    };
+
+    Wait wait() { return Wait{*this}; }
+    void open() { std::exchange(waiting, {}).resume(); }
+
+    std::coroutine_handle<> waiting;
+};
+
+QCoro::Task<int> valueAfter(Gate &gate, int value)
+{
+    co_await gate.wait();
+    co_return value;
+}
+
+TEST(OwnedTasks, AResultReachesThenWhileTheOwnerHoldsThemAndTheEndHookOnceItHasGone)
+{
+    for (const bool ownerStays : {true, false}) {
+        SCOPED_TRACE(ownerStays ? "owner stays" : "owner gone");
+        Gate gate;
+        std::vector<int> taken, orphaned;
+        auto tasks = std::make_unique<OwnedTasks>();
+        QCoro::Task<> done = tasks->run(
+            valueAfter(gate, 7), [&](int value) { taken.push_back(value); },
+            [&](int value) { orphaned.push_back(value); });
+        EXPECT_EQ(tasks->runningCount(), 1);
+        if (!ownerStays)
+            tasks.reset();
+        gate.open();
+        // The returned task ends once the result has been handed on.
+        ASSERT_TRUE(testing_support::awaitDone(std::move(done)));
+        EXPECT_EQ(taken, ownerStays ? std::vector<int>{7} : std::vector<int>{});
+        EXPECT_EQ(orphaned, ownerStays ? std::vector<int>{} : std::vector<int>{7});
+        if (tasks) {
+            EXPECT_EQ(tasks->runningCount(), 0);
+        }
+    }
 }
 
 } // namespace

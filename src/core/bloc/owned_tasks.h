@@ -23,19 +23,33 @@ public:
 
     /// Awaits `task` and hands its result to `then` (a task without a result
     /// calls `then()`), unless the owner has gone by then. A task that fails
-    /// is logged and calls nothing.
+    /// is logged and calls nothing. The returned task ends after `then`:
+    /// callers may await it or let it go.
     template<typename T, typename Then>
-    void run(QCoro::Task<T> task, Then then)
+    QCoro::Task<> run(QCoro::Task<T> task, Then then)
     {
-        [[maybe_unused]] auto work = runAndThen(std::weak_ptr<int>(m_running), std::move(task), std::move(then));
+        return run(std::move(task), std::move(then), [](auto &&...) {});
     }
+
+    /// As run(task, then), but a result that arrives after the owner has gone
+    /// goes to `orphaned` instead, for what would otherwise be nobody's (a
+    /// file made for an owner that is no longer there, say). `orphaned` must
+    /// reach only the services of the scope.
+    template<typename T, typename Then, typename Orphaned>
+    QCoro::Task<> run(QCoro::Task<T> task, Then then, Orphaned orphaned)
+    {
+        return runAndThen(std::weak_ptr<int>(m_running), std::move(task), std::move(then), std::move(orphaned));
+    }
+
+    /// A task that has already ended, for a call that had nothing to start.
+    static QCoro::Task<> finished();
 
     /// Tasks started through run() that have not ended yet.
     int runningCount() const { return *m_running; }
 
 private:
-    template<typename T, typename Then>
-    static QCoro::Task<> runAndThen(std::weak_ptr<int> owner, QCoro::Task<T> task, Then then)
+    template<typename T, typename Then, typename Orphaned>
+    static QCoro::Task<> runAndThen(std::weak_ptr<int> owner, QCoro::Task<T> task, Then then, Orphaned orphaned)
     {
         if (auto running = owner.lock())
             ++*running;
@@ -53,15 +67,20 @@ private:
         }
         // The counter goes with the owner: nothing of it is touched once it has gone.
         const auto running = owner.lock();
-        if (!running)
-            co_return;
-        --*running;
+        if (running)
+            --*running;
         if (!value)
             co_return;
-        if constexpr (std::is_void_v<T>)
-            then();
-        else
+        if constexpr (std::is_void_v<T>) {
+            if (running)
+                then();
+            else
+                orphaned();
+        } else if (running) {
             then(std::move(*value));
+        } else {
+            orphaned(std::move(*value));
+        }
     }
     static void logFailure(const std::exception &error);
 

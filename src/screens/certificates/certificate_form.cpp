@@ -6,7 +6,6 @@
 #include "screens/certificates/certificate_file.h"
 #include "screens/certificates/certificates_manager_ui.h"
 
-#include <QPointer>
 
 CertificateForm::CertificateForm(CertificatesManagerUi &ui, bool isEditMode, std::optional<ClientCertificate> stored,
                                  QObject *parent)
@@ -66,79 +65,82 @@ void CertificateForm::clearFile()
 
 void CertificateForm::pickFile()
 {
-    [[maybe_unused]] auto task = pickFileTask();
+    pickFileTask();
 }
 
 QCoro::Task<> CertificateForm::pickFileTask()
 {
-    QPointer<CertificateForm> self(this);
-    auto pick = m_ui.pickCertificate();
-    const std::optional<QString> copy = co_await std::move(pick);
-    if (!copy)
-        co_return;
-    if (!self) {
-        // The dialog went while the file was copied: the copy is nobody's.
-        auto remove = m_ui.removeCopy(*copy);
-        co_await std::move(remove);
-        co_return;
-    }
-    m_copies.append(*copy);
-    m_path = *copy;
-    Q_EMIT changed();
+    return m_tasks.run(
+        m_ui.pickCertificate(),
+        [this](const std::optional<QString> &copy) {
+            if (!copy)
+                return;
+            m_copies.append(*copy);
+            m_path = *copy;
+            Q_EMIT changed();
+        },
+        [ui = &m_ui](const std::optional<QString> &copy) {
+            // The dialog went while the file was copied: the copy is nobody's.
+            if (copy)
+                ui->removeCopy(*copy);
+        });
 }
 
 void CertificateForm::confirm()
 {
-    [[maybe_unused]] auto task = confirmTask();
+    confirmTask();
 }
 
 QCoro::Task<> CertificateForm::confirmTask()
 {
     if (m_saving)
-        co_return;
+        return OwnedTasks::finished();
     if (m_path.isEmpty() || m_tag.isEmpty() || m_password.isEmpty()) {
         m_ui.services().toasts.show(m_ui.text("fillAllRequiredField", "Please fill the required fields!"));
-        co_return;
+        return OwnedTasks::finished();
     }
     m_saving = true;
-    QPointer<CertificateForm> self(this);
-    CertificatesManager &manager = m_ui.services().manager;
-    std::optional<ClientCertificate> saved;
-    const bool editing = m_isEditMode && m_stored;
-    if (editing) {
-        m_ui.log(AnalyticsEventKey::certificateManagerEditCertificateButton, CertificatesManagerUi::tagProperty(m_stored));
-        ClientCertificate copy = *m_stored;
-        copy.tag = m_tag;
-        copy.path = m_path;
-        copy.password = m_password;
-        auto edit = manager.editCertificate(copy);
+    ClientCertificate entered = m_isEditMode && m_stored ? *m_stored : ClientCertificate();
+    entered.tag = m_tag;
+    entered.path = m_path;
+    entered.password = m_password;
+    if (!m_isEditMode || !m_stored)
+        entered.baseUrlsEncoded = QString();
+    return m_tasks.run(save(m_ui, m_isEditMode ? m_stored : std::nullopt, entered),
+                       [this](const std::optional<ClientCertificate> &saved) {
+                           m_saving = false;
+                           if (!m_open)
+                               return;
+                           m_result = saved;
+                           m_ui.services().navigator.pop();
+                       });
+}
+
+QCoro::Task<std::optional<ClientCertificate>> CertificateForm::save(CertificatesManagerUi &ui,
+                                                                    std::optional<ClientCertificate> stored,
+                                                                    ClientCertificate entered)
+{
+    CertificatesManager &manager = ui.services().manager;
+    if (stored) {
+        ui.log(AnalyticsEventKey::certificateManagerEditCertificateButton, CertificatesManagerUi::tagProperty(stored));
+        auto edit = manager.editCertificate(entered);
         co_await std::move(edit);
-        saved = copy;
-    } else {
-        m_ui.log(AnalyticsEventKey::certificateManagerCreateCertificateButton);
-        ClientCertificate certificate;
-        certificate.tag = m_tag;
-        certificate.path = m_path;
-        certificate.password = m_password;
-        certificate.baseUrlsEncoded = QString();
-        auto add = manager.addCertificate(certificate);
-        const qint64 id = co_await std::move(add);
-        // By the new row's id: another certificate may carry the same tag.
-        for (const ClientCertificate &entry : manager.certificates()) {
-            if (entry.id == id)
-                saved = entry;
+        if (stored->path && *stored->path != entered.path) {
+            // The replaced copy holds a private key nobody uses any more.
+            auto remove = ui.removeCopy(*stored->path);
+            co_await std::move(remove);
         }
+        co_return entered;
     }
-    if (editing && m_stored->path && *m_stored->path != m_path) {
-        // The replaced copy holds a private key nobody uses any more.
-        auto remove = m_ui.removeCopy(*m_stored->path);
-        co_await std::move(remove);
+    ui.log(AnalyticsEventKey::certificateManagerCreateCertificateButton);
+    auto add = manager.addCertificate(entered);
+    const qint64 id = co_await std::move(add);
+    // By the new row's id: another certificate may carry the same tag.
+    for (const ClientCertificate &entry : manager.certificates()) {
+        if (entry.id == id)
+            co_return entry;
     }
-    if (!self || !m_open)
-        co_return;
-    m_saving = false;
-    m_result = saved;
-    m_ui.services().navigator.pop();
+    co_return std::nullopt;
 }
 
 QStringList CertificateForm::unusedCopies() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "local_data/records/client_certificate.h"
 
 #include <QCoroTask>
@@ -50,6 +51,7 @@ public:
     Q_INVOKABLE void reset();
     Q_INVOKABLE void confirm();
 
+    /// The same, ending when the form has taken the outcome.
     QCoro::Task<> pickFileTask();
     QCoro::Task<> confirmTask();
 
@@ -62,6 +64,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// Stores `entered` (over `stored` when editing); the part that outlives the dialog.
+    static QCoro::Task<std::optional<ClientCertificate>> save(CertificatesManagerUi &ui,
+                                                              std::optional<ClientCertificate> stored,
+                                                              ClientCertificate entered);
+
     CertificatesManagerUi &m_ui;
     bool m_isEditMode;
     std::optional<ClientCertificate> m_stored;
@@ -73,4 +80,5 @@ private:
     bool m_saving = false;
     bool m_open = true;
     std::optional<ClientCertificate> m_result;
+    OwnedTasks m_tasks;
 };

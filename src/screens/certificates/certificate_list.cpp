@@ -5,8 +5,6 @@
 #include "network/certificates_manager/certificates_manager.h"
 #include "screens/certificates/certificates_manager_ui.h"
 
-#include <QPointer>
-
 namespace {
 bool linksUrl(const ClientCertificate &certificate, const QString &url)
 {
@@ -108,104 +106,99 @@ void CertificateList::close(std::optional<ClientCertificate> result)
 
 void CertificateList::addNew()
 {
-    [[maybe_unused]] auto task = addNewTask();
+    addNewTask();
 }
 
 QCoro::Task<> CertificateList::addNewTask()
 {
-    QPointer<CertificateList> self(this);
-    auto dialog = m_ui.showAddCertificateDialog();
-    co_await std::move(dialog);
-    if (self)
-        rebuildLater();
+    return m_tasks.run(m_ui.showAddCertificateDialog(), [this](const auto &) { rebuildLater(); });
 }
 
 void CertificateList::edit(qint64 id)
 {
-    [[maybe_unused]] auto task = editTask(id);
+    editTask(id);
 }
 
 QCoro::Task<> CertificateList::editTask(qint64 id)
 {
     const auto certificate = find(id);
     if (!certificate)
-        co_return;
-    QPointer<CertificateList> self(this);
-    auto dialog = m_ui.showAddCertificateDialog(true, certificate);
-    co_await std::move(dialog);
-    if (self)
-        rebuildLater();
+        return OwnedTasks::finished();
+    return m_tasks.run(m_ui.showAddCertificateDialog(true, certificate), [this](const auto &) { rebuildLater(); });
 }
 
 void CertificateList::requestDelete(qint64 id)
 {
-    [[maybe_unused]] auto task = deleteTask(id);
+    deleteTask(id);
 }
 
-QCoro::Task<bool> CertificateList::deleteTask(qint64 id)
+QCoro::Task<> CertificateList::deleteTask(qint64 id)
 {
-    const auto certificate = find(id);
-    QPointer<CertificateList> self(this);
-    const auto &services = m_ui.services();
-    bool deleted = false;
-    if (certificate) {
-        auto ask = services.dialogs.alertDialog(
-            m_ui.text("alert", "Alert"),
-            m_ui.text("certificateDeletionConfirmation", "Are you sure you want to delete this certificate?"),
-            {QStringLiteral("no"), QStringLiteral("yes")});
-        const Dialogs::Answer answer = co_await std::move(ask);
-        deleted = answer == Dialogs::Answer::Submitted;
-    }
-    if (deleted) {
-        m_ui.log(AnalyticsEventKey::certificateManagerDeletedCertificate, CertificatesManagerUi::tagProperty(certificate));
-        auto remove = services.manager.deleteCertificate(*certificate);
-        co_await std::move(remove);
-        auto removeFile = m_ui.removeCopy(certificate->path.value_or(QString()));
-        co_await std::move(removeFile);
-    }
-    if (!self)
-        co_return deleted;
-    Q_EMIT deleteAnswered(int(id), deleted);
-    if (deleted)
-        rebuildLater();
-    co_return deleted;
+    return m_tasks.run(askAndDelete(m_ui, find(id)), [this, id](bool deleted) {
+        Q_EMIT deleteAnswered(int(id), deleted);
+        if (deleted)
+            rebuildLater();
+    });
+}
+
+QCoro::Task<bool> CertificateList::askAndDelete(CertificatesManagerUi &ui, std::optional<ClientCertificate> certificate)
+{
+    if (!certificate)
+        co_return false;
+    const auto &services = ui.services();
+    auto ask = services.dialogs.alertDialog(
+        ui.text("alert", "Alert"),
+        ui.text("certificateDeletionConfirmation", "Are you sure you want to delete this certificate?"),
+        {QStringLiteral("no"), QStringLiteral("yes")});
+    const Dialogs::Answer answer = co_await std::move(ask);
+    if (answer != Dialogs::Answer::Submitted)
+        co_return false;
+    ui.log(AnalyticsEventKey::certificateManagerDeletedCertificate, CertificatesManagerUi::tagProperty(certificate));
+    auto remove = services.manager.deleteCertificate(*certificate);
+    co_await std::move(remove);
+    auto removeFile = ui.removeCopy(certificate->path.value_or(QString()));
+    co_await std::move(removeFile);
+    co_return true;
 }
 
 void CertificateList::toggle(qint64 id, bool on)
 {
-    [[maybe_unused]] auto task = toggleTask(id, on);
+    toggleTask(id, on);
 }
 
 QCoro::Task<> CertificateList::toggleTask(qint64 id, bool on)
 {
     const auto certificate = find(id);
     if (!certificate)
-        co_return;
+        return OwnedTasks::finished();
     QVariantMap properties = CertificatesManagerUi::tagProperty(certificate);
     if (m_isLogin) {
         m_ui.log(on ? AnalyticsEventKey::certificateManagerLoginLinkingCertificate
                     : AnalyticsEventKey::certificateManagerLoginUnlinkingCertificate,
                  properties);
         close(on ? certificate : std::nullopt);
-        co_return;
+        return OwnedTasks::finished();
     }
-    const auto &services = m_ui.services();
-    const auto baseUrl = services.activeBaseUrl();
+    const auto baseUrl = m_ui.services().activeBaseUrl();
     if (!baseUrl)
-        co_return;
+        return OwnedTasks::finished();
     // The site's address stays out of the events: it names the user's company.
     m_ui.log(on ? AnalyticsEventKey::certificateManagerLinkingCertificate
                 : AnalyticsEventKey::certificateManagerUnlinkingCertificate,
              properties);
-    QPointer<CertificateList> self(this);
+    return m_tasks.run(switchLink(m_ui, *baseUrl, *certificate, on), [this] { rebuildLater(); });
+}
+
+QCoro::Task<> CertificateList::switchLink(CertificatesManagerUi &ui, QString baseUrl, ClientCertificate certificate,
+                                          bool on)
+{
+    const auto &services = ui.services();
     if (on) {
-        auto link = services.manager.linkCertificate(*baseUrl, *certificate);
+        auto link = services.manager.linkCertificate(baseUrl, certificate);
         co_await std::move(link);
     } else {
-        auto unlink = services.manager.unLinkCertificate(*baseUrl, *certificate);
+        auto unlink = services.manager.unLinkCertificate(baseUrl, certificate);
         co_await std::move(unlink);
     }
-    if (self)
-        rebuildLater();
     services.showRootView();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "core/clock/clock.h"
 #include "local_data/records/client_certificate.h"
 
@@ -66,9 +67,10 @@ public:
     /// The tile's switch.
     Q_INVOKABLE void toggle(qint64 id, bool on);
 
+    /// The same, ending when the list has taken the outcome.
     QCoro::Task<> addNewTask();
     QCoro::Task<> editTask(qint64 id);
-    QCoro::Task<bool> deleteTask(qint64 id);
+    QCoro::Task<> deleteTask(qint64 id);
     QCoro::Task<> toggleTask(qint64 id, bool on);
 
     /// Draws the list again from the manager's list.
@@ -79,6 +81,10 @@ Q_SIGNALS:
     void deleteAnswered(int id, bool deleted);
 
 private:
+    // The parts that outlive the sheet: they reach only the manager's services.
+    static QCoro::Task<bool> askAndDelete(CertificatesManagerUi &ui, std::optional<ClientCertificate> certificate);
+    static QCoro::Task<> switchLink(CertificatesManagerUi &ui, QString baseUrl, ClientCertificate certificate, bool on);
+
     std::optional<ClientCertificate> find(qint64 id) const;
     QVariantMap tile(const ClientCertificate &certificate, bool selected, bool swipeHint) const;
     void rebuildLater();
@@ -91,4 +97,5 @@ private:
     QVariantMap m_texts;
     std::optional<ClientCertificate> m_result;
     ScheduledCall m_rebuild;
+    OwnedTasks m_tasks;
 };

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
+
 namespace {
 
 using fake_jira::TestCertificates;
@@ -34,6 +36,28 @@ using testing_support::awaitDone;
 using testing_support::waitUntil;
 
 const QString kSite = QStringLiteral("https://jira.example.test");
+
+/// While `holding`, keeps each coroutine that awaits it until release().
+struct HeldAnswers
+{
+    struct Wait
+    {
+        HeldAnswers &held;
+        bool await_ready() const { return !held.holding; }
+        void await_suspend(std::coroutine_handle<> waiting) { held.waiting.push_back(waiting); }
+        void await_resume() const {}
+    };
+    Wait wait() { return Wait{*this}; }
+    void release()
+    {
+        holding = false;
+        for (std::coroutine_handle<> waiting : std::exchange(this->waiting, {}))
+            waiting.resume();
+    }
+
+    bool holding = false;
+    std::vector<std::coroutine_handle<>> waiting;
+};
 const QString kOtherSite = QStringLiteral("https://other.example.test");
 
 class CertificatesUiTest : public testing_support::TempDirTest
@@ -59,6 +83,7 @@ protected:
             clock,
             [](const QString &, const QString &fallback) { return fallback; },
             [this]() -> QCoro::Task<QString> {
+                co_await folderAnswers.wait();
                 const QString folder = documents; // GCC 12 moves from a member named in co_return
                 co_return folder;
             },
@@ -120,6 +145,7 @@ protected:
     }
 
     QString documents;
+    HeldAnswers folderAnswers;
     QString source;
     ManualClock clock{1'700'000'000'000};
     std::shared_ptr<MemorySecureStore> secrets;
@@ -302,6 +328,28 @@ TEST_F(CertificatesUiTest, InAddModeResetEmptiesEveryField)
     EXPECT_FALSE(form.hasFile());
 }
 
+TEST_F(CertificatesUiTest, AFileCopiedInAfterItsDialogHasGoneIsRemoved)
+{
+    for (const bool formStays : {true, false}) {
+        SCOPED_TRACE(formStays ? "form stays" : "form gone");
+        auto form = std::make_unique<CertificateForm>(*ui, false, std::nullopt);
+        files.answers << QStringList{source};
+        folderAnswers.holding = true;
+        auto picked = form->pickFileTask();
+        ASSERT_EQ(folderAnswers.waiting.size(), 1u);
+        if (!formStays)
+            form.reset();
+        folderAnswers.release();
+        ASSERT_TRUE(awaitDone(std::move(picked)));
+        EXPECT_EQ(copies().size(), formStays ? 1 : 0);
+        if (form) {
+            EXPECT_EQ(QFileInfo(form->path()).fileName(), copies().value(0));
+        }
+        for (const QString &copy : copies())
+            QFile::remove(QDir(CertificateFile::folder(documents)).filePath(copy));
+    }
+}
+
 TEST_F(CertificatesUiTest, ADismissedDialogLeavesNoCopyBehind)
 {
     auto added = ui->showAddCertificateDialog();
@@ -332,7 +380,7 @@ TEST_F(CertificatesUiTest, ADeleteConfirmedRemovesTheRowItsCopyAndItsSecretAndLe
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Are you sure you want to delete this certificate?"));
     dialogs.cancel();
-    EXPECT_EQ(await(std::move(refused)), false);
+    EXPECT_TRUE(awaitDone(std::move(refused)));
     EXPECT_EQ(manager->certificates().size(), 1);
     ASSERT_EQ(answered.size(), 1);
     EXPECT_EQ(answered.first().at(1).toBool(), false);
@@ -341,7 +389,9 @@ TEST_F(CertificatesUiTest, ADeleteConfirmedRemovesTheRowItsCopyAndItsSecretAndLe
     auto confirmed = list->deleteTask(*certificate.id);
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     dialogs.submit();
-    EXPECT_EQ(await(std::move(confirmed)), true);
+    EXPECT_TRUE(awaitDone(std::move(confirmed)));
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_EQ(answered.last().at(1).toBool(), true);
     EXPECT_TRUE(manager->certificates().isEmpty());
     EXPECT_TRUE(await(database->getAllCertificates())->isEmpty());
     EXPECT_FALSE(QFileInfo::exists(*certificate.path));
