@@ -1,11 +1,14 @@
 #include "app/app_issue_lists.h"
 
+#include "app/app_accounts.h"
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/web_engine/web_engine_services.h"
 #include "platform/desktop_share_service.h"
+#include "screens/desktop_view/desktop_view_services.h"
 #include "screens/issues_list_screen/view/issue_list_screen_services.h"
 
 namespace {
@@ -36,5 +39,14 @@ void registerIssueListScreenServices(GetIt &services, ComponentScope &components
             listServices(app), [&components]() -> IssuesBloc & { return components.get<IssuesBloc>(); }, app.clock(),
             app.navigator(), app.toasts(), app.analytics(), *services.get<ShareService>(),
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<DesktopViewServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<DesktopViewServices>(DesktopViewServices{
+            app.clock(), *services.get<WebEngineServices>(), *services.get<ShareService>(),
+            [&app]() -> std::optional<qint64> {
+                return app.session.currentUser ? app.session.currentUser->userId : std::nullopt;
+            },
+            [&app](HomePageItem item) { return app.accounts().setHomePageSelection(std::move(item)); }});
     });
 }

@@ -8,6 +8,7 @@
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/create_screen/create_screens.h"
+#include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
@@ -48,6 +49,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
     WebEngineServices::registerScreens(navigator);
+    desktop_view_screens::registerScreens(navigator);
     registerHomeScreens(navigator);
     registerNotificationScreens(navigator);
     qr_scanner_screens::registerScreens(navigator);

@@ -8,6 +8,7 @@
 #include "model/time_tracking.h"
 #include "network/app_service/api_service.h"
 #include "platform/share_service.h"
+#include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
 
@@ -230,8 +231,7 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
         services.copyText(key);
         services.toasts.show(services.translate(QStringLiteral("issueKeyCopiedClipboard"), QStringLiteral("Issue key copied to clipboard")));
     } else if (action == u"desktopView") {
-        const QString link = linkOf(services, *issue);
-        co_await CommonFunctions::showWebView(navigator, link, key, {}, false);
+        desktop_view_screens::navigateToDesktopView(navigator, key, linkOf(services, *issue));
     } else if (action == u"history") {
         navigator.push(issue_action_screens::history, {{QStringLiteral("issueKey"), key}, {QStringLiteral("title"), key}});
     } else if (action == u"deleteIssue") {

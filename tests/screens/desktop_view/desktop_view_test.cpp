@@ -1,0 +1,282 @@
+#include "screens/desktop_view/desktop_view_controller.h"
+#include "screens/desktop_view/desktop_view_screens.h"
+#include "screens/desktop_view/desktop_view_services.h"
+
+#include "core/navigation/navigator.h"
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/web_engine/web_engine_services.h"
+#include "app/localization/app_texts.h"
+#include "network/app_service/api_service.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/memory_key_value_store.h"
+#include "support/recording_share_service.h"
+#include "support/theme_scope.h"
+
+#include <QDateTime>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_jira::FakeJira;
+using fake_jira::FakeResponse;
+using testing_support::waitUntil;
+
+// The web engine shares its graphics context with the application's, so it
+// is set up before the test binary makes its application object.
+const bool desktopEngineReady = [] {
+    QtWebEngineQuick::initialize();
+    return true;
+}();
+
+TEST(DesktopViewRules, BackClosesUnlessThePageCanStepBackTowardsTheStart)
+{
+    DesktopViewController controller;
+    controller.setUrl(QStringLiteral("https://jira.example.test/pages/one"));
+    const QUrl start(QStringLiteral("https://jira.example.test/pages/one"));
+    const QUrl other(QStringLiteral("https://jira.example.test/pages/two"));
+    const struct
+    {
+        bool ready, canGoBack;
+        QUrl current;
+        bool closes;
+    } cases[] = {
+        {false, true, other, true},                                  // no page yet
+        {true, false, other, true},                                  // nothing to go back to
+        {true, true, start, true},                                   // back on the start page, history or not
+        {true, true, QUrl(start.toString() + QLatin1Char('/')), true}, // the same page
+        {true, true, other, false},                                  // a page further on steps back
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(controller.backCloses(c.ready, c.canGoBack, c.current), c.closes) << c.current.toString().toStdString();
+}
+
+TEST(DesktopViewRules, TheMenuDrawsStepsThatCannotBeTakenInTheBreachedColour)
+{
+    DesktopViewController controller;
+    const auto colours = [&](bool back, bool forward) {
+        QStringList keys;
+        for (const QVariant &entry : controller.menuEntries(back, forward))
+            keys << entry.toMap().value(QStringLiteral("key")).toString() + QLatin1Char(':') +
+                        entry.toMap().value(QStringLiteral("colorKey")).toString();
+        return keys;
+    };
+    EXPECT_EQ(colours(false, true), (QStringList{QStringLiteral("goBack:BreachedSlaText"),
+                                                 QStringLiteral("goForward:PrimaryColor"),
+                                                 QStringLiteral("shareVia:PrimaryColor")}));
+    EXPECT_EQ(colours(true, false).mid(0, 2),
+              (QStringList{QStringLiteral("goBack:PrimaryColor"), QStringLiteral("goForward:BreachedSlaText")}));
+}
+
+TEST(DesktopViewRules, EachHideScriptStandsAlone)
+{
+    const QStringList scripts = DesktopViewController::hideScripts();
+    ASSERT_EQ(scripts.size(), 13);
+    EXPECT_EQ(scripts.first(), QStringLiteral("window.alert=function(){};"));
+    EXPECT_EQ(scripts.at(3), QStringLiteral("document.getElementById('header').style.display = 'none';"));
+    EXPECT_EQ(scripts.last(),
+              QStringLiteral("document.getElementsByClassName('dashboard-tabs tabs vertical')[0].style.display = 'none';"));
+}
+
+/// The desktop view on the fake Data Center site's pages, offscreen.
+class DesktopViewTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktopEngineReady);
+        ASSERT_TRUE(jira.start());
+        // The engine's store drops expired cookies by its own clock, so the clock starts today.
+        theme.clock.setNowMs(QDateTime::currentMSecsSinceEpoch());
+        // The issue page tells through its title once its own header has been hidden.
+        page(QStringLiteral("/pages/one"),
+             "<html><head><title>one</title></head><body><div id='header'>Jira</div>"
+             "<a id='next' href='/pages/two'>next</a><script>"
+             "new MutationObserver(function() {"
+             "  if (document.getElementById('header').style.display === 'none') document.title = 'one bare';"
+             "}).observe(document.getElementById('header'), {attributes: true});"
+             "</script></body></html>");
+        page(QStringLiteral("/pages/two"), "<html><head><title>two</title></head><body>no frame</body></html>");
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
+        theme.services.registerSingleton<WebEngineServices>(web);
+        theme.services.registerSingleton<AppTexts>(texts);
+        theme.services.registerSingleton<Navigator>(std::shared_ptr<Navigator>(&navigator, [](Navigator *) {}));
+        theme.services.registerSingleton<DesktopViewServices>(std::make_shared<DesktopViewServices>(DesktopViewServices{
+            theme.clock, *web, share, [] { return std::optional<qint64>(1); },
+            [this](HomePageItem item) -> QCoro::Task<> {
+                homePages << item;
+                co_return;
+            }}));
+        navigator.reset(QStringLiteral("home"));
+        desktop_view_screens::registerScreens(navigator);
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        root.reset();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void page(const QString &path, const QByteArray &html)
+    {
+        jira.route("GET", path, [html](const auto &, const auto &) { return FakeResponse::html(html); },
+                   FakeJira::Access::Anonymous);
+    }
+
+    QString startUrl() const { return jira.url(QStringLiteral("/pages/one")).toString(); }
+
+    /// Opens the view of TRL-1 as the card menu does, on top of "home".
+    QQuickItem *open()
+    {
+        desktop_view_screens::navigateToDesktopView(navigator, QStringLiteral("TRL-1"), startUrl());
+        engine = std::make_unique<QQmlEngine>();
+        theme.attach(*engine);
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(engine.get(), navigator.screenSource(navigator.currentName()));
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+        if (!component.isReady())
+            return nullptr;
+        root.reset(component.createWithInitialProperties(navigator.entries().last().arguments));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item)
+            return nullptr;
+        window = std::make_unique<QQuickWindow>();
+        item->setParentItem(window->contentItem());
+        window->resize(400, 700);
+        item->setSize(window->size());
+        window->show();
+        return item;
+    }
+
+    QObject *webPage() const { return root->findChild<QObject *>(QStringLiteral("webPage")); }
+    QString title() const { return webPage()->property("title").toString(); }
+    /// The page of `path` has loaded: its address, and a title of its own.
+    bool pageIs(const char *path) const
+    {
+        const QString name = QString::fromLatin1(path).section(QLatin1Char('/'), -1);
+        return webPage()->property("url").toUrl().path() == QLatin1String(path) && title().startsWith(name) &&
+               !webPage()->property("loading").toBool();
+    }
+    QObject *menuSheet() const { return root->findChild<QObject *>(QStringLiteral("desktopViewMenuSheet")); }
+
+    /// The page has loaded and its scripts have run, a second after the load on the view's clock.
+    bool settledOn(const char *path)
+    {
+        if (!waitUntil([&] { return pageIs(path); }))
+            return false;
+        theme.clock.advanceMs(1000);
+        return true;
+    }
+
+    FakeJira jira{FakeJira::Options{FakeJira::Deployment::DataCenter}};
+    ApiService api;
+    ThemeScope theme;
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<WebEngineServices> web = std::make_shared<WebEngineServices>([this] {
+        WebSiteCredentials credentials;
+        credentials.sites = {jira.baseUrl()};
+        credentials.account = QStringLiteral("1");
+        return credentials;
+    });
+    Navigator navigator{nullptr};
+    std::shared_ptr<AppTexts> texts = std::make_shared<AppTexts>(nullptr);
+    RecordingShareService share;
+    QList<HomePageItem> homePages;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(DesktopViewTest, TheIssuePageOpensAsTheHomePageItemInItsDesktopFormWithJirasFrameHidden)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(navigator.currentName(), desktop_view_screens::desktopView);
+    ASSERT_EQ(homePages.size(), 1);
+    EXPECT_EQ(homePages.front().userId, 1);
+    EXPECT_EQ(homePages.front().homePageId, QStringLiteral("SingleDashboard"));
+    EXPECT_EQ(homePages.front().homePageKey, startUrl());
+    EXPECT_EQ(homePages.front().homePageTitle, QStringLiteral("TRL-1"));
+
+    ASSERT_TRUE(settledOn("/pages/one"));
+    const auto served = jira.requestsTo(QStringLiteral("/pages/one"));
+    ASSERT_FALSE(served.isEmpty());
+    QByteArray cookie;
+    for (const auto &[name, value] : served.front().headers)
+        if (name.compare("cookie", Qt::CaseInsensitive) == 0)
+            cookie = value;
+    EXPECT_EQ(cookie, QByteArray("jira.mobile.desktop.switch=true"));
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("one bare"); })) << title().toStdString();
+
+    // A page without Jira's frame: the scripts find nothing and the page stays.
+    webPage()->setProperty("url", jira.url(QStringLiteral("/pages/two")));
+    ASSERT_TRUE(settledOn("/pages/two"));
+    EXPECT_EQ(title(), QStringLiteral("two"));
+}
+
+TEST_F(DesktopViewTest, BackWalksThePagesHistoryToTheStartThenClosesTheScreen)
+{
+    QQuickItem *screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settledOn("/pages/one"));
+    webPage()->setProperty("url", jira.url(QStringLiteral("/pages/two")));
+    ASSERT_TRUE(settledOn("/pages/two"));
+
+    QMetaObject::invokeMethod(screen, "back");
+    ASSERT_TRUE(waitUntil([&] { return pageIs("/pages/one"); }));
+    EXPECT_EQ(navigator.currentName(), desktop_view_screens::desktopView) << "one step back, the screen stays";
+
+    QMetaObject::invokeMethod(screen, "back");
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+TEST_F(DesktopViewTest, TheMenuStepsOnlyWhereThePageCanAndSharesTheAddress)
+{
+    QQuickItem *screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settledOn("/pages/one"));
+    QObject *menu = menuSheet();
+    ASSERT_NE(menu, nullptr);
+
+    // "Go back" on the first page only closes the sheet.
+    QMetaObject::invokeMethod(menu, "show");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    const QVariantList entries = menu->property("entries").toList();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.front().toMap().value(QStringLiteral("colorKey")), QStringLiteral("BreachedSlaText"));
+    QMetaObject::invokeMethod(screen, "choose", Q_ARG(QString, QStringLiteral("goBack")));
+    EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(pageIs("/pages/one"));
+    EXPECT_EQ(navigator.currentName(), desktop_view_screens::desktopView);
+
+    // The home button brings the start page back after a step away.
+    webPage()->setProperty("url", jira.url(QStringLiteral("/pages/two")));
+    ASSERT_TRUE(settledOn("/pages/two"));
+    QObject *home = root->findChild<QObject *>(QStringLiteral("desktopViewHome"));
+    ASSERT_NE(home, nullptr);
+    QMetaObject::invokeMethod(home, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return pageIs("/pages/one"); }));
+
+    QMetaObject::invokeMethod(menu, "show");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(menu->property("entries").toList().front().toMap().value(QStringLiteral("colorKey")),
+              QStringLiteral("PrimaryColor"));
+    QMetaObject::invokeMethod(screen, "choose", Q_ARG(QString, QStringLiteral("shareVia")));
+    EXPECT_EQ(share.shared, QStringList{startUrl()});
+}
+
+} // namespace
