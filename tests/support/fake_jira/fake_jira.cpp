@@ -111,6 +111,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
     }
     if (m_options.seed) {
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
+        m_seed->cloud = m_options.deployment == Deployment::Cloud;
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
