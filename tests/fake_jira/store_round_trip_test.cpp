@@ -447,6 +447,34 @@ TEST_P(StoreRoundTripTest, ComponentsAndVersionsAreTheProjectsAndIssuesCarryThem
     EXPECT_EQ(client.get(QStringLiteral("/rest/api/3/component/%1/relatedIssueCounts").arg(componentId)).json().value(u"issueCount").toInt(), 0);
 }
 
+TEST_P(StoreRoundTripTest, TheIssuesWebPageIsShownToWhoMayBrowseIt)
+{
+    const QString key = create(QStringLiteral("TRL"), QStringLiteral("Tap <b>twice</b> & wait"),
+                               {{"description", richText(QStringLiteral("Seen on <phones>."))}});
+    const SiteAnswer page = client.get(QStringLiteral("/browse/") + key);
+    ASSERT_EQ(page.status, 200);
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>[%1] Tap &lt;b&gt;twice&lt;/b&gt; &amp; wait - Jira</title>").arg(key))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<dd id=\"status-val\">To Do</dd>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<dd id=\"reporter-val\">Demo User</dd>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Seen on &lt;phones&gt;."))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<phones>")));
+
+    // No login: the sign-in page, which comes back here; hidden or unknown issues: Jira's 404 page.
+    SiteClient visitor(site, {});
+    const SiteAnswer anonymous = visitor.get(QStringLiteral("/browse/") + key);
+    EXPECT_EQ(anonymous.status, 200);
+    EXPECT_FALSE(QString::fromUtf8(anonymous.body).contains(key));
+    ASSERT_FALSE(site.requestsTo(QStringLiteral("/login.jsp")).isEmpty()) << "the visitor was not sent to sign in";
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/login.jsp")).last().queryValue(QStringLiteral("os_destination")),
+              QStringLiteral("/browse/") + key);
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    EXPECT_EQ(restricted.get(QStringLiteral("/browse/OPS-1")).status, 404);
+    EXPECT_EQ(restricted.get(QStringLiteral("/browse/") + key).status, 200);
+    EXPECT_EQ(client.get(QStringLiteral("/browse/TRL-99999")).status, 404);
+}
+
 TEST_P(StoreRoundTripTest, AttachmentsKeepTheirBytes)
 {
     const QString key = create(QStringLiteral("TRL"), QStringLiteral("With a screenshot"));
