@@ -62,6 +62,16 @@ COVERED = [
      {"globalId": "docs=1", "object": {"url": "https://example.com/doc", "title": "Docs"}}),
     ("/rest/api/3/issue/{issueIdOrKey}/remotelink", "post", "/rest/api/3/issue/TRL-1/remotelink",
      {"object": {"url": "https://example.com/doc"}}),
+    ("/rest/api/3/project/{projectIdOrKey}/components", "get", "/rest/api/3/project/TRL/components", None),
+    ("/rest/api/3/component", "post", "/rest/api/3/component", {"name": "Checked", "project": "TRL"}),
+    ("/rest/api/3/component/{id}/relatedIssueCounts", "get", "/rest/api/3/component/10100/relatedIssueCounts", None),
+    ("/rest/api/3/project/{projectIdOrKey}/versions", "get", "/rest/api/3/project/TRL/versions", None),
+    ("/rest/api/3/version", "post", "/rest/api/3/version", {"name": "9.9", "projectId": 10000}),
+    # The app reads filters and dashboards through version 2, whose answers are version 3's.
+    ("/rest/api/3/filter", "post", "/rest/api/2/filter", {"name": "Checked", "jql": "project = TRL", "favourite": True}),
+    ("/rest/api/3/filter/{id}", "get", "/rest/api/2/filter/10000", None),
+    ("/rest/api/3/filter/favourite", "get", "/rest/api/2/filter/favourite", None),
+    ("/rest/api/3/dashboard", "get", "/rest/api/2/dashboard", None),
 ]
 
 # The same for the agile routes, against the software descriptions.
@@ -82,6 +92,8 @@ NOT_DESCRIBED = [
     "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
     "GET /secure/attachment/{id}/{name}: file bytes, not a REST answer",
     "POST /rest/auth/1/session: Data Center's cookie login",
+    "PUT /rest/api/2/myself and /rest/api/2/myself/password: Data Center's; Cloud answers 405 and 404",
+    "GET /browse/{key} and /s/{key}: the issue's web page and its short link, not REST answers",
     "the add-on, Greenhopper, service-desk and gateway stand-ins: not part of the platform or software API",
 ]
 
