@@ -87,6 +87,14 @@ SOFTWARE_COVERED = [
     ("/rest/agile/1.0/sprint/{sprintId}", "post", "/rest/agile/1.0/sprint/38", {"state": "active"}),
 ]
 
+# Members the seed's answers carry beyond an operation's description, because the app reads them;
+# they are taken out (and named) before the answer is checked.
+BEYOND_DESCRIPTION = {
+    "/rest/api/3/project/{projectIdOrKey}/components": ["archived"],
+    "/rest/api/3/filter/{id}": ["editable"],
+    "/rest/api/3/filter/favourite": ["editable"],
+}
+
 NOT_DESCRIBED = [
     "GET /rest/api/3/issue/{issueIdOrKey}/remotelink: described as one link, where Jira answers a list of them",
     "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
@@ -142,6 +150,15 @@ def load(path):
         return spec, jsonschema.RefResolver.from_schema(spec)
 
 
+def without(answer, members):
+    """The answer (an object or a list of them) without the named top-level members."""
+    if isinstance(answer, list):
+        return [without(item, members) for item in answer]
+    if isinstance(answer, dict):
+        return {key: value for key, value in answer.items() if key not in members}
+    return answer
+
+
 def check(base, spec, resolver, covered):
     """Asks each covered route and validates its answer; the number of failures."""
     failures = 0
@@ -158,10 +175,11 @@ def check(base, spec, resolver, covered):
         if schema is None:
             print(f"ok   {name} (no body described)")
             continue
+        answer = without(json.loads(raw), BEYOND_DESCRIPTION.get(operation, []))
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", DeprecationWarning)
             validator = jsonschema.Draft7Validator(schema, resolver=resolver)
-            errors = sorted(validator.iter_errors(json.loads(raw)), key=lambda e: list(e.absolute_path))
+            errors = sorted(validator.iter_errors(answer), key=lambda e: list(e.absolute_path))
         if errors:
             failures += 1
             print(f"FAIL {name}")
@@ -191,6 +209,8 @@ def main():
         process.wait(timeout=10)
     for route in NOT_DESCRIBED:
         print(f"not described: {route}")
+    for operation, members in BEYOND_DESCRIPTION.items():
+        print(f"beyond the description of {operation}: {', '.join(members)}")
     return 1 if failures else 0
 
 
