@@ -381,7 +381,6 @@ TEST_F(FakeJiraTest, HttpsWorksWhenTheRequestTrustsTheTestCa)
 
     QNetworkAccessManager fresh;
     const Answer trustedAnswer = finish(fresh.get(trusted(request(myself, jira.basicAuthorization()))));
-    qWarning() << "ERR" << trustedAnswer.error;
     EXPECT_EQ(trustedAnswer.status, 200);
     ASSERT_FALSE(jira.requests().isEmpty());
     EXPECT_TRUE(jira.requests().last().encrypted);

@@ -14,6 +14,7 @@ using fake_jira::jql::Error;
 using fake_jira::jql::FieldInfo;
 using fake_jira::jql::FieldValue;
 using fake_jira::jql::Query;
+using fake_jira::jql::SavedQuery;
 using fake_jira::jql::Subject;
 
 namespace {
@@ -161,6 +162,7 @@ public:
         add({"customfield_10016", "Story Points", Kind::Number}, {"cf[10016]"});
         add({"customfield_10020", "Sprint", Kind::Sprint, true}, {"cf[10020]"});
         add({"customfield_10019", "Rank", Kind::Rank}, {"cf[10019]"});
+        add({"filter", "filter", Kind::Filter, false, false}, {"request", "savedFilter"});
         for (const Issue &issue : makeIssues())
             m_values[QStringLiteral("key")] << issue.key << issue.id;
         m_values[QStringLiteral("parent")] = m_values[QStringLiteral("key")];
@@ -200,6 +202,26 @@ public:
             return QStringList{"Bug", "Story", "Task"};
         if (function.compare(QLatin1String("subTaskIssueTypes"), Qt::CaseInsensitive) == 0)
             return QStringList{"Sub-task"};
+        return std::nullopt;
+    }
+
+    std::optional<SavedQuery> savedFilter(const QString &idOrName) const override
+    {
+        struct Saved {
+            const char *id, *name, *jql;
+        };
+        static const Saved saved[] = {
+            {"100", "Alice's bugs", "assignee = alice AND type = Bug ORDER BY key DESC"},
+            {"101", "Everything", "ORDER BY key DESC"},
+            {"102", "Loop", "filter = 103"},
+            {"103", "Loop back", "status = Done OR filter = Loop"},
+            {"104", "Broken", "status = Nowhere"},
+            {"105", "Bugs or front end", "filter = 100 OR labels = frontend"},
+        };
+        for (const Saved &each : saved) {
+            if (idOrName == QLatin1String(each.id) || idOrName.compare(QLatin1String(each.name), Qt::CaseInsensitive) == 0)
+                return SavedQuery{QLatin1String(each.id), QLatin1String(each.jql)};
+        }
         return std::nullopt;
     }
 
@@ -348,6 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"key > ABC-2", {"ABC-10"}},
         SearchCase{"issuekey in (ABC-1, xyz-4)", {"ABC-1", "XYZ-4"}},
         SearchCase{"rank < 3", {"ABC-2", "ABC-10"}},
+        // Saved filters by id or name stand for their queries; their own order does not apply.
+        SearchCase{"filter = 100", {"ABC-1"}},
+        SearchCase{"filter = \"alice's bugs\"", {"ABC-1"}},
+        SearchCase{"request = 101", kAll},
+        SearchCase{"savedFilter in (100, 105)", {"ABC-1", "ABC-2"}},
+        SearchCase{"filter != 100", {"ABC-2", "ABC-10", "XYZ-3", "XYZ-4"}},
+        SearchCase{"filter = 100 OR priority = Highest", {"ABC-1", "XYZ-4"}},
+        SearchCase{"project = XYZ AND filter not in (Everything)", {}},
+        SearchCase{"filter = 105 ORDER BY key DESC", {"ABC-2", "ABC-1"}},
         // ORDER BY: several keys, ties in the given order, empty values last when ascending.
         SearchCase{"project = ABC ORDER BY key DESC", {"ABC-10", "ABC-2", "ABC-1"}},
         SearchCase{"ORDER BY key", {"ABC-1", "ABC-2", "ABC-10", "XYZ-3", "XYZ-4"}},
@@ -487,6 +518,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"summary ~ \"*ash\"",
                   "The text query '*ash' for field 'summary' is not allowed to start with a wildcard character.", 0, 0},
         ErrorCase{"ORDER BY description", "Field 'description' does not support sorting.", 0, 0},
+        ErrorCase{"filter = 999", "The value '999' does not exist for the field 'filter'.", 0, 0},
+        ErrorCase{"filter in (100, EMPTY)", "The value 'EMPTY' does not exist for the field 'filter'.", 0, 0},
+        ErrorCase{"filter ~ 100", "The operator '~' is not supported by the 'filter' field.", 0, 0},
+        ErrorCase{"filter is EMPTY", "The operator 'is' is not supported by the 'filter' field.", 0, 0},
+        ErrorCase{"filter = Loop", "The filter 'Loop' cannot be used: its query refers back to itself.", 0, 0},
+        ErrorCase{"filter = Broken", "The value 'Nowhere' does not exist for the field 'status'.", 0, 0},
+        ErrorCase{"ORDER BY filter", "Field 'filter' does not support sorting.", 0, 0},
         ErrorCase{"project = ABC ORDER BY nothing",
                   "Field 'nothing' does not exist or you do not have permission to view it.", 0, 0}));
 

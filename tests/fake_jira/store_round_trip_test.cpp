@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -392,6 +393,86 @@ TEST_P(StoreRoundTripTest, RemoteLinksAreAddedReadBackChangedAndDeleted)
     EXPECT_TRUE(titles().isEmpty());
     EXPECT_EQ(client.get(links + u'/' + id).status, 404);
     EXPECT_EQ(client.del(links + u'/' + id).status, 404);
+}
+
+TEST_P(StoreRoundTripTest, ComponentsAndVersionsAreTheProjectsAndIssuesCarryThem)
+{
+    const SiteAnswer component = client.post(QStringLiteral("/rest/api/3/component"), R"({"name":"Payments","project":"TRL"})");
+    ASSERT_EQ(component.status, 201) << component.body.toStdString();
+    const QString componentId = component.json().value(u"id").toString();
+    const SiteAnswer version = client.post(QStringLiteral("/rest/api/3/version"), R"({"name":"2.0","projectId":10000})");
+    ASSERT_EQ(version.status, 201) << version.body.toStdString();
+    const QString versionId = version.json().value(u"id").toString();
+
+    const QString key = create(QStringLiteral("TRL"), QStringLiteral("Card payments time out"),
+                               {{"components", QJsonArray{QJsonObject{{"name", "Payments"}}}},
+                                {"fixVersions", QJsonArray{QJsonObject{{"id", versionId}}}}});
+    QJsonObject fields = fieldsOf(key);
+    EXPECT_EQ(fields.value(u"components").toArray().at(0).toObject().value(u"id").toString(), componentId);
+    EXPECT_EQ(fields.value(u"fixVersions").toArray().at(0).toObject().value(u"name").toString(), u"2.0");
+    const QJsonObject meta = client.get(api(QStringLiteral("/issue/%1/editmeta").arg(key))).json();
+    QStringList offered;
+    for (const QJsonValue &value : meta.value(u"fields").toObject().value(u"components").toObject().value(u"allowedValues").toArray())
+        offered << value.toObject().value(u"name").toString();
+    EXPECT_EQ(offered, QStringList({"Backend", "Mobile", "Payments"}));
+
+    const auto found = [&](const QString &jql) {
+        const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
+        const SiteAnswer answer = client.get(api(path + QStringLiteral("?fields=key&jql=") + QString::fromLatin1(QUrl::toPercentEncoding(jql))));
+        QStringList keys;
+        for (const QJsonValue &issue : answer.json().value(u"issues").toArray())
+            keys << issue.toObject().value(u"key").toString();
+        return answer.status == 200 ? keys : QStringList{answer.firstError()};
+    };
+    EXPECT_EQ(found(QStringLiteral("component = Payments AND fixVersion = \"2.0\"")), QStringList{key});
+    EXPECT_EQ(client.get(QStringLiteral("/rest/api/3/component/%1/relatedIssueCounts").arg(componentId)).json().value(u"issueCount").toInt(), 1);
+
+    // A renamed component is renamed on its issues; a deleted version leaves them.
+    ASSERT_EQ(client.put(QStringLiteral("/rest/api/3/component/") + componentId, R"({"name":"Billing"})").status, 200);
+    EXPECT_EQ(fieldsOf(key).value(u"components").toArray().at(0).toObject().value(u"name").toString(), u"Billing");
+    EXPECT_EQ(found(QStringLiteral("component = Billing")), QStringList{key});
+    EXPECT_EQ(found(QStringLiteral("component = Payments")), QStringList{"The value 'Payments' does not exist for the field 'component'."});
+    EXPECT_EQ(client.del(QStringLiteral("/rest/api/3/version/") + versionId).status, 204);
+    EXPECT_TRUE(fieldsOf(key).value(u"fixVersions").toArray().isEmpty());
+
+    // Only the project's own can be set; a removal may name one.
+    const SiteAnswer unknown = client.put(api(QStringLiteral("/issue/") + key),
+                                          json({{"fields", QJsonObject{{"components", QJsonArray{QJsonObject{{"name", "Nope"}}}}}}}));
+    EXPECT_EQ(unknown.status, 400);
+    EXPECT_EQ(unknown.json().value(u"errors").toObject().value(u"components").toString(), u"Component name 'Nope' is not valid");
+    const SiteAnswer removed = client.put(api(QStringLiteral("/issue/") + key),
+                                          json({{"update", QJsonObject{{"components", QJsonArray{QJsonObject{{"remove", QJsonObject{{"name", "Billing"}}}}}}}}}));
+    EXPECT_EQ(removed.status, 204) << removed.body.toStdString();
+    EXPECT_TRUE(fieldsOf(key).value(u"components").toArray().isEmpty());
+    EXPECT_EQ(client.get(QStringLiteral("/rest/api/3/component/%1/relatedIssueCounts").arg(componentId)).json().value(u"issueCount").toInt(), 0);
+}
+
+TEST_P(StoreRoundTripTest, TheIssuesWebPageIsShownToWhoMayBrowseIt)
+{
+    const QString key = create(QStringLiteral("TRL"), QStringLiteral("Tap <b>twice</b> & wait"),
+                               {{"description", richText(QStringLiteral("Seen on <phones>."))}});
+    const SiteAnswer page = client.get(QStringLiteral("/browse/") + key);
+    ASSERT_EQ(page.status, 200);
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>[%1] Tap &lt;b&gt;twice&lt;/b&gt; &amp; wait - Jira</title>").arg(key))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<dd id=\"status-val\">To Do</dd>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<dd id=\"reporter-val\">Demo User</dd>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Seen on &lt;phones&gt;."))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<phones>")));
+
+    // No login: the sign-in page, which comes back here; hidden or unknown issues: Jira's 404 page.
+    SiteClient visitor(site, {});
+    const SiteAnswer anonymous = visitor.get(QStringLiteral("/browse/") + key);
+    EXPECT_EQ(anonymous.status, 200);
+    EXPECT_FALSE(QString::fromUtf8(anonymous.body).contains(key));
+    ASSERT_FALSE(site.requestsTo(QStringLiteral("/login.jsp")).isEmpty()) << "the visitor was not sent to sign in";
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/login.jsp")).last().queryValue(QStringLiteral("os_destination")),
+              QStringLiteral("/browse/") + key);
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    EXPECT_EQ(restricted.get(QStringLiteral("/browse/OPS-1")).status, 404);
+    EXPECT_EQ(restricted.get(QStringLiteral("/browse/") + key).status, 200);
+    EXPECT_EQ(client.get(QStringLiteral("/browse/TRL-99999")).status, 404);
 }
 
 TEST_P(StoreRoundTripTest, AttachmentsKeepTheirBytes)

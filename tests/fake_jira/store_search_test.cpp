@@ -283,6 +283,76 @@ TEST_P(StoreSearchTest, TheSecondUserCannotSeeTheOperationsProject)
     EXPECT_EQ(demo.get(api(QStringLiteral("/issue/OPS-1"))).status, 200);
 }
 
+TEST_P(StoreSearchTest, SavedFiltersRunInQueriesAndFavouritesAreEachUsersOwn)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 120));
+    ASSERT_TRUE(site.start());
+    const FakeJira::Login &sam = site.restrictedLogin();
+    SiteClient restricted(site, "Basic " + (sam.username + u':' + sam.password).toUtf8().toBase64());
+    SiteClient demo(site, site.basicAuthorization());
+    const auto favouriteNames = [](SiteClient &client) {
+        QStringList names;
+        for (const QJsonValue &filter : client.get(QStringLiteral("/rest/api/2/filter/favourite")).array())
+            names << filter.toObject().value(u"name").toString();
+        return names;
+    };
+
+    const QString bugs = QStringLiteral("type = Bug AND resolution = Unresolved");
+    const SiteAnswer made = demo.post(QStringLiteral("/rest/api/2/filter"),
+                                      QJsonDocument(QJsonObject{{"name", "Open bugs"}, {"jql", bugs}, {"favourite", true}}).toJson());
+    ASSERT_EQ(made.status, 200) << made.body.toStdString();
+    const QString id = made.json().value(u"id").toString();
+    EXPECT_TRUE(made.json().value(u"favourite").toBool());
+    EXPECT_EQ(made.json().value(u"owner").toObject().value(u"displayName").toString(), u"Demo User");
+
+    const QStringList openBugs = searchAll(demo, bugs, 50);
+    ASSERT_FALSE(openBugs.isEmpty());
+    EXPECT_EQ(searchAll(demo, QStringLiteral("filter = \"open bugs\""), 50), openBugs);
+    EXPECT_EQ(searchAll(demo, QStringLiteral("filter = %1 AND project = TRL").arg(id), 50),
+              searchAll(demo, QStringLiteral("(%1) AND project = TRL").arg(bugs), 50));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("filter != %1").arg(id), 50).size() + openBugs.size(), 120);
+    // Each caller runs the filter over what they may browse.
+    const QStringList samsBugs = searchAll(restricted, QStringLiteral("filter = %1").arg(id), 50);
+    EXPECT_EQ(samsBugs, searchAll(restricted, bugs, 50));
+    EXPECT_TRUE(std::none_of(samsBugs.begin(), samsBugs.end(), [](const QString &key) { return key.startsWith(u"OPS-"); }));
+
+    // A changed query is what the filter finds next; the seed's filters are there by name too.
+    const SiteAnswer changed = demo.put(QStringLiteral("/rest/api/2/filter/") + id,
+                                        QJsonDocument(QJsonObject{{"name", "Open bugs"}, {"jql", "type = Bug"}}).toJson());
+    ASSERT_EQ(changed.status, 200) << changed.body.toStdString();
+    EXPECT_EQ(searchAll(demo, QStringLiteral("filter = %1").arg(id), 50), searchAll(demo, QStringLiteral("type = Bug"), 50));
+    EXPECT_EQ(searchAll(demo, QStringLiteral("filter in (\"My open issues\", 10001)"), 50),
+              searchAll(demo, QStringLiteral("(assignee = currentUser() AND resolution = Unresolved) OR (type = Bug AND created >= -7d)"), 50));
+
+    // Favourites: the creator's own; another user stars and unstars for themselves only.
+    EXPECT_EQ(favouriteNames(demo), QStringList({"My open issues", "Open bugs"}));
+    EXPECT_TRUE(favouriteNames(restricted).isEmpty());
+    EXPECT_EQ(restricted.send("PUT", QStringLiteral("/rest/api/1.0/filters/10001/favourite")).status, 204);
+    EXPECT_EQ(favouriteNames(restricted), QStringList({"Bugs this week"}));
+    EXPECT_FALSE(demo.get(QStringLiteral("/rest/api/2/filter/10001")).json().value(u"favourite").toBool());
+    EXPECT_TRUE(restricted.get(QStringLiteral("/rest/api/2/filter/10001")).json().value(u"favourite").toBool());
+    EXPECT_EQ(restricted.send("DELETE", QStringLiteral("/rest/api/1.0/filters/10001/favourite")).status, 204);
+    EXPECT_TRUE(favouriteNames(restricted).isEmpty());
+
+    EXPECT_EQ(restricted.post(QStringLiteral("/rest/internal/2/favourites"),
+                              R"({"entity":{"id":"10002","type":"dashboards"},"beforeEntityPosition":null})").status, 204);
+    const auto starredDashboards = [](SiteClient &client) {
+        return client.get(QStringLiteral("/rest/api/2/dashboard?filter=favourite")).json().value(u"dashboards").toArray().size();
+    };
+    EXPECT_EQ(starredDashboards(restricted), 1);
+    EXPECT_EQ(starredDashboards(demo), 0);
+
+    // A filter that is gone, or never was, is an unknown value.
+    EXPECT_EQ(demo.del(QStringLiteral("/rest/api/2/filter/") + id).status, 204);
+    EXPECT_EQ(favouriteNames(demo), QStringList({"My open issues"}));
+    const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
+    for (const QString &gone : {id, QStringLiteral("\"Open bugs\"")}) {
+        const SiteAnswer answer = demo.get(api(path + QStringLiteral("?jql=") + encoded(QStringLiteral("filter = ") + gone)));
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.firstError(), QStringLiteral("The value '%1' does not exist for the field 'filter'.").arg(QString(gone).remove(u'"')));
+    }
+}
+
 TEST_P(StoreSearchTest, IssuesViewedWithHistoryAreTheCallersRecentIssuesLatestFirst)
 {
     FakeJira site(optionsFor(GetParam().deployment, 20));

@@ -298,6 +298,53 @@ TEST_F(UsersApiCallsTest, ProfileFailuresGiveTheCommonErrorText)
     EXPECT_EQ(*dropped.thrown, QStringLiteral("Connection Error"));
 }
 
+// On Data Center the profile and password changes are kept: the next "myself" shows the
+// new name, and only the new password signs in.
+TEST_F(UsersApiCallsTest, OnTheDataCenterSiteTheProfileAndPasswordChangesAreKept)
+{
+    fake_jira::FakeJira::Options options;
+    options.deployment = fake_jira::FakeJira::Deployment::DataCenter;
+    site = std::make_unique<fake_jira::FakeJira>(options);
+    ASSERT_TRUE(site->start());
+    const auto signInWith = [&](const QString &password) {
+        signIn(QStringLiteral("Basic"),
+               QStringLiteral("Basic ") + QString::fromLatin1((site->login().username + u':' + password).toUtf8().toBase64()));
+        setCloud(false);
+    };
+    const auto myselfStatus = [&] {
+        const auto answer = run(users.getCurrentUserData(QStringLiteral("Profile"))).value;
+        if (!answer || !*answer)
+            return 0;
+        const auto *failure = std::get_if<ApiFailure>(&**answer);
+        const ApiResponse *response = failure ? (failure->response ? &*failure->response : nullptr) : &std::get<ApiResponse>(**answer);
+        return response && response->statusCode ? *response->statusCode : 0;
+    };
+    const QString oldPassword = site->login().password;
+    signInWith(oldPassword);
+
+    const auto wrong = run(profile.updateUserProfile("demo@new.example.com", "Demo Person", "not-the-password"));
+    ASSERT_TRUE(wrong.thrown) << "a change with a wrong password read as a success";
+    const auto changed = run(profile.updateUserProfile("demo@new.example.com", "Demo Person", oldPassword));
+    ASSERT_TRUE(changed.value && *changed.value) << changed.thrown.value_or(QString()).toStdString();
+    EXPECT_EQ((*changed.value)->displayName, QStringLiteral("Demo Person"));
+    const auto myself = run(users.getCurrentUserData(QStringLiteral("Profile"))).value;
+    ASSERT_TRUE(myself && *myself && std::holds_alternative<ApiResponse>(**myself));
+    const boost::json::value shown = *std::get<ApiResponse>(**myself).json;
+    EXPECT_EQ(shown.at("displayName"), "Demo Person");
+    EXPECT_EQ(shown.at("emailAddress"), "demo@new.example.com");
+
+    const auto refused = run(profile.updatePassword(base(*site), site->login().username,
+                                                    parse(R"({"password":"n3w-password","currentPassword":"wrong"})")));
+    ASSERT_TRUE(refused.thrown) << "a change with a wrong current password read as a success";
+    const boost::json::value body{{"password", "n3w-password"}, {"currentPassword", oldPassword.toStdString()}};
+    const auto passwordChange = run(profile.updatePassword(base(*site), site->login().username, body));
+    ASSERT_TRUE(passwordChange.value && *passwordChange.value) << passwordChange.thrown.value_or(QString()).toStdString();
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/myself/password"));
+    EXPECT_EQ(myselfStatus(), 401);
+    signInWith(QStringLiteral("n3w-password"));
+    EXPECT_EQ(myselfStatus(), 200);
+}
+
 // Jira Cloud has no resources to change the profile or the password: on the
 // Cloud site both calls fail, and neither reads as a success.
 TEST_F(UsersApiCallsTest, OnTheCloudSiteTheProfileAndPasswordChangesFail)

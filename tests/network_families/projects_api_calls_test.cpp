@@ -144,6 +144,8 @@ TEST_F(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
     ASSERT_TRUE(changed && changed->hasValue());
     EXPECT_EQ(changed->value().name, QStringLiteral("Invoices"));
     EXPECT_EQ(changed->value().description, QStringLiteral(""));
+    // The site here holds no issues to count.
+    on(*site, QStringLiteral("/rest/api/3/component/10100/relatedIssueCounts"), Reply{200, R"({"self":"c","issueCount":7})"});
     const auto counts = await(projects.getComponentRelatedIssueCounts(base(*site), "10100"));
     ASSERT_TRUE(counts && counts->hasValue());
     EXPECT_EQ(counts->value().issueCount, 7);

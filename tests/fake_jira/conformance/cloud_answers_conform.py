@@ -62,6 +62,16 @@ COVERED = [
      {"globalId": "docs=1", "object": {"url": "https://example.com/doc", "title": "Docs"}}),
     ("/rest/api/3/issue/{issueIdOrKey}/remotelink", "post", "/rest/api/3/issue/TRL-1/remotelink",
      {"object": {"url": "https://example.com/doc"}}),
+    ("/rest/api/3/project/{projectIdOrKey}/components", "get", "/rest/api/3/project/TRL/components", None),
+    ("/rest/api/3/component", "post", "/rest/api/3/component", {"name": "Checked", "project": "TRL"}),
+    ("/rest/api/3/component/{id}/relatedIssueCounts", "get", "/rest/api/3/component/10100/relatedIssueCounts", None),
+    ("/rest/api/3/project/{projectIdOrKey}/versions", "get", "/rest/api/3/project/TRL/versions", None),
+    ("/rest/api/3/version", "post", "/rest/api/3/version", {"name": "9.9", "projectId": 10000}),
+    # The app reads filters and dashboards through version 2, whose answers are version 3's.
+    ("/rest/api/3/filter", "post", "/rest/api/2/filter", {"name": "Checked", "jql": "project = TRL", "favourite": True}),
+    ("/rest/api/3/filter/{id}", "get", "/rest/api/2/filter/10000", None),
+    ("/rest/api/3/filter/favourite", "get", "/rest/api/2/filter/favourite", None),
+    ("/rest/api/3/dashboard", "get", "/rest/api/2/dashboard", None),
 ]
 
 # The same for the agile routes, against the software descriptions.
@@ -77,11 +87,21 @@ SOFTWARE_COVERED = [
     ("/rest/agile/1.0/sprint/{sprintId}", "post", "/rest/agile/1.0/sprint/38", {"state": "active"}),
 ]
 
+# Members the seed's answers carry beyond an operation's description, because the app reads them;
+# they are taken out (and named) before the answer is checked.
+BEYOND_DESCRIPTION = {
+    "/rest/api/3/project/{projectIdOrKey}/components": ["archived"],
+    "/rest/api/3/filter/{id}": ["editable"],
+    "/rest/api/3/filter/favourite": ["editable"],
+}
+
 NOT_DESCRIBED = [
     "GET /rest/api/3/issue/{issueIdOrKey}/remotelink: described as one link, where Jira answers a list of them",
     "GET/POST /rest/api/3/search/jql: the token-paged search is newer than the descriptions",
     "GET /secure/attachment/{id}/{name}: file bytes, not a REST answer",
     "POST /rest/auth/1/session: Data Center's cookie login",
+    "PUT /rest/api/2/myself and /rest/api/2/myself/password: Data Center's; Cloud answers 405 and 404",
+    "GET /browse/{key} and /s/{key}: the issue's web page and its short link, not REST answers",
     "the add-on, Greenhopper, service-desk and gateway stand-ins: not part of the platform or software API",
 ]
 
@@ -130,6 +150,15 @@ def load(path):
         return spec, jsonschema.RefResolver.from_schema(spec)
 
 
+def without(answer, members):
+    """The answer (an object or a list of them) without the named top-level members."""
+    if isinstance(answer, list):
+        return [without(item, members) for item in answer]
+    if isinstance(answer, dict):
+        return {key: value for key, value in answer.items() if key not in members}
+    return answer
+
+
 def check(base, spec, resolver, covered):
     """Asks each covered route and validates its answer; the number of failures."""
     failures = 0
@@ -146,10 +175,11 @@ def check(base, spec, resolver, covered):
         if schema is None:
             print(f"ok   {name} (no body described)")
             continue
+        answer = without(json.loads(raw), BEYOND_DESCRIPTION.get(operation, []))
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", DeprecationWarning)
             validator = jsonschema.Draft7Validator(schema, resolver=resolver)
-            errors = sorted(validator.iter_errors(json.loads(raw)), key=lambda e: list(e.absolute_path))
+            errors = sorted(validator.iter_errors(answer), key=lambda e: list(e.absolute_path))
         if errors:
             failures += 1
             print(f"FAIL {name}")
@@ -179,6 +209,8 @@ def main():
         process.wait(timeout=10)
     for route in NOT_DESCRIBED:
         print(f"not described: {route}")
+    for operation, members in BEYOND_DESCRIPTION.items():
+        print(f"beyond the description of {operation}: {', '.join(members)}")
     return 1 if failures else 0
 
 

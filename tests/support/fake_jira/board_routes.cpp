@@ -64,9 +64,7 @@ FakeResponse storeIssuePage(FakeJira &jira, const json::object &board, const QSt
         if (!part.isEmpty())
             clauses << u'(' + part + u')';
     }
-    QString caller = jira.callerName(request);
-    if (caller.isEmpty())
-        caller = jira.login().username;
+    const QString caller = RouteHelpers::caller(jira, request);
     const SeedData &store = *jira.seed();
     auto result = StoreSearch::run(store, clauses.join(QStringLiteral(" AND ")) + u' ' + ordering,
                                    {caller, RouteHelpers::isCloud(jira), jira.now()});

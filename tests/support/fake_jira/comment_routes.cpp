@@ -178,12 +178,6 @@ void installCommentResources(FakeJira &jira, const CommentSeed &seed)
     });
 }
 
-QString commentCaller(FakeJira &jira, const RecordedRequest &request)
-{
-    const QString caller = jira.callerName(request);
-    return caller.isEmpty() ? jira.login().username : caller;
-}
-
 // The seed users who may browse the project and whose name, display name or e-mail holds the query.
 boost::json::array commentUsersMatching(FakeJira &jira, const QString &project, const QString &query, int limit)
 {
@@ -208,7 +202,7 @@ void installComposerResources(FakeJira &jira, const CommentSeed &seed)
     jira.route("GET", QStringLiteral("/rest/projectconfig/latest/roles/{project}"),
                [site, seed](const RecordedRequest &request, const RouteParams &params) {
                    const QString project = params.value(QStringLiteral("project"));
-                   if (!site->seed()->project(project) || !site->seed()->canBrowse(commentCaller(*site, request), project))
+                   if (!site->seed()->project(project) || !site->seed()->canBrowse(RouteHelpers::caller(*site, request), project))
                        return FakeResponse::jiraError(404, QStringLiteral("No project could be found with key '%1'.").arg(project));
                    return RouteHelpers::answer(*site, boost::json::object{{"roles", commentSeedList(*seed, "roles", project)}});
                });
@@ -216,7 +210,7 @@ void installComposerResources(FakeJira &jira, const CommentSeed &seed)
                [site, seed](const RecordedRequest &request, const RouteParams &params) {
                    const QString project = params.value(QStringLiteral("project"));
                    const boost::json::object *found = site->seed()->project(project);
-                   if (!found || !site->seed()->canBrowse(commentCaller(*site, request), project))
+                   if (!found || !site->seed()->canBrowse(RouteHelpers::caller(*site, request), project))
                        // The service-desk resources list their complaints as {"errors":[{"errorMessage":...}]}.
                        return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(boost::json::object{
                                                      {"errors", boost::json::array{boost::json::object{
@@ -236,7 +230,7 @@ void installComposerResources(FakeJira &jira, const CommentSeed &seed)
                });
     jira.route("GET", QStringLiteral("/rest/internal/2/user/mention/search"), [site](const RecordedRequest &request, const RouteParams &) {
         boost::json::object *issue = site->seed()->issue(request.queryValue(QStringLiteral("issueKey")));
-        if (!issue || !site->seed()->canBrowse(commentCaller(*site, request), commentProject(*issue)))
+        if (!issue || !site->seed()->canBrowse(RouteHelpers::caller(*site, request), commentProject(*issue)))
             return IssueRoutes::issueNotFound();
         bool ok = false;
         const int limit = request.queryValue(QStringLiteral("maxResults")).toInt(&ok);

@@ -24,6 +24,7 @@
 #include "support/fake_jira/remote_link_routes.h"
 #include "support/fake_jira/short_link_routes.h"
 #include "support/fake_jira/login_routes.h"
+#include "support/fake_jira/profile_routes.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QHttpServerRequest>
@@ -111,6 +112,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
     }
     if (m_options.seed) {
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
+        m_seed->cloud = m_options.deployment == Deployment::Cloud;
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
@@ -127,6 +129,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ShortLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
+        ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);
         if (m_options.deployment == Deployment::DataCenter)

@@ -130,6 +130,7 @@ public:
     void clearRequests();
 
     Login &login() { return m_login; }
+    const Login &login() const { return m_login; }
     Login &restrictedLogin() { return m_restrictedLogin; }
     /// "Basic base64(username:password)" for the demo user.
     QByteArray basicAuthorization() const;

@@ -8,16 +8,22 @@ namespace fake_jira {
 
 namespace {
 
-const char *const colorFieldId = "customfield_10011";
+// The epic colour is a custom field of Jira Software, numbered where each kind of site puts it.
+std::string colorFieldId(const SeedData &seed)
+{
+    return seed.cloud ? "customfield_10013" : "customfield_10104";
+}
 
 void addColorField(SeedData &seed)
 {
-    if (seed.field(QString::fromLatin1(colorFieldId)))
+    const std::string id = colorFieldId(seed);
+    if (seed.field(QString::fromStdString(id)))
         return;
+    const int number = std::stoi(id.substr(12));
     seed.fields.push_back(boost::json::object{
-        {"id", colorFieldId}, {"key", colorFieldId}, {"name", "Epic Color"}, {"custom", true}, {"orderable", true},
-        {"navigable", true}, {"searchable", true}, {"clauseNames", boost::json::array{"cf[10011]", "Epic Color"}},
-        {"schema", boost::json::object{{"type", "string"}, {"custom", "com.pyxis.greenhopper.jira:gh-epic-color"}, {"customId", 10011}}}});
+        {"id", id}, {"key", id}, {"name", "Epic Color"}, {"custom", true}, {"orderable", true},
+        {"navigable", true}, {"searchable", true}, {"clauseNames", boost::json::array{"cf[" + std::to_string(number) + "]", "Epic Color"}},
+        {"schema", boost::json::object{{"type", "string"}, {"custom", "com.pyxis.greenhopper.jira:gh-epic-color"}, {"customId", number}}}});
 }
 
 boost::json::object issueLike(SeedData &seed, const std::string &key, const std::string &summary)
@@ -47,7 +53,7 @@ void EpicSeed::add(SeedData &seed, int children)
     type["subtask"] = false;
     type["hierarchyLevel"] = 1;
     epicFields["issuetype"] = std::move(type);
-    epicFields[colorFieldId] = "ghx-label-4";
+    epicFields[colorFieldId(seed)] = "ghx-label-4";
     epicFields["customfield_10014"] = nullptr;
     const boost::json::object brief{{"id", epic.at("id")}, {"key", epic.at("key")}, {"self", epic.at("self")},
                                     {"fields", {{"summary", epicFields.at("summary")}, {"status", epicFields.at("status")},

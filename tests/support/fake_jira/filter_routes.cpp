@@ -1,12 +1,13 @@
 #include "support/fake_jira/filter_routes.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <iterator>
 
 namespace fake_jira {
 
@@ -16,29 +17,22 @@ namespace json = boost::json;
 
 constexpr std::int64_t kDashboardPage = 20;
 
-json::object *filterOf(SavedFilters &saved, const QString &id)
-{
-    for (auto &filter : saved.filters)
-        if (filter.at("id").as_string() == id.toStdString())
-            return &filter.as_object();
-    return nullptr;
-}
-
 FakeResponse noFilter(const QString &id)
 {
     return FakeResponse::jiraError(404, QStringLiteral("The selected filter is not available to you: %1").arg(id));
 }
 
-json::object dashboardPage(const SavedFilters &saved, const RecordedRequest &request)
+json::object dashboardPage(const SavedFilters &saved, const QString &caller, const RecordedRequest &request)
 {
     const bool favourites = request.queryValue(QStringLiteral("filter")) == u"favourite";
+    const QSet<QString> starred = saved.favouriteDashboards.value(caller);
     json::array all;
     for (int n = 1; n <= saved.dashboardCount; ++n) {
         const QString id = QString::number(10000 + n);
-        if (favourites && !saved.favouriteDashboards.contains(id))
+        if (favourites && !starred.contains(id))
             continue;
         all.push_back(json::object{{"id", id.toStdString()},
-                                   {"isFavourite", saved.favouriteDashboards.contains(id)},
+                                   {"isFavourite", starred.contains(id)},
                                    {"name", "Dashboard " + std::to_string(n)},
                                    {"self", "{baseUrl}/rest/api/2/dashboard/" + id.toStdString()},
                                    {"view", "{baseUrl}/secure/Dashboard.jspa?selectPageId=" + id.toStdString()}});
@@ -51,82 +45,120 @@ json::object dashboardPage(const SavedFilters &saved, const RecordedRequest &req
                         {"dashboards", std::move(page)}};
 }
 
+// A "favourite" member of a create or update stars or unstars the filter for the caller.
+void takeFavourite(SavedFilters &saved, const QString &caller, const QString &id, json::object &body)
+{
+    if (const auto *favourite = body.if_contains("favourite"); favourite && favourite->is_bool()) {
+        if (favourite->get_bool())
+            saved.favouriteFilters[caller].insert(id);
+        else
+            saved.favouriteFilters[caller].remove(id);
+    }
+    body.erase("favourite");
+}
+
 } // namespace
 
 std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
 {
-    auto saved = std::make_shared<SavedFilters>();
-    const json::object seed = RouteHelpers::seedFile("filters.json");
-    saved->filters = seed.at("filters").as_array();
-    saved->dashboardCount = int(seed.at("dashboardCount").as_int64());
+    auto saved = jira.seed() ? jira.seed()->savedFilters : SavedFilters::fromSeed();
     FakeJira *site = &jira;
     auto nextId = std::make_shared<int>(10100);
-    const auto setFavourite = [=](const QString &id, bool favourite) {
-        json::object *filter = filterOf(*saved, id);
-        if (!filter)
+    const auto caller = [site](const RecordedRequest &request) { return RouteHelpers::caller(*site, request); };
+    // Addresses take ids only; a query's `filter = ` takes names too.
+    const auto byId = [saved](const QString &id) -> json::object * {
+        json::object *filter = saved->filter(id);
+        return filter && IssueJson::string(filter->if_contains("id")) == id ? filter : nullptr;
+    };
+    const auto shown = [=](const RecordedRequest &request, const json::object &filter) {
+        return RouteHelpers::answer(*site, saved->shownTo(caller(request), filter));
+    };
+    const auto setFavourite = [=](const RecordedRequest &request, const QString &id, bool favourite) {
+        if (!byId(id))
             return noFilter(id);
-        (*filter)["favourite"] = favourite;
+        if (favourite)
+            saved->favouriteFilters[caller(request)].insert(id);
+        else
+            saved->favouriteFilters[caller(request)].remove(id);
         return FakeResponse{204, {}, {}};
     };
-    const auto setDashboard = [=](const QString &id, bool favourite) {
+    const auto setDashboard = [=](const RecordedRequest &request, const QString &id, bool favourite) {
         if (id.toLongLong() <= 10000 || id.toLongLong() > 10000 + saved->dashboardCount)
             return FakeResponse::jiraError(404, QStringLiteral("No dashboard %1").arg(id));
         if (favourite)
-            saved->favouriteDashboards.insert(id);
+            saved->favouriteDashboards[caller(request)].insert(id);
         else
-            saved->favouriteDashboards.remove(id);
+            saved->favouriteDashboards[caller(request)].remove(id);
         return FakeResponse{204, {}, {}};
+    };
+    const auto listed = [=](const RecordedRequest &request, bool favouritesOnly) {
+        json::array list;
+        for (const auto &filter : saved->filters) {
+            json::object one = saved->shownTo(caller(request), filter.as_object());
+            if (!favouritesOnly || one.at("favourite").as_bool())
+                list.push_back(std::move(one));
+        }
+        return list;
     };
     const auto param = [](const RouteParams &params) { return params.value(QStringLiteral("id")); };
 
-    jira.route("GET", QStringLiteral("/rest/gadget/1.0/pickers/filters"), [=](const RecordedRequest &, const RouteParams &) {
-        return RouteHelpers::answer(*site, json::object{{"filters", saved->filters}, {"filtersCount", saved->filters.size()}});
+    jira.route("GET", QStringLiteral("/rest/gadget/1.0/pickers/filters"), [=](const RecordedRequest &request, const RouteParams &) {
+        const json::array filters = listed(request, false);
+        return RouteHelpers::answer(*site, json::object{{"filters", filters}, {"filtersCount", filters.size()}});
     });
     jira.route("POST", QStringLiteral("/rest/api/2/filter"), [=](const RecordedRequest &request, const RouteParams &) {
         const auto body = RouteHelpers::body(request);
         if (!body || !body->is_object() || !body->as_object().contains("name") || !body->as_object().contains("jql"))
             return FakeResponse::jiraError(400, QStringLiteral("A filter needs a name and a JQL query"));
         json::object filter = body->as_object();
-        filter["id"] = std::to_string((*nextId)++);
+        const std::string id = std::to_string((*nextId)++);
+        filter["id"] = id;
+        filter["self"] = "{baseUrl}/rest/api/2/filter/" + id;
+        filter["viewUrl"] = "{baseUrl}/issues/?filter=" + id;
+        if (const json::object *owner = site->seed() ? site->seed()->user(caller(request)) : nullptr)
+            filter["owner"] = *owner;
+        takeFavourite(*saved, caller(request), QString::fromStdString(id), filter);
         saved->filters.push_back(filter);
-        return RouteHelpers::answer(*site, filter);
+        return shown(request, filter);
     });
-    jira.route("GET", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &, const RouteParams &params) {
-        const json::object *filter = filterOf(*saved, param(params));
-        return filter ? RouteHelpers::answer(*site, *filter) : noFilter(param(params));
-    });
-    // After the {id} route: the newest matching route wins, and "favourite" is no filter id.
-    jira.route("GET", QStringLiteral("/rest/api/2/filter/favourite"), [=](const RecordedRequest &, const RouteParams &) {
-        json::array favourites;
-        std::copy_if(saved->filters.begin(), saved->filters.end(), std::back_inserter(favourites),
-                     [](const json::value &filter) { return filter.at("favourite").as_bool(); });
-        return RouteHelpers::answer(*site, favourites);
-    });
-    jira.route("PUT", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
-        json::object *filter = filterOf(*saved, param(params));
+    jira.route("GET", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
+        const json::object *filter = byId(param(params));
         if (!filter)
             return noFilter(param(params));
-        const auto body = RouteHelpers::body(request);
+        return shown(request, *filter);
+    });
+    // After the {id} route: the newest matching route wins, and "favourite" is no filter id.
+    jira.route("GET", QStringLiteral("/rest/api/2/filter/favourite"), [=](const RecordedRequest &request, const RouteParams &) {
+        return RouteHelpers::answer(*site, listed(request, true));
+    });
+    jira.route("PUT", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
+        json::object *filter = byId(param(params));
+        if (!filter)
+            return noFilter(param(params));
+        auto body = RouteHelpers::body(request);
         const json::value *name = body && body->is_object() ? body->as_object().if_contains("name") : nullptr;
         if (!name || !name->is_string())
             return FakeResponse::jiraError(400, QStringLiteral("A filter needs a name"));
+        takeFavourite(*saved, caller(request), param(params), body->as_object());
         for (const auto &member : body->as_object())
-            if (!member.value().is_null())
+            if (!member.value().is_null() && member.key() != "id")
                 (*filter)[member.key()] = member.value();
-        return RouteHelpers::answer(*site, *filter);
+        return shown(request, *filter);
     });
     jira.route("DELETE", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &, const RouteParams &params) {
         auto &filters = saved->filters;
         const auto found = std::find_if(filters.begin(), filters.end(), [&](const json::value &filter) {
-            return filter.at("id").as_string() == param(params).toStdString();
+            return IssueJson::string(filter.as_object().if_contains("id")) == param(params);
         });
         if (found == filters.end())
             return noFilter(param(params));
         filters.erase(found);
+        for (QSet<QString> &starred : saved->favouriteFilters)
+            starred.remove(param(params));
         return FakeResponse{204, {}, {}};
     });
     jira.route("GET", QStringLiteral("/rest/api/2/dashboard"), [=](const RecordedRequest &request, const RouteParams &) {
-        return RouteHelpers::answer(*site, dashboardPage(*saved, request));
+        return RouteHelpers::answer(*site, dashboardPage(*saved, caller(request), request));
     });
 
     // Each deployment's favourite resources (their paths differ).
@@ -136,20 +168,23 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
         const json::value *id = entity && entity->is_object() ? entity->as_object().if_contains("id") : nullptr;
         if (!id || !id->is_string())
             return FakeResponse::jiraError(400, QStringLiteral("An entity is required"));
-        const QString text = QString::fromStdString(std::string(id->as_string()));
+        const QString text = IssueJson::string(id);
         const json::value *type = entity->as_object().if_contains("type");
-        return type && type->is_string() && type->get_string() == "dashboards" ? setDashboard(text, true) : setFavourite(text, true);
+        return type && type->is_string() && type->get_string() == "dashboards" ? setDashboard(request, text, true)
+                                                                              : setFavourite(request, text, true);
     });
     jira.route("DELETE", QStringLiteral("/rest/internal/2/favourites/filters/{id}"),
-               [=](const RecordedRequest &, const RouteParams &params) { return setFavourite(param(params), false); });
+               [=](const RecordedRequest &request, const RouteParams &params) { return setFavourite(request, param(params), false); });
     jira.route("DELETE", QStringLiteral("/rest/internal/2/favourites/dashboards/{id}"),
-               [=](const RecordedRequest &, const RouteParams &params) { return setDashboard(param(params), false); });
+               [=](const RecordedRequest &request, const RouteParams &params) { return setDashboard(request, param(params), false); });
     for (const QByteArray &method : {QByteArray("PUT"), QByteArray("DELETE")}) {
         const bool favourite = method == "PUT";
-        jira.route(method, QStringLiteral("/rest/api/1.0/filters/{id}/favourite"),
-                   [=](const RecordedRequest &, const RouteParams &params) { return setFavourite(param(params), favourite); });
-        jira.route(method, QStringLiteral("/rest/api/1.0/dashboards/{id}/favourite"),
-                   [=](const RecordedRequest &, const RouteParams &params) { return setDashboard(param(params), favourite); });
+        jira.route(method, QStringLiteral("/rest/api/1.0/filters/{id}/favourite"), [=](const RecordedRequest &request, const RouteParams &params) {
+            return setFavourite(request, param(params), favourite);
+        });
+        jira.route(method, QStringLiteral("/rest/api/1.0/dashboards/{id}/favourite"), [=](const RecordedRequest &request, const RouteParams &params) {
+            return setDashboard(request, param(params), favourite);
+        });
     }
     return saved;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <boost/json/array.hpp>
-
-#include <QSet>
-#include <QString>
+#include "support/fake_jira/saved_filters.h"
 
 #include <memory>
 
@@ -11,20 +8,11 @@ namespace fake_jira {
 
 class FakeJira;
 
-/// The saved filters (seed/filters.json) and dashboards the routes serve.
-struct SavedFilters
-{
-    boost::json::array filters;
-    /// How many dashboards there are ("Dashboard 1" ... "Dashboard n", ids 10001 on).
-    int dashboardCount = 3;
-    /// Ids of the starred dashboards.
-    QSet<QString> favouriteDashboards;
-};
-
 /// Filter CRUD ("/rest/api/2/filter"), the favourite filters, the gadget
 /// filter picker, the dashboard lists (paged by "startAt", 20 at a time) and
 /// starring: "/rest/api/1.0/filters|dashboards/{id}/favourite" on Data Center,
-/// "/rest/internal/2/favourites" on Cloud (both always served).
+/// "/rest/internal/2/favourites" on Cloud (both always served). Favourites are the caller's;
+/// on a seeded site the filters are the store's, which `filter = ` in a query reads.
 class FilterRoutes
 {
 public:

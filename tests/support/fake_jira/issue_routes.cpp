@@ -1,6 +1,7 @@
 #include "support/fake_jira/issue_routes.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/route_helpers.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/issue_view.h"
 #include "support/fake_jira/issue_writes.h"
@@ -265,10 +266,7 @@ std::optional<FakeResponse> IssueRoutes::begin(FakeJira &jira, const RecordedReq
     const bool cloud = jira.options().deployment == FakeJira::Deployment::Cloud;
     if (version != u"2" && !(cloud && version == u"3"))
         return FakeResponse::jiraError(404, QStringLiteral("No resource at %1").arg(request.path));
-    // Without a login requirement the site acts for the demo user.
-    QString caller = jira.callerName(request);
-    if (caller.isEmpty())
-        caller = jira.login().username;
+    const QString caller = RouteHelpers::caller(jira, request);
     const boost::json::object *actor = jira.seed()->user(caller);
     if (!actor)
         return FakeResponse::jiraError(401, QStringLiteral("You are not authenticated."));

@@ -277,6 +277,11 @@ boost::json::object IssueView::editMeta(const boost::json::object &issue) const
             meta["allowedValues"] = *allowed;
         if (id == u"priority")
             meta["allowedValues"] = m_seed.priorities;
+        const auto &project = issue.at("fields").at("project").as_object();
+        if (id == u"components")
+            meta["allowedValues"] = m_seed.tools->componentsOf(IssueJson::string(project.if_contains("key")));
+        if (id == u"fixVersions" || id == u"versions")
+            meta["allowedValues"] = m_seed.tools->versionsOf(IssueJson::string(project.if_contains("id")));
         fields[id.toStdString()] = std::move(meta);
     }
     return boost::json::object{{"fields", std::move(fields)}};

@@ -58,6 +58,17 @@ QString idOf(const boost::json::value &value)
     return {};
 }
 
+// Jira's field error for a component or version the issue's project does not have.
+QString unknownTool(bool component, const boost::json::value &reference)
+{
+    const auto *object = reference.if_object();
+    const QString id = object ? idOf(reference) : QString();
+    const QString kind = component ? QStringLiteral("Component") : QStringLiteral("Version");
+    if (!id.isEmpty())
+        return QStringLiteral("%1 with id '%2' does not exist.").arg(kind, id);
+    return QStringLiteral("%1 name '%2' is not valid").arg(kind, object ? keyOf(*object, "name") : displayOf(reference));
+}
+
 // One of `items` named by the reference's id or name/value ({"id":"2"}, {"name":"High"}, {"value":"iOS"}).
 const boost::json::value *choice(const boost::json::array &items, const boost::json::value &reference)
 {
@@ -323,8 +334,22 @@ std::optional<QString> IssueWrites::setField(boost::json::object &issue, const Q
         if (!found)
             return QStringLiteral("The request type is invalid.");
         stored = IssueJson::requestType(found->as_object());
+    } else if (id == u"components" || id == u"fixVersions" || id == u"versions") {
+        if (!value.is_array())
+            return QStringLiteral("Operation value must be an array");
+        const bool component = id == u"components";
+        const boost::json::object &project = fields.at("project").as_object();
+        boost::json::array tools;
+        for (const auto &reference : value.get_array()) {
+            const boost::json::object *found = component ? m_seed.tools->component(keyOf(project, "key"), reference)
+                                                         : m_seed.tools->version(keyOf(project, "id"), reference);
+            if (!found)
+                return unknownTool(component, reference);
+            tools.push_back(ProjectTools::onIssue(*found));
+        }
+        stored = std::move(tools);
     } else {
-        // Free text, components, versions, Assets objects: kept as sent.
+        // Free text, Assets objects: kept as sent.
         stored = value;
     }
 
@@ -366,7 +391,11 @@ std::optional<QString> IssueWrites::applyUpdate(boost::json::object &issue, cons
         } else {
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [&](const boost::json::value &item) {
-                                          return item == argument || (item.is_object() && idOf(item) == idOf(argument));
+                                          const bool byName = argument.is_object() && !argument.as_object().contains("id")
+                                              && argument.as_object().contains("name");
+                                          return item == argument
+                                              || (item.is_object() && (byName ? displayOf(item) == displayOf(argument)
+                                                                              : idOf(item) == idOf(argument)));
                                       }),
                        list.end());
         }

@@ -1,11 +1,10 @@
 #include "support/fake_jira/project_tool_routes.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -14,14 +13,6 @@ namespace fake_jira {
 namespace {
 
 namespace json = boost::json;
-
-json::object seedFile()
-{
-    QFile file(QStringLiteral(":/fake_jira/seed/project_tools.json"));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    return json::parse(std::string_view(text.constData(), size_t(text.size()))).as_object();
-}
 
 std::optional<json::object> bodyObject(const RecordedRequest &request)
 {
@@ -55,35 +46,80 @@ json::array forProject(const json::array &items, const char *key, const json::va
     return matching;
 }
 
+bool isItem(const json::value &item, const QString &id)
+{
+    return item.is_object() && IssueJson::string(item.as_object().if_contains("id")) == id;
+}
+
+int issuesCarrying(const SeedData *store, const char *issueField, const QString &id)
+{
+    if (!store)
+        return 0;
+    return int(std::count_if(store->issues.begin(), store->issues.end(), [&](const json::value &issue) {
+        const auto *list = issue.at("fields").as_object().if_contains(issueField);
+        return list && list->is_array()
+            && std::any_of(list->get_array().begin(), list->get_array().end(), [&](const json::value &item) { return isItem(item, id); });
+    }));
+}
+
+// Each copy of the item on the store's issues is replaced by `replacement` or, without one, dropped.
+void onIssues(SeedData *store, const std::vector<const char *> &issueFields, const QString &id,
+              const json::object *replacement)
+{
+    if (!store)
+        return;
+    for (auto &issue : store->issues) {
+        json::object &fields = issue.as_object()["fields"].as_object();
+        for (const char *name : issueFields) {
+            auto *list = fields.if_contains(name);
+            if (!list || !list->is_array())
+                continue;
+            json::array kept;
+            for (const auto &item : list->get_array()) {
+                if (!isItem(item, id))
+                    kept.push_back(item);
+                else if (replacement)
+                    kept.push_back(ProjectTools::onIssue(*replacement));
+            }
+            *list = std::move(kept);
+        }
+    }
+}
+
 // A create or update whose body misses a required field gets Jira's 400.
 void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::array ProjectTools::*items,
-                     const QString &path, const char *required, int firstId)
+                     const QString &path, const char *required, int firstId, std::vector<const char *> issueFields)
 {
     auto nextId = std::make_shared<int>(firstId);
-    jira.route("POST", path, [=](const RecordedRequest &request, const RouteParams &) {
+    jira.route("POST", path, [=, &jira](const RecordedRequest &request, const RouteParams &) {
         auto body = bodyObject(request);
         if (!body || !body->contains(required))
             return FakeResponse::jiraError(400, QStringLiteral("%1 is required").arg(QLatin1String(required)));
-        (*body)["id"] = std::to_string((*nextId)++);
+        const std::string id = std::to_string((*nextId)++);
+        (*body)["id"] = id;
+        (*body)["self"] = "{baseUrl}" + path.toStdString() + '/' + id;
         ((*tools).*items).push_back(*body);
-        return FakeResponse::json(QByteArray::fromStdString(json::serialize(*body)), 201);
+        return FakeResponse::json(jira.render(*body, QStringLiteral("3")), 201);
     });
-    jira.route("PUT", path + QStringLiteral("/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
+    jira.route("PUT", path + QStringLiteral("/{id}"), [=, &jira](const RecordedRequest &request, const RouteParams &params) {
         auto &list = (*tools).*items;
         const auto found = findById(list, params.value(QStringLiteral("id")));
         const auto body = bodyObject(request);
         if (found == list.end() || !body)
             return FakeResponse::jiraError(found == list.end() ? 404 : 400, QStringLiteral("Cannot change it"));
         for (const auto &member : *body)
-            found->as_object()[member.key()] = member.value();
-        return FakeResponse::json(QByteArray::fromStdString(json::serialize(*found)));
+            if (member.key() != "id")
+                found->as_object()[member.key()] = member.value();
+        onIssues(jira.seed(), issueFields, params.value(QStringLiteral("id")), &found->as_object());
+        return FakeResponse::json(jira.render(*found, QStringLiteral("3")));
     });
-    jira.route("DELETE", path + QStringLiteral("/{id}"), [=](const RecordedRequest &, const RouteParams &params) {
+    jira.route("DELETE", path + QStringLiteral("/{id}"), [=, &jira](const RecordedRequest &, const RouteParams &params) {
         auto &list = (*tools).*items;
         const auto found = findById(list, params.value(QStringLiteral("id")));
         if (found == list.end())
             return FakeResponse::jiraError(404, QStringLiteral("No such item"));
         list.erase(found);
+        onIssues(jira.seed(), issueFields, params.value(QStringLiteral("id")), nullptr);
         FakeResponse gone;
         gone.status = 204;
         return gone;
@@ -94,11 +130,7 @@ void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::
 
 std::shared_ptr<ProjectTools> ProjectToolRoutes::install(FakeJira &jira)
 {
-    auto tools = std::make_shared<ProjectTools>();
-    const json::object seed = seedFile();
-    tools->components = seed.at("components").as_array();
-    tools->versions = seed.at("versions").as_array();
-    tools->statusCategories = seed.at("statusCategories").as_array();
+    auto tools = jira.seed() ? jira.seed()->tools : ProjectTools::fromSeed();
 
     jira.route("GET", QStringLiteral("/rest/api/3/project/search"), [tools](const RecordedRequest &request, const RouteParams &) {
         const int startAt = std::max(0, request.queryValue(QStringLiteral("startAt")).toInt());
@@ -128,13 +160,18 @@ std::shared_ptr<ProjectTools> ProjectToolRoutes::install(FakeJira &jira)
                    return FakeResponse::json(jira.render(forProject(tools->versions, "projectId", wanted), QStringLiteral("3")));
                });
     jira.route("GET", QStringLiteral("/rest/api/3/component/{id}/relatedIssueCounts"),
-               [tools](const RecordedRequest &, const RouteParams &params) {
-                   if (findById(tools->components, params.value(QStringLiteral("id"))) == tools->components.end())
+               [&jira, tools](const RecordedRequest &, const RouteParams &params) {
+                   const QString id = params.value(QStringLiteral("id"));
+                   if (findById(tools->components, id) == tools->components.end())
                        return FakeResponse::jiraError(404, QStringLiteral("No such component"));
-                   return FakeResponse::json(R"({"self":"component","issueCount":7})");
+                   const json::object counts{{"self", "{baseUrl}/rest/api/3/component/" + id.toStdString()},
+                                             {"issueCount", issuesCarrying(jira.seed(), "components", id)}};
+                   return FakeResponse::json(jira.render(counts, QStringLiteral("3")));
                });
-    routeCollection(jira, tools, &ProjectTools::components, QStringLiteral("/rest/api/3/component"), "project", 10300);
-    routeCollection(jira, tools, &ProjectTools::versions, QStringLiteral("/rest/api/3/version"), "projectId", 10400);
+    routeCollection(jira, tools, &ProjectTools::components, QStringLiteral("/rest/api/3/component"), "project", 10300,
+                    {"components"});
+    routeCollection(jira, tools, &ProjectTools::versions, QStringLiteral("/rest/api/3/version"), "projectId", 10400,
+                    {"fixVersions", "versions"});
     jira.route("GET", QStringLiteral("/rest/api/{version}/statuscategory"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {
                    return FakeResponse::json(jira.render(tools->statusCategories, params.value(QStringLiteral("version"))));

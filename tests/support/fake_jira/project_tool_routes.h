@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/json/array.hpp>
+#include "support/fake_jira/project_tools.h"
 
 #include <memory>
 
@@ -8,19 +8,11 @@ namespace fake_jira {
 
 class FakeJira;
 
-/// The components, versions and status categories the project tools read and change.
-struct ProjectTools
-{
-    boost::json::array components;
-    boost::json::array versions;
-    boost::json::array statusCategories;
-    /// How many projects the Cloud project search holds ("TP1" ... "TPn").
-    int searchProjects = 3;
-};
-
 /// Routes of the project tools: "/rest/api/3/project/search" (paged, 50 at a
 /// time), "/rest/api/3/project/{key}/components" and "/versions", component and
-/// version create, update and delete, "/rest/api/{version}/statuscategory".
+/// version create, update and delete, "/rest/api/{version}/statuscategory". On a seeded site
+/// they are the store's, so issues read them back: a renamed component or version is renamed
+/// on its issues, a deleted one leaves them, and the related-issue count is the store's.
 class ProjectToolRoutes
 {
 public:

@@ -30,6 +30,12 @@ FakeResponse RouteHelpers::answer(const FakeJira &jira, const boost::json::value
     return FakeResponse::json(jira.render(value, isCloud(jira) ? QStringLiteral("3") : QStringLiteral("2")), status);
 }
 
+QString RouteHelpers::caller(const FakeJira &jira, const RecordedRequest &request)
+{
+    const QString name = jira.callerName(request);
+    return name.isEmpty() ? jira.login().username : name;
+}
+
 bool RouteHelpers::isCloud(const FakeJira &jira)
 {
     return jira.options().deployment == FakeJira::Deployment::Cloud;

@@ -22,6 +22,9 @@ public:
     static std::optional<boost::json::value> body(const RecordedRequest &request);
     /// A JSON answer with the seed placeholders filled in for the site.
     static FakeResponse answer(const FakeJira &jira, const boost::json::value &value, int status = 200);
+    /// The user name of the request's demo user; the first demo user where the site asks for
+    /// no login and the request carries none.
+    static QString caller(const FakeJira &jira, const RecordedRequest &request);
     /// Whether the site acts as Jira Cloud.
     static bool isCloud(const FakeJira &jira);
 };

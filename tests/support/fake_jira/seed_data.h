@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/fake_jira/project_tools.h"
+#include "support/fake_jira/saved_filters.h"
+
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -49,6 +52,13 @@ public:
     /// The agile side (seed/boards.json): boards, sprints, epics, quick filters and the older
     /// board resources' answers; the sprint states are what openSprints() and the like read.
     boost::json::object agile;
+    /// Components and versions of the projects, and the saved filters and dashboards with each
+    /// user's favourites; their routes hold them too.
+    std::shared_ptr<ProjectTools> tools = ProjectTools::fromSeed();
+    std::shared_ptr<SavedFilters> savedFilters = SavedFilters::fromSeed();
+    /// Whether the store is a Jira Cloud site's: field ids that differ between the deployments
+    /// follow it.
+    bool cloud = true;
     /// Attachment bytes by attachment id, with their content type.
     struct Content {
         QByteArray type;

@@ -15,9 +15,7 @@ qint64 queueCount(FakeJira &jira, const RecordedRequest &request, const boost::j
     const auto *complete = queue.if_contains("completeJql");
     const QString jql = complete ? QString::fromUtf8(complete->as_string().c_str())
                                  : QStringLiteral("project = SD AND (%1)").arg(QString::fromUtf8(queue.at("jql").as_string().c_str()));
-    QString caller = jira.callerName(request);
-    if (caller.isEmpty())
-        caller = jira.login().username;
+    const QString caller = RouteHelpers::caller(jira, request);
     const auto found = StoreSearch::run(*jira.seed(), jql, {caller, RouteHelpers::isCloud(jira), jira.now()});
     const auto *issues = std::get_if<std::vector<StoreSubject>>(&found);
     return issues ? qint64(issues->size()) : 0;

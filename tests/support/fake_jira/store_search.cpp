@@ -66,6 +66,16 @@ jql::FieldInfo statusCategoryField()
     return info;
 }
 
+jql::FieldInfo savedFilterField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("filter");
+    info.name = QStringLiteral("filter");
+    info.kind = Kind::Filter;
+    info.orderable = false;
+    return info;
+}
+
 jql::FieldInfo lastViewedField()
 {
     jql::FieldInfo info;
@@ -139,6 +149,10 @@ std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
         return statusCategoryField();
     if (typed.compare(u"lastViewed", Qt::CaseInsensitive) == 0)
         return lastViewedField();
+    for (const char *name : {"filter", "request", "savedFilter", "searchRequest"}) {
+        if (typed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return savedFilterField();
+    }
     for (const auto &entry : m_seed.fields) {
         const auto &field = entry.as_object();
         QStringList names{textOf(field.if_contains("id")), textOf(field.if_contains("name"))};
@@ -158,15 +172,17 @@ std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
     return std::nullopt;
 }
 
+bool StoreCatalog::visible(const boost::json::object &project) const
+{
+    return m_seed.canBrowse(m_caller, textOf(project.if_contains("key")));
+}
+
 bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value) const
 {
-    const auto visible = [&](const boost::json::object &project) {
-        return m_seed.canBrowse(m_caller, textOf(project.if_contains("key")));
-    };
     switch (field.kind) {
     case Kind::Project:
         return anyProject(m_seed, [&](const boost::json::object &project) {
-            return visible(project) && aliasesOf(project).contains(value, Qt::CaseInsensitive);
+            return this->visible(project) && aliasesOf(project).contains(value, Qt::CaseInsensitive);
         });
     case Kind::User:
         return listHas(m_seed.users, value);
@@ -209,8 +225,28 @@ bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value)
     }
     if (field.id == u"customfield_10010")
         return listHas(m_seed.workflow.at("requestTypes").as_array(), value);
-    // Components and versions: the seed's projects define none, so any name is taken as typed.
+    // Components and versions of the projects the caller can see.
+    const bool component = field.id == u"components";
+    if (component || field.id == u"fixVersions" || field.id == u"versions") {
+        return anyProject(m_seed, [&](const boost::json::object &project) {
+            const QString owner = textOf(project.if_contains(component ? "key" : "id"));
+            const auto &items = component ? m_seed.tools->components : m_seed.tools->versions;
+            return visible(project) && std::any_of(items.begin(), items.end(), [&](const boost::json::value &item) {
+                const auto *of = item.as_object().if_contains(component ? "project" : "projectId");
+                return of && (of->is_string() ? textOf(of) : QString::number(of->to_number<qint64>())) == owner
+                    && aliasesOf(item).contains(value, Qt::CaseInsensitive);
+            });
+        });
+    }
     return true;
+}
+
+std::optional<jql::SavedQuery> StoreCatalog::savedFilter(const QString &idOrName) const
+{
+    const boost::json::object *filter = m_seed.savedFilters->filter(idOrName);
+    if (!filter)
+        return std::nullopt;
+    return jql::SavedQuery{textOf(filter->if_contains("id")), textOf(filter->if_contains("jql"))};
 }
 
 QStringList StoreCatalog::openSprints() const

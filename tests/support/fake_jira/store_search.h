@@ -24,9 +24,11 @@ public:
     /// standardIssueTypes() and subTaskIssueTypes().
     std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
                                               const jql::FieldInfo &field) const override;
+    std::optional<jql::SavedQuery> savedFilter(const QString &idOrName) const override;
 
 private:
     QStringList sprintsIn(const char *state) const;
+    bool visible(const boost::json::object &project) const;
 
     const SeedData &m_seed;
     QString m_caller;

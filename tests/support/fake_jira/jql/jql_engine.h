@@ -16,7 +16,8 @@ namespace fake_jira::jql {
 /// What the engine knows of one field a query names: `project`, `status`, `cf[10010]`,
 /// "Story Points" and so on resolve to one of these through `Catalog::field`.
 struct FieldInfo {
-    enum class Kind { Text, Key, Number, Date, DateTime, User, Option, Labels, Sprint, Project, Rank };
+    /// Filter: a saved filter, whose own query stands in the clause's place.
+    enum class Kind { Text, Key, Number, Date, DateTime, User, Option, Labels, Sprint, Project, Rank, Filter };
     QString id;       ///< "project", "status", "customfield_10010"
     QString name;     ///< the display name, "Story Points"
     Kind kind = Kind::Text;
@@ -38,6 +39,12 @@ struct FieldValue {
     std::optional<double> number;     ///< for Number, Date, DateTime, Rank
     QString text;                     ///< the searchable text for `~` (summary, description, ...)
     bool isEmpty() const { return names.empty() && !number && text.isEmpty(); }
+};
+
+/// A saved filter as a query names it (`filter = 10000`, `filter = "My open issues"`).
+struct SavedQuery {
+    QString id;
+    QString jql;
 };
 
 /// The store's side of a search.
@@ -65,6 +72,12 @@ public:
         Q_UNUSED(function);
         Q_UNUSED(arguments);
         Q_UNUSED(field);
+        return std::nullopt;
+    }
+    /// The saved filter with this id or name (case-free) that the caller may use; null when none.
+    virtual std::optional<SavedQuery> savedFilter(const QString &idOrName) const
+    {
+        Q_UNUSED(idOrName);
         return std::nullopt;
     }
 };

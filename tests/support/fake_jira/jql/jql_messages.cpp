@@ -155,4 +155,9 @@ QString leadingWildcard(const QString &value, const QString &field)
 
 QString notSortable(const QString &field) { return QStringLiteral("Field '%1' does not support sorting.").arg(field); }
 
+QString filterRefersToItself(const QString &filter)
+{
+    return QStringLiteral("The filter '%1' cannot be used: its query refers back to itself.").arg(filter);
+}
+
 } // namespace fake_jira::jql::messages

@@ -46,5 +46,6 @@ QString unknownFunction(const QString &function);
 QString functionArguments(const QString &function, int most, int got);
 QString leadingWildcard(const QString &value, const QString &field);
 QString notSortable(const QString &field);
+QString filterRefersToItself(const QString &filter);
 
 } // namespace fake_jira::jql::messages

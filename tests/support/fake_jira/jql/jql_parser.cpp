@@ -112,10 +112,13 @@ struct RawOperand {
     QStringList arguments; ///< a function's
 };
 
+std::variant<Ast, Error> parseWithin(const QString &query, const Catalog &catalog, const QStringList &expanding);
+
 class Parser {
 public:
-    Parser(const std::vector<Token> &tokens, const Catalog &catalog, bool check)
-        : m_tokens(tokens), m_catalog(catalog), m_check(check)
+    /// `expanding` are the saved filters whose queries this one is part of.
+    Parser(const std::vector<Token> &tokens, const Catalog &catalog, bool check, const QStringList &expanding)
+        : m_tokens(tokens), m_catalog(catalog), m_check(check), m_expanding(expanding)
     {
     }
 
@@ -290,6 +293,8 @@ private:
         auto field = resolveField(name);
         if (!field)
             return false;
+        if (field->kind == Kind::Filter)
+            return expandFilters(out, name.text, op, raw);
         out.type = Node::Type::Clause;
         out.clause.field = *field;
         out.clause.op = op;
@@ -369,6 +374,38 @@ private:
         }
     }
 
+    // `filter = A` stands for A's query, `filter in (A, B)` for either, the negations for neither;
+    // a filter's own order does not apply.
+    bool expandFilters(Node &out, const QString &typed, Operator op, const std::vector<RawOperand> &raw)
+    {
+        const bool negated = op == Operator::NotEquals || op == Operator::NotIn;
+        if (!negated && op != Operator::Equals && op != Operator::In)
+            return failSemantic(messages::unsupportedOperator(spelling(op), typed));
+        Node any;
+        any.type = Node::Type::Or;
+        for (const RawOperand &operand : raw) {
+            const auto saved = operand.kind == RawOperand::Kind::Value ? m_catalog.savedFilter(operand.token.text)
+                                                                       : std::nullopt;
+            if (!saved)
+                return failSemantic(messages::unknownValue(operand.token.text, typed));
+            if (m_expanding.contains(saved->id))
+                return failSemantic(messages::filterRefersToItself(operand.token.text));
+            auto inner = parseWithin(saved->jql, m_catalog, m_expanding + QStringList{saved->id});
+            if (auto *error = std::get_if<Error>(&inner))
+                return fail(std::move(*error));
+            auto &where = std::get<Ast>(inner).where;
+            // A filter without a condition finds every issue: an empty AND holds.
+            any.children.push_back(where ? std::move(*where) : Node{Node::Type::And, {}, {}});
+        }
+        if (!negated) {
+            out = std::move(any);
+            return true;
+        }
+        out.type = Node::Type::Not;
+        out.children.push_back(std::move(any));
+        return true;
+    }
+
     bool checkClause(Clause &clause, const QString &typed, const std::vector<RawOperand> &raw)
     {
         const Kind kind = clause.field.kind;
@@ -436,7 +473,8 @@ private:
             if (!m_catalog.knowsValue(clause.field, operand.text))
                 return failSemantic(messages::unknownValue(operand.text, typed));
             break;
-        case Kind::Labels: break;
+        case Kind::Labels:
+        case Kind::Filter: break;
         }
         clause.operands.push_back(operand);
         return true;
@@ -542,23 +580,29 @@ private:
     const std::vector<Token> &m_tokens;
     const Catalog &m_catalog;
     const bool m_check;
+    const QStringList m_expanding;
     size_t m_at = 0;
     int m_depth = 0;
     std::optional<Error> m_error;
 };
 
-} // namespace
-
-std::variant<Ast, Error> parseQuery(const QString &query, const Catalog &catalog)
+std::variant<Ast, Error> parseWithin(const QString &query, const Catalog &catalog, const QStringList &expanding)
 {
     auto tokens = tokenize(query);
     if (auto *error = std::get_if<Error>(&tokens))
         return *error;
     const auto &list = std::get<std::vector<Token>>(tokens);
-    auto syntaxOnly = Parser(list, catalog, false).run();
+    auto syntaxOnly = Parser(list, catalog, false, expanding).run();
     if (std::holds_alternative<Error>(syntaxOnly))
         return syntaxOnly;
-    return Parser(list, catalog, true).run();
+    return Parser(list, catalog, true, expanding).run();
+}
+
+} // namespace
+
+std::variant<Ast, Error> parseQuery(const QString &query, const Catalog &catalog)
+{
+    return parseWithin(query, catalog, {});
 }
 
 } // namespace fake_jira::jql
