@@ -1,0 +1,168 @@
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/fake_jira/transition_screen_routes.h"
+#include "support/screenshots.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The edit and transition screens in the signed-in app on the fake Data Center site at phone
+// and tablet sizes, light and dark: loading, forms with and without tabs, a transition being
+// applied, Jira's refusal in a dialog, the discard dialog and the page of an issue that cannot
+// be loaded, each on the theme's page without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each
+// is also saved as DIR/forms_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct FormMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class FormScreensGallery : public AppFlowTest, public testing::WithParamInterface<FormMode>
+{
+protected:
+    FormScreensGallery() { windowSize = GetParam().size; }
+
+    void prepare() override { fake_jira::TransitionScreenRoutes::install(site); }
+
+    void SetUp() override
+    {
+        AppFlowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+    }
+
+    /// Opens a screen as its openers do.
+    void open(const QString &name, const QVariantMap &arguments)
+    {
+        auto task = [](Navigator &navigator, QString name, QVariantMap arguments) -> QCoro::Task<> {
+            co_await navigator.openScreen(name, arguments);
+        };
+        opened.push_back(task(scope->app->navigator(), name, arguments));
+    }
+
+    bool shows(const QString &name) const
+    {
+        QQuickItem *found = shownItem(name);
+        return found && found->isVisible();
+    }
+
+    /// Grabs the window once a frame shows the state's own item, checks the page and saves it.
+    void shoot(const char *name, const QString &stateItem, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(waitUntil([&] { return shows(stateItem); })) << stateItem.toStdString();
+        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
+        view->window()->update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        // The page's own corner, unless a dialog's backdrop darkens it.
+        if (overPage) {
+            const QColor corner = image.pixelColor(QPoint(4, image.height() - 4));
+            EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString file = QStringLiteral("forms_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    QStringList warnings;
+    std::vector<QCoro::Task<>> opened;
+};
+
+TEST_P(FormScreensGallery, EditLoadingFormsDiscardAndErrorPage)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_loading", QStringLiteral("editLoading")));
+    hold->release();
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_form", QStringLiteral("editSave")));
+
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] {
+        tap(QStringLiteral("editBack"));
+        return dialogs.isOpen();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_discard_dialog", QStringLiteral("editSave"), false));
+    dialogs.cancel();
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+
+    // A quick-edit form in two tabs.
+    site.route("GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+        return fake_jira::FakeResponse::json(R"({"fields":[
+          {"id":"summary","label":"Summary","required":true,"editHtml":""},
+          {"id":"description","label":"Description","required":false,"editHtml":""}],
+          "sortedTabs":[{"label":"Details","fields":[{"id":"summary"}]},{"label":"More","fields":[{"id":"description"}]}]})");
+    });
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_tabs", QStringLiteral("appBarTabs")));
+
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-404")}});
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_error_page", QStringLiteral("editError")));
+}
+
+TEST_P(FormScreensGallery, TransitionLoadingFormApplyingAndRefusal)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Review")},
+                                              {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("transitionId"), fake_jira::TransitionScreenRoutes::reviewId}});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("transition_loading", QStringLiteral("transitionLoading")));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("transition_form", QStringLiteral("transitionApply")));
+
+    auto sending = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("The issue is locked.")))
+                      .heldBy(sending)
+                      .times(1));
+    tap(QStringLiteral("transitionApply"));
+    ASSERT_TRUE(waitUntil([&] { return sending->heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("transitionApply"))->isEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("transition_applying", QStringLiteral("transitionApply")));
+    sending->release();
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("The issue is locked."));
+    ASSERT_NO_FATAL_FAILURE(shoot("transition_error_dialog", QStringLiteral("transitionApply"), false));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FormScreensGallery,
+                         testing::Values(FormMode{"phone_light", false, {375, 812}},
+                                         FormMode{"phone_dark", true, {375, 812}},
+                                         FormMode{"tablet_light", false, {820, 1180}},
+                                         FormMode{"tablet_dark", true, {820, 1180}}),
+                         [](const testing::TestParamInfo<FormMode> &info) { return std::string(info.param.name); });
+
+} // namespace
