@@ -5,6 +5,8 @@
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/fields/models/attachment_field_model.h"
+#include "screens/create_screen/bloc/create_screen_bloc.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The create screen in the signed-in app on the fake Data Center site at phone and tablet
 // sizes, light and dark: loading, a failed start, a form on one page and one in tabs, the
@@ -147,17 +151,31 @@ TEST_P(CreateGallery, LoadingFailedStartOnePageTabsAndTheDialogs)
 TEST_P(CreateGallery, AFailedUploadOffersToRetry)
 {
     QTemporaryDir folder;
-    QVariantList files;
+    QList<PickedAttachment> files;
     for (const char *name : {"first.txt", "second.txt"}) {
         QFile file(folder.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("attached");
-        files << file.fileName();
+        files << PickedAttachment{file.fileName(), QString(), QStringLiteral("txt"), {}, QLatin1String(name), 8,
+                                  false, false, int(files.size()) + 1};
     }
+    open("10001");
+    ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("field_attachment")); }));
+    // What the attachment field does with the files its sheet handed back.
+    CreateScreenBloc &bloc = scope->components->get<CreateScreenBloc>();
+    const FieldModels fields = bloc.formModels(ScreensEnum::CreateScreen);
+    const auto at = std::find_if(fields.begin(), fields.end(), [](const FieldModelPtr &field) {
+        return field->fieldId == QLatin1String("attachment");
+    });
+    ASSERT_NE(at, fields.end());
+    auto attachment = std::dynamic_pointer_cast<AttachmentFieldModel>(*at);
+    ASSERT_TRUE(attachment);
+    attachment->entries = files;
+    bloc.fieldUpdated(ScreensEnum::CreateScreen, int(at - fields.begin()), attachment);
+
     const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
     site.addFault("POST", uploads, fake_jira::Fault::normal().times(1));
     site.addFault("POST", uploads, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
-    open("10001", files);
     ASSERT_NO_FATAL_FAILURE(typeSummary(QStringLiteral("With two files")));
     tap(QStringLiteral("appBarCreate"));
     ASSERT_NO_FATAL_FAILURE(shoot("failed_upload", QStringLiteral("attachmentRetry")));
