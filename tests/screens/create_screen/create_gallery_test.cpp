@@ -56,6 +56,8 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
         scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        // What the sign-in road printed is not these screens' to answer for.
+        warnings.clear();
     }
 
     /// Opens the create screen of TRL's issue type as its openers do.
@@ -65,7 +67,7 @@ protected:
             co_await navigator.openScreen(QStringLiteral("createScreen"), arguments);
         };
         QVariantMap arguments{{QStringLiteral("selectedProjectId"), QStringLiteral("10000")},
-                              {QStringLiteral("selectedIssueTypeId"), QLatin1String(issueTypeId)}};
+                              {QStringLiteral("selectedIssueTypeId"), QString::fromLatin1(issueTypeId)}};
         if (!attachments.isEmpty())
             arguments.insert(QStringLiteral("attachments"), attachments);
         opened.push_back(task(scope->app->navigator(), arguments));

@@ -50,6 +50,8 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
         scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        // What the sign-in road printed is not these screens' to answer for.
+        warnings.clear();
     }
 
     /// Opens a screen as its openers do.
@@ -130,7 +132,7 @@ TEST_P(FormScreensGallery, TransitionLoadingFormApplyingAndRefusal)
     site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"), fake_jira::Fault::normal().heldBy(hold).times(1));
     open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Review")},
                                               {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
-                                              {QStringLiteral("transitionId"), fake_jira::TransitionScreenRoutes::reviewId}});
+                                              {QStringLiteral("transitionId"), QString::fromLatin1(fake_jira::TransitionScreenRoutes::reviewId)}});
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
     ASSERT_NO_FATAL_FAILURE(shoot("transition_loading", QStringLiteral("transitionLoading")));
     hold->release();

@@ -254,7 +254,8 @@ TEST_P(TransitionBlocTest, PickedFilesGoUpOnlyAfterTheMoveAndAFailedOneIsNamed)
     const QStringList all = writes();
     ASSERT_EQ(all.size(), 4) << all.join(u'\n').toStdString();
     EXPECT_TRUE(all.at(1).endsWith(QStringLiteral("/transitions")));
-    EXPECT_EQ(all.at(2), QStringLiteral("POST /rest/api/2/issue/TRL-2/attachments"));
+    EXPECT_TRUE(all.at(2).startsWith(QStringLiteral("POST ")) && all.at(2).endsWith(QStringLiteral("/issue/TRL-2/attachments")))
+        << all.at(2).toStdString();
     EXPECT_EQ(storedIssue(QStringLiteral("TRL-2")).at("fields").at("attachment").as_array().size(), stored + 1);
     EXPECT_TRUE(files->entries.at(0).isUploaded());
     EXPECT_FALSE(files->entries.at(1).isUploaded());

@@ -231,10 +231,11 @@ QCoro::Task<> CreateScreenBloc::uploadAttachments(int fieldIndex, bool failedOnl
     const QString key = m_createdIssueKey;
     field->hasFailedUploads = false;
     // Each file's tile shows how its upload went, unless the form was left meanwhile.
-    const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, field, failedOnly, [this, start] {
+    const std::function<void()> refresh = [this, start] {
         if (start == m_start)
             emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
-    });
+    };
+    const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, field, failedOnly, refresh);
     field->hasFailedUploads = !uploaded;
     if (start != m_start)
         co_return;
