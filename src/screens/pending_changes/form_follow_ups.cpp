@@ -1,6 +1,5 @@
 #include "screens/pending_changes/form_follow_ups.h"
 
-#include "core_widgets/fields/functions/value_text.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/create/request_types_api_calls.h"
@@ -10,30 +9,56 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace form_follow_ups {
 
 namespace json = boost::json;
 
-QCoro::Task<bool> upload(ApiService &api, QString issueKey, std::shared_ptr<AttachmentFieldModel> field)
+QCoro::Task<bool> upload(ApiService &api, QString issueKey, std::shared_ptr<AttachmentFieldModel> field, bool failedOnly,
+                         std::function<void()> changed)
 {
+    const auto tell = [&changed] {
+        if (changed)
+            changed();
+    };
     AttachmentsApiCalls attachments(api);
     bool allUploaded = true;
     field->uploading = true;
-    for (json::value &item : field->items) {
-        json::object *entry = item.if_object();
-        const json::value *path = entry ? entry->if_contains("path") : &item;
-        const QString file = path ? ValueText::textOf(*path) : QString();
-        const json::object body{{"data", file.toStdString()}};
+    // Taken up front: the person may add or remove files while these go up.
+    const QList<PickedAttachment> files = field->entries;
+    for (const PickedAttachment &file : files) {
+        if (failedOnly && file.isUploaded())
+            continue;
+        const auto find = [&field, &file] {
+            return std::find_if(field->entries.begin(), field->entries.end(), [&file](const PickedAttachment &entry) {
+                return entry.key == file.key && entry.file == file.file;
+            });
+        };
+        if (auto at = find(); at != field->entries.end()) {
+            at->uploading = true;
+            at->uploaded = false;
+        }
+        tell();
+        const json::object body{{"data", file.file.toStdString()}};
         const Result<QString> sent = co_await attachments.uploadAttachments(body, issueKey);
         const bool ok = sent.hasValue() && (sent.value() == u"200" || sent.value() == u"201");
         allUploaded = allUploaded && ok;
-        if (entry) {
-            (*entry)["uploaded"] = true;
-            (*entry)["result"] = ok ? json::value(200) : json::value(sent.hasValue() ? sent.value().toStdString() : "error");
+        if (auto at = find(); at != field->entries.end()) {
+            at->uploading = false;
+            at->uploaded = true;
+            if (ok)
+                at->uploadStatus = 200;
+            else if (sent.hasValue())
+                at->uploadStatus = sent.value();
+            else
+                at->uploadStatus = sent.error().message.isEmpty() ? QVariant(sent.error().statusCode) : QVariant(sent.error().message);
         }
+        tell();
     }
     field->uploading = false;
     field->uploaded = true;
+    tell();
     co_return allUploaded;
 }
 

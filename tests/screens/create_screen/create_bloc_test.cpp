@@ -1,5 +1,6 @@
 #include "create_site.h"
 
+#include "core_widgets/fields/configs/attachment_field_rules.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "support/await.h"
 #include "support/fake_jira/create_routes.h"
@@ -152,16 +153,17 @@ TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFai
     ASSERT_TRUE(links);
     links->setServerValue(json::parse(R"({"id":"10000","inward":false,"issues":["TRL-1","GONE-9","TRL-2"]})"));
     QTemporaryDir files;
-    json::array tiles;
+    QList<PickedAttachment> picked;
     for (const char *name : {"first.txt", "second.txt"}) {
         QFile file(files.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("attached");
-        tiles.push_back(json::object{{"data", file.fileName().toStdString()}});
+        picked << PickedAttachment{file.fileName(), QString(), QStringLiteral("txt"), {}, QLatin1String(name), 8,
+                                   false, false, int(picked.size()) + 1};
     }
-    FieldModelPtr attachment = fieldOf(QStringLiteral("attachment"));
+    auto attachment = std::dynamic_pointer_cast<AttachmentFieldModel>(fieldOf(QStringLiteral("attachment")));
     ASSERT_TRUE(attachment);
-    attachment->items = tiles;
+    attachment->entries = picked;
     const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
     jira->addFault("POST", uploads, Fault::normal().times(1));
     jira->addFault("POST", uploads, Fault::answer(FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
@@ -174,15 +176,21 @@ TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFai
     EXPECT_TRUE(toasts->text().contains(QStringLiteral("1 of 3 links failed"))) << toasts->text().toStdString();
     EXPECT_FALSE(dialogs->isOpen());
     EXPECT_EQ(storedIssue(key).at("fields").at("issuelinks").as_array().size(), 2u);
-    ASSERT_EQ(attachment->items.size(), 1u) << "only the failed file stays";
-    EXPECT_EQ(attachment->items[0].at("data"), tiles[1].at("data"));
+    ASSERT_EQ(attachment->entries.size(), 1) << "only the failed file stays";
+    EXPECT_EQ(attachment->entries[0].file, picked[1].file);
+    EXPECT_TRUE(attachment->entries[0].uploadStatus.toString().contains(QStringLiteral("disk full")));
     EXPECT_TRUE(bloc->uploadsFailed());
+    EXPECT_EQ(AttachmentFieldRules::trailingFor(*attachment), AttachmentFieldRules::Trailing::Retry);
 
+    // The field's retry control sends the failed file alone.
     const QString keyPath = QStringLiteral("/rest/api/2/issue/%1/attachments").arg(key);
     const auto before = requests("POST", keyPath).size();
-    bloc->add(RetryUploadingFailedAttachments{});
-    ASSERT_TRUE(waitUntil([&] { return !bloc->uploadsFailed() && requests("POST", keyPath).size() == before + 1; }));
+    bloc->retryFailedUploads(ScreensEnum::CreateScreen, attachment);
+    ASSERT_TRUE(waitUntil([&] { return !bloc->uploadsFailed() && !attachment->uploading; }));
+    EXPECT_EQ(requests("POST", keyPath).size(), before + 1);
     EXPECT_EQ(storedIssue(key).at("fields").at("attachment").as_array().size(), 2u);
+    EXPECT_TRUE(attachment->entries[0].isUploaded());
+    EXPECT_EQ(AttachmentFieldRules::trailingFor(*attachment), AttachmentFieldRules::Trailing::Done);
 }
 
 TEST_P(CreateBlocTest, AStartSupersededByInitCallChangesNothing)

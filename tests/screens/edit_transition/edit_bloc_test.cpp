@@ -9,6 +9,8 @@
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <boost/json.hpp>
@@ -200,6 +202,47 @@ TEST_P(EditBlocTest, PendingChangesGoOneAfterTheOtherAndClearedOnesAreRemoved)
                                      QStringLiteral("PUT /rest/greenhopper/1.0/sprint/rank"),
                                      QStringLiteral("POST /rest/servicedesk/1/servicedesk/request/10001/request-types")}));
     EXPECT_FALSE(pending.anyPending());
+}
+
+TEST_P(EditBlocTest, PickedFilesGoUpOnlyAfterASavedEditAndAFailedOneIsNamed)
+{
+    open(QStringLiteral("TRL-1"));
+    QTemporaryDir folder;
+    QList<PickedAttachment> picked;
+    for (const char *name : {"first.txt", "second.txt"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("attached");
+        picked << PickedAttachment{file.fileName(), QString(), QStringLiteral("txt"), {}, QLatin1String(name), 8,
+                                   false, false, int(picked.size()) + 1};
+    }
+    // The attachment field hands its files to the form as a new row.
+    const auto files = form_models::attachment(picked);
+    put(files);
+    const std::size_t stored = storedIssue(QStringLiteral("TRL-1")).at("fields").at("attachment").as_array().size();
+
+    change(QStringLiteral("summary"), std::nullopt);
+    save();
+    EXPECT_TRUE(toasts.last().startsWith(QStringLiteral("error: ")));
+    EXPECT_TRUE(sent("POST", QStringLiteral("/attachments")).isEmpty()) << "a refused edit sends no file";
+
+    const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
+    jira->addFault("POST", uploads, fake_jira::Fault::normal().times(1));
+    jira->addFault("POST", uploads,
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
+    change(QStringLiteral("summary"), boost::json::value("With two files"));
+    save();
+    EXPECT_TRUE(std::holds_alternative<EditScreenSaved>(bloc->state()));
+    EXPECT_EQ(toasts.last(),
+              QStringLiteral("error: Issue TRL-1 updated successfully, but these were not saved: attachment"));
+    EXPECT_EQ(sent("POST", QStringLiteral("/issue/TRL-1/attachments")).size(), 2);
+    EXPECT_EQ(storedIssue(QStringLiteral("TRL-1")).at("fields").at("attachment").as_array().size(), stored + 1);
+    EXPECT_EQ(storedIssue(QStringLiteral("TRL-1")).at("fields").at("summary"), boost::json::value("With two files"));
+    EXPECT_TRUE(files->entries.at(0).isUploaded());
+    EXPECT_FALSE(files->entries.at(1).isUploaded());
+    EXPECT_TRUE(files->entries.at(1).uploadStatus.toString().contains(QStringLiteral("disk full")));
+    EXPECT_TRUE(files->uploaded);
+    EXPECT_FALSE(files->uploading);
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(EditBlocTest);

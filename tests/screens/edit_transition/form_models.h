@@ -41,10 +41,11 @@ inline std::shared_ptr<MarkdownFieldModel> markdown(const QString &id, ServerVal
     return model;
 }
 
-inline std::shared_ptr<AttachmentFieldModel> attachment(boost::json::array files)
+inline std::shared_ptr<AttachmentFieldModel> attachment(QList<PickedAttachment> files)
 {
-    FieldBasics basics = FieldBasics::labelled(QStringLiteral("Attachment"), std::move(files));
-    return std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"), basics, false);
+    auto model = std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"), FieldBasics::labelled(QStringLiteral("Attachment")), false);
+    model->entries = std::move(files);
+    return model;
 }
 
 } // namespace form_models

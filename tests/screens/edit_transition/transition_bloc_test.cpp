@@ -6,6 +6,9 @@
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <boost/json.hpp>
 
 using testing_support::waitUntil;
@@ -215,6 +218,50 @@ TEST_P(TransitionBlocTest, ASecondActionWhileSendingSendsNothingMore)
     bloc->add(BuildTransitionJson{});
     ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<TransitionDone>(bloc->state()); }));
     EXPECT_EQ(sent("POST", QStringLiteral("/transitions")).size(), 1);
+}
+
+TEST_P(TransitionBlocTest, PickedFilesGoUpOnlyAfterTheMoveAndAFailedOneIsNamed)
+{
+    open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::reviewId);
+    const int at = int(ids().indexOf(QStringLiteral("attachment")));
+    ASSERT_GE(at, 0) << ids().join(u',').toStdString();
+    auto files = std::dynamic_pointer_cast<AttachmentFieldModel>(loaded()->fieldsSection.at(std::size_t(at)));
+    ASSERT_TRUE(files);
+    QTemporaryDir folder;
+    for (const char *name : {"first.txt", "second.txt"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("attached");
+        files->entries << PickedAttachment{file.fileName(), QString(), QStringLiteral("txt"), {}, QLatin1String(name), 8,
+                                           false, false, int(files->entries.size()) + 1};
+    }
+    put(at, files);
+    const std::size_t stored = storedIssue(QStringLiteral("TRL-2")).at("fields").at("attachment").as_array().size();
+
+    const QString transitions = QStringLiteral("/rest/api/{version}/issue/{key}/transitions");
+    jira->addFault("POST", transitions, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Not now"))).times(1));
+    send(BuildTransitionJson{});
+    ASSERT_TRUE(loaded() && loaded()->notice);
+    EXPECT_TRUE(sent("POST", QStringLiteral("/attachments")).isEmpty()) << "a refused move sends no file";
+
+    const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
+    jira->addFault("POST", uploads, fake_jira::Fault::normal().times(1));
+    jira->addFault("POST", uploads, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
+    send(BuildTransitionJson{});
+    ASSERT_TRUE(std::holds_alternative<TransitionDone>(bloc->state()));
+    EXPECT_EQ(std::get<TransitionDone>(bloc->state()).failedFollowUps, QStringList{QStringLiteral("attachment")});
+    EXPECT_EQ(statusOf(QStringLiteral("TRL-2")), QStringLiteral("3"));
+    const QStringList all = writes();
+    ASSERT_EQ(all.size(), 4) << all.join(u'\n').toStdString();
+    EXPECT_TRUE(all.at(1).endsWith(QStringLiteral("/transitions")));
+    EXPECT_TRUE(all.at(2).startsWith(QStringLiteral("POST ")) && all.at(2).endsWith(QStringLiteral("/issue/TRL-2/attachments")))
+        << all.at(2).toStdString();
+    EXPECT_EQ(storedIssue(QStringLiteral("TRL-2")).at("fields").at("attachment").as_array().size(), stored + 1);
+    EXPECT_TRUE(files->entries.at(0).isUploaded());
+    EXPECT_FALSE(files->entries.at(1).isUploaded());
+    EXPECT_TRUE(files->entries.at(1).uploadStatus.toString().contains(QStringLiteral("disk full")))
+        << files->entries.at(1).uploadStatus.toString().toStdString();
+    EXPECT_FALSE(files->uploading);
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(TransitionBlocTest);

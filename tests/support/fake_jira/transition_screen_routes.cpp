@@ -46,7 +46,10 @@ void addScreenSteps(json::object &workflow)
                         {"to", "3"},
                         {"hasScreen", true},
                         {"fields",
-                         {{"duedate", screenField("duedate", "Due date", {{"type", "date"}, {"system", "duedate"}}, false)}}}};
+                         {{"duedate", screenField("duedate", "Due date", {{"type", "date"}, {"system", "duedate"}}, false)},
+                          {"attachment", screenField("attachment", "Attachment",
+                                                     {{"type", "array"}, {"items", "attachment"}, {"system", "attachment"}},
+                                                     false)}}}};
     steps.push_back(std::move(resolve));
     steps.push_back(std::move(review));
 }

@@ -8,7 +8,7 @@ class FakeJira;
 /// service-desk request type change:
 /// - the workflow gets "Resolve" (id "51", from To Do and In Progress to Done) whose
 ///   screen asks for the resolution (required) and the story points, and "Review"
-///   (id "61", from To Do to In Progress) whose screen holds only a due date;
+///   (id "61", from To Do to In Progress) whose screen holds a due date and the attachments;
 /// - POST "/rest/api/{version}/issue/{key}/transitions" answers 400 with Jira's
 ///   "errorMessages" and "errors" when a required screen field is missing, and
 ///   otherwise moves the issue as before (the new status is read back);

@@ -150,9 +150,9 @@ FormField FormField::of(const MainFieldsInterface &model)
     field.required = model.getIsRequired();
     field.apiType = model.apiType;
     field.value = model.getServerValue();
-    if (dynamic_cast<const AttachmentFieldModel *>(&model)) {
+    if (const auto *attachment = dynamic_cast<const AttachmentFieldModel *>(&model)) {
         field.kind = Kind::Attachment;
-        field.hasItems = !model.items.empty();
+        field.hasItems = !attachment->entries.isEmpty();
     } else if (dynamic_cast<const MarkdownFieldModel *>(&model)) {
         field.kind = Kind::RichText;
     } else if (model.fieldType == FieldType::LinkedIssues) {

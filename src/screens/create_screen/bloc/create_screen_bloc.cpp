@@ -5,6 +5,7 @@
 #include "core/navigation/toasts.h"
 #include "core_widgets/fields/builders/field_context.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/skeletons/field_basics.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_failure.h"
@@ -132,6 +133,12 @@ void CreateScreenBloc::fieldUpdated(ScreensEnum screen, int index, FieldModelPtr
 FieldModels CreateScreenBloc::formModels(ScreensEnum screen) const
 {
     return screen == ScreensEnum::CreateScreen ? m_fieldsSection : FieldModels{};
+}
+
+void CreateScreenBloc::retryFailedUploads(ScreensEnum screen, std::shared_ptr<AttachmentFieldModel>)
+{
+    if (screen == ScreensEnum::CreateScreen)
+        add(RetryUploadingFailedAttachments{});
 }
 
 void CreateScreenBloc::rebuildFields(ScreensEnum screen, FieldModels models)
@@ -521,7 +528,9 @@ void CreateScreenBloc::buildFields(BuildFields event)
                 co_await m_services.dialogs.alertDialog(title, message, buttons);
             });
         } else {
-            m_fieldsSection[std::size_t(index)]->items = *m_attachments;
+            auto field = std::dynamic_pointer_cast<AttachmentFieldModel>(m_fieldsSection[std::size_t(index)]);
+            if (field)
+                field->entries = *m_attachments;
             m_services.toasts.show(QStringLiteral("Your selected attachments are added to the attachment field"));
         }
     }

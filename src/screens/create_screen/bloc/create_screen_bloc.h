@@ -53,6 +53,7 @@ public:
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override;
     FieldModels formModels(ScreensEnum screen) const override;
     void rebuildFields(ScreensEnum screen, FieldModels models) override;
+    void retryFailedUploads(ScreensEnum screen, std::shared_ptr<AttachmentFieldModel> field) override;
 
 protected:
     ~CreateScreenBloc() override;
@@ -151,7 +152,7 @@ private:
     std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
     std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
     QList<model::screen_order::SortedTabs> m_tabs;
-    std::optional<boost::json::array> m_attachments;
+    std::optional<QList<PickedAttachment>> m_attachments;
     QString m_createdIssueKey;
     QString m_createdIssueId;
     std::optional<boost::json::array> m_requestTypes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/fields/models/picked_attachment.h"
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
 #include "model/project_picker/issuetypes.h"
 #include "model/project_picker/project_meta_data.h"
@@ -28,8 +29,8 @@ struct GetProjectsFromServer
     std::optional<QString> subTaskProjectId;
     std::optional<QString> subTaskIssueKey;
     std::optional<QString> subTaskIssueId;
-    /// Files handed over by another screen, as attachment tiles ({"data": path, "name"}).
-    std::optional<boost::json::array> attachments;
+    /// Files handed over by another screen.
+    std::optional<QList<PickedAttachment>> attachments;
 };
 
 struct ProjectFieldTap

@@ -9,7 +9,6 @@
 #include "local_data/records/recently_viewed.h"
 #include "network/app_service/api_failure.h"
 #include "network/app_service/api_service.h"
-#include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/create/create_api_calls.h"
 #include "network/extensions/create/request_types_api_calls.h"
@@ -18,6 +17,7 @@
 #include "screens/create_screen/bloc/create_body.h"
 #include "screens/create_screen/bloc/create_choices.h"
 #include "screens/create_screen/create_screen_services.h"
+#include "screens/pending_changes/form_follow_ups.h"
 
 #include <boost/json.hpp>
 
@@ -44,14 +44,6 @@ Toasts::Options longError()
     options.length = Toasts::Length::Long;
     return options;
 }
-
-int uploadStatusOf(const json::value &tile)
-{
-    const auto *object = tile.if_object();
-    const auto *status = object ? object->if_contains("status") : nullptr;
-    return status && status->is_int64() ? int(status->get_int64()) : 0;
-}
-
 } // namespace
 
 QCoro::Task<> CreateScreenBloc::onCreateIssue()
@@ -167,14 +159,9 @@ QCoro::Task<> CreateScreenBloc::createIssue(json::object body, std::optional<int
     const QString linksNote = failedLinks > 0 ? QStringLiteral("%1 of %2 links failed").arg(failedLinks).arg(links) : QString();
     if (m_uploadsFailed && !handedOver) {
         const int index = attachmentIndex();
-        if (index >= 0) {
-            FieldModelPtr field = m_fieldsSection[std::size_t(index)];
-            json::array kept;
-            for (const json::value &tile : field->items) {
-                if (uploadStatusOf(tile) != 200)
-                    kept.push_back(tile);
-            }
-            field->items = std::move(kept);
+        if (auto field = index >= 0 ? std::dynamic_pointer_cast<AttachmentFieldModel>(m_fieldsSection[std::size_t(index)]) : nullptr) {
+            // The files that went up are on the issue; the failed ones stay to be tried again.
+            field->entries.removeIf([](const PickedAttachment &entry) { return entry.isUploaded(); });
             emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
         }
         QString message = created + QStringLiteral(", ")
@@ -237,51 +224,22 @@ QCoro::Task<> CreateScreenBloc::uploadAttachments(int fieldIndex, bool failedOnl
     if (fieldIndex < 0 || std::size_t(fieldIndex) >= m_fieldsSection.size())
         co_return;
     auto field = std::dynamic_pointer_cast<AttachmentFieldModel>(m_fieldsSection[std::size_t(fieldIndex)]);
-    if (!field)
+    // A retry tapped while files go up sends none twice.
+    if (!field || field->uploading)
         co_return;
-    AttachmentsApiCalls attachments(m_services.api);
-    bool failed = false;
-    field->uploading = true;
-    for (std::size_t i = 0; i < field->items.size(); ++i) {
-        if (!field->items[i].is_object())
-            continue;
-        if (failedOnly && uploadStatusOf(field->items[i]) == 200)
-            continue;
-        json::object &tile = field->items[i].as_object();
-        tile["uploading"] = true;
-        tile["uploaded"] = false;
-        emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
-        json::object entry = tile;
-        QString key = m_createdIssueKey;
-        std::optional<int> status;
-        try {
-            Result<QString> uploaded = co_await attachments.uploadAttachments(entry, key);
-            // A sent file answers with its status; a refused one with the server's text.
-            if (uploaded.isError())
-                status = uploaded.error().statusCode;
-            else if (uploaded.value() == QLatin1String("200") || uploaded.value() == QLatin1String("201"))
-                status = 200;
-        } catch (const std::exception &error) {
-            recordError(QString::fromUtf8(error.what()));
-        }
-        // The tile may have gone with a new form meanwhile.
-        if (i >= field->items.size() || !field->items[i].is_object())
-            break;
-        json::object &done = field->items[i].as_object();
-        if (status)
-            done["status"] = *status;
-        else
-            done.erase("status");
-        if (status != 200)
-            failed = true;
-        done["uploading"] = false;
-        done["uploaded"] = true;
-        m_showLinearProgress = false;
-        emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
-    }
-    field->uploading = false;
-    field->uploaded = true;
-    m_uploadsFailed = failed;
+    const quint64 start = m_start;
+    const QString key = m_createdIssueKey;
+    field->hasFailedUploads = false;
+    // Each file's tile shows how its upload went, unless the form was left meanwhile.
+    const std::function<void()> refresh = [this, start] {
+        if (start == m_start)
+            emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
+    };
+    const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, field, failedOnly, refresh);
+    field->hasFailedUploads = !uploaded;
+    if (start != m_start)
+        co_return;
+    m_uploadsFailed = !uploaded;
     emitLoadedCopy(m_fieldsSection, std::nullopt, std::nullopt);
 }
 
@@ -345,9 +303,10 @@ void CreateScreenBloc::createAnother()
         if (field->fieldId == QLatin1String("summary") || field->fieldId == QLatin1String("description")) {
             field->clearValue();
         } else if (auto attachments = std::dynamic_pointer_cast<AttachmentFieldModel>(field)) {
-            attachments->items.clear();
+            attachments->entries.clear();
             attachments->uploading = false;
             attachments->uploaded = false;
+            attachments->hasFailedUploads = false;
         }
     }
     m_uploadsFailed = false;

@@ -10,6 +10,7 @@
 #include "screens/create_screen/bloc/quick_create_groups.h"
 #include "screens/create_screen/create_screen_services.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -110,13 +111,16 @@ void CreateScreenAdapter::sendStart()
     start.subTaskIssueKey = given(m_subTaskIssueKey);
     start.subTaskIssueId = given(m_subTaskIssueId);
     if (!m_attachments.isEmpty()) {
-        boost::json::array tiles;
+        QList<PickedAttachment> files;
         for (const QVariant &file : m_attachments) {
             const QVariantMap entry = file.toMap();
-            const QString path = entry.isEmpty() ? file.toString() : entry.value(QStringLiteral("data")).toString();
-            tiles.push_back(boost::json::object{{"data", path.toStdString()}});
+            PickedAttachment picked;
+            picked.file = entry.isEmpty() ? file.toString() : entry.value(QStringLiteral("data")).toString();
+            picked.name = QFileInfo(picked.file).fileName();
+            picked.key = int(files.size()) + 1;
+            files << picked;
         }
-        start.attachments = std::move(tiles);
+        start.attachments = std::move(files);
     }
     m_bloc->add(std::move(start));
 }

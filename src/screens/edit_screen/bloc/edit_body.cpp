@@ -88,7 +88,7 @@ void addField(EditRequest &request, const FieldModelPtr &model, const Snapshot &
         return;
     const ServerValue value = field.getServerValue();
     if (const auto attachment = std::dynamic_pointer_cast<AttachmentFieldModel>(model)) {
-        if (!attachment->items.empty())
+        if (!attachment->entries.isEmpty())
             request.attachmentField = attachment;
         return;
     }

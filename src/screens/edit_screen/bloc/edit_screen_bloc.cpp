@@ -280,7 +280,12 @@ QCoro::Task<QStringList> EditScreenBloc::followUps(EditIssue &event)
     }
     const QString key = event.issueKey;
     if (const std::shared_ptr<AttachmentFieldModel> files = event.request.attachmentField) {
-        const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, files);
+        // Each file's tile shows how its upload went.
+        const std::function<void()> refresh = [this] {
+            if (std::holds_alternative<EditScreenLoaded>(state()))
+                showForm();
+        };
+        const bool uploaded = co_await form_follow_ups::upload(m_services.api, key, files, false, refresh);
         if (!uploaded)
             failed << QStringLiteral("attachment");
     }

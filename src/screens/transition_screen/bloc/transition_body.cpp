@@ -95,7 +95,7 @@ void addField(TransitionRequest &request, const FieldModelPtr &model, PendingCha
     const ServerValue value = field.getServerValue();
     const bool blank = isBlank(value) || form_field_rules::isSelectPlaceholder(*value);
     const auto *attachment = dynamic_cast<const AttachmentFieldModel *>(&field);
-    const bool hasFiles = attachment && !attachment->items.empty();
+    const bool hasFiles = attachment && !attachment->entries.isEmpty();
     if (field.getIsRequired() && blank && !hasFiles) {
         request.missingRequired << field.getLabelText();
         return;
