@@ -1,6 +1,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/models/date_time_field_model.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "core_widgets/fields/widgets/field_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
@@ -342,6 +343,89 @@ TEST_P(FieldFormTest, ACardsTapClosesTheKeyboardAndADisabledFieldOpensNothing)
     click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->sheet(), nullptr);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, ADateAndTimeIsPickedOnTheWheelsAndACancelledDayChangesNothing)
+{
+    auto when = std::make_shared<DateTimeFieldModel>(QStringLiteral("customfield_10070"), true, false,
+                                                     FieldBasics::labelled(QStringLiteral("Starts")));
+    when->screensType = ScreensEnum::CreateScreen;
+    host.models = {when};
+    ASSERT_NO_FATAL_FAILURE(showForm({when}));
+
+    const auto shownItem = [this](const char *name) -> QQuickItem * {
+        QQuickItem *item = itemNamed(window.contentItem(), QLatin1String(name));
+        return item && item->isVisible() ? item : nullptr;
+    };
+
+    // A cancelled day picker leaves the field empty.
+    click(part(QStringLiteral("customfield_10070"), QStringLiteral("fieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("dayPickerGrid") != nullptr; }));
+    click(shownItem("dayPickerCancel"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("dayPickerGrid") == nullptr; }));
+    EXPECT_EQ(when->getServerValue(), std::nullopt);
+    EXPECT_TRUE(host.updates.empty());
+
+    // The day, then the time on the wheels.
+    click(part(QStringLiteral("customfield_10070"), QStringLiteral("fieldCard")));
+    QQuickItem *grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (grid = shownItem("dayPickerGrid")) != nullptr; }));
+    click(itemWithText(grid, QStringLiteral("15")));
+    QQuickItem *hours = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (hours = shownItem("timePickerHours")) != nullptr; }));
+    EXPECT_EQ(hours->property("currentIndex").toInt(), 0) << "the first time starts at midnight";
+    hours->setProperty("currentIndex", 14);
+    shownItem("timePickerMinutes")->setProperty("currentIndex", 30);
+    click(shownItem("timePickerOk"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("timePickerHours") == nullptr; }));
+    EXPECT_EQ(when->getServerValue(), boost::json::value("2025-06-15T14:30:00.000+0200"));
+    ASSERT_EQ(host.updates.size(), 1u);
+    EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_customfield_10070")),
+                             QStringLiteral("dt:2025-06-15T14:30:00.000+02:00")));
+    EXPECT_TRUE(part(QStringLiteral("customfield_10070"), QStringLiteral("dateFieldClear"))->isVisible());
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, TheSimpleDatePickerHandsEachPickedDayToItsCaller)
+{
+    theme.clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    component = std::make_unique<QQmlComponent>(&engine);
+    theme.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    component->setData("import Trelliq.FieldWidgets\nSimpleDateTimePicker { property var days: []\n"
+                       "    onDatePicked: function(day) { days = days.concat([day]); } }",
+                       QUrl(QStringLiteral("qrc:/test/Simple.qml")));
+    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+    object.reset(component->createWithInitialProperties({{QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")}}));
+    root = qobject_cast<QQuickItem *>(object.get());
+    ASSERT_TRUE(root);
+    root->setParentItem(window.contentItem());
+    window.resize(400, 700);
+    root->setWidth(360);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QQuickItem *text = itemNamed(root, QStringLiteral("simpleDateText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Select a date"));
+    EXPECT_EQ(root->height(), 55);
+
+    // Opened without a day, the picker shows this month (the scope's clock says June 2025).
+    click(root);
+    QQuickItem *month = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (month = itemNamed(window.contentItem(), QStringLiteral("dayPickerMonth")))
+                                       && month->isVisible(); }));
+    EXPECT_TRUE(month->property("text").toString().endsWith(QLatin1String("2025")));
+    click(itemWithText(itemNamed(window.contentItem(), QStringLiteral("dayPickerGrid")), QStringLiteral("20")));
+    ASSERT_TRUE(waitUntil([&] { return text->property("text").toString() == QLatin1String("2025-06-20"); }));
+    const QVariantList days = root->property("days").toList();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].toDateTime().date(), QDate(2025, 6, 20));
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
