@@ -1,6 +1,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/date_time_field_model.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "core_widgets/fields/widgets/field_row.h"
@@ -426,6 +427,63 @@ TEST_P(FieldFormTest, TheSimpleDatePickerHandsEachPickedDayToItsCaller)
     const QVariantList days = root->property("days").toList();
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days[0].toDateTime().date(), QDate(2025, 6, 20));
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
+{
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        object.reset();
+        services.wideLayout = wide;
+        FieldBasics basics = FieldBasics::labelled(QStringLiteral("Created"));
+        basics.fieldType = FieldType::SearchDateField;
+        auto created = std::make_shared<CreateTextFieldModel>(QStringLiteral("created"), std::move(basics),
+                                                              CreateTextFieldSettings{});
+        created->screensType = ScreensEnum::CreateScreen;
+        FieldModels models = build();
+        ASSERT_FALSE(models.empty());
+        models.push_back(created);
+        host.models = models;
+        for (const FieldModelPtr &model : models)
+            model->screensType = ScreensEnum::CreateScreen;
+        ASSERT_NO_FATAL_FAILURE(showForm(models));
+
+        // The multiple choice's sheet.
+        click(part(QStringLiteral("labels"), QStringLiteral("multiFieldCard")));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
+        QQuickItem *popup = itemNamed(window.contentItem(), QStringLiteral("fieldSheetBox"));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }));
+        const QRectF sheet = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+        if (wide) {
+            EXPECT_EQ(sheet.top(), 25) << "a dialog near the top";
+            EXPECT_LT(sheet.bottom(), window.height());
+        } else {
+            EXPECT_EQ(sheet.bottom(), window.height()) << "a sheet from the bottom";
+        }
+        EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("fieldSheetHandle"))->isVisible(), !wide);
+        click(itemNamed(window.contentItem(), QStringLiteral("multiSheetDone")));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+
+        // The search date options.
+        click(part(QStringLiteral("created"), QStringLiteral("textFieldCalendar")));
+        QQuickItem *options = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            options = itemNamed(window.contentItem(), QStringLiteral("searchDateBox"));
+            return options && options->isVisible();
+        }));
+        const QRectF box = options->mapRectToScene(QRectF(0, 0, options->width(), options->height()));
+        if (wide)
+            EXPECT_NEAR(box.center().y(), window.height() / 2.0, 1) << "a dialog in the middle";
+        else
+            EXPECT_EQ(box.bottom(), window.height());
+        EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("searchDateHandle"))->isVisible(), !wide);
+        click(itemNamed(window.contentItem(), QStringLiteral("searchDateOption0")));
+        EXPECT_EQ(created->getServerValue(), boost::json::value(">= -1d"));
+    }
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
