@@ -163,14 +163,14 @@ protected:
                 testing_support::warnings() << error.toString();
         });
         component = std::make_unique<QQmlComponent>(&engine);
-        component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
+        component->setData(formQml, QUrl(QStringLiteral("qrc:/test/Form.qml")));
         ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
         object.reset(
             component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
         root = qobject_cast<QQuickItem *>(object.get());
         ASSERT_TRUE(root);
         root->setParentItem(window.contentItem());
-        window.resize(400, 1000);
+        window.resize(windowSize);
         root->setSize(window.size());
         window.show();
         window.requestActivate();
@@ -179,6 +179,9 @@ protected:
     }
 
     bool cloud = true;
+    /// The scene the form is drawn in; it is given the form as `form`.
+    QByteArray formQml = "import Trelliq.FieldWidgets\nFieldForm {}";
+    QSize windowSize{400, 1000};
     ThemeScope theme;
     QQuickWindow window;
     std::unique_ptr<FieldFormView> form;
