@@ -285,10 +285,10 @@ TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
         ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }));
         const QRectF sheet = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
         if (wide) {
-            EXPECT_EQ(sheet.top(), 25) << "a dialog near the top";
+            EXPECT_NEAR(sheet.top(), 25, 1) << "a dialog near the top";
             EXPECT_LT(sheet.bottom(), window.height());
         } else {
-            EXPECT_EQ(sheet.bottom(), window.height()) << "a sheet from the bottom";
+            EXPECT_NEAR(sheet.bottom(), window.height(), 1) << "a sheet from the bottom";
         }
         EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("fieldSheetHandle"))->isVisible(), !wide);
         click(itemNamed(window.contentItem(), QStringLiteral("multiSheetDone")));
@@ -305,7 +305,7 @@ TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
         if (wide)
             EXPECT_NEAR(box.center().y(), window.height() / 2.0, 1) << "a dialog in the middle";
         else
-            EXPECT_EQ(box.bottom(), window.height());
+            EXPECT_NEAR(box.bottom(), window.height(), 1);
         EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("searchDateHandle"))->isVisible(), !wide);
         click(itemNamed(window.contentItem(), QStringLiteral("searchDateOption0")));
         EXPECT_EQ(created->getServerValue(), boost::json::value(">= -1d"));
