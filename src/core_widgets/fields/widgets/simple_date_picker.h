@@ -15,8 +15,8 @@ class SimpleDatePicker : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The day shown at first; an invalid date shows none.
-    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY changed)
+    /// The day shown at first, as QML's date holds it at local midnight; an invalid one shows none.
+    Q_PROPERTY(QDateTime initialDate READ initialDay WRITE setInitialDay NOTIFY changed)
     Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY changed)
@@ -31,6 +31,8 @@ public:
 
     QDate initialDate() const { return m_initial; }
     void setInitialDate(QDate day);
+    QDateTime initialDay() const { return m_initial.isValid() ? QDateTime(m_initial, QTime(0, 0)) : QDateTime(); }
+    void setInitialDay(const QDateTime &day) { setInitialDate(day.isValid() ? day.toLocalTime().date() : QDate()); }
     QString dateFormat() const { return m_format; }
     void setDateFormat(const QString &format);
     QDate selectedDate() const { return m_selected; }
