@@ -133,9 +133,24 @@ protected:
         return itemNamed(itemNamed(root, QStringLiteral("field_") + field), name);
     }
 
+    /// Scrolls the form so that a field's item lies in the window, as a person would.
+    void reveal(QQuickItem *item)
+    {
+        QQuickItem *flick = testing_support::itemNamed(root, QStringLiteral("fieldFormFlick"));
+        if (!flick || !flick->isAncestorOf(item))
+            return;
+        const QPointF at = item->mapToItem(flick, QPointF(0, 0));
+        if (at.y() >= 0 && at.y() + item->height() <= flick->height())
+            return;
+        const double contentY = flick->property("contentY").toDouble();
+        flick->setProperty("contentY", std::max(0.0, contentY + at.y() - 16));
+        QCoreApplication::processEvents();
+    }
+
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
+        reveal(item);
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
     }
