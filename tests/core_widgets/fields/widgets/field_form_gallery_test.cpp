@@ -39,17 +39,32 @@ protected:
         ASSERT_EQ(theme.theme->dark(), GetParam().dark);
     }
 
-    QQuickItem *shown(const char *name) const
+    /// The first item on show named `name`: each date field has pickers of its own, hidden until opened.
+    QQuickItem *shown(const char *name) const { return shownUnder(window.contentItem(), QLatin1String(name)); }
+
+    static QQuickItem *shownUnder(QQuickItem *from, const QString &name)
     {
-        QQuickItem *item = itemNamed(window.contentItem(), QLatin1String(name));
-        return item && item->isVisible() ? item : nullptr;
+        if (!from || !from->isVisible())
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = shownUnder(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
-    /// Grabs the window after a frame, with `name`'s item on show.
-    void shoot(const char *state, const char *name)
+    /// Grabs the window after a frame, with the state's own item on show.
+    void shoot(const char *state, const char *name) { shoot(state, [this, name] { return shown(name); }); }
+
+    void shoot(const char *state, const std::function<QQuickItem *()> &stateItem)
     {
         SCOPED_TRACE(state);
-        ASSERT_TRUE(waitUntil([&] { return shown(name) != nullptr; })) << name;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *item = stateItem();
+            return item && item->isVisible();
+        }));
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         window.update();
         ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
@@ -82,7 +97,7 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
         model->screensType = ScreensEnum::CreateScreen;
     ASSERT_NO_FATAL_FAILURE(showForm(models));
 
-    ASSERT_NO_FATAL_FAILURE(shoot("empty", "field_summary"));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty", [this] { return itemNamed(root, QStringLiteral("field_summary")); }));
     const QColor page = theme.theme->colors().Background;
     EXPECT_EQ(lastShot.pixelColor(2, lastShot.height() - 2).rgb(), page.rgb()) << "the page is the theme's";
 
@@ -117,13 +132,13 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
 
     // Filled, then with an error line under the summary.
     type(part(QStringLiteral("summary"), QStringLiteral("textFieldInput")), QStringLiteral("Fix login"));
-    ASSERT_NO_FATAL_FAILURE(shoot("filled", "dateFieldClear"));
+    ASSERT_NO_FATAL_FAILURE(shoot("filled", [this] { return part(QStringLiteral("customfield_10070"), QStringLiteral("dateFieldClear")); }));
     modelOf(QStringLiteral("summary"))->setErrorMessage({QStringLiteral("Summary is required")});
     for (QObject *field : form->fields()) {
         if (field->property("fieldId").toString() == QLatin1String("summary"))
             QMetaObject::invokeMethod(field, "refresh");
     }
-    ASSERT_NO_FATAL_FAILURE(shoot("error", "textFieldError"));
+    ASSERT_NO_FATAL_FAILURE(shoot("error", [this] { return part(QStringLiteral("summary"), QStringLiteral("textFieldError")); }));
 
     // The rich-text editor: a page on phones, in the field on tablets.
     if (!GetParam().wide)
