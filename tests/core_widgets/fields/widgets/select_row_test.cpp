@@ -157,12 +157,14 @@ TEST_F(SelectRowTest, ATempoUserPickGoesToTheScreenNotTheModel)
     std::vector<PickerItem> users;
     row.setTempoUserPicked([&users](const PickerItem &item) { users.push_back(item); });
 
+    const auto before = worker->getServerValue();
     row.tap();
     ASSERT_EQ(opened.size(), 1u);
     opened[0].params.onClick(boost::json::parse(R"({"accountId":"5b10a2","displayName":"Mia Krause"})"));
     ASSERT_EQ(users.size(), 1u);
     EXPECT_EQ(users[0].text("displayName"), QStringLiteral("Mia Krause"));
-    EXPECT_EQ(worker->getServerValue(), std::nullopt) << "the screen keeps the user, not the field";
+    EXPECT_EQ(worker->getServerValue(), before) << "the screen keeps the user, not the field";
+    EXPECT_NE(row.middle().value(QStringLiteral("text")).toString(), QStringLiteral("Mia Krause"));
     EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::CreateScreen, 2}}));
 
     // A field with its own tap hands nothing on.

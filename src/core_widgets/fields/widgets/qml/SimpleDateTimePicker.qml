@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.Localization
 import Trelliq.FieldWidgets
 
 // A card with a calendar and the selected day; a tap opens the day picker.
@@ -12,6 +11,8 @@ Rectangle {
     property alias initialDate: chooser.initialDate
     property alias dateFormat: chooser.dateFormat
     property int boxHeight: 55
+    // The app's texts by key, with the English fallback; the screen gives its own.
+    property var translate: function(key, fallback) { return fallback }
 
     // The picked day at local midnight.
     signal datePicked(date day)
@@ -43,7 +44,7 @@ Rectangle {
         Text {
             objectName: "simpleDateText"
             anchors.verticalCenter: parent.verticalCenter
-            text: chooser.hasSelection ? chooser.selectedText : Texts.text("selectADate", "Select a date")
+            text: chooser.hasSelection ? chooser.selectedText : root.translate.call(root, "selectADate", "Select a date")
             color: chooser.hasSelection ? Theme.colors.PrimaryText : Theme.colors.GrayText
             font.pixelSize: 14
         }
@@ -74,7 +75,7 @@ Rectangle {
             initial: chooser.pickerStart
             from: chooser.firstDate
             to: chooser.lastDate
-            cancelText: Texts.text("cancel", "Cancel")
+            cancelText: root.translate.call(root, "cancel", "Cancel")
             onPicked: function(day) { chooser.pick(day); }
             onCancelled: chooser.cancel()
         }
