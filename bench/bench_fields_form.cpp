@@ -99,6 +99,8 @@ public:
         built = models.size();
     }
     void fieldUpdated(ScreensEnum, int, FieldModelPtr) override {}
+    FieldModels formModels(ScreensEnum) const override { return {}; }
+    void rebuildFields(ScreensEnum, FieldModels) override {}
 };
 
 void BM_BareParse(benchmark::State &state)

@@ -23,6 +23,8 @@ class FieldFormView : public QObject
     Q_PROPERTY(QQmlListProperty<FieldRow> fields READ fieldList NOTIFY fieldsChanged)
     Q_PROPERTY(BaseSearchBottomSheet *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(MultiBoxSearchBottomSheet *multiSheet READ multiSheet NOTIFY sheetChanged)
+    /// A desktop or tablet layout: the sheets open as dialogs.
+    Q_PROPERTY(bool wideLayout READ wideLayout CONSTANT)
 
 public:
     /// `services.openSheet` is the form view's own.
@@ -34,6 +36,7 @@ public:
     QQmlListProperty<FieldRow> fieldList() { return {this, &m_rows}; }
     BaseSearchBottomSheet *sheet() const { return m_sheet; }
     MultiBoxSearchBottomSheet *multiSheet() const { return m_multiSheet; }
+    bool wideLayout() const { return m_services.wideLayout; }
 
     /// Draws these models, in this order; their positions are the indexes reported to the form.
     void show(const FieldModels &models);

@@ -14,6 +14,11 @@ FieldRow::FieldRow(FieldModelPtr model, int index, FieldViewServices &services, 
 
 FieldRow::~FieldRow() = default;
 
+bool FieldRow::wideLayout() const
+{
+    return m_services.wideLayout;
+}
+
 void FieldRow::remove()
 {
     if (m_model->removeAnotherFieldFunction)

@@ -28,6 +28,8 @@ class FieldRow : public QObject
     Q_PROPERTY(QVariantMap leading READ leading NOTIFY changed)
     Q_PROPERTY(QVariantMap middle READ middle NOTIFY changed)
     Q_PROPERTY(QVariantMap trailing READ trailing NOTIFY changed)
+    /// A desktop or tablet layout: the field's sheets open as dialogs.
+    Q_PROPERTY(bool wideLayout READ wideLayout CONSTANT)
 
 public:
     FieldRow(FieldModelPtr model, int index, FieldViewServices &services, QObject *parent = nullptr);
@@ -47,6 +49,7 @@ public:
     QVariantMap trailing() const { return m_trailing; }
 
     const FieldModelPtr &model() const { return m_model; }
+    bool wideLayout() const;
 
     /// Removes the field from its form (the added fields of the search forms).
     Q_INVOKABLE void remove();

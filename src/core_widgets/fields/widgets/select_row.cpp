@@ -74,7 +74,9 @@ void SelectRow::tap()
 
 void SelectRow::itemTapped(const PickerItem &item)
 {
-    if (!m_select->onWidgetTap) {
+    if (!m_select->onWidgetTap && m_tempoUserPicked) {
+        m_tempoUserPicked(item);
+    } else if (!m_select->onWidgetTap) {
         const FieldSession &session = m_services.fields.session;
         SelectValueRule::pick(*m_select, item, session.isCloud(), session.baseUrl());
         clearDependents(true);

@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 class SelectFieldModel;
 
 /// The view of a single choice: the row tap that opens the single-select
@@ -42,6 +44,9 @@ public:
     Q_INVOKABLE void actionClicked();
     /// Applies a picked item: the sheet's pick.
     void itemTapped(const PickerItem &item);
+    /// Hands each picked item (a Tempo user) to `picked` instead of the
+    /// model: the user choice of the Tempo screens, which keep the user.
+    void setTempoUserPicked(std::function<void(const PickerItem &)> picked) { m_tempoUserPicked = std::move(picked); }
     /// Loads the shown text of an external-data field that holds a value;
     /// only the newest load's answer is shown.
     QCoro::Task<> loadElementConnectText();
@@ -52,6 +57,7 @@ private:
     std::optional<boost::json::value> storedOptionId() const;
 
     std::shared_ptr<SelectFieldModel> m_select;
+    std::function<void(const PickerItem &)> m_tempoUserPicked;
     bool m_loading = false;
     bool m_loaded = false;
     int m_loadGeneration = 0;

@@ -1,5 +1,6 @@
 #include "core_widgets/fields/models/date_time_field_model.h"
 #include "core_widgets/fields/widgets/date_time_row.h"
+#include "core_widgets/fields/widgets/simple_date_picker.h"
 
 #include "field_view_fixture.h"
 
@@ -153,6 +154,60 @@ TEST_F(DateTimeRowTest, TheCrossClearsTheFieldAndAnEmptyMapShowsNoCross)
     EXPECT_EQ(host.updates.size(), 1u);
     date->setServerValue(boost::json::object());
     EXPECT_FALSE(row.clearShown());
+}
+
+TEST_F(DateTimeRowTest, TheSimplePickerStartsOnTodayAndKeepsToItsDecade)
+{
+    // 2025-03-09 23:30 UTC is already the 10th in Tokyo.
+    clock.setNowMs(QDateTime(QDate(2025, 3, 9), QTime(23, 30), QTimeZone::utc()).toMSecsSinceEpoch());
+    const std::pair<const char *, QDate> zones[] = {{"UTC", QDate(2025, 3, 9)}, {"Asia/Tokyo", QDate(2025, 3, 10)}};
+    for (const auto &[processZone, today] : zones) {
+        SCOPED_TRACE(processZone);
+        ProcessZone zone(processZone);
+        SimpleDatePicker picker(clock);
+        picker.setDateFormat(QStringLiteral("yyyy-MM-dd"));
+        EXPECT_FALSE(picker.hasSelection());
+        EXPECT_EQ(picker.selectedText(), QString());
+        EXPECT_EQ(picker.pickerStartDate(), today);
+
+        std::vector<QDateTime> picked;
+        QObject::connect(&picker, &SimpleDatePicker::datePicked, [&](const QDateTime &day) {
+            EXPECT_FALSE(picker.hasSelection()) << "the caller hears of the day before the view shows it";
+            picked.push_back(day);
+        });
+        picker.tap();
+        ASSERT_TRUE(picker.pickerOpen());
+        picker.pick(QDate(2030, 1, 2));
+        picker.pick(QDate(2019, 12, 31));
+        EXPECT_TRUE(picker.pickerOpen()) << "days outside 2020 to 2030 are not taken";
+        EXPECT_TRUE(picked.empty());
+        picker.pick(QDate(2030, 1, 1));
+        EXPECT_FALSE(picker.pickerOpen());
+        ASSERT_EQ(picked.size(), 1u);
+        EXPECT_EQ(picked[0], QDateTime(QDate(2030, 1, 1), QTime(0, 0))) << "local midnight";
+        EXPECT_EQ(picked[0].timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(picker.selectedText(), QStringLiteral("2030-01-01"));
+        EXPECT_EQ(picker.pickerStartDate(), QDate(2030, 1, 1));
+    }
+}
+
+TEST_F(DateTimeRowTest, ACancelledSimplePickerKeepsTheCallersDay)
+{
+    SimpleDatePicker picker(clock);
+    picker.setDateFormat(QStringLiteral("dd.MM.yyyy"));
+    picker.setInitialDate(QDate(2024, 2, 29));
+    EXPECT_EQ(picker.selectedText(), QStringLiteral("29.02.2024"));
+    int picks = 0;
+    QObject::connect(&picker, &SimpleDatePicker::datePicked, [&picks] { ++picks; });
+    picker.tap();
+    EXPECT_EQ(picker.pickerStartDate(), QDate(2024, 2, 29));
+    picker.cancel();
+    EXPECT_FALSE(picker.pickerOpen());
+    EXPECT_EQ(picker.selectedDate(), QDate(2024, 2, 29));
+    // A day handed in with no picker open is not taken.
+    picker.pick(QDate(2024, 3, 1));
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(picker.selectedDate(), QDate(2024, 2, 29));
 }
 
 } // namespace

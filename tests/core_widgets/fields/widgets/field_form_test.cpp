@@ -1,35 +1,4 @@
-#include "core_widgets/core_widget_services.h"
-#include "core_widgets/fields/builders/handle_fields_screen.h"
-#include "core_widgets/fields/models/attachment_field_model.h"
-#include "core_widgets/fields/widgets/field_form_view.h"
-#include "core_widgets/fields/widgets/field_row.h"
-#include "core_widgets/fields/widgets/form_sheet_form.h"
-#include "core_widgets/image/image_loader.h"
-#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
-#include "network/extensions/create/create_api_calls.h"
-
-#include "field_view_fixture.h"
-
-#include "support/await.h"
-#include "support/fake_jira/issue_road_routes.h"
-#include "support/memory_key_value_store.h"
-#include "support/theme_scope.h"
-#include "support/view_probes.h"
-#include "support/warning_log.h"
-#include "theme_manager/app_fonts.h"
-
-#include <QFileInfo>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QTimeZone>
-#include <QtQml/qqmlextensionplugin.h>
-
-#include <boost/json.hpp>
-
-#include <gtest/gtest.h>
+#include "field_form_fixture.h"
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
@@ -38,160 +7,19 @@ Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
 
 namespace {
 
-using testing_support::await;
-using testing_support::awaitDone;
 using testing_support::itemNamed;
 using testing_support::waitUntil;
 using testing_support::warnings;
 
-// The first visible item under `from` whose text is `text`.
-QQuickItem *itemWithText(QQuickItem *from, const QString &text)
-{
-    if (!from || !from->isVisible())
-        return nullptr;
-    if (from->property("text").toString() == text)
-        return from;
-    for (QQuickItem *child : from->childItems()) {
-        if (QQuickItem *found = itemWithText(child, text))
-            return found;
-    }
-    return nullptr;
-}
-
-// A create form built from the fake Jira's create metadata, drawn offscreen:
-// a person types, picks in the real sheet, dates and clears.
-class FieldFormTest : public FieldViewFixture, public testing::WithParamInterface<bool>
+// A person types, picks in the real sheet, dates and clears, on Cloud and Data Center.
+class FieldFormTest : public FieldFormFixture, public testing::WithParamInterface<bool>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        AppFonts::registerAll();
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-
     void SetUp() override
     {
-        FieldViewFixture::SetUp();
-        fake_jira::IssueRoadRoutes::install(*site);
-        session.cloud = GetParam();
-        clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
-        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
-        testing_support::collectWarnings();
+        cloud = GetParam();
+        FieldFormFixture::SetUp();
     }
-
-    void TearDown() override
-    {
-        testing_support::stopCollectingWarnings();
-        FieldViewFixture::TearDown();
-    }
-
-    /// The form's models from the metadata, Cloud or Data Center style.
-    FieldModels build()
-    {
-        CreateApiCalls create(api);
-        const auto meta = GetParam() ? await(create.getCreateMetaData(QStringLiteral("TRL"), QStringLiteral("10001")))
-                                     : await(create.getCreateMetaDataV9(QStringLiteral("TRL"), QStringLiteral("10001")));
-        if (!meta || !*meta || !**meta)
-            return {};
-        FieldsScreenInput input;
-        input.createMeta = **meta;
-        input.isVersion9OrUp = !GetParam();
-        input.issueTypeId = QStringLiteral("10001");
-        input.projectId = QStringLiteral("10000");
-        input.projectKey = QStringLiteral("TRL");
-        HandleFieldsScreen builder(input, services.fields);
-        if (!awaitDone(builder.showScreenFields()) || host.built.empty())
-            return {};
-        return host.built.back().models;
-    }
-
-    /// Builds the form from the metadata and draws it in the window.
-    void showForm()
-    {
-        const FieldModels models = build();
-        ASSERT_FALSE(models.empty());
-        host.models = models;
-        for (const FieldModelPtr &model : models)
-            model->screensType = ScreensEnum::CreateScreen;
-        showForm(models);
-    }
-
-    FieldModelPtr modelOf(const QString &id) const
-    {
-        for (const FieldModelPtr &model : host.models) {
-            if (model->fieldId == id)
-                return model;
-        }
-        return nullptr;
-    }
-
-    int indexOf(const QString &id) const
-    {
-        for (std::size_t i = 0; i < host.models.size(); ++i) {
-            if (host.models[i]->fieldId == id)
-                return int(i);
-        }
-        return -1;
-    }
-
-    QQuickItem *part(const QString &field, const QString &name) const
-    {
-        return itemNamed(itemNamed(root, QStringLiteral("field_") + field), name);
-    }
-
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    }
-
-    void type(QQuickItem *input, const QString &text)
-    {
-        ASSERT_TRUE(input);
-        input->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(&window, c.toLatin1());
-    }
-
-    /// Draws the models as the create form, offscreen.
-    void showForm(const FieldModels &models)
-    {
-        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
-                                                             QStringLiteral("10001"));
-        form = std::make_unique<FieldFormView>(services);
-        form->show(models);
-
-        theme.attach(engine);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
-            for (const QQmlError &error : errors)
-                warnings() << error.toString();
-        });
-        component = std::make_unique<QQmlComponent>(&engine);
-        component->setData("import Trelliq.FieldWidgets\nFieldForm {}", QUrl(QStringLiteral("qrc:/test/Form.qml")));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        object.reset(
-            component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
-        root = qobject_cast<QQuickItem *>(object.get());
-        ASSERT_TRUE(root);
-        root->setParentItem(window.contentItem());
-        window.resize(400, 1000);
-        root->setSize(window.size());
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    ThemeScope theme;
-    QQuickWindow window;
-    std::unique_ptr<FieldFormView> form;
-    QQmlEngine engine;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QObject> object;
-    QQuickItem *root = nullptr;
 };
 
 TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
@@ -342,6 +170,146 @@ TEST_P(FieldFormTest, ACardsTapClosesTheKeyboardAndADisabledFieldOpensNothing)
     click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->sheet(), nullptr);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, ADateAndTimeIsPickedOnTheWheelsAndACancelledDayChangesNothing)
+{
+    auto when = std::make_shared<DateTimeFieldModel>(QStringLiteral("customfield_10070"), true, false,
+                                                     FieldBasics::labelled(QStringLiteral("Starts")));
+    when->screensType = ScreensEnum::CreateScreen;
+    host.models = {when};
+    ASSERT_NO_FATAL_FAILURE(showForm({when}));
+
+    const auto shownItem = [this](const char *name) -> QQuickItem * {
+        QQuickItem *item = itemNamed(window.contentItem(), QLatin1String(name));
+        return item && item->isVisible() ? item : nullptr;
+    };
+
+    // A cancelled day picker leaves the field empty.
+    click(part(QStringLiteral("customfield_10070"), QStringLiteral("fieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("dayPickerGrid") != nullptr; }));
+    click(shownItem("dayPickerCancel"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("dayPickerGrid") == nullptr; }));
+    EXPECT_EQ(when->getServerValue(), std::nullopt);
+    EXPECT_TRUE(host.updates.empty());
+
+    // The day, then the time on the wheels.
+    click(part(QStringLiteral("customfield_10070"), QStringLiteral("fieldCard")));
+    QQuickItem *grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (grid = shownItem("dayPickerGrid")) != nullptr; }));
+    click(itemWithText(grid, QStringLiteral("15")));
+    QQuickItem *hours = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (hours = shownItem("timePickerHours")) != nullptr; }));
+    EXPECT_EQ(hours->property("currentIndex").toInt(), 0) << "the first time starts at midnight";
+    hours->setProperty("currentIndex", 14);
+    shownItem("timePickerMinutes")->setProperty("currentIndex", 30);
+    click(shownItem("timePickerOk"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem("timePickerHours") == nullptr; }));
+    EXPECT_EQ(when->getServerValue(), boost::json::value("2025-06-15T14:30:00.000+0200"));
+    ASSERT_EQ(host.updates.size(), 1u);
+    EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_customfield_10070")),
+                             QStringLiteral("dt:2025-06-15T14:30:00.000+02:00")));
+    EXPECT_TRUE(part(QStringLiteral("customfield_10070"), QStringLiteral("dateFieldClear"))->isVisible());
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, TheSimpleDatePickerHandsEachPickedDayToItsCaller)
+{
+    theme.clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    component = std::make_unique<QQmlComponent>(&engine);
+    theme.attach(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    component->setData("import Trelliq.FieldWidgets\nSimpleDateTimePicker { property var days: []\n"
+                       "    onDatePicked: function(day) { days = days.concat([day]); } }",
+                       QUrl(QStringLiteral("qrc:/test/Simple.qml")));
+    ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+    object.reset(component->createWithInitialProperties({{QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")}}));
+    root = qobject_cast<QQuickItem *>(object.get());
+    ASSERT_TRUE(root);
+    root->setParentItem(window.contentItem());
+    window.resize(400, 700);
+    root->setWidth(360);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QQuickItem *text = itemNamed(root, QStringLiteral("simpleDateText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Select a date"));
+    EXPECT_EQ(root->height(), 55);
+
+    // Opened without a day, the picker shows this month (the scope's clock says June 2025).
+    click(root);
+    QQuickItem *month = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (month = itemNamed(window.contentItem(), QStringLiteral("dayPickerMonth")))
+                                       && month->isVisible(); }));
+    EXPECT_TRUE(month->property("text").toString().endsWith(QLatin1String("2025")));
+    click(itemWithText(itemNamed(window.contentItem(), QStringLiteral("dayPickerGrid")), QStringLiteral("20")));
+    ASSERT_TRUE(waitUntil([&] { return text->property("text").toString() == QLatin1String("2025-06-20"); }));
+    const QVariantList days = root->property("days").toList();
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].toDateTime().date(), QDate(2025, 6, 20));
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
+{
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        object.reset();
+        services.wideLayout = wide;
+        FieldBasics basics = FieldBasics::labelled(QStringLiteral("Created"));
+        basics.fieldType = FieldType::SearchDateField;
+        auto created = std::make_shared<CreateTextFieldModel>(QStringLiteral("created"), std::move(basics),
+                                                              CreateTextFieldSettings{});
+        created->screensType = ScreensEnum::CreateScreen;
+        FieldModels models = build();
+        ASSERT_FALSE(models.empty());
+        models.push_back(created);
+        host.models = models;
+        for (const FieldModelPtr &model : models)
+            model->screensType = ScreensEnum::CreateScreen;
+        ASSERT_NO_FATAL_FAILURE(showForm(models));
+
+        // The multiple choice's sheet.
+        click(part(QStringLiteral("labels"), QStringLiteral("multiFieldCard")));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
+        QQuickItem *popup = itemNamed(window.contentItem(), QStringLiteral("fieldSheetBox"));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }));
+        const QRectF sheet = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+        if (wide) {
+            EXPECT_NEAR(sheet.top(), 25, 1) << "a dialog near the top";
+            EXPECT_LT(sheet.bottom(), window.height());
+        } else {
+            EXPECT_NEAR(sheet.bottom(), window.height(), 1) << "a sheet from the bottom";
+        }
+        EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("fieldSheetHandle"))->isVisible(), !wide);
+        click(itemNamed(window.contentItem(), QStringLiteral("multiSheetDone")));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+
+        // The search date options.
+        click(part(QStringLiteral("created"), QStringLiteral("textFieldCalendar")));
+        QQuickItem *options = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            options = itemNamed(window.contentItem(), QStringLiteral("searchDateBox"));
+            return options && options->isVisible();
+        }));
+        const QRectF box = options->mapRectToScene(QRectF(0, 0, options->width(), options->height()));
+        if (wide)
+            EXPECT_NEAR(box.center().y(), window.height() / 2.0, 1) << "a dialog in the middle";
+        else
+            EXPECT_NEAR(box.bottom(), window.height(), 1);
+        EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("searchDateHandle"))->isVisible(), !wide);
+        click(itemNamed(window.contentItem(), QStringLiteral("searchDateOption0")));
+        EXPECT_EQ(created->getServerValue(), boost::json::value(">= -1d"));
+    }
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

@@ -148,6 +148,31 @@ TEST_F(SelectRowTest, TheRowTapRunsTheFieldsOwnTapOrOpensTheSheetAndAPickIsAppli
     EXPECT_EQ(host.updates.size(), 2u);
 }
 
+TEST_F(SelectRowTest, ATempoUserPickGoesToTheScreenNotTheModel)
+{
+    auto worker = select("worker");
+    worker->screensType = ScreensEnum::CreateScreen;
+    worker->updateBlock = true;
+    SelectRow row(worker, 2, services);
+    std::vector<PickerItem> users;
+    row.setTempoUserPicked([&users](const PickerItem &item) { users.push_back(item); });
+
+    const auto before = worker->getServerValue();
+    row.tap();
+    ASSERT_EQ(opened.size(), 1u);
+    opened[0].params.onClick(boost::json::parse(R"({"accountId":"5b10a2","displayName":"Mia Krause"})"));
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0].text("displayName"), QStringLiteral("Mia Krause"));
+    EXPECT_EQ(worker->getServerValue(), before) << "the screen keeps the user, not the field";
+    EXPECT_NE(row.middle().value(QStringLiteral("text")).toString(), QStringLiteral("Mia Krause"));
+    EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::CreateScreen, 2}}));
+
+    // A field with its own tap hands nothing on.
+    worker->onWidgetTap = [] {};
+    row.itemTapped(PickerItem(boost::json::parse(R"({"accountId":"7c"})")));
+    EXPECT_EQ(users.size(), 1u);
+}
+
 TEST_F(SelectRowTest, AnAssetsFieldClearsTheFieldsThatFilterOnItOnCreateAndEditOnly)
 {
     struct Case

@@ -51,13 +51,28 @@ Item {
         // The sheets close themselves; the popup follows them.
         closePolicy: Popup.NoAutoClose
         padding: 0
-        width: parent ? Math.min(640, parent.width) : 0
-        height: parent ? parent.height * 0.9 : 0
+        // Phones: a sheet from the bottom with a drag handle; wide layouts:
+        // a dialog near the top.
+        topPadding: root.form.wideLayout ? 0 : 30
+        width: parent ? Math.min(root.form.wideLayout ? 560 : 640, parent.width) : 0
+        height: parent ? parent.height * 0.9 - (root.form.wideLayout ? 50 : 0) : 0
         x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? parent.height - height : 0
+        y: parent ? (root.form.wideLayout ? 25 : parent.height - height) : 0
         background: Rectangle {
-            radius: 20
+            objectName: "fieldSheetBox"
+            radius: root.form.wideLayout ? 12 : 20
             color: Theme.colors.TextFieldBackground
+
+            Rectangle {
+                objectName: "fieldSheetHandle"
+                visible: !root.form.wideLayout
+                y: 11
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 40
+                height: 8
+                radius: 4
+                color: Theme.colors.AccentColor
+            }
         }
 
         // The open sheet's view, made while it is open.

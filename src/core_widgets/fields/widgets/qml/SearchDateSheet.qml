@@ -33,13 +33,16 @@ Item {
         Overlay.modal: Rectangle {
             color: "#8A000000"
         }
-        width: parent ? Math.min(480, parent.width) : 0
+        // Phones: a sheet from the bottom with a drag handle; wide layouts: a dialog.
+        width: parent ? Math.min(480, parent.width - (root.input.wideLayout ? 64 : 0)) : 0
         x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? parent.height - height : 0
+        y: parent ? (root.input.wideLayout ? (parent.height - height) / 2 : parent.height - height) : 0
         padding: 0
+        topPadding: root.input.wideLayout ? 8 : 0
         bottomPadding: 8
         background: Rectangle {
-            radius: 20
+            objectName: "searchDateBox"
+            radius: root.input.wideLayout ? 12 : 20
             color: Theme.colors.TextFieldBackground
         }
 
@@ -47,6 +50,8 @@ Item {
             width: parent.width
             spacing: 0
             Item {
+                objectName: "searchDateHandle"
+                visible: !root.input.wideLayout
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
                 Rectangle {

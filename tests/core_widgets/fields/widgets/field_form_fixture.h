@@ -1,0 +1,207 @@
+#pragma once
+
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/fields/builders/handle_fields_screen.h"
+#include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/models/date_time_field_model.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/field_row.h"
+#include "core_widgets/fields/widgets/form_sheet_form.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
+#include "network/extensions/create/create_api_calls.h"
+
+#include "field_view_fixture.h"
+
+#include "support/await.h"
+#include "support/fake_jira/issue_road_routes.h"
+#include "support/memory_key_value_store.h"
+#include "support/theme_scope.h"
+#include "support/view_probes.h"
+#include "support/warning_log.h"
+#include "theme_manager/app_fonts.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+// The first visible item under `from` whose text is `text`.
+inline QQuickItem *itemWithText(QQuickItem *from, const QString &text)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (from->property("text").toString() == text)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = itemWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+/// A create form built from the fake Jira's create metadata, drawn offscreen,
+/// on a Cloud (`cloud`) or Data Center site.
+class FieldFormFixture : public FieldViewFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppFonts::registerAll();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void SetUp() override
+    {
+        FieldViewFixture::SetUp();
+        fake_jira::IssueRoadRoutes::install(*site);
+        session.cloud = cloud;
+        clock.setNowMs(QDateTime(QDate(2025, 6, 10), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
+        testing_support::collectWarnings();
+    }
+
+    void TearDown() override
+    {
+        testing_support::stopCollectingWarnings();
+        FieldViewFixture::TearDown();
+    }
+
+    /// The form's models from the metadata, Cloud or Data Center style.
+    FieldModels build()
+    {
+        CreateApiCalls create(api);
+        const auto meta =
+            cloud ? testing_support::await(create.getCreateMetaData(QStringLiteral("TRL"), QStringLiteral("10001")))
+                  : testing_support::await(create.getCreateMetaDataV9(QStringLiteral("TRL"), QStringLiteral("10001")));
+        if (!meta || !*meta || !**meta)
+            return {};
+        FieldsScreenInput input;
+        input.createMeta = **meta;
+        input.isVersion9OrUp = !cloud;
+        input.issueTypeId = QStringLiteral("10001");
+        input.projectId = QStringLiteral("10000");
+        input.projectKey = QStringLiteral("TRL");
+        HandleFieldsScreen builder(input, services.fields);
+        if (!testing_support::awaitDone(builder.showScreenFields()) || host.built.empty())
+            return {};
+        return host.built.back().models;
+    }
+
+    /// Builds the form from the metadata and draws it in the window.
+    void showForm()
+    {
+        const FieldModels models = build();
+        ASSERT_FALSE(models.empty());
+        host.models = models;
+        for (const FieldModelPtr &model : models)
+            model->screensType = ScreensEnum::CreateScreen;
+        showForm(models);
+    }
+
+    FieldModelPtr modelOf(const QString &id) const
+    {
+        for (const FieldModelPtr &model : host.models) {
+            if (model->fieldId == id)
+                return model;
+        }
+        return nullptr;
+    }
+
+    int indexOf(const QString &id) const
+    {
+        for (std::size_t i = 0; i < host.models.size(); ++i) {
+            if (host.models[i]->fieldId == id)
+                return int(i);
+        }
+        return -1;
+    }
+
+    QQuickItem *part(const QString &field, const QString &name) const
+    {
+        using testing_support::itemNamed;
+        return itemNamed(itemNamed(root, QStringLiteral("field_") + field), name);
+    }
+
+    /// Scrolls the form so that a field's item lies in the window, as a person would.
+    void reveal(QQuickItem *item)
+    {
+        QQuickItem *flick = testing_support::itemNamed(root, QStringLiteral("fieldFormFlick"));
+        if (!flick || !flick->isAncestorOf(item))
+            return;
+        const QPointF at = item->mapToItem(flick, QPointF(0, 0));
+        if (at.y() >= 0 && at.y() + item->height() <= flick->height())
+            return;
+        const double contentY = flick->property("contentY").toDouble();
+        flick->setProperty("contentY", std::max(0.0, contentY + at.y() - 16));
+        QCoreApplication::processEvents();
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        reveal(item);
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+
+    void type(QQuickItem *input, const QString &text)
+    {
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+    }
+
+    /// Draws the models as the create form, offscreen.
+    void showForm(const FieldModels &models)
+    {
+        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
+                                                             QStringLiteral("10001"));
+        form = std::make_unique<FieldFormView>(services);
+        form->show(models);
+
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                testing_support::warnings() << error.toString();
+        });
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(formQml, QUrl(QStringLiteral("qrc:/test/Form.qml")));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        object.reset(
+            component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
+        root = qobject_cast<QQuickItem *>(object.get());
+        ASSERT_TRUE(root);
+        root->setParentItem(window.contentItem());
+        window.resize(windowSize);
+        root->setSize(window.size());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    bool cloud = true;
+    /// The scene the form is drawn in; it is given the form as `form`.
+    QByteArray formQml = "import Trelliq.FieldWidgets\nFieldForm {}";
+    QSize windowSize{400, 1000};
+    ThemeScope theme;
+    QQuickWindow window;
+    std::unique_ptr<FieldFormView> form;
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QObject> object;
+    QQuickItem *root = nullptr;
+};
