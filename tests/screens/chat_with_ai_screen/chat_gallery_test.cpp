@@ -2,6 +2,7 @@
 #include "qml/loaded_view.h"
 
 #include "app_util/common_functions.h"
+#include "core/navigation/dialogs.h"
 #include "network/app_service/api_service.h"
 #include "network/web_socket_manager/ai_service.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screen_services.h"
@@ -116,11 +117,23 @@ protected:
         ASSERT_TRUE(emptied);
     }
 
-    /// The answer's text as its bubble draws it.
+    /// The bubble's runs written back as markup: what it draws bold, italic or as a link.
     QString bubbleText(int index) const
     {
-        QQuickItem *text = shown(QStringLiteral("chatBubble%1Text").arg(index));
-        return text ? text->property("text").toString() : QString();
+        QQuickItem *bubble = shown(QStringLiteral("chatBubble%1").arg(index));
+        QString text;
+        for (const QVariant &run : bubble ? bubble->property("runs").toList() : QVariantList()) {
+            const QVariantMap part = run.toMap();
+            QString piece = part.value(QStringLiteral("text")).toString();
+            if (part.value(QStringLiteral("bold")).toBool())
+                piece = QStringLiteral("**%1**").arg(piece);
+            if (part.value(QStringLiteral("italic")).toBool())
+                piece = QStringLiteral("*%1*").arg(piece);
+            if (part.value(QStringLiteral("isLink")).toBool())
+                piece = QStringLiteral("[%1](%2)").arg(piece, part.value(QStringLiteral("link")).toString());
+            text += piece;
+        }
+        return text;
     }
 
     /// Grabs a shot once a frame shows the view, checks the page and saves it.
@@ -186,8 +199,8 @@ TEST_P(ChatGallery, EmptyMarkupStreamingAndPlainOptions)
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 
     ASSERT_NO_FATAL_FAILURE(answerWithMarkup());
-    EXPECT_TRUE(bubbleText(1).contains(QStringLiteral("<b>password reset</b>")));
-    EXPECT_TRUE(bubbleText(1).contains(QStringLiteral("<a href=\"https://docs.example.com/reset\"")));
+    EXPECT_TRUE(bubbleText(1).contains(QStringLiteral("**password reset**")));
+    EXPECT_TRUE(bubbleText(1).contains(QStringLiteral("[the guide](https://docs.example.com/reset)")));
     EXPECT_TRUE(shown(QStringLiteral("chatBubble1Regenerate")));
     ASSERT_NO_FATAL_FAILURE(shoot("markup"));
 
@@ -203,7 +216,7 @@ TEST_P(ChatGallery, AnAnswerStreaming)
     // Only the first part arrives; the answer stays open.
     host.queueReply({AiSocketHost::chunk(QStringLiteral("Restart the **login** service and"))});
     ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("What should I try first?")));
-    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("<b>login</b>")); }));
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("**login**")); }));
     QQuickItem *glyph = shown(QStringLiteral("chatInputIconGlyph"));
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("stop"));
@@ -232,6 +245,51 @@ TEST_P(ChatGallery, TheOptionsOfAServiceDeskIssue)
                                           QStringLiteral("addExternalCommentFromResponse")},
                                          QStringLiteral("addCommentFromResponse")));
 }
+
+// The same screen driven through its controls: an answer stopped halfway
+// keeps what arrived, regenerate asks the same prompt again, and clear (after
+// its dialog) empties the conversation.
+using ChatScreenControls = ChatGallery;
+
+TEST_P(ChatScreenControls, StopRegenerateAndClear)
+{
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    host.queueReply({AiSocketHost::chunk(QStringLiteral("Restart the **login** service"))});
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("What should I try first?")));
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("**login**")); }));
+    ASSERT_EQ(host.prompts().size(), 1);
+
+    // Stopped: the input's icon sends again and the part that arrived stays as the answer.
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("chatInputIcon")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("chatInputIconGlyph"))->property("name") == QStringLiteral("send"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1Regenerate")));
+    EXPECT_TRUE(bubbleText(1).endsWith(QStringLiteral("**login** service")));
+    EXPECT_TRUE(shown(QStringLiteral("chatChip0"))->isEnabled());
+
+    // Regenerated: the answer goes, the same prompt goes out again and its new answer takes the place.
+    host.queueReply(AiSocketHost::answer({QStringLiteral("Clear the "), QStringLiteral("*session* cache.")}));
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("chatBubble1Regenerate")));
+    ASSERT_TRUE(waitUntil([&] { return host.prompts().size() == 2; }));
+    EXPECT_EQ(host.prompts().at(1), host.prompts().at(0));
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("*session* cache.")); }));
+    EXPECT_FALSE(shown(QStringLiteral("chatBubble2")));
+
+    // Cleared only once the dialog is confirmed.
+    // The last chip is past a phone's edge until the row is swiped.
+    QQuickItem *chips = shown(QStringLiteral("chatChips"));
+    ASSERT_TRUE(chips);
+    chips->setProperty("contentX", chips->property("contentWidth").toReal() - chips->width());
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("chatChip3")));
+    Dialogs &dialogs = scope.app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_TRUE(shown(QStringLiteral("chatBubble1")));
+    dialogs.submit();
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatEmptyView")));
+    EXPECT_FALSE(shown(QStringLiteral("chatBubble0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, ChatScreenControls, testing::Values(ChatMode{"phone_light", false, {375, 812}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modes, ChatGallery,
                          testing::Values(ChatMode{"phone_light", false, {375, 812}},
