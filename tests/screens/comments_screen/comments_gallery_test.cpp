@@ -216,7 +216,15 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     EXPECT_EQ(shown(QStringLiteral("phoneEditor")) != nullptr, !tablet);
     EXPECT_EQ(shown(QStringLiteral("commentWritingPage")) != nullptr && !tablet, false)
         << "a phone's composer gives way to the edit view";
-    ASSERT_TRUE(waitForItem(QStringLiteral("commentEditPage")));
+    if (tablet) {
+        QQuickItem *editor = shown(QStringLiteral("rowEditor"));
+        ASSERT_TRUE(waitUntil([&] {
+            auto *framed = editor->property("item").value<QQuickItem *>();
+            return framed && framed->height() > 0;
+        })) << "the row's own editor is made and laid out";
+    } else {
+        ASSERT_TRUE(waitForItem(QStringLiteral("commentEditPage")));
+    }
     ASSERT_NO_FATAL_FAILURE(shoot("edit"));
 }
 
@@ -226,13 +234,12 @@ TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
         return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("visibilityButton"));
     }));
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
-    ASSERT_TRUE(waitUntil([&] {
-        QQuickItem *menu = shown(QStringLiteral("visibilityButton"));
-        QObject *popup = menu ? menu->findChild<QObject *>(QStringLiteral("visibilityMenu")) : nullptr;
-        return popup && popup->property("opened").toBool() && shown(QStringLiteral("visibility:Developers"));
-    })) << "the project's roles are listed";
+    QObject *popup = shown(QStringLiteral("visibilityButton"))->findChild<QObject *>(QStringLiteral("visibilityMenu"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool() && shown(QStringLiteral("visibility:Developers")); }))
+        << "the project's roles are listed";
     ASSERT_NO_FATAL_FAILURE(shoot("roles", false));
-    QTest::keyClick(view->window(), Qt::Key_Escape);
+    QMetaObject::invokeMethod(popup, "close");
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibility:Developers")); }));
 
     // The "@" button asks for the users who may see the issue, half a second after the word changed.
@@ -246,8 +253,12 @@ TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
 TEST_P(CommentsGallery, TheCannedResponses)
 {
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1"), QStringLiteral("service_desk"), [&] {
-        return shown(QStringLiteral("cannedButton")) != nullptr;
+        return shown(QStringLiteral("commentWritingPage")) != nullptr;
     }));
+    // A phone shows the composer's buttons while its editor has the focus.
+    QObject *controller = shown(QStringLiteral("commentWritingPage"))->property("controller").value<QObject *>();
+    ASSERT_TRUE(controller);
+    QMetaObject::invokeMethod(controller, "focusEditor");
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("cannedButton")));
     ASSERT_TRUE(waitForItem(QStringLiteral("cannedResponse0")));
     EXPECT_TRUE(shown(QStringLiteral("selectCannedDialog")));
