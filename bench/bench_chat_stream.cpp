@@ -128,13 +128,14 @@ public:
         }
         screen->setParentItem(window.contentItem());
         screen->setSize(window.size());
-        const int connections = host.openConnections();
+        const qsizetype handshakes = host.handshakes().size();
         QObject *adapter = nullptr;
         for (QObject *child : root->findChildren<QObject *>())
             if (child->metaObject()->indexOfMethod("tapInputIcon(QString)") >= 0)
                 adapter = child;
-        if (!adapter || !spinUntil([&] { return host.openConnections() == connections + 1; }, 10000))
-            return -1;
+        // The screen's own socket has been taken by the backend.
+        if (!adapter || !spinUntil([&] { return host.handshakes().size() > handshakes; }, 10000))
+            return failed("the screen opened no socket");
         const auto answerShown = [adapter] {
             const QVariantMap data = adapter->property("data").toMap();
             return !data.value(QStringLiteral("streaming")).toBool()
@@ -146,13 +147,13 @@ public:
         timer.start();
         QMetaObject::invokeMethod(adapter, "tapInputIcon", Q_RETURN_ARG(bool, sent), Q_ARG(QString, QStringLiteral("Explain")));
         if (!sent || !spinUntil(answerShown))
-            return -1;
+            return failed("the answer was not shown");
         // The clock stops at the first frame that shows the whole answer.
         bool drawn = false;
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; }, Qt::SingleShotConnection);
         window.update();
         if (!spinUntil([&] { return drawn; }, 10000))
-            return -1;
+            return failed("no frame showed the answer");
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,6 +161,12 @@ public:
     }
 
 private:
+    static double failed(const char *why)
+    {
+        std::fprintf(stderr, "%s\n", why);
+        return -1;
+    }
+
     SystemClock clock;
     ThemeManager themeManager;
     QTemporaryDir folder;
@@ -193,6 +200,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
+    QCoreApplication::setApplicationName(QStringLiteral("trelliq-bench"));
     ChatBench bench;
     if (!bench.start()) {
         std::fprintf(stderr, "the fake site or AI backend did not start\n");

@@ -121,6 +121,16 @@ protected:
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    /// A phone shows the composer's buttons while its editor has the focus.
+    void focusComposer()
+    {
+        QQuickItem *page = shown(QStringLiteral("commentWritingPage"));
+        ASSERT_TRUE(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        ASSERT_TRUE(controller);
+        QMetaObject::invokeMethod(controller, "focusEditor");
+    }
+
     /// Grabs a shot once a frame shows the view, checks the page and saves it.
     void shoot(const char *name, bool overPage = true)
     {
@@ -209,7 +219,8 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     EXPECT_TRUE(shown(QStringLiteral("commentEdit")));
     ASSERT_NO_FATAL_FAILURE(shoot("menu", false));
 
-    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("commentEdit")));
+    // The entry as the menu's own trigger runs it (the menu closes with it).
+    QMetaObject::invokeMethod(shown(QStringLiteral("commentEdit")), "triggered");
     const bool tablet = GetParam().size.width() > 600;
     // A phone edits in the composer's place, a tablet in the row.
     ASSERT_TRUE(waitForItem(tablet ? QStringLiteral("rowEditor") : QStringLiteral("phoneEditor")));
@@ -220,7 +231,8 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
         QQuickItem *editor = shown(QStringLiteral("rowEditor"));
         ASSERT_TRUE(waitUntil([&] {
             auto *framed = editor->property("item").value<QQuickItem *>();
-            return framed && framed->height() > 0;
+            QQuickItem *page = framed ? findItem(framed, QStringLiteral("commentEditPage")) : nullptr;
+            return page && page->isVisible() && page->height() > 0;
         })) << "the row's own editor is made and laid out";
     } else {
         ASSERT_TRUE(waitForItem(QStringLiteral("commentEditPage")));
@@ -242,6 +254,7 @@ TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
     QMetaObject::invokeMethod(popup, "close");
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibility:Developers")); }));
 
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
     // The "@" button asks for the users who may see the issue, half a second after the word changed.
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("mentionButton")));
     scope.clock.advanceMs(500);
@@ -255,10 +268,7 @@ TEST_P(CommentsGallery, TheCannedResponses)
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1"), QStringLiteral("service_desk"), [&] {
         return shown(QStringLiteral("commentWritingPage")) != nullptr;
     }));
-    // A phone shows the composer's buttons while its editor has the focus.
-    QObject *controller = shown(QStringLiteral("commentWritingPage"))->property("controller").value<QObject *>();
-    ASSERT_TRUE(controller);
-    QMetaObject::invokeMethod(controller, "focusEditor");
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("cannedButton")));
     ASSERT_TRUE(waitForItem(QStringLiteral("cannedResponse0")));
     EXPECT_TRUE(shown(QStringLiteral("selectCannedDialog")));

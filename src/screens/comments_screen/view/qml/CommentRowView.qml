@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not bound: the row is a delegate made in another file, and Qt 6.4 cannot build the
+// edit Loader's inline component of a bound file there.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
