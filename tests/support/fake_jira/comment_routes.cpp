@@ -110,7 +110,8 @@ boost::json::object shownCommentOf(const boost::json::object &stored, const QStr
 {
     boost::json::object comment = stored;
     const boost::json::value &body = stored.at("body");
-    if (expand.contains(u"renderedBody"))
+    // A comment seeded with Jira's own HTML keeps it.
+    if (expand.contains(u"renderedBody") && !stored.contains("renderedBody"))
         comment["renderedBody"] = (DocumentText::isDocument(body)
                                        ? DocumentText::toHtml(body)
                                        : QStringLiteral("<p>%1</p>").arg(commentText(&body).toHtmlEscaped()))
@@ -171,6 +172,8 @@ void installCommentResources(FakeJira &jira, const CommentSeed &seed)
         WriteOutcome outcome = writes.editComment(issue, id, call.body ? *call.body : boost::json::value());
         if (outcome.ok()) {
             boost::json::object *stored = storedCommentOf(issue, id);
+            // A new body is rendered anew.
+            stored->erase("renderedBody");
             keepCommentExtras(*stored, call);
             outcome.body = *stored;
         }

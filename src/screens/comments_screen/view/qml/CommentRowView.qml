@@ -1,4 +1,7 @@
-pragma ComponentBehavior: Bound
+// Not bound: the row is a delegate made in another file, and Qt 6.4 cannot build the
+// edit Loader's inline component of a bound file there; it reaches the row by id
+// unbound, which qmllint reads as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

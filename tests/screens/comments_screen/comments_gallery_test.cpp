@@ -1,0 +1,285 @@
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+
+#include "network/app_service/api_service.h"
+#include "screens/comments_screen/comments_screens.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/screenshots.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+// The comments of an issue in the app's root view against the fake Data
+// Center site at phone and tablet sizes, light and dark: loading, empty,
+// failed, bodies with a table, a link, code and a quote, a row's menu, edit
+// mode (in the composer's place on phones, in the row on tablets), the role
+// list, the canned responses and the mention panel. With
+// TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/comments_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct CommentsMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+const char kRichHtml[] = R"(<p>Checked the <a href="https://status.example.com/incidents/42">status page</a> first.</p>
+<table><tbody><tr><th>Step</th><th>Result</th></tr><tr><td>Sign in</td><td>Fails</td></tr><tr><td>Reset</td><td>Works</td></tr></tbody></table>
+<div class="code panel"><div class="codeContent panelContent"><pre class="code-java">if (token.expired()) {
+    refresh(token);
+}</pre></div></div>
+<blockquote><p>The login page hangs after the reset.</p></blockquote>)";
+
+class CommentsGallery : public testing::TestWithParam<CommentsMode>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(site.start());
+        scope.theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == GetParam().dark; }));
+        User me;
+        me.userId = 1;
+        me.baseUrl = site.baseUrl().toString();
+        me.username = site.login().username;
+        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.authenticationType = QStringLiteral("Basic");
+        me.jiraVersion = QStringLiteral("9.4.0");
+        scope.app->session.currentUser = me;
+        scope.app->api().resetSharedClient();
+        scope.app->navigator().setWindowSize(GetParam().size);
+        scope.app->navigator().reset(QStringLiteral("home"));
+        scope.attach(engine);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        view->window()->resize(GetParam().size);
+        ASSERT_TRUE(view->show());
+    }
+
+    /// Opens the comments of the issue; `ready` says when they show what the shot is of.
+    void open(const QString &key, const QString &projectType, const std::function<bool()> &ready)
+    {
+        scope.app->navigator().push(commentsListScreen, {{QStringLiteral("issueKey"), key},
+                                                         {QStringLiteral("projectTypeKey"), projectType}});
+        ASSERT_TRUE(waitUntil(ready)) << "the comments never got there";
+    }
+
+    /// The first visible item of the name under `from`, depth first.
+    static QQuickItem *visibleItem(QQuickItem *from, const QString &name)
+    {
+        if (!from || !from->isVisible())
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = visibleItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *shown(const QString &name) const { return visibleItem(view->window()->contentItem(), name); }
+    bool waitForItem(const QString &name) const
+    {
+        return waitUntil([&] { return shown(name) != nullptr; });
+    }
+
+    /// Taps the item once it is shown, sized and still (a sheet sliding in moves it).
+    void tap(const QString &name, QQuickItem *under = nullptr)
+    {
+        QQuickItem *item = nullptr;
+        QPointF last(-1, -1);
+        const bool settled = waitUntil([&] {
+            item = under ? visibleItem(under, name) : shown(name);
+            if (!item || !item->isEnabled() || item->width() <= 0)
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        });
+        ASSERT_TRUE(settled) << name.toStdString();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    /// A phone shows the composer's buttons while its editor has the focus.
+    void focusComposer()
+    {
+        QQuickItem *page = shown(QStringLiteral("commentWritingPage"));
+        ASSERT_TRUE(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        ASSERT_TRUE(controller);
+        QMetaObject::invokeMethod(controller, "focusEditor");
+    }
+
+    /// Grabs a shot once a frame shows the view, checks the page and saves it.
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
+        view->window()->update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        // The page's own corner, unless a popup's backdrop darkens it.
+        if (overPage) {
+            const QColor corner = image.pixelColor(QPoint(2, image.height() - 2));
+            EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString file = QStringLiteral("comments_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    boost::json::array &storedComments(const QString &key)
+    {
+        return site.seed()->issue(key)->at("fields").at("comment").at("comments").as_array();
+    }
+
+    /// A comment as Jira renders a table, a link, code and a quote, newest on the issue.
+    QString addRichComment(const QString &key)
+    {
+        boost::json::array &comments = storedComments(key);
+        boost::json::object comment = comments.front().as_object();
+        comment["id"] = "10900";
+        comment["body"] = "The status page, a table, code and a quote.";
+        comment["renderedBody"] = kRichHtml;
+        comments.push_back(std::move(comment));
+        return QStringLiteral("10900");
+    }
+
+    bool rowShown(const QString &id) const { return shown(QStringLiteral("commentRow:") + id) != nullptr; }
+    QQuickItem *row(const QString &id) const { return shown(QStringLiteral("commentRow:") + id); }
+
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    AppScope scope{QStringLiteral("Trelliq")};
+    QQmlEngine engine;
+    QStringList warnings;
+    std::optional<LoadedView> view;
+};
+
+TEST_P(CommentsGallery, LoadingEmptyAndFailed)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1/comment"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] {
+        return hold->heldCount() == 1 && shown(QStringLiteral("commentsLoading"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("commentRows")));
+
+    scope.app->navigator().pop();
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-2"), QStringLiteral("software"), [&] {
+        return shown(QStringLiteral("commentsEmpty")) != nullptr;
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty"));
+
+    scope.app->navigator().pop();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-3/comment"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Jira is down"))));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-3"), QStringLiteral("software"), [&] {
+        return shown(QStringLiteral("commentsFailed")) != nullptr;
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("error"));
+}
+
+TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
+{
+    const QString id = addRichComment(QStringLiteral("TRL-1"));
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] { return rowShown(id); }));
+    QQuickItem *body = visibleItem(row(id), QStringLiteral("commentBody"));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->property("html").toString().contains(u"<table>"));
+    // The rich row is the newest, at the bottom where the list opens.
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("commentRows"))->property("atYEnd").toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("bodies"));
+
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("commentMenuButton"), row(id)));
+    ASSERT_TRUE(waitForItem(QStringLiteral("commentDelete")));
+    EXPECT_TRUE(shown(QStringLiteral("commentEdit")));
+    ASSERT_NO_FATAL_FAILURE(shoot("menu", false));
+
+    // The entry as the menu's own trigger runs it (the menu closes with it).
+    QMetaObject::invokeMethod(shown(QStringLiteral("commentEdit")), "triggered");
+    const bool tablet = GetParam().size.width() > 600;
+    // A phone edits in the composer's place, a tablet in the row.
+    ASSERT_TRUE(waitForItem(tablet ? QStringLiteral("rowEditor") : QStringLiteral("phoneEditor")));
+    EXPECT_EQ(shown(QStringLiteral("phoneEditor")) != nullptr, !tablet);
+    EXPECT_EQ(shown(QStringLiteral("commentWritingPage")) != nullptr && !tablet, false)
+        << "a phone's composer gives way to the edit view";
+    if (tablet) {
+        QQuickItem *editor = shown(QStringLiteral("rowEditor"));
+        ASSERT_TRUE(waitUntil([&] {
+            auto *framed = editor->property("item").value<QQuickItem *>();
+            QQuickItem *page = framed ? findItem(framed, QStringLiteral("commentEditPage")) : nullptr;
+            return page && page->isVisible() && page->height() > 0;
+        })) << "the row's own editor is made and laid out";
+    } else {
+        ASSERT_TRUE(waitForItem(QStringLiteral("commentEditPage")));
+    }
+    ASSERT_NO_FATAL_FAILURE(shoot("edit"));
+}
+
+TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
+{
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] {
+        return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("visibilityButton"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
+    QObject *popup = shown(QStringLiteral("visibilityButton"))->findChild<QObject *>(QStringLiteral("visibilityMenu"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool() && shown(QStringLiteral("visibility:Developers")); }))
+        << "the project's roles are listed";
+    ASSERT_NO_FATAL_FAILURE(shoot("roles", false));
+    QMetaObject::invokeMethod(popup, "close");
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibility:Developers")); }));
+
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
+    // The "@" button asks for the users who may see the issue, half a second after the word changed.
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("mentionButton")));
+    scope.clock.advanceMs(500);
+    ASSERT_TRUE(waitForItem(QStringLiteral("mentionRow0")));
+    EXPECT_TRUE(shown(QStringLiteral("mentionPanel")));
+    ASSERT_NO_FATAL_FAILURE(shoot("mentions"));
+}
+
+TEST_P(CommentsGallery, TheCannedResponses)
+{
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1"), QStringLiteral("service_desk"), [&] {
+        return shown(QStringLiteral("commentWritingPage")) != nullptr;
+    }));
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("cannedButton")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cannedResponse0")));
+    EXPECT_TRUE(shown(QStringLiteral("selectCannedDialog")));
+    ASSERT_NO_FATAL_FAILURE(shoot("canned", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CommentsGallery,
+                         testing::Values(CommentsMode{"phone_light", false, {375, 812}},
+                                         CommentsMode{"phone_dark", true, {375, 812}},
+                                         CommentsMode{"tablet_light", false, {820, 1180}},
+                                         CommentsMode{"tablet_dark", true, {820, 1180}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
