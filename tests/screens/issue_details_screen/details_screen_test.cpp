@@ -14,6 +14,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/recording_url_opener.h"
 #include "support/fake_jira/attachment_seed.h"
@@ -23,14 +24,21 @@
 
 #include <boost/json.hpp>
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 using testing_support::waitUntil;
 
@@ -123,6 +131,114 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
         ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("wideTabs")) == row.wide; })) << row.width;
         EXPECT_EQ(shown(QStringLiteral("narrowTabs")), !row.wide) << row.width;
     }
+}
+
+// Qt's animations move only when the test steps them, by the test's own milliseconds.
+class SteppedAnimationDriver : public QAnimationDriver
+{
+public:
+    SteppedAnimationDriver() { install(); }
+    ~SteppedAnimationDriver() override { uninstall(); }
+
+    void start() override
+    {
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+    void step(qint64 milliseconds)
+    {
+        m_elapsed += milliseconds;
+        advance();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
+{
+    SteppedAnimationDriver driver;
+    scope.theme().setAnimated(true);
+    view->window()->resize(390, 360);
+    openIssue(QStringLiteral("TRL-1"));
+    QQuickItem *list = item(QStringLiteral("detailsFields"));
+    list->setProperty("cacheBuffer", 100000);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > list->height() + 200; }))
+        << list->property("contentHeight").toReal() << " over " << list->height();
+    QQuickItem *tabBar = item(QStringLiteral("narrowTabs"));
+    QObject *pages = item(QStringLiteral("detailsPages"));
+    const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
+    // Each change runs the bar's 100 ms animation: it has not moved before time passes,
+    // is half way after 50 ms and done after 100.
+    const auto runsTo = [&](qreal height) {
+        const qreal from = tabBar->height();
+        EXPECT_TRUE(waitUntil([&] { return driver.isRunning(); })) << "no animation started";
+        EXPECT_EQ(tabBar->height(), from) << "moved before any time passed";
+        driver.step(50);
+        EXPECT_TRUE(waitUntil([&] { return std::abs(tabBar->height() - (from + height) / 2) < 5; })) << tabBar->height();
+        driver.step(60);
+        EXPECT_TRUE(waitUntil([&] { return tabBar->height() == height; })) << tabBar->height();
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        qreal height;
+    };
+    const Step steps[] = {
+        {"scrolling down hides it", [&] { scrollTo(150); }, 0},
+        {"scrolling up shows it", [&] { scrollTo(100); }, 40},
+        {"down again", [&] { scrollTo(180); }, 0},
+        {"the top shows it", [&] { scrollTo(0); }, 40},
+    };
+    ASSERT_EQ(tabBar->height(), 40) << "shown at the start";
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        runsTo(step.height);
+    }
+    // The Comments tab always shows the bar; back on Details it is as the list left it.
+    scrollTo(150);
+    runsTo(0);
+    pages->setProperty("currentIndex", 1);
+    EXPECT_TRUE(waitUntil([&] { return tabBar->height() == 40; })) << "the Comments tab shows it";
+    pages->setProperty("currentIndex", 0);
+    EXPECT_TRUE(waitUntil([&] { return tabBar->height() == 0; })) << "back on Details it stays hidden";
+}
+
+TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
+{
+    const auto tipsOpen = [&] {
+        int open = 0;
+        for (QQuickItem *tip : view->window()->contentItem()->findChildren<QQuickItem *>(QStringLiteral("aiTip")))
+            open += tip->isVisible() ? 1 : 0;
+        return open;
+    };
+    openIssue(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 1; })) << "the first loaded issue points at the AI action";
+    EXPECT_TRUE(shown(QStringLiteral("detailsAi")));
+    EXPECT_TRUE(waitUntil([&] { return testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()) == false; }))
+        << "stored as shown";
+    QQuickItem *tip = item(QStringLiteral("aiTip"));
+    ASSERT_TRUE(tip);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 0; }));
+
+    // Later states of the same screen still carry the tip's flag; the screen does not repeat it.
+    QSignalSpy states(adapter(), SIGNAL(changed()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
+    ASSERT_TRUE(waitUntil([&] { return states.size() >= 2 && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool(); }));
+    EXPECT_EQ(tipsOpen(), 0);
+
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitUntil([&] {
+        const auto adapters = view->window()->contentItem()->findChildren<QObject *>(QStringLiteral("detailsAdapter"));
+        return adapters.size() == 2 && std::all_of(adapters.begin(), adapters.end(), [](QObject *details) {
+                   return details->property("kind").toString() == QStringLiteral("Loaded");
+               });
+    }));
+    EXPECT_EQ(tipsOpen(), 0) << "a later screen reads the stored choice";
 }
 
 TEST_P(DetailsScreenTest, AFailedIssueOffersRetry)

@@ -1,0 +1,171 @@
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/screenshots.h"
+
+#include "core/navigation/navigator.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The issue's actions in the signed-in app against the fake Data Center site at phone and
+// tablet sizes, light and dark: the card's action sheet, the assignee picker, the link screen
+// with its link-type sheet and the issue picker, the history, the watchers, the details'
+// action button with its menu and the remote link form, each with its own item shown, on the
+// theme's colours and without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is also saved as
+// DIR/issue_actions_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct ActionsMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class IssueActionsGallery : public AppFlowTest, public testing::WithParamInterface<ActionsMode>
+{
+protected:
+    IssueActionsGallery() { windowSize = GetParam().size; }
+
+    void prepare() override
+    {
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    /// Signs in and waits for the list's cards on the theme of the mode.
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    }
+
+    QString currentName() const { return scope->app->navigator().currentName(); }
+
+    /// Opens the first card's action sheet, narrowed by `search` when given.
+    void openSheet(const QString &search = {})
+    {
+        tap(shownItem(QStringLiteral("cardMenu")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+        if (!search.isEmpty())
+            type(QStringLiteral("issueActionsSearch"), search);
+    }
+
+    /// The sheet's entry, from a fresh sheet; waits until `screen` is on top.
+    void openAction(const QString &search, const QString &entry, const QString &screen)
+    {
+        ASSERT_NO_FATAL_FAILURE(openSheet(search));
+        tap(QStringLiteral("issueAction_") + entry);
+        ASSERT_TRUE(waitUntil([&] { return currentName() == screen; })) << currentName().toStdString();
+    }
+
+    /// Closes what is on top and waits until `screen` is.
+    void back(const QString &screen)
+    {
+        scope->app->navigator().pop();
+        ASSERT_TRUE(waitUntil([&] { return currentName() == screen; })) << currentName().toStdString();
+    }
+
+    /// Grabs a shot once a frame shows `stateItem`, checks it and saves it. `corner` is a
+    /// point whose colour is the theme's (none where a backdrop darkens everything).
+    void shoot(const char *name, const QString &stateItem, std::optional<QPoint> corner = QPoint(4, -4))
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(waitForItem(stateItem)) << stateItem.toStdString();
+        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
+        view->window()->update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        if (corner) {
+            const QPoint at(corner->x(), corner->y() < 0 ? image.height() + corner->y() : corner->y());
+            const QColor colour = image.pixelColor(at);
+            EXPECT_EQ(colour.lightness() < 128, GetParam().dark) << colour.name().toStdString();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        warnings.clear();
+        const QString file = QStringLiteral("issue_actions_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSheet());
+    ASSERT_NO_FATAL_FAILURE(shoot("action_sheet", QStringLiteral("issueAction_assign"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("ASS"), QStringLiteral("assign"), QStringLiteral("assigneePicker")));
+    ASSERT_NO_FATAL_FAILURE(shoot("assignee_picker", QStringLiteral("assignee_1"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("link"), QStringLiteral("linkIssue"), QStringLiteral("issueLinkScreen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("link_screen", QStringLiteral("issueLinkTypeCard")));
+    // The card opens its sheet once the types are in.
+    ASSERT_TRUE(waitUntil([&] {
+        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
+            tap(card);
+        return currentName() == QStringLiteral("issueLinkTypesSheet");
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("link_types_sheet", QStringLiteral("issueLinkType_1"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
+    tap(QStringLiteral("issueLinkIssuesCard"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker", QStringLiteral("issuePickerList"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("hist"), QStringLiteral("history"), QStringLiteral("historyScreen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("history", QStringLiteral("historyList")));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("watchers"), QStringLiteral("addWatchers"), QStringLiteral("watchersScreen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("watchers", QStringLiteral("watcherRow_0")));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+}
+
+TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    // A phone opens the details from the card; a tablet shows them beside the list.
+    const bool wide = Navigator::isTablet(GetParam().size);
+    if (!wide) {
+        QQuickItem *card = shownItem(QStringLiteral("roomyCard"));
+        ASSERT_TRUE(card);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueDetails"); }));
+    }
+    const QString button = wide ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
+    const QString more = wide ? QStringLiteral("speedDialMenu_more") : QStringLiteral("speedDial_more");
+    ASSERT_TRUE(waitForItem(button)) << "the button shows once the issue is in";
+    tap(button);
+    // The phone's entries fan out over a dimmed screen.
+    ASSERT_NO_FATAL_FAILURE(shoot("action_button_menu", more, wide ? std::optional<QPoint>(QPoint(4, -4)) : std::nullopt));
+    tap(more);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("remote"));
+    tap(QStringLiteral("issueAction_addRemoteLink"));
+    ASSERT_NO_FATAL_FAILURE(shoot("remote_link", QStringLiteral("remoteLinkUrl")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IssueActionsGallery,
+                         testing::Values(ActionsMode{"phone_light", false, {375, 812}},
+                                         ActionsMode{"phone_dark", true, {375, 812}},
+                                         ActionsMode{"tablet_light", false, {820, 1180}},
+                                         ActionsMode{"tablet_dark", true, {820, 1180}}),
+                         [](const testing::TestParamInfo<ActionsMode> &info) { return std::string(info.param.name); });
+
+} // namespace
