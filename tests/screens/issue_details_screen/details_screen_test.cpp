@@ -25,6 +25,7 @@
 #include <boost/json.hpp>
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
@@ -169,10 +170,19 @@ TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
     QQuickItem *tabBar = item(QStringLiteral("narrowTabs"));
     QObject *pages = item(QStringLiteral("detailsPages"));
     const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
-    // Each change runs the bar's 100 ms animation: it has not moved before time passes,
-    // is half way after 50 ms and done after 100.
+    const auto end = [&] {
+        return list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
+    };
+    // A change runs the bar's 100 ms animation: it has not moved before time passes, is half
+    // way after 50 ms and done after 100. Without a change it stays as it is.
     const auto runsTo = [&](qreal height) {
         const qreal from = tabBar->height();
+        if (from == height) {
+            driver.step(110);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(tabBar->height(), height) << "it moved";
+            return;
+        }
         EXPECT_TRUE(waitUntil([&] { return driver.isRunning(); })) << "no animation started";
         EXPECT_EQ(tabBar->height(), from) << "moved before any time passed";
         driver.step(50);
@@ -191,6 +201,9 @@ TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
         {"scrolling up shows it", [&] { scrollTo(100); }, 40},
         {"down again", [&] { scrollTo(180); }, 0},
         {"the top shows it", [&] { scrollTo(0); }, 40},
+        {"the end hides it", [&] { scrollTo(end()); }, 0},
+        {"a pull past the end changes nothing", [&] { scrollTo(end() + 30); }, 0},
+        {"coming back to the end keeps it hidden", [&] { scrollTo(end()); }, 0},
     };
     ASSERT_EQ(tabBar->height(), 40) << "shown at the start";
     for (const Step &step : steps) {

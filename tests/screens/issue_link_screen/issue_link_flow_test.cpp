@@ -16,7 +16,7 @@ using testing_support::waitUntil;
 
 // A person opens a card's menu, chooses Link, picks a wording and two issues
 // (the site refuses one of them) and links: one chip turns green, one red,
-// and the alert says the links went out.
+// and the alert says one of the two was linked.
 class IssueLinkFlowTest : public AppFlowTest
 {
 protected:
