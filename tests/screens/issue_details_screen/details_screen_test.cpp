@@ -159,14 +159,15 @@ private:
 
 TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
 {
-    SteppedAnimationDriver driver;
-    scope.theme().setAnimated(true);
     view->window()->resize(390, 360);
     openIssue(QStringLiteral("TRL-1"));
     QQuickItem *list = item(QStringLiteral("detailsFields"));
     list->setProperty("cacheBuffer", 100000);
-    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > list->height() + 200; }))
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > list->height() + 300; }))
         << list->property("contentHeight").toReal() << " over " << list->height();
+    // The screen is in place; from here on its animations run on the test's time.
+    SteppedAnimationDriver driver;
+    scope.theme().setAnimated(true);
     QQuickItem *tabBar = item(QStringLiteral("narrowTabs"));
     QObject *pages = item(QStringLiteral("detailsPages"));
     const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
