@@ -169,6 +169,7 @@ TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
     SteppedAnimationDriver driver;
     scope.theme().setAnimated(true);
     QQuickItem *tabBar = item(QStringLiteral("narrowTabs"));
+    QObject *screen = item(QStringLiteral("issueDetails"));
     QObject *pages = item(QStringLiteral("detailsPages"));
     const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
     const auto end = [&] {
@@ -183,8 +184,7 @@ TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
         const qreal from = tabBar->height();
         if (from == height) {
             driver.step(110);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(tabBar->height(), height) << "it moved";
+            EXPECT_EQ(screen->property("tabBarShown").toReal() * 40, height) << "it moved";
             return;
         }
         EXPECT_TRUE(driver.isRunning()) << "no animation started";
