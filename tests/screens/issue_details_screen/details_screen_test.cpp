@@ -188,6 +188,7 @@ TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
             return;
         }
         EXPECT_TRUE(driver.isRunning()) << "no animation started";
+        EXPECT_EQ(screen->property("tabBarShown").toReal() * 40, from) << "moved before any time passed";
         driver.step(50);
         EXPECT_TRUE(waitUntil([&] { return std::abs(tabBar->height() - (from + height) / 2) < 5; })) << tabBar->height();
         driver.step(60);
