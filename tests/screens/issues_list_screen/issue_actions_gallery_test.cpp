@@ -76,22 +76,22 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return currentName() == screen; })) << currentName().toStdString();
     }
 
-    /// Grabs a shot once a frame shows `stateItem`, checks it and saves it. `corner` is a
-    /// point whose colour is the theme's (none where a backdrop darkens everything).
-    void shoot(const char *name, const QString &stateItem, std::optional<QPoint> corner = QPoint(4, -4))
+    /// Grabs a shot once a frame shows `stateItem`, checks it and saves it. The colour inside
+    /// the bottom left corner of `page` (the screen or sheet shown) is the theme's.
+    void shoot(const char *name, const QString &stateItem, const QString &page)
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(waitForItem(stateItem)) << stateItem.toStdString();
+        ASSERT_TRUE(waitForItem(page)) << page.toStdString();
         QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
         view->window()->update();
         ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
         const QImage image = view->window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        if (corner) {
-            const QPoint at(corner->x(), corner->y() < 0 ? image.height() + corner->y() : corner->y());
-            const QColor colour = image.pixelColor(at);
-            EXPECT_EQ(colour.lightness() < 128, GetParam().dark) << colour.name().toStdString();
-        }
+        QQuickItem *shown = shownItem(page);
+        const QPointF corner = shown->mapToScene(QPointF(4, shown->height() - 4)) * image.devicePixelRatio();
+        const QColor colour = image.pixelColor(corner.toPoint());
+        EXPECT_EQ(colour.lightness() < 128, GetParam().dark) << colour.name().toStdString();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         warnings.clear();
         const QString file = QStringLiteral("issue_actions_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
@@ -105,35 +105,35 @@ TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openSheet());
-    ASSERT_NO_FATAL_FAILURE(shoot("action_sheet", QStringLiteral("issueAction_assign"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(shoot("action_sheet", QStringLiteral("issueAction_assign"), QStringLiteral("issueActionsSheet")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("ASS"), QStringLiteral("assign"), QStringLiteral("assigneePicker")));
-    ASSERT_NO_FATAL_FAILURE(shoot("assignee_picker", QStringLiteral("assignee_1"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(shoot("assignee_picker", QStringLiteral("assignee_1"), QStringLiteral("assigneePicker")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("link"), QStringLiteral("linkIssue"), QStringLiteral("issueLinkScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("link_screen", QStringLiteral("issueLinkTypeCard")));
+    ASSERT_NO_FATAL_FAILURE(shoot("link_screen", QStringLiteral("issueLinkTypeCard"), QStringLiteral("issueLinkScreen")));
     // The card opens its sheet once the types are in.
     ASSERT_TRUE(waitUntil([&] {
         if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
             tap(card);
         return currentName() == QStringLiteral("issueLinkTypesSheet");
     }));
-    ASSERT_NO_FATAL_FAILURE(shoot("link_types_sheet", QStringLiteral("issueLinkType_1"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(shoot("link_types_sheet", QStringLiteral("issueLinkType_1"), QStringLiteral("issueLinkTypesSheet")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
     tap(QStringLiteral("issueLinkIssuesCard"));
     ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
-    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker", QStringLiteral("issuePickerList"), std::nullopt));
+    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker", QStringLiteral("issuePickerList"), QStringLiteral("issuePickerSheet")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("hist"), QStringLiteral("history"), QStringLiteral("historyScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("history", QStringLiteral("historyList")));
+    ASSERT_NO_FATAL_FAILURE(shoot("history", QStringLiteral("historyList"), QStringLiteral("historyScreen")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("watchers"), QStringLiteral("addWatchers"), QStringLiteral("watchersScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("watchers", QStringLiteral("watcherRow_0")));
+    ASSERT_NO_FATAL_FAILURE(shoot("watchers", QStringLiteral("watcherRow_0"), QStringLiteral("watchersScreen")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 }
 
@@ -152,13 +152,13 @@ TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
     const QString more = wide ? QStringLiteral("speedDialMenu_more") : QStringLiteral("speedDial_more");
     ASSERT_TRUE(waitForItem(button)) << "the button shows once the issue is in";
     tap(button);
-    // The phone's entries fan out over a dimmed screen.
-    ASSERT_NO_FATAL_FAILURE(shoot("action_button_menu", more, wide ? std::optional<QPoint>(QPoint(4, -4)) : std::nullopt));
+    // The phone's entries fan out over a dimmed tab: the corner read is the title bar's.
+    ASSERT_NO_FATAL_FAILURE(shoot("action_button_menu", more, QStringLiteral("detailsToolBar")));
     tap(more);
     ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
     type(QStringLiteral("issueActionsSearch"), QStringLiteral("remote"));
     tap(QStringLiteral("issueAction_addRemoteLink"));
-    ASSERT_NO_FATAL_FAILURE(shoot("remote_link", QStringLiteral("remoteLinkUrl")));
+    ASSERT_NO_FATAL_FAILURE(shoot("remote_link", QStringLiteral("remoteLinkUrl"), QStringLiteral("remoteLinkScreen")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IssueActionsGallery,
