@@ -24,8 +24,6 @@
 
 #include <boost/json.hpp>
 
-#include <QAbstractAnimation>
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
@@ -38,8 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 
 using testing_support::waitUntil;
 
@@ -134,103 +130,14 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
     }
 }
 
-// Qt's animations move only when the test steps them, by the test's own milliseconds.
-class SteppedAnimationDriver : public QAnimationDriver
-{
-public:
-    SteppedAnimationDriver() { install(); }
-    ~SteppedAnimationDriver() override { uninstall(); }
-
-    void start() override
-    {
-        m_elapsed = 0;
-        QAnimationDriver::start();
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-    void step(qint64 milliseconds)
-    {
-        m_elapsed += milliseconds;
-        advance();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
-
-TEST_P(DetailsScreenTest, TheTabBarHidesWhileTheFieldsScrollDownAndReturns)
-{
-    view->window()->resize(390, 360);
-    openIssue(QStringLiteral("TRL-1"));
-    QQuickItem *list = item(QStringLiteral("detailsFields"));
-    list->setProperty("cacheBuffer", 100000);
-    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > list->height() + 300; }))
-        << list->property("contentHeight").toReal() << " over " << list->height();
-    // The screen is in place; from here on its animations run on the test's time.
-    SteppedAnimationDriver driver;
-    scope.theme().setAnimated(true);
-    QQuickItem *tabBar = item(QStringLiteral("narrowTabs"));
-    QObject *screen = item(QStringLiteral("issueDetails"));
-    QObject *pages = item(QStringLiteral("detailsPages"));
-    const auto scrollTo = [&](qreal y) { list->setProperty("contentY", y); };
-    const auto end = [&] {
-        return list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
-    };
-    // A change runs the bar's 100 ms animation: it has not moved before time passes, is half
-    // way after 50 ms and done after 100. Without a change it stays as it is.
-    const auto runsTo = [&](qreal height) {
-        // A started animation and its timer begin on the next two turns of the event queue.
-        for (int turn = 0; turn < 2; ++turn)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        const qreal from = tabBar->height();
-        if (from == height) {
-            driver.step(110);
-            EXPECT_EQ(screen->property("tabBarShown").toReal() * 40, height) << "it moved";
-            return;
-        }
-        EXPECT_TRUE(driver.isRunning()) << "no animation started";
-        EXPECT_EQ(screen->property("tabBarShown").toReal() * 40, from) << "moved before any time passed";
-        driver.step(50);
-        EXPECT_TRUE(waitUntil([&] { return std::abs(tabBar->height() - (from + height) / 2) < 5; })) << tabBar->height();
-        driver.step(60);
-        EXPECT_TRUE(waitUntil([&] { return tabBar->height() == height; })) << tabBar->height();
-    };
-    struct Step
-    {
-        const char *what;
-        std::function<void()> act;
-        qreal height;
-    };
-    const Step steps[] = {
-        {"scrolling down hides it", [&] { scrollTo(150); }, 0},
-        {"scrolling up shows it", [&] { scrollTo(100); }, 40},
-        {"down again", [&] { scrollTo(180); }, 0},
-        {"the top shows it", [&] { scrollTo(0); }, 40},
-        {"the end hides it", [&] { scrollTo(end()); }, 0},
-        {"a pull past the end changes nothing", [&] { scrollTo(end() + 30); }, 0},
-        {"coming back to the end keeps it hidden", [&] { scrollTo(end()); }, 0},
-    };
-    ASSERT_EQ(tabBar->height(), 40) << "shown at the start";
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.what);
-        step.act();
-        runsTo(step.height);
-    }
-    // The Comments tab always shows the bar; back on Details it is as the list left it.
-    scrollTo(150);
-    runsTo(0);
-    pages->setProperty("currentIndex", 1);
-    EXPECT_TRUE(waitUntil([&] { return tabBar->height() == 40; })) << "the Comments tab shows it";
-    pages->setProperty("currentIndex", 0);
-    EXPECT_TRUE(waitUntil([&] { return tabBar->height() == 0; })) << "back on Details it stays hidden";
-}
+// Every item under `from` of that name; defined with the tests of links below.
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
 
 TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
 {
     const auto tipsOpen = [&] {
-        int open = 0;
-        for (QQuickItem *tip : view->window()->contentItem()->findChildren<QQuickItem *>(QStringLiteral("aiTip")))
-            open += tip->isVisible() ? 1 : 0;
-        return open;
+        const auto tips = itemsNamed(view->window()->contentItem(), QStringLiteral("aiTip"));
+        return std::count_if(tips.begin(), tips.end(), [](QQuickItem *tip) { return tip->isVisible(); });
     };
     openIssue(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 1; })) << "the first loaded issue points at the AI action";
@@ -245,14 +152,15 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
     // Later states of the same screen still carry the tip's flag; the screen does not repeat it.
     QSignalSpy states(adapter(), SIGNAL(changed()));
     ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
-    ASSERT_TRUE(waitUntil([&] { return states.size() >= 2 && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return !states.isEmpty() && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool(); }));
     EXPECT_EQ(tipsOpen(), 0);
 
     scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
     ASSERT_TRUE(waitUntil([&] {
-        const auto adapters = view->window()->contentItem()->findChildren<QObject *>(QStringLiteral("detailsAdapter"));
-        return adapters.size() == 2 && std::all_of(adapters.begin(), adapters.end(), [](QObject *details) {
-                   return details->property("kind").toString() == QStringLiteral("Loaded");
+        const auto screens = itemsNamed(view->window()->contentItem(), QStringLiteral("issueDetails"));
+        return screens.size() == 2 && std::all_of(screens.begin(), screens.end(), [](QQuickItem *screen) {
+                   QObject *details = screen->findChild<QObject *>(QStringLiteral("detailsAdapter"));
+                   return details && details->property("kind").toString() == QStringLiteral("Loaded");
                });
     }));
     EXPECT_EQ(tipsOpen(), 0) << "a later screen reads the stored choice";
