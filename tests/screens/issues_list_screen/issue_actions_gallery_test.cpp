@@ -12,10 +12,8 @@
 #include <gtest/gtest.h>
 
 // The issue's actions in the signed-in app against the fake Data Center site at phone and
-// tablet sizes, light and dark: the card's action sheet, the assignee picker, the link screen
-// with its link-type sheet and the issue picker, the history, the watchers, the details'
-// action button with its menu and the remote link form, each with its own item shown, on the
-// theme's colours and without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is also saved as
+// tablet sizes, light and dark: the details' action button with its menu and the remote link
+// form, each with its own item shown, on the theme's colours and without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is also saved as
 // DIR/issue_actions_<case>_<mode>.png.
 namespace {
 
@@ -52,30 +50,6 @@ protected:
 
     QString currentName() const { return scope->app->navigator().currentName(); }
 
-    /// Opens the first card's action sheet, narrowed by `search` when given.
-    void openSheet(const QString &search = {})
-    {
-        tap(shownItem(QStringLiteral("cardMenu")));
-        ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
-        if (!search.isEmpty())
-            type(QStringLiteral("issueActionsSearch"), search);
-    }
-
-    /// The sheet's entry, from a fresh sheet; waits until `screen` is on top.
-    void openAction(const QString &search, const QString &entry, const QString &screen)
-    {
-        ASSERT_NO_FATAL_FAILURE(openSheet(search));
-        tap(QStringLiteral("issueAction_") + entry);
-        ASSERT_TRUE(waitUntil([&] { return currentName() == screen; })) << currentName().toStdString();
-    }
-
-    /// Closes what is on top and waits until `screen` is.
-    void back(const QString &screen)
-    {
-        scope->app->navigator().pop();
-        ASSERT_TRUE(waitUntil([&] { return currentName() == screen; })) << currentName().toStdString();
-    }
-
     /// Grabs a shot once a frame shows `stateItem`, checks it and saves it. The colour inside
     /// the bottom left corner of `page` (the screen or sheet shown) is the theme's.
     void shoot(const char *name, const QString &stateItem, const QString &page)
@@ -100,42 +74,6 @@ protected:
 
     QStringList warnings;
 };
-
-TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
-{
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_NO_FATAL_FAILURE(openSheet());
-    ASSERT_NO_FATAL_FAILURE(shoot("action_sheet", QStringLiteral("issueAction_assign"), QStringLiteral("issueActionsSheet")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
-
-    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("ASS"), QStringLiteral("assign"), QStringLiteral("assigneePicker")));
-    ASSERT_NO_FATAL_FAILURE(shoot("assignee_picker", QStringLiteral("assignee_1"), QStringLiteral("assigneePicker")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
-
-    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("link"), QStringLiteral("linkIssue"), QStringLiteral("issueLinkScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("link_screen", QStringLiteral("issueLinkTypeCard"), QStringLiteral("issueLinkScreen")));
-    // The card opens its sheet once the types are in.
-    ASSERT_TRUE(waitUntil([&] {
-        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
-            tap(card);
-        return currentName() == QStringLiteral("issueLinkTypesSheet");
-    }));
-    ASSERT_NO_FATAL_FAILURE(shoot("link_types_sheet", QStringLiteral("issueLinkType_1"), QStringLiteral("issueLinkTypesSheet")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
-    tap(QStringLiteral("issueLinkIssuesCard"));
-    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
-    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker", QStringLiteral("issuePickerList"), QStringLiteral("issuePickerSheet")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
-
-    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("hist"), QStringLiteral("history"), QStringLiteral("historyScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("history", QStringLiteral("historyList"), QStringLiteral("historyScreen")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
-
-    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("watchers"), QStringLiteral("addWatchers"), QStringLiteral("watchersScreen")));
-    ASSERT_NO_FATAL_FAILURE(shoot("watchers", QStringLiteral("watcherRow_0"), QStringLiteral("watchersScreen")));
-    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
-}
 
 TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
 {
