@@ -89,7 +89,7 @@ QCoro::Task<> IssueLinkBloc::link(std::shared_ptr<const MarkdownFieldModel> comm
         if (at >= 0)
             m_picked[at] = m_picked.at(at).copyWith(std::nullopt, outcomes.at(i));
     }
-    showLoaded(success);
+    showLoaded(outcomes.contains(false) ? partlyLinked : success);
 }
 
 QCoro::Task<> IssueLinkBloc::addComment(const MarkdownFieldModel &comment)

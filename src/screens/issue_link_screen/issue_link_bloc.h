@@ -17,6 +17,8 @@ class IssueLinkBloc : public Bloc<IssueLinkEvent, IssueLinkState>
 public:
     static inline const QString fillAllRequiredField = QStringLiteral("fillAllRequiredField");
     static inline const QString success = QStringLiteral("success");
+    /// Some of the picked issues were not linked; their chips say which.
+    static inline const QString partlyLinked = QStringLiteral("partlyLinked");
 
     explicit IssueLinkBloc(ApiService &api);
 

@@ -17,6 +17,8 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace {
 
 // The chip's colour: before linking, then by the outcome of its own request.
@@ -102,10 +104,22 @@ void IssueLinkScreenAdapter::react(const IssueLinkState &state)
     if (!shown || !shown->message)
         return;
     const auto &text = m_services->translate;
-    const bool done = *shown->message == IssueLinkBloc::success;
-    const QString title = done ? text(QStringLiteral("issuesLinkedSuccessfully"), QStringLiteral("Success"))
-                               : text(QStringLiteral("error"), QStringLiteral("Please, fill all required fields"));
-    const QString message = text(*shown->message, QString());
+    QString title;
+    QString message;
+    if (*shown->message == IssueLinkBloc::success) {
+        title = text(QStringLiteral("issuesLinkedSuccessfully"), QStringLiteral("Success"));
+        message = text(*shown->message, QString());
+    } else if (*shown->message == IssueLinkBloc::partlyLinked) {
+        // Says how many went through, so the red chips are never under a success.
+        const auto linked = std::count_if(shown->picked.begin(), shown->picked.end(), [](const model::IssuePickerTicket &ticket) {
+            return ticket.isUploadedSuccessfully.value_or(false);
+        });
+        title = text(QStringLiteral("issuesPartlyLinked"), QStringLiteral("Not every issue was linked"));
+        message = text(QStringLiteral("issuesLinkedOf"), QStringLiteral("%1 of %2 linked")).arg(linked).arg(shown->picked.size());
+    } else {
+        title = text(QStringLiteral("error"), QStringLiteral("Please, fill all required fields"));
+        message = text(*shown->message, QString());
+    }
     run(m_services->dialogs.alertDialog(title, message), [](Dialogs::Answer) {});
 }
 

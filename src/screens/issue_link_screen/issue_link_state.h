@@ -24,7 +24,7 @@ struct IssueLinkLoaded
 {
     QList<model::IssueLinkType> entries;
     QList<model::IssuePickerTicket> picked;
-    /// "fillAllRequiredField" or "success", shown once as an alert.
+    /// "fillAllRequiredField", "success" or "partlyLinked", shown once as an alert.
     std::optional<QString> message;
     /// The link requests are running.
     bool linking = false;

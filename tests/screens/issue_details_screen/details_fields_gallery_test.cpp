@@ -17,9 +17,10 @@
 
 #include <gtest/gtest.h>
 
-// The details' field views against the fake Data Center site at phone and tablet sizes, light
-// and dark: an issue while it loads, one with its people, status, labels and links, an epic
-// with its children, a service-desk request and a failed load, each without QML warnings. With
+// The details against the fake Data Center site at phone and tablet sizes, light and dark: an
+// issue while it loads, one with its people, status, labels and links, an epic with its
+// children, a service-desk request, a failed load and, on tablets, the list beside the details,
+// each on the theme's page with its state's own view shown and without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
 
@@ -59,27 +60,38 @@ protected:
 
     void open(const QString &key)
     {
-        view.reset();
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")),
-                     QVariantMap{{QStringLiteral("issueKey"), key}});
-        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
-        view->window()->resize(GetParam().size);
-        qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
-        ASSERT_TRUE(view->show());
+        ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml"),
+                                     QVariantMap{{QStringLiteral("issueKey"), key}}));
         // Every row built at once, wherever it lies in the list.
         item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
     }
 
+    void load(const QString &source, const QVariantMap &properties)
+    {
+        view.reset();
+        view.emplace(engine, QUrl(source), properties);
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        view->window()->resize(GetParam().size);
+        qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
+        ASSERT_TRUE(view->show());
+    }
+
     QQuickItem *item(const QString &name) const { return findItem(qobject_cast<QQuickItem *>(view->root()), name); }
 
-    void shoot(const char *name)
+    /// Grabs a shot once a frame shows the view with the state's own item, checks the page and saves it.
+    void shoot(const char *name, const QString &stateItem)
     {
         SCOPED_TRACE(name);
+        QQuickItem *own = item(stateItem);
+        ASSERT_TRUE(own && own->isVisible()) << stateItem.toStdString();
         QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
         view->window()->update();
         ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
         const QImage image = view->window()->grabWindow();
         ASSERT_FALSE(image.isNull());
+        // The page's own corner: nothing lies over its bottom left.
+        const QColor corner = image.pixelColor(QPoint(4, image.height() - 4));
+        EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const QString file = QStringLiteral("detail_fields_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
@@ -98,24 +110,24 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
     site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1")));
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
-    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading", QStringLiteral("detailsLoading")));
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("field:assignee")) && item(QStringLiteral("field:status")); }));
-    ASSERT_NO_FATAL_FAILURE(shoot("people_status"));
+    ASSERT_NO_FATAL_FAILURE(shoot("people_status", QStringLiteral("detailsFields")));
 
     ASSERT_NO_FATAL_FAILURE(open(fake_jira::EpicSeed::epicKey));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *children = item(QStringLiteral("field:issues_in_epic"));
         return children && children->isVisible() && findItem(children, QStringLiteral("issueCard"));
     }));
-    ASSERT_NO_FATAL_FAILURE(shoot("epic"));
+    ASSERT_NO_FATAL_FAILURE(shoot("epic", QStringLiteral("detailsFields")));
 
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1")));
     // The request's own lists have come in before the shot.
     ASSERT_TRUE(waitUntil([&] {
         return item(QStringLiteral("requestTypeChip")) && item(QStringLiteral("slaRow")) && item(QStringLiteral("articleRow"));
     }));
-    ASSERT_NO_FATAL_FAILURE(shoot("request"));
+    ASSERT_NO_FATAL_FAILURE(shoot("request", QStringLiteral("detailsFields")));
 
     site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"),
                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(503, "Jira is down")).times(1));
@@ -124,7 +136,21 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
         QQuickItem *retry = item(QStringLiteral("detailsRetry"));
         return retry && retry->isVisible();
     }));
-    ASSERT_NO_FATAL_FAILURE(shoot("failure"));
+    ASSERT_NO_FATAL_FAILURE(shoot("failure", QStringLiteral("detailsFailure")));
+}
+
+TEST_P(DetailFieldsGallery, TheListBesideTheDetails)
+{
+    if (!Navigator::isTablet(GetParam().size))
+        GTEST_SKIP() << "a phone shows the list alone";
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndDetailsScreen.qml"),
+                                 QVariantMap{{QStringLiteral("jql"), QStringLiteral("ORDER BY key")}}));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *summary = item(QStringLiteral("field:summary"));
+        QQuickItem *card = item(QStringLiteral("roomyCard"));
+        return summary && summary->isVisible() && card && card->isVisible();
+    })) << "the first issue's details never showed beside the list";
+    ASSERT_NO_FATAL_FAILURE(shoot("two_pane", QStringLiteral("detailsPanel")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DetailFieldsGallery,

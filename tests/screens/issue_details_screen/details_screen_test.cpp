@@ -14,6 +14,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/recording_url_opener.h"
 #include "support/fake_jira/attachment_seed.h"
@@ -29,8 +30,12 @@
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testing_support::waitUntil;
 
@@ -123,6 +128,42 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
         ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("wideTabs")) == row.wide; })) << row.width;
         EXPECT_EQ(shown(QStringLiteral("narrowTabs")), !row.wide) << row.width;
     }
+}
+
+// Every item under `from` of that name; defined with the tests of links below.
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
+
+TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
+{
+    const auto tipsOpen = [&] {
+        const auto tips = itemsNamed(view->window()->contentItem(), QStringLiteral("aiTip"));
+        return std::count_if(tips.begin(), tips.end(), [](QQuickItem *tip) { return tip->isVisible(); });
+    };
+    openIssue(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 1; })) << "the first loaded issue points at the AI action";
+    EXPECT_TRUE(shown(QStringLiteral("detailsAi")));
+    EXPECT_TRUE(waitUntil([&] { return testing_support::await(scope.app->preferences().getShowLumeqOnboardingTips()) == false; }))
+        << "stored as shown";
+    QQuickItem *tip = item(QStringLiteral("aiTip"));
+    ASSERT_TRUE(tip);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 0; }));
+
+    // Later states of the same screen still carry the tip's flag; the screen does not repeat it.
+    QSignalSpy states(adapter(), SIGNAL(changed()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
+    ASSERT_TRUE(waitUntil([&] { return !states.isEmpty() && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool(); }));
+    EXPECT_EQ(tipsOpen(), 0);
+
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitUntil([&] {
+        const auto screens = itemsNamed(view->window()->contentItem(), QStringLiteral("issueDetails"));
+        return screens.size() == 2 && std::all_of(screens.begin(), screens.end(), [](QQuickItem *screen) {
+                   QObject *details = screen->findChild<QObject *>(QStringLiteral("detailsAdapter"));
+                   return details && details->property("kind").toString() == QStringLiteral("Loaded");
+               });
+    }));
+    EXPECT_EQ(tipsOpen(), 0) << "a later screen reads the stored choice";
 }
 
 TEST_P(DetailsScreenTest, AFailedIssueOffersRetry)

@@ -153,7 +153,7 @@ TEST_P(IssueLinkBlocTest, EachPickedIssueGetsItsOwnOutcomeAndTheCommentFollows)
     // Linking, then the outcome.
     const auto &linking = std::get<IssueLinkLoaded>(recorder->states().at(before + 1));
     EXPECT_TRUE(linking.linking);
-    EXPECT_EQ(shown().message, IssueLinkBloc::success);
+    EXPECT_EQ(shown().message, IssueLinkBloc::partlyLinked) << "one refusal is no success";
     QList<std::optional<bool>> outcomes;
     for (const model::IssuePickerTicket &ticket : shown().picked)
         outcomes << ticket.isUploadedSuccessfully;
@@ -176,6 +176,7 @@ TEST_P(IssueLinkBlocTest, AnInwardWordingPutsThePickedIssueFirstAndAnEmptyCommen
     send(LinkIssue{commentWith(QString())});
     EXPECT_EQ(linksOf(QStringLiteral("TRL-1")), QStringList{QStringLiteral("is blocked by TRL-2")});
     EXPECT_EQ(shown().picked.at(0).isUploadedSuccessfully, std::optional<bool>(true));
+    EXPECT_EQ(shown().message, IssueLinkBloc::success);
     EXPECT_TRUE(commentRequests().isEmpty());
 }
 

@@ -16,7 +16,7 @@ using testing_support::waitUntil;
 
 // A person opens a card's menu, chooses Link, picks a wording and two issues
 // (the site refuses one of them) and links: one chip turns green, one red,
-// and the alert says the links went out.
+// and the alert says one of the two was linked.
 class IssueLinkFlowTest : public AppFlowTest
 {
 protected:
@@ -112,7 +112,8 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     tap(QStringLiteral("issueLinkAction"));
     Dialogs &dialogs = scope->app->dialogs();
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
-    EXPECT_EQ(dialogs.title(), QStringLiteral("Success"));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Not every issue was linked")) << "never a success over a red chip";
+    EXPECT_EQ(dialogs.message(), QStringLiteral("1 of 2 linked"));
     const auto look = [&](const QString &each) {
         QQuickItem *chip = shownItem(QStringLiteral("issueLinkChip_") + each);
         return chip ? chip->property("look").toString() : QString();

@@ -227,12 +227,19 @@ Page {
                         actions: fieldActions
                     }
                     // Scrolling towards the end hides the tab bar, back towards the start shows it.
+                    // The start shows it and the end hides it whichever way they were reached, so
+                    // the list settling at its end as the bar hides keeps it hidden; a pull past
+                    // either end changes nothing.
                     onContentYChanged: {
                         const delta = contentY - lastY
                         lastY = contentY
-                        if (atYBeginning)
+                        const start = originY
+                        const end = Math.max(start, originY + contentHeight - height)
+                        if (contentY < start - 0.5 || contentY > end + 0.5)
+                            return
+                        if (contentY <= start + 0.5)
                             screen.tabBarShown = 1
-                        else if (delta > 0)
+                        else if (contentY >= end - 0.5 || delta > 0)
                             screen.tabBarShown = 0
                         else if (delta < 0)
                             screen.tabBarShown = 1
