@@ -96,7 +96,8 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     // The login components share one gate and one way into the app state.
     scope.add<LoginGate>([] { return std::make_unique<LoginGate>(); });
     scope.add<LoginAccounts>([&scope, &app]() -> std::unique_ptr<LoginAccounts> {
-        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app);
+        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app,
+                                                  [&scope] { scope.get<HomeScreenBloc>().add(SetHomeScreenLoading{}); });
     });
     scope.add<ValidateUrlBloc>([&services, &app] {
         return makeBloc<ValidateUrlBloc>(*services.get<CertificatesManager>(), app.api());

@@ -58,7 +58,9 @@ protected:
     {
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
-        host = std::make_unique<AppManageAccounts>(*appBloc, *services);
+        host = std::make_unique<AppManageAccounts>(*appBloc, *services, [this] {
+            homeClearedFrom << services->navigator().currentName();
+        });
         screenServices = std::make_unique<ManageAccountsServices>(ManageAccountsServices{
             *host, services->appDatabase(), services->preferences(), *push, analytics, services->navigator(),
             services->dialogs(), [](const QString &, const QString &english) { return english; }});
@@ -122,6 +124,8 @@ protected:
     }
 
     AnalyticsManager analytics;
+    /// The screens the home shell was emptied on, before each root view.
+    QStringList homeClearedFrom;
     std::unique_ptr<AppManageAccounts> host;
     std::unique_ptr<ManageAccountsServices> screenServices;
     std::unique_ptr<ManageAccountsAdapter> adapter;
@@ -183,6 +187,7 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
         EXPECT_EQ(adapter->kind(), QStringLiteral("UsersLoaded"));
         EXPECT_EQ(services->navigator().depth(), 1);
         EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+        EXPECT_EQ(homeClearedFrom, QStringList{QStringLiteral("accountList")}) << "the old shell is emptied first";
 
         // Activation stamps the last use: the account switched to comes first next time.
         adapter.reset();
@@ -190,6 +195,7 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
         EXPECT_EQ(listedEmails().first(), QStringLiteral("first@example.com"));
         ASSERT_TRUE(testing_support::awaitDone(adapter->switchAccountTo(second)));
         adapter.reset();
+        homeClearedFrom.clear();
     }
 }
 
