@@ -2,6 +2,8 @@
 #include "app/app_manage_accounts.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "local_data/preferences/preference_keys.h"
+#include "local_data/preferences/preference_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
 #include "screens/accounts/manage_accounts_adapter.h"
@@ -111,6 +113,12 @@ protected:
         for (const QVariant &row : adapter->data().value(QStringLiteral("rows")).toList())
             emails << row.toMap().value(QStringLiteral("email")).toString();
         return emails;
+    }
+
+    /// The account's own keys, as the home shell keeps its running trackers there.
+    PreferenceStore trackersOf(const User &account) const
+    {
+        return PreferenceStore(*keyValues, [account] { return std::optional<User>(account); });
     }
 
     bool showsBackButton() const { return adapter->data().value(QStringLiteral("showBackButton")).toBool(); }
@@ -292,6 +300,7 @@ TEST_F(ManageAccountsTest, DeletingAnAccountTakesItsRecentItemsAndSettingsAndLea
         ASSERT_TRUE(await(database.insertHomePageItem({account.userId, QStringLiteral("boards"), {}, {}})));
         ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRecentSelectedSprint(
             QStringLiteral("42"), {7, true})));
+        trackersOf(account).set(preference_keys::runningTrackers, QStringLiteral(R"([{"key":"K-1","startedAtMs":1}])"));
     }
     const auto recentOf = [&database](const User &account) {
         auto watched = database.getAllRecentIssues(*account.userId);
@@ -316,6 +325,8 @@ TEST_F(ManageAccountsTest, DeletingAnAccountTakesItsRecentItemsAndSettingsAndLea
     EXPECT_EQ(recentOf(second), 1);
     EXPECT_EQ(sprintOf(first), -1) << "the deleted account's settings are gone";
     EXPECT_EQ(sprintOf(second), 7);
+    EXPECT_FALSE(trackersOf(first).find(preference_keys::runningTrackers)) << "its running trackers went too";
+    EXPECT_TRUE(trackersOf(second).find(preference_keys::runningTrackers));
     EXPECT_TRUE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_first_")).isEmpty());
     EXPECT_FALSE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_second_")).isEmpty());
 }
