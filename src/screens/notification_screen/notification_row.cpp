@@ -1,6 +1,7 @@
 #include "screens/notification_screen/notification_row.h"
 
 #include "model/fields.h"
+#include "network/common/site_helpers.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ NotificationRow NotificationRow::from(const NotificationEntry &entry)
     const qsizetype p = found < 0 ? message.size() - 1 : found;
 
     NotificationRow row;
-    row.avatar = n.avatar.value_or(QString());
+    row.avatar = SiteHelpers::getImageUrl(n.avatar);
     row.timestamp = n.notificationDateAsTimestamp.value_or(0);
     row.text = custom && hasMaker ? *n.actionMaker + QLatin1Char(' ') + message : message;
     QString line = message;
@@ -72,8 +73,8 @@ NotificationRow NotificationRow::from(const NotificationEntry &entry)
         const model::Fields &fields = *(*entry.issue)->fields;
         row.summary = fields.summary.value_or(QString());
         if (fields.issuetype)
-            row.issueTypeIcon = fields.issuetype->iconUrl.value_or(QString()).replace(QLatin1String("xsmall"),
-                                                                                    QLatin1String("xxxlarge"));
+            row.issueTypeIcon = SiteHelpers::getImageUrl(fields.issuetype->iconUrl)
+                                    .replace(QLatin1String("xsmall"), QLatin1String("xxxlarge"));
         if (fields.status) {
             row.hasStatus = true;
             row.statusName = fields.status->name.value_or(QString());
