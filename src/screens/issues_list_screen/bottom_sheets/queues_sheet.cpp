@@ -55,11 +55,11 @@ QList<QueuesSheet::Row> QueuesSheet::layout(const QList<model::QueueCategory> &s
 {
     QList<Row> rows;
     for (qsizetype c = 0; c < shown.size(); ++c) {
-        rows.append({c, -1});
+        rows.append(Row{c, -1});
         if (shown.at(c).isExpanded.value_or(false))
             for (qsizetype q = 0; q < shown.at(c).queues.size(); ++q)
-                rows.append({c, q});
-        rows.append({-1, -1});
+                rows.append(Row{c, q});
+        rows.append(Row{-1, -1});
     }
     return rows;
 }
