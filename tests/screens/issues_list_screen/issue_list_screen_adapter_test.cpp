@@ -17,6 +17,7 @@
 #include "screens/issues_list_screen/view/list_position.h"
 
 #include "support/await.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/store_search.h"
 #include "support/recording_share_service.h"
 #include "support/manual_clock.h"

@@ -145,7 +145,9 @@ TEST(NotificationRow, PicturesAreAskedForInTheirPngForm)
     EXPECT_EQ(row.issueTypeIcon, QStringLiteral("https://jira.example/images/icons/bug.png?size=xxxlarge"));
 
     // A row without them shows the app's mark and no issue line.
-    const NotificationRow bare = NotificationRow::from(entry("Ann Lee commented on ABC-1"));
+    NotificationEntry blank = entry("Ann Lee commented on ABC-1");
+    blank.notification.avatar = QString();
+    const NotificationRow bare = NotificationRow::from(blank);
     EXPECT_EQ(bare.avatar, QString());
     EXPECT_EQ(bare.issueTypeIcon, QString());
 }
