@@ -36,6 +36,7 @@ protected:
     {
         HomeShellFlowTest::prepare();
         scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
             for (const QQmlError &warning : list)
                 warnings << warning.toString();
