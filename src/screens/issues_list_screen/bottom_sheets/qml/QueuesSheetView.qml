@@ -107,12 +107,13 @@ ListSheet {
                         Layout.preferredWidth: 20
                         Layout.preferredHeight: 20
 
-                        NetworkImage {
+                        // The folder stands in while the icon loads, and for none or a broken one.
+                        NetworkImageItem {
                             id: icon
 
                             anchors.fill: parent
-                            visible: (row.modelData.iconUrl ?? "") !== ""
                             url: row.modelData.iconUrl ?? ""
+                            visible: status === NetworkImageItem.Ready
                         }
                         GlyphIcon {
                             anchors.fill: parent
