@@ -2,7 +2,7 @@
 
 namespace {
 
-bool nameHolds(const OptString &name, const QString &needle)
+bool nameHolds(const model::OptString &name, const QString &needle)
 {
     return name.value_or(QString()).toLower().contains(needle);
 }
@@ -67,7 +67,7 @@ QList<QueuesSheet::Row> QueuesSheet::layout(const QList<model::QueueCategory> &s
 QVariantList QueuesSheet::rows() const
 {
     const QList<model::QueueCategory> shown = filtered(m_categories, m_query);
-    const auto named = [this](const OptString &name) {
+    const auto named = [this](const model::OptString &name) {
         const QString text = name.value_or(QString());
         return m_translate(text, text);
     };
