@@ -408,7 +408,7 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     EXPECT_TRUE(lastJql().startsWith(queueJql.section(QStringLiteral(" ORDER BY"), 0, 0))) << lastJql().toStdString();
     ASSERT_LE(storeCount(queueJql), 20) << "one page";
     EXPECT_EQ(list.cards()->rowCount(), storeCount(queueJql));
-    const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId));
+    const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId)).value_or(std::nullopt);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->id, cloud() ? 1 : 11);
 }

@@ -96,30 +96,30 @@ TEST(QueuesSheetRows, CountsSelectionArrowsAndTaps)
     const QVariantList rows = sheet.rows();
     ASSERT_EQ(rows.size(), 9);
     const auto at = [&](int row, const char *key) { return sheet.rows().at(row).toMap().value(QLatin1String(key)); };
-    EXPECT_EQ(at(0, "kind"), u"category");
-    EXPECT_EQ(at(0, "arrow"), u"down");
-    EXPECT_EQ(at(1, "kind"), u"divider");
-    EXPECT_EQ(at(2, "arrow"), u"up");
-    EXPECT_EQ(at(3, "name"), u"All tickets");
-    EXPECT_EQ(at(3, "count"), u"") << "an unknown count shows no number";
-    EXPECT_EQ(at(4, "name"), u"Open incidents");
-    EXPECT_EQ(at(4, "count"), u"0");
+    EXPECT_EQ(at(0, "kind"), QStringLiteral("category"));
+    EXPECT_EQ(at(0, "arrow"), QStringLiteral("down"));
+    EXPECT_EQ(at(1, "kind"), QStringLiteral("divider"));
+    EXPECT_EQ(at(2, "arrow"), QStringLiteral("up"));
+    EXPECT_EQ(at(3, "name"), QStringLiteral("All tickets"));
+    EXPECT_EQ(at(3, "count"), QStringLiteral("")) << "an unknown count shows no number";
+    EXPECT_EQ(at(4, "name"), QStringLiteral("Open incidents"));
+    EXPECT_EQ(at(4, "count"), QStringLiteral("0"));
     EXPECT_EQ(at(4, "selected"), true);
     EXPECT_EQ(at(5, "selected"), false);
 
     // A header opens its category on the sheet's copy only.
     sheet.tap(0);
     EXPECT_EQ(sheet.rows().size(), 11);
-    EXPECT_EQ(at(0, "arrow"), u"up");
-    EXPECT_EQ(at(1, "name"), u"Open bugs");
-    EXPECT_EQ(at(1, "count"), u"3");
+    EXPECT_EQ(at(0, "arrow"), QStringLiteral("up"));
+    EXPECT_EQ(at(1, "name"), QStringLiteral("Open bugs"));
+    EXPECT_EQ(at(1, "count"), QStringLiteral("3"));
     sheet.tap(0);
     EXPECT_EQ(sheet.rows().size(), 9);
     EXPECT_FALSE(picked);
 
     // While a query is typed the headers show no arrow and do nothing.
     sheet.setQuery(QStringLiteral("open"));
-    EXPECT_EQ(at(0, "arrow"), u"");
+    EXPECT_EQ(at(0, "arrow"), QStringLiteral(""));
     const QVariantList searched = sheet.rows();
     sheet.tap(0);
     EXPECT_EQ(sheet.rows(), searched);
