@@ -65,7 +65,11 @@ protected:
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
         ASSERT_TRUE(view->show());
-        ASSERT_TRUE(waitUntil(ready)) << "the list never got there";
+        ASSERT_TRUE(waitUntil(ready)) << "the list never got there: "
+                                  << (listAdapter() ? listAdapter()->property("data").toMap().keys().join(QLatin1Char(',')).toStdString() + " "
+                                          + listAdapter()->property("data").toMap().value(QStringLiteral("showQueueChip")).toString().toStdString()
+                                                    : std::string("no list"))
+                                  << (findItem(view->window()->contentItem(), QStringLiteral("issueListQueue")) ? " chip made" : " no chip");
     }
 
     bool showsKind(const QString &kind) const

@@ -406,8 +406,9 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     const QString queueJql = cloud() ? QStringLiteral("project = SD AND resolution = Unresolved ORDER BY created DESC")
                                      : QStringLiteral("project = SD AND resolution = Unresolved");
     EXPECT_TRUE(lastJql().startsWith(queueJql.section(QStringLiteral(" ORDER BY"), 0, 0))) << lastJql().toStdString();
-    ASSERT_LE(storeCount(queueJql), 20) << "one page";
-    EXPECT_EQ(list.cards()->rowCount(), storeCount(queueJql));
+    // A first page of the queue's issues, and the loading row when it has more.
+    const qsizetype inQueue = storeCount(queueJql);
+    EXPECT_EQ(list.cards()->rowCount(), std::min<qsizetype>(inQueue, 20) + (inQueue > 20 ? 1 : 0));
     const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId)).value_or(std::nullopt);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->id, cloud() ? 1 : 11);

@@ -52,7 +52,7 @@ RowLayout {
     Button {
         id: queue
 
-        objectName: "issueListQueue"
+        objectName: root.queueChip ? "issueListQueue" : ""
         visible: root.queueChip && root.list.data.showQueueChip === true
         Layout.maximumWidth: root.width / 3
         flat: true
