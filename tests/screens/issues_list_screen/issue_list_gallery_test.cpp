@@ -194,9 +194,9 @@ TEST_P(IssueListGallery, AServiceDeskListPicksItsQueueFromTheSheet)
     ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = SD"), [&] { return (list = listAdapter()) && chip(); },
                                  {{QStringLiteral("isEmbedded"), true}, {QStringLiteral("projectId"), QStringLiteral("10002")}}));
     // The all-tickets queue stands selected until another is picked.
-    const QString before = chip()->property("text").toString();
-    EXPECT_FALSE(before.startsWith(QStringLiteral("All open"))) << before.toStdString();
-    EXPECT_GT(before.size(), 2) << "the chip names its queue";
+    const QString shownQueue = chip()->property("text").toString();
+    EXPECT_FALSE(shownQueue.startsWith(QStringLiteral("All open"))) << shownQueue.toStdString();
+    EXPECT_GT(shownQueue.size(), 2) << "the chip names its queue";
     ASSERT_NO_FATAL_FAILURE(shoot("queue_chip"));
 
     ASSERT_NO_FATAL_FAILURE(tap(chip()));
