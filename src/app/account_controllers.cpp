@@ -10,6 +10,7 @@
 #include "core/injections/get_it.h"
 #include "network/extensions/notifications/push_registration.h"
 #include "screens/accounts/manage_accounts_services.h"
+#include "screens/home_screen/home_screen_bloc.h"
 #include "screens/login/common/login_accounts.h"
 #include "screens/login/customer_app/switch_to_vantry_controller.h"
 #include "screens/login/greeting/greeting_services.h"
@@ -48,7 +49,9 @@ void registerAccountControllers(GetIt &services, ComponentScope &components)
         return std::shared_ptr<SwitchToVantryController>(parts, parts->controller.get());
     });
     services.registerLazySingleton<AccountsHost>([&services, &components]() -> std::shared_ptr<AccountsHost> {
-        return std::make_shared<AppManageAccounts>(components.get<AppBloc>(), *services.get<AppServices>());
+        return std::make_shared<AppManageAccounts>(components.get<AppBloc>(), *services.get<AppServices>(), [&components] {
+            components.get<HomeScreenBloc>().add(GetHomePageSelection{true});
+        });
     });
     services.registerLazySingleton<ManageAccountsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -15,6 +15,8 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "local_data/preferences/key_value_store.h"
+#include "local_data/preferences/preference_keys.h"
+#include "local_data/preferences/preference_store.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "theme/theme.h"
 #include "network/extensions/notifications/push_registration.h"
@@ -43,32 +45,27 @@ QCoro::Task<> loadCertificates(GetIt &services)
         throw std::runtime_error(error->toStdString());
 }
 
-// The running issue trackers, per account, in the app's key-value store.
-QString trackersKey(const AppServices &app)
+// The running issue trackers are the active account's: they go with its other keys.
+PreferenceStore activeAccountStore(AppServices &app)
 {
-    const std::optional<User> &user = app.session.currentUser;
-    return user ? QStringLiteral("runningTrackers.") + user->baseUrl.value_or(QString()) + QLatin1Char('.')
-                      + user->username.value_or(QString())
-                : QString();
+    return PreferenceStore(*app.keyValueStore(), [&app] { return app.session.currentUser; });
 }
 
 QString storedTrackers(AppServices &app)
 {
-    const QString key = trackersKey(app);
     try {
-        return key.isEmpty() ? QString() : app.keyValueStore()->value(key).value_or(QVariant()).toString();
-    } catch (const StoreError &) {
+        return app.session.currentUser ? activeAccountStore(app).get(preference_keys::runningTrackers) : QString();
+    } catch (const std::exception &) {
         return QString();
     }
 }
 
 void storeTrackers(AppServices &app, const QString &trackers)
 {
-    const QString key = trackersKey(app);
     try {
-        if (!key.isEmpty())
-            app.keyValueStore()->setValue(key, trackers);
-    } catch (const StoreError &) {
+        if (app.session.currentUser)
+            activeAccountStore(app).set(preference_keys::runningTrackers, trackers);
+    } catch (const std::exception &) {
     }
 }
 
@@ -96,7 +93,8 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     // The login components share one gate and one way into the app state.
     scope.add<LoginGate>([] { return std::make_unique<LoginGate>(); });
     scope.add<LoginAccounts>([&scope, &app]() -> std::unique_ptr<LoginAccounts> {
-        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app);
+        return std::make_unique<AppLoginAccounts>(scope.get<AppBloc>(), app,
+                                                  [&scope] { scope.get<HomeScreenBloc>().add(SetHomeScreenLoading{}); });
     });
     scope.add<ValidateUrlBloc>([&services, &app] {
         return makeBloc<ValidateUrlBloc>(*services.get<CertificatesManager>(), app.api());

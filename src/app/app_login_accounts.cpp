@@ -25,9 +25,10 @@ AccountAuthenticationType typeOf(LoginKind kind)
 
 } // namespace
 
-AppLoginAccounts::AppLoginAccounts(AppBloc &appBloc, AppServices &services)
+AppLoginAccounts::AppLoginAccounts(AppBloc &appBloc, AppServices &services, std::function<void()> homeLoading)
     : m_appBloc(appBloc)
     , m_services(services)
+    , m_homeLoading(std::move(homeLoading))
 {
 }
 
@@ -76,5 +77,7 @@ QCoro::Task<> AppLoginAccounts::setHomePageSelection(HomePageItem item)
 
 void AppLoginAccounts::showRootView()
 {
+    if (m_homeLoading)
+        m_homeLoading();
     AppHome::showRootView(m_services.navigator(), AppHome::screenFor(m_appBloc.state().kind, m_services.session.brandKey()));
 }

@@ -2,6 +2,8 @@
 
 #include "screens/login/common/login_accounts.h"
 
+#include <functional>
+
 class AppBloc;
 class AppServices;
 
@@ -10,7 +12,9 @@ class AppServices;
 class AppLoginAccounts final : public LoginAccounts
 {
 public:
-    AppLoginAccounts(AppBloc &appBloc, AppServices &services);
+    /// `homeLoading` puts the home shell back to loading before the root view
+    /// is shown, so that it never flashes the page of an earlier visit.
+    AppLoginAccounts(AppBloc &appBloc, AppServices &services, std::function<void()> homeLoading = {});
 
     QCoro::Task<std::optional<User>> addAccount(NewLogin login) override;
     QCoro::Task<> deleteAccountsWithAccountId(QString accountId) override;
@@ -22,4 +26,5 @@ public:
 private:
     AppBloc &m_appBloc;
     AppServices &m_services;
+    std::function<void()> m_homeLoading;
 };

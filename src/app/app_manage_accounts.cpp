@@ -5,9 +5,10 @@
 #include "app/app_home.h"
 #include "app/app_services.h"
 
-AppManageAccounts::AppManageAccounts(AppBloc &appBloc, AppServices &services)
+AppManageAccounts::AppManageAccounts(AppBloc &appBloc, AppServices &services, std::function<void()> homeCleared)
     : m_appBloc(appBloc)
     , m_services(services)
+    , m_homeCleared(std::move(homeCleared))
 {
 }
 
@@ -29,6 +30,8 @@ void AppManageAccounts::readUser()
 
 void AppManageAccounts::showRootView()
 {
+    if (m_homeCleared)
+        m_homeCleared();
     AppHome::showRootView(m_services.navigator(),
                           AppHome::screenFor(m_appBloc.state().kind, m_services.session.brandKey()));
 }

@@ -2,6 +2,8 @@
 
 #include "screens/accounts/accounts_host.h"
 
+#include <functional>
+
 class AppBloc;
 class AppServices;
 
@@ -10,7 +12,9 @@ class AppServices;
 class AppManageAccounts final : public AccountsHost
 {
 public:
-    AppManageAccounts(AppBloc &appBloc, AppServices &services);
+    /// `homeCleared` empties the home shell before the root view of another
+    /// account is built; that account's shell then reads its own page.
+    AppManageAccounts(AppBloc &appBloc, AppServices &services, std::function<void()> homeCleared = {});
 
     std::optional<User> activeAccount() const override;
     QCoro::Task<> setActiveUser(User user) override;
@@ -20,4 +24,5 @@ public:
 private:
     AppBloc &m_appBloc;
     AppServices &m_services;
+    std::function<void()> m_homeCleared;
 };

@@ -6,6 +6,7 @@
 #include "core_widgets/image/image_loader.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -83,5 +84,11 @@ void NetworkImageItem::paint(QPainter *painter)
     const QSizeF target = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
     const QRectF rect(QPointF((width() - target.width()) / 2, (height() - target.height()) / 2), target);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_round) {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(0, 0, width(), height()));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(circle);
+    }
     painter->drawImage(rect, m_image);
 }

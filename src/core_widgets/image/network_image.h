@@ -17,6 +17,8 @@ class NetworkImageItem : public QQuickPaintedItem
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    /// Drawn clipped to the circle inside the item (avatars).
+    Q_PROPERTY(bool round MEMBER m_round NOTIFY roundChanged)
 
 public:
     enum class Status { Null, Loading, Ready, Error };
@@ -34,6 +36,7 @@ public:
 Q_SIGNALS:
     void urlChanged();
     void statusChanged();
+    void roundChanged();
 
 protected:
     void componentComplete() override;
@@ -45,6 +48,7 @@ private:
     QString m_url;
     QImage m_image;
     Status m_status = Status::Null;
+    bool m_round = false;
     /// Each load's number; an answer for an older URL is dropped.
     int m_generation = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

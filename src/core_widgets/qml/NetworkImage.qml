@@ -9,11 +9,13 @@ Item {
 
     property string url
     property string errorSvg
+    property bool round: false
 
     NetworkImageItem {
         id: image
         anchors.fill: parent
         url: root.url
+        round: root.round
         visible: status === NetworkImageItem.Ready
     }
 

@@ -45,6 +45,8 @@ inline const Preference<QString> issueListView{"issue_list_view", {}, S::Account
 inline const Preference<QStringList> selectedFields{"selected_fields", {}, S::Account};
 inline const Preference<qint64> lastTempoScreen{"lastTempoScreen", 0, S::Account};
 inline const Preference<QString> notificationCount{"notificationCount", {}, S::Account};
+/// The home shell's issue trackers that were running, as JSON text: they outlive the process.
+inline const Preference<QString> runningTrackers{"runningTrackers", {}, S::Account};
 inline const Preference<QString> lastSelectedIssueType{"lastSelectedIssueType", {}, S::Account};
 inline const Preference<QString> lastSelectedProject{"lastSelectedProject", {}, S::Account};
 inline const Preference<bool> registrationToPush{"registerationToPush", false, S::Account};

@@ -1,10 +1,17 @@
 #include "screens/notification_screen/notification_row.h"
 
 #include "model/fields.h"
+#include "network/common/site_helpers.h"
 
 #include <array>
 
 namespace {
+
+// A picture's address in its PNG form; none for a missing or empty one.
+QString notificationPictureUrl(const std::optional<QString> &url)
+{
+    return url && !url->isEmpty() ? SiteHelpers::getImageUrl(url) : QString();
+}
 
 // The earliest action word that starts after the first and before the last
 // character; -1 when none does.
@@ -49,7 +56,7 @@ NotificationRow NotificationRow::from(const NotificationEntry &entry)
     const qsizetype p = found < 0 ? message.size() - 1 : found;
 
     NotificationRow row;
-    row.avatar = n.avatar.value_or(QString());
+    row.avatar = notificationPictureUrl(n.avatar);
     row.timestamp = n.notificationDateAsTimestamp.value_or(0);
     row.text = custom && hasMaker ? *n.actionMaker + QLatin1Char(' ') + message : message;
     QString line = message;
@@ -72,8 +79,8 @@ NotificationRow NotificationRow::from(const NotificationEntry &entry)
         const model::Fields &fields = *(*entry.issue)->fields;
         row.summary = fields.summary.value_or(QString());
         if (fields.issuetype)
-            row.issueTypeIcon = fields.issuetype->iconUrl.value_or(QString()).replace(QLatin1String("xsmall"),
-                                                                                    QLatin1String("xxxlarge"));
+            row.issueTypeIcon = notificationPictureUrl(fields.issuetype->iconUrl)
+                                    .replace(QLatin1String("xsmall"), QLatin1String("xxxlarge"));
         if (fields.status) {
             row.hasStatus = true;
             row.statusName = fields.status->name.value_or(QString());

@@ -2,6 +2,8 @@
 #include "app/app_manage_accounts.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "local_data/preferences/preference_keys.h"
+#include "local_data/preferences/preference_store.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
 #include "screens/accounts/manage_accounts_adapter.h"
@@ -58,7 +60,9 @@ protected:
     {
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
-        host = std::make_unique<AppManageAccounts>(*appBloc, *services);
+        host = std::make_unique<AppManageAccounts>(*appBloc, *services, [this] {
+            homeClearedFrom << services->navigator().currentName();
+        });
         screenServices = std::make_unique<ManageAccountsServices>(ManageAccountsServices{
             *host, services->appDatabase(), services->preferences(), *push, analytics, services->navigator(),
             services->dialogs(), [](const QString &, const QString &english) { return english; }});
@@ -111,6 +115,12 @@ protected:
         return emails;
     }
 
+    /// The account's own keys, as the home shell keeps its running trackers there.
+    PreferenceStore trackersOf(const User &account) const
+    {
+        return PreferenceStore(*keyValues, [account] { return std::optional<User>(account); });
+    }
+
     bool showsBackButton() const { return adapter->data().value(QStringLiteral("showBackButton")).toBool(); }
 
     QString homePage()
@@ -122,6 +132,8 @@ protected:
     }
 
     AnalyticsManager analytics;
+    /// The screens the home shell was emptied on, before each root view.
+    QStringList homeClearedFrom;
     std::unique_ptr<AppManageAccounts> host;
     std::unique_ptr<ManageAccountsServices> screenServices;
     std::unique_ptr<ManageAccountsAdapter> adapter;
@@ -183,6 +195,7 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
         EXPECT_EQ(adapter->kind(), QStringLiteral("UsersLoaded"));
         EXPECT_EQ(services->navigator().depth(), 1);
         EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
+        EXPECT_EQ(homeClearedFrom, QStringList{QStringLiteral("accountList")}) << "the old shell is emptied first";
 
         // Activation stamps the last use: the account switched to comes first next time.
         adapter.reset();
@@ -190,6 +203,7 @@ TEST_F(ManageAccountsTest, SwitchingMovesTheRegistrationAndShowsOnlyTheRootView)
         EXPECT_EQ(listedEmails().first(), QStringLiteral("first@example.com"));
         ASSERT_TRUE(testing_support::awaitDone(adapter->switchAccountTo(second)));
         adapter.reset();
+        homeClearedFrom.clear();
     }
 }
 
@@ -286,6 +300,7 @@ TEST_F(ManageAccountsTest, DeletingAnAccountTakesItsRecentItemsAndSettingsAndLea
         ASSERT_TRUE(await(database.insertHomePageItem({account.userId, QStringLiteral("boards"), {}, {}})));
         ASSERT_TRUE(testing_support::awaitDone(services->preferences().setRecentSelectedSprint(
             QStringLiteral("42"), {7, true})));
+        trackersOf(account).set(preference_keys::runningTrackers, QStringLiteral(R"([{"key":"K-1","startedAtMs":1}])"));
     }
     const auto recentOf = [&database](const User &account) {
         auto watched = database.getAllRecentIssues(*account.userId);
@@ -310,6 +325,8 @@ TEST_F(ManageAccountsTest, DeletingAnAccountTakesItsRecentItemsAndSettingsAndLea
     EXPECT_EQ(recentOf(second), 1);
     EXPECT_EQ(sprintOf(first), -1) << "the deleted account's settings are gone";
     EXPECT_EQ(sprintOf(second), 7);
+    EXPECT_FALSE(trackersOf(first).find(preference_keys::runningTrackers)) << "its running trackers went too";
+    EXPECT_TRUE(trackersOf(second).find(preference_keys::runningTrackers));
     EXPECT_TRUE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_first_")).isEmpty());
     EXPECT_FALSE(keyValues->keysStartingWith(siteUrl() + QStringLiteral("_second_")).isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,20 @@ protected:
     }
 
     /// Loads the list for the JQL; `ready` says when it shows what the shot is of.
-    void load(const QString &jql, const std::function<bool()> &ready)
+    void load(const QString &jql, const std::function<bool()> &ready, QVariantMap inputs = {})
     {
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListScreen.qml")),
-                     QVariantMap{{QStringLiteral("jql"), jql}, {QStringLiteral("title"), QStringLiteral("assignedToMe")}});
+        inputs.insert(QStringLiteral("jql"), jql);
+        inputs.insert(QStringLiteral("title"), QStringLiteral("assignedToMe"));
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListScreen.qml")), inputs);
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
         ASSERT_TRUE(view->show());
-        ASSERT_TRUE(waitUntil(ready)) << "the list never got there";
+        ASSERT_TRUE(waitUntil(ready)) << "the list never got there: "
+                                  << (listAdapter() ? listAdapter()->property("data").toMap().keys().join(QLatin1Char(',')).toStdString() + " "
+                                          + listAdapter()->property("data").toMap().value(QStringLiteral("showQueueChip")).toString().toStdString()
+                                                    : std::string("no list"))
+                                  << (findItem(view->window()->contentItem(), QStringLiteral("issueListQueue")) ? " chip made" : " no chip");
     }
 
     bool showsKind(const QString &kind) const
@@ -98,6 +104,18 @@ protected:
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const QString file = QStringLiteral("issue_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    QQuickItem *shownItem(const QString &name) const
+    {
+        QQuickItem *found = findItem(view->window()->contentItem(), name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    void tap(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     void openSheet(const char *objectName)
@@ -165,6 +183,38 @@ TEST_P(IssueListGallery, EmptyAndFailed)
     ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = DEMO"), [&] { return showsKind(QStringLiteral("IssuesError")); }));
     ASSERT_TRUE(findItem(view->window()->contentItem(), QStringLiteral("issueListError"))->isVisible());
     ASSERT_NO_FATAL_FAILURE(shoot("error"));
+}
+
+// The list of a service desk inside its project screen: the queue chip opens
+// the queue sheet, and a queue tapped there becomes the list.
+TEST_P(IssueListGallery, AServiceDeskListPicksItsQueueFromTheSheet)
+{
+    QObject *list = nullptr;
+    const auto chip = [&] { return shownItem(QStringLiteral("issueListQueue")); };
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = SD"), [&] { return (list = listAdapter()) && chip(); },
+                                 {{QStringLiteral("isEmbedded"), true}, {QStringLiteral("projectId"), QStringLiteral("10002")}}));
+    // The all-tickets queue stands selected until another is picked.
+    const QString shownQueue = chip()->property("text").toString();
+    EXPECT_FALSE(shownQueue.startsWith(QStringLiteral("All open"))) << shownQueue.toStdString();
+    EXPECT_GT(shownQueue.size(), 2) << "the chip names its queue";
+    ASSERT_NO_FATAL_FAILURE(shoot("queue_chip"));
+
+    ASSERT_NO_FATAL_FAILURE(tap(chip()));
+    QObject *sheet = view->root()->findChild<QObject *>(QStringLiteral("queuesSheet"));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool() && shownItem(QStringLiteral("queuesRow_2")); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("queuesSheet", false));
+
+    const qsizetype before = site.requestsTo(QStringLiteral("/rest/api/2/search")).size();
+    ASSERT_NO_FATAL_FAILURE(tap(shownItem(QStringLiteral("queuesRow_2"))));
+    ASSERT_TRUE(waitUntil([&] {
+        return !sheet->property("visible").toBool() && showsKind(QStringLiteral("IssuesLoaded"))
+            && list->property("data").toMap().value(QStringLiteral("queue")) == QLatin1String("All open");
+    }));
+    const QList<fake_jira::RecordedRequest> searches = site.requestsTo(QStringLiteral("/rest/api/2/search"));
+    ASSERT_GT(searches.size(), before);
+    EXPECT_TRUE(searches.last().body.contains("resolution = Unresolved")) << searches.last().body.toStdString();
+    EXPECT_TRUE(chip()->property("text").toString().startsWith(QStringLiteral("All open")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IssueListGallery,

@@ -17,6 +17,8 @@
 #include "screens/issues_list_screen/view/list_position.h"
 
 #include "support/await.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/store_search.h"
 #include "support/recording_share_service.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
@@ -30,6 +32,7 @@
 
 #include <stdexcept>
 
+using testing_support::await;
 using testing_support::waitUntil;
 
 namespace {
@@ -71,6 +74,8 @@ protected:
         adapter = std::make_unique<IssueListScreenAdapter>(*services);
         adapter->setProperty("jql", listJql);
         adapter->setProperty("title", title);
+        adapter->setProperty("isEmbedded", embedded);
+        adapter->setProperty("projectId", projectId);
         if (twoPanes) {
             panes = std::make_unique<IssueListAndDetailsAdapter>(*services);
             adapter->setProperty("panes", QVariant::fromValue(panes.get()));
@@ -105,6 +110,9 @@ protected:
     RecordingShareService share;
     std::optional<IssueListScreenServices> services;
     QString listJql = QStringLiteral("ORDER BY key");
+    /// Inside a project screen, as a service desk's list sits.
+    bool embedded = false;
+    QString projectId;
     std::unique_ptr<IssueListAndDetailsAdapter> panes;
     std::unique_ptr<IssueListScreenAdapter> adapter;
 };
@@ -344,6 +352,66 @@ QStringList namesOf(const QVariantList &rows)
     for (const QVariant &row : rows)
         names << row.toMap().value(QStringLiteral("name")).toString();
     return names;
+}
+
+TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOneLoadsItsList)
+{
+    listJql = QStringLiteral("project = SD");
+    embedded = true;
+    projectId = QStringLiteral("10002");
+    IssueListScreenAdapter &list = open();
+    const auto data = [&] { return list.property("data").toMap(); };
+    ASSERT_TRUE(waitUntil([&] { return data().value(QStringLiteral("showQueueChip")).toBool(); }));
+    const auto storeCount = [&](const QString &jql) {
+        const auto found = fake_jira::StoreSearch::run(*jira->seed(), jql, {QStringLiteral("demo"), cloud(), jira->now()});
+        return qsizetype(std::get<std::vector<fake_jira::StoreSubject>>(found).size());
+    };
+    const QString unresolved = QString::number(storeCount(QStringLiteral("project = SD AND resolution = Unresolved")));
+    // Cloud's first queue and Data Center's all-tickets queue stand selected.
+    EXPECT_EQ(data().value(QStringLiteral("queue")), cloud() ? QStringLiteral("All open") : QStringLiteral("allTicketsQueue"));
+
+    list.openQueues();
+    QueuesSheet &sheet = *list.queues();
+    const auto row = [&](qsizetype at) { return sheet.rows().at(at).toMap(); };
+    ASSERT_GE(sheet.rows().size(), 4);
+    EXPECT_EQ(row(0).value(QStringLiteral("name")), QStringLiteral("Queues"));
+    EXPECT_EQ(row(0).value(QStringLiteral("arrow")), QStringLiteral("up"));
+    // Each queue with the site's count of its issues.
+    const qsizetype allOpen = cloud() ? 1 : 2;
+    EXPECT_EQ(row(allOpen).value(QStringLiteral("name")), QStringLiteral("All open"));
+    EXPECT_EQ(row(allOpen).value(QStringLiteral("count")), unresolved);
+    EXPECT_EQ(row(allOpen).value(QStringLiteral("selected")), cloud());
+    if (cloud())
+        EXPECT_EQ(row(2).value(QStringLiteral("count")),
+                  QString::number(storeCount(QStringLiteral("project = SD AND assignee = currentUser()"))));
+    else
+        EXPECT_EQ(row(1).value(QStringLiteral("selected")), true);
+
+    // Closing and searching within the sheet leave the list as it is.
+    const qsizetype before = searches().size();
+    const IssuesState shownBefore = list.bloc()->state();
+    sheet.tap(0);
+    sheet.setQuery(QStringLiteral("assigned"));
+    settle();
+    EXPECT_EQ(searches().size(), before);
+    EXPECT_TRUE(list.bloc()->state() == shownBefore);
+
+    // A picked queue loads its whole query and is remembered for the project.
+    list.openQueues();
+    sheet.tap(int(allOpen));
+    ASSERT_TRUE(waitUntil([&] {
+        return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded")
+            && data().value(QStringLiteral("queue")) == QStringLiteral("All open");
+    }));
+    const QString queueJql = cloud() ? QStringLiteral("project = SD AND resolution = Unresolved ORDER BY created DESC")
+                                     : QStringLiteral("project = SD AND resolution = Unresolved");
+    EXPECT_TRUE(lastJql().startsWith(queueJql.section(QStringLiteral(" ORDER BY"), 0, 0))) << lastJql().toStdString();
+    // A first page of the queue's issues, and the loading row when it has more.
+    const qsizetype inQueue = storeCount(queueJql);
+    EXPECT_EQ(list.cards()->rowCount(), std::min<qsizetype>(inQueue, 20) + (inQueue > 20 ? 1 : 0));
+    const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId)).value_or(std::nullopt);
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->id, cloud() ? 1 : 11);
 }
 
 TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)

@@ -113,6 +113,10 @@ protected:
         LoginFixture::SetUp();
         startSite(Deployment::DataCenter);
         analytics.configure({&recorded});
+        // The home shell learns that it is shown anew, with the screen it comes from.
+        accounts = std::make_unique<AppLoginAccounts>(*appBloc, *services, [this] {
+            homeLoadingFrom << services->navigator().currentName();
+        });
         greetingServices.emplace(GreetingServices{*accounts, services->preferences(), analytics, untranslated});
         controller = std::make_unique<GreetingController>(*greetingServices);
         NewLogin login;
@@ -166,6 +170,7 @@ protected:
 
     RecordingAnalytics recorded;
     AnalyticsManager analytics;
+    QStringList homeLoadingFrom;
     std::optional<GreetingServices> greetingServices;
     std::unique_ptr<GreetingController> controller;
 };
@@ -188,6 +193,7 @@ TEST_F(GreetingTest, SkipStoresAssignedToMeWithItsQueryAndOpensTheRootView)
     EXPECT_EQ(homePageRow(), (QStringList{userId, QStringLiteral("assignedToMe"), QStringLiteral("assignedToMe")}));
     EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
     EXPECT_EQ(services->navigator().depth(), 1);
+    EXPECT_EQ(homeLoadingFrom, QStringList{QStringLiteral("greeting")}) << "the shell goes back to loading first";
 }
 
 TEST_F(GreetingTest, AChoiceStoresItsIdAndClearsWhatAnEarlierChoiceLeft)

@@ -1,5 +1,7 @@
 #include "model/notifications/notifications_response.h"
 #include "screens/notification_screen/notification_days.h"
+#include "model/fields.h"
+#include "model/issue.h"
 #include "screens/notification_screen/notification_row.h"
 #include "screens/notification_screen/relative_time.h"
 
@@ -125,6 +127,29 @@ TEST(NotificationRow, ActorActionKeyAndTab)
         EXPECT_EQ(row.tab, c.tab);
         EXPECT_EQ(row.opensIssue(), !c.issueKey.isEmpty()) << "no key, no chevron and no tap";
     }
+}
+
+TEST(NotificationRow, PicturesAreAskedForInTheirPngForm)
+{
+    NotificationEntry decorated = entry("Ann Lee commented on ABC-1");
+    decorated.notification.avatar = QStringLiteral("https://jira.example/secure/useravatar/ann.svg");
+    auto issue = std::make_shared<model::Issue>();
+    issue->fields = std::make_shared<model::Fields>();
+    model::IssueType type;
+    type.iconUrl = QStringLiteral("https://jira.example/images/icons/bug.svg?size=xsmall");
+    issue->fields->issuetype = type;
+    issue->fields->summary = QStringLiteral("Crash");
+    decorated.issue = issue;
+    const NotificationRow row = NotificationRow::from(decorated);
+    EXPECT_EQ(row.avatar, QStringLiteral("https://jira.example/secure/useravatar/ann.svg?format=png"));
+    EXPECT_EQ(row.issueTypeIcon, QStringLiteral("https://jira.example/images/icons/bug.png?size=xxxlarge"));
+
+    // A row without them shows the app's mark and no issue line.
+    NotificationEntry blank = entry("Ann Lee commented on ABC-1");
+    blank.notification.avatar = QString();
+    const NotificationRow bare = NotificationRow::from(blank);
+    EXPECT_EQ(bare.avatar, QString());
+    EXPECT_EQ(bare.issueTypeIcon, QString());
 }
 
 TEST(NotificationRow, OnlyAnAbsentEmptyOrNullMessageIsLeftOut)

@@ -78,6 +78,8 @@ IssueListScreenAdapter::IssueListScreenAdapter(QObject *parent)
     , m_fields(new FieldsSheet([this](const QString &key, const QString &english) { return translate(key, english); },
                                [this](const model::InstanceField &field) { m_bloc->add(ToggleDisplayFields{field}); },
                                this))
+    , m_queues(new QueuesSheet([this](const QString &key, const QString &english) { return translate(key, english); },
+                               [this](const model::Queue &queue) { chooseQueue(queue); }, this))
 {
 }
 
@@ -289,6 +291,24 @@ void IssueListScreenAdapter::openSorters()
 {
     const IssuesLoaded *list = listOf(m_bloc->state());
     m_sorters->reset(list ? list->instanceFields : QList<model::InstanceField>{});
+}
+
+void IssueListScreenAdapter::openQueues()
+{
+    const IssuesLoaded *list = listOf(m_bloc->state());
+    m_queues->reset(list ? list->queueCategories : QList<model::QueueCategory>{});
+}
+
+void IssueListScreenAdapter::chooseQueue(const model::Queue &queue)
+{
+    GetIssues load;
+    load.jql = queue.completeJql;
+    load.queue = queue;
+    load.title = m_title;
+    load.isEmbedded = m_isEmbedded;
+    if (!m_projectId.isEmpty())
+        load.projectId = m_projectId;
+    m_bloc->add(std::move(load));
 }
 
 void IssueListScreenAdapter::confirmSorters()

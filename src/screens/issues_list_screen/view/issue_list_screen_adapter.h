@@ -4,6 +4,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "core/clock/clock.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
+#include "screens/issues_list_screen/bottom_sheets/queues_sheet.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
 #include "screens/issues_list_screen/issues/issues_event.h"
 #include "screens/issues_list_screen/issues/issues_state.h"
@@ -42,6 +43,8 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(SortersSheet *sorters READ sorters CONSTANT)
     /// The shown-fields sheet, following the list.
     Q_PROPERTY(FieldsSheet *fields READ fields CONSTANT)
+    /// The queue sheet's working copy while it is open.
+    Q_PROPERTY(QueuesSheet *queues READ queues CONSTANT)
     Q_PROPERTY(bool showCounter READ showCounter NOTIFY counterChanged)
     Q_PROPERTY(bool showScrollToTop READ showScrollToTop NOTIFY counterChanged)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
@@ -69,6 +72,7 @@ public:
     model::IssuePtr issueAt(int row) const;
     SortersSheet *sorters() const { return m_sorters; }
     FieldsSheet *fields() const { return m_fields; }
+    QueuesSheet *queues() const { return m_queues; }
     bool showCounter() const { return m_counter.shown; }
     bool showScrollToTop() const { return m_counter.scrollToTop; }
     QString counterText() const;
@@ -90,6 +94,8 @@ public:
     /// Done in the sort sheet: the chosen fields sort the list, none clears
     /// its sort. A sheet closed any other way leaves the sort as it is.
     Q_INVOKABLE void confirmSorters();
+    /// The queue sheet opens on the list's queue categories.
+    Q_INVOKABLE void openQueues();
     /// The card layout chosen in the view-mode sheet: "roomy", "cozy" or "compact".
     Q_INVOKABLE void changeView(const QString &mode);
     /// The save-filter sheet's name: false, with a toast asking for one, when
@@ -111,6 +117,8 @@ private:
     void showList();
     void updateCounter();
     GetIssues firstLoad(bool isRefresh) const;
+    /// A queue picked in the queue sheet: the list loads its whole query.
+    void chooseQueue(const model::Queue &queue);
     std::optional<QString> jqlInput() const;
     QString shownJql() const;
     QString translate(const QString &key, const QString &english) const;
@@ -121,6 +129,7 @@ private:
     IssueCardsModel *m_cards = nullptr;
     SortersSheet *m_sorters = nullptr;
     FieldsSheet *m_fields = nullptr;
+    QueuesSheet *m_queues = nullptr;
     ScheduledCall m_search;
     list_position::ScrollUpdate m_scroll;
     int m_lastVisible = 0;

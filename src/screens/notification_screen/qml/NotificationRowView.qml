@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 
 // One notification: who did what on which issue, the message, the issue's
 // summary and status, how long ago, and a chevron when it opens an issue.
@@ -20,13 +21,33 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 12
 
-        Rectangle {
+        Item {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 36
             implicitHeight: 36
-            radius: 18
-            clip: true
-            color: Theme.colors.GrayText
+
+            NetworkImageItem {
+                id: avatar
+
+                objectName: "notificationAvatar"
+                anchors.fill: parent
+                round: true
+                url: row.modelData.avatar ?? ""
+                visible: status === NetworkImageItem.Ready
+            }
+            // The app's own mark while the picture loads, fails or is absent.
+            Rectangle {
+                anchors.fill: parent
+                visible: !avatar.visible
+                radius: 18
+                color: Theme.colors.GrayText
+                PelmoraIcon {
+                    anchors.centerIn: parent
+                    width: 22
+                    height: 22
+                    name: "projectsSVG"
+                }
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -49,11 +70,21 @@ ItemDelegate {
                 elide: Text.ElideRight
                 text: row.modelData.messageLine
             }
-            Label {
+            RowLayout {
                 Layout.fillWidth: true
                 visible: row.modelData.summary !== "" && row.modelData.issueTypeIcon !== ""
-                elide: Text.ElideRight
-                text: row.modelData.summary
+                spacing: 6
+                NetworkImage {
+                    objectName: "notificationIssueType"
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    url: row.modelData.issueTypeIcon ?? ""
+                }
+                Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: row.modelData.summary
+                }
             }
             Label {
                 visible: row.modelData.hasStatus

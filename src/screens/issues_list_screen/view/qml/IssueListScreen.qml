@@ -74,6 +74,12 @@ Page {
         list: adapter
     }
 
+    QueuesSheetView {
+        id: queuesSheet
+
+        list: adapter
+    }
+
     SortersSheetView {
         id: sortSheet
 
@@ -156,6 +162,11 @@ Page {
             }
             onSaveFilterTapped: saveFilterSheet.open()
             onMenuTapped: listMenu.open()
+            queueChip: true
+            onQueueTapped: {
+                adapter.openQueues();
+                queuesSheet.open();
+            }
             Layout.fillWidth: true
             Layout.margins: 8
             visible: screen.isEmbedded

@@ -14,7 +14,10 @@ RowLayout {
 
     required property IssueListScreenAdapter list
     property bool showMenu: false
+    /// The header row of an embedded list has the queue chip of a service desk.
+    property bool queueChip: false
 
+    signal queueTapped()
     signal sortTapped()
     signal saveFilterTapped()
     signal menuTapped()
@@ -45,6 +48,25 @@ RowLayout {
                 root.list.searchChanged("");
             }
         }
+    }
+    Button {
+        id: queue
+
+        objectName: root.queueChip ? "issueListQueue" : ""
+        visible: root.queueChip && root.list.data.showQueueChip === true
+        Layout.maximumWidth: root.width / 3
+        flat: true
+        text: (root.list.data.queue ?? "") + " \u25BE"
+        background: Rectangle {
+            radius: 12
+            color: Theme.colors.SelectedChip
+        }
+        contentItem: Label {
+            text: queue.text
+            elide: Text.ElideRight
+            color: Theme.colors.AccentColor
+        }
+        onClicked: root.queueTapped()
     }
     ToolButton {
         objectName: "issueListSort"

@@ -1,0 +1,130 @@
+#include "home_shell_fixture.h"
+
+#include "support/qr_image.h"
+#include "support/screenshots.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The home shell signed in to the fake Data Center site at phone and tablet
+// sizes, light and dark: its pages, the home sheet, the QR scanner and the
+// share screen, each on the theme's page without QML warnings. With
+// TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/home_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct ShellMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class HomeShellGallery : public HomeShellFlowTest, public testing::WithParamInterface<ShellMode>
+{
+protected:
+    HomeShellGallery() { windowSize = GetParam().size; }
+
+    void prepare() override
+    {
+        HomeShellFlowTest::prepare();
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    bool tablet() const { return GetParam().size.width() > 600; }
+
+    /// The bar's item on a phone, the rail's on a tablet (the rail has no create item).
+    QString pageItem(int barIndex) const
+    {
+        if (!tablet())
+            return QStringLiteral("barItem%1").arg(barIndex);
+        return QStringLiteral("railItem%1").arg(barIndex > 2 ? barIndex - 1 : barIndex);
+    }
+
+    /// Grabs a shot once a frame shows the window, checks the page and saves it.
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
+        view->window()->update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage image = view->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        if (overPage) {
+            const QColor corner = image.pixelColor(QPoint(image.width() - 4, image.height() / 2));
+            EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString file = QStringLiteral("home_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(tablet() ? QStringLiteral("homeRail") : QStringLiteral("homeBar")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(pageItem(3) + QStringLiteral("Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3") && shownItem(QStringLiteral("issueListView"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("home_page"));
+
+    tap(pageItem(1));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchPage")));
+    ASSERT_NO_FATAL_FAILURE(shoot("search_page"));
+    tap(pageItem(4));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsPage")));
+    ASSERT_NO_FATAL_FAILURE(shoot("settings_page"));
+    tap(pageItem(3));
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    ASSERT_NO_FATAL_FAILURE(shoot("notifications"));
+
+    // Home, tapped on the Home page, opens the sheet.
+    tap(pageItem(0));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
+    tap(pageItem(0));
+    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
+    ASSERT_NO_FATAL_FAILURE(shoot("home_sheet", false));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("qr_scanner", false));
+    scope->app->navigator().popToRoot();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("notes.txt")}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("content");
+        files << file.fileName();
+    }
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("share_screen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HomeShellGallery,
+                         testing::Values(ShellMode{"phone_light", false, {375, 812}},
+                                         ShellMode{"phone_dark", true, {375, 812}},
+                                         ShellMode{"tablet_light", false, {820, 1180}},
+                                         ShellMode{"tablet_dark", true, {820, 1180}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
