@@ -24,6 +24,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(site.start());
+        // A page anyone may read: an issue's page sends a visitor to the login instead.
+        site.route("GET", QStringLiteral("/plain"),
+                   [](const auto &, const auto &) { return fake_jira::FakeResponse::html("<html></html>"); },
+                   fake_jira::FakeJira::Access::Anonymous);
         navigator.reset(QStringLiteral("home"));
     }
 
@@ -65,7 +69,7 @@ TEST_F(QrScannerControllerTest, AShortLinkOfTheSiteIsHandedOverAsItsFirstRedirec
 
 TEST_F(QrScannerControllerTest, APageOfTheSiteThatDoesNotRedirectIsHandedOverAsWritten)
 {
-    const QString code = siteUrl(QStringLiteral("/browse/TRL-1?focusedCommentId=10"));
+    const QString code = siteUrl(QStringLiteral("/plain?focusedCommentId=10"));
     EXPECT_EQ(scan({qrImage(code)}), std::optional(code));
     ASSERT_EQ(asked().size(), 1);
     EXPECT_FALSE(asked().constFirst().carriesCredentials());
@@ -84,7 +88,7 @@ TEST_F(QrScannerControllerTest, OnlyTheFirstCodeIsReadAndFramesWithoutOneAreSkip
     QImage blank(320, 240, QImage::Format_RGB32);
     blank.fill(Qt::white);
     QList<bool> taken;
-    const QString first = siteUrl(QStringLiteral("/browse/TRL-1"));
+    const QString first = siteUrl(QStringLiteral("/plain"));
     EXPECT_EQ(scan({blank, qrImage(first), qrImage(siteUrl(QStringLiteral("/s/TRL-3")))}, &taken), std::optional(first));
     EXPECT_EQ(taken, (QList<bool>{false, true, false}));
     EXPECT_EQ(asked().size(), 1) << "the second code was never resolved";

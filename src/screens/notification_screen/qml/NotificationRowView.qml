@@ -26,19 +26,10 @@ ItemDelegate {
             implicitWidth: 36
             implicitHeight: 36
 
-            NetworkImageItem {
-                id: avatar
-
-                objectName: "notificationAvatar"
-                anchors.fill: parent
-                round: true
-                url: row.modelData.avatar ?? ""
-                visible: status === NetworkImageItem.Ready
-            }
-            // The app's own mark while the picture loads, fails or is absent.
+            // The app's own mark while the picture loads, fails or is absent;
+            // the round picture covers it once it has come.
             Rectangle {
                 anchors.fill: parent
-                visible: !avatar.visible
                 radius: 18
                 color: Theme.colors.GrayText
                 PelmoraIcon {
@@ -47,6 +38,13 @@ ItemDelegate {
                     height: 22
                     name: "projectsSVG"
                 }
+            }
+            NetworkImageItem {
+                objectName: "notificationAvatar"
+                anchors.fill: parent
+                round: true
+                url: row.modelData.avatar ?? ""
+                visible: status === NetworkImageItem.Ready
             }
         }
         ColumnLayout {
