@@ -227,16 +227,24 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     EXPECT_EQ(shown(QStringLiteral("phoneEditor")) != nullptr, !tablet);
     EXPECT_EQ(shown(QStringLiteral("commentWritingPage")) != nullptr && !tablet, false)
         << "a phone's composer gives way to the edit view";
+    QQuickItem *page = nullptr;
     if (tablet) {
         QQuickItem *editor = shown(QStringLiteral("rowEditor"));
         ASSERT_TRUE(waitUntil([&] {
             auto *framed = editor->property("item").value<QQuickItem *>();
-            QQuickItem *page = framed ? findItem(framed, QStringLiteral("commentEditPage")) : nullptr;
+            page = framed ? findItem(framed, QStringLiteral("commentEditPage")) : nullptr;
             return page && page->isVisible() && page->height() > 0;
         })) << "the row's own editor is made and laid out";
     } else {
         ASSERT_TRUE(waitForItem(QStringLiteral("commentEditPage")));
+        page = shown(QStringLiteral("commentEditPage"));
     }
+    // The code keeps its lines in the editor, so a save keeps them too.
+    QObject *controller = page->property("controller").value<QObject *>();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->property("plainText").toString().contains(
+        u"if (token.expired()) {\n    refresh(token);\n}"))
+        << controller->property("plainText").toString().toStdString();
     ASSERT_NO_FATAL_FAILURE(shoot("edit"));
 }
 

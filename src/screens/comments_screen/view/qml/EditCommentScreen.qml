@@ -20,9 +20,10 @@ Item {
     signal saved(string markup, string plainText, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
 
-    // Line feeds between Jira's tags are no text of the comment.
+    // The reader drops the line feeds between Jira's tags itself and keeps
+    // those of a code block, which are the code's lines.
     function reset(): void {
-        rich.loadHtml(editor.renderedBody.replace(/\n/g, ""), editor.siteBaseUrl);
+        rich.loadHtml(editor.renderedBody, editor.siteBaseUrl);
         rich.placeCaretAtEnd();
         rich.focusEditor();
     }
