@@ -53,22 +53,15 @@ protected:
         return QStringLiteral("railItem%1").arg(barIndex > 2 ? barIndex - 1 : barIndex);
     }
 
-    /// Grabs a shot once a frame shows the window, checks the page and saves it.
+    /// Grabs a shot once a frame shows the window, checks the page and saves it;
+    /// `overPage` is false where a sheet's backdrop covers the page.
     void shoot(const char *name, bool overPage = true)
     {
         SCOPED_TRACE(name);
-        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
-        view->window()->update();
-        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
-        const QImage image = view->window()->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        if (overPage) {
-            const QColor corner = image.pixelColor(QPoint(image.width() - 4, image.height() / 2));
-            EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
-        }
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("home_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() / 2)) : std::nullopt);
     }
 
     QStringList warnings;
