@@ -149,6 +149,37 @@ TEST(Navigator, PushForResultCompletesEmptyWhenThePageIsRemovedOtherwise)
     }
 }
 
+// Each way of changing the stack to `screen` is left undone and told with
+// the error toast; an awaited screen completes with an invalid value.
+void expectEveryChangeToRefuse(Navigator &navigator, Toasts &toasts, const QString &screen)
+{
+    const QStringList before = names(navigator);
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"push", [&] { navigator.push(screen); }},
+        {"replace", [&] { navigator.replace(screen); }},
+        {"reset", [&] { navigator.reset(screen); }},
+        {"replace the root", [&] { navigator.replaceRoot(screen); }},
+        {"open", [&] { std::ignore = testing_support::await(navigator.openScreen(screen)); }},
+        {"sheet", [&] { std::ignore = testing_support::await(navigator.showDialogOrBottomSheet(screen, {}, {})); }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        toasts.hide();
+        QSignalSpy stackChanges(&navigator, &Navigator::changed);
+        change();
+        EXPECT_EQ(names(navigator), before);
+        EXPECT_TRUE(stackChanges.isEmpty());
+        EXPECT_TRUE(toasts.isVisible());
+        EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+        EXPECT_EQ(toasts.text(), QStringLiteral("This page is not available"));
+    }
+    const auto awaited = testing_support::await(navigator.pushForResult(screen));
+    ASSERT_TRUE(awaited);
+    EXPECT_FALSE(awaited->isValid());
+    EXPECT_EQ(names(navigator), before);
+    toasts.hide();
+}
+
 TEST(Navigator, AScreenWithoutAViewIsRefusedWithAnErrorToast)
 {
     ManualClock clock;
@@ -160,33 +191,36 @@ TEST(Navigator, AScreenWithoutAViewIsRefusedWithAnErrorToast)
     navigator.push(QStringLiteral("home"));
     navigator.push(QStringLiteral("details"));
 
-    const QString unknown = QStringLiteral("addEvent");
-    const std::pair<const char *, std::function<void()>> changes[] = {
-        {"push", [&] { navigator.push(unknown); }},
-        {"replace", [&] { navigator.replace(unknown); }},
-        {"reset", [&] { navigator.reset(unknown); }},
-        {"replace the root", [&] { navigator.replaceRoot(unknown); }},
-        {"open", [&] { std::ignore = testing_support::await(navigator.openScreen(unknown)); }},
-        {"sheet", [&] { std::ignore = testing_support::await(navigator.showDialogOrBottomSheet(unknown, {}, {})); }},
-    };
-    for (const auto &[name, change] : changes) {
-        SCOPED_TRACE(name);
-        toasts.hide();
-        QSignalSpy stackChanges(&navigator, &Navigator::changed);
-        change();
-        EXPECT_EQ(names(navigator), (QStringList{QStringLiteral("home"), QStringLiteral("details")}));
-        EXPECT_TRUE(stackChanges.isEmpty());
-        EXPECT_TRUE(toasts.isVisible());
-        EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
-        EXPECT_EQ(toasts.text(), QStringLiteral("This page is not available"));
-    }
+    expectEveryChangeToRefuse(navigator, toasts, QStringLiteral("addEvent"));
 
-    const auto awaited = testing_support::await(navigator.pushForResult(unknown));
-    ASSERT_TRUE(awaited);
-    EXPECT_FALSE(awaited->isValid());
-    toasts.hide();
     navigator.push(QStringLiteral("details"));
     EXPECT_EQ(navigator.depth(), 3);
+    EXPECT_FALSE(toasts.isVisible());
+}
+
+TEST(Navigator, AScreenThatCannotBeShownHereIsRefusedAndGivesNoViewToEmbed)
+{
+    ManualClock clock;
+    Toasts toasts{clock, nullptr};
+    Navigator navigator{nullptr};
+    bool canShow = false;
+    const QUrl page(QStringLiteral("qrc:/WebPage.qml"));
+    navigator.registerScreen(QStringLiteral("home"), QUrl(QStringLiteral("qrc:/Home.qml")));
+    navigator.registerScreen(QStringLiteral("webPage"), page, {}, [&canShow] { return canShow; });
+    navigator.push(QStringLiteral("home"));
+
+    // Refused even before the app asks for refusals to be told.
+    navigator.push(QStringLiteral("webPage"));
+    EXPECT_EQ(names(navigator), QStringList{QStringLiteral("home")});
+    EXPECT_TRUE(navigator.screenSource(QStringLiteral("webPage")).isEmpty());
+
+    navigator.refuseUnknownScreens(toasts, [] { return QStringLiteral("This page is not available"); });
+    expectEveryChangeToRefuse(navigator, toasts, QStringLiteral("webPage"));
+
+    canShow = true;
+    navigator.push(QStringLiteral("webPage"));
+    EXPECT_EQ(names(navigator), (QStringList{QStringLiteral("home"), QStringLiteral("webPage")}));
+    EXPECT_EQ(navigator.screenSource(QStringLiteral("webPage")), page);
     EXPECT_FALSE(toasts.isVisible());
 }
 

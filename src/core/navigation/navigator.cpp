@@ -44,9 +44,10 @@ void Navigator::setWindowSize(const QSizeF &size)
         Q_EMIT windowSizeChanged();
 }
 
-void Navigator::registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults)
+void Navigator::registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults,
+                               ScreenCondition condition)
 {
-    m_screens.insert(name, Screen{source, defaults});
+    m_screens.insert(name, Screen{source, defaults, std::move(condition)});
 }
 
 bool Navigator::hasScreen(const QString &name) const
@@ -62,10 +63,16 @@ void Navigator::refuseUnknownScreens(Toasts &toasts, std::function<QString()> me
 
 bool Navigator::admits(const QString &name) const
 {
-    if (!m_refusalToasts || m_screens.contains(name))
+    const auto screen = m_screens.constFind(name);
+    if (screen != m_screens.cend() && screen->condition && !screen->condition()) {
+        qCritical() << "Navigator: refused screen" << name << "which cannot be shown on this installation";
+    } else if (!m_refusalToasts || screen != m_screens.cend()) {
         return true;
-    qCritical() << "Navigator: refused screen" << name << "which has no registered view";
-    m_refusalToasts->show(m_refusalMessage(), Toasts::Kind::Error);
+    } else {
+        qCritical() << "Navigator: refused screen" << name << "which has no registered view";
+    }
+    if (m_refusalToasts)
+        m_refusalToasts->show(m_refusalMessage(), Toasts::Kind::Error);
     return false;
 }
 
@@ -317,7 +324,9 @@ QHash<int, QByteArray> Navigator::roleNames() const
 QUrl Navigator::screenSource(const QString &name) const
 {
     const auto screen = m_screens.constFind(name);
-    return screen == m_screens.cend() ? QUrl() : screen->source;
+    if (screen == m_screens.cend() || (screen->condition && !screen->condition()))
+        return {};
+    return screen->source;
 }
 
 QVariantMap Navigator::screenProperties(const QString &name, const QVariantMap &arguments) const

@@ -97,18 +97,26 @@ public:
     /// The window's logical size as the root view last told it.
     QSizeF windowSize() const { return m_windowSize; }
 
+    /// Whether a screen can be shown on this installation (its view needs
+    /// something that may be missing); asked each time it is to be shown.
+    using ScreenCondition = std::function<bool()>;
+
     /// Names the view of a screen; `defaults` are properties every entry of
-    /// this name gets, under its own arguments.
-    void registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults = {});
+    /// this name gets, under its own arguments. A screen whose `condition`
+    /// fails is refused as one without a view is.
+    void registerScreen(const QString &name, const QUrl &source, const QVariantMap &defaults = {},
+                        ScreenCondition condition = {});
     bool hasScreen(const QString &name) const;
     /// The registered view of a screen and its properties for `arguments`,
-    /// for a screen shown inside another one; an empty source when none.
+    /// for a screen shown inside another one; an empty source when none, or
+    /// when the screen cannot be shown here.
     QUrl screenSource(const QString &name) const;
     QVariantMap screenProperties(const QString &name, const QVariantMap &arguments) const;
     /// From now on a screen without a registered view is never shown: the
     /// change of the stack is left undone, logged as a fault and told with
     /// an error toast of the text `message` gives then (a screen awaited for
-    /// its result completes with an invalid value).
+    /// its result completes with an invalid value). A screen whose condition
+    /// fails is refused so always, told with this toast once it is set.
     void refuseUnknownScreens(Toasts &toasts, std::function<QString()> message);
 
     Q_INVOKABLE void push(const QString &name, const QVariantMap &arguments = {});
@@ -162,11 +170,12 @@ private:
     {
         QUrl source;
         QVariantMap defaults;
+        ScreenCondition condition;
     };
 
     ScreenEntry makeEntry(const QString &name, const QVariantMap &arguments);
-    /// False, and the refusal told, for a name without a view once unknown
-    /// screens are refused.
+    /// False, and the refusal told, for a screen whose condition fails, and
+    /// for a name without a view once unknown screens are refused.
     bool admits(const QString &name) const;
     QCoro::Task<QVariant> pushEntry(ScreenEntry entry);
     void append(ScreenEntry entry);

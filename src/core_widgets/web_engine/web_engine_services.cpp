@@ -2,6 +2,7 @@
 
 #include "app_util/web_helpers.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/web_engine/web_engine_start.h"
 #include "core_widgets/web_engine/web_profile.h"
 
 #include <QQuickWebEngineProfile>
@@ -18,7 +19,8 @@ WebEngineServices::~WebEngineServices() = default;
 
 void WebEngineServices::registerScreens(Navigator &navigator)
 {
-    navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/WebViewScreen.qml")));
+    navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/WebEngine/qml/WebViewScreen.qml")),
+                             {}, WebEngineStart::pagesCanBeShown);
 }
 
 std::shared_ptr<WebProfile> WebEngineServices::accountProfile(const QString &userAgent)

@@ -1,5 +1,8 @@
 #include "core_widgets/web_engine/web_engine_start.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLoggingCategory>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -13,7 +16,38 @@ namespace WebEngineStart {
 namespace {
 const QByteArray kNoSandbox = QByteArrayLiteral("--no-sandbox");
 const char *const kFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+const char *const kHelperPathVariable = "QTWEBENGINEPROCESS_PATH";
+const QString kHelperName = QStringLiteral("QtWebEngineProcess");
 } // namespace
+
+QStringList helperProgramCandidates(const QString &givenPath, const QString &qtHelpers, const QString &appFolder)
+{
+    if (!givenPath.isEmpty())
+        return {givenPath};
+    return {qtHelpers + u'/' + kHelperName, appFolder + u'/' + kHelperName};
+}
+
+QString helperProgram(const QStringList &candidates)
+{
+    for (const QString &candidate : candidates) {
+        const QFileInfo file(candidate);
+        if (file.isFile() && file.isExecutable())
+            return candidate;
+    }
+    return {};
+}
+
+bool pagesCanBeShown()
+{
+    const QStringList candidates = helperProgramCandidates(qEnvironmentVariable(kHelperPathVariable),
+                                                           QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath),
+                                                           QCoreApplication::applicationDirPath());
+    if (!helperProgram(candidates).isEmpty())
+        return true;
+    qCCritical(lcWebEngineStart) << "web pages cannot be shown: the web engine's helper program is in none of"
+                                 << candidates;
+    return false;
+}
 
 QByteArray chromiumFlags(const QByteArray &existing, bool runsAsRoot)
 {

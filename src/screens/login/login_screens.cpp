@@ -9,6 +9,7 @@
 #include "core/navigation/toast_bars.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/core_widget_services.h"
+#include "core_widgets/web_engine/web_engine_start.h"
 #include "network/app_service/api_service.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/runtime_permissions.h"
@@ -39,8 +40,9 @@ void registerLoginScreens(Navigator &navigator)
     navigator.registerScreen(LoginCommonFunctions::greetingScreen, view("GreetingScreen.qml"));
     navigator.registerScreen(CommonFunctions::switchToVantryScreen, view("SwitchToVantryScreen.qml"));
     const QUrl sso(QStringLiteral("qrc:/Trelliq/Login/sso/qml/LoginWebViewScreen.qml"));
-    navigator.registerScreen(LoginScreenNames::webView, sso);
-    navigator.registerScreen(QStringLiteral("ssoRelogin"), sso, {{QStringLiteral("isApiService"), true}});
+    navigator.registerScreen(LoginScreenNames::webView, sso, {}, WebEngineStart::pagesCanBeShown);
+    navigator.registerScreen(QStringLiteral("ssoRelogin"), sso, {{QStringLiteral("isApiService"), true}},
+                             WebEngineStart::pagesCanBeShown);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/seach_bottom_sheet/sheet_form.h"
+#include "core_widgets/web_engine/web_engine_start.h"
 #include "network/extensions/search/element_connect_api_calls.h"
 
 #include <QRegularExpression>
@@ -172,7 +173,13 @@ void ElementConnectReadOnlyRow::openPreview()
     if (!m_isHtml)
         return;
     m_previewOpen = true;
+    m_previewShowsPage = WebEngineStart::pagesCanBeShown();
     Q_EMIT changed();
+}
+
+QString ElementConnectReadOnlyRow::pageMissingText() const
+{
+    return translated("pageNotAvailable", "This page is not available");
 }
 
 void ElementConnectReadOnlyRow::closePreview()

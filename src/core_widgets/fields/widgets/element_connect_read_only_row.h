@@ -25,6 +25,9 @@ class ElementConnectReadOnlyRow : public FieldRow
     Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT)
     Q_PROPERTY(QString previewPage READ previewPage NOTIFY changed)
     Q_PROPERTY(bool previewOpen READ previewOpen NOTIFY changed)
+    /// False when this installation cannot show web pages: the preview says so in place of the page.
+    Q_PROPERTY(bool previewShowsPage READ previewShowsPage NOTIFY changed)
+    Q_PROPERTY(QString pageMissingText READ pageMissingText CONSTANT)
 
 public:
     ElementConnectReadOnlyRow(std::shared_ptr<ElementConnectReadOnlyModel> model, int index,
@@ -42,6 +45,8 @@ public:
     /// The whole page the preview shows.
     QString previewPage() const;
     bool previewOpen() const { return m_previewOpen; }
+    bool previewShowsPage() const { return m_previewShowsPage; }
+    QString pageMissingText() const;
 
     /// The parents' values, one JSON text of {"inputValues": [value]} each, by parent id.
     boost::json::object formData() const;
@@ -60,6 +65,7 @@ private:
     bool m_isHtml = false;
     bool m_loading = false;
     bool m_previewOpen = false;
+    bool m_previewShowsPage = false;
     int m_generation = 0;
     std::optional<boost::json::object> m_sentFormData;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

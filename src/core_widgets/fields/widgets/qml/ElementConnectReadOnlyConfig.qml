@@ -99,13 +99,26 @@ BaseCreateWidget {
                     color: Theme.colors.PrimaryText
                 }
             }
-            // The page view is made only while the preview is open.
+            // The page view is made only while the preview is open, and
+            // never where the web engine could not start.
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                active: root.readOnly.previewOpen
+                active: root.readOnly.previewOpen && root.readOnly.previewShowsPage
+                visible: active
                 source: "ElementConnectPreview.qml"
                 onLoaded: item.html = root.readOnly.previewPage
+            }
+            Label {
+                objectName: "readOnlyPreviewMissing"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.readOnly.previewOpen && !root.readOnly.previewShowsPage
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                text: root.readOnly.pageMissingText
+                color: Theme.colors.PrimaryText
             }
         }
     }
