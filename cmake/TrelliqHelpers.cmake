@@ -72,14 +72,15 @@ function(trelliq_use_unity target)
     endif()
 endfunction()
 
-# One static library per subsystem folder. Only src/ is on the include path,
-# so includes read "network/app_service/api_service.h". The libraries are the
+# One static library per subsystem folder. Includes read from src/
+# ("network/app_service/api_service.h"), through the library's include root
+# (TrelliqIncludeRoots.cmake), which holds only what its layer may see. The libraries are the
 # parts of one shared library (trelliq_app_library() below); nothing outside
 # src/ links them one by one.
 function(trelliq_add_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    trelliq_library_includes(${target})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     trelliq_warnings(${target})
     trelliq_use_pch(${target} library)
@@ -132,9 +133,9 @@ function(trelliq_app_library)
     target_link_libraries(trelliq_app PRIVATE ${parts} ${plugins})
     # Users get what the parts give theirs: src/ on the include path, the parts'
     # definitions and the third-party libraries the parts' headers use.
+    target_include_directories(trelliq_app INTERFACE ${PROJECT_SOURCE_DIR}/src)
     set(external)
     foreach(lib IN LISTS parts)
-        target_include_directories(trelliq_app INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
         target_compile_definitions(trelliq_app INTERFACE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
         get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
         foreach(link IN LISTS links)
@@ -148,22 +149,42 @@ function(trelliq_app_library)
     trelliq_warnings(trelliq_app)
 endfunction()
 
-# One GoogleTest executable per test file group, run by CTest as one test.
+# One GoogleTest executable per test file group, run by CTest as one test, or
+# as n tests (name_1of3 ...) when TRELLIQ_TEST_SHARDS holds name=n: each runs a
+# share of its tests (GoogleTest's sharding), so slow binaries run side by side.
 function(trelliq_add_test target)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    set(ARG_SHARDS 1)
+    foreach(entry IN LISTS TRELLIQ_TEST_SHARDS)
+        if(entry MATCHES "^${target}=([0-9]+)$")
+            set(ARG_SHARDS ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
     add_executable(${target} ${ARG_SOURCES})
     trelliq_resolve_libs(libs ${ARG_LIBS})
     target_link_libraries(${target} PRIVATE trelliq_test_support ${libs})
     trelliq_warnings(${target})
     trelliq_use_pch(${target} test)
     trelliq_use_unity(${target})
-    add_test(NAME ${target} COMMAND ${target})
     # The leak checker's slow unwinder makes the larger screen tests run for
     # minutes on a busy two-core machine; a hang still ends well inside CI's limit.
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")
+    if(ARG_SHARDS LESS 2)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(name ${target}_${number}of${ARG_SHARDS})
+        add_test(NAME ${name} COMMAND ${target})
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TrelliqIncludeRoots.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TrelliqQml.cmake)
