@@ -32,7 +32,8 @@ void registerIssueDetailsServices(GetIt &services)
         auto formatDate = date_field_views::formatterOf(app.dateTimeManager(),
                                                         session.brandConfig && session.brandConfig->use24HourTime);
         return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
-            std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate)});
+            std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate),
+            assetOriginsFromSettings()});
     });
     services.registerLazySingleton<AddEventServices>([&services] {
         AppServices &app = *services.get<AppServices>();

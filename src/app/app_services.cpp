@@ -14,6 +14,7 @@
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/directories_manager/directories_manager.h"
 #include "app/localization/app_localization.h"
+#include "config_manager/brand_settings.h"
 #include "app_util/attachment_download.h"
 #include "app_util/views/date_actions.h"
 #include "core/clock/clock.h"
@@ -94,7 +95,7 @@ struct AttachmentServices
 {
     explicit AttachmentServices(AppServices &app)
         : calls(app.api())
-        , assets(app.api())
+        , assets(app.api(), assetOriginsFromSettings())
         , sheetOpener(AttachmentSheetOpener::Services{
               calls, assets, picker, app.toasts(), app.dialogs(), app.navigator(), app.clock(),
               [] { return std::make_unique<QtAudioRecorder>(); },
@@ -241,4 +242,11 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<RuntimePermissions>(
         std::make_shared<DesktopRuntimePermissions>(MobileDirectoriesType::documentsPath()));
     scope.registerSingleton<UrlOpener>(std::make_shared<DesktopUrlOpener>());
+}
+
+AssetOrigins assetOriginsFromSettings()
+{
+    const AssetOrigins defaults;
+    return {BrandSettings::value("ASSETS_MEDIA_URL", defaults.media.toUtf8().constData()),
+            BrandSettings::value("ASSETS_GATEWAY_URL", defaults.publicGateway.toUtf8().constData())};
 }

@@ -6,6 +6,7 @@
 #include "app/flavor_config.h"
 #include "config_manager/config_manager.h"
 #include "core_widgets/fields/builders/field_context.h"
+#include "network/extensions/assets/asset_endpoints.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -41,6 +42,10 @@ class SharedPreferenceWrapper;
 class ThemeManager;
 class ToastBars;
 class Toasts;
+
+/// The vendor's Assets hosts: the deployment's settings (TRELLIQ_ASSETS_MEDIA_URL,
+/// TRELLIQ_ASSETS_GATEWAY_URL), Atlassian's own by default.
+AssetOrigins assetOriginsFromSettings();
 
 /// The app's own services, built once by the start routine (and once per
 /// test) and handed to whoever needs them: the session values, the brand and

@@ -19,6 +19,17 @@ class PostedEventsAtTestEnd : public ::testing::EmptyTestEventListener
     }
 };
 
+// The vendor's hosts the app reaches besides the account's site default to
+// Atlassian's own; in tests they are a loopback port nobody listens on, so a
+// test that forgets to point one at the fake fails fast and nothing leaves
+// the machine. A test that needs one sets its own.
+void keepVendorHostsOnTheMachine()
+{
+    for (const char *name : {"TRELLIQ_ASSETS_GATEWAY_URL", "TRELLIQ_ASSETS_MEDIA_URL", "TRELLIQ_FORMS_GATEWAY_URL"})
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "https://127.0.0.1:9");
+}
+
 } // namespace
 
 // Every test binary runs with a real Qt application object on the offscreen
@@ -28,6 +39,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
         qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    keepVendorHostsOnTheMachine();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TrelliqTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TrelliqTests"));

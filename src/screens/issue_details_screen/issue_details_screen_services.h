@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/extensions/assets/asset_endpoints.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 
 #include <QString>
@@ -19,4 +20,6 @@ struct IssueDetailsScreenServices
     std::function<QString()> brandKey;
     /// A Jira date text as the fields show it (see FieldViewer::formatDate).
     std::function<QString(const QString &text, bool dateAndTime, bool relative)> formatDate = {};
+    /// The vendor's hosts the Assets chips read their objects from.
+    AssetOrigins assetOrigins = {};
 };

@@ -20,6 +20,7 @@
 #include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/recording_file_opener.h"
+#include "support/scoped_env.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using testing_support::waitUntil;
 
@@ -49,8 +51,11 @@ protected:
     void SetUp() override
     {
         IssueListSite::SetUp();
-        // Jira forms come from the fake's own gateway, never from the real one.
-        qputenv("TRELLIQ_FORMS_GATEWAY_URL", (jira->baseUrl().toString() + QStringLiteral("/gateway")).toUtf8());
+        // Jira forms and Assets objects come from the fake's own hosts, never from the real ones.
+        const QByteArray site = jira->baseUrl().toString().toUtf8();
+        formsGateway.emplace("TRELLIQ_FORMS_GATEWAY_URL", site + "/gateway");
+        assetsGateway.emplace("TRELLIQ_ASSETS_GATEWAY_URL", site + "/gateway/api");
+        assetsMedia.emplace("TRELLIQ_ASSETS_MEDIA_URL", site + "/media");
         User me;
         me.userId = 1;
         me.baseUrl = jira->baseUrl().toString();
@@ -71,7 +76,9 @@ protected:
         ASSERT_TRUE(view->show());
     }
 
-    void TearDown() override { qunsetenv("TRELLIQ_FORMS_GATEWAY_URL"); }
+    std::optional<testing_support::ScopedEnv> formsGateway;
+    std::optional<testing_support::ScopedEnv> assetsGateway;
+    std::optional<testing_support::ScopedEnv> assetsMedia;
 
     QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
     bool shown(const QString &name) const

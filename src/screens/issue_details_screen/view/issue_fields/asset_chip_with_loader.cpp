@@ -43,6 +43,7 @@ void AssetChipWithLoader::componentComplete()
         IssueDetailsScreenServices &services = *scopeOf(engine).get<IssueDetailsScreenServices>();
         m_api = &services.details.api;
         m_navigator = &services.navigator;
+        m_origins = services.assetOrigins;
     }
     load();
 }
