@@ -163,7 +163,6 @@ Page {
     // hides, so hiding never moves the content under a dragging finger.
     Item {
         anchors.fill: parent
-        clip: true
 
         StackLayout {
             id: pages
@@ -178,6 +177,7 @@ Page {
 
                 DetailsLoading {
                     anchors.fill: parent
+                    anchors.topMargin: screen.wide ? 0 : screen.narrowBarHeight
                     visible: details.kind === "Loading"
                 }
 
@@ -301,18 +301,25 @@ Page {
             }
         }
 
-        Rectangle {
-            objectName: "narrowTabs"
+        // Only the bar's own strip clips it: sheets of the pages may reach past them.
+        Item {
             visible: !screen.wide
             width: parent.width
             height: screen.narrowBarHeight
-            y: -height * (1 - (pages.currentIndex === 1 ? 1 : screen.tabBarShown))
-            color: Theme.colors.Background
+            clip: true
 
-            CustomTabBar {
-                anchors.fill: parent
-                tabs: screen.tabs
-                controller: pages
+            Rectangle {
+                objectName: "narrowTabs"
+                width: parent.width
+                height: parent.height
+                y: -height * (1 - (pages.currentIndex === 1 ? 1 : screen.tabBarShown))
+                color: Theme.colors.Background
+
+                CustomTabBar {
+                    anchors.fill: parent
+                    tabs: screen.tabs
+                    controller: pages
+                }
             }
         }
     }
