@@ -137,6 +137,63 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
     }
 }
 
+/// Drags the finger by `dy` from the middle of `item`, then rests before lifting it,
+/// so that the list follows the finger and is not flung on.
+void dragBy(QQuickWindow *window, QQuickItem *item, int dy)
+{
+    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + QPoint(0, dy * step / 10));
+    // The pause is in the events' own time stamps: nothing waits.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, dy), 1000);
+}
+
+TEST_P(DetailsScreenTest, TabBarHidesAndReturns)
+{
+    view->window()->resize(400, 700);
+    openIssue(QStringLiteral("TRL-1"));
+    QQuickItem *bar = item(QStringLiteral("narrowTabs"));
+    QQuickItem *fields = item(QStringLiteral("detailsFields"));
+    ASSERT_TRUE(bar && fields);
+    const auto number = [&](const char *name) { return fields->property(name).toReal(); };
+    // On Cloud the attached forms join the list after its first loaded state, which
+    // starts the list afresh: the drags begin once they are in.
+    if (cloud()) {
+        ASSERT_TRUE(waitUntil([&] {
+            const QVariantList rows = adapter()->property("data").toMap().value(QStringLiteral("fields")).toList();
+            return !rows.isEmpty() && rows.last().toMap().value(QStringLiteral("id")).toString().isEmpty()
+                && fields->property("count").toInt() == rows.size();
+        })) << "the forms never came";
+    }
+    ASSERT_TRUE(waitUntil([&] { return number("contentHeight") > fields->height() + 300; })) << "a list to scroll";
+    const QRectF listArea = fields->mapRectToScene(fields->boundingRect());
+    const auto barShown = [&] { return bar->y() == 0; };
+    const auto barHidden = [&] { return bar->y() == -bar->height(); };
+    ASSERT_TRUE(barShown());
+
+    // Each leg runs on from where the last one ended; the bar follows the direction. The
+    // last goes back to about the start (less far past it than a pull that reloads).
+    struct Leg
+    {
+        int dy;
+        bool shown;
+    };
+    for (const Leg leg : {Leg{-200, false}, Leg{-60, false}, Leg{80, true}, Leg{-80, false}, Leg{0, true}}) {
+        const int dy = leg.dy != 0 ? leg.dy : int(number("contentY") - number("originY")) + 30;
+        SCOPED_TRACE(dy);
+        const qreal before = number("contentY");
+        dragBy(view->window(), fields, dy);
+        EXPECT_EQ(number("contentY") > before, dy < 0) << "the list moved with the finger";
+        EXPECT_TRUE(leg.shown ? barShown() : barHidden()) << bar->y();
+        EXPECT_EQ(fields->mapRectToScene(fields->boundingRect()), listArea) << "the list keeps its place and size";
+        // The list settles where the finger left it, the bar with it.
+        ASSERT_TRUE(waitUntil([&] { return !fields->property("moving").toBool(); }));
+        EXPECT_TRUE(leg.shown ? barShown() : barHidden()) << bar->y();
+    }
+    EXPECT_EQ(adapter()->property("kind").toString(), QStringLiteral("Loaded")) << "no reload";
+}
+
 // Every item under `from` of that name; defined with the tests of links below.
 QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
 

@@ -2,8 +2,13 @@
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/transition_screen_routes.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -117,6 +122,22 @@ class WideIssueListFlowTest : public AppFlowTest
 protected:
     WideIssueListFlowTest() { windowSize = QSize(1024, 768); }
 
+    void prepare() override { fake_jira::TransitionScreenRoutes::install(site); }
+
+    /// The card the list shows for the issue, or nothing while it is out of view.
+    QVariantMap shownCard(const QString &key) const
+    {
+        QQuickItem *list = shownItem(QStringLiteral("issueListView"));
+        if (!list)
+            return {};
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            const QVariantMap card = row->property("card").toMap();
+            if (row->isVisible() && card.value(QStringLiteral("key")) == key)
+                return card;
+        }
+        return {};
+    }
+
     QString detailsTitle() const
     {
         QQuickItem *title = shownItem(QStringLiteral("detailsTitle"));
@@ -157,6 +178,54 @@ TEST_F(WideIssueListFlowTest, TheSelectedIssuesDetailsShowBesideTheListAndATapCh
     ASSERT_TRUE(waitUntil([&] { return !detailsTitle().isEmpty() && detailsTitle() != first; }));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home")) << "no page was pushed";
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field:summary")) != nullptr; }));
+}
+
+// A status changed in the details pane reaches the issue's card in the list beside it.
+TEST_F(WideIssueListFlowTest, AStatusChangedInTheDetailsPaneReachesTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListAndDetails")));
+    QQuickItem *statusField = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (statusField = shownItem(QStringLiteral("field:status"))) != nullptr; }));
+    const QString key = detailsTitle();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_FALSE(shownCard(key).isEmpty()) << "the selected issue's card is in view";
+    // The step with a screen starts from this status.
+    site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
+    int row = 0;
+    for (const auto &step : site.seed()->workflow.at("transitions").as_array()) {
+        const auto &from = step.at("from").as_array();
+        if (std::find(from.begin(), from.end(), boost::json::value("10000")) == from.end())
+            continue;
+        if (fake_jira::IssueJson::string(step.as_object().if_contains("id"))
+            == QLatin1String(fake_jira::TransitionScreenRoutes::reviewId))
+            break;
+        ++row;
+    }
+
+    QQuickItem *chip = findItem(statusField, QStringLiteral("statusChip"));
+    ASSERT_TRUE(chip);
+    tap(chip);
+    ASSERT_TRUE(waitForItem(QStringLiteral("transition_%1").arg(row)));
+    tap(QStringLiteral("transition_%1").arg(row));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    tap(QStringLiteral("transitionApply"));
+    const auto statusId = [&] {
+        return fake_jira::IssueJson::string(site.seed()->issue(key)->at("fields").at("status").as_object().if_contains("id"));
+    };
+    ASSERT_TRUE(waitUntil([&] { return statusId() == QStringLiteral("3"); }));
+
+    const QString newName = fake_jira::IssueJson::string(site.seed()->status(QStringLiteral("3"))->if_contains("name")).toUpper();
+    QVariantMap card;
+    EXPECT_TRUE(waitUntil([&] {
+        card = shownCard(key);
+        return card.value(QStringLiteral("statusName")).toString() == newName;
+    })) << key.toStdString() << " shows " << card.value(QStringLiteral("statusName")).toString().toStdString() << ", not "
+        << newName.toStdString();
+    EXPECT_EQ(detailsTitle(), key) << "the pane keeps the issue";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/localization/app_texts.h"
 #include "network/app_service/api_service.h"
 
 #include "qml/app_scope.h"
@@ -37,6 +38,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(site.start());
+        // The app's English texts, as a signed-in app has them: names from the site are text keys too.
+        scope.app->texts().setLanguage(QStringLiteral("en"), false);
         scope.theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == GetParam().dark; }));
         User me;
@@ -185,10 +188,19 @@ TEST_P(IssueListGallery, AServiceDeskListPicksItsQueueFromTheSheet)
     const auto chip = [&] { return shownItem(QStringLiteral("issueListQueue")); };
     ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = SD"), [&] { return (list = listAdapter()) && chip(); },
                                  {{QStringLiteral("isEmbedded"), true}, {QStringLiteral("projectId"), QStringLiteral("10002")}}));
-    // The all-tickets queue stands selected until another is picked.
+    // The all-tickets queue stands selected until another is picked, named in the app's texts.
     const QString shownQueue = chip()->property("text").toString();
-    EXPECT_FALSE(shownQueue.startsWith(QStringLiteral("All open"))) << shownQueue.toStdString();
-    EXPECT_GT(shownQueue.size(), 2) << "the chip names its queue";
+    EXPECT_TRUE(shownQueue.startsWith(QStringLiteral("All tickets"))) << shownQueue.toStdString();
+    // The chip and the buttons beside it sit in the row, none over another.
+    QList<QRectF> inRow;
+    for (const char *name : {"issueListSearch", "issueListQueue", "issueListSort", "issueListSaveFilter", "issueListMenu"}) {
+        QQuickItem *control = findItem(chip()->parentItem(), QLatin1String(name));
+        ASSERT_TRUE(control && control->isVisible()) << name;
+        const QRectF area = control->mapRectToScene(control->boundingRect());
+        for (const QRectF &before : inRow)
+            EXPECT_LE(before.right(), area.left()) << name << " overlaps the control before it";
+        inRow << area;
+    }
     ASSERT_NO_FATAL_FAILURE(shoot("queue_chip"));
 
     ASSERT_NO_FATAL_FAILURE(tap(chip()));

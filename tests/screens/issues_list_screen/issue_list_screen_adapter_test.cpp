@@ -1,6 +1,7 @@
 #include "issue_list_site.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "app/localization/app_localization_delegate.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -70,7 +71,9 @@ protected:
         services.emplace(IssueListScreenServices{IssuesServices{*api, preferences, [this] { return user; }},
                                                  []() -> IssuesBloc & { throw std::logic_error("these lists have their own"); }, clock, navigator,
                                                  toasts, analytics, share,
-                                                 [](const QString &, const QString &english) { return english; }});
+                                                 [this](const QString &key, const QString &english) {
+                                                     return englishTexts.text(key, english);
+                                                 }});
         adapter = std::make_unique<IssueListScreenAdapter>(*services);
         adapter->setProperty("jql", listJql);
         adapter->setProperty("title", title);
@@ -108,6 +111,8 @@ protected:
     Toasts toasts{clock, nullptr};
     AnalyticsManager analytics;
     RecordingShareService share;
+    /// The app's English texts, as a signed-in app has them.
+    AppLocalization englishTexts = AppLocalizationDelegate().load(QStringLiteral("en"));
     std::optional<IssueListScreenServices> services;
     QString listJql = QStringLiteral("ORDER BY key");
     /// Inside a project screen, as a service desk's list sits.
@@ -368,7 +373,8 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     };
     const QString unresolved = QString::number(storeCount(QStringLiteral("project = SD AND resolution = Unresolved")));
     // Cloud's first queue and Data Center's all-tickets queue stand selected.
-    EXPECT_EQ(data().value(QStringLiteral("queue")), cloud() ? QStringLiteral("All open") : QStringLiteral("allTicketsQueue"));
+    // Names from the site are looked up as text keys: the all-tickets queue has the app's own.
+    EXPECT_EQ(data().value(QStringLiteral("queue")), cloud() ? QStringLiteral("All open") : QStringLiteral("All tickets"));
 
     list.openQueues();
     QueuesSheet &sheet = *list.queues();
@@ -384,8 +390,10 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     if (cloud())
         EXPECT_EQ(row(2).value(QStringLiteral("count")),
                   QString::number(storeCount(QStringLiteral("project = SD AND assignee = currentUser()"))));
-    else
+    else {
+        EXPECT_EQ(row(1).value(QStringLiteral("name")), QStringLiteral("All tickets"));
         EXPECT_EQ(row(1).value(QStringLiteral("selected")), true);
+    }
 
     // Closing and searching within the sheet leave the list as it is.
     const qsizetype before = searches().size();

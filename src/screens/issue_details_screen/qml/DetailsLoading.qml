@@ -21,6 +21,8 @@ ListView {
         height: 330
 
         Column {
+            id: lines
+
             x: 16
             y: 12
             width: card.width - 32
@@ -32,7 +34,7 @@ ListView {
                     required property real modelData
                     required property int index
 
-                    width: parent.width * modelData
+                    width: lines.width * modelData
                     height: modelData === 1 ? 100 : 14
                     radius: 5
                     color: Theme.colors.ShimmerBg

@@ -28,6 +28,7 @@ Page {
     ]
     /// 1 shows the tab bar under the title, 0 hides it.
     property real tabBarShown: 1
+    readonly property int narrowBarHeight: 40
     /// The AI-chat tip is offered once per screen.
     property bool tipShown: false
     property bool tipOpen: false
@@ -157,26 +158,17 @@ Page {
         }
     }
 
-    ColumnLayout {
+    // The narrow tab bar slides over the top of the pages instead of taking
+    // room from them: the field list keeps its place and size while the bar
+    // hides, so hiding never moves the content under a dragging finger.
+    Item {
         anchors.fill: parent
-        spacing: 0
-
-        CustomTabBar {
-            objectName: "narrowTabs"
-            visible: !screen.wide
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40 * (pages.currentIndex === 1 ? 1 : screen.tabBarShown)
-            clip: true
-            tabs: screen.tabs
-            controller: pages
-        }
 
         StackLayout {
             id: pages
 
             objectName: "detailsPages"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             currentIndex: screen.initialTab
             onCurrentIndexChanged: if (currentIndex === 1) commentsTab.open()
 
@@ -185,6 +177,7 @@ Page {
 
                 DetailsLoading {
                     anchors.fill: parent
+                    anchors.topMargin: screen.wide ? 0 : screen.narrowBarHeight
                     visible: details.kind === "Loading"
                 }
 
@@ -216,6 +209,11 @@ Page {
                     visible: screen.loaded
                     clip: true
                     model: screen.loaded ? details.data.fields : []
+                    // Room under the narrow tab bar while the list stands at its start.
+                    header: Item {
+                        width: 1
+                        height: screen.wide ? 0 : screen.narrowBarHeight
+                    }
                     footer: Item {
                         height: Math.min(Screen.width, Screen.height) > 600 ? 16 : 120
                     }
@@ -228,8 +226,8 @@ Page {
                     }
                     // Scrolling towards the end hides the tab bar, back towards the start shows it.
                     // The start shows it and the end hides it whichever way they were reached, so
-                    // the list settling at its end as the bar hides keeps it hidden; a pull past
-                    // either end changes nothing.
+                    // a list settling back at its end keeps it hidden; a pull past either end
+                    // changes nothing.
                     onContentYChanged: {
                         const delta = contentY - lastY
                         lastY = contentY
@@ -270,30 +268,57 @@ Page {
                 }
             }
 
-            // The comments feature's list, made when the tab is first shown.
-            Loader {
-                id: commentsTab
+            // The comments feature's list, made when the tab is first shown; the bar
+            // always shows over the comments, so their list starts under it.
+            Item {
+                Loader {
+                    id: commentsTab
 
-                objectName: "commentsTab"
+                    objectName: "commentsTab"
+                    anchors.fill: parent
+                    anchors.topMargin: screen.wide ? 0 : screen.narrowBarHeight
 
-                function open(): void {
-                    if (commentsTab.status !== Loader.Null || !screen.loaded)
-                        return;
-                    commentsTab.setSource(details.screenSource("commentsList"), {
-                        issueKey: details.data.issueKey,
-                        projectTypeKey: screen.loaded && details.data.isServiceDesk === true ? "service_desk" : "software",
-                        showAppBar: false
-                    });
-                }
-
-                Component.onCompleted: if (pages.currentIndex === 1) commentsTab.open()
-
-                Connections {
-                    target: details
-                    function onChanged(): void {
-                        if (pages.currentIndex === 1)
-                            commentsTab.open();
+                    function open(): void {
+                        if (commentsTab.status !== Loader.Null || !screen.loaded)
+                            return;
+                        commentsTab.setSource(details.screenSource("commentsList"), {
+                            issueKey: details.data.issueKey,
+                            projectTypeKey: screen.loaded && details.data.isServiceDesk === true ? "service_desk" : "software",
+                            showAppBar: false
+                        });
                     }
+
+                    Component.onCompleted: if (pages.currentIndex === 1) commentsTab.open()
+
+                    Connections {
+                        target: details
+                        function onChanged(): void {
+                            if (pages.currentIndex === 1)
+                                commentsTab.open();
+                        }
+                    }
+                }
+            }
+        }
+
+        // Only the bar's own strip clips it: sheets of the pages may reach past them.
+        Item {
+            visible: !screen.wide
+            width: parent.width
+            height: screen.narrowBarHeight
+            clip: true
+
+            Rectangle {
+                objectName: "narrowTabs"
+                width: parent.width
+                height: parent.height
+                y: -height * (1 - (pages.currentIndex === 1 ? 1 : screen.tabBarShown))
+                color: Theme.colors.Background
+
+                CustomTabBar {
+                    anchors.fill: parent
+                    tabs: screen.tabs
+                    controller: pages
                 }
             }
         }

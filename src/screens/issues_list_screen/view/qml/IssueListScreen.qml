@@ -153,23 +153,33 @@ Page {
         visible: screen.loaded
         spacing: 0
 
-        IssueListSearchRow {
-            list: adapter
-            showMenu: screen.loaded
-            onSortTapped: {
-                adapter.openSorters();
-                sortSheet.open();
-            }
-            onSaveFilterTapped: saveFilterSheet.open()
-            onMenuTapped: listMenu.open()
-            queueChip: true
-            onQueueTapped: {
-                adapter.openQueues();
-                queuesSheet.open();
-            }
+        // The header row sits in an item of its own: a row laid out directly by this
+        // column is not laid out again when its chip and menu appear with the column
+        // (Qt 6.4), and would draw them over the search field.
+        Item {
             Layout.fillWidth: true
             Layout.margins: 8
+            implicitHeight: embeddedHeader.implicitHeight
             visible: screen.isEmbedded
+
+            IssueListSearchRow {
+                id: embeddedHeader
+
+                anchors.fill: parent
+                list: adapter
+                showMenu: screen.loaded
+                onSortTapped: {
+                    adapter.openSorters();
+                    sortSheet.open();
+                }
+                onSaveFilterTapped: saveFilterSheet.open()
+                onMenuTapped: listMenu.open()
+                queueChip: true
+                onQueueTapped: {
+                    adapter.openQueues();
+                    queuesSheet.open();
+                }
+            }
         }
         ProgressBar {
             objectName: "issueListReloading"
