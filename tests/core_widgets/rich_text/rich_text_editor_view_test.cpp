@@ -1,7 +1,9 @@
 #include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
 #include "core_widgets/rich_text/delta.h"
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "network/app_service/api_service.h"
 #include "support/memory_key_value_store.h"
 
 #include "support/await.h"
@@ -98,7 +100,7 @@ protected:
     {
         theme.clock.setNowMs(kNowMs);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), nullptr));
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
         theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         testing_support::collectWarnings();
@@ -176,6 +178,7 @@ protected:
         QMetaObject::invokeMethod(text, "select", Q_ARG(int, start), Q_ARG(int, end));
     }
 
+    ApiService api;
     ThemeScope theme;
     QQmlEngine engine;
     QQuickWindow window;
