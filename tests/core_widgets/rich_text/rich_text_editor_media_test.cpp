@@ -182,7 +182,9 @@ TEST_F(RichTextEditorMedia, AWebVideoIsFetchedThroughTheClientAndPlaysFromItsCop
 
     ASSERT_TRUE(controller->tapEmbedAt(0));
     ASSERT_TRUE(waitUntil([&] { return !ready.isEmpty(); }));
-    const QString copy = ready.takeFirst().at(0).toString();
+    const QList<QVariant> first = ready.takeFirst();
+    const QString copy = first.at(0).toString();
+    EXPECT_EQ(first.at(1).toString(), address) << "a video that fails to play shows its own address";
     EXPECT_TRUE(copy.startsWith(cache + QLatin1Char('/'))) << copy.toStdString();
     EXPECT_FALSE(copy.contains(QLatin1String("clip"))) << "no part of the address names the file";
     QFile fetched(copy);

@@ -126,7 +126,7 @@ void EmbedMedia::tapVideo(const QString &source)
             Q_EMIT videoFailed(source);
         return;
     case VideoSourceKind::LocalFile:
-        Q_EMIT videoReady(localPathOf(source));
+        Q_EMIT videoReady(localPathOf(source), source);
         return;
     case VideoSourceKind::Refused:
         Q_EMIT videoFailed(source);
@@ -136,7 +136,7 @@ void EmbedMedia::tapVideo(const QString &source)
     }
     const QString copy = videoCopyOf(source);
     if (QFileInfo(copy).isFile()) {
-        Q_EMIT videoReady(copy);
+        Q_EMIT videoReady(copy, source);
         return;
     }
     if (!m_services.download || !QDir().mkpath(m_services.videoFolder)) {
@@ -150,6 +150,6 @@ void EmbedMedia::tapVideo(const QString &source)
             Q_EMIT videoFailed(source);
             return;
         }
-        Q_EMIT videoReady(copy);
+        Q_EMIT videoReady(copy, source);
     }, [partial](bool) { QFile::remove(partial); });
 }

@@ -62,8 +62,8 @@ public:
 Q_SIGNALS:
     /// A picture came in or the play state changed: the embeds are drawn again.
     void changed();
-    /// A video's local file is ready to play.
-    void videoReady(const QString &localFile);
+    /// A video's local file is ready to play; `source` is the embed's own address.
+    void videoReady(const QString &localFile, const QString &source);
     /// A video could not be opened.
     void videoFailed(const QString &source);
 

@@ -140,8 +140,8 @@ Q_SIGNALS:
     /// A mention word began, changed or ended; caret moves alone never send it.
     void mentionChanged();
     void focusRequested();
-    /// A tapped video's local file is ready to play.
-    void videoReady(const QString &localFile);
+    /// A tapped video's local file is ready to play; `source` is the embed's own address.
+    void videoReady(const QString &localFile, const QString &source);
     /// A tapped video cannot be played: its address is shown instead.
     void videoFailed(const QString &source);
 

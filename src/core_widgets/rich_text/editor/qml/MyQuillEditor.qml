@@ -126,6 +126,7 @@ FocusScope {
         id: video
 
         property string source: ""
+        property string address: ""
         property string failed: ""
 
         objectName: "editorVideo"
@@ -165,7 +166,7 @@ FocusScope {
                     source: video.source
                     videoOutput: output
                     audioOutput: AudioOutput { volume: 1.0 }
-                    onErrorOccurred: video.failed = video.source
+                    onErrorOccurred: video.failed = video.address
                     Component.onCompleted: player.play()
                 }
                 TapHandler {
@@ -177,8 +178,9 @@ FocusScope {
 
     Connections {
         target: editor.controller
-        function onVideoReady(localFile: string) {
+        function onVideoReady(localFile: string, source: string) {
             video.failed = ""
+            video.address = source
             video.source = "file://" + localFile
             video.open()
         }
