@@ -21,6 +21,7 @@
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/test_certificates.h"
 
+#include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -136,18 +137,24 @@ public:
         // The screen's own socket has been taken by the backend.
         if (!adapter || !spinUntil([&] { return host.handshakes().size() > handshakes; }, 10000))
             return failed("the screen opened no socket");
-        const auto answerShown = [adapter] {
-            const QVariantMap data = adapter->property("data").toMap();
-            return !data.value(QStringLiteral("streaming")).toBool()
-                && data.value(QStringLiteral("bubbles")).toList().size() == 2;
+        const auto *bubbles = qobject_cast<QAbstractItemModel *>(adapter->property("bubbles").value<QObject *>());
+        if (!bubbles)
+            return failed("the screen has no bubbles");
+        const auto answerShown = [adapter, bubbles] {
+            return !adapter->property("data").toMap().value(QStringLiteral("streaming")).toBool() && bubbles->rowCount() == 2;
         };
         host.queueReply(std::move(frames));
         bool sent = false;
         QElapsedTimer timer;
         timer.start();
         QMetaObject::invokeMethod(adapter, "tapInputIcon", Q_RETURN_ARG(bool, sent), Q_ARG(QString, QStringLiteral("Explain")));
-        if (!sent || !spinUntil(answerShown))
+        if (!sent || !spinUntil(answerShown)) {
+            const QVariantMap data = adapter->property("data").toMap();
+            std::fprintf(stderr, "state %s, streaming %d, %d bubbles, %lld prompts at the backend\n",
+                         qPrintable(adapter->property("kind").toString()), data.value(QStringLiteral("streaming")).toBool(),
+                         bubbles->rowCount(), static_cast<long long>(host.prompts().size()));
             return failed("the answer was not shown");
+        }
         // The clock stops at the first frame that shows the whole answer.
         bool drawn = false;
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; }, Qt::SingleShotConnection);

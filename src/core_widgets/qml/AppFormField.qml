@@ -45,6 +45,7 @@ Rectangle {
         inputMethodHints: root.inputMethodHints | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         horizontalAlignment: TextInput.AlignHCenter
         color: Theme.colors.LoginScreenMain
+        placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.Background)
         background: Rectangle { color: Theme.colors.Background; radius: 6 }
         onTextEdited: root.edited(text)
         onAccepted: root.editingComplete()

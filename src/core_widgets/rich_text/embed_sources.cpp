@@ -68,6 +68,19 @@ ImageSourceKind imageSourceKind(const QString &source, const QStringList &appFol
     return ImageSourceKind::Refused;
 }
 
+VideoSourceKind videoSourceKind(const QString &source, const QStringList &appFolders)
+{
+    if (isYouTubeUrl(source))
+        return VideoSourceKind::YouTube;
+    if (isHttpBasedUrl(source))
+        return VideoSourceKind::Network;
+    // Only a path, never data or a packaged asset, names a local video.
+    if (!isImageBase64(source) && !source.startsWith(QLatin1String("assets"))
+        && imageSourceKind(source, appFolders) == ImageSourceKind::LocalFile)
+        return VideoSourceKind::LocalFile;
+    return VideoSourceKind::Refused;
+}
+
 FileEmbedIcon fileEmbedIcon(const QString &path)
 {
     const QString lower = path.toLower();

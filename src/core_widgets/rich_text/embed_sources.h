@@ -32,6 +32,21 @@ enum class ImageSourceKind
 /// editor show another file of the device.
 ImageSourceKind imageSourceKind(const QString &source, const QStringList &appFolders);
 
+enum class VideoSourceKind
+{
+    /// Opened outside the app: there is no YouTube player here.
+    YouTube,
+    /// Fetched through the account's client first (Qt's player sends no
+    /// headers), then played from the local copy.
+    Network,
+    LocalFile,
+    /// Anything else, a local path outside the app's folders among them: never played.
+    Refused,
+};
+
+/// How a video embed's source is played; local files as for pictures.
+VideoSourceKind videoSourceKind(const QString &source, const QStringList &appFolders);
+
 enum class FileEmbedIcon
 {
     Pdf,

@@ -18,24 +18,6 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace {
-
-QVariantList chatRunsOf(const QString &message)
-{
-    QVariantList runs;
-    for (const ChatTextRun &run : ChatMarkup::runs(message)) {
-        runs << QVariantMap{{QStringLiteral("text"), run.text},
-                            {QStringLiteral("bold"), run.bold},
-                            {QStringLiteral("italic"), run.italic},
-                            {QStringLiteral("underline"), run.underline},
-                            {QStringLiteral("isLink"), run.isLink},
-                            {QStringLiteral("link"), run.link}};
-    }
-    return runs;
-}
-
-} // namespace
-
 ChatWithAiAdapter::ChatWithAiAdapter(QObject *parent)
     : BlocAdapter(parent)
 {
@@ -97,16 +79,12 @@ QString ChatWithAiAdapter::translated(const QString &key, const QString &english
     return m_services && m_services->translate ? m_services->translate(key, english) : english;
 }
 
-QVariantMap ChatWithAiAdapter::bubbleOf(const QString &text, int index, int count, bool streaming) const
+ChatBubbleRow ChatWithAiAdapter::bubbleOf(const QString &text, int index, int count, bool streaming) const
 {
     const bool noConnection = ChatMarkup::isSocketError(text);
     const QString shown = noConnection ? translated(QStringLiteral("noInternetConnection"), QStringLiteral("No internet connection")) : text;
     const bool isUser = index % 2 == 0;
-    return {{QStringLiteral("text"), shown},
-            {QStringLiteral("isUser"), isUser},
-            {QStringLiteral("isLastMessage"), !isUser && !streaming && index == count - 1},
-            {QStringLiteral("isStreaming"), streaming},
-            {QStringLiteral("runs"), chatRunsOf(shown)}};
+    return {shown, isUser, !isUser && !streaming && index == count - 1, streaming};
 }
 
 StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
@@ -134,7 +112,7 @@ StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
         m_streamingText.clear();
         m_streaming = false;
     }
-    QVariantList bubbles;
+    QList<ChatBubbleRow> bubbles;
     if (!m_hasError) {
         const int count = int(m_shown.size());
         for (int i = 0; i < count; ++i)
@@ -142,7 +120,7 @@ StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
         if (!m_streamingText.isEmpty())
             bubbles << bubbleOf(m_streamingText, count, count + 1, true);
     }
-    view.data.insert(QStringLiteral("bubbles"), bubbles);
+    m_bubbles.setRows(bubbles);
     view.data.insert(QStringLiteral("isEmpty"), !m_hasError && bubbles.isEmpty());
     view.data.insert(QStringLiteral("streaming"), m_streaming);
     view.data.insert(QStringLiteral("hasError"), m_hasError);

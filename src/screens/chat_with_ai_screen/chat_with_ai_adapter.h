@@ -2,6 +2,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/chat_with_ai_screen/chat_bubbles_model.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_state.h"
 
 #include <QQmlParserStatus>
@@ -26,6 +27,8 @@ class ChatWithAiAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueData MEMBER m_issueData NOTIFY issueChanged)
     /// Where the chat was opened from, for the opening's analytics event.
     Q_PROPERTY(QString openedFrom MEMBER m_openedFrom NOTIFY issueChanged)
+    /// The conversation's bubbles; rows change in place as the state moves on.
+    Q_PROPERTY(ChatBubblesModel *bubbles READ bubbles CONSTANT)
 public:
     explicit ChatWithAiAdapter(QObject *parent = nullptr);
     /// For tests: the services given, started at once.
@@ -34,6 +37,8 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+
+    ChatBubblesModel *bubbles() { return &m_bubbles; }
 
     /// The input's icon. Returns true when the input is to be emptied.
     Q_INVOKABLE bool tapInputIcon(const QString &typed);
@@ -61,7 +66,7 @@ private:
     void start(ChatWithAiScreenServices &services);
     void logOpening(const QString &openedFrom);
     StateView viewOf(const ChatWithAiState &state);
-    QVariantMap bubbleOf(const QString &text, int index, int count, bool streaming) const;
+    ChatBubbleRow bubbleOf(const QString &text, int index, int count, bool streaming) const;
     QString textAt(int index) const;
     bool isCloud() const;
     QString translated(const QString &key, const QString &english) const;
@@ -78,4 +83,5 @@ private:
     QStringList m_shown;
     QString m_streamingText;
     bool m_streaming = false;
+    ChatBubblesModel m_bubbles;
 };

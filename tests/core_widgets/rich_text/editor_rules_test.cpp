@@ -210,6 +210,34 @@ TEST(EmbedSources, LocalPicturesOnlyFromTheAppsFolders)
         EXPECT_EQ(imageSourceKind(source, appFolders), kind) << source.toStdString();
 }
 
+TEST(EmbedSources, VideosPlayFromTheWebAfterAFetchOrFromTheAppsFolders)
+{
+    const QTemporaryDir root;
+    const QString cache = root.filePath(QStringLiteral("cache"));
+    QDir().mkpath(cache);
+    QFile(cache + QStringLiteral("/clip.mp4")).open(QIODevice::WriteOnly);
+    QFile(root.filePath(QStringLiteral("clip.mp4"))).open(QIODevice::WriteOnly);
+    const QStringList appFolders{cache};
+
+    const std::pair<QString, VideoSourceKind> cases[] = {
+        {QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), VideoSourceKind::YouTube},
+        {QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"), VideoSourceKind::YouTube},
+        // YouTube's mobile host is another site: a plain video.
+        {QStringLiteral("https://m.youtube.com/watch?v=dQw4w9WgXcQ"), VideoSourceKind::Network},
+        {QStringLiteral("https://jira.example/secure/attachment/10100/clip.mp4"), VideoSourceKind::Network},
+        {QStringLiteral("HTTP://jira.example/clip.mp4"), VideoSourceKind::Network},
+        {cache + QStringLiteral("/clip.mp4"), VideoSourceKind::LocalFile},
+        {QUrl::fromLocalFile(cache + QStringLiteral("/clip.mp4")).toString(), VideoSourceKind::LocalFile},
+        {root.filePath(QStringLiteral("clip.mp4")), VideoSourceKind::Refused},
+        {QStringLiteral("ftp://jira.example/clip.mp4"), VideoSourceKind::Refused},
+        {QStringLiteral("abcd"), VideoSourceKind::Refused},
+        {QStringLiteral("assets/clip.mp4"), VideoSourceKind::Refused},
+        {QString(), VideoSourceKind::Refused},
+    };
+    for (const auto &[source, kind] : cases)
+        EXPECT_EQ(videoSourceKind(source, appFolders), kind) << source.toStdString();
+}
+
 TEST(TextColors, ColourTextsReadAsArgb)
 {
     const std::pair<const char *, std::optional<quint32>> cases[] = {

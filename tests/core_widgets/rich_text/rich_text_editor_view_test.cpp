@@ -1,8 +1,13 @@
 #include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/rich_text/delta.h"
+#include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "network/app_service/api_service.h"
 #include "support/memory_key_value_store.h"
 
 #include "support/await.h"
+#include "support/screenshots.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
@@ -16,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -94,7 +100,7 @@ protected:
     {
         theme.clock.setNowMs(kNowMs);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), nullptr));
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
         theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         testing_support::collectWarnings();
@@ -172,6 +178,7 @@ protected:
         QMetaObject::invokeMethod(text, "select", Q_ARG(int, start), Q_ARG(int, end));
     }
 
+    ApiService api;
     ThemeScope theme;
     QQmlEngine engine;
     QQuickWindow window;
@@ -466,5 +473,179 @@ TEST_F(WritingPageView, ThePhoneDescriptionPageShowsItsButtonsWhileTheEditorHasF
     text->setFocus(false);
     ASSERT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("boldButton")); }));
 }
+
+// The writing pages at phone and tablet sizes, light and dark: both
+// composers (on phones with and without the keyboard focus), the description
+// page, the send menu, the dialogs and every embed, each checked for its page
+// colour and QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is saved as
+// DIR/editor_<state>_<light|dark>.png.
+const char *const galleryHost = R"(
+import QtQuick
+import Trelliq.Theme
+import Trelliq.RichTextEditor
+
+Rectangle {
+    property alias controller: rich
+    property var sent: []
+
+    color: Theme.colors.Background
+    RichTextController { id: rich }
+    WritingPage {
+        anchors.fill: parent
+        controller: rich
+        projectTypeKey: "%1"
+        isTablet: %2
+        fieldMode: %3
+        onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
+    }
+}
+)";
+
+class EditorGallery : public WritingPageView, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        WritingPageView::SetUp();
+        theme.theme->setDark(GetParam());
+        ThemeScope::settle();
+        ASSERT_EQ(theme.theme->dark(), GetParam());
+    }
+
+    void showGalleryHost(const char *projectType, bool tablet, bool fieldMode)
+    {
+        hostQml = QString::fromLatin1(galleryHost)
+                      .arg(QLatin1String(projectType), tablet ? QStringLiteral("true") : QStringLiteral("false"),
+                           fieldMode ? QStringLiteral("true") : QStringLiteral("false"))
+                      .toUtf8();
+        show(hostQml.constData(), tablet ? QSize(820, 1180) : QSize(375, 812));
+    }
+
+    /// A shot of the window; the page's own colour shows at its top left corner.
+    void shoot(const char *state, bool overPage = true)
+    {
+        SCOPED_TRACE(state);
+        const QString file = QStringLiteral("editor_%1_%2.png").arg(QLatin1String(state),
+                                                                     GetParam() ? QStringLiteral("dark") : QStringLiteral("light"));
+        testing_support::checkShot(window, file, GetParam(), warnings(),
+                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt);
+    }
+
+    /// A line of formatted text, as a person writes one.
+    void writeSomething()
+    {
+        typeText(QStringLiteral("Restart the service"));
+        expectDocument(R"([{"insert":"Restart the service\n"}])");
+        select(12, 19);
+        tapNamed(QStringLiteral("boldButton"));
+        expectDocument(R"([{"insert":"Restart the "},{"insert":"service","attributes":{"bold":true}},{"insert":"\n"}])");
+    }
+};
+
+TEST_P(EditorGallery, TheSoftwareComposerOnPhoneAndTablet)
+{
+    showGalleryHost("software", false, false);
+    writeSomething();
+    ASSERT_NO_FATAL_FAILURE(shoot("software_phone_focused"));
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("software_phone_unfocused"));
+    page.reset();
+
+    showGalleryHost("software", true, false);
+    writeSomething();
+    ASSERT_NO_FATAL_FAILURE(shoot("software_tablet"));
+}
+
+TEST_P(EditorGallery, TheServiceDeskComposerAndItsSendMenu)
+{
+    showGalleryHost("service_desk", false, false);
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("service_desk_phone_unfocused"));
+    tapNamed(QStringLiteral("editorText"));
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    writeSomething();
+    ASSERT_NO_FATAL_FAILURE(shoot("service_desk_phone_focused"));
+    tapNamed(QStringLiteral("sendButton"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("addInternalNote")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("send_menu", false));
+    page.reset();
+
+    showGalleryHost("service_desk", true, false);
+    writeSomething();
+    ASSERT_NO_FATAL_FAILURE(shoot("service_desk_tablet"));
+}
+
+TEST_P(EditorGallery, TheDescriptionPage)
+{
+    showGalleryHost("description", false, true);
+    writeSomething();
+    ASSERT_TRUE(editorItem(page.get(), QStringLiteral("descriptionEditorPage")));
+    ASSERT_NO_FATAL_FAILURE(shoot("description_phone"));
+    page.reset();
+    showGalleryHost("description", true, true);
+    writeSomething();
+    ASSERT_NO_FATAL_FAILURE(shoot("description_tablet"));
+}
+
+TEST_P(EditorGallery, TheDialogsAndMenus)
+{
+    showGalleryHost("business", true, false);
+    writeSomething();
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("link_dialog", false));
+    tapNamed(QStringLiteral("linkCancel"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) == nullptr; }));
+
+    tapNamed(QStringLiteral("tableButton"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("table_dialog", false));
+    tapNamed(QStringLiteral("tableInsert"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) == nullptr; }));
+
+    tapNamed(QStringLiteral("colorButton"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("paletteColor3")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("palette"));
+    tapNamed(QStringLiteral("paletteColor3"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("paletteColor3")) == nullptr; }));
+
+    tapNamed(QStringLiteral("headerStyle"));
+    ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("headerEntry2")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("header_menu"));
+    tapNamed(QStringLiteral("headerEntry2"));
+}
+
+TEST_P(EditorGallery, EveryEmbed)
+{
+    showGalleryHost("software", true, false);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    ASSERT_TRUE(QDir().mkpath(cache));
+    const QString picture = QDir(cache).filePath(QStringLiteral("gallery_picture.png"));
+    QImage drawn(160, 90, QImage::Format_RGB32);
+    drawn.fill(QColor(0x2e, 0x7d, 0x32));
+    ASSERT_TRUE(drawn.save(picture));
+    const QString voice = QDir(cache).filePath(QStringLiteral("gallery_note.aac"));
+    Delta document;
+    document.push(QStringLiteral("Mention "));
+    document.push(boost::json::object{{"assignee", {{"name", "jdoe"}, {"displayName", "John Doe"}}}});
+    document.push(QStringLiteral(", a voice note, a video and a picture\n"));
+    document.push(boost::json::object{{"voice", voice.toStdString()}});
+    document.push(QStringLiteral("\n"));
+    document.push(boost::json::object{{"video", "https://youtu.be/dQw4w9WgXcQ"}});
+    document.push(boost::json::object{{"image", picture.toStdString()}});
+    document.push(QStringLiteral("\n"));
+    document.push(boost::json::object{{"docx", "/files/report.pdf"}});
+    document.push(QStringLiteral("\n"));
+    controller->setDocument(document);
+    controller->insertTable(2, 3, true, false);
+    // The picture is drawn once it is read.
+    ASSERT_TRUE(waitUntil([&] { return controller->media().picture(picture) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("embeds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EditorGallery, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return std::string(info.param ? "dark" : "light"); });
 
 } // namespace

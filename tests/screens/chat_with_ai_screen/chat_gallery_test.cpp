@@ -6,6 +6,7 @@
 #include "network/app_service/api_service.h"
 #include "network/web_socket_manager/ai_service.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screen_services.h"
+#include "theme_manager/contrast.h"
 
 #include "support/await.h"
 #include "support/fake_jira/ai_socket_host.h"
@@ -15,6 +16,7 @@
 #include "support/screenshots.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -96,10 +98,20 @@ protected:
         return waitUntil([&] { return shown(name) != nullptr; });
     }
 
+    /// Taps the item once it is laid out: shown and where it was a moment ago
+    /// (the conversation scrolls to its end as a bubble grows).
     void tap(const QString &name)
     {
-        QQuickItem *item = shown(name);
-        ASSERT_TRUE(item) << name.toStdString();
+        QQuickItem *item = nullptr;
+        QPointF last(-1, -1);
+        const auto settled = [&] {
+            item = shown(name);
+            if (!item || item->width() <= 0)
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        };
+        ASSERT_TRUE(waitUntil(settled)) << name.toStdString();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
@@ -188,6 +200,14 @@ TEST_P(ChatGallery, EmptyMarkupStreamingAndPlainOptions)
 {
     ASSERT_NO_FATAL_FAILURE(open(false));
     EXPECT_TRUE(shown(QStringLiteral("chatChips")));
+    // The input's hint reads as well as the other inputs' hints.
+    QQuickItem *input = shown(QStringLiteral("chatInputInput"));
+    ASSERT_TRUE(input);
+    const auto *inputBackground = input->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(inputBackground);
+    EXPECT_GE(Contrast::ratio(input->property("placeholderTextColor").value<QColor>(),
+                              inputBackground->property("color").value<QColor>()),
+              Contrast::kReadable);
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 
     ASSERT_NO_FATAL_FAILURE(answerWithMarkup());
@@ -209,6 +229,14 @@ TEST_P(ChatGallery, AnAnswerStreaming)
     host.queueReply({AiSocketHost::chunk(QStringLiteral("Restart the **login** service and"))});
     ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("What should I try first?")));
     ASSERT_TRUE(waitUntil([&] { return bubbleText(1).contains(QStringLiteral("**login**")); }));
+    // A token more redraws the streaming bubble alone: the prompt's stays the same item.
+    QPointer<QQuickItem> promptBubble = shown(QStringLiteral("chatBubble0"));
+    ASSERT_TRUE(promptBubble);
+    QSignalSpy promptRuns(promptBubble.data(), SIGNAL(runsChanged()));
+    host.sendToAll({AiSocketHost::chunk(QStringLiteral(" then"))});
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1).endsWith(QStringLiteral("and then")); }));
+    EXPECT_EQ(shown(QStringLiteral("chatBubble0")), promptBubble.data());
+    EXPECT_TRUE(promptRuns.isEmpty());
     QQuickItem *glyph = shown(QStringLiteral("chatInputIconGlyph"));
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("stop"));

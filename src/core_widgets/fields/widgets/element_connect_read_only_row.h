@@ -20,6 +20,8 @@ class ElementConnectReadOnlyRow : public FieldRow
     Q_PROPERTY(bool isHtml READ isHtml NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString shownText READ shownText NOTIFY changed)
+    /// A ring in place of the text: a load runs and there is no text yet.
+    Q_PROPERTY(bool showsRing READ showsRing NOTIFY changed)
     Q_PROPERTY(QString previewLabel READ previewLabel CONSTANT)
     Q_PROPERTY(QString viewLabel READ viewLabel CONSTANT)
     Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT)
@@ -37,6 +39,7 @@ public:
     QString kind() const override { return QStringLiteral("externalReadOnly"); }
     bool isHtml() const { return m_isHtml; }
     bool loading() const { return m_loading; }
+    bool showsRing() const { return m_loading && !m_isHtml && m_text.isEmpty(); }
     /// The text itself, or "no data selected" when there is none.
     QString shownText() const;
     QString previewLabel() const;

@@ -1,5 +1,6 @@
 #include "core_widgets/rich_text/editor/embed_object_painter.h"
 
+#include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/table_builder.h"
 
 #include <QFontMetricsF>
@@ -43,6 +44,30 @@ std::pair<int, int> tableShape(const json::object &table)
 constexpr qreal tableCellHeight = EmbedObjectPainter::tableCellHeight;
 constexpr qreal tableCellWidth = EmbedObjectPainter::tableCellWidth;
 
+QString sourceOf(const json::value &data)
+{
+    return data.is_string() ? QString::fromUtf8(data.as_string().c_str()) : QString();
+}
+
+/// A play triangle, or two pause bars, in the square `box`.
+void drawPlayControl(QPainter &painter, const QRectF &box, bool playing, const QColor &colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (playing) {
+        const qreal bar = box.width() / 3.5;
+        painter.drawRect(QRectF(box.left() + bar * 0.5, box.top(), bar, box.height()));
+        painter.drawRect(QRectF(box.right() - bar * 1.5, box.top(), bar, box.height()));
+        return;
+    }
+    QPainterPath triangle;
+    triangle.moveTo(box.topLeft());
+    triangle.lineTo(box.right(), box.center().y());
+    triangle.lineTo(box.bottomLeft());
+    triangle.closeSubpath();
+    painter.drawPath(triangle);
+}
+
 } // namespace
 
 QSizeF EmbedObjectPainter::intrinsicSize(QTextDocument *document, int, const QTextFormat &format)
@@ -61,7 +86,12 @@ QSizeF EmbedObjectPainter::intrinsicSize(QTextDocument *document, int, const QTe
         return {150, 150};
     if (kind == QLatin1String("voice"))
         return {240, 40};
-    return {200, 120}; // images and videos until their pictures are shown
+    if (kind == QLatin1String("image") && m_media) {
+        // 200 wide, as high as the picture's shape wants.
+        if (const QImage *picture = m_media->picture(sourceOf(data)); picture && picture->width() > 0)
+            return {mediaWidth, mediaWidth * picture->height() / picture->width()};
+    }
+    return {mediaWidth, 120}; // a video, or a picture not (yet) in
 }
 
 void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
@@ -94,12 +124,33 @@ void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QText
                 painter->drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignCenter, view.text);
             }
         }
+    } else if (const QImage *picture = kind == QLatin1String("image") && m_media ? m_media->picture(sourceOf(data)) : nullptr) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(rect, *picture);
+    } else if (kind == QLatin1String("voice")) {
+        const QColor purple(0x65, 0x54, 0xC0);
+        painter->setPen(QColor(0xC1, 0xC7, 0xD0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        const bool playing = m_media && m_media->voiceState() == EmbedMedia::VoiceState::Playing;
+        drawPlayControl(*painter, QRectF(rect.left() + 12, rect.center().y() - 8, 16, 16), playing, purple);
+        // The waveform: identical marks, as many as fit.
+        painter->setBrush(QColor(0x97, 0xA0, 0xAF));
+        for (qreal x = rect.left() + 40; x + 20 <= rect.right() - 10; x += 20) {
+            for (int bar = 0; bar < 4; ++bar) {
+                const qreal height = (bar % 2 == 0 ? 0.5 : 0.8) * (rect.height() - 16);
+                painter->drawRect(QRectF(x + bar * 5, rect.center().y() - height / 2, 3, height));
+            }
+        }
     } else {
         painter->setPen(QColor(0xC1, 0xC7, 0xD0));
         painter->setBrush(QColor(0xF4, 0xF5, 0xF7));
         painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
         painter->setPen(QColor(0x50, 0x5F, 0x79));
         painter->drawText(rect.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWrapAnywhere, embedLabel(kind, data));
+        if (kind == QLatin1String("video"))
+            drawPlayControl(*painter, QRectF(rect.center().x() - 12, rect.top() + 10, 24, 24), false,
+                            QColor(0x50, 0x5F, 0x79));
     }
     painter->restore();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTextObjectInterface>
+
+class EmbedMedia;
 
 /// Draws the embeds of an editor document inside its text: each stands in the
 /// text as one U+FFFC character whose format names its kind and holds its data.
@@ -21,9 +24,18 @@ public:
     static constexpr qreal tableCellHeight = 28;
     static constexpr qreal tableCellWidth = 80;
 
+    /// The width pictures and videos are drawn at.
+    static constexpr qreal mediaWidth = 200;
+
     using QObject::QObject;
+
+    /// Where pictures and the voice notes' play state come from; placeholders without it.
+    void setMedia(EmbedMedia *media) { m_media = media; }
 
     QSizeF intrinsicSize(QTextDocument *document, int position, const QTextFormat &format) override;
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int position,
                     const QTextFormat &format) override;
+
+private:
+    QPointer<EmbedMedia> m_media;
 };

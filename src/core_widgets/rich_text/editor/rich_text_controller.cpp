@@ -2,6 +2,7 @@
 
 #include "core_widgets/rich_text/block_embed.h"
 #include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
+#include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/embed_object_painter.h"
 #include "core_widgets/rich_text/editor/text_document_mirror.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
@@ -14,6 +15,9 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "network/app_service/api_service.h"
+#include "platform/url_opener.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -121,9 +125,14 @@ QString leafText(const Delta &document, int offset)
 
 RichTextController::RichTextController(QObject *parent)
     : QObject(parent)
+    , m_media(new EmbedMedia(this))
     , m_mirror(new TextDocumentMirror(m_editor, this))
     , m_pasteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pasted"))
 {
+    m_mirror->painter().setMedia(m_media);
+    connect(m_media, &EmbedMedia::changed, m_mirror, &TextDocumentMirror::redrawEmbeds);
+    connect(m_media, &EmbedMedia::videoReady, this, &RichTextController::videoReady);
+    connect(m_media, &EmbedMedia::videoFailed, this, &RichTextController::videoFailed);
     connect(&m_editor, &EditorController::documentChanged, this, [this] {
         Q_EMIT documentChanged();
         Q_EMIT styleChanged();
@@ -157,11 +166,42 @@ Clock &RichTextController::clock()
     return *m_clock;
 }
 
+void RichTextController::takeMediaServices(QQmlEngine *engine)
+{
+    if (m_media->hasServices() || !engine)
+        return;
+    GetIt &scope = scopeOf(engine);
+    EmbedMedia::Services services;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    services.appFolders = {cache, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    services.videoFolder = cache + QStringLiteral("/editor_videos");
+    // The loads reach only the scope's services, never this controller.
+    if (scope.isRegistered<CoreWidgetServices>()) {
+        CoreWidgetServices &widgets = *scope.get<CoreWidgetServices>();
+        services.loadPicture = [&widgets](QString url) { return widgets.imageLoader().load(std::move(url)); };
+    }
+    if (scope.isRegistered<ApiService>()) {
+        ApiService &api = *scope.get<ApiService>();
+        services.download = [&api](QString url, QString file) -> QCoro::Task<bool> {
+            const auto written = co_await api.downloadRequest(std::move(url), {}, std::move(file));
+            co_return !written.isError();
+        };
+    }
+    if (scope.isRegistered<UrlOpener>())
+        services.urls = scope.get<UrlOpener>().get();
+    m_media->setServices(std::move(services));
+}
+
 void RichTextController::setTextDocument(QQuickTextDocument *document)
 {
     if (m_textDocument == document)
         return;
     m_textDocument = document;
+    // A host may have made this controller in C++: the text view's engine serves then.
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine && document)
+        engine = qmlEngine(document->parent());
+    takeMediaServices(engine);
     m_mirror->attach(document ? document->textDocument() : nullptr);
     Q_EMIT textDocumentChanged();
 }
@@ -338,22 +378,52 @@ void RichTextController::chooseMention(const QVariantMap &user)
 
 namespace {
 
-/// The table embed object at `position`, if one stands there.
-std::shared_ptr<TableBlockEmbed> tableAt(const Delta &document, int position)
+/// The operation that holds `position`, if any.
+const DeltaOperation *operationAt(const Delta &document, int position)
 {
     int at = 0;
     for (const DeltaOperation &operation : document.operations()) {
         const int length = operation.isText() ? int(std::get<QString>(operation.insert).size()) : 1;
-        if (position < at + length) {
-            const auto *embed = std::get_if<std::shared_ptr<BlockEmbed>>(&operation.insert);
-            return embed ? std::dynamic_pointer_cast<TableBlockEmbed>(*embed) : nullptr;
-        }
+        if (position < at + length)
+            return &operation;
         at += length;
     }
     return nullptr;
 }
 
+/// The table embed object at `position`, if one stands there.
+std::shared_ptr<TableBlockEmbed> tableAt(const Delta &document, int position)
+{
+    const DeltaOperation *operation = operationAt(document, position);
+    const auto *embed = operation ? std::get_if<std::shared_ptr<BlockEmbed>>(&operation->insert) : nullptr;
+    return embed ? std::dynamic_pointer_cast<TableBlockEmbed>(*embed) : nullptr;
+}
+
+/// The {kind: data} map of the embed at `position`, if one stands there.
+const json::object *embedMapAt(const Delta &document, int position)
+{
+    const DeltaOperation *operation = operationAt(document, position);
+    return operation ? std::get_if<json::object>(&operation->insert) : nullptr;
+}
+
 } // namespace
+
+bool RichTextController::tapEmbedAt(int position)
+{
+    const json::object *embed = embedMapAt(m_editor.document(), position);
+    if (!embed || embed->empty() || !embed->begin()->value().is_string())
+        return false;
+    const QString data = QString::fromUtf8(embed->begin()->value().as_string().c_str());
+    if (embed->contains("voice")) {
+        m_media->tapVoice(data);
+        return true;
+    }
+    if (embed->contains("video")) {
+        m_media->tapVideo(data);
+        return true;
+    }
+    return false;
+}
 
 QVariantMap RichTextController::tableCellAt(int position, qreal dx, qreal dy) const
 {

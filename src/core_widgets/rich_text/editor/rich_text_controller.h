@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class Clock;
+class EmbedMedia;
+class QQmlEngine;
 class TextDocumentMirror;
 
 /// What a writing page edits: the editor's document and selection, shown in a
@@ -109,6 +111,11 @@ public:
     /// once, with no edit of its own; the view is drawn again.
     Q_INVOKABLE void updateTableCell(int position, int row, int column, const QString &text);
 
+    /// A tap on the embed at `position`: a voice note plays or pauses, a video
+    /// opens (see EmbedMedia). False when no such embed stands there.
+    Q_INVOKABLE bool tapEmbedAt(int position);
+    EmbedMedia &media() { return *m_media; }
+
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
     Q_INVOKABLE void setPlainText(const QString &text);
@@ -133,13 +140,20 @@ Q_SIGNALS:
     /// A mention word began, changed or ended; caret moves alone never send it.
     void mentionChanged();
     void focusRequested();
+    /// A tapped video's local file is ready to play; `source` is the embed's own address.
+    void videoReady(const QString &localFile, const QString &source);
+    /// A tapped video cannot be played: its address is shown instead.
+    void videoFailed(const QString &source);
 
 private:
     /// New tables are named by the time they are made.
     Clock &clock();
+    /// The media's services from the engine's scope, once.
+    void takeMediaServices(QQmlEngine *engine);
 
     Clock *m_clock = nullptr;
     EditorController m_editor;
+    EmbedMedia *m_media;
     TextDocumentMirror *m_mirror;
     QPointer<QQuickTextDocument> m_textDocument;
     bool m_isCloud = false;

@@ -97,6 +97,12 @@ TextDocumentMirror::TextDocumentMirror(EditorController &editor, QObject *parent
 
 TextDocumentMirror::~TextDocumentMirror() = default;
 
+void TextDocumentMirror::redrawEmbeds()
+{
+    if (m_document)
+        m_document->markContentsDirty(0, m_document->characterCount());
+}
+
 void TextDocumentMirror::attach(QTextDocument *document)
 {
     if (m_document == document)

@@ -25,6 +25,9 @@ public:
     bool isRendering() const { return m_rendering; }
     /// Draws the document again: after a change the controller sends no notice of, a table cell's text.
     void render();
+    /// Lays the embeds out and draws them again: a picture came in or a play state changed.
+    void redrawEmbeds();
+    EmbedObjectPainter &painter() { return *m_painter; }
 
 Q_SIGNALS:
     /// The text view's document was drawn anew; its selection is the controller's.

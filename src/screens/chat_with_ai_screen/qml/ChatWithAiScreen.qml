@@ -43,6 +43,7 @@ Rectangle {
     readonly property var view: adapter.data
     readonly property bool streaming: view.streaming === true
     readonly property bool hasError: view.hasError === true
+    readonly property bool isCloud: view.isCloud === true
 
     function scrollToEnd(): void {
         if (!screen.isUserScrolling && conversation.count > 0)
@@ -89,20 +90,14 @@ Rectangle {
                 anchors.fill: parent
                 clip: true
                 spacing: 4
-                model: screen.view.bubbles !== undefined ? screen.view.bubbles : []
+                model: adapter.bubbles
                 onMovementStarted: screen.isUserScrolling = true
                 onCountChanged: screen.scrollToEnd()
                 onAtYEndChanged: if (atYEnd && !moving) screen.isUserScrolling = false
+                // The bubble's required properties are the model's roles.
                 delegate: ChatBubble {
-                    required property var modelData
-
-                    text: modelData.text
-                    isUser: modelData.isUser
-                    isLastMessage: modelData.isLastMessage
-                    isStreaming: modelData.isStreaming
-                    runs: modelData.runs
                     hasError: screen.hasError
-                    isCloud: screen.view.isCloud === true
+                    isCloud: screen.isCloud
                     optionRows: adapter.optionRows()
                     commentsAdded: screen.commentsAdded
                     onCopyTapped: index => adapter.copy(index)

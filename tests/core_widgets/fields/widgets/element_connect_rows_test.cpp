@@ -142,6 +142,7 @@ TEST_F(ElementConnectRowsTest, OnlyTheNewestAnswerCountsAndAnEmptyOneShowsNoData
     auto field = readOnly({QStringLiteral("customfield_1")});
     ElementConnectReadOnlyRow row(field, 1, services);
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(row.showsRing()) << "a ring while the first text loads";
 
     // The parent changes while the first answer is out.
     host.models = {parentWith("customfield_1", R"("US")")};
@@ -149,6 +150,7 @@ TEST_F(ElementConnectRowsTest, OnlyTheNewestAnswerCountsAndAnEmptyOneShowsNoData
     ASSERT_TRUE(waitUntil([&] { return !row.loading(); }));
     EXPECT_EQ(row.shownText(), QStringLiteral("<i>New</i>"));
     EXPECT_TRUE(row.isHtml());
+    EXPECT_FALSE(row.showsRing());
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return site->requestsTo(kOptions).size() == 2 && requests == 2; }));
     EXPECT_EQ(row.shownText(), QStringLiteral("<i>New</i>"));

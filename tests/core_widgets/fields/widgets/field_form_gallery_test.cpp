@@ -1,13 +1,20 @@
 #include "field_form_fixture.h"
 
+#include "core_widgets/fields/models/element_connect_read_only_model.h"
+#include "core_widgets/fields/models/select_field_model.h"
+
+#include "support/fake_jira/fake_jira.h"
 #include "support/screenshots.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 // The field views of a create form from the fake Cloud site at phone and tablet sizes, light and
 // dark: empty, filled, with an error line, with each sheet and picker open, and the rich-text
-// editor as a page (phone) or embedded (tablet), each without QML warnings. With
+// editor as a page (phone) or embedded (tablet); the read-only external-data field and the
+// attachment field in each of their states; each without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/field_views_<state>_<mode>.png.
 namespace {
 
@@ -145,6 +152,98 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
         click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
     ASSERT_NO_FATAL_FAILURE(shoot("editor", "fieldWritingPage"));
     EXPECT_EQ(shown("markdownCard") == nullptr, GetParam().wide);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
+{
+    // Read-only external data: a text, an HTML page behind a link, and one that waits on its parent's answer.
+    const auto readOnly = [this](const char *id, const char *label, const char *display, QStringList parents) {
+        ElementConnectReadOnlySettings settings;
+        settings.readonlyDisplay = QString::fromUtf8(display);
+        settings.hasParents = !parents.isEmpty();
+        settings.directParentIds = std::move(parents);
+        auto model = std::make_shared<ElementConnectReadOnlyModel>(QString::fromLatin1(id),
+                                                                   FieldBasics::labelled(QString::fromUtf8(label)),
+                                                                   settings, session);
+        return model;
+    };
+    auto region = std::make_shared<SelectFieldModel>(QStringLiteral("customfield_1"), FieldBasics::labelled(QStringLiteral("Region")),
+                                                     SelectFieldSettings{}, session);
+    region->setServerValue(boost::json::value("EU"));
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->route("POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
+                [](const auto &, const auto &) { return fake_jira::FakeResponse::json("{}"); });
+    site->addFault("POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
+                   fake_jira::Fault::normal().heldBy(hold).times(1));
+    auto files = std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"),
+                                                        FieldBasics::labelled(QStringLiteral("Attachment")), false);
+    FieldModels models{readOnly("customfield_31", "Plan", "Gold plan", {}),
+                       readOnly("customfield_32", "Terms", "<p>Terms of <b>service</b></p>", {}),
+                       readOnly("customfield_33", "Contract", "", {QStringLiteral("customfield_1")}),
+                       region,
+                       files};
+    host.models = models;
+    for (const FieldModelPtr &model : models)
+        model->screensType = ScreensEnum::CreateScreen;
+    ASSERT_NO_FATAL_FAILURE(showForm(models));
+    EXPECT_TRUE(part(QStringLiteral("customfield_31"), QStringLiteral("readOnlyText")));
+    EXPECT_TRUE(part(QStringLiteral("customfield_32"), QStringLiteral("readOnlyPreviewLink"))->isVisible());
+    ASSERT_NO_FATAL_FAILURE(shoot("external_loading", [this] { return part(QStringLiteral("customfield_33"), QStringLiteral("readOnlyLoading")); }));
+    EXPECT_TRUE(part(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox"))->isVisible());
+
+    // The answer holds no text.
+    hold->release();
+    ASSERT_NO_FATAL_FAILURE(shoot("external_no_data", [this] {
+        QQuickItem *text = part(QStringLiteral("customfield_33"), QStringLiteral("readOnlyText"));
+        return text && text->property("text") == QStringLiteral("No data selected") ? text : nullptr;
+    }));
+
+    // The attachment field with files, while they upload, once uploaded and after a failure.
+    QTemporaryDir folder;
+    for (int i = 0; i < 3; ++i) {
+        PickedAttachment file;
+        file.file = folder.filePath(QStringLiteral("report%1.pdf").arg(i));
+        QFile out(file.file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("%PDF-1.4");
+        file.kind = QStringLiteral("application");
+        file.type = QStringLiteral("pdf");
+        file.name = QFileInfo(file.file).fileName();
+        file.fileSize = 8;
+        file.key = i + 1;
+        files->entries << file;
+    }
+    struct UploadState
+    {
+        const char *shot;
+        const char *control;
+        bool uploading;
+        bool uploaded;
+        bool failed;
+    };
+    for (const UploadState &state : {UploadState{"attachments_files", "attachmentAddLink", false, false, false},
+                                     UploadState{"attachments_uploading", "attachmentUploading", true, false, false},
+                                     UploadState{"attachments_uploaded", "attachmentUploaded", false, true, false},
+                                     UploadState{"attachments_failed", "attachmentRetry", false, true, true}}) {
+        files->uploading = state.uploading;
+        files->uploaded = state.uploaded;
+        files->hasFailedUploads = state.failed;
+        for (QObject *field : form->fields()) {
+            if (field->property("fieldId").toString() == QLatin1String("attachment"))
+                QMetaObject::invokeMethod(field, "refresh");
+        }
+        const QString control = QString::fromLatin1(state.control);
+        ASSERT_NO_FATAL_FAILURE(shoot(state.shot, [this, control] {
+            QQuickItem *shownControl = part(QStringLiteral("attachment"), control);
+            return shownControl && shownControl->isVisible() ? shownControl : nullptr;
+        }));
+        QQuickItem *tiles = part(QStringLiteral("attachment"), QStringLiteral("attachmentTiles"));
+        ASSERT_TRUE(tiles);
+        EXPECT_TRUE(tiles->isVisible());
+    }
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

@@ -1,5 +1,8 @@
 #include "field_form_fixture.h"
 
+#include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
+#include "screens/create_screen/bloc/create_body.h"
+
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_FieldWidgetsPlugin)
@@ -96,6 +99,100 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
               QStringLiteral("Summary"));
     click(part(QStringLiteral("duedate"), QStringLiteral("dateFieldClear")));
     EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), std::nullopt);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldFormTest, TheCreateRequestCarriesWhatWasTypedPickedDatedAndCleared)
+{
+    ASSERT_NO_FATAL_FAILURE(showForm());
+
+    type(part(QStringLiteral("summary"), QStringLiteral("textFieldInput")), QStringLiteral("Fix login"));
+    type(part(QStringLiteral("customfield_10030"), QStringLiteral("textFieldInput")), QStringLiteral("8"));
+
+    // The priority picked in the real sheet, then another one after clearing it.
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return itemWithText(window.contentItem(), QStringLiteral("Medium")) != nullptr; }));
+    form->sheet()->pick(0, 1);
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return part(QStringLiteral("priority"), QStringLiteral("selectFieldClear"))->isVisible(); }));
+    click(part(QStringLiteral("priority"), QStringLiteral("selectFieldClear")));
+    click(part(QStringLiteral("priority"), QStringLiteral("fieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return itemWithText(window.contentItem(), QStringLiteral("Medium")) != nullptr; }));
+    form->sheet()->onTextChanged(QStringLiteral("Med"));
+    ASSERT_TRUE(waitUntil([&] { return !itemWithText(window.contentItem(), QStringLiteral("Low")); }));
+    form->sheet()->pick(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+
+    // A typed label in the real multi-select sheet.
+    click(part(QStringLiteral("labels"), QStringLiteral("multiFieldCard")));
+    ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
+    form->multiSheet()->onTextChanged(QStringLiteral("backend"));
+    // The typed search goes out once typing rests; the label can be added when its answer is in.
+    clock.advanceMs(MultiBoxSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return form->multiSheet()->addShown(); }));
+    form->multiSheet()->addTypedLabel();
+    QQuickItem *done = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (done = itemNamed(window.contentItem(), QStringLiteral("multiSheetDone")))
+                                       && done->isVisible(); }));
+    click(done);
+    ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+
+    // A due date from the day picker, and the description from the editor's page.
+    click(part(QStringLiteral("duedate"), QStringLiteral("fieldCard")));
+    QQuickItem *grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (grid = itemNamed(window.contentItem(), QStringLiteral("dayPickerGrid")))
+                                       && grid->isVisible(); }));
+    click(itemWithText(grid, QStringLiteral("15")));
+    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")))
+                                       && page->isVisible(); }));
+    type(itemNamed(page, QStringLiteral("editorText")), QStringLiteral("Steps"));
+    click(itemNamed(window.contentItem(), QStringLiteral("editorSend")));
+    ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
+
+    // The story points typed, then cleared: the field is left out.
+    click(part(QStringLiteral("customfield_10030"), QStringLiteral("textFieldClear")));
+
+    // The form's values go to Jira as the create screen sends them.
+    boost::json::object frame{{"fields", boost::json::object{{"project", {{"key", "TRL"}}},
+                                                             {"issuetype", {{"id", "10001"}}}}},
+                              {"update", boost::json::object()}};
+    QList<CreateBody::FormField> fields;
+    for (const FieldModelPtr &model : host.models)
+        fields << CreateBody::FormField::of(*model);
+    const CreateBody::Built built = CreateBody::build(std::move(frame), fields, false);
+    EXPECT_TRUE(built.missing.isEmpty());
+    CreateApiCalls create(api);
+    const auto created = testing_support::await(create.createIssue(built.body));
+    ASSERT_TRUE(created && *created);
+    const auto requests = site->requestsTo(QStringLiteral("/rest/api/2/issue"));
+    ASSERT_EQ(requests.size(), 1);
+    const QByteArray &sent = requests.last().body;
+    const boost::json::object body = boost::json::parse(std::string_view(sent.constData(), std::size_t(sent.size()))).as_object();
+    const boost::json::object &values = body.at("fields").as_object();
+    SCOPED_TRACE(boost::json::serialize(values));
+    struct Sent
+    {
+        const char *field;
+        const char *value;
+    };
+    for (const Sent &expected : {Sent{"project", R"({"key":"TRL"})"},
+                                 Sent{"issuetype", R"({"id":"10001"})"},
+                                 Sent{"summary", R"("Fix login")"},
+                                 Sent{"priority", R"({"id":"3"})"},
+                                 Sent{"labels", R"(["backend"])"},
+                                 Sent{"duedate", R"("2025-06-15")"},
+                                 Sent{"description", R"("Steps\n")"}}) {
+        SCOPED_TRACE(expected.field);
+        ASSERT_TRUE(values.contains(expected.field));
+        EXPECT_EQ(values.at(expected.field), boost::json::parse(expected.value));
+    }
+    EXPECT_FALSE(values.contains("customfield_10030")) << "a cleared number is left out";
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

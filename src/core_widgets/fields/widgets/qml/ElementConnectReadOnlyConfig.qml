@@ -42,14 +42,15 @@ BaseCreateWidget {
             }
         }
         BusyIndicator {
+            objectName: "readOnlyLoading"
             anchors.centerIn: parent
-            visible: !root.readOnly.isHtml && root.readOnly.loading && root.readOnly.shownText === ""
+            visible: root.readOnly.showsRing
             running: visible
         }
         Text {
             id: shown
             objectName: "readOnlyText"
-            visible: !root.readOnly.isHtml
+            visible: !root.readOnly.isHtml && !root.readOnly.showsRing
             anchors.fill: parent
             anchors.margins: 13
             anchors.leftMargin: 19

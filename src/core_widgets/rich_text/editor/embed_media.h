@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/bloc/owned_tasks.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QAudioOutput;
+class QMediaPlayer;
+class UrlOpener;
+
+/// The media of one editor's embeds. Pictures of image embeds: web
+/// addresses through the account's client (the image loader), base64 data
+/// decoded, local files only inside the app's folders. One voice-note player
+/// with one play state, shared by every voice note of the editor. A tapped
+/// video: a YouTube link opens outside (there is no player for it here), a
+/// web video is fetched through the account's client first (Qt's player
+/// sends no headers) and played from that copy, a local one in place.
+class EmbedMedia : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class VoiceState { Stopped, Playing, Paused };
+
+    struct Services
+    {
+        std::function<QCoro::Task<std::optional<QImage>>(QString url)> loadPicture;
+        /// Writes the address's body to the file; true when it did.
+        std::function<QCoro::Task<bool>(QString url, QString file)> download;
+        UrlOpener *urls = nullptr;
+        /// Where local pictures, voice notes and videos may be read.
+        QStringList appFolders;
+        /// Where fetched videos are kept.
+        QString videoFolder;
+    };
+
+    explicit EmbedMedia(QObject *parent = nullptr);
+    ~EmbedMedia() override;
+
+    void setServices(Services services);
+    bool hasServices() const { return m_hasServices; }
+
+    /// The picture of an image embed's source once it is in; starts its load the first time.
+    const QImage *picture(const QString &source);
+
+    VoiceState voiceState() const { return m_voiceState; }
+    /// A voice note's control: plays the note at `path` (in the app's folders only) or pauses.
+    void tapVoice(const QString &path);
+    /// A video embed: opens, fetches or plays it by its source.
+    void tapVideo(const QString &source);
+
+Q_SIGNALS:
+    /// A picture came in or the play state changed: the embeds are drawn again.
+    void changed();
+    /// A video's local file is ready to play; `source` is the embed's own address.
+    void videoReady(const QString &localFile, const QString &source);
+    /// A video could not be opened.
+    void videoFailed(const QString &source);
+
+private:
+    void load(const QString &source);
+    QString videoCopyOf(const QString &source) const;
+
+    Services m_services;
+    bool m_hasServices = false;
+    QHash<QString, QImage> m_pictures;
+    QSet<QString> m_asked;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
+    QString m_voicePath;
+    VoiceState m_voiceState = VoiceState::Stopped;
+    OwnedTasks m_tasks;
+};

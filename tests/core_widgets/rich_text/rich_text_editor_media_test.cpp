@@ -1,0 +1,257 @@
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/rich_text/delta.h"
+#include "core_widgets/rich_text/editor/embed_media.h"
+#include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "platform/url_opener.h"
+
+#include "support/await.h"
+#include "support/memory_key_value_store.h"
+#include "support/recording_url_opener.h"
+#include "support/rest/api_test_fixture.h"
+#include "support/theme_scope.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
+
+// The embeds of an editor with their media: pictures and videos only through
+// the account's client (its credential to its own site alone), local files
+// only from the app's folders, YouTube links outside the app, one voice-note
+// play state per editor.
+namespace {
+
+using testing_support::waitUntil;
+
+const char *const mediaPage = R"(
+import QtQuick
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+    RichTextController { id: rich }
+    MyQuillEditor { anchors.fill: parent; controller: rich }
+}
+)";
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+fake_jira::FakeResponse fileAnswer(const QByteArray &body, const QByteArray &type)
+{
+    fake_jira::FakeResponse answer;
+    answer.body = body;
+    answer.headers.append({"Content-Type", type});
+    return answer;
+}
+
+class RichTextEditorMedia : public ApiTestFixture
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, std::make_shared<MemoryKeyValueStore>(), std::make_shared<ImageLoader>(api)));
+        theme.services.registerSingleton<ApiService>(std::shared_ptr<ApiService>(&api, [](ApiService *) {}));
+        theme.services.registerSingleton<UrlOpener>(urls);
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        ASSERT_TRUE(QDir().mkpath(cache));
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        ApiTestFixture::TearDown();
+    }
+
+    void show(const Delta &document)
+    {
+        component = std::make_unique<QQmlComponent>(&engine);
+        component->setData(mediaPage, QUrl());
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        page.reset(qobject_cast<QQuickItem *>(component->create()));
+        ASSERT_TRUE(page);
+        page->setParentItem(window.contentItem());
+        window.resize(400, 600);
+        page->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+        controller = page->property("controller").value<RichTextController *>();
+        ASSERT_TRUE(controller);
+        controller->setDocument(document);
+    }
+
+    static Delta embeds(const QList<std::pair<const char *, QString>> &items)
+    {
+        Delta document;
+        for (const auto &[kind, data] : items)
+            document.push(boost::json::object{{kind, data.toStdString()}});
+        document.push(QStringLiteral("\n"));
+        return document;
+    }
+
+    QString cacheFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = QDir(cache).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    ThemeScope theme;
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
+    QQuickWindow window;
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QQuickItem> page;
+    RichTextController *controller = nullptr;
+    QString cache;
+};
+
+TEST_F(RichTextEditorMedia, PicturesComeThroughTheAccountsClientAndLocalOnesOnlyFromTheAppsFolders)
+{
+    site->route("GET", QStringLiteral("/secure/attachment/10101/screen.png"),
+                [](const auto &, const auto &) { return fileAnswer(pngBytes(40, 20), "image/png"); });
+    foreign->server().route("GET", QStringLiteral("/pictures/cat.png"),
+                            [](const auto &, const auto &) { return fileAnswer(pngBytes(10, 10), "image/png"); });
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("secret.png"));
+    QFile secret(outside);
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write(pngBytes(8, 8));
+    secret.close();
+    const QString own = siteUrl(QStringLiteral("/secure/attachment/10101/screen.png"));
+    const QString other = foreignUrl(QStringLiteral("/pictures/cat.png"));
+    const QString pasted = cacheFile(QStringLiteral("pasted.png"), pngBytes(30, 30));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"image", own}, {"image", other}, {"image", pasted}, {"image", outside}})));
+
+    EmbedMedia &media = controller->media();
+    ASSERT_TRUE(waitUntil([&] { return media.picture(own) && media.picture(other) && media.picture(pasted); }));
+    EXPECT_EQ(media.picture(own)->size(), QSize(40, 20));
+    EXPECT_EQ(media.picture(pasted)->size(), QSize(30, 30));
+    EXPECT_EQ(media.picture(outside), nullptr) << "a file outside the app's folders is never read";
+    const auto asked = site->requestsTo(QStringLiteral("/secure/attachment/10101/screen.png"));
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.first().hasHeader("Authorization")) << "the account's own site gets its credential";
+    EXPECT_FALSE(foreign->requests().isEmpty());
+    // The foreign host getting no credential is checked after every test.
+}
+
+TEST_F(RichTextEditorMedia, AWebVideoIsFetchedThroughTheClientAndPlaysFromItsCopy)
+{
+    const QByteArray clip("not really an mp4, but the bytes served");
+    site->route("GET", QStringLiteral("/secure/attachment/10200/clip.mp4"),
+                [clip](const auto &, const auto &) { return fileAnswer(clip, "video/mp4"); });
+    const QString address = siteUrl(QStringLiteral("/secure/attachment/10200/clip.mp4"));
+    const QString local = cacheFile(QStringLiteral("recorded.mp4"), "local");
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("private.mp4"));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", address}, {"video", local}, {"video", outside},
+                                         {"video", QStringLiteral("https://youtu.be/dQw4w9WgXcQ")}})));
+    QSignalSpy ready(controller, &RichTextController::videoReady);
+    QSignalSpy failed(controller, &RichTextController::videoFailed);
+
+    ASSERT_TRUE(controller->tapEmbedAt(0));
+    ASSERT_TRUE(waitUntil([&] { return !ready.isEmpty(); }));
+    const QList<QVariant> first = ready.takeFirst();
+    const QString copy = first.at(0).toString();
+    EXPECT_EQ(first.at(1).toString(), address) << "a video that fails to play shows its own address";
+    EXPECT_TRUE(copy.startsWith(cache + QLatin1Char('/'))) << copy.toStdString();
+    EXPECT_FALSE(copy.contains(QLatin1String("clip"))) << "no part of the address names the file";
+    QFile fetched(copy);
+    ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fetched.readAll(), clip);
+    const auto asked = site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.mp4"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().hasHeader("Authorization"));
+
+    // A second tap plays the same copy without another fetch.
+    ASSERT_TRUE(controller->tapEmbedAt(0));
+    ASSERT_TRUE(waitUntil([&] { return !ready.isEmpty(); }));
+    EXPECT_EQ(ready.takeFirst().at(0).toString(), copy);
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.mp4")).size(), 1);
+
+    // A local video of the app plays in place; one elsewhere does not.
+    ASSERT_TRUE(controller->tapEmbedAt(1));
+    ASSERT_EQ(ready.size(), 1);
+    EXPECT_EQ(ready.takeFirst().at(0).toString(), local);
+    ASSERT_TRUE(controller->tapEmbedAt(2));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), outside);
+
+    // A YouTube link opens outside the app.
+    ASSERT_TRUE(controller->tapEmbedAt(3));
+    ASSERT_EQ(urls->opened.size(), 1);
+    EXPECT_EQ(urls->opened.first(), QUrl(QStringLiteral("https://youtu.be/dQw4w9WgXcQ")));
+    EXPECT_TRUE(ready.isEmpty());
+    EXPECT_FALSE(controller->tapEmbedAt(4)) << "the closing line break is no embed";
+}
+
+TEST_F(RichTextEditorMedia, AVideoThatCannotBeFetchedShowsItsAddress)
+{
+    site->route("GET", QStringLiteral("/secure/attachment/10201/gone.mp4"),
+                [](const auto &, const auto &) { return fake_jira::FakeResponse::jiraError(404, QStringLiteral("gone")); });
+    const QString address = siteUrl(QStringLiteral("/secure/attachment/10201/gone.mp4"));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", address}})));
+    QSignalSpy failed(controller, &RichTextController::videoFailed);
+    const QDir videos(cache + QStringLiteral("/editor_videos"));
+    const QStringList before = videos.entryList(QDir::Files);
+    ASSERT_TRUE(controller->tapEmbedAt(0));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
+    EXPECT_EQ(failed.first().at(0).toString(), address);
+    EXPECT_EQ(videos.entryList(QDir::Files), before) << "no part of a failed fetch stays";
+}
+
+TEST_F(RichTextEditorMedia, VoiceNotesOfOneEditorShareTheirPlayState)
+{
+    const QString first = cacheFile(QStringLiteral("note1.aac"), "aac");
+    const QString second = cacheFile(QStringLiteral("note2.aac"), "aac");
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("note.aac"));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"voice", first}, {"voice", second}, {"voice", outside}})));
+    EmbedMedia &media = controller->media();
+    EXPECT_EQ(media.voiceState(), EmbedMedia::VoiceState::Stopped);
+    struct Tap
+    {
+        int position;
+        EmbedMedia::VoiceState after;
+    };
+    for (const Tap &tap : {Tap{2, EmbedMedia::VoiceState::Stopped}, Tap{0, EmbedMedia::VoiceState::Playing},
+                           Tap{1, EmbedMedia::VoiceState::Paused}, Tap{1, EmbedMedia::VoiceState::Playing},
+                           Tap{0, EmbedMedia::VoiceState::Paused}}) {
+        SCOPED_TRACE(tap.position);
+        ASSERT_TRUE(controller->tapEmbedAt(tap.position));
+        EXPECT_EQ(media.voiceState(), tap.after);
+    }
+}
+
+} // namespace
