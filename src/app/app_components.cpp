@@ -113,12 +113,8 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
         return makeBloc<HomeScreenBloc>(HomeScreenServices{
             app.preferences(), *services.get<NotificationsApiCalls>(), [&app] { return app.session.currentUser; },
             app.clock(),
-            [&app] {
-                SheetOptions options;
-                options.showTitleBar = false;
-                [[maybe_unused]] auto sheet =
-                    app.navigator().showDialogOrBottomSheet(HomeShellScreens::homeSheet, {}, options);
-            },
+            // The home sheet slides and snaps in its own frame.
+            [&app] { [[maybe_unused]] auto sheet = app.navigator().showOverlay(HomeShellScreens::homeSheet); },
             brand && brand->showAssets, brand && brand->showTempo,
             [&app] { return storedTrackers(app); },
             [&app](const QString &trackers) { storeTrackers(app, trackers); }});

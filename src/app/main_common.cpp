@@ -143,7 +143,7 @@ QString buildVersion()
     return QStringLiteral(TRELLIQ_APP_VERSION);
 }
 
-int runApp(int argc, char **argv, FlavorConfig config)
+int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores stores)
 {
     // The web views share one graphics context with the app's windows.
     WebEngineStart::initialize();
@@ -166,7 +166,7 @@ int runApp(int argc, char **argv, FlavorConfig config)
     SystemClock clock;
     ThemeManager themeManager;
     GetIt scope;
-    const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), AppServices::LocalStores{},
+    const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), std::move(stores),
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
     scope.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, sharedFiles));

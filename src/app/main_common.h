@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_services.h"
 #include "app/flavor_config.h"
 
 #include <QCoroTask>
@@ -16,5 +17,6 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services);
 QString buildVersion();
 
 /// Creates the application and runs it with the desktop's services; returns
-/// the process exit code.
-int runApp(int argc, char **argv, FlavorConfig config);
+/// the process exit code. The stores left empty are the platform's (a
+/// benchmark without a keychain passes its own secure store).
+int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores stores = {});

@@ -535,6 +535,18 @@ TEST(Navigator, TapOutsideClosesOnlyWhatAllowsIt)
     EXPECT_EQ(navigator.index(2).data(Navigator::ScreenPresentationRole).toInt(),
               int(Navigator::Presentation::LoadingIndicator));
     navigator.pop();
+
+    // An overlay draws its own frame and takes taps beside its panel itself.
+    auto overlay = navigator.showOverlay(QStringLiteral("homeSheet"));
+    EXPECT_EQ(navigator.index(2).data(Navigator::ScreenPresentationRole).toInt(), int(Navigator::Presentation::Overlay));
+    EXPECT_EQ(navigator.topPageIndex(), 0) << "shown over the pages below";
+    navigator.tapOutside();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("homeSheet"));
+    navigator.pop(QStringLiteral("closed"));
+    const auto closedWith = testing_support::await(std::move(overlay));
+    ASSERT_TRUE(closedWith);
+    EXPECT_EQ(closedWith->toString(), QStringLiteral("closed"));
+
     navigator.pop();
     EXPECT_TRUE(testing_support::await(std::move(fixed)));
 }

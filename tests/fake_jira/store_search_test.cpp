@@ -344,6 +344,9 @@ TEST_P(StoreSearchTest, SavedFiltersRunInQueriesAndFavouritesAreEachUsersOwn)
 
     // A filter that is gone, or never was, is an unknown value.
     EXPECT_EQ(demo.del(QStringLiteral("/rest/api/2/filter/") + id).status, 204);
+    // As Jira answers a filter that is not there: 400 on its own address.
+    EXPECT_EQ(demo.get(QStringLiteral("/rest/api/2/filter/") + id).status, 400);
+    EXPECT_EQ(demo.del(QStringLiteral("/rest/api/2/filter/") + id).status, 400);
     EXPECT_EQ(favouriteNames(demo), QStringList({"My open issues"}));
     const QString path = cloud() ? QStringLiteral("/search/jql") : QStringLiteral("/search");
     for (const QString &gone : {id, QStringLiteral("\"Open bugs\"")}) {

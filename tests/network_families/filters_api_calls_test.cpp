@@ -100,7 +100,7 @@ TEST_F(FiltersApiCallsTest, FiltersRoundTrip)
     ASSERT_TRUE(gone && gone->isError());
     // A refused read is an HTTP failure of the typed GET: 500, with the status in the description.
     EXPECT_EQ(gone->error().statusCode, 500);
-    EXPECT_TRUE(gone->error().message.contains(QStringLiteral("404"))) << gone->error().message.toStdString();
+    EXPECT_TRUE(gone->error().message.contains(QStringLiteral("400"))) << gone->error().message.toStdString();
 }
 
 TEST_F(FiltersApiCallsTest, PickerListIsReadFromTheFirstListItHolds)

@@ -3,8 +3,9 @@ import QtQuick
 import Trelliq.Navigation as Nav
 
 // One entry per navigator row. Of the pages only the top one is shown, the
-// ones below keep their state until they are popped; dialogs, sheets and the
-// loading spinner above the top page are shown over it.
+// ones below keep their state until they are popped; dialogs, sheets, the
+// loading spinner and overlays (in their own frames) above the top page are
+// shown over it.
 Item {
     id: stack
 
@@ -48,6 +49,10 @@ Item {
                         return;
                     if (entry.screenPresentation === Nav.Navigator.LoadingIndicator) {
                         setSource(Qt.resolvedUrl("LoadingOverlay.qml"));
+                        return;
+                    }
+                    if (entry.screenPresentation === Nav.Navigator.Overlay) {
+                        setSource(entry.screenSource, entry.screenProperties);
                         return;
                     }
                     setSource(Qt.resolvedUrl("ScreenFrame.qml"), {

@@ -145,6 +145,14 @@ QCoro::Task<QVariant> Navigator::showDialogOrBottomSheet(const QString &name, co
     return pushEntry(std::move(entry));
 }
 
+QCoro::Task<QVariant> Navigator::showOverlay(const QString &name, const QVariantMap &arguments)
+{
+    ScreenEntry entry = makeEntry(name, arguments);
+    entry.presentation = ScreenPresentation::Overlay;
+    entry.frame = {{QStringLiteral("barrierDismissible"), false}};
+    return pushEntry(std::move(entry));
+}
+
 void Navigator::showTransparentLoadingIndicator()
 {
     ScreenEntry entry = makeEntry(QString(), {});

@@ -74,6 +74,7 @@ public:
         Dialog = int(ScreenPresentation::Dialog),
         Sheet = int(ScreenPresentation::Sheet),
         LoadingIndicator = int(ScreenPresentation::LoadingIndicator),
+        Overlay = int(ScreenPresentation::Overlay),
     };
     Q_ENUM(Presentation)
 
@@ -132,6 +133,10 @@ public:
     /// closed with.
     QCoro::Task<QVariant> showDialogOrBottomSheet(const QString &name, const QVariantMap &arguments,
                                                   SheetOptions options);
+    /// Shows the screen over the whole window in a frame it draws itself (a
+    /// sheet that slides and snaps on its own, say): a tap beside it is the
+    /// screen's own; completes with what it is closed with.
+    QCoro::Task<QVariant> showOverlay(const QString &name, const QVariantMap &arguments = {});
     /// A modal spinner over the current screen; the caller closes it with pop().
     void showTransparentLoadingIndicator();
     /// Closes the top entry shown over the stack when its frame lets a tap

@@ -31,10 +31,11 @@ QCoro::Task<> scanAndFollow(HomeSheetServices &services)
 HomeSheetController::HomeSheetController(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_slide, &HomeSheetSlide::dismissRequested, this, &HomeSheetController::dismiss);
 }
 
 HomeSheetController::HomeSheetController(HomeSheetServices &services, QObject *parent)
-    : QObject(parent)
+    : HomeSheetController(parent)
 {
     start(services);
 }
@@ -96,35 +97,45 @@ QVariantList HomeSheetController::choices() const
     return rows;
 }
 
-void HomeSheetController::close()
+void HomeSheetController::closeThen(std::function<void()> next)
 {
-    m_services->navigator.pop();
+    if (!m_services || m_closing)
+        return;
+    m_closing = true;
+    Navigator &navigator = m_services->navigator;
+    [[maybe_unused]] auto closing = m_tasks.run(m_slide.collapse(), [&navigator, next = std::move(next)] {
+        navigator.pop();
+        next();
+    });
+}
+
+void HomeSheetController::dismiss()
+{
+    closeThen([] {});
 }
 
 void HomeSheetController::tapPredefinedFilter(int row)
 {
     const QList<HomeSheetRules::PredefinedFilter> &filters = HomeSheetRules::predefinedFilters();
-    if (!m_services || row < 0 || row >= filters.size())
+    if (!m_services || m_closing || row < 0 || row >= filters.size())
         return;
     const HomeSheetRules::PredefinedFilter &filter = filters.at(row);
     m_services->analytics.logEvent(filter.event);
     HomeScreenBloc &bloc = m_services->bloc;
-    close();
     // Not stored: the next start shows the stored home page again.
-    bloc.add(SetHomeScreen{HomePages::issueList(filter.titleKey, filter.jql, filter.jql)});
+    closeThen([&bloc, page = HomePages::issueList(filter.titleKey, filter.jql, filter.jql)] { bloc.add(SetHomeScreen{page}); });
 }
 
 void HomeSheetController::tapChoice(int row)
 {
-    if (!m_services || row < 0 || row >= m_services->bloc.homePageKinds().size())
+    if (!m_services || m_closing || row < 0 || row >= m_services->bloc.homePageKinds().size())
         return;
     const HomeSheetRules::Choice choice = HomeSheetRules::choiceFor(m_services->bloc.homePageKinds().at(row));
     m_services->analytics.logEvent(choice.event);
     // Every other stored entry goes back to its empty value.
     [[maybe_unused]] auto stored = m_services->preferences.setHomePageSelections(choice.storedText);
     HomeScreenBloc &bloc = m_services->bloc;
-    close();
-    bloc.add(SetHomeScreen{choice.page});
+    closeThen([&bloc, page = choice.page] { bloc.add(SetHomeScreen{page}); });
 }
 
 void HomeSheetController::tapRecentIssue(int row)
@@ -142,8 +153,7 @@ void HomeSheetController::tapScanQr()
     if (!m_services)
         return;
     HomeSheetServices &services = *m_services;
-    close();
-    [[maybe_unused]] auto scan = scanAndFollow(services);
+    closeThen([&services] { [[maybe_unused]] auto scan = scanAndFollow(services); });
 }
 
 void HomeSheetController::tapRecent(const QList<RecentlyViewed> &items, int row)
@@ -153,15 +163,16 @@ void HomeSheetController::tapRecent(const QList<RecentlyViewed> &items, int row)
     const HomeSheetRules::RecentAction action = HomeSheetRules::actionFor(items.at(row));
     HomeScreenBloc &bloc = m_services->bloc;
     Navigator &navigator = m_services->navigator;
-    close();
-    switch (action.kind) {
-    case HomeSheetRules::RecentAction::Kind::SetHomeScreen:
-        bloc.add(SetHomeScreen{action.page});
-        break;
-    case HomeSheetRules::RecentAction::Kind::OpenIssue:
-        navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), action.issueKey}});
-        break;
-    case HomeSheetRules::RecentAction::Kind::Nothing:
-        break;
-    }
+    closeThen([action, &bloc, &navigator] {
+        switch (action.kind) {
+        case HomeSheetRules::RecentAction::Kind::SetHomeScreen:
+            bloc.add(SetHomeScreen{action.page});
+            break;
+        case HomeSheetRules::RecentAction::Kind::OpenIssue:
+            navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), action.issueKey}});
+            break;
+        case HomeSheetRules::RecentAction::Kind::Nothing:
+            break;
+        }
+    });
 }

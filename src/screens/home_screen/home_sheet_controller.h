@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "local_data/records/recently_viewed.h"
+#include "screens/home_screen/home_sheet_slide.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 struct HomeSheetServices;
@@ -15,7 +18,8 @@ class WatchedQuery;
 
 /// The home sheet's content: the newest recent issues, the predefined filters
 /// with the other recent items, and the home page choices. Both recent lists
-/// are live. Made with the sheet and gone with it.
+/// are live. Made with the sheet and gone with it; a row first collapses the
+/// sheet, waits for that, closes it and then acts.
 class HomeSheetController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -28,6 +32,8 @@ class HomeSheetController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList predefinedFilters READ predefinedFilters CONSTANT)
     /// Rows of {title, kind}: the brand's home page choices.
     Q_PROPERTY(QVariantList choices READ choices NOTIFY recentChanged)
+    /// Where the sheet stands; its view slides it.
+    Q_PROPERTY(HomeSheetSlide *slide READ slide CONSTANT)
 public:
     explicit HomeSheetController(QObject *parent = nullptr);
     explicit HomeSheetController(HomeSheetServices &services, QObject *parent = nullptr);
@@ -40,6 +46,7 @@ public:
     QVariantList recentItems() const { return rowsOf(m_recentItems); }
     QVariantList predefinedFilters() const;
     QVariantList choices() const;
+    HomeSheetSlide *slide() { return &m_slide; }
 
     /// Each closes the sheet first.
     Q_INVOKABLE void tapPredefinedFilter(int row);
@@ -48,6 +55,8 @@ public:
     Q_INVOKABLE void tapRecentItem(int row);
     /// Opens the QR scanner and follows the link it reads.
     Q_INVOKABLE void tapScanQr();
+    /// A tap beside the sheet, back, or a drag down: collapses and closes it.
+    Q_INVOKABLE void dismiss();
 
 Q_SIGNALS:
     void recentChanged();
@@ -55,7 +64,9 @@ Q_SIGNALS:
 private:
     void start(HomeSheetServices &services);
     void tapRecent(const QList<RecentlyViewed> &items, int row);
-    void close();
+    /// Collapses the sheet, closes it, then runs `next` (which must not reach
+    /// the controller: it has gone by then). Taps while closing are ignored.
+    void closeThen(std::function<void()> next);
     static QVariantList rowsOf(const QList<RecentlyViewed> &items);
 
     HomeSheetServices *m_services = nullptr;
@@ -63,4 +74,7 @@ private:
     std::unique_ptr<WatchedQuery<RecentlyViewed>> m_itemsQuery;
     QList<RecentlyViewed> m_recentIssues;
     QList<RecentlyViewed> m_recentItems;
+    HomeSheetSlide m_slide;
+    bool m_closing = false;
+    OwnedTasks m_tasks;
 };

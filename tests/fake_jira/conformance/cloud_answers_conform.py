@@ -71,6 +71,10 @@ COVERED = [
     ("/rest/api/3/filter", "post", "/rest/api/2/filter", {"name": "Checked", "jql": "project = TRL", "favourite": True}),
     ("/rest/api/3/filter/{id}", "get", "/rest/api/2/filter/10000", None),
     ("/rest/api/3/filter/favourite", "get", "/rest/api/2/filter/favourite", None),
+    # A filter that does not exist is a 400, as the descriptions give it.
+    ("/rest/api/3/filter/{id}", "get", "/rest/api/2/filter/99999", None),
+    ("/rest/api/3/filter/{id}", "put", "/rest/api/2/filter/99999", {"name": "Gone"}),
+    ("/rest/api/3/filter/{id}", "delete", "/rest/api/2/filter/99999", None),
     ("/rest/api/3/dashboard", "get", "/rest/api/2/dashboard", None),
 ]
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -65,6 +66,35 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("tab")).toInt(), 0);
+}
+
+// The home sheet slides up to 60 % of the window, at most 640 wide; its
+// handle drags it to the top and down to close it, and a tap beside it closes it.
+TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("homeSheet"));
+    QQuickItem *sheet = shownItem(QStringLiteral("homeSheet"));
+    QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
+    const qreal available = sheet->height();
+    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - 0.6 * available) < 1; })) << panel->height();
+    EXPECT_LE(panel->width(), 640);
+
+    dragBy(QStringLiteral("homeSheetHandle"), -int(0.35 * available));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - available) < 1; })) << panel->height();
+    dragBy(QStringLiteral("homeSheetHandle"), int(0.85 * available));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; })) << "dragged down: closed";
+
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(view->window()->width() / 2, 20));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; })) << "a tap beside it closes it";
+    EXPECT_EQ(shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen")).toString(),
+              QStringLiteral("issueList"))
+        << "closing it changes nothing";
 }
 
 // The scan row of the home sheet opens the camera; the code in front of it,

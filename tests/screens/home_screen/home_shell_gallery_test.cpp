@@ -14,7 +14,8 @@
 
 // The home shell signed in to the fake Data Center site at phone and tablet
 // sizes, light and dark: its pages, the home sheet, the QR scanner and the
-// share screen, each on the theme's page without QML warnings. With
+// share screen, each on the theme's page without QML warnings; the sheet at
+// 60 % and pulled up to the whole height. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/home_<case>_<mode>.png.
 namespace {
 
@@ -93,6 +94,13 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
     tap(pageItem(0));
     ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
     ASSERT_NO_FATAL_FAILURE(shoot("home_sheet", false));
+    // Its handle pulls it up to the whole height.
+    QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
+    ASSERT_TRUE(panel);
+    const qreal available = shownItem(QStringLiteral("homeSheet"))->height();
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("homeSheetHandle"), -int(0.35 * available)));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - available) < 1; })) << panel->height();
+    ASSERT_NO_FATAL_FAILURE(shoot("home_sheet_full", false));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
     ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));

@@ -67,6 +67,15 @@ TEST_P(DetailsLoadTest, LoadingThenTheFieldsInDisplayOrder)
         }
         expected << QStringLiteral("(forms)");
     } else {
+        // The add-on's order: the fields the stored issue holds, in the site's field order;
+        // the request type follows.
+        const boost::json::object &held = stored(QStringLiteral("TRL-1")).at("fields").as_object();
+        for (const auto &field : jira->seed()->fields) {
+            const boost::json::value *value = held.if_contains(field.at("id").as_string());
+            const QString id = QString::fromUtf8(field.at("id").as_string().c_str());
+            if (value && !value->is_null() && !expected.contains(id))
+                expected << id;
+        }
         expected << QStringLiteral("customfield_10010");
     }
     EXPECT_EQ(viewIds(), expected);

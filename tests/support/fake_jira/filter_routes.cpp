@@ -17,9 +17,12 @@ namespace json = boost::json;
 
 constexpr std::int64_t kDashboardPage = 20;
 
-FakeResponse noFilter(const QString &id)
+// Jira's filter resources answer an unknown or hidden filter with 400; the older
+// favourite resources, which no description covers, with 404.
+FakeResponse noFilter(const QString &id, int status = 400)
 {
-    return FakeResponse::jiraError(404, QStringLiteral("The selected filter is not available to you: %1").arg(id));
+    return FakeResponse::jiraError(
+        status, QStringLiteral("The selected filter with id '%1' does not exist, or you do not have permission to view it.").arg(id));
 }
 
 json::object dashboardPage(const SavedFilters &saved, const QString &caller, const RecordedRequest &request)
@@ -75,7 +78,7 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
     };
     const auto setFavourite = [=](const RecordedRequest &request, const QString &id, bool favourite) {
         if (!byId(id))
-            return noFilter(id);
+            return noFilter(id, 404);
         if (favourite)
             saved->favouriteFilters[caller(request)].insert(id);
         else

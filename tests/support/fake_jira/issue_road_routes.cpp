@@ -1,6 +1,9 @@
 #include "support/fake_jira/issue_road_routes.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
@@ -48,6 +51,30 @@ boost::json::array createFields()
 }
 
 // The per-issue-type create metadata of version 9 servers, paged by "startAt".
+// The view screen of a stored issue holds the fields it has a value for, in the site's
+// field order, so a Data Center issue shows what the same issue shows on Cloud.
+void serveViewOrder(FakeJira &jira)
+{
+    FakeJira *site = &jira;
+    jira.route("POST", QStringLiteral("/plugins/servlet/trelliq/viewissuefields"), [site](const RecordedRequest &request, const RouteParams &) {
+        SeedData &seed = *site->seed();
+        const QString key = request.queryValue(QStringLiteral("issueKey"));
+        const boost::json::object *issue = seed.issue(key);
+        const QString project = issue ? IssueJson::string(issue->at("fields").at("project").as_object().if_contains("key")) : QString();
+        if (!issue || !seed.canBrowse(RouteHelpers::caller(*site, request), project))
+            return FakeResponse::jiraError(404, QStringLiteral("Issue Does Not Exist"));
+        const boost::json::object &values = issue->at("fields").as_object();
+        boost::json::array order;
+        for (const auto &field : seed.fields) {
+            const boost::json::value &id = field.at("id");
+            const boost::json::value *value = values.if_contains(id.as_string());
+            if (value && !value->is_null())
+                order.push_back(id);
+        }
+        return RouteHelpers::answer(*site, boost::json::object{{"data", std::move(order)}});
+    });
+}
+
 FakeResponse createMetaPage(const RecordedRequest &request)
 {
     const boost::json::array fields = createFields();
@@ -130,8 +157,11 @@ void IssueRoadRoutes::install(FakeJira &jira)
                [](const RecordedRequest &request, const RouteParams &) { return createMetaPage(request); });
 
     // The add-on's field order of the issue view (Data Center).
-    serve(jira, "POST", QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
-          R"({"data":["summary","customfield_10010","assignee"]})");
+    if (jira.seed())
+        serveViewOrder(jira);
+    else
+        serve(jira, "POST", QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
+              R"({"data":["summary","customfield_10010","assignee"]})");
 
     // Jira forms of Cloud issues, on the API gateway.
     const QString forms = QStringLiteral("/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form");
