@@ -4,6 +4,9 @@
 #include "qml/loaded_view.h"
 
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
+#include "screens/issue_details_screen/view/issue_details_adapter.h"
+#include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_forms_list.h"
 #include "screens/issue_details_screen/view/jira_form_editor/edit_jira_form_controller.h"
@@ -309,6 +312,8 @@ TEST_P(JiraFormsFlowTest, TheEditorChecksRequiredAnswersAndSavesThemAll)
     ASSERT_NO_FATAL_FAILURE(app.openEditor());
     EditJiraFormController *editor = app.editor();
     EXPECT_EQ(editor->title(), QStringLiteral("Onboarding"));
+    ASSERT_TRUE(app.shownItem(QStringLiteral("editJiraFormTitle")));
+    EXPECT_EQ(app.shownItem(QStringLiteral("editJiraFormTitle"))->property("text").toString(), QStringLiteral("Onboarding"));
     QStringList order;
     for (const QVariant &entry : editor->questions())
         order << entry.toMap().value(QStringLiteral("id")).toString();
@@ -472,6 +477,63 @@ TEST_P(JiraFormsGallery, CardsEditorAndRequiredMessages)
     ASSERT_NO_FATAL_FAILURE(shoot("required", QStringLiteral("formQuestionMessage")));
     app.tap(QStringLiteral("formDatePick"));
     ASSERT_NO_FATAL_FAILURE(shoot("date_picker", QStringLiteral("formDayPicker"), false));
+}
+
+TEST_P(JiraFormsGallery, TheFieldViewsInTheirCardForm)
+{
+    app.scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    IssueDetailsAdapter *details = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *page = app.shownItem(QStringLiteral("detailsFields"));
+        while (page && !details) {
+            details = page->findChild<IssueDetailsAdapter *>();
+            page = page->parentItem();
+        }
+        return details && std::holds_alternative<issue_details::IssueDetailsLoaded>(details->bloc()->state());
+    }));
+    const auto &loaded = std::get<issue_details::IssueDetailsLoaded>(details->bloc()->state());
+    FieldViewer viewer;
+    viewer.isCloud = true;
+    IssueFieldsWidget::Options options;
+    options.isIssueList = true;
+    QVariantList rows;
+    int oneLine = 0;
+    for (const IssueFieldsWidget &entry : loaded.fieldViews) {
+        const FieldView built = entry.createField(FieldViewContext{QString(), true}, options);
+        const DrawnField drawn = drawField(entry, built, viewer, [](const QString &, const QString &english) { return english; });
+        // Only the views that have a card form (a card shows the others in full).
+        if (built.hidden() || drawn.hidden || drawn.source.isEmpty() || !drawn.data.value(QStringLiteral("isIssueList")).toBool())
+            continue;
+        ++oneLine;
+        rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
+                            {QStringLiteral("name"), entry.field.name.value_or(QString())},
+                            {QStringLiteral("view"), built.name},
+                            {QStringLiteral("body"), QString()},
+                            {QStringLiteral("loading"), false},
+                            {QStringLiteral("source"), drawn.source},
+                            {QStringLiteral("data"), drawn.data}};
+    }
+    ASSERT_GT(oneLine, 3);
+    LoadedView card(app.engine, QUrl::fromLocalFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/CardFieldsHost.qml")),
+                    QVariantMap{{QStringLiteral("rows"), rows}});
+    ASSERT_TRUE(card.error().isEmpty()) << card.error().toStdString();
+    card.window()->resize(GetParam().size);
+    qobject_cast<QQuickItem *>(card.root())->setSize(GetParam().size);
+    ASSERT_TRUE(card.show());
+    // A card's header reads "name: ".
+    QStringList titles;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item->objectName() == u"fieldTitle" && item->isVisible())
+            titles << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(card.window()->contentItem());
+    ASSERT_FALSE(titles.isEmpty());
+    for (const QString &title : std::as_const(titles))
+        EXPECT_TRUE(title.endsWith(QStringLiteral(": "))) << title.toStdString();
+    const QString file = QStringLiteral("jira_forms_card_fields_%1.png").arg(QLatin1String(GetParam().name));
+    testing_support::checkShot(*card.window(), file, GetParam().dark, app.warnings, QPoint(4, GetParam().size.height() - 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JiraFormsGallery,

@@ -66,6 +66,7 @@ void EditJiraFormController::start()
             m_texts.insert(id, start);
         }
     rebuild();
+    Q_EMIT changed();
     if (!m_services)
         return;
     m_tasks.run(jira_forms::readFormFiles(*m_services, m_cloudId, m_form.id.value_or(QString()), m_issueKey),

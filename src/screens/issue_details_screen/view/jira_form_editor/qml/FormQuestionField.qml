@@ -74,8 +74,9 @@ ColumnLayout {
         }
         ToolButton {
             objectName: "formDatePick"
-            text: "\u{1F4C5}"
-            palette.buttonText: Theme.colors.AccentColor
+            contentItem: CalendarGlyph {
+                color: Theme.colors.AccentColor
+            }
             onClicked: field.picking = "date"
         }
         TextField {
