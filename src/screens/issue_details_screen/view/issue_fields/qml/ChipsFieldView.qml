@@ -31,7 +31,7 @@ ColumnLayout {
         objectName: "fieldEmpty"
         visible: text.length > 0
         text: view.look.emptyText ?? ""
-        font.pixelSize: 18
+        font.pixelSize: view.card ? 12 : 18
         color: Theme.colors.GrayText
     }
     Button {
