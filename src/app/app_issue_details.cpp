@@ -10,9 +10,11 @@
 #include "platform/file_opener.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
+#include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
 #include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 void registerIssueDetailsServices(GetIt &services)
 {
@@ -34,6 +36,15 @@ void registerIssueDetailsServices(GetIt &services)
         return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
             std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate),
             assetOriginsFromSettings()});
+    });
+    services.registerLazySingleton<JiraFormServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        const AppSession &session = app.session;
+        return std::make_shared<JiraFormServices>(JiraFormServices{
+            app.api(), app.navigator(), app.toasts(), app.dialogs(), *services.get<FileOpener>(), app.clock(),
+            BrandSettings::value("FORMS_GATEWAY_URL", "https://api.atlassian.com"),
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), [&session] { return session.currentUser; },
+            [&app](const QString &key, const QString &english) { return app.texts().text(key, english); }});
     });
     services.registerLazySingleton<AddEventServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -8,6 +8,7 @@
 #include "network/extensions/issues/watches_api_calls.h"
 
 #include "support/await.h"
+#include "support/fake_jira/forms_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
 
 #include <boost/json.hpp>
@@ -25,6 +26,7 @@ public:
     {
         FamilyTestFixture::SetUp();
         fake_jira::IssueRoadRoutes::install(*site);
+        fake_jira::FormsRoutes::install(*site);
         details.emplace(api, QStringLiteral("/plugins/servlet/trelliq/"), base(*site) + QStringLiteral("/gateway"));
     }
 
@@ -292,7 +294,7 @@ TEST_F(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
     setCloud(true);
     const auto forms = await(details->getIssueJiraAttacedForms("c-1", "10001"));
     ASSERT_TRUE(forms && forms->hasValue()) << forms->error().message.toStdString();
-    ASSERT_EQ(forms->value().size(), 1);
+    ASSERT_EQ(forms->value().size(), 2);
     const model::JiraAttachedForm &form = forms->value().at(0);
     EXPECT_EQ(form.name, QStringLiteral("Onboarding"));
     EXPECT_EQ(form.submitted, true);
@@ -306,14 +308,17 @@ TEST_F(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
     EXPECT_EQ(filled.id, QStringLiteral("f-9"));
     ASSERT_TRUE(filled.updated);
     ASSERT_TRUE(filled.design && filled.design->questions);
-    EXPECT_EQ(filled.design->questions->size(), 2);
+    EXPECT_EQ(filled.design->questions->size(), 7);
     ASSERT_TRUE(filled.state && filled.state->answers);
     EXPECT_EQ(filled.state->answers->at(0).second.text, QStringLiteral("Mia Krystof"));
 
     const auto files = await(details->getIssueJiraAttacedFormAttachments("c-1", form, "10001"));
     ASSERT_TRUE(files && files->hasValue()) << files->error().message.toStdString();
     ASSERT_TRUE(files->value().fields);
-    ASSERT_EQ(files->value().fields->size(), 1);
+    // Files of two questions, each under its own.
+    ASSERT_EQ(files->value().fields->size(), 2);
+    EXPECT_EQ(files->value().fields->at(1).first, QStringLiteral("5"));
+    EXPECT_EQ(files->value().fields->at(1).second.at(0).name, QStringLiteral("photo.png"));
     EXPECT_EQ(files->value().fields->at(0).first, QStringLiteral("3"));
     ASSERT_EQ(files->value().fields->at(0).second.size(), 1);
     EXPECT_EQ(files->value().fields->at(0).second.at(0).name, QStringLiteral("contract.pdf"));

@@ -3,6 +3,7 @@
 #include "app_util/views/date_actions.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/attachments/attachments_screen.h"
+#include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
 
 #include <QUrl>
 
@@ -19,4 +20,6 @@ void registerIssueDetailsScreens(Navigator &navigator)
     navigator.registerScreen(addEventScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AddEventScreen.qml")));
     navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
     navigator.registerScreen(attachmentsScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AttachmentsScreen.qml")));
+    navigator.registerScreen(editJiraFormScreen,
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/view/jira_form_editor/qml/EditJiraFormScreen.qml")));
 }

@@ -151,8 +151,10 @@ TEST_P(DetailsLoadTest, FormsForCloudOnlyAndAlwaysLast)
     });
     EXPECT_TRUE(wentThroughBusy);
     EXPECT_EQ(shown()->fieldViews.last().kind, IssueFieldType::jira_attaced_forms);
-    ASSERT_EQ(shown()->attachedFormDetails.size(), 1);
+    // The fake's issues hold two forms.
+    ASSERT_EQ(shown()->attachedFormDetails.size(), 2);
     EXPECT_EQ(shown()->attachedFormDetails.first().id, QStringLiteral("f-9"));
+    EXPECT_EQ(shown()->attachedFormDetails.last().id, QStringLiteral("f-10"));
     EXPECT_TRUE(shown()->cloudId && !shown()->cloudId->isEmpty());
     const auto asked = jira->requestsTo(QStringLiteral("/gateway/jira/forms/cloud/") + *shown()->cloudId
                                         + QStringLiteral("/issue/TRL-3/form"));

@@ -20,6 +20,7 @@
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
+#include "support/fake_jira/forms_routes.h"
 #include "support/fake_jira/link_routes.h"
 #include "support/fake_jira/remote_link_routes.h"
 #include "support/fake_jira/short_link_routes.h"
@@ -124,6 +125,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);
+        FormsRoutes::install(*this);
         IssueLinkRoutes::install(*this);
         RemoteLinkRoutes::install(*this);
         ShortLinkRoutes::install(*this);

@@ -163,19 +163,6 @@ void IssueRoadRoutes::install(FakeJira &jira)
         serve(jira, "POST", QStringLiteral("/plugins/servlet/trelliq/viewissuefields"),
               R"({"data":["summary","customfield_10010","assignee"]})");
 
-    // Jira forms of Cloud issues, on the API gateway.
-    const QString forms = QStringLiteral("/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form");
-    serve(jira, "GET", forms, R"([{"id":"f-9","formTemplate":{"id":"t-1"},"internal":false,"submitted":true,
-        "lock":false,"name":"Onboarding","updated":"2026-03-05T10:15:30.123Z"}])");
-    serve(jira, "GET", forms + QStringLiteral("/{form}"), R"({"id":"f-9","updated":"2026-03-05T10:15:30.123Z",
-        "design":{"settings":{"templateId":"t-1","name":"Onboarding","submit":{"lock":false,"pdf":false}},
-        "layout":[{"version":1,"type":"doc","content":[{"type":"paragraph","content":[{"type":"text","text":"Welcome"}]}]}],
-        "conditions":{},"sections":{},"questions":{"1":{"type":"ts","label":"Name","validation":{"rq":true}},
-        "3":{"type":"at","label":"Contract"}}},
-        "state":{"visibility":"e","status":"s","answers":{"1":{"text":"Mia Krystof"},"3":{"files":[{"id":"b1c"}]}}}})");
-    serve(jira, "GET", forms + QStringLiteral("/{form}/attachment"), R"({"fields":{"3":[{"attachmentId":10040,
-        "creationDate":1772705730123,"id":"b1c","name":"contract.pdf","size":20480,"type":"application/pdf"}]}})");
-
     // Service-desk request types.
     serve(jira, "GET", QStringLiteral("/rest/servicedeskapi/requesttype"), R"({"size":1,"start":0,"limit":50,
         "isLastPage":true,"values":[{"id":"25","name":"Get IT help","description":"Get assistance for general IT problems",

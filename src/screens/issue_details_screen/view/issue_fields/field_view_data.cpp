@@ -122,6 +122,12 @@ const QHash<QString, ViewDrawing> &drawings()
               return std::optional(attachment_field_views::attachments(entry.field, text));
           }}},
         {QStringLiteral("StagilTableFieldWidget"), byField("StagilTableFieldView", stagil_table::view)},
+        // The forms view reads the forms the details component loaded.
+        {QStringLiteral("FormsExpandableList"),
+         {QStringLiteral("FormsFieldView"),
+          [](const IssueFieldsWidget &, const FieldView &, const FieldViewer &, const FieldViewText &) {
+              return std::optional(QVariantMap{});
+          }}},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
@@ -142,5 +148,7 @@ DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, cons
     std::optional<QVariantMap> data = found->build(entry, view, viewer, text);
     if (!data)
         return {QString(), {}, true};
+    // Every view draws its one-line card form when asked.
+    data->insert(QStringLiteral("isIssueList"), view.isIssueList);
     return {sourceOf(found->file), std::move(*data), false};
 }

@@ -14,12 +14,15 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    spacing: view.card ? 2 : 8
 
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
         actionText: view.look.actionText ?? ""
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
@@ -28,7 +31,7 @@ ColumnLayout {
         objectName: "fieldEmpty"
         visible: text.length > 0
         text: view.look.emptyText ?? ""
-        font.pixelSize: 18
+        font.pixelSize: view.card ? 12 : 18
         color: Theme.colors.GrayText
     }
     Button {
@@ -79,6 +82,7 @@ ColumnLayout {
         }
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

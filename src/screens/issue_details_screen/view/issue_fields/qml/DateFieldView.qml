@@ -12,6 +12,8 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
     spacing: 8
 
@@ -21,6 +23,7 @@ ColumnLayout {
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
     }
     PersonChip {
@@ -35,6 +38,7 @@ ColumnLayout {
         }
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

@@ -12,6 +12,8 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
     spacing: 8
 
@@ -25,6 +27,7 @@ ColumnLayout {
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
     }
     Rectangle {
         objectName: "epicPlaceholder"
@@ -54,6 +57,7 @@ ColumnLayout {
         onClicked: view.actions.openIssue(epic.cards.length > 0 ? epic.cards[0].key : "")
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

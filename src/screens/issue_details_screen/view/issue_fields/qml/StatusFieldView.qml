@@ -9,12 +9,15 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    spacing: view.card ? 2 : 8
 
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
     }
     StatusChip {
@@ -26,6 +29,7 @@ ColumnLayout {
         onClicked: view.actions.tap(view.field.id, "status", -1)
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

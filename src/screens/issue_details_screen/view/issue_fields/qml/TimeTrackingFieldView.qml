@@ -12,12 +12,15 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    spacing: view.card ? 2 : 8
 
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
         actionText: view.look.actionText
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
@@ -64,6 +67,7 @@ ColumnLayout {
         }
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

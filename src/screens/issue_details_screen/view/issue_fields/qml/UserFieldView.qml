@@ -12,12 +12,15 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    spacing: view.card ? 2 : 8
 
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
         actionText: view.look.actionText
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
@@ -28,6 +31,7 @@ ColumnLayout {
         flat: true
         padding: 0
         background: Rectangle {
+            visible: !view.card
             radius: 18
             color: Qt.rgba(Theme.colors.LightGrayText.r, Theme.colors.LightGrayText.g, Theme.colors.LightGrayText.b, 0.12)
         }
@@ -36,6 +40,7 @@ ColumnLayout {
             rightPadding: 12
 
             PersonChip {
+                visible: !view.card
                 person: true
                 label: ""
                 avatar: view.look.avatar
@@ -49,7 +54,7 @@ ColumnLayout {
                 Label {
                     objectName: "userName"
                     text: view.look.displayName
-                    font.pixelSize: 16
+                    font.pixelSize: view.card ? 12 : 16
                     color: Theme.colors.GrayText
                 }
                 Label {
@@ -69,6 +74,7 @@ ColumnLayout {
         onClicked: if (view.look.tap !== "") view.actions.tap(view.field.id, view.look.tap, -1)
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

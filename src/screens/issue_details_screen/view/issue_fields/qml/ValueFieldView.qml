@@ -13,12 +13,15 @@ ColumnLayout {
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    spacing: view.card ? 2 : 8
 
     FieldHeader {
         Layout.fillWidth: true
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
     }
     RowLayout {
@@ -26,7 +29,7 @@ ColumnLayout {
         spacing: 10
 
         ItemImage {
-            visible: view.look.icon !== ""
+            visible: view.look.icon !== "" && !view.card
             url: view.look.icon
         }
         Button {
@@ -39,9 +42,10 @@ ColumnLayout {
             text: view.look.text
             contentItem: Label {
                 text: view.look.text
-                wrapMode: Text.Wrap
+                wrapMode: view.card ? Text.NoWrap : Text.Wrap
+                maximumLineCount: view.card ? 1 : 100000
                 elide: Text.ElideRight
-                font.pixelSize: view.look.small === true ? 12 : 18
+                font.pixelSize: view.look.small === true || view.card ? 12 : 18
                 color: view.look.tap !== "" ? Theme.colors.AccentColor
                                             : view.look.small === true ? Theme.colors.LightGrayText : Theme.colors.GrayText
             }
@@ -49,6 +53,7 @@ ColumnLayout {
         }
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }
