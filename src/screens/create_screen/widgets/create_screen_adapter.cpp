@@ -130,12 +130,11 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     FieldModels all = loaded.firstSection;
     all.insert(all.end(), loaded.fieldsSection.begin(), loaded.fieldsSection.end());
     if (all == m_shown) {
-        // The selectors change their own models (a choice, a reset): their rows read them again.
+        // The same models changed in place (a selector's choice or reset, an upload's progress):
+        // their rows read them again.
         for (const auto &page : m_pages) {
             for (QObject *field : page->fields()) {
-                auto *row = qobject_cast<FieldRow *>(field);
-                if (row && std::find(loaded.firstSection.begin(), loaded.firstSection.end(), row->model())
-                               != loaded.firstSection.end())
+                if (auto *row = qobject_cast<FieldRow *>(field))
                     row->refresh();
             }
         }
@@ -185,9 +184,18 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
         m_pages.push_back(std::move(view));
     }
-    // The old views go once QML has let go of them.
+    // The old views go once QML has let go of them: the pages are told of after this, and the
+    // delegates QML drops then go at the next turn of the loop, so the views go after that.
+    QList<QObject *> retired;
     for (auto &view : old)
-        view.release()->deleteLater();
+        retired << view.release();
+    QMetaObject::invokeMethod(
+        this,
+        [retired] {
+            for (QObject *view : retired)
+                view->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CreateScreenAdapter::showStackLoader() const
