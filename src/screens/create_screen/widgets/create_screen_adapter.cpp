@@ -1,5 +1,6 @@
 #include "screens/create_screen/widgets/create_screen_adapter.h"
 
+#include "core/bloc_adapter/delete_after_views.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
@@ -184,18 +185,11 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
         m_pages.push_back(std::move(view));
     }
-    // The old views go once QML has let go of them: the pages are told of after this, and the
-    // delegates QML drops then go at the next turn of the loop, so the views go after that.
+    // The pages are told of after this; the delegates QML drops then read the old views until they go.
     QList<QObject *> retired;
     for (auto &view : old)
         retired << view.release();
-    QMetaObject::invokeMethod(
-        this,
-        [retired] {
-            for (QObject *view : retired)
-                view->deleteLater();
-        },
-        Qt::QueuedConnection);
+    deleteAfterViews(retired);
 }
 
 bool CreateScreenAdapter::showStackLoader() const
