@@ -15,9 +15,9 @@
 
 // The issue's actions in the signed-in app against the fake Data Center site at phone and
 // tablet sizes, light and dark: the card's action sheet, the assignee picker, the link screen
-// with its link-type sheet and the issue picker, the history, the watchers, the details'
-// action button with its menu and the remote link form, each with its own item shown, on the
-// theme's colours and without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is also saved as
+// with its link-type sheet and the issue picker, the history, the watchers, the status chip's
+// transition picker, the details' action button with its menu and the remote link form, each
+// with its own item shown, on the theme's colours and without QML warnings. With TRELLIQ_SCREENSHOTS=DIR each is also saved as
 // DIR/issue_actions_<case>_<mode>.png.
 namespace {
 
@@ -146,6 +146,11 @@ TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("watchers"), QStringLiteral("addWatchers"), QStringLiteral("watchersScreen")));
     ASSERT_NO_FATAL_FAILURE(shoot("watchers", QStringLiteral("watcherRow_0"), QStringLiteral("watchersScreen")));
+    ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
+
+    // The card's status chip offers the issue's transitions.
+    tap(shownItem(QStringLiteral("cardStatus")));
+    ASSERT_NO_FATAL_FAILURE(shoot("transition_picker", QStringLiteral("transition_0"), QStringLiteral("transitionPicker")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 }
 
