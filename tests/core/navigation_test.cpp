@@ -483,6 +483,7 @@ TEST_P(OpenScreen, IsADialogOnLargeWindowsElseAPage)
         EXPECT_EQ(frame.value(QStringLiteral("width")).toReal(), 640);
         EXPECT_EQ(frame.value(QStringLiteral("padding")).toReal(), GetParam().options.contentPadding);
         EXPECT_EQ(frame.value(QStringLiteral("alertStyle")).toBool(), GetParam().options.useAlertDialog);
+        EXPECT_TRUE(frame.value(QStringLiteral("fillHeight")).toBool()) << "the screen fills the dialog's height";
         EXPECT_EQ(navigator.topPageIndex(), 0) << "a dialog is shown over the page below";
     } else {
         EXPECT_TRUE(frame.isEmpty());

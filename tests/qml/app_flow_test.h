@@ -104,6 +104,14 @@ protected:
         tap(item);
     }
 
+    /// Waits until the app's alert dialog is gone from the screen too: while it fades out its
+    /// backdrop still takes the taps.
+    bool waitForDialogGone() const
+    {
+        QObject *dialog = view->root()->findChild<QObject *>(QStringLiteral("alertDialog"));
+        return dialog && testing_support::waitUntil([&] { return !dialog->property("visible").toBool(); });
+    }
+
     /// Signs in with the site's demo login and skips the greeting's choice.
     void signIn()
     {

@@ -15,6 +15,9 @@ FocusScope {
     required property bool sheet
 
     readonly property bool fullScreen: !frameView.sheet && frameView.frame.fullScreen === true
+    // A screen opened as a dialog is as tall as the window less the dialog's insets (24 above
+    // and below), as it would be on a page of its own; pickers fit their content.
+    readonly property bool fillsHeight: !frameView.sheet && !frameView.fullScreen && frameView.frame.fillHeight === true
     // No padding given: 20 on every side, the open keyboard's height added below.
     readonly property real sidePadding: frameView.frame.padding >= 0 ? frameView.frame.padding : 20
     readonly property real bottomPadding: frameView.frame.padding >= 0
@@ -55,6 +58,7 @@ FocusScope {
         width: frameView.sheet || frameView.fullScreen ? frameView.width
                                                        : Math.min(frameView.frame.width, frameView.width)
         height: frameView.fullScreen ? frameView.height
+                                     : frameView.fillsHeight ? Math.max(0, frameView.height - 48)
                                      : Math.min(frameView.height,
                                                 Math.max(body.implicitHeight, frameView.frame.minHeight ?? 0))
         x: (frameView.width - width) / 2
@@ -129,6 +133,8 @@ FocusScope {
                 focus: true
                 x: frameView.sidePadding
                 width: body.width - 2 * frameView.sidePadding
+                height: frameView.fillsHeight ? Math.max(0, panel.height - content.y - frameView.bottomPadding)
+                                              : implicitHeight
                 Component.onCompleted: setSource(frameView.screenSource, frameView.screenProperties)
             }
 

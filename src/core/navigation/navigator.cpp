@@ -100,6 +100,8 @@ QCoro::Task<QVariant> Navigator::openScreen(const QString &name, const QVariantM
             {QStringLiteral("padding"), options.contentPadding},
             {QStringLiteral("barrierDismissible"), options.barrierDismissible},
             {QStringLiteral("alertStyle"), options.useAlertDialog},
+            // A screen in a dialog takes the height the dialog may have, as on its own page.
+            {QStringLiteral("fillHeight"), true},
         };
     } else if (options.fullScreenDialog) {
         entry.presentation = ScreenPresentation::FullScreenPage;

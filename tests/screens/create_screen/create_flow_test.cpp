@@ -119,4 +119,32 @@ TEST_F(CreateFlowTest, AnIssueIsCreatedFromTheHomeBarAndOpened)
     EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
 }
 
+// Pulling the form down past its top starts it again from the site's version and projects.
+TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
+    tap(QStringLiteral("barItem2"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+    const QString serverInfo = QStringLiteral("/rest/api/2/serverInfo");
+    const qsizetype starts = site.requestsTo(serverInfo).size();
+    QQuickItem *flick = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (flick = shownItem(QStringLiteral("fieldFormFlick"))) != nullptr; }));
+
+    // A short pull is no refresh; a long one is.
+    const auto pull = [&](int distance) {
+        const QPoint from = flick->mapToScene(QPointF(flick->width() / 2, 20)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, distance * step / 10));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, distance));
+    };
+    pull(30);
+    ASSERT_TRUE(waitUntil([&] { return !flick->property("moving").toBool(); }));
+    EXPECT_EQ(site.requestsTo(serverInfo).size(), starts);
+    pull(400);
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(serverInfo).size() > starts; })) << "the form starts again";
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+}
+
 } // namespace

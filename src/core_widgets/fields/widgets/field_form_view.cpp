@@ -26,6 +26,8 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include <utility>
+
 FieldFormView::FieldFormView(FieldViewServices services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
@@ -50,8 +52,7 @@ QList<QObject *> FieldFormView::fields() const
 void FieldFormView::show(const FieldModels &models)
 {
     closeSheets();
-    qDeleteAll(m_rows);
-    m_rows.clear();
+    const QList<FieldRow *> old = std::exchange(m_rows, {});
     for (int i = 0; i < int(models.size()); ++i) {
         if (!models[std::size_t(i)])
             continue;
@@ -60,6 +61,11 @@ void FieldFormView::show(const FieldModels &models)
         m_rows << row;
     }
     Q_EMIT fieldsChanged();
+    // The views of the old rows are let go by now but go later; they read their rows until then.
+    for (FieldRow *row : old) {
+        disconnect(row, nullptr, this, nullptr);
+        row->deleteLater();
+    }
 }
 
 FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent)

@@ -11,6 +11,8 @@
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 
+#include <utility>
+
 GroupRow::GroupRow(std::shared_ptr<CascadeFieldModel> model, int index, FieldViewServices &services, QObject *parent)
     : FieldRow(model, index, services, parent)
 {
@@ -73,13 +75,14 @@ void GroupRow::subFieldChanged()
 
 void GroupRow::buildParts()
 {
-    // A change comes from inside a sub-field's own call: the old views go once it is done.
-    for (FieldRow *row : std::as_const(m_parts))
-        row->deleteLater();
-    m_parts.clear();
+    const QList<FieldRow *> old = std::exchange(m_parts, {});
     for (const FieldModelPtr &model : m_subModels()) {
         if (model)
             m_parts << FieldFormView::rowFor(model, m_index, m_services, this);
     }
     Q_EMIT partsChanged();
+    // A change comes from inside a sub-field's own call, and the views QML let go of read their
+    // rows until they go: the old rows go after both.
+    for (FieldRow *row : old)
+        row->deleteLater();
 }

@@ -1,5 +1,6 @@
 #include "screens/create_screen/widgets/create_screen_adapter.h"
 
+#include "core/bloc_adapter/delete_after_views.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
@@ -130,12 +131,11 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     FieldModels all = loaded.firstSection;
     all.insert(all.end(), loaded.fieldsSection.begin(), loaded.fieldsSection.end());
     if (all == m_shown) {
-        // The selectors change their own models (a choice, a reset): their rows read them again.
+        // The same models changed in place (a selector's choice or reset, an upload's progress):
+        // their rows read them again.
         for (const auto &page : m_pages) {
             for (QObject *field : page->fields()) {
-                auto *row = qobject_cast<FieldRow *>(field);
-                if (row && std::find(loaded.firstSection.begin(), loaded.firstSection.end(), row->model())
-                               != loaded.firstSection.end())
+                if (auto *row = qobject_cast<FieldRow *>(field))
                     row->refresh();
             }
         }
@@ -185,9 +185,11 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
         m_pages.push_back(std::move(view));
     }
-    // The old views go once QML has let go of them.
+    // The pages are told of after this; the delegates QML drops then read the old views until they go.
+    QList<QObject *> retired;
     for (auto &view : old)
-        view.release()->deleteLater();
+        retired << view.release();
+    deleteAfterViews(retired);
 }
 
 bool CreateScreenAdapter::showStackLoader() const

@@ -98,8 +98,9 @@ void EditScreenAdapter::show(const EditScreenLoaded &loaded)
 {
     const bool tabbed = loaded.tabFieldIds.size() >= 2;
     const qsizetype count = tabbed ? loaded.tabFieldIds.size() : 1;
+    QList<FieldFormView *> retired;
     while (m_forms.size() > count)
-        delete m_forms.takeLast();
+        retired << m_forms.takeLast();
     while (m_forms.size() < count)
         m_forms << new FieldFormView(m_services->form.fieldViews(*m_bloc, ScreensEnum::EditScreen), this);
     for (qsizetype i = 0; i < count; ++i)
@@ -107,6 +108,9 @@ void EditScreenAdapter::show(const EditScreenLoaded &loaded)
     m_tabLabels = tabbed ? loaded.tabLabels : QStringList();
     m_hadTabs = m_hadTabs || tabbed;
     Q_EMIT formsChanged();
+    // The pages QML let go of read their forms until they go themselves.
+    for (FieldFormView *form : retired)
+        form->deleteLater();
 }
 
 void EditScreenAdapter::react(const EditScreenState &state)

@@ -117,6 +117,14 @@ Item {
     Menu {
         id: menu
 
+        // A plain fill: the style's shadowed one is not drawn by the software renderer.
+        background: Rectangle {
+            implicitWidth: 200
+            radius: 4
+            color: Theme.colors.TextFieldBackground
+            border.color: Theme.colors.SelectedChip
+        }
+
         Repeater {
             model: root.entries
             MenuItem {

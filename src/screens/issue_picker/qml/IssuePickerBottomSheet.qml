@@ -13,7 +13,9 @@ import Trelliq.IssuePicker
 Item {
     id: sheet
 
+    // Gone a moment before the sheet when it closes.
     required property IssuePickerSheetAdapter adapter
+    readonly property string kind: sheet.adapter ? sheet.adapter.kind : ""
 
     objectName: "issuePickerSheet"
     implicitWidth: 360
@@ -29,12 +31,12 @@ Item {
             Layout.margins: 10
             placeholderText: Texts.text("search", "Search")
             color: Theme.colors.GrayText
-            onTextChanged: sheet.adapter.searchChanged(text)
+            onTextChanged: if (sheet.adapter) sheet.adapter.searchChanged(text)
         }
 
         Column {
             objectName: "issuePickerLoading"
-            visible: sheet.adapter.kind === "IssuePickerInitial"
+            visible: sheet.kind === "IssuePickerInitial"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -56,12 +58,12 @@ Item {
 
         ListView {
             objectName: "issuePickerList"
-            visible: sheet.adapter.kind === "IssuePickerLoaded"
+            visible: sheet.kind === "IssuePickerLoaded"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.DragOverBounds
-            model: sheet.adapter.data.sections ?? []
+            model: sheet.adapter ? sheet.adapter.data.sections ?? [] : []
             delegate: Column {
                 id: section
 

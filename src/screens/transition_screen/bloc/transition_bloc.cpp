@@ -165,7 +165,11 @@ QCoro::Task<> TransitionBloc::buildForm(json::object transitionFields, quint64 g
     input.projectId = projectId;
     input.screensType = ScreensEnum::TransitionFieldsScreens;
     m_built.reset();
-    HandleFieldsScreen builder(std::move(input), context);
+    // The build reports to this component itself, not to the form attached now: a screen of
+    // the same form closing as the next opens takes the attached form off.
+    const FieldContext own{context.session, context.dates,          context.analytics, *this,
+                           context.searches, context.issueLinks, context.elementConnect, context.clock, context.location};
+    HandleFieldsScreen builder(std::move(input), own);
     co_await builder.showScreenFields();
     if (generation != m_generation)
         co_return;

@@ -10,6 +10,10 @@ Item {
     id: root
 
     required property FieldFormView form
+    // A pull past the top asks the owner to start the form again; off unless the owner offers it.
+    property bool refreshable: false
+
+    signal refreshRequested()
 
     Flickable {
         id: flick
@@ -17,6 +21,8 @@ Item {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 32
         clip: true
+        boundsBehavior: root.refreshable ? Flickable.DragOverBounds : Flickable.DragAndOvershootBounds
+        onDragEnded: if (root.refreshable && verticalOvershoot < -60) root.refreshRequested()
 
         Column {
             id: column

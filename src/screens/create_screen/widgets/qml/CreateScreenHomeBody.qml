@@ -6,7 +6,7 @@ import Trelliq.FieldWidgets
 import Trelliq.CreateScreen
 
 // One page of the create form: on the first page the request-mode switch of
-// a service-desk project, then the page's field views.
+// a service-desk project, then the page's field views, pulled down to start again.
 ColumnLayout {
     id: body
 
@@ -35,8 +35,11 @@ ColumnLayout {
         }
     }
 
+    // Pulled down, the form starts again from the projects.
     FieldForm {
         form: body.form
+        refreshable: true
+        onRefreshRequested: body.screenAdapter.refresh()
         Layout.fillWidth: true
         Layout.fillHeight: true
     }

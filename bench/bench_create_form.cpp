@@ -1,0 +1,285 @@
+// The create component taking a form of 150 fields from the fake Data Center 9 site on loopback:
+// from the form's start (server version, projects, their groups) through the create metadata and
+// the quick-create field order (an edit HTML description per field) to its loaded state, with the
+// screen's adapter reading every description, against the bare parse of the same two answers in
+// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone.
+
+#include "app/app_components.h"
+#include "app/app_services.h"
+#include "app/root_view.h"
+#include "core/clock/clock.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/get_it.h"
+#include "network/app_service/api_service.h"
+#include "screens/create_screen/bloc/create_screen_bloc.h"
+#include "screens/create_screen/create_screen_services.h"
+#include "screens/create_screen/widgets/create_screen_adapter.h"
+#include "theme_manager/theme_manager.h"
+
+#include "support/fake_jira/create_routes.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace json = boost::json;
+
+constexpr int kFields = 150;
+constexpr int kRuns = 15;
+constexpr int kParses = 200;
+
+// The kinds a busy Jira screen mixes: selects with options, users, multi-selects, texts and dates.
+json::object createField(int n)
+{
+    static const char *customs[] = {"select", "multiselect", "userpicker", "textfield", "datepicker",
+                                    "float", "labels", "multiuserpicker", "textarea", "datetime"};
+    const std::string id = "customfield_" + std::to_string(10000 + n);
+    const std::string custom = std::string("com.atlassian.jira.plugin.system.customfieldtypes:") + customs[n % 10];
+    json::array options;
+    for (int o = 0; o < 12; ++o)
+        options.push_back({{"self", "https://jira.example.com/rest/api/2/customFieldOption/" + std::to_string(n * 100 + o)},
+                           {"value", "Option " + std::to_string(o)},
+                           {"id", std::to_string(n * 100 + o)}});
+    return {{"required", false},
+            {"schema", {{"type", "option"}, {"custom", custom}, {"customId", 10000 + n}}},
+            {"name", "Field " + std::to_string(n)},
+            {"key", id},
+            {"fieldId", id},
+            {"hasDefaultValue", false},
+            {"operations", {"set"}},
+            {"allowedValues", std::move(options)}};
+}
+
+// The v9 create metadata of one issue type: the summary and 149 custom fields.
+const std::string &createMeta()
+{
+    static const std::string text = [] {
+        json::array values{json::parse(R"({"required":true,"schema":{"type":"string","system":"summary"},
+            "name":"Summary","key":"summary","fieldId":"summary","hasDefaultValue":false,"operations":["set"]})")};
+        for (int n = 1; n < kFields; ++n)
+            values.push_back(createField(n));
+        return json::serialize(json::object{{"maxResults", kFields}, {"startAt", 0}, {"total", kFields},
+                                            {"isLast", true}, {"values", std::move(values)}});
+    }();
+    return text;
+}
+
+// The quick-create order of the same fields, each with its description in its edit HTML.
+const std::string &fieldOrder()
+{
+    static const std::string text = [] {
+        json::array fields;
+        json::array listed;
+        for (int n = 0; n < kFields; ++n) {
+            const std::string id = n == 0 ? std::string("summary") : "customfield_" + std::to_string(10000 + n);
+            const std::string html = "<div class=\"field-group\"><label for=\"" + id + "\">Field " + std::to_string(n)
+                                     + "</label><select id=\"" + id + "\"></select><div class=\"description\"><p>What "
+                                     + "field " + std::to_string(n) + " holds &amp; who sets it</p></div></div>";
+            fields.push_back({{"id", id}, {"label", "Field " + std::to_string(n)}, {"required", n == 0},
+                              {"editHtml", html}, {"tab", {{"label", "Field Tab"}}}});
+            listed.push_back(json::object{{"id", id}});
+        }
+        return json::serialize(json::object{{"fields", std::move(fields)},
+                                            {"sortedTabs", json::array{{{"label", "Field Tab"}, {"fields", listed}}}},
+                                            {"userPreferences", {{"useQuickForm", true}}}});
+    }();
+    return text;
+}
+
+// The quick-create form without a project: the given project in one group.
+std::string projectGroups(const std::string &projectId)
+{
+        const QString suggestions = QString::fromStdString(json::serialize(json::array{
+            {{"label", "All Projects"}, {"items", json::array{{{"value", projectId}, {"label", "Project"}}}}}}));
+        const QString html = QStringLiteral("<div class=\"field-group\"><label for=\"project-field\">Project</label>"
+                                            "<div id=\"project-options\" data-suggestions=\"%1\"></div></div>")
+                                 .arg(suggestions.toHtmlEscaped());
+        return json::serialize(json::object{
+            {"fields", json::array{{{"id", "project"}, {"label", "Project"}, {"editHtml", html.toStdString()}}}}});
+}
+
+bool spinUntil(const std::function<bool()> &done, int ms = 60000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class CreateBench
+{
+public:
+    CreateBench()
+    {
+        AppServices::registerIn(services, app);
+        registerAppComponents(*components, services);
+        registerScreenControllers(services, *components);
+    }
+
+    ~CreateBench()
+    {
+        adapter.reset();
+        components.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool start()
+    {
+        if (!site.start())
+            return false;
+        fake_jira::CreateRoutes::install(site);
+        fake_jira::CreateRoutes::setServerVersion(site, {9, 4, 0});
+        // The store's first project (by its key, as the openers name it) and its first issue type.
+        const json::object &project = site.seed()->projects.at(0).as_object();
+        projectKey = QString::fromUtf8(project.at("key").as_string().c_str());
+        issueTypeId = QString::fromUtf8(project.at("issueTypes").as_array().at(0).at("id").as_string().c_str());
+        const std::string groups = projectGroups(std::string(project.at("id").as_string()));
+        site.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                   [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                       return fake_jira::FakeResponse::json(QByteArray::fromStdString(createMeta()));
+                   });
+        site.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+                   [groups](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                       return fake_jira::FakeResponse::json(QByteArray::fromStdString(
+                           request.hasQueryItem(QStringLiteral("pid")) ? fieldOrder() : groups));
+                   });
+        User me;
+        me.userId = 1;
+        me.baseUrl = site.baseUrl().toString();
+        me.username = QStringLiteral("demo");
+        me.authenticationType = QStringLiteral("Basic");
+        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.isCloud = false;
+        app->session.currentUser = me;
+        app->api().resetSharedClient();
+        return true;
+    }
+
+    /// Milliseconds from the form's start to its loaded state with every description read; negative on failure.
+    double run()
+    {
+        CreateScreenServices &create = *services.get<CreateScreenServices>();
+        CreateScreenBloc &bloc = create.bloc();
+        if (!adapter) {
+            // The screen's adapter starts a form whenever the component is back at its start.
+            adapter = std::make_unique<CreateScreenAdapter>(create);
+            adapter->setProperty("selectedProjectId", projectKey);
+            adapter->setProperty("selectedIssueTypeId", issueTypeId);
+        }
+        // The earlier run's form is still loaded until the reset reaches the component.
+        bool restarted = !started;
+        const QMetaObject::Connection watch = QObject::connect(&bloc, &BlocBase::stateChanged, [&] {
+            if (!std::holds_alternative<CreateScreenLoaded>(bloc.state()))
+                restarted = true;
+        });
+        const auto loaded = [&] {
+            const auto *state = std::get_if<CreateScreenLoaded>(&bloc.state());
+            return restarted && state && state->fieldsSection.size() == std::size_t(kFields) && !bloc.showStackLoader();
+        };
+        QElapsedTimer timer;
+        timer.start();
+        if (started)
+            bloc.add(InitCall{});
+        else
+            adapter->start();
+        started = true;
+        const bool done = spinUntil(loaded);
+        QObject::disconnect(watch);
+        if (!done || adapter->pages().isEmpty()) {
+            std::fprintf(stderr, "the form did not load its %d fields\n", kFields);
+            return -1;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const auto &fields = std::get<CreateScreenLoaded>(bloc.state()).fieldsSection;
+        const bool described = std::all_of(fields.begin(), fields.end(),
+                                           [](const FieldModelPtr &field) { return field->description && !field->description->isEmpty(); });
+        if (!described) {
+            std::fprintf(stderr, "a field's description was not read\n");
+            return -1;
+        }
+        return ms;
+    }
+
+private:
+    SystemClock clock;
+    ThemeManager themeManager;
+    QTemporaryDir folder;
+    GetIt services;
+    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(clock, themeManager,
+                                                                     folder.filePath(QStringLiteral("db.sqlite")));
+    std::optional<ComponentScope> components{std::in_place};
+    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    std::unique_ptr<CreateScreenAdapter> adapter;
+    QString projectKey;
+    QString issueTypeId;
+    bool started = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Settings and files of this run stay in a folder of its own.
+    QTemporaryDir home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
+    QCoreApplication::setApplicationName(QStringLiteral("trelliq-bench"));
+    CreateBench bench;
+    if (!bench.start()) {
+        std::fprintf(stderr, "the fake site did not start\n");
+        return 1;
+    }
+    std::vector<double> forms;
+    for (int i = 0; i < kRuns; ++i) {
+        const double ms = bench.run();
+        if (ms < 0)
+            return 1;
+        forms.push_back(ms);
+    }
+    std::vector<double> parses;
+    for (int i = 0; i < kParses; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        json::value meta = json::parse(createMeta());
+        json::value order = json::parse(fieldOrder());
+        parses.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (meta.is_null() || order.is_null())
+            return 1;
+    }
+    const double formMs = median(forms);
+    const double parseMs = median(parses);
+    std::printf("create form of %d fields: create metadata %zu bytes, field order %zu bytes\n", kFields,
+                createMeta().size(), fieldOrder().size());
+    std::printf("  start to loaded, descriptions read (median of %d): %10.2f ms\n", kRuns, formMs);
+    std::printf("  bare parse of both answers (median of %d):         %10.3f ms\n", kParses, parseMs);
+    std::printf("  component / bare-parse:                              %10.1fx\n", parseMs > 0 ? formMs / parseMs : 0.0);
+    return 0;
+}
