@@ -40,6 +40,17 @@ protected:
 
     int rows() const { return cards()->property("count").toInt(); }
     QQuickItem *cards() const { return shown(QStringLiteral("issueListView")); }
+
+    /// Whether the list has made a delegate for the row: a view applies its model's
+    /// changes on its next polish, and a jump made before that leaves it unfilled.
+    bool laidOut(int index) const
+    {
+        const auto rows = cards()->property("contentItem").value<QQuickItem *>()->childItems();
+        return std::any_of(rows.begin(), rows.end(), [&](QQuickItem *row) {
+            const QVariant at = row->property("index");
+            return at.isValid() && at.toInt() == index;
+        });
+    }
 };
 
 TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
@@ -54,7 +65,7 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     QQuickItem *list = cards();
     const qsizetype firstSearches = searches().size();
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
-    ASSERT_TRUE(waitUntil([&] { return rows() > 21; }));
+    ASSERT_TRUE(waitUntil([&] { return rows() > 21 && laidOut(21); })) << "the next page is laid out";
     EXPECT_EQ(searches().size(), firstSearches + 1);
     EXPECT_EQ(boost::json::parse(searches().last().body.toStdString()).at("startAt"), 20);
 
