@@ -12,6 +12,7 @@
 
 #include "support/await.h"
 #include "support/fake_jira/attachment_routes.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
 
@@ -64,6 +65,38 @@ TEST_F(ApiServiceTest, HeaderRuleMergesDefaultsAuthAndExtras)
         EXPECT_EQ(lastSiteRequest().header("Authorization"), c.authorization);
         EXPECT_EQ(lastSiteRequest().header("Content-Type"), QByteArray("application/json"));
     }
+}
+
+// A scope that closes with a request in flight: the late answer finds the
+// service gone and the call ends without a callback, touching nothing of it.
+TEST_F(ApiServiceTest, AnAnswerAfterTheServiceHasEndedStopsTheCall)
+{
+    signIn();
+    on(*site, QStringLiteral("/held"), Reply{200, "{}"});
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/held"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    ApiServiceSettings settings;
+    settings.account = [this] { return account; };
+    auto service = std::make_unique<ApiService>(settings);
+    service->resetSharedClient();
+
+    bool called = false;
+    CallOptions<int> options;
+    options.onErrorCallbackFunction = [&called](const ApiFailure &) {
+        called = true;
+        return 0;
+    };
+    auto call = service->get<int>(siteUrl(QStringLiteral("/held")), [&called](const ApiResponse &) {
+        called = true;
+        return 1;
+    }, options);
+    ASSERT_TRUE(waitUntil([&hold] { return hold->heldCount() == 1; }));
+    service.reset();
+    hold->release();
+    const auto ended = await(std::move(call));
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->has_value());
+    EXPECT_FALSE(called);
 }
 
 TEST_F(ApiServiceTest, FormBodiesAreSentFormEncoded)

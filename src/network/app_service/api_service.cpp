@@ -225,7 +225,15 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     request.credentialsToPeers = !call.client && credentialsToPeers(account);
 
     const auto client = call.client ? call.client : m_sharedClient;
+    // The service can end while the answer is awaited (its scope closing with
+    // requests in flight): then nothing of it is touched and the call stops.
+    const std::weak_ptr<const bool> alive = m_alive;
     HttpExchange exchange = co_await client->send(std::move(request));
+    if (alive.expired()) {
+        Step stopped;
+        stopped.kind = Step::Kind::Stop;
+        co_return stopped;
+    }
     call.policy.account = account;
     call.policy.accountActive = account == currentAccount();
 

@@ -389,6 +389,8 @@ private:
     Clock *m_clock = nullptr;
     /// Plain defaults until the first account is set.
     std::shared_ptr<HttpClient> m_sharedClient;
+    /// Gone with the service; a call resumed after that touches none of it.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     std::shared_ptr<HttpClient> m_loginClient;
     StatusCodePolicy m_policy{*this};
 };
