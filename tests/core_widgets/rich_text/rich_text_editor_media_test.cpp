@@ -3,6 +3,7 @@
 #include "core_widgets/rich_text/delta.h"
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "core_widgets/rich_text/video_embed_frame.h"
 #include "platform/url_opener.h"
 
 #include "support/await.h"
@@ -15,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,33 @@ protected:
     {
         page.reset();
         ApiTestFixture::TearDown();
+    }
+
+    /// The visible item of that name in the editor.
+    QQuickItem *mediaItem(const QString &name, QQuickItem *from = nullptr) const
+    {
+        for (QQuickItem *child : (from ? from : page.get())->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem *found = mediaItem(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// The picture of a video overlay.
+    static QObject *editorVideoOutput(QQuickItem *overlay)
+    {
+        const QList<QQuickItem *> items = overlay->findChildren<QQuickItem *>();
+        const auto output = std::find_if(items.begin(), items.end(), [](QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).contains("VideoOutput");
+        });
+        return output == items.end() ? nullptr : *output;
+    }
+
+    void tapOn(QQuickItem *item)
+    {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, 40)).toPoint());
     }
 
     void show(const Delta &document)
@@ -166,54 +196,132 @@ TEST_F(RichTextEditorMedia, PicturesComeThroughTheAccountsClientAndLocalOnesOnly
     // The foreign host getting no credential is checked after every test.
 }
 
-TEST_F(RichTextEditorMedia, AWebVideoIsFetchedThroughTheClientAndPlaysFromItsCopy)
+TEST_F(RichTextEditorMedia, AWebVideoPlaysInlineFromItsCopyAfterOneFetch)
 {
-    const QByteArray clip("not really an mp4, but the bytes served");
-    site->route("GET", QStringLiteral("/secure/attachment/10200/clip.mp4"),
-                [clip](const auto &, const auto &) { return fileAnswer(clip, "video/mp4"); });
-    const QString address = siteUrl(QStringLiteral("/secure/attachment/10200/clip.mp4"));
-    const QString local = cacheFile(QStringLiteral("recorded.mp4"), "local");
-    const QTemporaryDir elsewhere;
-    const QString outside = elsewhere.filePath(QStringLiteral("private.mp4"));
-    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", address}, {"video", local}, {"video", outside},
-                                         {"video", QStringLiteral("https://youtu.be/dQw4w9WgXcQ")}})));
+    QFile clipFile(QStringLiteral(RICH_TEXT_TEST_DATA_DIR "/clip.webm"));
+    ASSERT_TRUE(clipFile.open(QIODevice::ReadOnly));
+    const QByteArray clip = clipFile.readAll();
+    site->route("GET", QStringLiteral("/secure/attachment/10200/clip.webm"),
+                [clip](const auto &, const auto &) { return fileAnswer(clip, "video/webm"); });
+    const QString address = siteUrl(QStringLiteral("/secure/attachment/10200/clip.webm"));
+    Delta document = embeds({{"video", address}});
+    ASSERT_NO_FATAL_FAILURE(show(document));
     QSignalSpy ready(controller, &RichTextController::videoReady);
-    QSignalSpy failed(controller, &RichTextController::videoFailed);
+    EXPECT_EQ(controller->videoPlayer(address), nullptr) << "no player before the first tap";
 
-    ASSERT_TRUE(controller->tapEmbedAt(0));
+    QQuickItem *overlay = mediaItem(QStringLiteral("videoEmbedPlayer"));
+    ASSERT_TRUE(overlay);
+    tapOn(overlay);
     ASSERT_TRUE(waitUntil([&] { return !ready.isEmpty(); }));
-    const QList<QVariant> first = ready.takeFirst();
-    const QString copy = first.at(0).toString();
-    EXPECT_EQ(first.at(1).toString(), address) << "a video that fails to play shows its own address";
+    const QString copy = ready.takeFirst().at(0).toString();
     EXPECT_TRUE(copy.startsWith(cache + QLatin1Char('/'))) << copy.toStdString();
     EXPECT_FALSE(copy.contains(QLatin1String("clip"))) << "no part of the address names the file";
     QFile fetched(copy);
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
     EXPECT_EQ(fetched.readAll(), clip);
-    const auto asked = site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.mp4"));
+    const auto asked = site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.webm"));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().hasHeader("Authorization"));
 
-    // A second tap plays the same copy without another fetch.
-    ASSERT_TRUE(controller->tapEmbedAt(0));
-    ASSERT_TRUE(waitUntil([&] { return !ready.isEmpty(); }));
-    EXPECT_EQ(ready.takeFirst().at(0).toString(), copy);
-    EXPECT_EQ(site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.mp4")).size(), 1);
+    // The overlay plays the copy inline on a player made by that tap.
+    auto *player = qobject_cast<QMediaPlayer *>(controller->videoPlayer(address));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(copy));
+    EXPECT_EQ(overlay->property("player").value<QObject *>(), player);
+    EXPECT_EQ(player->videoOutput(), editorVideoOutput(overlay)) << "the picture shows inside the editor";
 
-    // A local video of the app plays in place; one elsewhere does not.
-    ASSERT_TRUE(controller->tapEmbedAt(1));
+    // Once the player knows the video's shape (4:3 here), the embed and its overlay take it.
+    controller->setVideoSize(address, 640, 480);
+    const QVariantMap laidOut = controller->videoEmbeds().value(0).toMap();
+    EXPECT_EQ(laidOut.value("pictureWidth").toDouble(), 200.0);
+    EXPECT_EQ(laidOut.value("pictureHeight").toDouble(), 150.0);
+    overlay = mediaItem(QStringLiteral("videoEmbedPlayer"));
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->height(), 150.0 + videoScrubBarGap + videoScrubBarHeight);
+    EXPECT_EQ(player->videoOutput(), editorVideoOutput(overlay)) << "a new overlay shows the same player";
+    ASSERT_TRUE(mediaItem(QStringLiteral("videoScrubBar")));
+
+    // Further taps play or pause the same player: nothing is fetched again.
+    tapOn(overlay);
+    tapOn(overlay);
+    EXPECT_EQ(controller->videoPlayer(address), player);
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/secure/attachment/10200/clip.webm")).size(), 1);
+
+    // Text typed before the video moves its overlay; the player plays on.
+    document = Delta();
+    document.push(QStringLiteral("Look:\n"));
+    document.push(boost::json::object{{"video", address.toStdString()}});
+    document.push(QStringLiteral("\n"));
+    controller->setDocument(document);
+    ASSERT_EQ(controller->videoEmbeds().size(), 1);
+    EXPECT_EQ(controller->videoEmbeds().first().toMap().value("position").toInt(), 6);
+    EXPECT_EQ(controller->videoPlayer(address), player);
+}
+
+TEST_F(RichTextEditorMedia, LocalVideosPlayInPlaceOthersNotAndYouTubeOpensOutside)
+{
+    const QString local = cacheFile(QStringLiteral("recorded.mp4"), "local");
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("private.mp4"));
+    const QString youtube = QStringLiteral("https://youtu.be/dQw4w9WgXcQ");
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", local}, {"video", outside}, {"video", youtube}})));
+    QSignalSpy ready(controller, &RichTextController::videoReady);
+    QSignalSpy failed(controller, &RichTextController::videoFailed);
+    ASSERT_EQ(controller->videoEmbeds().size(), 2) << "a YouTube link has no inline player";
+
+    ASSERT_TRUE(controller->tapEmbedAt(0));
     ASSERT_EQ(ready.size(), 1);
     EXPECT_EQ(ready.takeFirst().at(0).toString(), local);
-    ASSERT_TRUE(controller->tapEmbedAt(2));
+    // Its bytes are no video: the player says so and the address shows.
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), local);
+    ASSERT_TRUE(waitUntil([&] { return mediaItem(QStringLiteral("videoFailed")) != nullptr; }));
+
+    ASSERT_TRUE(controller->tapEmbedAt(1));
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(failed.takeFirst().at(0).toString(), outside);
+    EXPECT_EQ(controller->videoPlayer(outside), nullptr);
 
-    // A YouTube link opens outside the app.
-    ASSERT_TRUE(controller->tapEmbedAt(3));
+    // No player of its own here: a YouTube link opens outside the app.
+    ASSERT_TRUE(controller->tapEmbedAt(2));
     ASSERT_EQ(urls->opened.size(), 1);
-    EXPECT_EQ(urls->opened.first(), QUrl(QStringLiteral("https://youtu.be/dQw4w9WgXcQ")));
+    EXPECT_EQ(urls->opened.first(), QUrl(youtube));
     EXPECT_TRUE(ready.isEmpty());
-    EXPECT_FALSE(controller->tapEmbedAt(4)) << "the closing line break is no embed";
+    EXPECT_FALSE(controller->tapEmbedAt(3)) << "the closing line break is no embed";
+}
+
+TEST(VideoEmbedFrame, TheVideosShapeAtMost300HighWithTheScrubBarUnder)
+{
+    struct Case
+    {
+        const char *name;
+        ElementAttributes attributes;
+        std::optional<QSizeF> video;
+        QSizeF picture;
+        QSizeF box;
+    };
+    const double bar = videoScrubBarGap + videoScrubBarHeight;
+    const auto sized = [](std::optional<double> width, std::optional<double> height, std::optional<double> margin) {
+        return ElementAttributes{{width, height}, margin, EmbedAlignment::Center};
+    };
+    for (const Case &c : {
+             Case{"unknown shape: 16:9, 200 wide", {}, std::nullopt, {200, 112.5}, {200, 112.5 + bar}},
+             Case{"the video's own shape", {}, QSizeF(640, 480), {200, 150}, {200, 150 + bar}},
+             Case{"a tall video stops at 300", {}, QSizeF(1080, 1920), {168.75, 300}, {200, 300 + bar}},
+             Case{"a wide given width stops at 300 too", sized(800, {}, {}), QSizeF(4, 3), {400, 300}, {800, 300 + bar}},
+             Case{"width and margin", sized(100, {}, 8), QSizeF(16, 9), {100, 56.25}, {116, 56.25 + bar + 16}},
+             Case{"a given height is the box's", sized({}, 100, {}), QSizeF(16, 9), {(100 - bar) * 16 / 9, 100 - bar},
+                  {200, 100}},
+             Case{"no width and no margin below 0", sized(0, {}, -4), QSizeF(2, 1), {200, 100}, {200, 100 + bar}},
+             Case{"an empty video size counts as unknown", {}, QSizeF(0, 0), {200, 112.5}, {200, 112.5 + bar}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const VideoEmbedFrame frame = videoEmbedFrame(c.attributes, c.video);
+        EXPECT_DOUBLE_EQ(frame.picture.width(), c.picture.width());
+        EXPECT_DOUBLE_EQ(frame.picture.height(), c.picture.height());
+        EXPECT_DOUBLE_EQ(frame.box.width(), c.box.width());
+        EXPECT_DOUBLE_EQ(frame.box.height(), c.box.height());
+    }
 }
 
 TEST_F(RichTextEditorMedia, AVideoThatCannotBeFetchedShowsItsAddress)

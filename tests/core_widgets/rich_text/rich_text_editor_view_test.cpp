@@ -630,7 +630,9 @@ TEST_P(EditorGallery, EveryEmbed)
     Delta document;
     document.push(QStringLiteral("Mention "));
     document.push(boost::json::object{{"assignee", {{"name", "jdoe"}, {"displayName", "John Doe"}}}});
-    document.push(QStringLiteral(", a voice note, a video and a picture\n"));
+    document.push(QStringLiteral(", a video playing inline, a voice note, a YouTube link and a picture\n"));
+    document.push(boost::json::object{{"video", "https://jira.example.com/secure/attachment/10200/clip.mp4"}});
+    document.push(QStringLiteral("\n"));
     document.push(boost::json::object{{"voice", voice.toStdString()}});
     document.push(QStringLiteral("\n"));
     document.push(boost::json::object{{"video", "https://youtu.be/dQw4w9WgXcQ"}});
@@ -642,6 +644,10 @@ TEST_P(EditorGallery, EveryEmbed)
     controller->insertTable(2, 3, true, false);
     // The picture is drawn once it is read.
     ASSERT_TRUE(waitUntil([&] { return controller->media().picture(picture) != nullptr; }));
+    // The video's player lies over its place, with its play icon and scrub bar; YouTube links have none.
+    ASSERT_EQ(controller->videoEmbeds().size(), 1);
+    ASSERT_TRUE(editorItem(page.get(), QStringLiteral("videoEmbedPlayer")));
+    ASSERT_TRUE(editorItem(page.get(), QStringLiteral("videoScrubBar")));
     ASSERT_NO_FATAL_FAILURE(shoot("embeds"));
 }
 

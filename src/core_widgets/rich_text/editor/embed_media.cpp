@@ -118,15 +118,40 @@ QString EmbedMedia::videoCopyOf(const QString &source) const
     return QDir(m_services.videoFolder).filePath(QString::fromLatin1(hash) + (plain ? QLatin1Char('.') + suffix : QString()));
 }
 
+void EmbedMedia::startVideo(const QString &file, const QString &source)
+{
+    auto *player = new QMediaPlayer(this);
+    auto *audio = new QAudioOutput(player);
+    audio->setVolume(1.0);
+    player->setAudioOutput(audio);
+    // Only a video that cannot be played shows its address: a passing fault of
+    // the sound or the picture sink leaves a playing video where it is.
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, source](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia)
+            Q_EMIT videoFailed(source);
+    });
+    m_videoPlayers.insert(source, player);
+    player->setSource(QUrl::fromLocalFile(file));
+    player->play();
+    Q_EMIT videoReady(file, source);
+}
+
 void EmbedMedia::tapVideo(const QString &source)
 {
+    if (QMediaPlayer *player = videoPlayer(source)) {
+        if (player->playbackState() == QMediaPlayer::PlayingState)
+            player->pause();
+        else
+            player->play();
+        return;
+    }
     switch (videoSourceKind(source, m_services.appFolders)) {
     case VideoSourceKind::YouTube:
         if (!m_services.urls || !m_services.urls->open(QUrl(source)))
             Q_EMIT videoFailed(source);
         return;
     case VideoSourceKind::LocalFile:
-        Q_EMIT videoReady(localPathOf(source), source);
+        startVideo(localPathOf(source), source);
         return;
     case VideoSourceKind::Refused:
         Q_EMIT videoFailed(source);
@@ -136,20 +161,38 @@ void EmbedMedia::tapVideo(const QString &source)
     }
     const QString copy = videoCopyOf(source);
     if (QFileInfo(copy).isFile()) {
-        Q_EMIT videoReady(copy, source);
+        startVideo(copy, source);
         return;
     }
+    if (m_fetching.contains(source))
+        return;
     if (!m_services.download || !QDir().mkpath(m_services.videoFolder)) {
         Q_EMIT videoFailed(source);
         return;
     }
     const QString partial = copy + QStringLiteral(".part");
+    m_fetching.insert(source);
     m_tasks.run(m_services.download(source, partial), [this, source, copy, partial](bool written) {
+        m_fetching.remove(source);
         if (!written || !QFile::rename(partial, copy)) {
             QFile::remove(partial);
             Q_EMIT videoFailed(source);
             return;
         }
-        Q_EMIT videoReady(copy, source);
+        startVideo(copy, source);
     }, [partial](bool) { QFile::remove(partial); });
+}
+
+std::optional<QSizeF> EmbedMedia::videoSize(const QString &source) const
+{
+    const auto found = m_videoSizes.constFind(source);
+    return found == m_videoSizes.constEnd() ? std::nullopt : std::optional(found.value());
+}
+
+void EmbedMedia::setVideoSize(const QString &source, const QSizeF &size)
+{
+    if (size.isEmpty() || m_videoSizes.value(source) == size)
+        return;
+    m_videoSizes.insert(source, size);
+    Q_EMIT changed();
 }

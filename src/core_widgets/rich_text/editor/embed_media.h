@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,7 @@ class UrlOpener;
 /// with one play state, shared by every voice note of the editor. A tapped
 /// video: a YouTube link opens outside (there is no player for it here), a
 /// web video is fetched through the account's client first (Qt's player
-/// sends no headers) and played from that copy, a local one in place.
+/// sends no headers) and played inline from that copy, a local one in place.
 class EmbedMedia : public QObject
 {
     Q_OBJECT
@@ -56,13 +57,19 @@ public:
     VoiceState voiceState() const { return m_voiceState; }
     /// A voice note's control: plays the note at `path` (in the app's folders only) or pauses.
     void tapVoice(const QString &path);
-    /// A video embed: opens, fetches or plays it by its source.
+    /// A video embed: the first tap opens, fetches or plays it by its source;
+    /// once its player is made, a tap pauses or plays it again.
     void tapVideo(const QString &source);
+    /// The inline player of a video, made on its first tap; null before.
+    QMediaPlayer *videoPlayer(const QString &source) const { return m_videoPlayers.value(source); }
+    /// A video's own size once its player knows it: the embed takes its shape.
+    std::optional<QSizeF> videoSize(const QString &source) const;
+    void setVideoSize(const QString &source, const QSizeF &size);
 
 Q_SIGNALS:
     /// A picture came in or the play state changed: the embeds are drawn again.
     void changed();
-    /// A video's local file is ready to play; `source` is the embed's own address.
+    /// A video's player was made and plays its local file; `source` is the embed's own address.
     void videoReady(const QString &localFile, const QString &source);
     /// A video could not be opened.
     void videoFailed(const QString &source);
@@ -70,10 +77,14 @@ Q_SIGNALS:
 private:
     void load(const QString &source);
     QString videoCopyOf(const QString &source) const;
+    void startVideo(const QString &file, const QString &source);
 
     Services m_services;
     bool m_hasServices = false;
     QHash<QString, QImage> m_pictures;
+    QHash<QString, QSizeF> m_videoSizes;
+    QHash<QString, QMediaPlayer *> m_videoPlayers;
+    QSet<QString> m_fetching;
     QSet<QString> m_asked;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;

@@ -1,9 +1,13 @@
 #include "core_widgets/rich_text/editor/embed_object_painter.h"
 
 #include "core_widgets/rich_text/editor/embed_media.h"
+#include "core_widgets/rich_text/embed_sources.h"
 #include "core_widgets/rich_text/table_builder.h"
+#include "core_widgets/rich_text/video_embed_frame.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -14,11 +18,16 @@ namespace json = boost::json;
 
 namespace {
 
-json::value embedData(const QTextFormat &format)
+json::value embedJson(const QTextFormat &format, int property)
 {
     boost::system::error_code error;
-    json::value data = json::parse(format.stringProperty(EmbedObjectPainter::dataProperty).toStdString(), error);
+    json::value data = json::parse(format.stringProperty(property).toStdString(), error);
     return error ? json::value() : data;
+}
+
+json::value embedData(const QTextFormat &format)
+{
+    return embedJson(format, EmbedObjectPainter::dataProperty);
 }
 
 QString embedLabel(const QString &kind, const json::value &data)
@@ -91,7 +100,27 @@ QSizeF EmbedObjectPainter::intrinsicSize(QTextDocument *document, int, const QTe
         if (const QImage *picture = m_media->picture(sourceOf(data)); picture && picture->width() > 0)
             return {mediaWidth, mediaWidth * picture->height() / picture->width()};
     }
-    return {mediaWidth, 120}; // a video, or a picture not (yet) in
+    if (kind == QLatin1String("video") && !isYouTubeUrl(sourceOf(data)))
+        return videoFrame(format).box;
+    return {mediaWidth, 120}; // a YouTube link, or a picture not (yet) in
+}
+
+VideoEmbedFrame EmbedObjectPainter::videoFrame(const QTextFormat &format) const
+{
+    const json::value attributes = embedJson(format, attributesProperty);
+    return videoFrameOf(sourceOf(embedData(format)),
+                        attributes.is_object() ? attributes.as_object() : json::object());
+}
+
+VideoEmbedFrame EmbedObjectPainter::videoFrameOf(const QString &source, const json::object &attributes) const
+{
+    CssMetrics metrics;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        metrics.screenWidth = screen->size().width();
+        metrics.screenHeight = screen->size().height();
+    }
+    return videoEmbedFrame(getElementAttributes(attributes, metrics),
+                           m_media ? m_media->videoSize(source) : std::nullopt);
 }
 
 void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
@@ -127,6 +156,16 @@ void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QText
     } else if (const QImage *picture = kind == QLatin1String("image") && m_media ? m_media->picture(sourceOf(data)) : nullptr) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(rect, *picture);
+    } else if (kind == QLatin1String("video") && !isYouTubeUrl(sourceOf(data))) {
+        // The player's stand-in under its overlay: the picture's place and the scrub bar's track.
+        const VideoEmbedFrame frame = videoFrame(format);
+        const QRectF picture(rect.topLeft() + QPointF(frame.margin, frame.margin), frame.picture);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0x17, 0x2B, 0x4D));
+        painter->drawRect(picture);
+        painter->setBrush(QColor(0xC1, 0xC7, 0xD0));
+        painter->drawRect(QRectF(picture.left(), picture.bottom() + videoScrubBarGap + videoScrubBarHeight / 2 - 2,
+                                 frame.box.width() - 2 * frame.margin, 4));
     } else if (kind == QLatin1String("voice")) {
         const QColor purple(0x65, 0x54, 0xC0);
         painter->setPen(QColor(0xC1, 0xC7, 0xD0));

@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QTextObjectInterface>
 
+#include <boost/json/object.hpp>
+
+struct VideoEmbedFrame;
+
 class EmbedMedia;
 
 /// Draws the embeds of an editor document inside its text: each stands in the
@@ -19,6 +23,8 @@ public:
     /// Format properties: the embed's kind and its data as JSON text.
     static constexpr int kindProperty = QTextFormat::UserProperty + 1;
     static constexpr int dataProperty = QTextFormat::UserProperty + 2;
+    /// The embed's attributes as JSON text (a video's size and margin).
+    static constexpr int attributesProperty = QTextFormat::UserProperty + 3;
 
     /// The size of a table's cells as drawn.
     static constexpr qreal tableCellHeight = 28;
@@ -36,6 +42,11 @@ public:
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int position,
                     const QTextFormat &format) override;
 
+    /// Where a video embed with these attributes draws: its player's overlay takes the same place.
+    VideoEmbedFrame videoFrameOf(const QString &source, const boost::json::object &attributes) const;
+
 private:
+    VideoEmbedFrame videoFrame(const QTextFormat &format) const;
+
     QPointer<EmbedMedia> m_media;
 };

@@ -9,7 +9,9 @@
 #include "core_widgets/rich_text/link_url_check.h"
 #include "core_widgets/rich_text/table_block_embed.h"
 #include "core_widgets/rich_text/table_builder.h"
+#include "core_widgets/rich_text/embed_sources.h"
 #include "core_widgets/rich_text/text_colors.h"
+#include "core_widgets/rich_text/video_embed_frame.h"
 
 #include "core/clock/clock.h"
 #include "core/injections/engine_scope.h"
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QQuickTextDocument>
@@ -133,6 +136,16 @@ RichTextController::RichTextController(QObject *parent)
     connect(m_media, &EmbedMedia::changed, m_mirror, &TextDocumentMirror::redrawEmbeds);
     connect(m_media, &EmbedMedia::videoReady, this, &RichTextController::videoReady);
     connect(m_media, &EmbedMedia::videoFailed, this, &RichTextController::videoFailed);
+    // The overlays are made again only when a video moved, came, went or changed its shape.
+    const auto videosMayHaveChanged = [this] {
+        QVariantList videos = laidOutVideos();
+        if (videos != m_videoEmbeds) {
+            m_videoEmbeds = std::move(videos);
+            Q_EMIT videoEmbedsChanged();
+        }
+    };
+    connect(m_media, &EmbedMedia::changed, this, videosMayHaveChanged);
+    connect(&m_editor, &EditorController::documentChanged, this, videosMayHaveChanged);
     connect(&m_editor, &EditorController::documentChanged, this, [this] {
         Q_EMIT documentChanged();
         Q_EMIT styleChanged();
@@ -423,6 +436,42 @@ bool RichTextController::tapEmbedAt(int position)
         return true;
     }
     return false;
+}
+
+QVariantList RichTextController::laidOutVideos() const
+{
+    QVariantList videos;
+    int position = 0;
+    for (const DeltaOperation &operation : m_editor.document().operations()) {
+        if (const auto *text = std::get_if<QString>(&operation.insert)) {
+            position += int(text->size());
+            continue;
+        }
+        const auto *embed = std::get_if<json::object>(&operation.insert);
+        const json::value *video = embed ? embed->if_contains("video") : nullptr;
+        const QString source = video && video->is_string() ? QString::fromUtf8(video->as_string().c_str()) : QString();
+        if (video && !isYouTubeUrl(source)) {
+            const VideoEmbedFrame frame = m_mirror->painter().videoFrameOf(source, operation.attributes);
+            videos.append(QVariantMap{{QStringLiteral("position"), position},
+                                      {QStringLiteral("source"), source},
+                                      {QStringLiteral("margin"), frame.margin},
+                                      {QStringLiteral("pictureWidth"), frame.picture.width()},
+                                      {QStringLiteral("pictureHeight"), frame.picture.height()},
+                                      {QStringLiteral("width"), frame.box.width() - 2 * frame.margin}});
+        }
+        ++position;
+    }
+    return videos;
+}
+
+QObject *RichTextController::videoPlayer(const QString &source) const
+{
+    return m_media->videoPlayer(source);
+}
+
+void RichTextController::setVideoSize(const QString &source, qreal width, qreal height)
+{
+    m_media->setVideoSize(source, QSizeF(width, height));
 }
 
 QVariantMap RichTextController::tableCellAt(int position, qreal dx, qreal dy) const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickTextDocument>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,6 +41,9 @@ class RichTextController : public QObject
     /// The word typed after an "@" before the caret, while a mention is being typed.
     Q_PROPERTY(bool mentionActive READ mentionActive NOTIFY mentionChanged)
     Q_PROPERTY(QString mentionWord READ mentionWord NOTIFY mentionChanged)
+    /// The videos played inline, one overlay each: {"position", "source",
+    /// "margin", "pictureWidth", "pictureHeight", "width"}; YouTube links are not among them.
+    Q_PROPERTY(QVariantList videoEmbeds READ videoEmbeds NOTIFY videoEmbedsChanged)
 
 public:
     /// Made in QML: the clock is the engine's service scope's.
@@ -111,10 +115,15 @@ public:
     /// once, with no edit of its own; the view is drawn again.
     Q_INVOKABLE void updateTableCell(int position, int row, int column, const QString &text);
 
-    /// A tap on the embed at `position`: a voice note plays or pauses, a video
-    /// opens (see EmbedMedia). False when no such embed stands there.
+    /// A tap on the embed at `position`: a voice note or a video plays or
+    /// pauses, a video's first tap fetches it (see EmbedMedia). False when no such embed stands there.
     Q_INVOKABLE bool tapEmbedAt(int position);
     EmbedMedia &media() { return *m_media; }
+    QVariantList videoEmbeds() const { return m_videoEmbeds; }
+    /// The inline player of the video at `source` (a MediaPlayer), made on its first tap; null before.
+    Q_INVOKABLE QObject *videoPlayer(const QString &source) const;
+    /// The player of the video at `source` knows its size: the embed takes that shape.
+    Q_INVOKABLE void setVideoSize(const QString &source, qreal width, qreal height);
 
     /// Reads Jira's rendered HTML of the text to edit.
     Q_INVOKABLE void loadHtml(const QString &html, const QString &siteBaseUrl);
@@ -140,16 +149,19 @@ Q_SIGNALS:
     /// A mention word began, changed or ended; caret moves alone never send it.
     void mentionChanged();
     void focusRequested();
-    /// A tapped video's local file is ready to play; `source` is the embed's own address.
+    /// A tapped video's player was made and plays its local file; `source` is the embed's own address.
     void videoReady(const QString &localFile, const QString &source);
     /// A tapped video cannot be played: its address is shown instead.
     void videoFailed(const QString &source);
+    void videoEmbedsChanged();
 
 private:
     /// New tables are named by the time they are made.
     Clock &clock();
     /// The media's services from the engine's scope, once.
     void takeMediaServices(QQmlEngine *engine);
+    /// The video overlays of the document as it stands.
+    QVariantList laidOutVideos() const;
 
     Clock *m_clock = nullptr;
     EditorController m_editor;
@@ -159,4 +171,5 @@ private:
     bool m_isCloud = false;
     QString m_pasteFolder;
     std::optional<MentionWord> m_mention;
+    QVariantList m_videoEmbeds;
 };

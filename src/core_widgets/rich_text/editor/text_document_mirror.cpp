@@ -196,6 +196,8 @@ void TextDocumentMirror::render()
                                                          qsizetype(embed.begin()->key().size())));
                     object.setProperty(EmbedObjectPainter::dataProperty,
                                        QString::fromStdString(json::serialize(embed.begin()->value())));
+                    object.setProperty(EmbedObjectPainter::attributesProperty,
+                                       QString::fromStdString(json::serialize(run.operation->attributes)));
                 }
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
                 continue;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtMultimedia
 import Trelliq.Theme
 import Trelliq.RichTextEditor
 
@@ -64,9 +63,31 @@ FocusScope {
             onSelectionStartChanged: editor.passSelection()
             onSelectionEndChanged: editor.passSelection()
 
-            // A tap on a table cell opens that cell's dialog; one on a voice note or a video plays it.
+            // A tap on a table cell opens that cell's dialog; one on a voice note plays it, one on a YouTube link opens it.
             TapHandler {
                 onTapped: (point) => editor.tapAt(point.position.x, point.position.y)
+            }
+
+            // Each video plays inline, its player laid over the video's place in the text.
+            Repeater {
+                model: editor.controller.videoEmbeds
+
+                VideoEmbedPlayer {
+                    required property var modelData
+                    // Placed again whenever the text is laid out anew; the text may
+                    // not hold a new document yet while its list already does.
+                    readonly property rect place: {
+                        edit.contentHeight
+                        edit.width
+                        return modelData.position < edit.length ? edit.positionToRectangle(modelData.position)
+                                                                 : Qt.rect(0, 0, 0, 0)
+                    }
+
+                    controller: editor.controller
+                    embed: modelData
+                    x: place.x
+                    y: place.y
+                }
             }
 
             Keys.onPressed: (event) => {
@@ -119,77 +140,6 @@ FocusScope {
         onChosen: (user) => editor.controller.chooseMention(user)
     }
 
-    // A tapped video: its local copy plays here, a tap pauses and plays again;
-    // one that cannot play shows its address. The player is made only while
-    // the video is open.
-    Popup {
-        id: video
-
-        property string source: ""
-        property string address: ""
-        property string failed: ""
-
-        objectName: "editorVideo"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: parent ? parent.width * 0.9 : 0
-        height: 300
-        modal: true
-        padding: 0
-        background: Rectangle { color: "black"; radius: 10 }
-        onClosed: video.source = ""
-
-        Text {
-            objectName: "editorVideoFailed"
-            anchors.fill: parent
-            anchors.margins: 12
-            visible: video.failed !== ""
-            text: video.failed
-            wrapMode: Text.WrapAnywhere
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
-            color: "#2196F3"
-            font.underline: true
-        }
-        Loader {
-            anchors.fill: parent
-            active: video.source !== "" && video.failed === ""
-            sourceComponent: Item {
-                VideoOutput {
-                    id: output
-
-                    anchors.fill: parent
-                }
-                MediaPlayer {
-                    id: player
-
-                    source: video.source
-                    videoOutput: output
-                    audioOutput: AudioOutput { volume: 1.0 }
-                    onErrorOccurred: video.failed = video.address
-                    Component.onCompleted: player.play()
-                }
-                TapHandler {
-                    onTapped: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
-                }
-            }
-        }
-    }
-
-    Connections {
-        target: editor.controller
-        function onVideoReady(localFile: string, source: string) {
-            video.failed = ""
-            video.address = source
-            video.source = "file://" + localFile
-            video.open()
-        }
-        function onVideoFailed(source: string) {
-            video.failed = source
-            video.open()
-        }
-    }
-
     CellDialog {
         id: cellDialog
 
@@ -199,6 +149,9 @@ FocusScope {
     function tapAt(x: real, y: real) {
         const near = edit.positionAt(x, y)
         for (const position of [near, near - 1].filter(p => p >= 0)) {
+            // A video's own player takes its taps.
+            if (editor.controller.videoEmbeds.some(video => video.position === position))
+                continue
             const corner = edit.positionToRectangle(position)
             if (x >= corner.x && editor.controller.tapEmbedAt(position))
                 return
