@@ -8,7 +8,7 @@
 
 QStringList issueDetailsAwaitedScreens()
 {
-    return {customerRequestSheet, insightDetailsScreen};
+    return {insightDetailsScreen};
 }
 
 void registerIssueDetailsScreens(Navigator &navigator)

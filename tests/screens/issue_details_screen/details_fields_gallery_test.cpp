@@ -19,7 +19,8 @@
 
 // The details against the fake Data Center site at phone and tablet sizes, light and dark: an
 // issue while it loads, one with its people, status, labels and links, an epic with its
-// children, a service-desk request, a failed load and, on tablets, the list beside the details,
+// children, a service-desk request, a failed load, the request-type sheet listed and failed
+// and, on tablets, the list beside the details,
 // each on the theme's page with its state's own view shown and without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
@@ -137,6 +138,22 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
         return retry && retry->isVisible();
     }));
     ASSERT_NO_FATAL_FAILURE(shoot("failure", QStringLiteral("detailsFailure")));
+}
+
+TEST_P(DetailFieldsGallery, TheRequestTypeSheet)
+{
+    // The sheet's content: the request types the issue may take, then a failed load.
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/CustomerRequest/qml/CustomerRequestScreen.qml"),
+                                 QVariantMap{{QStringLiteral("issueId"), 10001}, {QStringLiteral("serviceDeskId"), QStringLiteral("1")}}));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("requestTypeRow")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("request_types", QStringLiteral("customerRequestTypes")));
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/CustomerRequest/qml/CustomerRequestScreen.qml"),
+                                 QVariantMap{{QStringLiteral("issueId"), QVariant()}, {QStringLiteral("serviceDeskId"), QString()}}));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *failure = item(QStringLiteral("customerRequestFailure"));
+        return failure && failure->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("request_types_failed", QStringLiteral("customerRequestFailure")));
 }
 
 TEST_P(DetailFieldsGallery, TheListBesideTheDetails)

@@ -11,6 +11,7 @@
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
 #include "screens/issue_details_screen/view/issue_fields/stagil_table.h"
+#include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
@@ -122,6 +123,11 @@ const QHash<QString, ViewDrawing> &drawings()
               return std::optional(attachment_field_views::attachments(entry.field, text));
           }}},
         {QStringLiteral("StagilTableFieldWidget"), byField("StagilTableFieldView", stagil_table::view)},
+        {QStringLiteral("TextFieldWidget"),
+         {QStringLiteral("TextFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &viewer, const FieldViewText &text) {
+              return text_field_views::text(entry, viewer, text);
+          }}},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),
           [](const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &, const FieldViewText &text) {
