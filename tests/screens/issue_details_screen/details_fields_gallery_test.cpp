@@ -4,12 +4,19 @@
 #include "qml/loaded_view.h"
 
 #include "core/navigation/navigator.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/screenshots.h"
 
+#include <boost/json.hpp>
+
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,8 +26,9 @@
 
 // The details against the fake Data Center site at phone and tablet sizes, light and dark: an
 // issue while it loads, one with its people, status, labels and links, an epic with its
-// children, a service-desk request, a failed load, the request-type sheet listed and failed
-// and, on tablets, the list beside the details,
+// children, a service-desk request, a failed load, a description as Jira renders it (table, code
+// panel, quote, links) beside a GPS coordinate, the request-type sheet listed and failed and, on
+// tablets, the list beside the details,
 // each on the theme's page with its state's own view shown and without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
@@ -138,6 +146,48 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
         return retry && retry->isVisible();
     }));
     ASSERT_NO_FATAL_FAILURE(shoot("failure", QStringLiteral("detailsFailure")));
+}
+
+// A description as Jira renders it: a heading, links, a table, a code panel and a quote.
+constexpr const char *renderedDescription =
+    R"(<h3>Steps</h3><p>See <a href="/secure/attachment/10001/log.txt">log.txt</a> and the <a href="https://status.example.com">status page</a>.</p>)"
+    R"(<div class="table-wrap"><table class="confluenceTable"><tbody><tr><th class="confluenceTh">Floor</th><th class="confluenceTh">Printer</th></tr>)"
+    R"(<tr><td class="confluenceTd">3</td><td class="confluenceTd">HP 4250</td></tr></tbody></table></div>)"
+    R"(<div class="code panel"><div class="codeContent panelContent"><pre class="code-java">lpstat -p</pre></div></div>)"
+    R"(<blockquote><p>It jams on every second page.</p></blockquote>)";
+
+TEST_P(DetailFieldsGallery, TheTextViews)
+{
+    // The site's own answer for the issue, with that description and a coordinate in "decision",
+    // a field the site keeps its latitude in.
+    QNetworkAccessManager network;
+    QNetworkRequest request(site.url(QStringLiteral("/rest/api/2/issue/TRL-5")));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("expand"), QStringLiteral("renderedFields,names,schema"));
+    QUrl address = request.url();
+    address.setQuery(query);
+    request.setUrl(address);
+    request.setRawHeader("Authorization", site.basicAuthorization());
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    boost::json::value answer = boost::json::parse(reply->readAll().toStdString());
+    boost::json::object &issue = answer.as_object();
+    issue["fields"].as_object()["decision"] = "52.520008";
+    issue["renderedFields"].as_object()["description"] = renderedDescription;
+    issue["names"].as_object()["decision"] = "Latitude";
+    issue["schema"].as_object()["decision"] = boost::json::object{{"type", "string"}, {"custom", "com.example:coordinate"}};
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-5"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(answer)))));
+    scope.app->preferences().setLocationFields({boost::json::parse(
+        R"({"latitudeFieldId":"decision","longitudeFieldId":"customfield_10031","isGpsEnabled":true})").as_object()});
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-5")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *table = item(QStringLiteral("renderedTable"));
+        QQuickItem *coordinate = item(QStringLiteral("field:decision"));
+        QQuickItem *pin = coordinate ? findItem(coordinate, QStringLiteral("gpsPin")) : nullptr;
+        return table && table->isVisible() && pin && pin->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("text_views", QStringLiteral("detailsFields")));
 }
 
 TEST_P(DetailFieldsGallery, TheRequestTypeSheet)
