@@ -5,8 +5,19 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "core_widgets/attachments/attachments_screen.h"
+#include "core_widgets/fields/widgets/attachment_field_files.h"
 
 #include <QStandardPaths>
+
+namespace {
+
+QCoro::Task<> showFieldFiles(Navigator &navigator, AttachmentFieldFiles *files)
+{
+    co_await navigator.openScreen(attachmentsScreen, AttachmentsScreenController::fieldArguments(files));
+}
+
+} // namespace
 
 AppFieldViews::AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder)
     : m_app(app)
@@ -37,6 +48,9 @@ FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<
     };
     attachments.editImage = [&sheets = m_sheets](QByteArray bytes) { return sheets.editImage(std::move(bytes)); };
     attachments.editedImagesFolder = m_editedImagesFolder;
+    attachments.openAll = [&navigator = m_app.navigator()](AttachmentFieldFiles *files) {
+        return showFieldFiles(navigator, files);
+    };
     return FieldViewServices{m_app.fieldContext(),
                              searches,
                              m_app.clock(),

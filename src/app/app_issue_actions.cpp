@@ -10,6 +10,7 @@
 #include "network/extensions/transitions/transitions_api_calls.h"
 #include "platform/crash_reporter.h"
 #include "platform/share_service.h"
+#include "screens/customer_request_screen/customer_request_services.h"
 #include "screens/issue_history_screen/issue_history_services.h"
 #include "screens/issue_watchers_screen/issue_watchers_services.h"
 #include "screens/issue_watchers_screen/watchers_bloc.h"
@@ -80,6 +81,11 @@ void registerIssueActionServices(GetIt &services, ComponentScope &components)
         return std::make_shared<IssueWatchersServices>(IssueWatchersServices{
             [&components]() -> WatchersBloc & { return components.get<WatchersBloc>(); }, app.clock(), app.toasts(),
             app.navigator(), [&app](const QString &key, const QString &english) { return app.texts().text(key, english); }});
+    });
+    services.registerLazySingleton<CustomerRequestServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<CustomerRequestServices>(CustomerRequestServices{
+            app.api(), app.navigator(), [&app](const QString &key, const QString &english) { return app.texts().text(key, english); }});
     });
     services.registerLazySingleton<IssueHistoryServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -8,6 +8,7 @@
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/create_screen/create_screens.h"
+#include "screens/customer_request_screen/customer_request_screens.h"
 #include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
@@ -63,6 +64,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_link_screens::registerScreens(navigator);
     issue_picker_screens::registerScreens(navigator);
     create_screens::registerScreens(navigator);
+    customer_request_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens();

@@ -67,3 +67,16 @@ QQuickItem *findItem(QQuickItem *from, const QString &objectName)
     }
     return nullptr;
 }
+
+QList<QQuickItem *> findItems(QQuickItem *from, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!from)
+        return found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == objectName)
+            found << child;
+        found << findItems(child, objectName);
+    }
+    return found;
+}

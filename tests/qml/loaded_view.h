@@ -41,3 +41,5 @@ private:
 
 /// The first item under `from` (its children, recursively) with this object name.
 QQuickItem *findItem(QQuickItem *from, const QString &objectName);
+/// Every item under `from` with this object name, in tree order.
+QList<QQuickItem *> findItems(QQuickItem *from, const QString &objectName);

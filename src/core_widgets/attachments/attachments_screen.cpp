@@ -97,6 +97,11 @@ QVariantMap AttachmentsScreenController::issueArguments(const QString &issueKey,
             {QStringLiteral("canDelete"), canDelete}};
 }
 
+QVariantMap AttachmentsScreenController::fieldArguments(QObject *fieldFiles)
+{
+    return {{QStringLiteral("fieldFiles"), QVariant::fromValue(fieldFiles)}};
+}
+
 QList<model::Attachment> AttachmentsScreenController::attachmentsOf(const QVariant &result)
 {
     QList<model::Attachment> attachments;

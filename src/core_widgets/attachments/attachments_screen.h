@@ -13,9 +13,10 @@ class Dialogs;
 class Navigator;
 class Toasts;
 
-/// The navigator's name of the attachments page. Arguments: "issueKey", "attachments" (tile
-/// data, as IssueAttachmentTile::tileData gives them) and "canDelete"; it closes with the
-/// attachments it holds then (the same tile data).
+/// The navigator's name of the attachments page. Issue mode's arguments: "issueKey",
+/// "attachments" (tile data, as IssueAttachmentTile::tileData gives them) and "canDelete"; it
+/// closes with the attachments it holds then (the same tile data). Field mode's: "fieldFiles",
+/// the files of a form's attachment field, which the page changes in place.
 inline const QString attachmentsScreen = QStringLiteral("attachmentsScreen");
 
 /// The attachments page of an issue: the list it shows, the delete behind a tile's badge
@@ -45,6 +46,8 @@ public:
 
     static QVariantMap issueArguments(const QString &issueKey, const QList<model::Attachment> &attachments,
                                       bool canDelete);
+    /// Field mode over the files of a form's attachment field (an `AttachmentFieldFiles`).
+    static QVariantMap fieldArguments(QObject *fieldFiles);
     /// The attachments of the page's result.
     static QList<model::Attachment> attachmentsOf(const QVariant &result);
 

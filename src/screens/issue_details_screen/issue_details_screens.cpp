@@ -9,7 +9,7 @@
 
 QStringList issueDetailsAwaitedScreens()
 {
-    return {customerRequestSheet, insightDetailsScreen};
+    return {insightDetailsScreen};
 }
 
 void registerIssueDetailsScreens(Navigator &navigator)

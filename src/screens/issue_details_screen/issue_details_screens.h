@@ -13,7 +13,8 @@ inline const QString issueDetailsScreen = QStringLiteral("issueDetails");
 /// The remote-link form; its arguments are "issueKey" and "projectTypeKey".
 inline const QString remoteLinkScreen = QStringLiteral("remoteLinkScreen");
 
-/// The request-type sheet of a service-desk issue, which its feature registers.
+/// The request-type sheet of a service-desk issue, which its feature registers: it is given
+/// "issueId" and "serviceDeskId" and closes with the chosen type as JSON text.
 inline const QString customerRequestSheet = QStringLiteral("customerRequestSheet");
 /// The details of one Assets object; its arguments are "objectId" (the object key),
 /// "workspaceId" and "id".

@@ -3,9 +3,18 @@
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/seed_data.h"
 
-#include "core/navigation/dialogs.h"
+#include "support/fake_jira/attachment_routes.h"
+#include "support/file_writing_recorder.h"
+#include "support/scripted_file_picker.h"
 
+#include "core/navigation/dialogs.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "network/extensions/assets/asset_api_calls.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
+
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -77,33 +86,42 @@ protected:
         })) << field.toStdString();
         tap(item);
     }
+    /// Create from the home bar, the demo project and its Task type: the type's form.
+    void openTaskForm()
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
+        tap(QStringLiteral("barItem2"));
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+        EXPECT_FALSE(shownItem(QStringLiteral("field_summary"))) << "no form before a project and a type";
+        ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));
+        ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Trelliq Demo")));
+        ASSERT_TRUE(waitUntil([&] { return !shownText(QStringLiteral("Select a project")); }));
+        // The type's picker opens once the project's types are in: its arrow shows then.
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *arrow = fieldPart(QStringLiteral("issueType"), QStringLiteral("fieldTrailing"));
+            return !site.requestsTo(QStringLiteral("/rest/api/2/issue/createmeta/10000/issuetypes")).isEmpty()
+                && arrow && arrow->isVisible();
+        }));
+        ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("issueType"), QStringLiteral("fieldCard")));
+        ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Task")));
+        ASSERT_TRUE(waitUntil([&] { return fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput")) != nullptr; }))
+            << "the type's form follows the selectors";
+    }
+    void typeSummary(const QString &text)
+    {
+        QQuickItem *summary = fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput"));
+        ASSERT_TRUE(summary);
+        summary->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+    }
 };
 
 TEST_F(CreateFlowTest, AnIssueIsCreatedFromTheHomeBarAndOpened)
 {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
-    tap(QStringLiteral("barItem2"));
-    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
-    EXPECT_FALSE(shownItem(QStringLiteral("field_summary"))) << "no form before a project and a type";
-    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));
-    ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Trelliq Demo")));
-    ASSERT_TRUE(waitUntil([&] { return !shownText(QStringLiteral("Select a project")); }));
-    // The type's picker opens once the project's types are in: its arrow shows then.
-    ASSERT_TRUE(waitUntil([&] {
-        QQuickItem *arrow = fieldPart(QStringLiteral("issueType"), QStringLiteral("fieldTrailing"));
-        return !site.requestsTo(QStringLiteral("/rest/api/2/issue/createmeta/10000/issuetypes")).isEmpty() && arrow
-            && arrow->isVisible();
-    }));
-    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("issueType"), QStringLiteral("fieldCard")));
-    ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Task")));
-    ASSERT_TRUE(waitUntil([&] { return fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput")) != nullptr; }))
-        << "the type's form follows the selectors";
-
-    QQuickItem *summary = fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput"));
-    summary->forceActiveFocus();
-    for (const QChar c : QStringLiteral("Printer on fire"))
-        QTest::keyClick(view->window(), c.toLatin1());
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_NO_FATAL_FAILURE(typeSummary(QStringLiteral("Printer on fire")));
     const std::size_t before = site.seed()->issues.size();
     tap(QStringLiteral("appBarCreate"));
     ASSERT_TRUE(waitUntil([&] { return site.seed()->issues.size() == before + 1; })) << "the site holds the new issue";
@@ -145,6 +163,123 @@ TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
     pull(400);
     ASSERT_TRUE(waitUntil([&] { return site.requestsTo(serverInfo).size() > starts; })) << "the form starts again";
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+}
+
+// The form's attachment field over the desktop's file dialog (scripted here): files chosen in
+// the sheet, the page of every file behind the "more" slot removing one and adding another,
+// and the issue created with the field's files uploaded to it.
+class CreateAttachmentsFlowTest : public CreateFlowTest
+{
+protected:
+    void prepare() override
+    {
+        uploads = fake_jira::AttachmentRoutes::install(site);
+        calls.emplace(scope->app->api());
+        assets.emplace(scope->app->api());
+        scope->services.unregister<AttachmentSheetOpener>();
+        scope->services.registerSingleton<AttachmentSheetOpener>(std::make_shared<AttachmentSheetOpener>(
+            AttachmentSheetOpener::Services{*calls, *assets, picker, scope->app->toasts(), scope->app->dialogs(),
+                                            scope->app->navigator(), scope->clock,
+                                            [] { return std::make_unique<testing_support::FileWritingRecorder>(); },
+                                            files.path(), [] {}, [] { return false; }}));
+    }
+
+    /// Scrolls the form until the field's part stands in the window.
+    void scrollTo(const QString &field, const QString &part)
+    {
+        QQuickItem *item = fieldPart(field, part);
+        ASSERT_TRUE(item);
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                auto *content = up->property("contentItem").value<QQuickItem *>();
+                const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+                up->setProperty("contentY", std::max(0.0, top - 100));
+                return;
+            }
+        }
+    }
+
+    QString file(const QString &name)
+    {
+        QFile out(files.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("minutes");
+        return out.fileName();
+    }
+    /// Chooses the next scripted files in the open sheet and hands them back.
+    void chooseInSheet()
+    {
+        tap(QStringLiteral("attachmentChoiceIcon:attachFile"));
+        tap(QStringLiteral("sheetAction:Upload"));
+    }
+    QList<QQuickItem *> pageTiles() const
+    {
+        return findItems(shownItem(QStringLiteral("attachmentsScreen")), QStringLiteral("fieldFileTile"));
+    }
+
+    QTemporaryDir files;
+    ScriptedFilePicker picker;
+    std::shared_ptr<fake_jira::AttachmentStore> uploads;
+    std::optional<AttachmentsApiCalls> calls;
+    std::optional<AssetApiCalls> assets;
+};
+
+TEST_F(CreateAttachmentsFlowTest, ThePageOfEveryFileChangesTheFieldAndTheIssueGetsItsFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    QStringList chosen;
+    for (int i = 0; i < 12; ++i)
+        chosen << file(QStringLiteral("notes%1.txt").arg(i));
+    picker.answers = {chosen};
+    ASSERT_NO_FATAL_FAILURE(scrollTo(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox")));
+    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("attachment"), QStringLiteral("attachmentEmptyBox")));
+    ASSERT_NO_FATAL_FAILURE(chooseInSheet());
+    QQuickItem *more = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        more = fieldPart(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
+        return more && more->isVisible();
+    }));
+    EXPECT_TRUE(withText(more, QStringLiteral("4")));
+
+    // The "more" slot: the page lists all twelve.
+    ASSERT_NO_FATAL_FAILURE(scrollTo(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentsScreen")));
+    ASSERT_TRUE(waitUntil([&] { return pageTiles().size() == 12; })) << pageTiles().size();
+    EXPECT_TRUE(withText(pageTiles().first(), QStringLiteral("notes0.txt")));
+
+    // One removed at its delete control.
+    tap(findItem(pageTiles().first(), QStringLiteral("deleteControl")));
+    ASSERT_TRUE(waitUntil([&] { return pageTiles().size() == 11; }));
+    EXPECT_TRUE(withText(pageTiles().first(), QStringLiteral("notes1.txt")));
+
+    // The floating button adds through the sheet, as the field's Add does; nothing is asked of an issue.
+    const std::size_t issueReads = site.requestsTo(QStringLiteral("/rest/api/2/issue/")).size();
+    picker.answers = {{file(QStringLiteral("photo-notes.txt"))}};
+    tap(QStringLiteral("attachmentsAttach"));
+    ASSERT_NO_FATAL_FAILURE(chooseInSheet());
+    ASSERT_TRUE(waitUntil([&] { return pageTiles().size() == 12; }));
+    EXPECT_TRUE(withText(pageTiles().last(), QStringLiteral("photo-notes.txt")));
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/2/issue/")).size(), issueReads);
+    EXPECT_TRUE(uploads->files.isEmpty()) << "the files wait for the issue";
+
+    // Back on the form, the field counts what the page left.
+    tap(QStringLiteral("attachmentsBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentsScreen")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        more = fieldPart(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
+        return more && withText(more, QStringLiteral("4"));
+    }));
+
+    // Created: the issue receives the twelve files the field holds.
+    ASSERT_NO_FATAL_FAILURE(typeSummary(QStringLiteral("Minutes")));
+    tap(QStringLiteral("appBarCreate"));
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 12; })) << uploads->files.size();
+    QStringList names;
+    for (const fake_jira::UploadedFile &uploaded : uploads->files)
+        names << uploaded.fileName;
+    EXPECT_FALSE(names.contains(QStringLiteral("notes0.txt")));
+    EXPECT_TRUE(names.contains(QStringLiteral("photo-notes.txt")));
 }
 
 } // namespace

@@ -3,23 +3,44 @@
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
 
+#include "app_util/attachment_download.h"
 #include "core/navigation/navigator.h"
+#include "core_widgets/attachments/attachments_screen.h"
+#include "core_widgets/attachments/issue_attachment_tile.h"
+#include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/widgets/attachment_field_files.h"
+#include "fields/field_test_support.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/recording_file_opener.h"
 #include "support/screenshots.h"
 
+#include <boost/json.hpp>
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // The details against the fake Data Center site at phone and tablet sizes, light and dark: an
 // issue while it loads, one with its people, status, labels and links, an epic with its
-// children, a service-desk request, a failed load and, on tablets, the list beside the details,
+// children, a service-desk request, a failed load, a description as Jira renders it (table, code
+// panel, quote, links) beside a GPS coordinate, the request-type sheet listed and failed, the
+// attachments page of an issue (and while a file downloads) and of a form's field and, on
+// tablets, the list beside the details,
 // each on the theme's page with its state's own view shown and without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
@@ -139,6 +160,64 @@ TEST_P(DetailFieldsGallery, LoadingPeopleEpicAndRequest)
     ASSERT_NO_FATAL_FAILURE(shoot("failure", QStringLiteral("detailsFailure")));
 }
 
+// A description as Jira renders it: a heading, links, a table, a code panel and a quote.
+constexpr const char *renderedDescription =
+    R"(<h3>Steps</h3><p>See <a href="/secure/attachment/10001/log.txt">log.txt</a> and the <a href="https://status.example.com">status page</a>.</p>)"
+    R"(<div class="table-wrap"><table class="confluenceTable"><tbody><tr><th class="confluenceTh">Floor</th><th class="confluenceTh">Printer</th></tr>)"
+    R"(<tr><td class="confluenceTd">3</td><td class="confluenceTd">HP 4250</td></tr></tbody></table></div>)"
+    R"(<div class="code panel"><div class="codeContent panelContent"><pre class="code-java">lpstat -p</pre></div></div>)"
+    R"(<blockquote><p>It jams on every second page.</p></blockquote>)";
+
+TEST_P(DetailFieldsGallery, TheTextViews)
+{
+    // The site's own answer for the issue, with that description and a coordinate in "decision",
+    // a field the site keeps its latitude in.
+    QNetworkAccessManager network;
+    QNetworkRequest request(site.url(QStringLiteral("/rest/api/2/issue/TRL-5")));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("expand"), QStringLiteral("renderedFields,names,schema"));
+    QUrl address = request.url();
+    address.setQuery(query);
+    request.setUrl(address);
+    request.setRawHeader("Authorization", site.basicAuthorization());
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    boost::json::value answer = boost::json::parse(reply->readAll().toStdString());
+    boost::json::object &issue = answer.as_object();
+    issue["fields"].as_object()["decision"] = "52.520008";
+    issue["renderedFields"].as_object()["description"] = renderedDescription;
+    issue["names"].as_object()["decision"] = "Latitude";
+    issue["schema"].as_object()["decision"] = boost::json::object{{"type", "string"}, {"custom", "com.example:coordinate"}};
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-5"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(answer)))));
+    scope.app->preferences().setLocationFields({boost::json::parse(
+        R"({"latitudeFieldId":"decision","longitudeFieldId":"customfield_10031","isGpsEnabled":true})").as_object()});
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-5")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *table = item(QStringLiteral("renderedTable"));
+        QQuickItem *coordinate = item(QStringLiteral("field:decision"));
+        QQuickItem *pin = coordinate ? findItem(coordinate, QStringLiteral("gpsPin")) : nullptr;
+        return table && table->isVisible() && pin && pin->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("text_views", QStringLiteral("detailsFields")));
+}
+
+TEST_P(DetailFieldsGallery, TheRequestTypeSheet)
+{
+    // The sheet's content: the request types the issue may take, then a failed load.
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/CustomerRequest/qml/CustomerRequestScreen.qml"),
+                                 QVariantMap{{QStringLiteral("issueId"), 10001}, {QStringLiteral("serviceDeskId"), QStringLiteral("1")}}));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("requestTypeRow")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("request_types", QStringLiteral("customerRequestTypes")));
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/CustomerRequest/qml/CustomerRequestScreen.qml"),
+                                 QVariantMap{{QStringLiteral("issueId"), QVariant()}, {QStringLiteral("serviceDeskId"), QString()}}));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *failure = item(QStringLiteral("customerRequestFailure"));
+        return failure && failure->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("request_types_failed", QStringLiteral("customerRequestFailure")));
+}
+
 TEST_P(DetailFieldsGallery, TheListBesideTheDetails)
 {
     if (!Navigator::isTablet(GetParam().size))
@@ -151,6 +230,55 @@ TEST_P(DetailFieldsGallery, TheListBesideTheDetails)
         return summary && summary->isVisible() && card && card->isVisible();
     })) << "the first issue's details never showed beside the list";
     ASSERT_NO_FATAL_FAILURE(shoot("two_pane", QStringLiteral("detailsPanel")));
+}
+
+TEST_P(DetailFieldsGallery, TheAttachmentsPageOfAnIssueWhileDownloadingAndOfAFormsField)
+{
+    fake_jira::AttachmentSeed::add(*site.seed());
+    // Downloads open in a recorder here, not in the desktop's applications.
+    QTemporaryDir documents;
+    RecordingFileOpener opener;
+    scope.services.unregister<AttachmentDownload>();
+    scope.services.registerSingleton<AttachmentDownload>(std::make_shared<AttachmentDownload>(
+        scope.app->api(), scope.app->dialogs(), opener, QDir(documents.path()).filePath(QStringLiteral("downloads"))));
+    const QString page = QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AttachmentsScreen.qml");
+    ASSERT_NO_FATAL_FAILURE(load(page, AttachmentsScreenController::issueArguments(fake_jira::AttachmentSeed::issueKey, {}, true)));
+    auto *list = view->root()->findChild<AttachmentsScreenController *>();
+    ASSERT_TRUE(list);
+    list->reload();
+    const auto tiles = [&] { return findItems(qobject_cast<QQuickItem *>(view->root()), QStringLiteral("issueAttachmentTile")); };
+    ASSERT_TRUE(waitUntil([&] { return tiles().size() == 10 && list->pendingCount() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("attachments_issue", QStringLiteral("issueAttachmentTile")));
+
+    // A download started: the bar runs under the title while the tile downloads.
+    auto *readme = tiles().last()->findChild<IssueAttachmentTile *>();
+    ASSERT_TRUE(readme);
+    readme->open();
+    ASSERT_TRUE(readme->property("downloading").toBool());
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("attachmentsDownloading"))->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("attachments_downloading", QStringLiteral("attachmentsDownloading")));
+
+    // A form's field: three files of its own.
+    QTemporaryDir files;
+    auto field = std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"),
+                                                        FieldBasics::labelled(QStringLiteral("Attachment")), false);
+    for (const QString &name : {QStringLiteral("minutes.txt"), QStringLiteral("budget.pdf"), QStringLiteral("notes.md")}) {
+        QFile out(files.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(2048, 'x'));
+        PickedAttachment entry;
+        entry.file = out.fileName();
+        entry.kind = QStringLiteral("application");
+        entry.type = QFileInfo(name).suffix();
+        field->entries << entry;
+    }
+    RecordingHost host;
+    AttachmentFieldFiles fieldFiles(field, 0, host, {});
+    ASSERT_NO_FATAL_FAILURE(load(page, AttachmentsScreenController::fieldArguments(&fieldFiles)));
+    ASSERT_TRUE(waitUntil([&] { return findItems(qobject_cast<QQuickItem *>(view->root()), QStringLiteral("fieldFileTile")).size() == 3; }));
+    EXPECT_TRUE(tiles().isEmpty()) << "no issue's tiles in field mode";
+    ASSERT_NO_FATAL_FAILURE(shoot("attachments_field", QStringLiteral("fieldFileTile")));
+    view.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DetailFieldsGallery,

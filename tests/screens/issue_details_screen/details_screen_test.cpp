@@ -510,6 +510,172 @@ TEST_P(DetailsScreenTest, ARequestShowsItsSlasSharesAnArticleAndOpensTheCustomer
         << link.toStdString();
 }
 
+TEST_P(DetailsScreenTest, TheRequestTypeSheetListsTheIssuesTypesAndAPickSwitchesTheRequest)
+{
+    // Without its Assets object, whose Cloud chip asks the public gateway beyond the fake.
+    jira->seed()->issue(QStringLiteral("SD-1"))->at("fields").as_object().erase("customfield_10040");
+    openIssue(QStringLiteral("SD-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto field = [&] { return item(QStringLiteral("field:customfield_10010")); };
+    ASSERT_TRUE(waitUntil([&] { return field() && findItem(field(), QStringLiteral("requestTypeChip")); }));
+    QMetaObject::invokeMethod(findItem(field(), QStringLiteral("requestTypeChip")), "clicked");
+    const auto rows = [&] { return itemsNamed(view->window()->contentItem(), QStringLiteral("requestTypeRow")); };
+    // Cloud lists the issue's own service desk (two pages); Data Center the issue's valid types.
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == (cloud() ? 2 : 1); })) << rows().size();
+    QStringList names;
+    for (QQuickItem *row : rows())
+        names << findItem(row, QStringLiteral("requestTypeName"))->property("text").toString();
+    const QStringList expected = cloud() ? QStringList{QStringLiteral("Get IT help"), QStringLiteral("Request new hardware")}
+                                         : QStringList{QStringLiteral("Get IT help")};
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/servicedeskapi/requesttype")).isEmpty())
+        << "the site's every request type is not what the issue may take";
+
+    const QString id = QString::fromStdString(std::string(jira->seed()->issue(QStringLiteral("SD-1"))->at("id").as_string()));
+    const QString switchPath = QStringLiteral("/rest/servicedesk/1/servicedesk/request/") + id + QStringLiteral("/request-types");
+    QMetaObject::invokeMethod(rows().last(), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(switchPath).isEmpty(); }));
+    const QString body = QString::fromUtf8(jira->requestsTo(switchPath).last().body);
+    EXPECT_TRUE(body.contains(cloud() ? QStringLiteral("\"rtId\":\"2\"") : QStringLiteral("\"rtId\":\"25\"")))
+        << body.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("customerRequestScreen")); }));
+    // The field shows the request as the service desk answered the switch.
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *status = field() ? findItem(field(), QStringLiteral("customerStatus")) : nullptr;
+        QQuickItem *name = field() ? findItem(field(), QStringLiteral("requestTypeName")) : nullptr;
+        return status && name && name->property("text").toString() == u"Get IT help";
+    }));
+}
+
+TEST_P(DetailsScreenTest, ADescriptionLinkDownloadsItsFileOnceAndPagesOpenWithTheirOwnCredentials)
+{
+    fake_jira::AttachmentSeed::add(*jira->seed());
+    boost::json::object &issue = *jira->seed()->issue(fake_jira::AttachmentSeed::issueKey);
+    const boost::json::object &first = issue.at("fields").at("attachment").as_array().front().as_object();
+    const std::string attachmentId = std::string(first.at("id").as_string());
+    const std::string filePath = "/secure/attachment/" + attachmentId + "/image.png";
+    // The description links the issue's first picture, a page of the site and a page elsewhere.
+    const auto link = [](const char *text, const std::string &href) {
+        return boost::json::object{{"type", "text"}, {"text", text},
+                                   {"marks", boost::json::array{boost::json::object{{"type", "link"}, {"attrs", {{"href", href}}}}}}};
+    };
+    issue["fields"].as_object()["description"] = boost::json::object{
+        {"type", "doc"}, {"version", 1},
+        {"content", boost::json::array{boost::json::object{
+                        {"type", "paragraph"},
+                        {"content", boost::json::array{link("the picture", filePath), {{"type", "text"}, {"text", " and "}},
+                                                       link("the board", "/secure/RapidBoard.jspa"), {{"type", "text"}, {"text", " or "}},
+                                                       link("elsewhere", "https://elsewhere.example.com/page")}}}}}};
+    QTemporaryDir documents;
+    RecordingFileOpener opener;
+    scope.services.unregister<AttachmentDownload>();
+    scope.services.registerSingleton<AttachmentDownload>(std::make_shared<AttachmentDownload>(
+        scope.app->api(), scope.app->dialogs(), opener, QDir(documents.path()).filePath(QStringLiteral("downloads"))));
+    // Pages open in a stand-in here: the entry's arguments say what the web view is given.
+    scope.app->navigator().registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+    openIssue(fake_jira::AttachmentSeed::issueKey);
+    // The rows are built again as the issue's other answers come: the text is looked up at each tap.
+    const auto markdown = [&]() -> QQuickItem * {
+        QQuickItem *description = item(QStringLiteral("field:description"));
+        return description ? findItem(description, QStringLiteral("renderedMarkdown")) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return markdown() != nullptr; })) << "the description was not drawn with its links";
+    const auto tap = [&](const char *text, const std::string &href) {
+        QQuickItem *links = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (links = markdown()) != nullptr; }));
+        QMetaObject::invokeMethod(links, "linkTapped", Q_ARG(QString, QString::fromLatin1(text)),
+                                  Q_ARG(QString, QString::fromStdString(href)), Q_ARG(QString, QString()));
+    };
+    const QString file = QString::fromStdString(filePath);
+    // Two taps while the file comes: one request.
+    tap("the picture", filePath);
+    tap("the picture", filePath);
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 1; }));
+    EXPECT_EQ(jira->requestsTo(file).size(), 1);
+    QObject *actions = item(QStringLiteral("issueDetails"))->findChild<QObject *>(QStringLiteral("fieldActions"));
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(waitUntil([&] { return !actions->property("downloadingLink").toBool(); }));
+    // A later tap opens the kept file.
+    tap("the picture", filePath);
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 2; }));
+    EXPECT_EQ(jira->requestsTo(file).size(), 1);
+    EXPECT_EQ(opener.opened.at(0), opener.opened.at(1));
+
+    struct PageCase
+    {
+        const char *text;
+        std::string href;
+        QString url;
+        bool withAuthHeader;
+    };
+    const PageCase pages[] = {
+        {"the board", "/secure/RapidBoard.jspa", jira->baseUrl().toString() + QStringLiteral("/secure/RapidBoard.jspa"), true},
+        {"elsewhere", "https://elsewhere.example.com/page", QStringLiteral("https://elsewhere.example.com/page"), false},
+    };
+    for (const PageCase &page : pages) {
+        tap(page.text, page.href);
+        ASSERT_TRUE(waitUntil([&] { return scope.app->navigator().currentName() == u"webView"; })) << page.text;
+        const QVariantMap arguments = scope.app->navigator().entries().last().arguments;
+        EXPECT_EQ(arguments.value(QStringLiteral("url")).toString(), page.url) << page.text;
+        EXPECT_EQ(arguments.value(QStringLiteral("withAuthHeader")).toBool(), page.withAuthHeader) << page.text;
+        EXPECT_EQ(arguments.value(QStringLiteral("title")).toString(), QString::fromLatin1(page.text));
+        scope.app->navigator().pop();
+        ASSERT_TRUE(waitUntil([&] { return scope.app->navigator().currentName() == issueDetailsScreen; }));
+    }
+}
+
+TEST_P(DetailsScreenTest, AConfiguredCoordinateIsAPinThatOpensTheIssuesOwnPosition)
+{
+    if (!cloud())
+        GTEST_SKIP() << "the Data Center site's field order shows no custom fields";
+    struct Case
+    {
+        const char *name;
+        std::optional<std::string> longitude;
+        bool opens;
+    };
+    const Case cases[] = {{"both coordinates", std::string("13.405"), true}, {"no longitude", std::nullopt, false}};
+    auto urls = std::make_shared<RecordingUrlOpener>();
+    scope.services.unregister<UrlOpener>();
+    scope.services.registerSingleton<UrlOpener>(urls);
+    // Two number fields of the site (story points and budget) hold its latitude and longitude.
+    scope.app->preferences().setLocationFields({boost::json::parse(
+        R"({"latitudeFieldId":"customfield_10016","longitudeFieldId":"customfield_10031","isGpsEnabled":true})").as_object()});
+    for (const Case &row : cases) {
+        boost::json::object &issue = *jira->seed()->issue(QStringLiteral("TRL-1"));
+        boost::json::object &fields = issue["fields"].as_object();
+        fields["customfield_10016"] = 52.52;
+        if (row.longitude)
+            fields["customfield_10031"] = std::stod(*row.longitude);
+        else
+            fields.erase("customfield_10031");
+        urls->opened.clear();
+        openIssue(QStringLiteral("TRL-1"));
+        item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+        QQuickItem *pin = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *field = item(QStringLiteral("field:customfield_10016"));
+            pin = field ? findItem(field, QStringLiteral("gpsPin")) : nullptr;
+            return pin && pin->isVisible();
+        })) << row.name;
+        EXPECT_EQ(findItem(pin, QStringLiteral("rowLabel"))->property("text").toString(), QStringLiteral("52.52"));
+        QObject *actions = item(QStringLiteral("issueDetails"))->findChild<QObject *>(QStringLiteral("fieldActions"));
+        QMetaObject::invokeMethod(actions, "tap", Q_ARG(QString, QStringLiteral("customfield_10016")), Q_ARG(QString, QStringLiteral("openMap")),
+                                  Q_ARG(int, -1));
+        ASSERT_TRUE(waitUntil([&] {
+            int pending = -1;
+            QMetaObject::invokeMethod(actions, "pendingCount", Q_RETURN_ARG(int, pending));
+            return pending == 0;
+        }));
+        ASSERT_EQ(urls->opened.size(), row.opens ? 1 : 0) << row.name;
+        if (row.opens) {
+            EXPECT_EQ(urls->opened.first().toString(), QStringLiteral("geo:52.520000,13.405000?q=52.520000,13.405000")) << row.name;
+        }
+        scope.app->navigator().pop();
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("issueDetails")); }));
+    }
+}
+
 TEST_P(DetailsScreenTest, ThePaneShowsThePlaceholderUntilAnIssueIsChosen)
 {
     LoadedView pane(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsPane.qml")));

@@ -313,8 +313,11 @@ TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
              Case{"PriorityFieldWidget", "priority", R"({"name":"High"})", "ValueFieldView", false},
              Case{"DateFieldWidget", "duedate", "null", "", true},
              Case{"DateFieldWidget", "duedate", R"("2024-01-12")", "DateFieldView", false},
+             Case{"TextFieldWidget", "", "null", "", true},
+             Case{"TextFieldWidget", "", "0", "TextFieldView", false},
+             Case{"TextFieldWidget", "description", "null", "TextFieldView", false},
              // Views still in their default form: the title alone, in the row's own drawing.
-             Case{"TextFieldWidget", "", "null", "", false},
+             Case{"DefaultFieldWidget", "", "null", "", false},
          }) {
         IssueFieldsWidget entry;
         entry.field = viewFieldOf("f", row.system, row.value);

@@ -2,6 +2,7 @@
 
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/store_search.h"
 
 #include <boost/json.hpp>
@@ -20,6 +21,33 @@ qint64 queueCount(FakeJira &jira, const RecordedRequest &request, const boost::j
     const auto *issues = std::get_if<std::vector<StoreSubject>>(&found);
     return issues ? qint64(issues->size()) : 0;
 }
+// The request types of the store's service desk ("1", the SD project's), one per page as
+// Cloud's paged answer; another desk is not found.
+FakeResponse serviceDeskRequestTypesPage(const SeedData &seed, const QString &desk, const RecordedRequest &request)
+{
+    if (desk != u"1")
+        return FakeResponse::jiraError(404, QStringLiteral("The service desk does not exist"));
+    boost::json::array types;
+    int icon = 10090;
+    for (const auto &stored : seed.workflow.at("requestTypes").as_array()) {
+        const std::string iconId = std::to_string(icon++);
+        const std::string path = "/icons/" + iconId + "/";
+        types.push_back(boost::json::object{
+            {"id", stored.at("id")},
+            {"name", stored.at("name")},
+            {"description", stored.at("description")},
+            {"serviceDeskId", "1"},
+            {"icon", {{"id", iconId}, {"_links", {{"iconUrls", {{"48x48", path + "48"}, {"24x24", path + "24"}}}}}}}});
+    }
+    const int start = request.queryValue(QStringLiteral("start")).toInt();
+    boost::json::array values;
+    if (start >= 0 && start < int(types.size()))
+        values.push_back(types[std::size_t(start)]);
+    const bool last = start + 1 >= int(types.size());
+    return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(boost::json::object{
+        {"size", values.size()}, {"start", start}, {"limit", 1}, {"isLastPage", last}, {"values", values}})));
+}
+
 } // namespace
 
 void ServiceDeskRoutes::install(FakeJira &jira)
@@ -54,6 +82,10 @@ void ServiceDeskRoutes::install(FakeJira &jira)
         serve("POST", dcCounts, "dcCounts", "projectKey");
         return;
     }
+    site->route("GET", QStringLiteral("/rest/servicedeskapi/servicedesk/{desk}/requesttype"),
+                [site](const RecordedRequest &request, const RouteParams &params) {
+                    return serviceDeskRequestTypesPage(*site->seed(), params.value(QStringLiteral("desk")), request);
+                });
     // With a store the counts are its issues each queue's query finds for the caller.
     site->route("POST", cloudCounts,
                 [=](const RecordedRequest &request, const RouteParams &params) {

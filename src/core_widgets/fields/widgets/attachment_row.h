@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/fields/widgets/attachment_field_files.h"
 #include "core_widgets/fields/widgets/field_row.h"
 
 #include <QVariantList>
@@ -44,15 +45,17 @@ public:
     Q_INVOKABLE void editAt(int index);
     /// The retry button: the form uploads the failed files again.
     Q_INVOKABLE void retry();
-    /// The "more" slot: the screen of every file of the field.
+    /// The "more" slot: the page of every file of the field.
     Q_INVOKABLE void openAll();
 
-    /// What `add` and `editAt` run; done once the sheet or the editor is closed.
-    QCoro::Task<> addFiles();
-    QCoro::Task<> editImage(int index);
+    /// What `add`, `editAt` and `openAll` run; done once the sheet, the editor or the page is closed.
+    QCoro::Task<> addFiles() { return m_files.addFiles(); }
+    QCoro::Task<> editImage(int index) { return m_files.editImage(index); }
+    QCoro::Task<> showAllFiles();
 
 private:
     std::shared_ptr<AttachmentFieldModel> m_attachments;
-    /// Cleared when the row goes, for the sheet and the editor that outlive it.
+    AttachmentFieldFiles m_files;
+    /// Cleared when the row goes, for the page that outlives it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class AttachmentFieldModel;
+class AttachmentFieldFiles;
 class Clock;
 class SearchCalls;
 class SheetForm;
@@ -27,8 +27,8 @@ struct FieldAttachmentServices
     std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray bytes)> editImage;
     /// The app's own folder, where edited pictures are written.
     QString editedImagesFolder;
-    /// The screen of every file of the field at this form position.
-    std::function<void(std::shared_ptr<AttachmentFieldModel> field, int index)> openAll;
+    /// The page of every file of a field, working on the given files; done when it closes.
+    std::function<QCoro::Task<>(AttachmentFieldFiles *files)> openAll;
 };
 
 /// What the field views of one form talk to: the field system's services,

@@ -48,6 +48,8 @@ QString getStringPresentation(RequestTypesEndpoints endpoint, const QString &bas
             .segment(v.requestTypeId).path(u"/field");
     case RequestTypesEndpoints::createRequestType:
         return url.path(u"/rest/servicedeskapi/request");
+    case RequestTypesEndpoints::getServiceDeskRequestTypes:
+        return url.path(u"/rest/servicedeskapi/servicedesk/").segment(v.serviceDeskId).path(u"/requesttype");
     }
     return baseUrl;
 }

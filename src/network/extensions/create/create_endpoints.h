@@ -37,6 +37,7 @@ enum class RequestTypesEndpoints {
     getCloudRequestTypes,
     getRequestTypeFields,
     createRequestType,
+    getServiceDeskRequestTypes,
 };
 
 struct RequestTypesEndpointValues

@@ -121,7 +121,18 @@ QCoro::Task<std::optional<boost::json::value>> RequestTypesApiCalls::getCloudReq
 
 QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::getCloudRequestTypesNew()
 {
-    const QString target = url(m_api, RequestTypesEndpoints::getRequestTypes);
+    return everyRequestType(url(m_api, RequestTypesEndpoints::getRequestTypes));
+}
+
+QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::getServiceDeskRequestTypes(QString serviceDeskId)
+{
+    RequestTypesEndpointValues values;
+    values.serviceDeskId = std::move(serviceDeskId);
+    return everyRequestType(url(m_api, RequestTypesEndpoints::getServiceDeskRequestTypes, values));
+}
+
+QCoro::Task<Result<QList<model::RequestType>>> RequestTypesApiCalls::everyRequestType(QString target)
+{
     // Cloud pages its answer ("values"); a bare list is read as it is.
     const AnswerReader<boost::json::value> listOf = [](boost::json::value &&body) {
         const auto *values = JsonBody::member(body, "values");

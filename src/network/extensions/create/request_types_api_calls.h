@@ -28,6 +28,8 @@ public:
     QCoro::Task<std::optional<boost::json::value>> getCloudRequestTypes();
     /// The request types (Cloud's paged answer or a bare list).
     QCoro::Task<Result<QList<model::RequestType>>> getCloudRequestTypesNew();
+    /// The request types of one service desk, every page (Cloud).
+    QCoro::Task<Result<QList<model::RequestType>>> getServiceDeskRequestTypes(QString serviceDeskId);
     /// The request types an issue can be moved to (Data Center).
     QCoro::Task<Result<model::RequestTypesResponse>> getDCRequestTypes(QString issueId);
     /// The request type's fields as a create-meta record, the raise-on-behalf-of
@@ -49,5 +51,8 @@ public:
     static boost::json::object requestFieldsMap(const boost::json::value &body, const QString &baseUrl);
 
 private:
+    /// Every page of a request-type list at the address.
+    QCoro::Task<Result<QList<model::RequestType>>> everyRequestType(QString target);
+
     ApiService &m_api;
 };

@@ -434,8 +434,9 @@ QCoro::Task<> IssueDetailsScreenBloc::updateCustomerRequest(model::RequestType r
     const std::optional<qint64> sentId = m_issue->id ? (numeric ? std::optional(issueId) : std::nullopt)
                                                      : std::optional<qint64>(-1);
     const std::shared_ptr<model::IssuesDetailsResponse> response = m_response;
-    const auto answer = co_await m_requestTypes.setRequestTpeNew(
-        sentId, requestType.id ? QString::number(*requestType.id) : QString());
+    // Named before the await: GCC 12 destroys a conditional's temporary in a co_await twice.
+    QString requestTypeId = requestType.id ? QString::number(*requestType.id) : QString();
+    const auto answer = co_await m_requestTypes.setRequestTpeNew(sentId, std::move(requestTypeId));
     if (answer.hasValue() && at >= 0 && response == m_response)
         replaceView(viewIndexOf(concerned), writeMaster(at, answer.value().toJson()));
     emitClosing(false);

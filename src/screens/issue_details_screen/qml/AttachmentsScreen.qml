@@ -5,13 +5,18 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
 import Trelliq.Navigation as Nav
 
 // Every attachment of an issue as tiles: a tap downloads and opens one, the badge deletes it
 // after a confirmation, the floating button adds files; back hands the list back.
+// Given the files of a form's attachment field instead, it shows every one of them: a file is
+// removed or its image edited, the floating button adds files as the field's Add does, and
+// each change reaches the form at once.
 Page {
     id: screen
 
+    property AttachmentFieldFiles fieldFiles: null
     property string issueKey
     property var attachments: []
     property bool canDelete: false
@@ -23,7 +28,7 @@ Page {
     }
 
     function close() {
-        Nav.Navigator.pop(list.attachments)
+        Nav.Navigator.pop(screen.fieldFiles ? undefined : list.attachments)
     }
 
     AttachmentsScreenController {
@@ -74,9 +79,34 @@ Page {
 
         Flow {
             width: parent.width
+            padding: 5
+            spacing: 10
 
             Repeater {
-                model: list.attachments
+                model: screen.fieldFiles ? screen.fieldFiles.tiles : []
+
+                delegate: AttachmentWidget {
+                    id: fieldTile
+
+                    objectName: "fieldFileTile"
+                    required property var modelData
+                    required property int index
+
+                    file: fieldTile.modelData.file
+                    type: fieldTile.modelData.type
+                    extension: fieldTile.modelData.extension
+                    uploadStatus: fieldTile.modelData.uploadStatus
+                    name: fieldTile.modelData.name
+                    fileSize: fieldTile.modelData.fileSize
+                    uploading: fieldTile.modelData.uploading
+                    uploaded: fieldTile.modelData.uploaded
+                    deleteItem: () => screen.fieldFiles.removeAt(fieldTile.index)
+                    editImage: () => screen.fieldFiles.editAt(fieldTile.index)
+                }
+            }
+
+            Repeater {
+                model: screen.fieldFiles ? [] : list.attachments
 
                 IssueDetailsAttachmentWidget {
                     required property var modelData
@@ -103,10 +133,13 @@ Page {
         anchors.margins: 16
         width: 56
         height: 56
-        text: "\u{1F4CE}"
+        contentItem: GlyphIcon {
+            name: "paperclip"
+            color: Theme.colors.AccentColor
+        }
         ToolTip.visible: hovered
         ToolTip.text: Texts.text("attach", "Attach")
-        onClicked: list.attach()
+        onClicked: screen.fieldFiles ? screen.fieldFiles.add() : list.attach()
     }
 
     Keys.onBackPressed: screen.close()

@@ -3,14 +3,13 @@ import QtQuick
 import Trelliq.IssueDetails
 
 // One field of the details list: the view its kind has (its QML file, handed the row and the
-// field actions), else the default form: the title and, for text and number fields, the body.
+// field actions), else the default form: the title.
 Column {
     id: row
 
     required property var field
     required property IssueFieldActions actions
 
-    readonly property bool isText: row.field.view === "TextFieldWidget"
     readonly property bool ownView: row.field.source !== ""
 
     objectName: "field:" + row.field.id
@@ -29,10 +28,5 @@ Column {
         width: row.width
         title: row.field.name
         loading: row.field.loading === true
-    }
-    FieldBody {
-        visible: !row.ownView && row.isText && text.length > 0
-        width: row.width
-        text: row.field.body
     }
 }

@@ -8,6 +8,7 @@
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
+#include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 
 #include <QQmlEngine>
 #include <QVariantList>
@@ -15,20 +16,6 @@
 using namespace issue_details;
 
 namespace {
-
-/// The text a string or number field's body shows.
-QString bodyText(const boost::json::value &value)
-{
-    if (value.is_string())
-        return QString::fromUtf8(value.get_string().data(), qsizetype(value.get_string().size()));
-    if (value.is_int64())
-        return QString::number(value.get_int64());
-    if (value.is_uint64())
-        return QString::number(value.get_uint64());
-    if (value.is_double())
-        return QString::number(value.get_double());
-    return {};
-}
 
 QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &context, const FieldViewer &viewer,
                        const FieldViewText &text)
@@ -47,7 +34,6 @@ QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &
         rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
                             {QStringLiteral("name"), entry.field.name.value_or(QString())},
                             {QStringLiteral("view"), built.name},
-                            {QStringLiteral("body"), bodyText(entry.field.value)},
                             {QStringLiteral("loading"), built.loading},
                             {QStringLiteral("source"), drawn.source},
                             {QStringLiteral("data"), drawn.data}};
@@ -110,15 +96,28 @@ void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
     m_issue = openedIssue();
     m_bloc = makeBloc<IssueDetailsScreenBloc>(services.details);
     // The stored setting is read at once; the views follow the details from then on.
-    const auto humanDates = [](SharedPreferenceWrapper &preferences) -> QCoro::Task<bool> {
-        try {
-            co_return co_await preferences.getUseHumanDates();
-        } catch (const std::exception &) {
-            co_return true;
-        }
+    // The stored settings the views read: human dates and the GPS fields.
+    struct Settings
+    {
+        bool humanDates = true;
+        std::optional<GpsFields> gps;
     };
-    run(humanDates(services.details.preferences), [this](bool useHumanDates) {
-        m_humanDates = useHumanDates;
+    const auto settings = [](SharedPreferenceWrapper &preferences) -> QCoro::Task<Settings> {
+        Settings read;
+        try {
+            read.humanDates = co_await preferences.getUseHumanDates();
+        } catch (const std::exception &) {
+        }
+        try {
+            read.gps = text_field_views::gpsFieldsOf(co_await preferences.getLocationFields());
+        } catch (const std::exception &) {
+            // An unreadable configuration is no configuration: the fields are plain texts.
+        }
+        co_return read;
+    };
+    run(settings(services.details.preferences), [this](const Settings &read) {
+        m_humanDates = read.humanDates;
+        m_gps = read.gps;
         follow(*m_bloc, [this](const IssueDetailsState &state) { return currentView(state); });
     });
     connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
@@ -133,9 +132,11 @@ StateView IssueDetailsAdapter::currentView(const IssueDetailsState &state) const
     if (user) {
         viewer.accountId = user->accountId.value_or(QString());
         viewer.userName = user->username.value_or(QString());
+        viewer.baseUrl = user->baseUrl.value_or(QString());
     }
     viewer.formatDate = m_services->formatDate;
     viewer.humanDates = m_humanDates;
+    viewer.gps = m_gps;
     return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,
                   m_services->details.text);
 }

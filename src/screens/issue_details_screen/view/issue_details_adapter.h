@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void updateIssue(const QVariant &issue);
     /// The AI-chat tip was shown: it is not offered again.
     Q_INVOKABLE void aiTipShown();
+    /// The configured GPS fields, once the setting has been read.
+    const std::optional<GpsFields> &gpsFields() const { return m_gps; }
     /// The view registered for a screen shown inside this one (the Comments tab's list).
     Q_INVOKABLE QUrl screenSource(const QString &name) const;
 
@@ -77,4 +79,5 @@ private:
     QVariant m_issueArgument;
     model::IssuePtr m_issue;
     bool m_humanDates = true;
+    std::optional<GpsFields> m_gps;
 };

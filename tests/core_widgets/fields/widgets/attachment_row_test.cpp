@@ -192,16 +192,32 @@ TEST_F(AttachmentRowTest, RemovingTheLastFileBringsTheEmptyBoxBack)
 TEST_F(AttachmentRowTest, TheMoreSlotOpensEveryFileAndRetryGoesToTheForm)
 {
     auto model = attachmentField(12);
-    std::vector<int> openedAt;
-    services.attachments.openAll = [&](std::shared_ptr<AttachmentFieldModel> field, int index) {
-        EXPECT_EQ(field, model);
-        openedAt.push_back(index);
+    model->entries[0].name = QStringLiteral("picked name");
+    model->entries[0].fileSize = 2048;
+    model->entries[0].uploaded = true;
+    std::vector<int> shownTiles;
+    services.attachments.openAll = [&](AttachmentFieldFiles *files) -> QCoro::Task<> {
+        EXPECT_EQ(files->model(), model);
+        const QVariantList tiles = files->tiles();
+        shownTiles.push_back(int(tiles.size()));
+        // The page names each file after its path and leaves the size and upload state to the tile.
+        const QVariantMap first = tiles.first().toMap();
+        EXPECT_EQ(first.value(QStringLiteral("name")).toString(), QStringLiteral("f0.txt"));
+        EXPECT_EQ(first.value(QStringLiteral("fileSize")).toDouble(), -1.0);
+        EXPECT_FALSE(first.value(QStringLiteral("uploaded")).toBool());
+        // A file removed on the page is gone from the field and the form hears of it.
+        files->removeAt(0);
+        co_return;
     };
     AttachmentRow row(model, 2, services);
     EXPECT_EQ(row.tiles().size(), 8);
     EXPECT_EQ(row.moreCount(), 4);
-    row.openAll();
-    EXPECT_EQ(openedAt, std::vector<int>{2});
+    ASSERT_TRUE(awaitDone(row.showAllFiles()));
+    EXPECT_EQ(shownTiles, std::vector<int>{12}) << "every file, not the row's eight";
+    ASSERT_EQ(host.updates.size(), 1u);
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, 2));
+    EXPECT_EQ(model->entries.size(), 11);
+    EXPECT_EQ(row.moreCount(), 3) << "the row reads the files again once the page is closed";
 
     model->hasFailedUploads = true;
     row.refresh();

@@ -11,6 +11,7 @@
 #include "screens/issue_details_screen/view/issue_fields/people_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
 #include "screens/issue_details_screen/view/issue_fields/stagil_table.h"
+#include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
@@ -127,6 +128,11 @@ const QHash<QString, ViewDrawing> &drawings()
          {QStringLiteral("FormsFieldView"),
           [](const IssueFieldsWidget &, const FieldView &, const FieldViewer &, const FieldViewText &) {
               return std::optional(QVariantMap{});
+          }}},
+        {QStringLiteral("TextFieldWidget"),
+         {QStringLiteral("TextFieldView"),
+          [](const IssueFieldsWidget &entry, const FieldView &, const FieldViewer &viewer, const FieldViewText &text) {
+              return text_field_views::text(entry, viewer, text);
           }}},
         {QStringLiteral("TimetrackingFieldWidget"),
          {QStringLiteral("TimeTrackingFieldView"),

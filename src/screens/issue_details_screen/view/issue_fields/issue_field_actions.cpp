@@ -1,6 +1,9 @@
 #include "screens/issue_details_screen/view/issue_fields/issue_field_actions.h"
 
+#include "app/location_services_manager/location_handler.h"
+#include "app_util/attachment_download.h"
 #include "app_util/common_functions.h"
+#include "core_widgets/markdown/link_taps.h"
 #include "app_util/transition_picker.h"
 #include "core/injections/engine_scope.h"
 #include "core_widgets/attachments/attachments_screen.h"
@@ -20,6 +23,7 @@
 #include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
 #include "screens/issue_details_screen/view/issue_fields/service_desk_views.h"
+#include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
@@ -89,9 +93,77 @@ IssueFieldActions::IssueFieldActions(IssueActionServices &services, UrlOpener &u
 void IssueFieldActions::componentComplete()
 {
     if (QQmlEngine *engine = qmlEngine(this)) {
-        m_services = scopeOf(engine).get<IssueActionServices>().get();
-        m_urls = scopeOf(engine).get<UrlOpener>().get();
+        GetIt &scope = scopeOf(engine);
+        m_services = scope.get<IssueActionServices>().get();
+        m_urls = scope.get<UrlOpener>().get();
+        if (scope.isRegistered<AttachmentDownload>())
+            m_download = scope.get<AttachmentDownload>().get();
+        if (scope.isRegistered<LocationServices>())
+            m_location = scope.get<LocationServices>().get();
     }
+}
+
+void IssueFieldActions::setLinkServices(AttachmentDownload *download, LocationServices *location)
+{
+    m_download = download;
+    m_location = location;
+}
+
+void IssueFieldActions::openTextLink(const QString &fieldId, const QString &link, const QString &text)
+{
+    Q_UNUSED(fieldId);
+    const std::optional<User> me = m_services ? m_services->currentUser() : std::nullopt;
+    if (!me)
+        return;
+    const LinkAction action = link_taps::actionFor(link, me->baseUrl.value_or(QString()), text);
+    switch (action.kind) {
+    case LinkAction::Kind::Ignore:
+        return;
+    case LinkAction::Kind::OpenPage:
+        m_services->navigator.push(CommonFunctions::webViewScreen, {{QStringLiteral("url"), action.url},
+                                                                    {QStringLiteral("title"), text},
+                                                                    {QStringLiteral("withAuthHeader"), action.sendsCredentials}});
+        return;
+    case LinkAction::Kind::Download:
+        break;
+    }
+    // One request per file: a tap while it comes sends nothing more.
+    if (!m_download || m_linkDownloads.contains(action.attachmentId))
+        return;
+    m_linkDownloads.insert(action.attachmentId);
+    Q_EMIT downloadingLinkChanged();
+    AttachmentDownload::Handlers handlers{[] {}, [](double) {}, [] {}, this};
+    m_tasks.run(m_download->downloadAttachmentWithProgress(HeaderMap(), std::move(handlers), action.attachmentId,
+                                                           action.fileName, action.url),
+                [this, id = action.attachmentId](const Result<QString> &) {
+                    m_linkDownloads.remove(id);
+                    Q_EMIT downloadingLinkChanged();
+                });
+}
+
+void IssueFieldActions::openMap(const QList<IssueFieldsWidget> &entries)
+{
+    const std::optional<GpsFields> &gps = m_details->gpsFields();
+    if (!gps || !m_location || !m_urls)
+        return;
+    const auto valueOf = [&entries](const QString &fieldId) {
+        for (const IssueFieldsWidget &entry : entries) {
+            if (entry.field.id == fieldId)
+                return entry.field.value;
+        }
+        return boost::json::value();
+    };
+    // The issue's own coordinates, never the device's: with one of them missing there is no point to show.
+    const auto point = text_field_views::mapPoint(*gps, valueOf);
+    if (!point)
+        return;
+    const auto open = [](LocationServices services, double latitude, double longitude) -> QCoro::Task<> {
+        LocationHandler handler(std::move(services));
+        co_await handler.openNativeMap(latitude, longitude);
+    };
+    const LocationServices &base = *m_location;
+    LocationServices services{base.analytics, base.location, base.navigator, base.toasts, *m_urls, base.texts};
+    m_tasks.run(open(std::move(services), point->first, point->second), [] {});
 }
 
 void IssueFieldActions::tap(const QString &fieldId, const QString &action, int index)
@@ -146,6 +218,8 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         viewCustomerRequest(field.value);
     } else if (action == u"addLink") {
         addLink(projectTypeKey);
+    } else if (action == u"openMap") {
+        openMap(loaded->fieldViews);
     } else if (action == u"addAttachment") {
         carryOut(QStringLiteral("attach"));
     } else if (action == u"deleteAttachment") {
@@ -229,7 +303,8 @@ void IssueFieldActions::changeRequestType(const model::InstanceField &field)
     SheetOptions options;
     options.showDialogOnTablet = true;
     const QVariantMap arguments{{QStringLiteral("issueId"), numeric ? QVariant(id) : QVariant()},
-                                {QStringLiteral("requestTypeId"), field_json::text(field.value, {"requestType", "id"})}};
+                                {QStringLiteral("requestTypeId"), field_json::text(field.value, {"requestType", "id"})},
+                                {QStringLiteral("serviceDeskId"), field_json::text(field.value, {"requestType", "serviceDeskId"})}};
     m_tasks.run(m_services->navigator.showDialogOrBottomSheet(customerRequestSheet, arguments, options),
                 [details = QPointer(m_details)](const QVariant &closed) {
                     // The sheet closes with the chosen type as JSON text, or nothing.

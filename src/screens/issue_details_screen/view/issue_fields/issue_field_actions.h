@@ -4,11 +4,14 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
 
+class AttachmentDownload;
 struct IssueActionServices;
+struct LocationServices;
 class UrlOpener;
 
 /// What a tap in a field's view does: it opens the picker, screen or list behind the value and
@@ -19,6 +22,8 @@ class IssueFieldActions : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(IssueDetailsAdapter *details MEMBER m_details NOTIFY detailsChanged)
+    /// A file linked in a text field is on its way.
+    Q_PROPERTY(bool downloadingLink READ downloadingLink NOTIFY downloadingLinkChanged)
 public:
     explicit IssueFieldActions(QObject *parent = nullptr);
     /// For tests: the services given.
@@ -30,8 +35,9 @@ public:
     /// The action a view names for the field with the id; `index` picks the card or chip.
     /// "assign", "assignToMe", "reporter", "addWatchers", "vote", "status", "openParent",
     /// "parentStatus", "openSubtask", "subtaskStatus", "logTime", "openList" (the issues with
-    /// the value), "openUrl", "addLink", "requestType", "viewCustomerRequest", and on the link
-    /// at `index` "openLink", "statusOfLink" and "deleteLink".
+    /// the value), "openUrl", "addLink", "requestType", "viewCustomerRequest", "openMap" (the
+    /// issue's own GPS position in the map), and on the link at `index` "openLink",
+    /// "statusOfLink" and "deleteLink".
     Q_INVOKABLE void tap(const QString &fieldId, const QString &action, int index = -1);
 
     /// Opens the details of the issue with the key (the epic chip, a child issue's card).
@@ -42,11 +48,20 @@ public:
     /// Posts a related article to the issue as a comment of its wiki link; a failure is a toast.
     Q_INVOKABLE void shareArticle(const QString &title, const QString &url);
     Q_INVOKABLE void copyArticleLink(const QString &url);
+    /// A link tapped in a text field's rendered value: an attachment of the site downloads by its
+    /// id (once at a time: a tap while it comes sends nothing) and opens; a web address opens in
+    /// the in-app page, with the account's header on its own site only; anything else does nothing.
+    Q_INVOKABLE void openTextLink(const QString &fieldId, const QString &link, const QString &text);
+    bool downloadingLink() const { return !m_linkDownloads.isEmpty(); }
+    /// For tests: where linked files and the map go.
+    void setLinkServices(AttachmentDownload *download, LocationServices *location);
+
     /// Taps whose pickers, screens or requests have not ended yet.
     Q_INVOKABLE int pendingCount() const { return m_tasks.runningCount(); }
 
 Q_SIGNALS:
     void detailsChanged();
+    void downloadingLinkChanged();
 
 private:
     void carryOut(const QString &issueAction);
@@ -61,9 +76,15 @@ private:
     /// The attachments screen; the list it closes with becomes the field's.
     void openAttachments(const model::InstanceField &field, const QString &issueKey);
     void viewCustomerRequest(const boost::json::value &request);
+    /// The issue's own position in the device's map; nothing without both coordinates.
+    void openMap(const QList<IssueFieldsWidget> &entries);
 
     IssueActionServices *m_services = nullptr;
     UrlOpener *m_urls = nullptr;
     IssueDetailsAdapter *m_details = nullptr;
+    AttachmentDownload *m_download = nullptr;
+    LocationServices *m_location = nullptr;
+    /// The attachment ids of linked files on their way.
+    QSet<QString> m_linkDownloads;
     OwnedTasks m_tasks;
 };

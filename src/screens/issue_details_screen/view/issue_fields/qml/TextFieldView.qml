@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.IssueDetails
+
+// A text or number field: its text under the title; the description as Jira rendered it, its
+// links handled by the field actions (a spinner beside the title while a linked file comes);
+// a configured coordinate as a pin that opens the map.
+ColumnLayout {
+    id: view
+
+    required property var field
+    required property IssueFieldActions actions
+    readonly property string form: view.field.data.form
+
+    spacing: 8
+
+    FieldHeader {
+        Layout.fillWidth: true
+        visible: view.form !== "gps"
+        title: view.field.name
+        loading: view.field.loading === true || (view.form === "rendered" && view.actions.downloadingLink)
+    }
+    Label {
+        objectName: "noDescription"
+        visible: view.form === "noDescription"
+        Layout.fillWidth: true
+        text: view.field.data.noDescription ?? ""
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        color: Theme.colors.GrayText
+    }
+    FieldBody {
+        visible: view.form === "plain"
+        Layout.fillWidth: true
+        text: view.form === "plain" ? view.field.data.body : ""
+    }
+    RenderedHtmlText {
+        objectName: "descriptionText"
+        visible: view.form === "rendered"
+        Layout.fillWidth: true
+        html: view.form === "rendered" ? view.field.data.html : ""
+        baseUrl: view.field.data.baseUrl ?? ""
+        onLinkTapped: (text, destination) => view.actions.openTextLink(view.field.id, destination, text)
+    }
+    ImageTextRow {
+        objectName: "gpsPin"
+        visible: view.form === "gps"
+        Layout.fillWidth: true
+        label: view.form === "gps" ? view.field.data.body : ""
+        svgString: GlyphIcons.svg("mapPin", Theme.colors.BlueLink)
+        iconSize: 20
+
+        TapHandler {
+            onTapped: view.actions.tap(view.field.id, "openMap", -1)
+        }
+    }
+    Item {
+        implicitHeight: 8
+    }
+}
