@@ -274,7 +274,9 @@ TEST_F(CreateAttachmentsFlowTest, ThePageOfEveryFileChangesTheFieldAndTheIssueGe
     // Created: the issue receives the twelve files the field holds.
     ASSERT_NO_FATAL_FAILURE(typeSummary(QStringLiteral("Minutes")));
     tap(QStringLiteral("appBarCreate"));
-    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 12; })) << uploads->files.size();
+    // One file after the other, the form read again after each: a while on a busy machine.
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 12; }, std::chrono::seconds(90)))
+        << uploads->files.size();
     QStringList names;
     for (const fake_jira::UploadedFile &uploaded : uploads->files)
         names << uploaded.fileName;

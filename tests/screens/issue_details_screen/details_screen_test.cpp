@@ -139,9 +139,30 @@ TEST_P(DetailsScreenTest, NarrowAtSixHundredWideAboveIt)
 
 /// Drags the finger by `dy` from the middle of `item`, then rests before lifting it,
 /// so that the list follows the finger and is not flung on.
+// The deepest visible item under the point of `item`.
+QQuickItem *deepestAt(QQuickItem *item, QPointF point)
+{
+    for (QQuickItem *child = item->childAt(point.x(), point.y()); child;
+         child = child->childAt(point.x(), point.y())) {
+        point = item->mapToItem(child, point);
+        item = child;
+    }
+    return item;
+}
+
+// A finger's drag on the list: it starts on no selectable text (a mouse drag
+// there selects the text, as on a desktop, instead of moving the list).
 void dragBy(QQuickWindow *window, QQuickItem *item, int dy)
 {
-    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QPointF start(item->width() / 2, item->height() / 2);
+    for (int step = 0; step < 20; ++step) {
+        const QPointF tried(item->width() / 2, item->height() / 2 + (step % 2 ? -1 : 1) * 20 * ((step + 1) / 2));
+        if (!deepestAt(item, tried)->inherits("QQuickTextEdit")) {
+            start = tried;
+            break;
+        }
+    }
+    const QPoint from = item->mapToScene(start).toPoint();
     QTest::mousePress(window, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(window, from + QPoint(0, dy * step / 10));

@@ -21,6 +21,7 @@ ColumnLayout {
     FieldHeader {
         Layout.fillWidth: true
         visible: view.form !== "gps"
+        isIssueList: view.field.data.isIssueList === true
         title: view.field.name
         loading: view.field.loading === true || (view.form === "rendered" && view.actions.downloadingLink)
     }
