@@ -33,19 +33,22 @@ QString ProjectScreenController::issuesJql(const QString &projectKey)
     return QStringLiteral("project = ") + Jql::quote(projectKey);
 }
 
-QVariantMap ProjectScreenController::issueList() const
+QUrl ProjectScreenController::issueListSource() const
+{
+    return m_services ? m_services->navigator.screenSource(issue_list_screens::screenName) : QUrl();
+}
+
+QVariantMap ProjectScreenController::issueListProperties() const
 {
     if (!m_services)
         return {};
     // The project's list is the app-wide one, shown under this screen's bar.
-    const QVariantMap arguments{{QStringLiteral("jql"), issuesJql(m_projectKey)},
-                                {QStringLiteral("title"), m_name},
-                                {QStringLiteral("isEmbedded"), true},
-                                {QStringLiteral("projectId"), m_projectId},
-                                {QStringLiteral("appWideList"), true}};
-    const QString list = issue_list_screens::screenName;
-    return {{QStringLiteral("source"), m_services->navigator.screenSource(list)},
-            {QStringLiteral("properties"), m_services->navigator.screenProperties(list, arguments)}};
+    return m_services->navigator.screenProperties(issue_list_screens::screenName,
+                                                  {{QStringLiteral("jql"), issuesJql(m_projectKey)},
+                                                   {QStringLiteral("title"), m_name},
+                                                   {QStringLiteral("isEmbedded"), true},
+                                                   {QStringLiteral("projectId"), m_projectId},
+                                                   {QStringLiteral("appWideList"), true}});
 }
 
 void ProjectScreenController::back()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,8 +22,9 @@ class ProjectScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
     Q_PROPERTY(QString projectKey MEMBER m_projectKey NOTIFY inputsChanged)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY inputsChanged)
-    /// The embedded issue list: its view's "source" and "properties".
-    Q_PROPERTY(QVariantMap issueList READ issueList NOTIFY inputsChanged)
+    /// The embedded issue list: its view and the view's properties.
+    Q_PROPERTY(QUrl issueListSource READ issueListSource NOTIFY inputsChanged)
+    Q_PROPERTY(QVariantMap issueListProperties READ issueListProperties NOTIFY inputsChanged)
 public:
     explicit ProjectScreenController(QObject *parent = nullptr);
     /// For tests: the services given, the inputs set as properties.
@@ -34,7 +36,8 @@ public:
     /// The JQL of a project's issues, its key quoted.
     static QString issuesJql(const QString &projectKey);
 
-    QVariantMap issueList() const;
+    QUrl issueListSource() const;
+    QVariantMap issueListProperties() const;
     /// A pushed screen goes back to the one below it; the Home page's project
     /// goes back to the projects page.
     Q_INVOKABLE void back();

@@ -48,9 +48,8 @@ protected:
 
 TEST_F(ProjectScreenControllerTest, EmbedsTheProjectsIssuesOnTheAppWideList)
 {
-    const QVariantMap list = controller.issueList();
-    EXPECT_EQ(list.value(QStringLiteral("source")).toUrl(), issue_list_screens::screenSource());
-    const QVariantMap properties = list.value(QStringLiteral("properties")).toMap();
+    EXPECT_EQ(controller.issueListSource(), issue_list_screens::screenSource());
+    const QVariantMap properties = controller.issueListProperties();
     EXPECT_EQ(properties.value(QStringLiteral("jql")), QStringLiteral(R"(project = "SD")"));
     EXPECT_EQ(properties.value(QStringLiteral("title")), QStringLiteral("Service Desk"));
     EXPECT_EQ(properties.value(QStringLiteral("isEmbedded")), true);

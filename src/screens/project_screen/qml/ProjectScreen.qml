@@ -58,5 +58,5 @@ Page {
         objectName: "projectIssues"
         anchors.fill: parent
     }
-    Component.onCompleted: issues.setSource(project.issueList.source, project.issueList.properties)
+    Component.onCompleted: issues.setSource(project.issueListSource, project.issueListProperties)
 }
