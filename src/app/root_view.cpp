@@ -13,6 +13,7 @@
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
+#include "app/app_projects.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_settings.h"
@@ -166,6 +167,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerChatWithAiServices(services, components);
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
+    registerProjectScreensServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);
     registerIssueLinkServices(services);

@@ -112,8 +112,9 @@ protected:
         return dialog && testing_support::waitUntil([&] { return !dialog->property("visible").toBool(); });
     }
 
-    /// Signs in with the site's demo login and skips the greeting's choice.
-    void signIn()
+    /// Signs in with the site's demo login and taps the greeting's item of this name
+    /// (its skip button unless told).
+    void signIn(const QString &greetingChoice = QStringLiteral("greetingSkip"))
     {
         ASSERT_TRUE(waitForItem(QStringLiteral("urlFieldInput")));
         type(QStringLiteral("urlFieldInput"), site.baseUrl().toString());
@@ -122,8 +123,8 @@ protected:
         type(QStringLiteral("usernameFieldInput"), site.login().username);
         type(QStringLiteral("passwordFieldInput"), site.login().password);
         tap(QStringLiteral("credentialsLoginButton"));
-        ASSERT_TRUE(waitForItem(QStringLiteral("greetingSkip")));
-        tap(QStringLiteral("greetingSkip"));
+        ASSERT_TRUE(waitForItem(greetingChoice));
+        tap(greetingChoice);
     }
 
     /// The window's size before it shows; the view's own when invalid.

@@ -154,9 +154,12 @@ ListSheet {
                         color: row.modelData.selected === true ? Theme.colors.AccentColor : Theme.colors.GrayText
                     }
                 }
-                TapHandler {
+                // A mouse area takes the press: a handler that only watches it would
+                // let it through to the card under the sheet, which would open too.
+                MouseArea {
+                    anchors.fill: parent
                     enabled: row.kind !== "divider"
-                    onTapped: {
+                    onClicked: {
                         const picked = row.kind === "queue";
                         root.list.queues.tap(row.index);
                         if (picked)

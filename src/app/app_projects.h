@@ -1,0 +1,8 @@
+#pragma once
+
+class ComponentScope;
+class GetIt;
+
+/// Puts what the projects page and the project screen work with into
+/// `services`: both show their next screen through the home shell of `components`.
+void registerProjectScreensServices(GetIt &services, ComponentScope &components);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class Navigator;
+namespace model {
+struct Project;
+}
+
+/// The project screen on the navigator; its arguments are "projectId",
+/// "projectKey", "name" and "projectTypeKey".
+namespace project_screens {
+
+inline const QString screenName = QStringLiteral("project");
+
+/// The arguments that open the screen on a project.
+QVariantMap argumentsFor(const model::Project &project);
+
+void registerScreens(Navigator &navigator);
+
+} // namespace project_screens
