@@ -305,8 +305,10 @@ TEST_F(AttachmentsScreenTest, ADeleteTakesTheTileAndAFailedOneKeepsIt)
     EXPECT_EQ(AttachmentsScreenController::attachmentsOf(screen.attachments()).size(), 9);
 }
 
-TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssue)
+TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssueFromEachOfItsAttachmentFields)
 {
+    // A second field of attachments, listed after the issue's own.
+    AttachmentSeed::addEvidence(*site.seed());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("added.txt"));
     QFile file(path);
@@ -321,15 +323,27 @@ TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssue)
     screen.reload();
     settle();
     const QList<model::Attachment> shown = AttachmentsScreenController::attachmentsOf(screen.attachments());
-    ASSERT_EQ(shown.size(), 11);
-    EXPECT_EQ(shown.last().filename, QStringLiteral("added.txt"));
-    // The new tile downloads the new file.
-    auto tile = tileOf(shown.last(), true);
-    tap(*tile);
-    ASSERT_EQ(opener.opened.size(), 1);
-    QFile opened(opener.opened.first());
-    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
-    EXPECT_EQ(opened.readAll(), QByteArray("added later\n"));
+    ASSERT_EQ(shown.size(), 13);
+    QStringList names;
+    for (const model::Attachment &attachment : shown.mid(10))
+        names << attachment.filename.value_or(QString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("added.txt"), QStringLiteral("photo-log.txt"), QStringLiteral("witness.txt")}));
+    // The new tile downloads the new file, a tile of the second field its own file.
+    struct Tapped
+    {
+        int at;
+        QByteArray bytes;
+    };
+    for (const Tapped &tapped : {Tapped{10, "added later\n"}, Tapped{12, "Evidence: witness.txt\n"}}) {
+        SCOPED_TRACE(tapped.at);
+        auto tile = tileOf(shown.at(tapped.at), true);
+        const qsizetype before = opener.opened.size();
+        tap(*tile);
+        ASSERT_EQ(opener.opened.size(), before + 1);
+        QFile opened(opener.opened.last());
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opened.readAll(), tapped.bytes);
+    }
 }
 
 } // namespace
