@@ -267,6 +267,22 @@ protected:
         EXPECT_TRUE(testing_support::waitUntil([this] { return screen.pendingCount() == 0; }));
     }
 
+    /// Uploads "added.txt" to the issue, as the attachment sheet does.
+    void upload()
+    {
+        const QString path = folder.filePath(QStringLiteral("added.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("added later\n");
+        file.close();
+        boost::json::object entry{{"data", path.toStdString()}};
+        AttachmentsApiCalls calls(api);
+        const auto uploaded = await(calls.uploadAttachments(entry, AttachmentSeed::issueKey));
+        ASSERT_TRUE(uploaded && !uploaded->isError());
+    }
+
+    qsizetype issueReads() const { return site.requestsTo(QStringLiteral("/rest/api/2/issue/") + AttachmentSeed::issueKey).size(); }
+
     QStringList shownIds() const
     {
         QStringList ids;
@@ -275,6 +291,7 @@ protected:
         return ids;
     }
 
+    QTemporaryDir folder;
     ManualClock clock;
     Toasts toasts{clock, nullptr};
     Navigator navigator{nullptr};
@@ -309,16 +326,7 @@ TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssueFromEachOfIts
 {
     // A second field of attachments, listed after the issue's own.
     AttachmentSeed::addEvidence(*site.seed());
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("added.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("added later\n");
-    file.close();
-    boost::json::object entry{{"data", path.toStdString()}};
-    AttachmentsApiCalls calls(api);
-    const auto uploaded = await(calls.uploadAttachments(entry, AttachmentSeed::issueKey));
-    ASSERT_TRUE(uploaded && !uploaded->isError());
+    ASSERT_NO_FATAL_FAILURE(upload());
 
     screen.reload();
     settle();
@@ -344,6 +352,37 @@ TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssueFromEachOfIts
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         EXPECT_EQ(opened.readAll(), tapped.bytes);
     }
+}
+
+TEST_F(AttachmentsScreenTest, TheAttachButtonOpensTheSheetForTheIssueAndReadsItAgainOnlyAfterAnUpload)
+{
+    navigator.registerScreen(QStringLiteral("issueDetails"), QUrl(QStringLiteral("qrc:/details.qml")));
+    navigator.registerScreen(QStringLiteral("attachmentSheet"), QUrl(QStringLiteral("qrc:/sheet.qml")));
+    navigator.reset(QStringLiteral("issueDetails"));
+    const auto sheetArguments = [this] {
+        return navigator.data(navigator.index(navigator.depth() - 1), Navigator::ScreenPropertiesRole).toMap();
+    };
+
+    // A sheet closed without files reads nothing.
+    const qsizetype reads = issueReads();
+    screen.attach();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
+    EXPECT_EQ(sheetArguments().value(QStringLiteral("issueKey")).toString(), AttachmentSeed::issueKey);
+    ASSERT_TRUE(navigator.pop());
+    settle();
+    EXPECT_EQ(issueReads(), reads);
+    EXPECT_EQ(shownIds().size(), 10);
+
+    // The sheet uploads to the issue itself and closes saying so; the page then reads the issue again.
+    screen.attach();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
+    ASSERT_NO_FATAL_FAILURE(upload());
+    ASSERT_TRUE(navigator.pop(true));
+    settle();
+    EXPECT_EQ(issueReads(), reads + 1);
+    const QList<model::Attachment> shown = AttachmentsScreenController::attachmentsOf(screen.attachments());
+    ASSERT_EQ(shown.size(), 11);
+    EXPECT_EQ(shown.last().filename, QStringLiteral("added.txt"));
 }
 
 } // namespace

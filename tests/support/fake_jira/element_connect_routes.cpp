@@ -10,13 +10,13 @@ namespace fake_jira {
 
 namespace {
 
-QByteArray serialized(const boost::json::value &value)
+QByteArray addOnJson(const boost::json::value &value)
 {
     return QByteArray::fromStdString(boost::json::serialize(value));
 }
 
 // The edit configurations by field id, as the add-on writes them.
-const boost::json::array &configurations()
+const boost::json::array &addOnConfigurations()
 {
     static const boost::json::array all = boost::json::parse(R"([
       {"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
@@ -32,7 +32,7 @@ const boost::json::array &configurations()
 }
 
 // The options of a field: an id and one text per column.
-boost::json::array optionsOf(const std::string_view field)
+boost::json::array addOnOptionsOf(const std::string_view field)
 {
     if (field == ElementConnectRoutes::placeFieldId)
         return boost::json::parse(R"([{"id":"1","values":["Europe","France","Paris"]},
@@ -43,7 +43,7 @@ boost::json::array optionsOf(const std::string_view field)
     return {};
 }
 
-bool matches(const boost::json::value &option, const QString &typed)
+bool optionMatches(const boost::json::value &option, const QString &typed)
 {
     if (typed.isEmpty())
         return true;
@@ -55,7 +55,7 @@ bool matches(const boost::json::value &option, const QString &typed)
 }
 
 // POST .../options: the field's options whose texts hold the typed "userInput".
-FakeResponse options(const RecordedRequest &request)
+FakeResponse answerOptions(const RecordedRequest &request)
 {
     const std::optional<boost::json::value> body = RouteHelpers::body(request);
     const boost::json::object *asked = body && body->is_object() ? &body->get_object() : nullptr;
@@ -64,24 +64,24 @@ FakeResponse options(const RecordedRequest &request)
     const QString field = IssueJson::string(asked->if_contains("customFieldId"));
     const QString typed = IssueJson::string(asked->if_contains("userInput"));
     boost::json::array found;
-    for (const boost::json::value &option : optionsOf(field.toStdString())) {
-        if (matches(option, typed))
+    for (const boost::json::value &option : addOnOptionsOf(field.toStdString())) {
+        if (optionMatches(option, typed))
             found.push_back(option);
     }
     const auto total = found.size();
-    return FakeResponse::json(serialized(boost::json::object{{"options", std::move(found)}, {"total", total}}));
+    return FakeResponse::json(addOnJson(boost::json::object{{"options", std::move(found)}, {"total", total}}));
 }
 
 // GET .../configuration?viewType=EDIT&fieldId=…: the configurations of the fields asked for.
-FakeResponse configurationsOf(const RecordedRequest &request)
+FakeResponse answerConfigurations(const RecordedRequest &request)
 {
     const QStringList asked = request.queryValues(QStringLiteral("fieldId"));
     boost::json::array found;
-    for (const boost::json::value &configuration : configurations()) {
+    for (const boost::json::value &configuration : addOnConfigurations()) {
         if (asked.contains(IssueJson::string(configuration.as_object().if_contains("customFieldId"))))
             found.push_back(configuration);
     }
-    return FakeResponse::json(serialized(found));
+    return FakeResponse::json(addOnJson(found));
 }
 
 } // namespace
@@ -102,9 +102,9 @@ bool ElementConnectRoutes::holdsPlace(const QString &project)
 void ElementConnectRoutes::install(FakeJira &jira)
 {
     jira.route("POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
-               [](const RecordedRequest &request, const RouteParams &) { return options(request); });
+               [](const RecordedRequest &request, const RouteParams &) { return answerOptions(request); });
     jira.route("GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-               [](const RecordedRequest &request, const RouteParams &) { return configurationsOf(request); });
+               [](const RecordedRequest &request, const RouteParams &) { return answerConfigurations(request); });
 }
 
 } // namespace fake_jira

@@ -152,26 +152,43 @@ protected:
         return column < columns.size() ? columns[column] : nullptr;
     }
 
-    /// Opens the sheet of a column of `field`, checks that it offers exactly `offered`, and picks `text`.
-    void pickInColumn(const QString &field, int column, const QStringList &offered, const QString &text)
+    /// The open picker sheet's frame, with its rows; none while no sheet is open.
+    QQuickItem *openSheet() const
+    {
+        QQuickItem *box = testing_support::itemNamed(window.contentItem(), QStringLiteral("fieldSheetBox"));
+        return box ? box->parentItem() : nullptr;
+    }
+
+    /// Opens the sheet of a column of `field` and checks that it offers exactly `offered`.
+    void openColumnSheet(const QString &field, int column, const QStringList &offered)
     {
         using testing_support::waitUntil;
-        SCOPED_TRACE(QStringLiteral("column %1: %2").arg(column).arg(text).toStdString());
-        QQuickItem *view = columnOf(field, column);
-        ASSERT_TRUE(view);
+        // The columns are drawn anew after each pick: the new ones are laid out before a tap finds them.
+        QQuickItem *view = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            view = columnOf(field, column);
+            return view && view->isVisible() && (column == 0 || view->y() > 0);
+        }));
         click(testing_support::itemNamed(view, QStringLiteral("fieldCard")));
         ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
-        QQuickItem *box = testing_support::itemNamed(window.contentItem(), QStringLiteral("fieldSheetBox"));
-        ASSERT_TRUE(waitUntil([&] { return itemWithText(box, offered.value(0)) != nullptr; }));
+        // The sheet's rows draw the offered texts.
+        ASSERT_TRUE(waitUntil([&] { return itemWithText(openSheet(), offered.value(0)) != nullptr; }));
         const std::vector<SheetSection> sections = form->sheet()->sections();
         ASSERT_EQ(sections.size(), 1u);
         QStringList listed;
         for (const boost::json::value &item : sections.front().items)
             listed << QString::fromUtf8(item.as_string().c_str());
         EXPECT_EQ(listed, offered);
+    }
+
+    /// Opens the sheet of a column of `field`, checks that it offers exactly `offered`, and picks `text`.
+    void pickInColumn(const QString &field, int column, const QStringList &offered, const QString &text)
+    {
+        SCOPED_TRACE(QStringLiteral("column %1: %2").arg(column).arg(text).toStdString());
+        ASSERT_NO_FATAL_FAILURE(openColumnSheet(field, column, offered));
         ASSERT_TRUE(offered.contains(text));
         form->sheet()->pick(0, int(offered.indexOf(text)));
-        ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return form->sheet() == nullptr; }));
     }
 
     /// Whether each column of `field` shows its text of `shown` (a choice or a placeholder).

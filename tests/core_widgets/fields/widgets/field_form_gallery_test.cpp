@@ -283,13 +283,20 @@ TEST_P(FieldViewsGallery, AFieldOfThreeColumnsBeforeAndAfterItsPicks)
 
     ASSERT_NO_FATAL_FAILURE(shoot("multi_column_empty", [&] { return columnOf(place, 2); }));
     expectColumnsShow(place, {QStringLiteral("Filter With"), QStringLiteral("Filter With"), QStringLiteral("Please Select")});
+    // A rule under the last column closes the field.
+    QQuickItem *rule = shownUnder(field, QStringLiteral("groupDivider"));
+    ASSERT_TRUE(rule);
+    const QRectF last = columnOf(place, 2)->mapRectToScene(QRectF(0, 0, columnOf(place, 2)->width(), columnOf(place, 2)->height()));
+    const QRectF drawn = rule->mapRectToScene(QRectF(0, 0, rule->width(), rule->height()));
+    EXPECT_GT(drawn.top(), last.bottom()) << "the rule lies under the columns";
+    EXPECT_EQ(drawn.height(), 1);
+    EXPECT_NEAR(drawn.width(), last.width(), 1);
 
     ASSERT_NO_FATAL_FAILURE(pickInColumn(place, 0, {QStringLiteral("Europe"), QStringLiteral("Asia")}, QStringLiteral("Europe")));
     ASSERT_NO_FATAL_FAILURE(pickInColumn(place, 1, {QStringLiteral("France")}, QStringLiteral("France")));
     // The last column's sheet, offering the two cities of France.
-    click(itemNamed(columnOf(place, 2), QStringLiteral("fieldCard")));
-    ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(shoot("multi_column_sheet", [&] { return itemWithText(shown("fieldSheetBox"), QStringLiteral("Lyon")); }));
+    ASSERT_NO_FATAL_FAILURE(openColumnSheet(place, 2, {QStringLiteral("Paris"), QStringLiteral("Lyon")}));
+    ASSERT_NO_FATAL_FAILURE(shoot("multi_column_sheet", [&] { return itemWithText(openSheet(), QStringLiteral("Lyon")); }));
     form->sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
     reveal(field);
