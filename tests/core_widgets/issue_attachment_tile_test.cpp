@@ -267,6 +267,22 @@ protected:
         EXPECT_TRUE(testing_support::waitUntil([this] { return screen.pendingCount() == 0; }));
     }
 
+    /// Uploads "added.txt" to the issue, as the attachment sheet does.
+    void upload()
+    {
+        const QString path = folder.filePath(QStringLiteral("added.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("added later\n");
+        file.close();
+        boost::json::object entry{{"data", path.toStdString()}};
+        AttachmentsApiCalls calls(api);
+        const auto uploaded = await(calls.uploadAttachments(entry, AttachmentSeed::issueKey));
+        ASSERT_TRUE(uploaded && !uploaded->isError());
+    }
+
+    qsizetype issueReads() const { return site.requestsTo(QStringLiteral("/rest/api/2/issue/") + AttachmentSeed::issueKey).size(); }
+
     QStringList shownIds() const
     {
         QStringList ids;
@@ -275,6 +291,7 @@ protected:
         return ids;
     }
 
+    QTemporaryDir folder;
     ManualClock clock;
     Toasts toasts{clock, nullptr};
     Navigator navigator{nullptr};
@@ -305,31 +322,67 @@ TEST_F(AttachmentsScreenTest, ADeleteTakesTheTileAndAFailedOneKeepsIt)
     EXPECT_EQ(AttachmentsScreenController::attachmentsOf(screen.attachments()).size(), 9);
 }
 
-TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssue)
+TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssueFromEachOfItsAttachmentFields)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("added.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("added later\n");
-    file.close();
-    boost::json::object entry{{"data", path.toStdString()}};
-    AttachmentsApiCalls calls(api);
-    const auto uploaded = await(calls.uploadAttachments(entry, AttachmentSeed::issueKey));
-    ASSERT_TRUE(uploaded && !uploaded->isError());
+    // A second field of attachments, listed after the issue's own.
+    AttachmentSeed::addEvidence(*site.seed());
+    ASSERT_NO_FATAL_FAILURE(upload());
 
     screen.reload();
     settle();
     const QList<model::Attachment> shown = AttachmentsScreenController::attachmentsOf(screen.attachments());
+    ASSERT_EQ(shown.size(), 13);
+    QStringList names;
+    for (const model::Attachment &attachment : shown.mid(10))
+        names << attachment.filename.value_or(QString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("added.txt"), QStringLiteral("photo-log.txt"), QStringLiteral("witness.txt")}));
+    // The new tile downloads the new file, a tile of the second field its own file.
+    struct Tapped
+    {
+        int at;
+        QByteArray bytes;
+    };
+    for (const Tapped &tapped : {Tapped{10, "added later\n"}, Tapped{12, "Evidence: witness.txt\n"}}) {
+        SCOPED_TRACE(tapped.at);
+        auto tile = tileOf(shown.at(tapped.at), true);
+        const qsizetype before = opener.opened.size();
+        tap(*tile);
+        ASSERT_EQ(opener.opened.size(), before + 1);
+        QFile opened(opener.opened.last());
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opened.readAll(), tapped.bytes);
+    }
+}
+
+TEST_F(AttachmentsScreenTest, TheAttachButtonOpensTheSheetForTheIssueAndReadsItAgainOnlyAfterAnUpload)
+{
+    navigator.registerScreen(QStringLiteral("issueDetails"), QUrl(QStringLiteral("qrc:/details.qml")));
+    navigator.registerScreen(QStringLiteral("attachmentSheet"), QUrl(QStringLiteral("qrc:/sheet.qml")));
+    navigator.reset(QStringLiteral("issueDetails"));
+    const auto sheetArguments = [this] {
+        return navigator.data(navigator.index(navigator.depth() - 1), Navigator::ScreenPropertiesRole).toMap();
+    };
+
+    // A sheet closed without files reads nothing.
+    const qsizetype reads = issueReads();
+    screen.attach();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
+    EXPECT_EQ(sheetArguments().value(QStringLiteral("issueKey")).toString(), AttachmentSeed::issueKey);
+    ASSERT_TRUE(navigator.pop());
+    settle();
+    EXPECT_EQ(issueReads(), reads);
+    EXPECT_EQ(shownIds().size(), 10);
+
+    // The sheet uploads to the issue itself and closes saying so; the page then reads the issue again.
+    screen.attach();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
+    ASSERT_NO_FATAL_FAILURE(upload());
+    ASSERT_TRUE(navigator.pop(true));
+    settle();
+    EXPECT_EQ(issueReads(), reads + 1);
+    const QList<model::Attachment> shown = AttachmentsScreenController::attachmentsOf(screen.attachments());
     ASSERT_EQ(shown.size(), 11);
     EXPECT_EQ(shown.last().filename, QStringLiteral("added.txt"));
-    // The new tile downloads the new file.
-    auto tile = tileOf(shown.last(), true);
-    tap(*tile);
-    ASSERT_EQ(opener.opened.size(), 1);
-    QFile opened(opener.opened.first());
-    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
-    EXPECT_EQ(opened.readAll(), QByteArray("added later\n"));
 }
 
 } // namespace

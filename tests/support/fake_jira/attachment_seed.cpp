@@ -69,4 +69,26 @@ void AttachmentSeed::add(SeedData &seed, const QUrl &mediaBase)
     seed.issues.push_back(std::move(issue));
 }
 
+void AttachmentSeed::addEvidence(SeedData &seed)
+{
+    const std::string id = evidenceFieldId.toStdString();
+    seed.fields.push_back(boost::json::object{
+        {"id", id}, {"key", id}, {"name", "Evidence"}, {"custom", true}, {"orderable", true}, {"navigable", true},
+        {"searchable", false}, {"clauseNames", boost::json::array{"cf[10400]", "Evidence"}},
+        {"schema", {{"type", "array"}, {"items", "attachment"},
+                    {"custom", "com.example.jira:evidence-attachments"}, {"customId", 10400}}}});
+    boost::json::object &issue = *seed.issue(issueKey);
+    boost::json::object &fields = issue["fields"].as_object();
+    const boost::json::object author = fields["reporter"].as_object();
+    const QDateTime at(QDate(2024, 3, 2), QTime(9, 0), QTimeZone::utc());
+    // Each file is stored as the issue's own, then moved over to the field.
+    boost::json::array evidence;
+    for (const char *name : {"photo-log.txt", "witness.txt"}) {
+        const SeedFiles::File file{QString::fromLatin1(name), "text/plain", QByteArray("Evidence: ") + name + '\n'};
+        evidence.push_back(IssueJson::addAttachment(seed, issue, file, author, at));
+        fields["attachment"].as_array().pop_back();
+    }
+    fields[id] = std::move(evidence);
+}
+
 } // namespace fake_jira

@@ -18,8 +18,12 @@ struct AttachmentSeed
     static inline const QString mediaToken = QStringLiteral("media-jwt-token");
     static inline const QString mediaClientId = QStringLiteral("media-client");
     static inline const QString mediaFileId = QStringLiteral("a1b2c3-file");
+    /// A second field of attachments ("Evidence"), which forms and add-ons can define.
+    static inline const QString evidenceFieldId = QStringLiteral("customfield_10400");
     /// Adds the issue; `mediaBase` is the media host's base URL, or empty.
     static void add(SeedData &seed, const QUrl &mediaBase = {});
+    /// Defines "Evidence" on the site and puts two text files in it on the issue made by `add`.
+    static void addEvidence(SeedData &seed);
 };
 
 } // namespace fake_jira

@@ -1,5 +1,6 @@
 #include "support/fake_jira/create_routes.h"
 
+#include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
@@ -16,9 +17,11 @@ QByteArray serialized(const boost::json::value &value)
 }
 
 // The create fields every issue type of the store offers; the service-desk
-// project's forms also hold their own request-type field.
-boost::json::array createFormFields(bool serviceDesk)
+// project's forms also hold their own request-type field, the Operations
+// project's the add-on's field of three columns.
+boost::json::array createFormFields(const QString &project)
 {
+    const bool serviceDesk = project == u"SD";
     boost::json::array fields = boost::json::parse(R"([
       {"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
        "fieldId":"summary","hasDefaultValue":false,"operations":["set"]},
@@ -44,6 +47,8 @@ boost::json::array createFormFields(bool serviceDesk)
         fields.push_back(boost::json::parse(R"({"required":false,"schema":{"type":"sd-customerrequesttype",
             "custom":"com.atlassian.servicedesk:vp-origin","customId":10010},"name":"Request Type",
             "key":"customfield_10010","fieldId":"customfield_10010","hasDefaultValue":false,"operations":["set"]})"));
+    if (ElementConnectRoutes::holdsPlace(project))
+        fields.push_back(ElementConnectRoutes::placeField());
     return fields;
 }
 
@@ -95,7 +100,7 @@ FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request)
     const boost::json::value *type = project ? typeOf(*project, request.queryValue(QStringLiteral("issuetypeIds"))) : nullptr;
     if (project && type) {
         boost::json::object fields;
-        for (boost::json::value &field : createFormFields(IssueJson::string(project->if_contains("key")) == u"SD")) {
+        for (boost::json::value &field : createFormFields(IssueJson::string(project->if_contains("key")))) {
             boost::json::object &entry = field.as_object();
             const std::string id(entry.at("fieldId").as_string());
             entry.erase("fieldId");
@@ -138,7 +143,7 @@ QByteArray fieldOrderForm(const RecordedRequest &request)
     const auto entry = [](const char *id, const char *label, bool required, const char *html) {
         return boost::json::object{{"id", id}, {"label", label}, {"required", required}, {"editHtml", html}};
     };
-    const boost::json::array fields{
+    boost::json::array fields{
         entry("summary", "Summary", true,
               "<div class=\"field-group\"><input id=\"summary\"><div class=\"description\">"
               "<p>One line &amp; to the point</p></div></div>"),
@@ -149,8 +154,15 @@ QByteArray fieldOrderForm(const RecordedRequest &request)
               "<input id=\"customfield_10030\"><div class=\"description\">Rough size</div>"),
         entry("attachment", "Attachment", false, "<div id=\"attachment\"></div>"),
         entry("issuelinks", "Linked Issues", false, "<div id=\"issuelinks\"></div>")};
+    std::vector<const char *> order{"summary", "description", "priority", "labels", "customfield_10030", "attachment",
+                                     "issuelinks"};
+    if (ElementConnectRoutes::holdsPlace(request.queryValue(QStringLiteral("pid")))) {
+        fields.push_back(entry(ElementConnectRoutes::placeFieldId, "Place", false,
+                               "<div id=\"customfield_10210\" class=\"nfeed-field\"></div>"));
+        order.push_back(ElementConnectRoutes::placeFieldId);
+    }
     const bool twoTabs = request.queryValue(QStringLiteral("issuetype")) == u"10002";
-    const auto tab = [](const char *label, std::initializer_list<const char *> ids) {
+    const auto tab = [](const char *label, const std::vector<const char *> &ids) {
         boost::json::array listed;
         for (const char *id : ids)
             listed.push_back(boost::json::object{{"id", id}});
@@ -158,11 +170,10 @@ QByteArray fieldOrderForm(const RecordedRequest &request)
     };
     boost::json::array tabs;
     if (twoTabs) {
-        tabs.push_back(tab("Field Tab", {"summary", "description", "priority"}));
-        tabs.push_back(tab("More", {"labels", "customfield_10030", "attachment", "issuelinks"}));
+        tabs.push_back(tab("Field Tab", {order.begin(), order.begin() + 3}));
+        tabs.push_back(tab("More", {order.begin() + 3, order.end()}));
     } else {
-        tabs.push_back(tab("Field Tab", {"summary", "description", "priority", "labels", "customfield_10030",
-                                         "attachment", "issuelinks"}));
+        tabs.push_back(tab("Field Tab", order));
     }
     // The order's entries name their tab.
     boost::json::array named;
@@ -223,7 +234,7 @@ void CreateRoutes::install(FakeJira &jira)
                    const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
                    if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
                        return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
-                   const boost::json::array values = createFormFields(IssueJson::string(project->if_contains("key")) == u"SD");
+                   const boost::json::array values = createFormFields(IssueJson::string(project->if_contains("key")));
                    return FakeResponse::json(serialized(boost::json::object{
                        {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
                });

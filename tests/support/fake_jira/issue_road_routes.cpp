@@ -1,5 +1,6 @@
 #include "support/fake_jira/issue_road_routes.h"
 
+#include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/route_helpers.h"
@@ -25,10 +26,11 @@ constexpr const char *fieldOrder = R"({"fields":[
   "userPreferences":{"useQuickForm":true,"fields":["summary","description"],"showWelcomeScreen":false}})";
 
 // The create fields of the Task type: a text, a choice, a due date, a number
-// and the labels, as both metadata styles list them.
-boost::json::array createFields()
+// and the labels, as both metadata styles list them; the Operations project
+// adds the add-on's field of three columns.
+boost::json::array createFields(const QString &project)
 {
-    return boost::json::parse(R"([
+    boost::json::array fields = boost::json::parse(R"([
       {"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
        "fieldId":"summary","hasDefaultValue":false,"operations":["set"]},
       {"required":true,"schema":{"type":"issuetype","system":"issuetype"},"name":"Issue Type","key":"issuetype",
@@ -48,6 +50,9 @@ boost::json::array createFields()
       {"required":false,"schema":{"type":"number","custom":"com.atlassian.jira.plugin.system.customfieldtypes:float",
        "customId":10030},"name":"Story points","key":"customfield_10030","fieldId":"customfield_10030",
        "hasDefaultValue":false,"operations":["set"]}])").as_array();
+    if (ElementConnectRoutes::holdsPlace(project))
+        fields.push_back(ElementConnectRoutes::placeField());
+    return fields;
 }
 
 // The per-issue-type create metadata of version 9 servers, paged by "startAt".
@@ -75,9 +80,9 @@ void serveViewOrder(FakeJira &jira)
     });
 }
 
-FakeResponse createMetaPage(const RecordedRequest &request)
+FakeResponse createMetaPage(const RecordedRequest &request, const RouteParams &params)
 {
-    const boost::json::array fields = createFields();
+    const boost::json::array fields = createFields(params.value(QStringLiteral("project")));
     const int total = int(fields.size());
     constexpr int pageSize = 3;
     const int start = request.queryValue(QStringLiteral("startAt")).toInt();
@@ -90,10 +95,11 @@ FakeResponse createMetaPage(const RecordedRequest &request)
 }
 
 // The create metadata of Cloud and older servers: the fields by id under the type.
-FakeResponse createMeta()
+FakeResponse createMeta(const RecordedRequest &request)
 {
+    const QString project = request.queryValue(QStringLiteral("projectKeys"));
     boost::json::object fields;
-    for (boost::json::value &field : createFields()) {
+    for (boost::json::value &field : createFields(project)) {
         boost::json::object &entry = field.as_object();
         const std::string id(entry.at("fieldId").as_string());
         entry.erase("fieldId");
@@ -104,7 +110,14 @@ FakeResponse createMeta()
          "avatarUrls":{"48x48":"/secure/projectavatar?pid=10000"},
          "issuetypes":[{"self":"/rest/api/2/issuetype/10001","id":"10001","description":"A task","iconUrl":"/i/task.png",
                         "name":"Task","subtask":false}]}]})").as_object();
-    meta["projects"].as_array()[0].as_object()["issuetypes"].as_array()[0].as_object()["fields"] = std::move(fields);
+    boost::json::object &shown = meta["projects"].as_array()[0].as_object();
+    if (ElementConnectRoutes::holdsPlace(project)) {
+        shown["self"] = "/rest/api/2/project/10001";
+        shown["id"] = ElementConnectRoutes::placeProjectId;
+        shown["key"] = ElementConnectRoutes::placeProjectKey;
+        shown["name"] = "Operations";
+    }
+    shown["issuetypes"].as_array()[0].as_object()["fields"] = std::move(fields);
     return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(meta)));
 }
 
@@ -137,14 +150,7 @@ void IssueRoadRoutes::install(FakeJira &jira)
          "schema":{"type":"any","custom":"com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object",
                    "customId":10100,"system":null,"renderer":null},"autoCompleteUrl":null,"allowedValues":[],
          "operations":["set"]}]}}})");
-    serve(jira, "POST", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/options"),
-          R"({"options":[{"id":"1","values":["Europe","France","Paris"]},{"id":"2","values":["Europe","France","Lyon"]},
-          {"id":"3","values":["Asia","Japan","Tokyo"]}],"total":3})");
-    serve(jira, "GET", QStringLiteral("/rest/nfeed/3.0/nFeed/field/input/configuration"),
-          R"([{"customFieldId":"customfield_10200","isMultiple":false,"hasUserInputDependency":false,
-          "isAutoSelectAllResults":false,"isAutoSelectUniqueResult":false,"logLevel":"ERROR","directParentIds":[],
-          "widgetConfiguration":{"widgetType":"AUTOCOMPLETE","minChars":1,"maxSuggestions":20,"nbColumns":1,
-          "columnSizes":[],"i18n":{"noResultsText":"No results","pleaseSelectText":"Please select"}}}])");
+    ElementConnectRoutes::install(jira);
 
     // The quick forms' field orders.
     serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
@@ -152,9 +158,9 @@ void IssueRoadRoutes::install(FakeJira &jira)
 
     // Create metadata and creation.
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
-               [](const RecordedRequest &, const RouteParams &) { return createMeta(); });
+               [](const RecordedRequest &request, const RouteParams &) { return createMeta(request); });
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
-               [](const RecordedRequest &request, const RouteParams &) { return createMetaPage(request); });
+               [](const RecordedRequest &request, const RouteParams &params) { return createMetaPage(request, params); });
 
     // The add-on's field order of the issue view (Data Center).
     if (jira.seed())

@@ -23,6 +23,8 @@ class GroupRow : public FieldRow
     QML_ELEMENT
     QML_UNCREATABLE("Made by the form's view for each field of sub-fields")
     Q_PROPERTY(QQmlListProperty<FieldRow> parts READ partList NOTIFY partsChanged)
+    /// The columns of an external-data field end with a rule and a gap below them.
+    Q_PROPERTY(bool divided READ divided CONSTANT)
 
 public:
     /// A cascading select: a parent pick offers its children and clears the child.
@@ -39,6 +41,7 @@ public:
 
     QString kind() const override { return QStringLiteral("group"); }
     QList<QObject *> parts() const;
+    bool divided() const { return m_columns != nullptr; }
     /// The parts for QML, as a read-only list of their rows.
     QQmlListProperty<FieldRow> partList() { return {this, &m_parts}; }
     /// The sub-field view at `position`.

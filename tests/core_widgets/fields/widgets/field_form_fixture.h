@@ -11,6 +11,7 @@
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "network/extensions/create/create_api_calls.h"
+#include "screens/create_screen/bloc/create_body.h"
 
 #include "field_view_fixture.h"
 
@@ -77,21 +78,23 @@ protected:
         FieldViewFixture::TearDown();
     }
 
-    /// The form's models from the metadata, Cloud or Data Center style.
+    /// The form's models from the metadata of `projectKey`'s Task, Cloud or Data Center style,
+    /// with the issue's values of `prefill`.
     FieldModels build()
     {
         CreateApiCalls create(api);
         const auto meta =
-            cloud ? testing_support::await(create.getCreateMetaData(QStringLiteral("TRL"), QStringLiteral("10001")))
-                  : testing_support::await(create.getCreateMetaDataV9(QStringLiteral("TRL"), QStringLiteral("10001")));
+            cloud ? testing_support::await(create.getCreateMetaData(projectKey, QStringLiteral("10001")))
+                  : testing_support::await(create.getCreateMetaDataV9(projectKey, QStringLiteral("10001")));
         if (!meta || !*meta || !**meta)
             return {};
         FieldsScreenInput input;
         input.createMeta = **meta;
         input.isVersion9OrUp = !cloud;
         input.issueTypeId = QStringLiteral("10001");
-        input.projectId = QStringLiteral("10000");
-        input.projectKey = QStringLiteral("TRL");
+        input.projectId = projectId;
+        input.projectKey = projectKey;
+        input.prefillValues = prefill;
         HandleFieldsScreen builder(input, services.fields);
         if (!testing_support::awaitDone(builder.showScreenFields()) || host.built.empty())
             return {};
@@ -133,6 +136,95 @@ protected:
         return itemNamed(itemNamed(root, QStringLiteral("field_") + field), name);
     }
 
+    /// The view of column `column` of a field of several single-choice columns.
+    QQuickItem *columnOf(const QString &field, int column) const
+    {
+        QList<QQuickItem *> columns;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item)
+                return;
+            if (item->objectName() == QLatin1String("part_select"))
+                columns << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(testing_support::itemNamed(root, QStringLiteral("field_") + field));
+        return column < columns.size() ? columns[column] : nullptr;
+    }
+
+    /// The open picker sheet's frame, with its rows; none while no sheet is open.
+    QQuickItem *openSheet() const
+    {
+        QQuickItem *box = testing_support::itemNamed(window.contentItem(), QStringLiteral("fieldSheetBox"));
+        return box ? box->parentItem() : nullptr;
+    }
+
+    /// Opens the sheet of a column of `field` and checks that it offers exactly `offered`.
+    void openColumnSheet(const QString &field, int column, const QStringList &offered)
+    {
+        using testing_support::waitUntil;
+        // The columns are drawn anew after each pick: the new ones are laid out before a tap finds them.
+        QQuickItem *view = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            view = columnOf(field, column);
+            return view && view->isVisible() && (column == 0 || view->y() > 0);
+        }));
+        click(testing_support::itemNamed(view, QStringLiteral("fieldCard")));
+        ASSERT_TRUE(waitUntil([&] { return form->sheet() != nullptr; }));
+        // The sheet's rows draw the offered texts.
+        ASSERT_TRUE(waitUntil([&] { return itemWithText(openSheet(), offered.value(0)) != nullptr; }));
+        const std::vector<SheetSection> sections = form->sheet()->sections();
+        ASSERT_EQ(sections.size(), 1u);
+        QStringList listed;
+        for (const boost::json::value &item : sections.front().items)
+            listed << QString::fromUtf8(item.as_string().c_str());
+        EXPECT_EQ(listed, offered);
+    }
+
+    /// Opens the sheet of a column of `field`, checks that it offers exactly `offered`, and picks `text`.
+    void pickInColumn(const QString &field, int column, const QStringList &offered, const QString &text)
+    {
+        SCOPED_TRACE(QStringLiteral("column %1: %2").arg(column).arg(text).toStdString());
+        ASSERT_NO_FATAL_FAILURE(openColumnSheet(field, column, offered));
+        ASSERT_TRUE(offered.contains(text));
+        form->sheet()->pick(0, int(offered.indexOf(text)));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return form->sheet() == nullptr; }));
+    }
+
+    /// Whether each column of `field` shows its text of `shown` (a choice or a placeholder).
+    void expectColumnsShow(const QString &field, const QStringList &shown) const
+    {
+        for (int column = 0; column < shown.size(); ++column) {
+            EXPECT_TRUE(itemWithText(columnOf(field, column), shown[column]))
+                << "column " << column << " shows no " << shown[column].toStdString();
+        }
+    }
+
+    /// Sends the form's values to Jira as the create screen does, and returns the
+    /// "fields" of the body the fake Jira received.
+    boost::json::object sendCreate()
+    {
+        boost::json::object frame{{"fields", boost::json::object{{"project", {{"key", projectKey.toStdString()}}},
+                                                                 {"issuetype", {{"id", "10001"}}}}},
+                                  {"update", boost::json::object()}};
+        QList<CreateBody::FormField> fields;
+        for (const FieldModelPtr &model : host.models)
+            fields << CreateBody::FormField::of(*model);
+        const CreateBody::Built built = CreateBody::build(std::move(frame), fields, false);
+        EXPECT_TRUE(built.missing.isEmpty());
+        const qsizetype before = site->requestsTo(QStringLiteral("/rest/api/2/issue")).size();
+        CreateApiCalls create(api);
+        const auto created = testing_support::await(create.createIssue(built.body));
+        const auto requests = site->requestsTo(QStringLiteral("/rest/api/2/issue"));
+        if (!created || !*created || requests.size() != before + 1) {
+            ADD_FAILURE() << "the create request did not reach Jira once";
+            return {};
+        }
+        const QByteArray &sent = requests.last().body;
+        const boost::json::value body = boost::json::parse(std::string_view(sent.constData(), std::size_t(sent.size())));
+        return body.at("fields").as_object();
+    }
+
     /// Scrolls the form so that a field's item lies in the window, as a person would.
     void reveal(QQuickItem *item)
     {
@@ -166,7 +258,7 @@ protected:
     /// Draws the models as the create form, offscreen.
     void showForm(const FieldModels &models)
     {
-        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
+        services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, projectId,
                                                              QStringLiteral("10001"));
         form = std::make_unique<FieldFormView>(services);
         form->show(models);
@@ -194,6 +286,10 @@ protected:
     }
 
     bool cloud = true;
+    QString projectKey = QStringLiteral("TRL");
+    QString projectId = QStringLiteral("10000");
+    /// The issue's values the form starts from (field id to "value" and "wantedValue").
+    boost::json::object prefill;
     /// The scene the form is drawn in; it is given the form as `form`.
     QByteArray formQml = "import Trelliq.FieldWidgets\nFieldForm {}";
     QSize windowSize{400, 1000};

@@ -3,6 +3,7 @@
 #include "core_widgets/fields/models/element_connect_read_only_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 
+#include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/screenshots.h"
 
@@ -13,8 +14,9 @@
 
 // The field views of a create form from the fake Cloud site at phone and tablet sizes, light and
 // dark: empty, filled, with an error line, with each sheet and picker open, and the rich-text
-// editor as a page (phone) or embedded (tablet); the read-only external-data field and the
-// attachment field in each of their states; each without QML warnings. With
+// editor as a page (phone) or embedded (tablet); the read-only external-data field; the
+// attachment field empty, with 3 and 12 files, uploading, uploaded and failed; the external-data
+// field of three columns before and after its picks; each without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/field_views_<state>_<mode>.png.
 namespace {
 
@@ -244,6 +246,62 @@ TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
         ASSERT_TRUE(tiles);
         EXPECT_TRUE(tiles->isVisible());
     }
+
+    // Twelve files: eight tiles and the slot counting the four others.
+    files->uploaded = false;
+    files->hasFailedUploads = false;
+    for (int i = 3; i < 12; ++i) {
+        PickedAttachment more = files->entries.front();
+        more.name = QStringLiteral("report%1.pdf").arg(i);
+        more.key = i + 1;
+        files->entries << more;
+    }
+    for (QObject *field : form->fields()) {
+        if (field->property("fieldId").toString() == QLatin1String("attachment"))
+            QMetaObject::invokeMethod(field, "refresh");
+    }
+    ASSERT_NO_FATAL_FAILURE(shoot("attachments_twelve", [this] {
+        QQuickItem *more = part(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
+        return more && more->isVisible() && itemWithText(more, QStringLiteral("4")) ? more : nullptr;
+    }));
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(FieldViewsGallery, AFieldOfThreeColumnsBeforeAndAfterItsPicks)
+{
+    using fake_jira::ElementConnectRoutes;
+    projectKey = QString::fromLatin1(ElementConnectRoutes::placeProjectKey);
+    projectId = QString::fromLatin1(ElementConnectRoutes::placeProjectId);
+    const QString place = QString::fromLatin1(ElementConnectRoutes::placeFieldId);
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *field = itemNamed(root, QStringLiteral("field_") + place);
+    ASSERT_TRUE(field);
+    // The form scrolled to the field, so that the shot shows it whole.
+    reveal(field);
+
+    ASSERT_NO_FATAL_FAILURE(shoot("multi_column_empty", [&] { return columnOf(place, 2); }));
+    expectColumnsShow(place, {QStringLiteral("Filter With"), QStringLiteral("Filter With"), QStringLiteral("Please Select")});
+    // A rule under the last column closes the field.
+    QQuickItem *rule = shownUnder(field, QStringLiteral("groupDivider"));
+    ASSERT_TRUE(rule);
+    const QRectF last = columnOf(place, 2)->mapRectToScene(QRectF(0, 0, columnOf(place, 2)->width(), columnOf(place, 2)->height()));
+    const QRectF drawn = rule->mapRectToScene(QRectF(0, 0, rule->width(), rule->height()));
+    EXPECT_GT(drawn.top(), last.bottom()) << "the rule lies under the columns";
+    EXPECT_EQ(drawn.height(), 1);
+    EXPECT_NEAR(drawn.width(), last.width(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(pickInColumn(place, 0, {QStringLiteral("Europe"), QStringLiteral("Asia")}, QStringLiteral("Europe")));
+    ASSERT_NO_FATAL_FAILURE(pickInColumn(place, 1, {QStringLiteral("France")}, QStringLiteral("France")));
+    // The last column's sheet, offering the two cities of France.
+    ASSERT_NO_FATAL_FAILURE(openColumnSheet(place, 2, {QStringLiteral("Paris"), QStringLiteral("Lyon")}));
+    ASSERT_NO_FATAL_FAILURE(shoot("multi_column_sheet", [&] { return itemWithText(openSheet(), QStringLiteral("Lyon")); }));
+    form->sheet()->pick(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return form->sheet() == nullptr; }));
+    reveal(field);
+    ASSERT_NO_FATAL_FAILURE(shoot("multi_column_picked", [&] { return itemWithText(columnOf(place, 2), QStringLiteral("Paris")); }));
+    expectColumnsShow(place, {QStringLiteral("Europe"), QStringLiteral("France"), QStringLiteral("Paris")});
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

@@ -1,7 +1,6 @@
 #include "field_form_fixture.h"
 
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
-#include "screens/create_screen/bloc/create_body.h"
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
@@ -159,22 +158,7 @@ TEST_P(FieldFormTest, TheCreateRequestCarriesWhatWasTypedPickedDatedAndCleared)
     click(part(QStringLiteral("customfield_10030"), QStringLiteral("textFieldClear")));
 
     // The form's values go to Jira as the create screen sends them.
-    boost::json::object frame{{"fields", boost::json::object{{"project", {{"key", "TRL"}}},
-                                                             {"issuetype", {{"id", "10001"}}}}},
-                              {"update", boost::json::object()}};
-    QList<CreateBody::FormField> fields;
-    for (const FieldModelPtr &model : host.models)
-        fields << CreateBody::FormField::of(*model);
-    const CreateBody::Built built = CreateBody::build(std::move(frame), fields, false);
-    EXPECT_TRUE(built.missing.isEmpty());
-    CreateApiCalls create(api);
-    const auto created = testing_support::await(create.createIssue(built.body));
-    ASSERT_TRUE(created && *created);
-    const auto requests = site->requestsTo(QStringLiteral("/rest/api/2/issue"));
-    ASSERT_EQ(requests.size(), 1);
-    const QByteArray &sent = requests.last().body;
-    const boost::json::object body = boost::json::parse(std::string_view(sent.constData(), std::size_t(sent.size()))).as_object();
-    const boost::json::object &values = body.at("fields").as_object();
+    const boost::json::object values = sendCreate();
     SCOPED_TRACE(boost::json::serialize(values));
     struct Sent
     {
