@@ -15,8 +15,8 @@ using testing_support::itemNamed;
 using testing_support::waitUntil;
 using testing_support::warnings;
 
-/// The bold "Steps" of the description as Jira's wiki markup.
-constexpr const char *kDescriptionWiki = "*Steps*\n";
+/// The bold "Steps" of the description as Jira's wiki markup (bold text is written in Jira's default colour).
+constexpr const char *kDescriptionWiki = "{*}{color:#172b4d}Steps{color}{*}\n";
 
 /// The first shown item under `from` named `name`.
 QQuickItem *shownItem(QQuickItem *from, const QString &name)
