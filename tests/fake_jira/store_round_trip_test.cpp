@@ -459,6 +459,8 @@ TEST_P(StoreRoundTripTest, TheIssuesWebPageIsShownToWhoMayBrowseIt)
     EXPECT_TRUE(html.contains(QStringLiteral("<dd id=\"reporter-val\">Demo User</dd>"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("Seen on &lt;phones&gt;."))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<phones>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<header id=\"header\"")) && html.contains(QStringLiteral("<footer id=\"footer\"")))
+        << "Jira's frame around the issue";
 
     // No login: the sign-in page, which comes back here; hidden or unknown issues: Jira's 404 page.
     SiteClient visitor(site, {});

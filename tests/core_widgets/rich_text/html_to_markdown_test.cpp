@@ -110,6 +110,16 @@ const PieceCase pieceCases[] = {
      "<blockquote style=\"background:url(https://t.example/p)\">q</blockquote>",
      {{RenderedPiece::Kind::Html,
        "<body><p class=\"x\">Hi <b>there</b></p><blockquote>q</blockquote></body>"}}},
+    {"a Data Center code panel stays html with the classes its style picks", "https://dc.example/jira",
+     "<div class=\"code panel\" style=\"border-width: 1px;\"><div class=\"codeContent panelContent\">"
+     "<pre class=\"code-java\"><span class=\"code-keyword\">int</span> x = 1;</pre></div></div>",
+     {{RenderedPiece::Kind::Html,
+       "<body><div class=\"code panel\" style=\"border-width: 1px;\"><div class=\"codeContent panelContent\">"
+       "<pre class=\"code-java\">"
+       "<span class=\"code-keyword\">int</span> x = 1;</pre></div></div></body>"}}},
+    {"a Cloud quote and struck text stay html", "https://team.atlassian.net",
+     "<blockquote><p>As said</p></blockquote><p><del>old</del> new</p>",
+     {{RenderedPiece::Kind::Html, "<body><blockquote><p>As said</p></blockquote><p><del>old</del> new</p></body>"}}},
     {"a table makes the whole body a table piece", "https://jira.example",
      "<p><a href=\"/browse/A-1\">A-1</a></p><table><tr><th>h</th></tr><tr><td>c</td></tr></table>",
      {{RenderedPiece::Kind::Table, "[A-1](/browse/A-1)\n\n| h |\n| --- |\n| c |"}}},

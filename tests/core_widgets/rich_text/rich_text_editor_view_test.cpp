@@ -464,14 +464,38 @@ TEST_F(WritingPageView, AServiceDeskFieldOnATabletPassesEveryChangeOn)
     EXPECT_EQ(sent().back().toList(), (QVariantList{QStringLiteral("ab\n"), QString(), true, true}));
 }
 
-TEST_F(WritingPageView, ThePhoneDescriptionPageShowsItsButtonsWhileTheEditorHasFocus)
+TEST_F(WritingPageView, ThePhoneDescriptionPageShowsItsButtonsWhileTheEditorHasFocusAndSendsMarkdown)
 {
     showHost("description", false, true);
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("descriptionEditorPage")));
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton")));
-    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("sendButton")));
     text->setFocus(false);
     ASSERT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("boldButton")); }));
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+
+    tap(text);
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    typeText(QStringLiteral("Steps"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    controller->insertTable(2, 2, true, false);
+    ASSERT_TRUE(waitUntil([&] { return controller->document().operations().size() == 3; }));
+    tapNamed(QStringLiteral("sendButton"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(),
+              (QVariantList{QStringLiteral("Steps\n\n| Header 1 | Header 2 |\n| --- | --- |\n|  |  |"), QString(),
+                            true, false}));
+}
+
+TEST_F(WritingPageView, TheTabletDescriptionPageHasNoSend)
+{
+    showHost("description", true, true);
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("headerStyle")));
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+    EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton"))) << "the buttons stay without the focus";
+    EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
 }
 
 // The writing pages at phone and tablet sizes, light and dark: both

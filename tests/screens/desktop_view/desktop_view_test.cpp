@@ -8,6 +8,7 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "app/localization/app_texts.h"
 #include "network/app_service/api_service.h"
+#include "network/app_service/header_map.h"
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
@@ -16,6 +17,7 @@
 #include "support/theme_scope.h"
 
 #include <QDateTime>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -140,10 +142,10 @@ protected:
 
     QString startUrl() const { return jira.url(QStringLiteral("/pages/one")).toString(); }
 
-    /// Opens the view of TRL-1 as the card menu does, on top of "home".
-    QQuickItem *open()
+    /// Opens the view of TRL-1 as the card menu does, on top of "home", at `url` (the fixture's first page by default).
+    QQuickItem *open(const QString &url = {})
     {
-        desktop_view_screens::navigateToDesktopView(navigator, QStringLiteral("TRL-1"), startUrl());
+        desktop_view_screens::navigateToDesktopView(navigator, QStringLiteral("TRL-1"), url.isEmpty() ? startUrl() : url);
         engine = std::make_unique<QQmlEngine>();
         theme.attach(*engine);
         engine->addImportPath(QStringLiteral("qrc:/"));
@@ -183,7 +185,23 @@ protected:
         return true;
     }
 
+    /// The page's answer to a script, as text; none when it gave none in time.
+    std::optional<QString> pageAnswer(const QString &script)
+    {
+        QObject sink;
+        engine->globalObject().setProperty(QStringLiteral("answerSink"), engine->newQObject(&sink));
+        QQmlEngine::setObjectOwnership(&sink, QQmlEngine::CppOwnership);
+        bool answered = false;
+        QObject::connect(&sink, &QObject::objectNameChanged, [&] { answered = true; });
+        const QJSValue callback = engine->evaluate(QStringLiteral("(function(result) { answerSink.objectName = String(result); })"));
+        QMetaObject::invokeMethod(webPage(), "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback));
+        if (!waitUntil([&] { return answered; }))
+            return std::nullopt;
+        return sink.objectName();
+    }
+
     FakeJira jira{FakeJira::Options{FakeJira::Deployment::DataCenter}};
+    HeaderMap accountHeaders;
     ApiService api;
     ThemeScope theme;
     std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
@@ -191,6 +209,7 @@ protected:
         WebSiteCredentials credentials;
         credentials.sites = {jira.baseUrl()};
         credentials.account = QStringLiteral("1");
+        credentials.headers = accountHeaders;
         return credentials;
     });
     Navigator navigator{nullptr};
@@ -226,6 +245,22 @@ TEST_F(DesktopViewTest, TheIssuePageOpensAsTheHomePageItemInItsDesktopFormWithJi
     webPage()->setProperty("url", jira.url(QStringLiteral("/pages/two")));
     ASSERT_TRUE(settledOn("/pages/two"));
     EXPECT_EQ(title(), QStringLiteral("two"));
+}
+
+TEST_F(DesktopViewTest, TheIssuesOwnPageOpensSignedInWithJirasHeaderAndFooterHidden)
+{
+    accountHeaders = {{QStringLiteral("Authorization"), QString::fromLatin1(jira.basicAuthorization())}};
+    ASSERT_NE(open(jira.url(QStringLiteral("/browse/TRL-1")).toString()), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return webPage()->property("url").toUrl().path() == QStringLiteral("/browse/TRL-1")
+            && title().startsWith(QStringLiteral("[TRL-1]")) && !webPage()->property("loading").toBool();
+    })) << title().toStdString();
+    theme.clock.advanceMs(1000);
+    // Jira's frame goes; the issue stays.
+    const QString hidden = QStringLiteral("[document.getElementById('header').style.display,"
+                                          " document.getElementById('footer').style.display,"
+                                          " document.getElementById('summary-val').style.display].join()");
+    EXPECT_TRUE(waitUntil([&] { return pageAnswer(hidden) == QStringLiteral("none,none,"); })) << pageAnswer(hidden).value_or(QStringLiteral("no answer")).toStdString();
 }
 
 TEST_F(DesktopViewTest, BackWalksThePagesHistoryToTheStartThenClosesTheScreen)

@@ -15,6 +15,7 @@
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/recording_file_opener.h"
 #include "support/screenshots.h"
 
@@ -35,12 +36,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The details against the fake Data Center site at phone and tablet sizes, light and dark: an
 // issue while it loads, one with its people, status, labels and links, an epic with its
 // children, a service-desk request, a failed load, a description as Jira renders it (table, code
-// panel, quote, links) beside a GPS coordinate, the request-type sheet listed and failed, the
-// attachments page of an issue (and while a file downloads) and of a form's field and, on
-// tablets, the list beside the details,
+// panel, quote, links) beside a GPS coordinate, an issue's attachment tiles and dates, the
+// calendar event's form, the request-type sheet listed and failed, the attachments page of an issue
+// (and while a file downloads) and of a form's field and, on tablets, the list beside the details,
 // each on the theme's page with its state's own view shown and without QML warnings. With
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/detail_fields_<case>_<mode>.png.
 namespace {
@@ -98,6 +101,19 @@ protected:
     }
 
     QQuickItem *item(const QString &name) const { return findItem(qobject_cast<QQuickItem *>(view->root()), name); }
+
+    /// Scrolls the details' fields so that the named field stands at the top, as far as the list goes.
+    void showAtTop(const QString &name)
+    {
+        QQuickItem *list = item(QStringLiteral("detailsFields"));
+        QQuickItem *field = item(name);
+        ASSERT_TRUE(list && field) << name.toStdString();
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(content);
+        const double originY = list->property("originY").toDouble();
+        const double end = originY + std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+        list->setProperty("contentY", std::clamp(field->mapToItem(content, QPointF(0, 0)).y(), originY, end));
+    }
 
     /// Grabs a shot once a frame shows the view with the state's own item, checks the page and saves it.
     void shoot(const char *name, const QString &stateItem)
@@ -230,6 +246,34 @@ TEST_P(DetailFieldsGallery, TheListBesideTheDetails)
         return summary && summary->isVisible() && card && card->isVisible();
     })) << "the first issue's details never showed beside the list";
     ASSERT_NO_FATAL_FAILURE(shoot("two_pane", QStringLiteral("detailsPanel")));
+}
+
+TEST_P(DetailFieldsGallery, TheAttachmentTilesAndDatesOfAnIssue)
+{
+    // The attachment gallery's issue, due on a day of its own.
+    fake_jira::AttachmentSeed::add(*site.seed());
+    site.seed()->issue(fake_jira::AttachmentSeed::issueKey)->at("fields").as_object()["duedate"] = "2026-03-09";
+    ASSERT_NO_FATAL_FAILURE(open(fake_jira::AttachmentSeed::issueKey));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("field:created")) && item(QStringLiteral("field:duedate")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return findItems(item(QStringLiteral("field:attachment")), QStringLiteral("detailsAttachment")).size() == 8;
+    })) << "ten attachments show eight tiles and the count of the others";
+    ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:attachment")));
+    ASSERT_NO_FATAL_FAILURE(shoot("attachments_details", QStringLiteral("attachmentsMore")));
+    ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:created")));
+    ASSERT_NO_FATAL_FAILURE(shoot("dates", QStringLiteral("dateChip")));
+}
+
+TEST_P(DetailFieldsGallery, TheCalendarEventForm)
+{
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AddEventScreen.qml"),
+                                 QVariantMap{{QStringLiteral("date"), QDateTime(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC)},
+                                             {QStringLiteral("title"), QStringLiteral("Ship the release")}}));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *title = item(QStringLiteral("addEventTitle"));
+        return title && title->property("text").toString() == QStringLiteral("Ship the release");
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("add_event", QStringLiteral("addEventReminder")));
 }
 
 TEST_P(DetailFieldsGallery, TheAttachmentsPageOfAnIssueWhileDownloadingAndOfAFormsField)

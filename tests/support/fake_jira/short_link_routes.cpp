@@ -52,10 +52,15 @@ QByteArray issuePage(const boost::json::object &issue)
         : DocumentText::isDocument(*description)                    ? DocumentText::toHtml(*description).toUtf8()
                                                                     : "<p>" + escaped(IssueJson::string(description)) + "</p>";
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>[" + escaped(key) + "] " + escaped(summary)
-        + " - Jira</title></head><body><main id=\"issue-content\" data-issue-key=\"" + escaped(key) + "\">"
+        + " - Jira</title></head><body>"
+        // Jira's frame around the issue, which the app's desktop view hides.
+        + "<header id=\"header\" role=\"banner\"><nav class=\"aui-header\"><a href=\"/secure/Dashboard.jspa\">Jira</a>"
+        + "</nav></header>"
+        + "<main id=\"issue-content\" data-issue-key=\"" + escaped(key) + "\">"
         + "<a id=\"key-val\" href=\"/browse/" + escaped(key) + "\">" + escaped(key) + "</a>"
         + "<h1 id=\"summary-val\">" + escaped(summary) + "</h1><dl>" + rows + "</dl>"
-        + "<div id=\"description-val\">" + body + "</div></main></body></html>";
+        + "<div id=\"description-val\">" + body + "</div></main>"
+        + "<footer id=\"footer\" role=\"contentinfo\">Atlassian Jira Project Management Software</footer></body></html>";
 }
 
 } // namespace

@@ -41,6 +41,11 @@ QString TextEditorSession::title() const
     return label.isEmpty() ? QStringLiteral("Text Editor") : label;
 }
 
+QString TextEditorSession::visibility() const
+{
+    return m_model->visibility;
+}
+
 QString TextEditorSession::toolbarKind() const
 {
     return toolbarKindFor(m_model->screensType, m_projectTypeKey);
@@ -94,15 +99,12 @@ void TextEditorSession::save(const QString &wikiText, const QString &visibility,
     }
 }
 
-void TextEditorSession::send()
-{
-    save(m_editor.wikiMarkup(), m_model->visibility, std::nullopt);
-}
-
 void TextEditorSession::sendFromToolbar(const QString &wikiText, const QString &visibility, bool serviceDesk,
                                         bool replyToCustomer)
 {
-    save(wikiText, visibility, serviceDesk ? std::optional<bool>(replyToCustomer) : std::nullopt);
+    // The description page marks its send as a service desk's without offering the reply choice.
+    const bool replyChosen = serviceDesk && toolbarKind() != QLatin1String("description");
+    save(wikiText, visibility, replyChosen ? std::optional<bool>(replyToCustomer) : std::nullopt);
 }
 
 void TextEditorSession::setReplyToCustomer(bool reply)

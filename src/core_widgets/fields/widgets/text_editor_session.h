@@ -29,6 +29,8 @@ class TextEditorSession : public QObject
     Q_PROPERTY(bool embedded READ embedded CONSTANT)
     Q_PROPERTY(bool discardAsked READ discardAsked NOTIFY changed)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
+    /// The visibility the field holds, handed to the writing page.
+    Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
 
 public:
     enum class Presentation { Page, Embedded };
@@ -44,6 +46,7 @@ public:
     bool embedded() const { return m_presentation == Presentation::Embedded; }
     bool discardAsked() const { return m_discardAsked; }
     QObject *editorObject() const { return m_editorObject; }
+    QString visibility() const;
 
     /// "description", "serviceDesk" or "software": create and edit forms always
     /// get the description toolbar, the others by the project's type.
@@ -52,9 +55,9 @@ public:
     /// The toolbar's send: its wiki text, the visibility it reports and, for
     /// toolbars that offer it, whether the comment replies to the customer.
     void save(const QString &wikiText, const QString &visibility, std::optional<bool> replyToCustomer);
-    /// The toolbar's send with the editor's own text.
-    Q_INVOKABLE void send();
-    /// A comment composer's send: its wiki text and visibility, and the reply choice of a service desk's.
+    /// A writing page's send: a composer's wiki text or the description page's Markdown (the request
+    /// then carries the document as wiki markup), the visibility, and the reply choice of a
+    /// service-desk composer (the description page reports none).
     Q_INVOKABLE void sendFromToolbar(const QString &wikiText, const QString &visibility, bool serviceDesk,
                                      bool replyToCustomer);
     /// The reply-to-customer switch of an embedded transition editor.

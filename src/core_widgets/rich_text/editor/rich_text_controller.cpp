@@ -7,6 +7,7 @@
 #include "core_widgets/rich_text/editor/text_document_mirror.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
 #include "core_widgets/rich_text/link_url_check.h"
+#include "core_widgets/rich_text/process_tables_in_delta.h"
 #include "core_widgets/rich_text/table_block_embed.h"
 #include "core_widgets/rich_text/table_builder.h"
 #include "core_widgets/rich_text/embed_sources.h"
@@ -231,6 +232,11 @@ void RichTextController::setIsCloud(bool isCloud)
 QString RichTextController::wikiMarkup() const
 {
     return CommentToolbarTypeCommonFunctions(m_isCloud).convertJsonToMarkdown(m_editor.document().toJson());
+}
+
+QString RichTextController::markdown() const
+{
+    return processTablesInDelta(m_editor.document().toJson());
 }
 
 QVariantMap RichTextController::selectionStyle() const

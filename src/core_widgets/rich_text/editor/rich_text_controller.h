@@ -65,6 +65,8 @@ public:
     /// Nothing but the closing line break.
     bool isEmpty() const { return m_editor.documentLength() <= 1; }
     QString wikiMarkup() const;
+    /// The document as Markdown, tables included: the text a description field shows after the phone send.
+    Q_INVOKABLE QString markdown() const;
     QVariantMap selectionStyle() const;
     int selectionStart() const { return m_editor.selectionStart(); }
     int selectionEnd() const { return m_editor.selectionEnd(); }

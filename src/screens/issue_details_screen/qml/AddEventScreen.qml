@@ -58,6 +58,13 @@ Page {
         font.weight: Font.Normal
         color: Theme.colors.GrayText
     }
+    // The theme's own text colours: the style's defaults are dark on the dark page.
+    component EventField: TextField {
+        Layout.fillWidth: true
+        color: Theme.colors.GrayText
+        placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.Background)
+        placeholderText: Texts.text("startTypingHere", "Start typing here")
+    }
 
     Flickable {
         anchors.fill: parent
@@ -75,40 +82,32 @@ Page {
             FieldLabel {
                 text: Texts.text("title", "Title")
             }
-            TextField {
+            EventField {
                 objectName: "addEventTitle"
-                Layout.fillWidth: true
                 text: screen.title
-                placeholderText: Texts.text("startTypingHere", "Start typing here")
                 onTextEdited: form.title = text
             }
             FieldLabel {
                 text: Texts.text("description", "Description")
             }
-            TextField {
+            EventField {
                 objectName: "addEventDescription"
-                Layout.fillWidth: true
-                placeholderText: Texts.text("startTypingHere", "Start typing here")
                 onTextEdited: form.description = text
             }
             FieldLabel {
                 text: Texts.text("startDate", "Start Date")
             }
-            TextField {
+            EventField {
                 objectName: "addEventStart"
-                Layout.fillWidth: true
                 readOnly: true
                 text: form.startText
-                placeholderText: Texts.text("startTypingHere", "Start typing here")
             }
             FieldLabel {
                 text: Texts.text("remindMinutesBefore", "Remind (Minutes Before)")
             }
-            TextField {
+            EventField {
                 objectName: "addEventReminder"
-                Layout.fillWidth: true
                 inputMethodHints: Qt.ImhDigitsOnly
-                placeholderText: Texts.text("startTypingHere", "Start typing here")
                 onTextEdited: form.reminderMinutes = text
             }
         }

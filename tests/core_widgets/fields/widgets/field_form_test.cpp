@@ -1,5 +1,6 @@
 #include "field_form_fixture.h"
 
+#include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
@@ -13,6 +14,23 @@ using testing_support::itemNamed;
 using testing_support::waitUntil;
 using testing_support::warnings;
 
+/// The bold "Steps" of the description as Jira's wiki markup (bold text is written in Jira's default colour).
+constexpr const char *kDescriptionWiki = "{*}{color:#172b4d}Steps{color}{*}\n";
+
+/// The first shown item under `from` named `name`.
+QQuickItem *shownItem(QQuickItem *from, const QString &name)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // A person types, picks in the real sheet, dates and clears, on Cloud and Data Center.
 class FieldFormTest : public FieldFormFixture, public testing::WithParamInterface<bool>
 {
@@ -21,6 +39,28 @@ protected:
     {
         cloud = GetParam();
         FieldFormFixture::SetUp();
+    }
+
+    /// Opens the description's page, writes a bold "Steps" and sends it with the page's own button.
+    void writeDescription()
+    {
+        click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+        QQuickItem *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = shownItem(window.contentItem(), QStringLiteral("fieldWritingPage")))
+                                           != nullptr; }));
+        QQuickItem *text = itemNamed(page, QStringLiteral("editorText"));
+        ASSERT_TRUE(text);
+        text->setFocus(false);
+        ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+        EXPECT_FALSE(shownItem(page, QStringLiteral("sendButton"))) << "no send while the editor has no focus";
+        click(text);
+        ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+        QQuickItem *send = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (send = shownItem(page, QStringLiteral("sendButton"))) != nullptr; }));
+        click(shownItem(page, QStringLiteral("boldButton")));
+        type(text, QStringLiteral("Steps"));
+        click(send);
+        ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
     }
 };
 
@@ -74,15 +114,13 @@ TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
     EXPECT_EQ(modelOf(QStringLiteral("duedate"))->getServerValue(), boost::json::value("2025-06-15"));
     EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, indexOf(QStringLiteral("duedate"))));
 
-    // Writing the description in the editor's page: the send stores its wiki markup.
-    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
-    QQuickItem *page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")))
-                                       && page->isVisible(); }));
-    type(itemNamed(page, QStringLiteral("editorText")), QStringLiteral("Steps"));
-    click(itemNamed(window.contentItem(), QStringLiteral("editorSend")));
-    EXPECT_EQ(modelOf(QStringLiteral("description"))->getServerValue(), boost::json::value("Steps\n"));
-    ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
+    // Writing the description in the editor's page: its send shows while the editor has the focus; the
+    // field keeps the Markdown as its text and the wiki markup for Jira.
+    ASSERT_NO_FATAL_FAILURE(writeDescription());
+    const auto description = std::dynamic_pointer_cast<MarkdownFieldModel>(modelOf(QStringLiteral("description")));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->text, QStringLiteral("**Steps**"));
+    EXPECT_EQ(description->getServerValue(), boost::json::value(kDescriptionWiki));
     EXPECT_TRUE(itemWithText(itemNamed(root, QStringLiteral("field_description")), QStringLiteral("Click to preview Data ")));
 
     // The values the form will send, as the field models hold them.
@@ -146,13 +184,7 @@ TEST_P(FieldFormTest, TheCreateRequestCarriesWhatWasTypedPickedDatedAndCleared)
     ASSERT_TRUE(waitUntil([&] { return (grid = itemNamed(window.contentItem(), QStringLiteral("dayPickerGrid")))
                                        && grid->isVisible(); }));
     click(itemWithText(grid, QStringLiteral("15")));
-    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
-    QQuickItem *page = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (page = itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")))
-                                       && page->isVisible(); }));
-    type(itemNamed(page, QStringLiteral("editorText")), QStringLiteral("Steps"));
-    click(itemNamed(window.contentItem(), QStringLiteral("editorSend")));
-    ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
+    ASSERT_NO_FATAL_FAILURE(writeDescription());
 
     // The story points typed, then cleared: the field is left out.
     click(part(QStringLiteral("customfield_10030"), QStringLiteral("textFieldClear")));
@@ -171,10 +203,11 @@ TEST_P(FieldFormTest, TheCreateRequestCarriesWhatWasTypedPickedDatedAndCleared)
                                  Sent{"priority", R"({"id":"3"})"},
                                  Sent{"labels", R"(["backend"])"},
                                  Sent{"duedate", R"("2025-06-15")"},
-                                 Sent{"description", R"("Steps\n")"}}) {
+                                 Sent{"description", nullptr}}) {
         SCOPED_TRACE(expected.field);
         ASSERT_TRUE(values.contains(expected.field));
-        EXPECT_EQ(values.at(expected.field), boost::json::parse(expected.value));
+        EXPECT_EQ(values.at(expected.field),
+                  expected.value ? boost::json::parse(expected.value) : boost::json::value(kDescriptionWiki));
     }
     EXPECT_FALSE(values.contains("customfield_10030")) << "a cleared number is left out";
 

@@ -107,6 +107,38 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
     }
 }
 
+TEST_F(MarkdownRowsTest, TheDescriptionPagesSendKeepsItsMarkdownAndGivesJiraTheWikiMarkup)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> projectType;
+        bool internalNote;
+    };
+    const Case cases[] = {
+        {"the description page has no reply choice", std::nullopt, false},
+        {"a service desk's composer chose no reply", QStringLiteral("service_desk"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto markdown = model(ScreensEnum::TransitionFieldsScreens);
+        RichTextFieldEditor editor(clock);
+        TextEditorSession page(markdown, 2, services, editor, &editor, TextEditorSession::Presentation::Page,
+                               c.projectType);
+        bool closed = false;
+        QObject::connect(&page, &TextEditorSession::closed, [&] { closed = true; });
+        typeText(editor, QStringLiteral("Bold"), 4);
+        editor.controller()->select(0, 4);
+        editor.controller()->toggle(QStringLiteral("bold"), true);
+        page.sendFromToolbar(editor.controller()->markdown(), QString(), true, false);
+        EXPECT_EQ(markdown->text, QStringLiteral("**Bold**")) << "the text the form shows";
+        EXPECT_EQ(markdown->getServerValue(), boost::json::value(editor.wikiMarkup().toStdString()));
+        EXPECT_NE(editor.wikiMarkup(), markdown->text);
+        EXPECT_EQ(markdown->isInternalNote, c.internalNote);
+        EXPECT_TRUE(closed);
+    }
+}
+
 TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
 {
     auto markdown = model(ScreensEnum::EditScreen);
@@ -186,9 +218,10 @@ TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
     auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
     ASSERT_TRUE(editor);
     typeText(*editor, QStringLiteral("New steps"), 9);
-    row.openEditor()->send();
+    row.openEditor()->sendFromToolbar(editor->controller()->markdown(), QString(), true, false);
     EXPECT_FALSE(row.openEditor());
     EXPECT_EQ(markdown->getServerValue(), boost::json::value("New steps\n")) << "the editor's wiki markup";
+    EXPECT_EQ(row.prompt(), QStringLiteral("Click to preview Data "));
     row.openPage();
     ASSERT_TRUE(row.openEditor());
     EXPECT_FALSE(row.openAsSheet());

@@ -7,16 +7,14 @@ import Trelliq.FieldWidgets
 import Trelliq.RichTextEditor
 
 // The editor of a rich-text field: the writing page of the form's toolbar kind
-// (the description page with a send button of its own, or a comment composer
-// whose send saves the field); as a page it has a title bar whose close icon
-// asks before unsent changes are dropped.
+// (the description page or a comment composer), whose send saves the field; as
+// a page it has a title bar whose close icon asks before unsent changes are dropped.
 ColumnLayout {
     id: root
 
     required property TextEditorSession session
     // The session holds its editor as a plain object; here it is the rich-text one.
     readonly property RichTextFieldEditor editor: root.session.editor as RichTextFieldEditor
-    readonly property bool describes: root.session.toolbarKind === "description"
 
     spacing: 8
 
@@ -50,24 +48,9 @@ ColumnLayout {
         projectTypeKey: root.session.toolbarKind === "serviceDesk" ? "service_desk" : root.session.toolbarKind
         isTablet: root.session.embedded
         fieldMode: true
+        visibilityValue: root.session.visibility
         onSendData: (text, visibility, serviceDesk, reply) => root.session.sendFromToolbar(text, visibility, serviceDesk, reply)
         onReplyToCustomerChosen: reply => root.session.setReplyToCustomer(reply)
-    }
-
-    RowLayout {
-        visible: root.describes
-        Layout.fillWidth: true
-        Item {
-            Layout.fillWidth: true
-        }
-        ToolButton {
-            objectName: "editorSend"
-            onClicked: root.session.send()
-            contentItem: GlyphIcon {
-                name: "send"
-                color: Theme.colors.AccentColor
-            }
-        }
     }
 
     Dialog {

@@ -4,25 +4,34 @@ import Trelliq.RichTextEditor
 
 // The full-page editor of description fields: the editor filling the page,
 // with the formatting buttons above it on tablets and below it on phones
-// while it has the focus. The host reads the document itself.
+// while it has the focus. On tablets the host follows the document itself;
+// on phones the bar's send hands it the document as Markdown.
 ColumnLayout {
     id: page
 
     required property RichTextController controller
     property bool isTablet: false
     property string normalLabel: "Normal"
+    /// Passed on with the send as it was given.
+    property string visibilityValue: ""
     /// The users the host found for the mention being typed, as Jira's user records.
     property var mentionUsers: []
 
     /// A mention word was typed or changed: the host searches its users.
     signal mentionSearch(string word)
+    /// The phone send: the document as Markdown; there is no reply choice.
+    signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
 
     objectName: "descriptionEditorPage"
     spacing: 0
 
+    Item {
+        Layout.preferredHeight: 10
+        visible: !page.isTablet
+    }
     EditorFormattingBar {
         Layout.fillWidth: true
-        Layout.preferredHeight: page.isTablet ? 36 : 10
+        Layout.preferredHeight: 36
         visible: page.isTablet
         mode: "formats"
         controller: page.controller
@@ -45,10 +54,11 @@ ColumnLayout {
         visible: page.isTablet || editor.editing
         controller: page.controller
         isTablet: page.isTablet
-        showsSend: false
+        showsSend: !page.isTablet
         normalLabel: page.normalLabel
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
+        onSendPressed: page.sendData(page.controller.markdown(), page.visibilityValue, true, false)
     }
     LinkDialog {
         id: linkDialog

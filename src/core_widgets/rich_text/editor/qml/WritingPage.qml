@@ -76,6 +76,8 @@ Loader {
         DescriptionEditorPage {
             controller: loader.controller
             isTablet: loader.isTablet
+            visibilityValue: loader.visibilityValue
+            onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             mentionUsers: loader.mentionUsers
             onMentionSearch: word => loader.mentionSearch(word)
         }
