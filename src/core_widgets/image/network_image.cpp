@@ -67,7 +67,11 @@ void NetworkImageItem::start()
         return;
     }
     setStatus(Status::Loading);
-    ImageLoader &loader = scopeOf(qmlEngine(this)).get<CoreWidgetServices>()->imageLoader();
+    // A view's item that waited for the frame may have lost its context since (a removed row).
+    const QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    ImageLoader &loader = scopeOf(engine).get<CoreWidgetServices>()->imageLoader();
     const qreal ratio = window() ? window()->devicePixelRatio() : 1;
     const QSize size = (QSizeF(width(), height()) * ratio).toSize();
     // The answer reaches the item only while it is there and still wants this URL.
