@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +168,38 @@ TEST_F(ImageLoaderTest, LoadedPicturesComeFromTheCache)
     ASSERT_TRUE(load(url));
     ASSERT_TRUE(load(url));
     EXPECT_EQ(site->requests().size(), 1);
+}
+
+TEST_F(ImageLoaderTest, LoadsOfAPictureOnItsWayShareOneRequestAndADroppedOneLeavesTheOthers)
+{
+    site->route("GET", QStringLiteral("/icon"),
+                [](const auto &, const auto &) { return bytes(pngBytes({4, 4}, Qt::blue), "image/png"); });
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/icon"), fake_jira::Fault::normal().heldBy(hold));
+    const QString url = site->url(QStringLiteral("/icon")).toString();
+
+    std::vector<QCoro::Task<std::optional<QImage>>> loads;
+    for (int i = 0; i < 4; ++i)
+        loads.push_back(loader.load(url, {4, 4}));
+    // Another size is another picture.
+    auto other = loader.load(url, {2, 2});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 2; }));
+    // The load that asked first gives up; the others still get the picture.
+    loads.erase(loads.begin());
+    hold->release();
+    for (auto &load : loads) {
+        const auto image = await(std::move(load));
+        ASSERT_TRUE(image && *image);
+        EXPECT_EQ((*image)->pixelColor(0, 0), QColor(Qt::blue));
+    }
+    const auto small = await(std::move(other));
+    ASSERT_TRUE(small && *small);
+    EXPECT_EQ((*small)->size(), QSize(2, 2));
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/icon")).size(), 2);
+
+    // Once it has come, the picture is the cache's: no request more.
+    EXPECT_TRUE(load(url, {4, 4}));
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/icon")).size(), 2);
 }
 
 TEST_F(ImageLoaderTest, AnotherAccountIsNotShownTheFirstAccountsProtectedPicture)

@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace {
 
 // A reference the document may keep: a fragment of itself, or a raster picture inlined as data.
@@ -90,6 +92,16 @@ QString imageAccountKey(const std::optional<ApiAccount> &account)
 
 } // namespace
 
+/// Waits until the load that asked for the picture has it.
+struct ImageLoader::PendingAwaiter
+{
+    std::shared_ptr<Pending> pending;
+
+    bool await_ready() const noexcept { return pending->image.has_value(); }
+    void await_suspend(std::coroutine_handle<> waiter) { pending->waiters.push_back(waiter); }
+    std::optional<QImage> await_resume() const { return *pending->image; }
+};
+
 ImageLoader::ImageLoader(ApiService &api, int cacheCost) : m_api(api), m_cache(cacheCost) {}
 
 std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize requested, bool asSvg)
@@ -167,20 +179,41 @@ QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requeste
     const QString key = QStringLiteral("%1|%2|%3x%4").arg(ownerOf(url), url).arg(requested.width()).arg(requested.height());
     if (const QImage *cached = m_cache.object(key))
         co_return *cached;
+    if (m_pending.contains(key)) {
+        // A named awaiter: GCC 12 destroys a temporary one twice.
+        PendingAwaiter onItsWay{m_pending.value(key)};
+        std::optional<QImage> shared = co_await onItsWay;
+        co_return shared;
+    }
 
+    const auto pending = std::make_shared<Pending>();
+    m_pending.insert(key, pending);
     // A load may end after the loader has gone (the app's services end
     // while pictures are on their way): nothing of it is touched then.
     const std::weak_ptr<bool> alive = m_alive;
+    std::optional<QImage> image = co_await fetchAndDecode(pngUrl, url, requested, alive);
+    if (!alive.expired()) {
+        if (m_pending.value(key) == pending)
+            m_pending.remove(key);
+        if (image)
+            m_cache.insert(key, new QImage(*image), 1);
+    }
+    pending->image = image;
+    // The waiters go on in the order they came; each has its own copy.
+    for (const std::coroutine_handle<> waiter : std::exchange(pending->waiters, {}))
+        waiter.resume();
+    co_return image;
+}
+
+QCoro::Task<std::optional<QImage>> ImageLoader::fetchAndDecode(QString pngUrl, QString url, QSize requested,
+                                                               std::weak_ptr<bool> alive)
+{
     std::optional<QImage> image;
     if (const auto png = co_await fetch(pngUrl))
         image = decode(*png, requested, false);
-    if (alive.expired())
-        co_return image;
-    if (!image) {
+    if (!image && !alive.expired()) {
         if (const auto raw = co_await fetch(url))
             image = decode(*raw, requested, true);
     }
-    if (image && !alive.expired())
-        m_cache.insert(key, new QImage(*image), 1);
     co_return image;
 }

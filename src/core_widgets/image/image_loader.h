@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <QCoroTask>
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ApiService;
 
@@ -21,7 +24,10 @@ class ApiService;
 /// as an SVG document. Decoded pictures are kept in a small cache; a picture
 /// of the account's own site is kept for that account alone (it may have
 /// been shown to its credential only), and a switch to another account drops
-/// those of the one before.
+/// those of the one before. A picture already on its way for the same owner,
+/// address and size is not asked for again: every load of it waits for the
+/// one request, and a waiter that gives up (its view has gone) leaves the
+/// others waiting.
 class ImageLoader
 {
 public:
@@ -39,6 +45,17 @@ public:
     static std::optional<QImage> decode(const QByteArray &bytes, QSize requested, bool asSvg);
 
 private:
+    /// One picture on its way and the loads that wait for it.
+    struct Pending
+    {
+        std::optional<std::optional<QImage>> image;
+        std::vector<std::coroutine_handle<>> waiters;
+    };
+    struct PendingAwaiter;
+
+    /// The PNG form first, then the URL as given read as SVG.
+    QCoro::Task<std::optional<QImage>> fetchAndDecode(QString pngUrl, QString url, QSize requested,
+                                                      std::weak_ptr<bool> alive);
     QCoro::Task<std::optional<QByteArray>> fetch(QString url);
     /// The cache key's owner part: the active account for its own site's
     /// pictures, empty for every other host's.
@@ -48,5 +65,7 @@ private:
     QCache<QString, QImage> m_cache;
     /// The account whose protected pictures the cache holds.
     QString m_owner;
+    /// By cache key, the pictures on their way.
+    QHash<QString, std::shared_ptr<Pending>> m_pending;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

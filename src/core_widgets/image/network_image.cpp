@@ -10,25 +10,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-namespace {
-
-QCoro::Task<> loadInto(ImageLoader &loader, QString url, QSize size, std::function<void(std::optional<QImage>)> done)
-{
-    std::optional<QImage> image = co_await loader.load(url, size);
-    done(std::move(image));
-}
-
-} // namespace
-
 NetworkImageItem::NetworkImageItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
 }
 
-NetworkImageItem::~NetworkImageItem()
-{
-    *m_alive = false;
-}
+NetworkImageItem::~NetworkImageItem() = default;
 
 void NetworkImageItem::setUrl(const QString &url)
 {
@@ -43,7 +30,22 @@ void NetworkImageItem::setUrl(const QString &url)
 void NetworkImageItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    start();
+    startAfterFrame();
+}
+
+void NetworkImageItem::startAfterFrame()
+{
+    QQuickWindow *shown = window();
+    if (!shown || !shown->isExposed() || m_url.isEmpty()) {
+        start();
+        return;
+    }
+    ++m_generation;
+    setStatus(Status::Loading);
+    QObject::disconnect(m_frameWait);
+    m_frameWait = connect(shown, &QQuickWindow::frameSwapped, this, &NetworkImageItem::start, Qt::SingleShotConnection);
+    // The stand-in may be all that changed: a frame must come.
+    shown->update();
 }
 
 void NetworkImageItem::setStatus(Status status)
@@ -56,6 +58,7 @@ void NetworkImageItem::setStatus(Status status)
 
 void NetworkImageItem::start()
 {
+    QObject::disconnect(m_frameWait);
     const int generation = ++m_generation;
     m_image = QImage();
     update();
@@ -64,17 +67,21 @@ void NetworkImageItem::start()
         return;
     }
     setStatus(Status::Loading);
-    ImageLoader &loader = scopeOf(qmlEngine(this)).get<CoreWidgetServices>()->imageLoader();
+    // A view's item that waited for the frame may have lost its context since (a removed row).
+    const QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    ImageLoader &loader = scopeOf(engine).get<CoreWidgetServices>()->imageLoader();
     const qreal ratio = window() ? window()->devicePixelRatio() : 1;
     const QSize size = (QSizeF(width(), height()) * ratio).toSize();
-    std::function<void(std::optional<QImage>)> done = [this, alive = m_alive, generation](std::optional<QImage> image) {
-        if (!*alive || generation != m_generation)
+    // The answer reaches the item only while it is there and still wants this URL.
+    m_tasks.run(loader.load(m_url, size), [this, generation](std::optional<QImage> image) {
+        if (generation != m_generation)
             return;
         m_image = image ? *image : QImage();
         setStatus(image ? Status::Ready : Status::Error);
         update();
-    };
-    loadInto(loader, m_url, size, std::move(done));
+    });
 }
 
 void NetworkImageItem::paint(QPainter *painter)

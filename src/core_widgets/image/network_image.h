@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
+
 #include <QImage>
+#include <QMetaObject>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +14,9 @@ class ImageLoader;
 
 /// A picture from the network, loaded through the scope's image loader and
 /// drawn to fit the item. `status` tells the view when to show its stand-in.
+/// An item made with its window's next frame (a list's new cards) asks for
+/// its picture once that frame is out, so that the frame carries no network
+/// work; the load is the item's own and ends with it.
 class NetworkImageItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -42,6 +48,8 @@ protected:
     void componentComplete() override;
 
 private:
+    /// Loading until the window's next frame is out, then start().
+    void startAfterFrame();
     void start();
     void setStatus(Status status);
 
@@ -51,5 +59,7 @@ private:
     bool m_round = false;
     /// Each load's number; an answer for an older URL is dropped.
     int m_generation = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    /// The wait for the frame after which the load starts.
+    QMetaObject::Connection m_frameWait;
+    OwnedTasks m_tasks;
 };

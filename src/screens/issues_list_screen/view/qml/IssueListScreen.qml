@@ -221,29 +221,33 @@ Page {
                     onMenuTapped: cardActions.openActions(row.index)
                     onStatusTapped: cardActions.openTransitions(row.index)
                 }
-                Row {
-                    objectName: "issueListMore"
-                    visible: row.isLoader
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Repeater {
-                        model: 3
-                        Rectangle {
-                            id: dot
+                // The dots are made for the loading row alone, not with every card.
+                Repeater {
+                    model: row.isLoader ? 1 : 0
 
-                            required property int index
+                    Row {
+                        objectName: "issueListMore"
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Repeater {
+                            model: 3
+                            Rectangle {
+                                id: dot
 
-                            width: 10
-                            height: 10
-                            radius: 5
-                            color: Theme.colors.AccentColor
-                            SequentialAnimation on y {
-                                running: Theme.animated && row.isLoader
-                                loops: Animation.Infinite
-                                PauseAnimation { duration: dot.index * 230 }
-                                NumberAnimation { to: -6; duration: 350 }
-                                NumberAnimation { to: 0; duration: 350 }
-                                PauseAnimation { duration: 700 - dot.index * 230 }
+                                required property int index
+
+                                width: 10
+                                height: 10
+                                radius: 5
+                                color: Theme.colors.AccentColor
+                                SequentialAnimation on y {
+                                    running: Theme.animated
+                                    loops: Animation.Infinite
+                                    PauseAnimation { duration: dot.index * 230 }
+                                    NumberAnimation { to: -6; duration: 350 }
+                                    NumberAnimation { to: 0; duration: 350 }
+                                    PauseAnimation { duration: 700 - dot.index * 230 }
+                                }
                             }
                         }
                     }

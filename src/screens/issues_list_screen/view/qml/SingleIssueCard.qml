@@ -94,14 +94,19 @@ Item {
         height: 30
     }
 
-    // Only the chosen layout is made.
+    // Only the chosen layout is made (a Loader cannot make this file's bound components in Qt 6.4).
     Column {
         id: layouts
 
         width: root.width
 
         Repeater {
-            model: root.viewMode === "compact" ? 1 : 0
+            model: 1
+            delegate: root.viewMode === "compact" ? compactLayout : root.viewMode === "cozy" ? cozyLayout : roomyLayout
+        }
+
+        Component {
+            id: compactLayout
 
             Rectangle {
                 objectName: "compactCard"
@@ -128,8 +133,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.viewMode === "cozy" ? 1 : 0
+        Component {
+            id: cozyLayout
 
             Rectangle {
                 objectName: "cozyCard"
@@ -179,8 +184,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.viewMode !== "compact" && root.viewMode !== "cozy" ? 1 : 0
+        Component {
+            id: roomyLayout
 
             Item {
                 width: layouts.width
@@ -210,12 +215,15 @@ Item {
                                 font.pixelSize: root.summarySize
                                 wrapMode: Text.WordWrap
                             }
-                            BusyIndicator {
-                                objectName: "cardUpdating"
-                                visible: root.card.updating === true
-                                running: visible
-                                implicitWidth: 20
-                                implicitHeight: 20
+                            // Made only while the issue is updated.
+                            Repeater {
+                                model: root.card.updating === true ? 1 : 0
+
+                                BusyIndicator {
+                                    objectName: "cardUpdating"
+                                    implicitWidth: 20
+                                    implicitHeight: 20
+                                }
                             }
                             ToolButton {
                                 objectName: "cardMenu"

@@ -1,0 +1,131 @@
+#include "core_widgets/core_widget_services.h"
+#include "core_widgets/image/image_loader.h"
+#include "core_widgets/image/network_image.h"
+#include "network/app_service/api_service.h"
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/memory_key_value_store.h"
+#include "support/theme_scope.h"
+
+#include <QBuffer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
+
+namespace {
+
+using fake_jira::FakeJira;
+using fake_jira::FakeResponse;
+using testing_support::waitUntil;
+
+// Pictures of the signed-in account's site drawn by items in a shown window,
+// with the site's answers held until the test lets them go.
+class NetworkImageTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        FakeJira::Options options;
+        options.seed = false;
+        site = std::make_unique<FakeJira>(options);
+        ASSERT_TRUE(site->start());
+        site->route("GET", QStringLiteral("/avatar"), [](const auto &, const auto &) {
+            QImage image(8, 8, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            FakeResponse response;
+            QBuffer buffer(&response.body);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            response.withHeader("Content-Type", "image/png");
+            return response;
+        });
+        site->addFault("GET", QStringLiteral("/avatar"), fake_jira::Fault::normal().heldBy(hold));
+        ApiAccount signedIn;
+        signedIn.baseUrl = site->baseUrl().toString();
+        signedIn.authenticationType = QStringLiteral("Basic");
+        signedIn.authentication = QString::fromLatin1(site->basicAuthorization());
+        account = signedIn;
+        api.resetSharedClient();
+        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
+            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(200, 200);
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    }
+
+    /// A picture item of `url` in the window.
+    std::unique_ptr<NetworkImageItem> show(const QUrl &url)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Trelliq.CoreWidgets\nNetworkImageItem { width: 8; height: 8 }", QUrl());
+        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<NetworkImageItem> item(qobject_cast<NetworkImageItem *>(component.beginCreate(engine.rootContext())));
+        if (!item)
+            return nullptr;
+        item->setParentItem(window.contentItem());
+        item->setUrl(url.toString());
+        component.completeCreate();
+        return item;
+    }
+
+    qsizetype asked() const { return site->requestsTo(QStringLiteral("/avatar")).size(); }
+
+    std::unique_ptr<FakeJira> site;
+    std::shared_ptr<fake_jira::AnswerHold> hold = std::make_shared<fake_jira::AnswerHold>();
+    std::optional<ApiAccount> account;
+    ApiService api{{[this] { return account; }, {}, {}}};
+    ThemeScope theme;
+    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    QQmlEngine engine;
+    QQuickWindow window;
+};
+
+TEST_F(NetworkImageTest, ItemsOfOneUrlAskOnceAndOneGoneLeavesTheOthersTheirPicture)
+{
+    const QUrl url = site->url(QStringLiteral("/avatar"));
+    std::vector<std::unique_ptr<NetworkImageItem>> items;
+    for (int i = 0; i < 5; ++i)
+        items.push_back(show(url));
+    ASSERT_TRUE(items.front());
+    EXPECT_EQ(items.front()->status(), NetworkImageItem::Status::Loading) << "the stand-in shows at once";
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+
+    // The item whose load went out first is gone before the answer.
+    items.erase(items.begin());
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(items.begin(), items.end(),
+                           [](const auto &item) { return item->status() == NetworkImageItem::Status::Ready; });
+    }));
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(NetworkImageTest, AnItemGoneWhileItsLoadIsHeldIsNotTouchedByTheLateAnswer)
+{
+    const QUrl url = site->url(QStringLiteral("/avatar"));
+    auto item = show(url);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    item.reset();
+    hold->release();
+    // The answer still comes: a new item of the URL asks nothing more.
+    auto later = show(url);
+    ASSERT_TRUE(waitUntil([&] { return later->status() == NetworkImageItem::Status::Ready; }));
+    EXPECT_EQ(asked(), 1);
+}
+
+} // namespace
