@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.Navigation
+import Trelliq.IssueDetails
 
 // One issue of a list in the chosen density: roomy (any other mode), cozy or
 // compact. Everything shown comes from `card`; taps go to the handlers.
@@ -257,6 +258,15 @@ Item {
                             implicitHeight: 1
                             color: Theme.colors.GrayText
                             opacity: 0.2
+                        }
+                        // The fields chosen for the cards, made only when there are some.
+                        Loader {
+                            Layout.fillWidth: true
+                            active: root.card.fields !== undefined
+                            visible: active
+                            sourceComponent: CardFields {
+                                rows: root.card.fields
+                            }
                         }
                         RowLayout {
                             Item {
