@@ -46,8 +46,11 @@ QVariantList rows(const QList<IssueFieldsWidget> &entries, const FieldViewContex
     options.isIssueList = true;
     QVariantList drawn;
     for (const IssueFieldsWidget &entry : entries) {
-        if (auto row = fieldRow(entry, options, context, viewer, text))
+        if (auto row = fieldRow(entry, options, context, viewer, text)) {
+            // A card has no details screen: its field actions take the entry from the row.
+            row->insert(QStringLiteral("entry"), QVariant::fromValue(entry));
             drawn << *row;
+        }
     }
     return drawn;
 }

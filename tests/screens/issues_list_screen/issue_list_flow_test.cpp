@@ -1,4 +1,5 @@
 #include "model/issue.h"
+#include "network/extensions/jql.h"
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
@@ -235,6 +236,20 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
         sawAppended = true;
     }
     EXPECT_TRUE(sawAppended) << "an appended card is in view";
+
+    // A label on a card opens the list of its issues.
+    list->setProperty("contentY", 0);
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *labels = shown(QStringLiteral("cardField:labels"));
+        chip = labels ? findItem(labels, QStringLiteral("fieldChip")) : nullptr;
+        return chip && chip->mapToItem(list, QPointF(0, 0)).y() > 0 && chip->mapToItem(list, QPointF(0, 0)).y() < list->height() - 100;
+    }));
+    const QString label = findItem(chip, QStringLiteral("chipLabel"))->property("text").toString();
+    tap(chip);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() != QStringLiteral("home"); }));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")).toString(),
+              QStringLiteral("labels = ") + Jql::quote(label));
 }
 
 // On a wide window the Issues page is the list beside the selected issue's details.

@@ -14,6 +14,8 @@ Column {
 
     IssueFieldActions {
         id: fieldActions
+
+        cardRows: column.rows
     }
     Repeater {
         model: column.rows
