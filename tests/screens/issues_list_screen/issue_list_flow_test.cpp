@@ -148,12 +148,15 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
-    QObject *sheet = view->window()->contentItem()->findChild<QObject *>(QStringLiteral("fieldsSheet"));
+    // The sheet belongs to the list's page.
+    QObject *sheet = nullptr;
+    for (QQuickItem *page = cards(); page && !sheet; page = page->parentItem())
+        sheet = page->findChild<QObject *>(QStringLiteral("fieldsSheet"));
     ASSERT_TRUE(sheet);
     QMetaObject::invokeMethod(sheet, "open");
     ASSERT_TRUE(waitForItem(QStringLiteral("fieldsFilter")));
     // A list, a date, a user and a multi-select.
-    for (const QString name : {QStringLiteral("Labels"), QStringLiteral("Due date"), QStringLiteral("Reviewer"),
+    for (const QString &name : {QStringLiteral("Labels"), QStringLiteral("Due date"), QStringLiteral("Reviewer"),
                                QStringLiteral("Platforms")}) {
         SCOPED_TRACE(name.toStdString());
         shown(QStringLiteral("fieldsFilter"))->setProperty("text", QString());
@@ -219,8 +222,14 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
 
     // The next page brings the default fields only: the due date still shows, the rest is not there.
     QQuickItem *list = cards();
-    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
-    ASSERT_TRUE(waitUntil([&] { return rows() > 21 && laidOut(21); }));
+    // Taller cards change the list's estimate of its length as it lays them out: it is moved
+    // to its end until the next page comes.
+    ASSERT_TRUE(waitUntil([&] {
+        if (rows() <= 21)
+            list->setProperty("contentY", list->property("originY").toReal() + list->property("contentHeight").toReal()
+                                              - list->height());
+        return rows() > 21 && laidOut(21);
+    }));
     bool sawAppended = false;
     for (QQuickItem *row : shownCards()) {
         if (row->property("index").toInt() < 20)

@@ -172,7 +172,7 @@ TEST_P(IssueListGallery, RoomyCardsShowTheirChosenFields)
                              QStringLiteral("customfield_10033"), QStringLiteral("customfield_10020"),
                              QStringLiteral("priority"), QStringLiteral("status")};
     ASSERT_TRUE(testing_support::awaitDone(scope.app->preferences().setSelectedFields(chosen)));
-    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = TRL ORDER BY key"), [&] {
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = TRL ORDER BY key DESC"), [&] {
         QQuickItem *fields = findItem(view->window()->contentItem(), QStringLiteral("cardField:labels"));
         return showsKind(QStringLiteral("IssuesLoaded")) && fields && fields->isVisible();
     }));

@@ -16,6 +16,7 @@
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
+#include <QTextDocumentFragment>
 #include <QVariantList>
 
 #include <functional>
@@ -146,8 +147,8 @@ const QHash<QString, ViewDrawing> &drawings()
 }
 
 /// The card form's own rules: on a card only the priority keeps its icon, the version and
-/// sprint values cannot be tapped, the multi-select values are grey and the time tracking
-/// draws one bar of the time worked.
+/// sprint values cannot be tapped, the multi-select values are grey, a rendered text is plain
+/// and the time tracking draws one bar of the time worked.
 void keepToCardForm(const QString &viewName, const model::InstanceField &field, QVariantMap &data)
 {
     if (viewName != u"PriorityFieldWidget" && data.contains(QStringLiteral("icon")))
@@ -163,6 +164,12 @@ void keepToCardForm(const QString &viewName, const model::InstanceField &field, 
     }
     if (viewName == u"MultiSelectCustomFieldWidget")
         data.insert(QStringLiteral("grey"), true);
+    // A rendered text reads as its plain text in a card's two lines.
+    if (viewName == u"TextFieldWidget" && data.value(QStringLiteral("form")).toString() == u"rendered") {
+        data.insert(QStringLiteral("form"), QStringLiteral("plain"));
+        data.insert(QStringLiteral("body"),
+                    QTextDocumentFragment::fromHtml(data.take(QStringLiteral("html")).toString()).toPlainText().simplified());
+    }
     if (viewName == u"TimetrackingFieldWidget" && !data.value(QStringLiteral("rows")).toList().isEmpty())
         data.insert(QStringLiteral("workedRatio"),
                     value_field_views::barRatio(field_json::integer(field.value, {"timeSpentSeconds"}),

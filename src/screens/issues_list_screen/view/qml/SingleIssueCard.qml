@@ -260,11 +260,11 @@ Item {
                             opacity: 0.2
                         }
                         // The fields chosen for the cards, made only when there are some.
-                        Loader {
-                            Layout.fillWidth: true
-                            active: root.card.fields !== undefined
-                            visible: active
-                            sourceComponent: CardFields {
+                        Repeater {
+                            model: root.card.fields !== undefined ? 1 : 0
+
+                            CardFields {
+                                Layout.fillWidth: true
                                 rows: root.card.fields
                             }
                         }

@@ -62,9 +62,12 @@ GridLayout {
     }
     Flow {
         Layout.fillWidth: true
+        visible: chipsRepeater.count > 0
         spacing: 8
 
         Repeater {
+            id: chipsRepeater
+
             model: view.look.chips
 
             Button {
@@ -76,6 +79,7 @@ GridLayout {
                 objectName: "fieldChip"
                 flat: true
                 padding: 0
+                horizontalPadding: 0
                 background: null
                 contentItem: PersonChip {
                     label: chip.modelData.label

@@ -30,6 +30,7 @@ GridLayout {
         loading: view.field.loading === true
     }
     DateChip {
+        Layout.fillWidth: view.card
         text: view.look.text
         isIssueList: view.card
 

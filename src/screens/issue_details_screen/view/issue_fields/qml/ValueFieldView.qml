@@ -34,6 +34,9 @@ GridLayout {
         ItemImage {
             visible: view.look.icon !== ""
             url: view.look.icon
+            // A card's row keeps the height of its text.
+            implicitWidth: view.card ? 16 : 26
+            implicitHeight: view.card ? 16 : 26
         }
         Button {
             objectName: "fieldValue"
