@@ -165,12 +165,14 @@ TEST_P(IssueListGallery, LoadingEveryLayoutAndEverySheet)
 }
 
 // Roomy cards with fields chosen for them: a list, a date, people, a multi-select, the
-// sprint, the priority and the status, each in its card form.
+// sprint, the priority, the status, versions, components, a number and the resolution, each in
+// its card form.
 TEST_P(IssueListGallery, RoomyCardsShowTheirChosenFields)
 {
     const QStringList chosen{QStringLiteral("labels"), QStringLiteral("duedate"), QStringLiteral("customfield_10035"),
                              QStringLiteral("customfield_10033"), QStringLiteral("customfield_10020"),
-                             QStringLiteral("priority"), QStringLiteral("status")};
+                             QStringLiteral("priority"), QStringLiteral("status"), QStringLiteral("fixVersions"),
+                             QStringLiteral("components"), QStringLiteral("customfield_10016"), QStringLiteral("resolution")};
     ASSERT_TRUE(testing_support::awaitDone(scope.app->preferences().setSelectedFields(chosen)));
     ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = TRL ORDER BY key DESC"), [&] {
         QQuickItem *fields = findItem(view->window()->contentItem(), QStringLiteral("cardField:labels"));
