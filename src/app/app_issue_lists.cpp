@@ -9,6 +9,8 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "platform/desktop_share_service.h"
 #include "screens/desktop_view/desktop_view_services.h"
+#include "screens/issue_details_screen/issue_card_fields.h"
+#include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issues_list_screen/view/issue_list_screen_services.h"
 
 namespace {
@@ -38,7 +40,8 @@ void registerIssueListScreenServices(GetIt &services, ComponentScope &components
         return std::make_shared<IssueListScreenServices>(IssueListScreenServices{
             listServices(app), [&components]() -> IssuesBloc & { return components.get<IssuesBloc>(); }, app.clock(),
             app.navigator(), app.toasts(), app.analytics(), *services.get<ShareService>(),
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); },
+            issue_card_fields::cardRowsFor(*services.get<IssueDetailsScreenServices>())});
     });
     services.registerLazySingleton<DesktopViewServices>([&services] {
         AppServices &app = *services.get<AppServices>();

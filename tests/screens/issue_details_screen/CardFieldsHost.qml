@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Trelliq.Theme
 import Trelliq.IssueDetails
@@ -9,27 +8,12 @@ Rectangle {
 
     required property var rows
 
-    objectName: "cardFields"
     color: Theme.colors.Background
 
-    IssueFieldActions {
-        id: fieldActions
-    }
-    Column {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 4
-
-        Repeater {
-            model: host.rows
-
-            FieldRow {
-                required property var modelData
-
-                width: host.width - 32
-                field: modelData
-                actions: fieldActions
-            }
-        }
+    CardFields {
+        x: 16
+        y: 16
+        width: host.width - 32
+        rows: host.rows
     }
 }

@@ -6,7 +6,7 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
-#include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
+#include "screens/issue_details_screen/issue_card_fields.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_forms_list.h"
 #include "screens/issue_details_screen/view/jira_form_editor/edit_jira_form_controller.h"
@@ -494,24 +494,17 @@ TEST_P(JiraFormsGallery, TheFieldViewsInTheirCardForm)
     const auto &loaded = std::get<issue_details::IssueDetailsLoaded>(details->bloc()->state());
     FieldViewer viewer;
     viewer.isCloud = true;
-    IssueFieldsWidget::Options options;
-    options.isIssueList = true;
     QVariantList rows;
     int oneLine = 0;
-    for (const IssueFieldsWidget &entry : loaded.fieldViews) {
-        const FieldView built = entry.createField(FieldViewContext{QString(), true}, options);
-        const DrawnField drawn = drawField(entry, built, viewer, [](const QString &, const QString &english) { return english; });
+    for (const QVariant &row : issue_card_fields::rows(loaded.fieldViews, FieldViewContext{QString(), true}, viewer,
+                                                       [](const QString &, const QString &english) { return english; })) {
         // Only the views that have a card form (a card shows the others in full).
-        if (built.hidden() || drawn.hidden || drawn.source.isEmpty() || !drawn.data.value(QStringLiteral("isIssueList")).toBool())
+        const QVariantMap drawn = row.toMap();
+        if (drawn.value(QStringLiteral("source")).toString().isEmpty()
+            || !drawn.value(QStringLiteral("data")).toMap().value(QStringLiteral("isIssueList")).toBool())
             continue;
         ++oneLine;
-        rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
-                            {QStringLiteral("name"), entry.field.name.value_or(QString())},
-                            {QStringLiteral("view"), built.name},
-                            {QStringLiteral("body"), QString()},
-                            {QStringLiteral("loading"), false},
-                            {QStringLiteral("source"), drawn.source},
-                            {QStringLiteral("data"), drawn.data}};
+        rows << drawn;
     }
     ASSERT_GT(oneLine, 3);
     LoadedView card(app.engine, QUrl::fromLocalFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/CardFieldsHost.qml")),

@@ -1,4 +1,5 @@
 #include "model/issue.h"
+#include "network/extensions/jql.h"
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
@@ -6,6 +7,7 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -19,6 +21,18 @@ namespace {
 
 using testing_support::await;
 using testing_support::waitUntil;
+
+/// Every item under `from` with the object name, in tree order.
+QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            found << child;
+        found << itemsNamed(child, name);
+    }
+    return found;
+}
 
 // A person signs in to the fake Data Center site and lands on their own
 // issues; they page the list, search it and open an issue from it.
@@ -125,6 +139,126 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     EXPECT_TRUE(lastJql().contains(QStringLiteral("ORDER BY priority ASC"), Qt::CaseInsensitive)) << lastJql().toStdString();
     EXPECT_TRUE(lastJql().contains(QStringLiteral("TRL-1"))) << lastJql().toStdString();
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("issueListSortDot")) != nullptr; }));
+}
+
+// Fields chosen in the fields sheet show on the roomy cards in their card form: the first
+// page asks for them, the pages after it for the default fields only, whose cards show the
+// field records' own values (none) and so only what the issue carries.
+TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    // The sheet belongs to the list's page.
+    QObject *sheet = nullptr;
+    for (QQuickItem *page = cards(); page && !sheet; page = page->parentItem())
+        sheet = page->findChild<QObject *>(QStringLiteral("fieldsSheet"));
+    ASSERT_TRUE(sheet);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(waitForItem(QStringLiteral("fieldsFilter")));
+    // A list, a date, a user and a multi-select.
+    for (const QString &name : {QStringLiteral("Labels"), QStringLiteral("Due date"), QStringLiteral("Reviewer"),
+                               QStringLiteral("Platforms")}) {
+        SCOPED_TRACE(name.toStdString());
+        shown(QStringLiteral("fieldsFilter"))->setProperty("text", QString());
+        type(QStringLiteral("fieldsFilter"), name);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *row = shown(QStringLiteral("fieldsRow_0"));
+            return row && row->property("text").toString() == name && !shown(QStringLiteral("fieldsRow_1"));
+        }));
+        tap(shown(QStringLiteral("fieldsRow_0")));
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("fieldsRow_0"))->property("checked").toBool(); }));
+    }
+    QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+
+    // The cards in view: each field the issue has a value for, in the site's order, drawn as a card row.
+    const auto valueOf = [&](const QString &key, const char *field) {
+        return site.seed()->issue(key)->at("fields").as_object().if_contains(field);
+    };
+    const auto shownCards = [&] {
+        QList<QQuickItem *> found;
+        for (QQuickItem *row : cards()->property("contentItem").value<QQuickItem *>()->childItems())
+            if (row->isVisible() && row->property("card").isValid() && findItem(row, QStringLiteral("roomyCard")))
+                found << row;
+        return found;
+    };
+    bool sawLabels = false;
+    ASSERT_TRUE(waitUntil([&] { return !shownCards().isEmpty() && shownCards().first()->property("card").toMap().contains(QStringLiteral("fields")); }));
+    for (QQuickItem *row : shownCards()) {
+        const QVariantMap card = row->property("card").toMap();
+        const QString key = card.value(QStringLiteral("key")).toString();
+        SCOPED_TRACE(key.toStdString());
+        if (row->property("index").toInt() >= 20)
+            continue;
+        QStringList expected;
+        const auto has = [&](const char *field) {
+            const boost::json::value *value = valueOf(key, field);
+            return value && !value->is_null() && !(value->is_array() && value->as_array().empty());
+        };
+        for (const char *field : {"duedate", "labels", "customfield_10033", "customfield_10035"})
+            if (has(field))
+                expected << QString::fromLatin1(field);
+        QStringList ids;
+        for (const QVariant &field : card.value(QStringLiteral("fields")).toList())
+            ids << field.toMap().value(QStringLiteral("id")).toString();
+        EXPECT_EQ(ids, expected);
+        if (!has("labels"))
+            continue;
+        QQuickItem *labels = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (labels = findItem(row, QStringLiteral("cardField:labels"))) != nullptr; }));
+        EXPECT_EQ(findItem(labels, QStringLiteral("fieldTitle"))->property("text").toString(), QStringLiteral("Labels: "));
+        QStringList texts;
+        for (QQuickItem *chip : itemsNamed(labels, QStringLiteral("chipLabel")))
+            texts << chip->property("text").toString();
+        QStringList stored;
+        for (const auto &label : valueOf(key, "labels")->as_array())
+            stored << QString::fromUtf8(label.as_string().c_str());
+        EXPECT_EQ(texts, stored);
+        EXPECT_EQ(findItem(labels, QStringLiteral("chipLabel"))->property("font").value<QFont>().pixelSize(), 12)
+            << "a card's label is plain text";
+        sawLabels = true;
+    }
+    EXPECT_TRUE(sawLabels) << "a card in view has labels";
+
+    // The next page brings the default fields only: the due date still shows, the rest is not there.
+    QQuickItem *list = cards();
+    // Taller cards change the list's estimate of its length as it lays them out: it is moved
+    // to its end until the next page comes.
+    ASSERT_TRUE(waitUntil([&] {
+        if (rows() <= 21)
+            list->setProperty("contentY", list->property("originY").toReal() + list->property("contentHeight").toReal()
+                                              - list->height());
+        return rows() > 21 && laidOut(21);
+    }));
+    bool sawAppended = false;
+    for (QQuickItem *row : shownCards()) {
+        if (row->property("index").toInt() < 20)
+            continue;
+        const QVariantMap card = row->property("card").toMap();
+        const QString key = card.value(QStringLiteral("key")).toString();
+        SCOPED_TRACE(key.toStdString());
+        QStringList ids;
+        for (const QVariant &field : card.value(QStringLiteral("fields")).toList())
+            ids << field.toMap().value(QStringLiteral("id")).toString();
+        const boost::json::value *due = valueOf(key, "duedate");
+        EXPECT_EQ(ids, due && due->is_string() ? QStringList{QStringLiteral("duedate")} : QStringList{});
+        sawAppended = true;
+    }
+    EXPECT_TRUE(sawAppended) << "an appended card is in view";
+
+    // A label on a card opens the list of its issues.
+    list->setProperty("contentY", 0);
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *labels = shown(QStringLiteral("cardField:labels"));
+        chip = labels ? findItem(labels, QStringLiteral("fieldChip")) : nullptr;
+        return chip && chip->mapToItem(list, QPointF(0, 0)).y() > 0 && chip->mapToItem(list, QPointF(0, 0)).y() < list->height() - 100;
+    }));
+    const QString label = findItem(chip, QStringLiteral("chipLabel"))->property("text").toString();
+    tap(chip);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() != QStringLiteral("home"); }));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")).toString(),
+              QStringLiteral("labels = ") + Jql::quote(label));
 }
 
 // On a wide window the Issues page is the list beside the selected issue's details.

@@ -164,6 +164,27 @@ TEST_P(IssueListGallery, LoadingEveryLayoutAndEverySheet)
     }
 }
 
+// Roomy cards with fields chosen for them: a list, a date, people, a multi-select, the
+// sprint, the priority, the status, versions, components, a number and the resolution, each in
+// its card form.
+TEST_P(IssueListGallery, RoomyCardsShowTheirChosenFields)
+{
+    const QStringList chosen{QStringLiteral("labels"), QStringLiteral("duedate"), QStringLiteral("customfield_10035"),
+                             QStringLiteral("customfield_10033"), QStringLiteral("customfield_10020"),
+                             QStringLiteral("priority"), QStringLiteral("status"), QStringLiteral("fixVersions"),
+                             QStringLiteral("components"), QStringLiteral("customfield_10016"), QStringLiteral("resolution")};
+    ASSERT_TRUE(testing_support::awaitDone(scope.app->preferences().setSelectedFields(chosen)));
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = TRL ORDER BY key DESC"), [&] {
+        QQuickItem *fields = findItem(view->window()->contentItem(), QStringLiteral("cardField:labels"));
+        return showsKind(QStringLiteral("IssuesLoaded")) && fields && fields->isVisible();
+    }));
+    QQuickItem *status = findItem(view->window()->contentItem(), QStringLiteral("cardField:status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(findItem(status, QStringLiteral("fieldTitle"))->property("text").toString(), QStringLiteral("Status: "));
+    EXPECT_FALSE(findItem(status, QStringLiteral("statusChip"))->isVisible()) << "a card's status is its name alone";
+    ASSERT_NO_FATAL_FAILURE(shoot("chosen_fields"));
+}
+
 TEST_P(IssueListGallery, EmptyAndFailed)
 {
     ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("project = OPS AND project = TRL"), [&] {

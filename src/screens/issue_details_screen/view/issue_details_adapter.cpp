@@ -6,6 +6,7 @@
 #include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
+#include "screens/issue_details_screen/issue_card_fields.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 #include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
@@ -25,18 +26,8 @@ QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &
     options.fieldLoading = state.fieldLoading;
     QVariantList rows;
     for (const IssueFieldsWidget &entry : state.fieldViews) {
-        const FieldView built = entry.createField(context, options);
-        if (built.hidden())
-            continue;
-        const DrawnField drawn = drawField(entry, built, viewer, text);
-        if (drawn.hidden)
-            continue;
-        rows << QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
-                            {QStringLiteral("name"), entry.field.name.value_or(QString())},
-                            {QStringLiteral("view"), built.name},
-                            {QStringLiteral("loading"), built.loading},
-                            {QStringLiteral("source"), drawn.source},
-                            {QStringLiteral("data"), drawn.data}};
+        if (auto row = fieldRow(entry, options, context, viewer, text))
+            rows << *row;
     }
     return rows;
 }
@@ -126,15 +117,7 @@ void IssueDetailsAdapter::start(IssueDetailsScreenServices &services)
 
 StateView IssueDetailsAdapter::currentView(const IssueDetailsState &state) const
 {
-    const auto user = m_services->details.currentUser ? m_services->details.currentUser() : std::nullopt;
-    FieldViewer viewer;
-    viewer.isCloud = user && user->isCloud;
-    if (user) {
-        viewer.accountId = user->accountId.value_or(QString());
-        viewer.userName = user->username.value_or(QString());
-        viewer.baseUrl = user->baseUrl.value_or(QString());
-    }
-    viewer.formatDate = m_services->formatDate;
+    FieldViewer viewer = issue_card_fields::viewerOf(*m_services);
     viewer.humanDates = m_humanDates;
     viewer.gps = m_gps;
     return viewOf(state, FieldViewContext{m_services->brandKey ? m_services->brandKey() : QString(), viewer.isCloud}, viewer,

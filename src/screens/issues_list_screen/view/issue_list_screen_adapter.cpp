@@ -203,9 +203,15 @@ void IssueListScreenAdapter::showList()
     const bool wide = m_services->navigator.isDesktopOrTablet();
     QList<QVariantMap> rows;
     rows.reserve(list->issues.size());
-    for (const model::IssuePtr &issue : list->issues)
-        rows.append(issue_card::row(*issue, wide && sameIssue(issue, list->selectedIssue),
-                                    sameIssue(issue, list->updatingIssue)));
+    for (const model::IssuePtr &issue : list->issues) {
+        QVariantMap card = issue_card::row(*issue, wide && sameIssue(issue, list->selectedIssue),
+                                           sameIssue(issue, list->updatingIssue));
+        if (m_services->cardFields) {
+            if (QVariantList fields = m_services->cardFields(list->viewType, issue, list->instanceFields); !fields.isEmpty())
+                card.insert(QStringLiteral("fields"), fields);
+        }
+        rows.append(std::move(card));
+    }
     m_cards->setRows(rows, list->hasMore);
 }
 

@@ -2,6 +2,8 @@
 
 #include "screens/issues_list_screen/issues/issues_bloc.h"
 
+#include <QVariantList>
+
 #include <functional>
 
 class AnalyticsManager;
@@ -25,4 +27,9 @@ struct IssueListScreenServices
     AnalyticsManager &analytics;
     ShareService &share;
     std::function<QString(const QString &key, const QString &english)> translate;
+    /// What a card in the layout draws of the issue's fields chosen for the cards (the
+    /// details' field views in their card form); without it the cards show none.
+    std::function<QVariantList(stored::IssueListViewEnum viewType, const model::IssuePtr &issue,
+                               const QList<model::InstanceField> &instanceFields)>
+        cardFields = {};
 };

@@ -4,6 +4,7 @@
 #include "screens/issue_details_screen/view/issue_fields/date_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/attachment_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
+#include "screens/issue_details_screen/view/issue_fields/field_json.h"
 #include "screens/issue_details_screen/view/issue_fields/hierarchy_field_views.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 #include "screens/issue_details_screen/view/issue_fields/link_field_views.h"
@@ -15,6 +16,8 @@
 #include "screens/issue_details_screen/view/issue_fields/value_field_views.h"
 
 #include <QHash>
+#include <QTextDocumentFragment>
+#include <QVariantList>
 
 #include <functional>
 
@@ -143,6 +146,36 @@ const QHash<QString, ViewDrawing> &drawings()
     return table;
 }
 
+/// The card form's own rules: on a card only the priority keeps its icon, the version and
+/// sprint values cannot be tapped, the multi-select values are grey, a rendered text is plain
+/// and the time tracking draws one bar of the time worked.
+void keepToCardForm(const QString &viewName, const model::InstanceField &field, QVariantMap &data)
+{
+    if (viewName != u"PriorityFieldWidget" && data.contains(QStringLiteral("icon")))
+        data.insert(QStringLiteral("icon"), QString());
+    if (viewName == u"VersionsFieldWidget" || viewName == u"SprintFieldWidget") {
+        QVariantList chips = data.value(QStringLiteral("chips")).toList();
+        for (QVariant &chip : chips) {
+            QVariantMap plain = chip.toMap();
+            plain.insert(QStringLiteral("tap"), QString());
+            chip = plain;
+        }
+        data.insert(QStringLiteral("chips"), chips);
+    }
+    if (viewName == u"MultiSelectCustomFieldWidget")
+        data.insert(QStringLiteral("grey"), true);
+    // A rendered text reads as its plain text in a card's two lines.
+    if (viewName == u"TextFieldWidget" && data.value(QStringLiteral("form")).toString() == u"rendered") {
+        data.insert(QStringLiteral("form"), QStringLiteral("plain"));
+        data.insert(QStringLiteral("body"),
+                    QTextDocumentFragment::fromHtml(data.take(QStringLiteral("html")).toString()).toPlainText().simplified());
+    }
+    if (viewName == u"TimetrackingFieldWidget" && !data.value(QStringLiteral("rows")).toList().isEmpty())
+        data.insert(QStringLiteral("workedRatio"),
+                    value_field_views::barRatio(field_json::integer(field.value, {"timeSpentSeconds"}),
+                                                value_field_views::barDivisor(field.value)));
+}
+
 } // namespace
 
 DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &viewer,
@@ -156,5 +189,24 @@ DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, cons
         return {QString(), {}, true};
     // Every view draws its one-line card form when asked.
     data->insert(QStringLiteral("isIssueList"), view.isIssueList);
+    if (view.isIssueList)
+        keepToCardForm(view.name, entry.field, *data);
     return {sourceOf(found->file), std::move(*data), false};
+}
+
+std::optional<QVariantMap> fieldRow(const IssueFieldsWidget &entry, const IssueFieldsWidget::Options &options,
+                                    const FieldViewContext &context, const FieldViewer &viewer, const FieldViewText &text)
+{
+    const FieldView built = entry.createField(context, options);
+    if (built.hidden())
+        return std::nullopt;
+    const DrawnField drawn = drawField(entry, built, viewer, text);
+    if (drawn.hidden)
+        return std::nullopt;
+    return QVariantMap{{QStringLiteral("id"), entry.field.id.value_or(QString())},
+                       {QStringLiteral("name"), entry.field.name.value_or(QString())},
+                       {QStringLiteral("view"), built.name},
+                       {QStringLiteral("loading"), built.loading},
+                       {QStringLiteral("source"), drawn.source},
+                       {QStringLiteral("data"), drawn.data}};
 }

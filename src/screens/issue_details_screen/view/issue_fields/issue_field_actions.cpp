@@ -141,6 +141,38 @@ void IssueFieldActions::openTextLink(const QString &fieldId, const QString &link
                 });
 }
 
+void IssueFieldActions::tapOnCard(const QString &fieldId, const QString &action, int index)
+{
+    if (!m_services)
+        return;
+    for (const QVariant &row : std::as_const(m_cardRows)) {
+        const auto entry = row.toMap().value(QStringLiteral("entry")).value<IssueFieldsWidget>();
+        if (entry.field.id != fieldId)
+            continue;
+        if (action == u"openList")
+            openValueList(entry, index);
+        else if (action == u"openUrl")
+            openUrl(entry.field);
+        return;
+    }
+}
+
+void IssueFieldActions::openValueList(const IssueFieldsWidget &entry, int index)
+{
+    const QString viewName = entry.createField(FieldViewContext{}, {}).name;
+    if (const auto query = list_value_views::valueQuery(entry.field, viewName, index))
+        m_services->navigator.push(issue_list_screens::listScreenFor(m_services->navigator),
+                                   {{QStringLiteral("jql"), query->jql}, {QStringLiteral("title"), query->title}});
+}
+
+void IssueFieldActions::openUrl(const model::InstanceField &field)
+{
+    const QString address = field.value.is_string() ? field_json::text(field.value) : QString();
+    if (value_field_views::opensInWebPage(address))
+        m_services->navigator.push(CommonFunctions::webViewScreen,
+                                   {{QStringLiteral("url"), address}, {QStringLiteral("title"), QString()}});
+}
+
 void IssueFieldActions::openMap(const QList<IssueFieldsWidget> &entries)
 {
     const std::optional<GpsFields> &gps = m_details->gpsFields();
@@ -170,6 +202,10 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
 {
     IssueDetailsScreenBloc *bloc = m_details ? m_details->bloc() : nullptr;
     const auto *loaded = bloc ? std::get_if<details_events::IssueDetailsLoaded>(&bloc->state()) : nullptr;
+    if (!bloc) {
+        tapOnCard(fieldId, action, index);
+        return;
+    }
     const IssueFieldsWidget *entry = loaded ? entryOf(*loaded, fieldId) : nullptr;
     if (!entry || !loaded->issue || !m_services)
         return;
@@ -188,15 +224,9 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
     } else if (action == u"logTime") {
         carryOut(QStringLiteral("logwork"));
     } else if (action == u"openList") {
-        const QString viewName = entry->createField(FieldViewContext{}, {}).name;
-        if (const auto query = list_value_views::valueQuery(field, viewName, index))
-            m_services->navigator.push(issue_list_screens::listScreenFor(m_services->navigator),
-                                       {{QStringLiteral("jql"), query->jql}, {QStringLiteral("title"), query->title}});
+        openValueList(*entry, index);
     } else if (action == u"openUrl") {
-        const QString address = field.value.is_string() ? field_json::text(field.value) : QString();
-        if (value_field_views::opensInWebPage(address))
-            m_services->navigator.push(CommonFunctions::webViewScreen,
-                                       {{QStringLiteral("url"), address}, {QStringLiteral("title"), QString()}});
+        openUrl(field);
     } else if (action == u"vote") {
         bloc->add(details_events::VoteFieldRequest{});
     } else if (action == u"status") {

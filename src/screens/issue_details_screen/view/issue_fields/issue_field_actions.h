@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QSet>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
@@ -22,6 +23,9 @@ class IssueFieldActions : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(IssueDetailsAdapter *details MEMBER m_details NOTIFY detailsChanged)
+    /// The rows of an issue card's chosen fields (see issue_card_fields::rows), for actions
+    /// without a details screen: on a card only a value's list and a web address open.
+    Q_PROPERTY(QVariantList cardRows MEMBER m_cardRows NOTIFY cardRowsChanged)
     /// A file linked in a text field is on its way.
     Q_PROPERTY(bool downloadingLink READ downloadingLink NOTIFY downloadingLinkChanged)
 public:
@@ -61,10 +65,16 @@ public:
 
 Q_SIGNALS:
     void detailsChanged();
+    void cardRowsChanged();
     void downloadingLinkChanged();
 
 private:
     void carryOut(const QString &issueAction);
+    void tapOnCard(const QString &fieldId, const QString &action, int index);
+    /// The issue list of the field's value at `index`.
+    void openValueList(const IssueFieldsWidget &entry, int index);
+    /// The field's web address in the in-app page; nothing for any other address.
+    void openUrl(const model::InstanceField &field);
     void addLink(const QString &projectTypeKey);
     void onLink(const model::InstanceField &field, const boost::json::value &link, const QString &action);
     void transition(const boost::json::value &issue, const QString &projectTypeKey,
@@ -82,6 +92,7 @@ private:
     IssueActionServices *m_services = nullptr;
     UrlOpener *m_urls = nullptr;
     IssueDetailsAdapter *m_details = nullptr;
+    QVariantList m_cardRows;
     AttachmentDownload *m_download = nullptr;
     LocationServices *m_location = nullptr;
     /// The attachment ids of linked files on their way.

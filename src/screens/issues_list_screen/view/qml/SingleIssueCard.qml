@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.Navigation
+import Trelliq.IssueDetails
 
 // One issue of a list in the chosen density: roomy (any other mode), cozy or
 // compact. Everything shown comes from `card`; taps go to the handlers.
@@ -265,6 +266,15 @@ Item {
                             implicitHeight: 1
                             color: Theme.colors.GrayText
                             opacity: 0.2
+                        }
+                        // The fields chosen for the cards, made only when there are some.
+                        Repeater {
+                            model: root.card.fields !== undefined ? 1 : 0
+
+                            CardFields {
+                                Layout.fillWidth: true
+                                rows: root.card.fields
+                            }
                         }
                         RowLayout {
                             Item {

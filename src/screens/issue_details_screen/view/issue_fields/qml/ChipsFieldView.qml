@@ -7,8 +7,9 @@ import Trelliq.Localization
 import Trelliq.IssueDetails
 
 // A field of several values: the title row with the view's action, then one chip per value
-// wrapped over the lines, or the view's text for none.
-ColumnLayout {
+// wrapped over the lines, or the view's text for none. On a card one row of "name: " and the
+// values as plain texts (a person keeps its chip).
+GridLayout {
     id: view
 
     required property var field
@@ -17,10 +18,12 @@ ColumnLayout {
     // The one-line form of the issue cards.
     readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: view.card ? 2 : 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
         isIssueList: view.card
         loading: view.field.loading === true
@@ -29,8 +32,10 @@ ColumnLayout {
     }
     Label {
         objectName: "fieldEmpty"
+        Layout.fillWidth: true
         visible: text.length > 0
         text: view.look.emptyText ?? ""
+        elide: Text.ElideRight
         font.pixelSize: view.card ? 12 : 18
         color: Theme.colors.GrayText
     }
@@ -57,9 +62,12 @@ ColumnLayout {
     }
     Flow {
         Layout.fillWidth: true
+        visible: chipsRepeater.count > 0
         spacing: 8
 
         Repeater {
+            id: chipsRepeater
+
             model: view.look.chips
 
             Button {
@@ -71,11 +79,14 @@ ColumnLayout {
                 objectName: "fieldChip"
                 flat: true
                 padding: 0
+                horizontalPadding: 0
                 background: null
                 contentItem: PersonChip {
                     label: chip.modelData.label
                     avatar: chip.modelData.avatar
                     person: chip.modelData.person
+                    plain: view.card && !chip.modelData.person
+                    ink: view.look.grey === true ? Theme.colors.GrayText : Theme.colors.AccentColor
                 }
                 onClicked: if (chip.modelData.tap !== "") view.actions.tap(view.field.id, chip.modelData.tap, chip.index)
             }

@@ -4,29 +4,34 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.IssueDetails
 
-// An add-on's text field: the title and the whole text.
-ColumnLayout {
+// An add-on's text field: the title and the whole text; on a card one row of "name: " and
+// the text, two lines at most.
+GridLayout {
     id: view
 
     required property var field
     required property IssueFieldActions actions
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
     }
-    Label {
+    FieldBody {
         objectName: "fieldText"
         Layout.fillWidth: true
         text: view.field.data.text
-        wrapMode: Text.Wrap
-        font.pixelSize: 18
-        color: Theme.colors.GrayText
+        isIssueList: view.card
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

@@ -7,23 +7,39 @@ import Trelliq.Localization
 import Trelliq.IssueDetails
 
 // The request type as a chip that changes it, the customer status and channel where the request
-// has them, and the way to the request in the customer app.
-ColumnLayout {
+// has them, and the way to the request in the customer app. On a card one row of "name: " and
+// the request type's name, which taps nothing.
+GridLayout {
     id: view
 
     required property var field
     required property IssueFieldActions actions
     readonly property var look: view.field.data
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
+        isIssueList: view.card
         loading: view.field.loading === true
+    }
+    Label {
+        objectName: "requestTypeCardName"
+        visible: view.card
+        Layout.fillWidth: true
+        text: view.look.name
+        elide: Text.ElideRight
+        color: Theme.colors.AccentColor
+        font.pixelSize: 12
     }
     Button {
         objectName: "requestTypeChip"
+        visible: !view.card
         padding: 6
         background: Rectangle {
             radius: 16
@@ -53,29 +69,30 @@ ColumnLayout {
         onClicked: view.actions.tap(view.field.id, "requestType", -1)
     }
     FieldHeader {
-        visible: view.look.status !== ""
+        visible: !view.card && view.look.status !== ""
         title: Texts.text("customerStatus", "Customer Status")
     }
     Label {
         objectName: "customerStatus"
-        visible: view.look.status !== ""
+        visible: !view.card && view.look.status !== ""
         text: view.look.status
         font.pixelSize: 18
         color: Theme.colors.GrayText
     }
     FieldHeader {
-        visible: view.look.channel !== undefined
+        visible: !view.card && view.look.channel !== undefined
         title: Texts.text("channel", "Channel")
     }
     Label {
         objectName: "requestChannel"
-        visible: view.look.channel !== undefined
+        visible: !view.card && view.look.channel !== undefined
         text: view.look.channel ?? ""
         font.pixelSize: 18
         color: Theme.colors.GrayText
     }
     Button {
         objectName: "viewCustomerRequest"
+        visible: !view.card
         flat: true
         padding: 0
         background: null
@@ -87,6 +104,7 @@ ColumnLayout {
         onClicked: view.actions.tap(view.field.id, "viewCustomerRequest", -1)
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

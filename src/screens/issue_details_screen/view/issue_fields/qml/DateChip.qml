@@ -22,7 +22,9 @@ Rectangle {
     Row {
         id: content
 
-        anchors.centerIn: parent
+        // A card's date starts its cell; a chip's stands in its middle.
+        x: chip.isIssueList ? 0 : (chip.width - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 0
 
         SvgImage {

@@ -5,8 +5,9 @@ import Trelliq.Theme
 import Trelliq.IssueDetails
 
 // The epic the issue belongs to: a shimmering placeholder while it loads, then a chip of the
-// epic's summary in the epic's colour that opens the epic. Nothing found leaves the title.
-ColumnLayout {
+// epic's summary in the epic's colour that opens the epic. Nothing found leaves the title. On
+// a card one row of "name: " and the summary in the epic's colour, which taps nothing.
+GridLayout {
     id: view
 
     required property var field
@@ -15,7 +16,9 @@ ColumnLayout {
     // The one-line form of the issue cards.
     readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     EpicFieldLoader {
         id: epic
@@ -25,7 +28,7 @@ ColumnLayout {
     }
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
         isIssueList: view.card
     }
@@ -40,9 +43,18 @@ ColumnLayout {
             GradientStop { position: 1; color: Theme.colors.ShimmerHighlight }
         }
     }
+    Label {
+        objectName: "epicCardSummary"
+        visible: view.card && epic.kind === "loaded"
+        Layout.fillWidth: true
+        text: epic.summary
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: epic.color
+    }
     Button {
         objectName: "epicChip"
-        visible: epic.kind === "loaded"
+        visible: !view.card && epic.kind === "loaded"
         padding: 8
         background: Rectangle {
             radius: 15

@@ -5,7 +5,8 @@ import Trelliq.Theme
 import Trelliq.IssueDetails
 
 // A field's title row: the name, a spinner while the field updates or else, at the far end,
-// the text action the view offers (none when its text is empty). On a card only "name: ".
+// the text action the view offers (none when its text is empty). On a card only "name: ",
+// at the top of the card row it starts.
 RowLayout {
     id: header
 
@@ -17,6 +18,7 @@ RowLayout {
     signal actionTapped()
 
     spacing: 8
+    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
 
     Label {
         objectName: "fieldTitle"
@@ -32,6 +34,7 @@ RowLayout {
         implicitHeight: 20
     }
     Item {
+        visible: !header.isIssueList
         Layout.fillWidth: true
     }
     Button {

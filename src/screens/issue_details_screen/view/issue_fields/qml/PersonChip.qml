@@ -4,24 +4,27 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 
 // A user's chip: the round avatar (the silhouette while it loads or when it fails) and the
-// name; a group's or value's chip shows the label alone.
+// name; a group's or value's chip shows the label alone, and on a card (`plain`) only its
+// text, in `ink`.
 Rectangle {
     id: chip
 
     property string label
     property string avatar
     property bool person: true
+    property bool plain: false
+    property color ink: Theme.colors.AccentColor
 
-    implicitWidth: content.implicitWidth + (chip.person ? 12 : 24)
-    implicitHeight: chip.person ? 36 : 32
+    implicitWidth: content.implicitWidth + (chip.plain ? 0 : chip.person ? 12 : 24)
+    implicitHeight: chip.plain ? content.implicitHeight : chip.person ? 36 : 32
     radius: height / 2
-    color: Qt.rgba(Theme.colors.LightGrayText.r, Theme.colors.LightGrayText.g, Theme.colors.LightGrayText.b, 0.12)
+    color: chip.plain ? "transparent" : Qt.rgba(Theme.colors.LightGrayText.r, Theme.colors.LightGrayText.g, Theme.colors.LightGrayText.b, 0.12)
 
     Row {
         id: content
 
         anchors.verticalCenter: parent.verticalCenter
-        x: chip.person ? 0 : 12
+        x: chip.person || chip.plain ? 0 : 12
         spacing: 16
 
         NetworkImage {
@@ -35,8 +38,8 @@ Rectangle {
             objectName: "chipLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label
-            color: chip.person ? Theme.colors.GrayText : Theme.colors.AccentColor
-            font.pixelSize: 14
+            color: chip.plain ? chip.ink : chip.person ? Theme.colors.GrayText : Theme.colors.AccentColor
+            font.pixelSize: chip.plain ? 12 : 14
         }
     }
 }

@@ -8,20 +8,25 @@ import Trelliq.IssueDetails
 
 // A text or number field: its text under the title; the description as Jira rendered it, its
 // links handled by the field actions (a spinner beside the title while a linked file comes);
-// a configured coordinate as a pin that opens the map.
-ColumnLayout {
+// a configured coordinate as a pin that opens the map. On a card one row of "name: " and the
+// text, two lines at most.
+GridLayout {
     id: view
 
     required property var field
     required property IssueFieldActions actions
     readonly property string form: view.field.data.form
+    // The one-line form of the issue cards.
+    readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         visible: view.form !== "gps"
-        isIssueList: view.field.data.isIssueList === true
+        isIssueList: view.card
         title: view.field.name
         loading: view.field.loading === true || (view.form === "rendered" && view.actions.downloadingLink)
     }
@@ -31,12 +36,15 @@ ColumnLayout {
         Layout.fillWidth: true
         text: view.field.data.noDescription ?? ""
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        elide: Text.ElideRight
+        maximumLineCount: view.card ? 2 : 100000
+        font.pixelSize: view.card ? 12 : 16
         color: Theme.colors.GrayText
     }
     FieldBody {
         visible: view.form === "plain"
         Layout.fillWidth: true
+        isIssueList: view.card
         text: view.form === "plain" ? view.field.data.body : ""
     }
     RenderedHtmlText {
@@ -60,6 +68,7 @@ ColumnLayout {
         }
     }
     Item {
+        visible: !view.card
         implicitHeight: 8
     }
 }

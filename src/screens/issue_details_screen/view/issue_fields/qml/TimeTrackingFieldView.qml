@@ -5,8 +5,9 @@ import Trelliq.Theme
 import Trelliq.IssueDetails
 
 // The issue's time tracking: each estimate or the time worked with a bar against the original
-// estimate, and "Log time", which opens the log-work screen.
-ColumnLayout {
+// estimate, and "Log time", which opens the log-work screen. On a card one row of "name: " and
+// a thin bar of the time worked, or the text for none.
+GridLayout {
     id: view
 
     required property var field
@@ -15,10 +16,12 @@ ColumnLayout {
     // The one-line form of the issue cards.
     readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: view.card ? 2 : 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
         isIssueList: view.card
         loading: view.field.loading === true
@@ -27,13 +30,31 @@ ColumnLayout {
     }
     Label {
         objectName: "fieldEmpty"
+        Layout.fillWidth: true
         visible: text.length > 0
         text: view.look.emptyText
-        font.pixelSize: 18
+        elide: Text.ElideRight
+        font.pixelSize: view.card ? 12 : 18
         color: Theme.colors.GrayText
     }
+    Rectangle {
+        objectName: "workedBar"
+        visible: view.card && view.look.workedRatio !== undefined
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        implicitHeight: 5
+        radius: 20
+        color: "#616161"
+
+        Rectangle {
+            width: parent.width * (view.look.workedRatio ?? 0)
+            height: parent.height
+            radius: 20
+            color: "#FF9800"
+        }
+    }
     Repeater {
-        model: view.look.rows
+        model: view.card ? [] : view.look.rows
 
         ColumnLayout {
             id: line

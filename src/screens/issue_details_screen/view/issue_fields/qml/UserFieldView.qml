@@ -5,8 +5,9 @@ import Trelliq.Theme
 import Trelliq.IssueDetails
 
 // One user: the title row (with "Assign to me" on the assignee) and the user's chip, which
-// opens the assignee picker or the reporter's issues where the field offers it.
-ColumnLayout {
+// opens the assignee picker or the reporter's issues where the field offers it. On a card one
+// row of "name: " and the display name, which taps nothing.
+GridLayout {
     id: view
 
     required property var field
@@ -15,18 +16,30 @@ ColumnLayout {
     // The one-line form of the issue cards.
     readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: view.card ? 2 : 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
         isIssueList: view.card
         loading: view.field.loading === true
         actionText: view.look.actionText
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
     }
+    Label {
+        objectName: "userCardName"
+        visible: view.card
+        Layout.fillWidth: true
+        text: view.look.displayName
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: Theme.colors.GrayText
+    }
     Button {
         objectName: "userChip"
+        visible: !view.card
         Layout.maximumWidth: view.width
         flat: true
         padding: 0
@@ -40,7 +53,6 @@ ColumnLayout {
             rightPadding: 12
 
             PersonChip {
-                visible: !view.card
                 person: true
                 label: ""
                 avatar: view.look.avatar
@@ -54,7 +66,7 @@ ColumnLayout {
                 Label {
                     objectName: "userName"
                     text: view.look.displayName
-                    font.pixelSize: view.card ? 12 : 16
+                    font.pixelSize: 16
                     color: Theme.colors.GrayText
                 }
                 Label {

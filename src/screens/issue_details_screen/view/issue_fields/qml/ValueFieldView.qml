@@ -6,8 +6,9 @@ import Trelliq.CoreWidgets
 import Trelliq.IssueDetails
 
 // A field of one value: the title, then the value's icon (where it has one) and its text,
-// which opens what the value leads to where the view offers a tap.
-ColumnLayout {
+// which opens what the value leads to where the view offers a tap. On a card one row of
+// "name: " and the value (two lines at most), which taps nothing.
+GridLayout {
     id: view
 
     required property var field
@@ -16,10 +17,12 @@ ColumnLayout {
     // The one-line form of the issue cards.
     readonly property bool card: view.field.data.isIssueList === true
 
-    spacing: view.card ? 2 : 8
+    columns: view.card ? 2 : 1
+    columnSpacing: 4
+    rowSpacing: 8
 
     FieldHeader {
-        Layout.fillWidth: true
+        Layout.fillWidth: !view.card
         title: view.field.name
         isIssueList: view.card
         loading: view.field.loading === true
@@ -29,24 +32,27 @@ ColumnLayout {
         spacing: 10
 
         ItemImage {
-            visible: view.look.icon !== "" && !view.card
+            visible: view.look.icon !== ""
             url: view.look.icon
+            // A card's row keeps the height of its text.
+            implicitWidth: view.card ? 16 : 26
+            implicitHeight: view.card ? 16 : 26
         }
         Button {
             objectName: "fieldValue"
             Layout.fillWidth: true
             flat: true
             padding: 0
-            enabled: view.look.tap !== ""
+            enabled: view.look.tap !== "" && !view.card
             background: null
             text: view.look.text
             contentItem: Label {
                 text: view.look.text
-                wrapMode: view.card ? Text.NoWrap : Text.Wrap
-                maximumLineCount: view.card ? 1 : 100000
+                wrapMode: Text.Wrap
+                maximumLineCount: view.card ? 2 : 100000
                 elide: Text.ElideRight
                 font.pixelSize: view.look.small === true || view.card ? 12 : 18
-                color: view.look.tap !== "" ? Theme.colors.AccentColor
+                color: view.look.tap !== "" && !view.card ? Theme.colors.AccentColor
                                             : view.look.small === true ? Theme.colors.LightGrayText : Theme.colors.GrayText
             }
             onClicked: view.actions.tap(view.field.id, view.look.tap, -1)
