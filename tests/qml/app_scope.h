@@ -7,6 +7,7 @@
 #include "app/app_services.h"
 #include "app/app_update_check.h"
 #include "app/root_view.h"
+#include "config_manager/types/trelliq_config_type.h"
 #include "core/bloc/bloc_base.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -40,6 +41,8 @@ struct AppScope
     {
         ConfigModel brand;
         brand.appName = appName;
+        // The main brand's add-on servlet, which the fake Data Center site serves.
+        brand.addonServletPath = TrelliqConfigType::instance().getConfiguration().addonServletPath;
         app->session.brandConfig = brand;
         AppServices::registerIn(services, app);
         registerAppComponents(*components, services);
