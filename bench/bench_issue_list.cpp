@@ -94,6 +94,9 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    /// The fake site's address: the answers read into the list point their pictures there.
+    std::string siteUrl() const { return site.baseUrl().toString().toStdString(); }
+
     bool start()
     {
         if (!site.start())
@@ -296,7 +299,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const double idle = median(bench.idleIntervals(2000));
-    const QByteArray answer = QByteArray::fromStdString(bench::searchAnswer(kAnswerIssues));
+    const QByteArray answer = QByteArray::fromStdString(bench::searchAnswer(kAnswerIssues, 150, bench.siteUrl()));
     const double gap = bench.longestGapWhileReading(answer, kAnswerIssues);
     if (idle <= 0 || gap < 0) {
         std::fprintf(stderr, "no frames to measure (idle %.1f ms, gap %.1f ms)\n", idle, gap);
