@@ -40,7 +40,8 @@
 
 // The details against the fake Data Center site at phone and tablet sizes, light and dark: an
 // issue while it loads, one with its people, status, labels and links, an epic with its
-// children, a service-desk request, a failed load, a description as Jira renders it (table, code
+// children, a service-desk request, the components and custom dates of an issue and a request's
+// Assets object, a failed load, a description as Jira renders it (table, code
 // panel, quote, links) beside a GPS coordinate, an issue's attachment tiles and dates, the
 // calendar event's form, the request-type sheet listed and failed, the attachments page of an issue
 // (and while a file downloads) and of a form's field and, on tablets, the list beside the details,
@@ -262,6 +263,41 @@ TEST_P(DetailFieldsGallery, TheAttachmentTilesAndDatesOfAnIssue)
     ASSERT_NO_FATAL_FAILURE(shoot("attachments_details", QStringLiteral("attachmentsMore")));
     ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:created")));
     ASSERT_NO_FATAL_FAILURE(shoot("dates", QStringLiteral("dateChip")));
+}
+
+TEST_P(DetailFieldsGallery, TheComponentsCustomDatesAndAssets)
+{
+    // The issue in both of its project's components, with a release day and a go-live moment.
+    boost::json::object &fields = site.seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object();
+    fields["components"] = site.seed()->tools->componentsOf(QStringLiteral("TRL"));
+    fields["customfield_10037"] = "2026-04-01";
+    fields["customfield_10038"] = "2026-04-15T09:30:00.000+0000";
+    // Some days after both, so the moment reads as a while ago.
+    scope.clock.setNowMs(QDateTime(QDate(2026, 4, 20), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch());
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1")));
+    const auto dateShown = [&](const char *id) {
+        QQuickItem *field = item(QString::fromLatin1(id));
+        QQuickItem *chip = field ? findItem(field, QStringLiteral("dateChip")) : nullptr;
+        return chip && chip->isVisible();
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *components = item(QStringLiteral("field:components"));
+        return components && findItems(components, QStringLiteral("fieldChip")).size() == 2 && dateShown("field:customfield_10037")
+               && dateShown("field:customfield_10038");
+    })) << "the components and both custom dates never showed";
+    ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:components")));
+    ASSERT_NO_FATAL_FAILURE(shoot("components", QStringLiteral("field:components")));
+    ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:customfield_10037")));
+    ASSERT_NO_FATAL_FAILURE(shoot("custom_dates", QStringLiteral("field:customfield_10038")));
+
+    // A request's Assets object, its label read from the site.
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("SD-1")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *label = item(QStringLiteral("assetChipLabel"));
+        return label && label->property("label").toString().startsWith(QStringLiteral("Laptop "));
+    })) << "the asset chip never read its label";
+    ASSERT_NO_FATAL_FAILURE(showAtTop(QStringLiteral("field:customfield_10040")));
+    ASSERT_NO_FATAL_FAILURE(shoot("assets", QStringLiteral("field:customfield_10040")));
 }
 
 TEST_P(DetailFieldsGallery, TheCalendarEventForm)

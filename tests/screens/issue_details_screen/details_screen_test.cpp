@@ -4,6 +4,7 @@
 #include "qml/loaded_view.h"
 
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/issue_details_screen/view/issue_fields/epic_field_views.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 
 #include "model/issue.h"
@@ -481,6 +482,38 @@ TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
     for (const auto &request : searches())
         searched |= bodyOf(request).as_object().at("jql").as_string() == childrenJql.toStdString();
     EXPECT_TRUE(searched) << childrenJql.toStdString();
+}
+
+TEST_P(DetailsScreenTest, AnEpicLinkIsAChipOfTheEpicInItsColourThatOpensIt)
+{
+    if (cloud())
+        GTEST_SKIP() << "a Cloud issue names its epic as its parent, not by an epic link";
+    fake_jira::EpicSeed::add(*jira->seed(), 1);
+    openIssue(QStringLiteral("TRL-9001"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto chip = [&] {
+        QQuickItem *link = item(QStringLiteral("field:customfield_10014"));
+        return link ? findItem(link, QStringLiteral("epicChip")) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return chip() && chip()->isVisible(); })) << "the epic's chip never showed";
+    EXPECT_EQ(findItem(chip(), QStringLiteral("epicSummary"))->property("text").toString(), QStringLiteral("Checkout revamp"));
+    const auto *background = chip()->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->property("color").value<QColor>(), epic_views::stringToColor(QStringLiteral("ghx-label-4")));
+
+    QMetaObject::invokeMethod(chip(), "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] {
+        return navigator.currentName() == issueDetailsScreen
+               && navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString() == fake_jira::EpicSeed::epicKey;
+    })) << navigator.currentName().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *title : itemsNamed(view->window()->contentItem(), QStringLiteral("detailsTitle"))) {
+            if (title->isVisible() && title->property("text").toString() == fake_jira::EpicSeed::epicKey)
+                return true;
+        }
+        return false;
+    })) << "the epic's own details never showed";
 }
 
 TEST_P(DetailsScreenTest, ARequestShowsItsSlasSharesAnArticleAndOpensTheCustomerApp)
