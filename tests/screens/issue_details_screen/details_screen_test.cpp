@@ -396,8 +396,6 @@ TEST_P(DetailsScreenTest, LinksShowBothWaysAndADeletedOneLeaves)
 
 TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
 {
-    if (!cloud())
-        GTEST_SKIP() << "the Data Center site's field order lists no table-grid field";
     fake_jira::TableGridSeed::add(*jira->seed());
     openIssue(fake_jira::TableGridSeed::issueKey);
     item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
@@ -430,8 +428,6 @@ TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
 
 TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
 {
-    if (!cloud())
-        GTEST_SKIP() << "the Data Center site lists no labels field for TRL-1";
     openIssue(QStringLiteral("TRL-1"));
     item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
     const auto labels = [&] { return item(QStringLiteral("field:labels")); };
@@ -680,8 +676,6 @@ TEST_P(DetailsScreenTest, ADescriptionLinkDownloadsItsFileOnceAndPagesOpenWithTh
 
 TEST_P(DetailsScreenTest, AConfiguredCoordinateIsAPinThatOpensTheIssuesOwnPosition)
 {
-    if (!cloud())
-        GTEST_SKIP() << "the Data Center site's field order shows no custom fields";
     struct Case
     {
         const char *name;
