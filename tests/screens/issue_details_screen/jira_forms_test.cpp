@@ -278,6 +278,8 @@ TEST_P(JiraFormsFlowTest, AnExportIsAFileOfTheCacheFolderNamedSafely)
     }
 
     // The second form's name holds path characters: its file still lies in the cache folder.
+    // The first card's menu may still be closing; its entries would answer for the second's.
+    ASSERT_TRUE(waitUntil([&] { return app.shownItem(QStringLiteral("formMenu_xlsx")) == nullptr; }));
     const QList<QQuickItem *> cards = app.shownItems(QStringLiteral("formCard"));
     ASSERT_EQ(cards.size(), 2);
     ASSERT_NO_FATAL_FAILURE(app.tapFor(QStringLiteral("formMenu"), QStringLiteral("formMenu_xlsx"), cards.at(1)));
