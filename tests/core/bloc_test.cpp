@@ -1,4 +1,5 @@
 #include "core/bloc/owned_tasks.h"
+#include "core/bloc/release_off_thread.h"
 #include "core/counter_bloc.h"
 
 #include "support/await.h"
@@ -6,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <coroutine>
+#include <memory>
 
 using namespace std::chrono_literals;
 using counter::CounterBloc;
@@ -71,6 +75,29 @@ TEST(Bloc, EqualStateIsNotEmittedAgain)
         bloc.add(counter::Set{value});
     ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.started.size() == 6; }));
     EXPECT_EQ(values(recorder.states()), (std::vector<int>{1, 2, 1}));
+}
+
+TEST(Bloc, AReplacedStateIsReleasedOnceTheNewOneIsCurrent)
+{
+    const BlocPtr<CounterBloc> owned = makeBloc<CounterBloc>();
+    CounterBloc &bloc = *owned;
+    for (int value : {1, 1, 2})
+        bloc.add(counter::Set{value});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc.started.size() == 3; }));
+    EXPECT_EQ(bloc.released, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+}
+
+TEST(ReleaseOffThread, TheLastOwnerIsAWorker)
+{
+    std::atomic<QThread *> freedOn = nullptr;
+    std::shared_ptr<int> value(new int(1), [&freedOn](int *freed) {
+        freedOn = QThread::currentThread();
+        delete freed;
+    });
+    releaseOffThread(std::move(value));
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_NE(freedOn.load(), nullptr);
+    EXPECT_NE(freedOn.load(), QThread::currentThread());
 }
 
 TEST(Bloc, FailingHandlerDoesNotStopLaterEvents)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,10 +49,14 @@ public:
     /// The values of the events in the order their handlers started.
     std::vector<int> started;
     bool waiting = false;
+    /// Each replaced state's value with the value current when it was released.
+    std::vector<std::pair<int, int>> released;
     static inline int instances = 0;
 
 protected:
     ~CounterBloc() override = default;
+
+    void release(State previous) override { released.emplace_back(previous.value, state().value); }
 
     QCoro::Task<> onEvent(Event event) override
     {

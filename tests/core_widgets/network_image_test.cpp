@@ -41,16 +41,8 @@ protected:
         options.seed = false;
         site = std::make_unique<FakeJira>(options);
         ASSERT_TRUE(site->start());
-        site->route("GET", QStringLiteral("/avatar"), [](const auto &, const auto &) {
-            QImage image(8, 8, QImage::Format_ARGB32);
-            image.fill(Qt::blue);
-            FakeResponse response;
-            QBuffer buffer(&response.body);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            response.withHeader("Content-Type", "image/png");
-            return response;
-        });
+        site->route("GET", QStringLiteral("/avatar"), [](const auto &, const auto &) { return png(Qt::blue); });
+        site->route("GET", QStringLiteral("/other"), [](const auto &, const auto &) { return png(Qt::red); });
         site->addFault("GET", QStringLiteral("/avatar"), fake_jira::Fault::normal().heldBy(hold));
         ApiAccount signedIn;
         signedIn.baseUrl = site->baseUrl().toString();
@@ -65,6 +57,18 @@ protected:
         window.resize(200, 200);
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    }
+
+    static FakeResponse png(Qt::GlobalColor colour)
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(colour);
+        FakeResponse response;
+        QBuffer buffer(&response.body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        response.withHeader("Content-Type", "image/png");
+        return response;
     }
 
     /// A picture item of `url` in the window.
@@ -126,6 +130,26 @@ TEST_F(NetworkImageTest, AnItemGoneWhileItsLoadIsHeldIsNotTouchedByTheLateAnswer
     auto later = show(url);
     ASSERT_TRUE(waitUntil([&] { return later->status() == NetworkImageItem::Status::Ready; }));
     EXPECT_EQ(asked(), 1);
+}
+
+// A list's reused card gets the URL of its new issue while the old one's picture is on its way.
+TEST_F(NetworkImageTest, AnItemGivenANewUrlShowsItsPictureAndNotTheLateAnswerOfTheOldOne)
+{
+    auto item = show(site->url(QStringLiteral("/avatar")));
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    item->setUrl(site->url(QStringLiteral("/other")).toString());
+    EXPECT_EQ(item->status(), NetworkImageItem::Status::Loading);
+    ASSERT_TRUE(waitUntil([&] { return item->status() == NetworkImageItem::Status::Ready; }));
+
+    // The old answer arrives: a new item of its URL shares it.
+    hold->release();
+    auto old = show(site->url(QStringLiteral("/avatar")));
+    old->setX(100);
+    ASSERT_TRUE(waitUntil([&] { return old->status() == NetworkImageItem::Status::Ready; }));
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(item->status(), NetworkImageItem::Status::Ready);
+    EXPECT_EQ(window.grabWindow().pixelColor(4, 4), QColor(Qt::red));
 }
 
 } // namespace

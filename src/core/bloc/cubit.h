@@ -27,9 +27,15 @@ protected:
     {
         if (state == m_state)
             return;
-        m_state = std::move(state);
+        // `state` holds the previous state from here on.
+        std::swap(m_state, state);
         Q_EMIT stateChanged();
+        release(std::move(state));
     }
+
+    /// Frees a state that a new one replaced, once the listeners have the new one. A component
+    /// whose states hold much data may free them elsewhere (see releaseOffThread).
+    virtual void release(State previous) { Q_UNUSED(previous) }
 
 private:
     State m_state;

@@ -24,7 +24,7 @@ void NetworkImageItem::setUrl(const QString &url)
     m_url = url;
     Q_EMIT urlChanged();
     if (isComponentComplete())
-        start();
+        startAfterFrame();
 }
 
 void NetworkImageItem::componentComplete()

@@ -14,9 +14,9 @@ class ImageLoader;
 
 /// A picture from the network, loaded through the scope's image loader and
 /// drawn to fit the item. `status` tells the view when to show its stand-in.
-/// An item made with its window's next frame (a list's new cards) asks for
-/// its picture once that frame is out, so that the frame carries no network
-/// work; the load is the item's own and ends with it.
+/// An item made or given a new URL with its window's next frame (a list's new
+/// or reused cards) asks for its picture once that frame is out, so that the
+/// frame carries no network work; the load is the item's own and ends with it.
 class NetworkImageItem : public QQuickPaintedItem
 {
     Q_OBJECT

@@ -61,8 +61,9 @@ protected:
     {
         const auto rows = cards()->property("contentItem").value<QQuickItem *>()->childItems();
         return std::any_of(rows.begin(), rows.end(), [&](QQuickItem *row) {
+            // A pooled row is hidden and keeps the index it had.
             const QVariant at = row->property("index");
-            return at.isValid() && at.toInt() == index;
+            return row->isVisible() && at.isValid() && at.toInt() == index;
         });
     }
 };
@@ -249,10 +250,15 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
     // A label on a card opens the list of its issues.
     list->setProperty("contentY", 0);
     QQuickItem *chip = nullptr;
+    // Reused cards lie in the list in any order: the one in view is taken.
     ASSERT_TRUE(waitUntil([&] {
-        QQuickItem *labels = shown(QStringLiteral("cardField:labels"));
-        chip = labels ? findItem(labels, QStringLiteral("fieldChip")) : nullptr;
-        return chip && chip->mapToItem(list, QPointF(0, 0)).y() > 0 && chip->mapToItem(list, QPointF(0, 0)).y() < list->height() - 100;
+        for (QQuickItem *labels : itemsNamed(list, QStringLiteral("cardField:labels"))) {
+            chip = labels->isVisible() ? findItem(labels, QStringLiteral("fieldChip")) : nullptr;
+            const qreal top = chip ? chip->mapToItem(list, QPointF(0, 0)).y() : -1;
+            if (top > 0 && top < list->height() - 100)
+                return true;
+        }
+        return false;
     }));
     const QString label = findItem(chip, QStringLiteral("chipLabel"))->property("text").toString();
     tap(chip);

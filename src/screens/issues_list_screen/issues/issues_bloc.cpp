@@ -1,5 +1,6 @@
 #include "screens/issues_list_screen/issues/issues_bloc.h"
 
+#include "core/bloc/release_off_thread.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/assignee.h"
 #include "network/app_service/api_service.h"
@@ -172,9 +173,15 @@ bool IssuesBloc::hasMoreAfter(const model::IssueList &page, qint64 offset) const
     return page.issues.size() >= pageSize;
 }
 
+void IssuesBloc::release(IssuesState previous)
+{
+    releaseOffThread(std::move(previous));
+}
+
 void IssuesBloc::takeFirstPage(const model::IssueList &page)
 {
-    m_issues = page.issues;
+    // Freed on a worker, as the state that may still share them is (release).
+    releaseOffThread(std::exchange(m_issues, page.issues));
     m_total = cloud() ? std::nullopt : page.total;
     m_nextPageToken = page.nextPageToken;
     m_hasMore = hasMoreAfter(page, 0);

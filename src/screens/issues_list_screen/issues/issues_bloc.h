@@ -51,6 +51,8 @@ protected:
     ~IssuesBloc() override = default;
 
     QCoro::Task<> onEvent(IssuesEvent event) override;
+    /// A replaced list of issues and the answers it was read from take a frame to free.
+    void release(IssuesState previous) override;
 
 private:
     QCoro::Task<> getIssues(GetIssues event);

@@ -1,5 +1,7 @@
 #include "screens/issues_list_screen/view/issue_cards_model.h"
 
+#include "core/bloc/release_off_thread.h"
+
 namespace {
 
 const QString kLoaderKey = QStringLiteral("#loader");
@@ -28,8 +30,11 @@ void IssueCardsModel::setRows(const QList<QVariantMap> &cards, bool withLoader)
         ++tail;
     if (before - tail > head) {
         beginRemoveRows({}, int(head), int(before - tail - 1));
+        // A new list's thousand removed cards take a frame to free: a worker frees them.
+        QList<QVariantMap> removed = m_rows.mid(head, before - tail - head);
         m_rows.remove(head, before - tail - head);
         endRemoveRows();
+        releaseOffThread(std::move(removed));
     }
     if (rows.size() - tail > head) {
         beginInsertRows({}, int(head), int(rows.size() - tail - 1));

@@ -200,6 +200,8 @@ Page {
             bottomMargin: 30
             boundsBehavior: Flickable.DragOverBounds
             spacing: 4
+            // A new list or a scrolled one rebinds the cards it has instead of making new ones.
+            reuseItems: true
             delegate: Item {
                 id: row
 
@@ -209,6 +211,10 @@ Page {
 
                 width: cards.width
                 implicitHeight: isLoader ? 40 : issueCard.implicitHeight
+                // A pooled row keeps its last issue until it is reused: hidden, it is neither
+                // drawn nor tapped nor found where it lay.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
 
                 SingleIssueCard {
                     id: issueCard
