@@ -31,6 +31,11 @@ function(trelliq_pch_owner owner)
     set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${owner} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${owner} PRIVATE ${ARG_HEADERS})
+    # Clang instantiates the headers' templates once, in the precompiled
+    # header, instead of again in every unit that uses it.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${owner} PRIVATE -fpch-instantiate-templates)
+    endif()
     trelliq_warnings(${owner})
 endfunction()
 
