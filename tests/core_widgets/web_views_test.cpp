@@ -424,10 +424,11 @@ TEST_F(WebViews, EachViewOfAnAccountPresentsItsOwnBrowserIdentity)
         {"/desktop", WebViewWidgetController::kDesktopAgent},
         {"/screen", WebViewScreenController::kUserAgent},
     };
-    for (const auto &[path, agent] : expected) {
-        SCOPED_TRACE(path);
-        ASSERT_TRUE(waitUntil([&] { return !requestsTo(QString::fromLatin1(path)).isEmpty(); }));
-        for (const auto &request : requestsTo(QString::fromLatin1(path)))
+    for (const auto &[pathText, agent] : expected) {
+        SCOPED_TRACE(pathText);
+        const QString path = QString::fromLatin1(pathText);
+        ASSERT_TRUE(waitUntil([&] { return !requestsTo(path).isEmpty(); }));
+        for (const auto &request : requestsTo(path))
             EXPECT_EQ(request.header("User-Agent"), QByteArray(agent));
     }
     const auto profileOf = [&](const char *view) {

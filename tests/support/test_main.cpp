@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace {
 
@@ -30,6 +31,19 @@ void keepVendorHostsOnTheMachine()
             qputenv(name, "https://127.0.0.1:9");
 }
 
+// LeakSanitizer checks for leaks as the process exits, stopping every thread
+// first; a thread that starts or ends meanwhile (an idle pool thread whose
+// expiry comes due) can crash its tracer. So the workers that tests started
+// through the global pool (answers parsed, states released off the main
+// thread) finish and their threads are joined before main returns, and what
+// they posted back is delivered.
+void stopWorkerThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 // Every test binary runs with a real Qt application object on the offscreen
@@ -45,5 +59,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("TrelliqTests"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PostedEventsAtTestEnd);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    stopWorkerThreads();
+    return result;
 }

@@ -1,6 +1,7 @@
 #include "screens/chat_with_ai_screen/chat_with_ai_bloc.h"
 
 #include "app/analytics/analytics_manager.h"
+#include "core/bloc/overloaded.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/extensions/notifications/ai_issue_details_chat_api_calls.h"
 
@@ -13,14 +14,6 @@ Q_LOGGING_CATEGORY(lcChatWithAi, "trelliq.chat_with_ai")
 const QString kInvalidIndex = QStringLiteral("Invalid message index");
 const QString kSocketEnded = QStringLiteral("WebSocket Error: the connection to the AI backend has closed");
 const QString kNoServletAnswer = QStringLiteral("The AI add-on sent no answer.");
-
-template<class... Ts>
-struct ChatEventVisitor : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts>
-ChatEventVisitor(Ts...) -> ChatEventVisitor<Ts...>;
 
 } // namespace
 
@@ -72,7 +65,7 @@ QCoro::Task<> ChatWithAiBloc::onEvent(ChatWithAiEvent event)
         EditDescriptionEvent edited = std::move(*description);
         co_await editDescription(std::move(edited));
     } else {
-        std::visit(ChatEventVisitor{[this](const StopMessageEvent &) { stop(); },
+        std::visit(Overloaded{[this](const StopMessageEvent &) { stop(); },
                                     [this](const ClearChatEvent &) { clear(); },
                                     [this](const ChatErrorEvent &error) { emit(ChatErrorState{error.message}); },
                                     [this](const RegenerateMessageEvent &regenerated) { regenerate(regenerated.index); },

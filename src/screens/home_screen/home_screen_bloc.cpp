@@ -1,5 +1,6 @@
 #include "screens/home_screen/home_screen_bloc.h"
 
+#include "core/bloc/overloaded.h"
 #include "core/clock/clock.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
@@ -11,16 +12,6 @@
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcHomeScreen, "trelliq.home")
-
-namespace {
-
-template<class... F>
-struct HomeEventVisitor : F...
-{
-    using F::operator()...;
-};
-
-} // namespace
 
 HomeScreenBloc::HomeScreenBloc(HomeScreenServices services)
     : Bloc(HomeScreenInitial{})
@@ -53,7 +44,7 @@ QCoro::Task<> HomeScreenBloc::onEvent(HomeScreenEvent event)
             m_notificationCount = 0;
             co_await storeCount(true);
         } else {
-            std::visit(HomeEventVisitor{
+            std::visit(Overloaded{
                            [this](const SetHomeScreen &set) {
                                m_currentPage = set.page;
                                emitLoaded(m_currentPage, currentStrip());

@@ -370,7 +370,9 @@ std::optional<QString> IssueWrites::applyUpdate(boost::json::object &issue, cons
         const auto *object = operation.if_object();
         if (!object || object->empty())
             return QStringLiteral("Operation is not valid");
-        const auto &[verb, argument] = *object->begin();
+        const boost::json::key_value_pair &entry = *object->begin();
+        const boost::json::string_view verb = entry.key();
+        const boost::json::value &argument = entry.value();
         if (id == u"comment" && verb == "add") {
             const WriteOutcome added = addComment(issue, argument);
             if (!added.ok())

@@ -1,5 +1,6 @@
 #include "screens/issues_list_screen/issues/issues_bloc.h"
 
+#include "core/bloc/overloaded.h"
 #include "core/bloc/release_off_thread.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/assignee.h"
@@ -11,12 +12,6 @@
 #include <algorithm>
 
 namespace {
-template<typename... Handlers>
-struct IssuesVisitor : Handlers...
-{
-    using Handlers::operator()...;
-};
-
 QStringList idsOf(const QList<model::InstanceField> &fields)
 {
     QStringList ids;
@@ -76,7 +71,7 @@ IssuesBloc::IssuesBloc(IssuesServices services)
 QCoro::Task<> IssuesBloc::onEvent(IssuesEvent event)
 {
     co_await std::visit(
-        IssuesVisitor{
+        Overloaded{
             [this](GetIssues &e) { return getIssues(std::move(e)); },
             [this](SelectIssue &e) -> QCoro::Task<> {
                 // No pass through the initial state: the list keeps its place.

@@ -14,7 +14,7 @@
 
 class Dialogs;
 class Navigator;
-class WebLoginServices;
+struct WebLoginServices;
 
 /// The single-sign-on screen's side of the login: the page scripts, the
 /// loader, and the cookies the view reports on each navigation and page end,
