@@ -193,3 +193,88 @@ function(trelliq_add_test target)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/TrelliqIncludeRoots.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/TrelliqQml.cmake)
+
+# The generated sources of each QML module's helpers (its plugin class, the
+# plugin initializer, the loader of its QML caches) each parse most of Qt Core
+# and Qt Qml: with clang, a precompiled header of those serves them all (clang
+# takes a header built with fewer definitions than its user's; GCC is not asked
+# to). Only macros that the headers read need to agree.
+set(TRELLIQ_QML_HELPER_PCH_HEADERS
+    <QtPlugin> <QtQml/qqmlextensionplugin.h> <QtQml/qqmlprivate.h>
+    <QtCore/qdir.h> <QtCore/qurl.h> <QtCore/qhash.h> <QtCore/qstring.h>)
+
+function(_trelliq_qml_helper_pch target plugins)
+    if(NOT TRELLIQ_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
+    if(NOT (target IN_LIST plugins OR target MATCHES "(plugin_init|_qmlcache)$"))
+        return()
+    endif()
+    if(NOT TARGET trelliq_qml_helper_pch)
+        trelliq_pch_owner(trelliq_qml_helper_pch HEADERS ${TRELLIQ_QML_HELPER_PCH_HEADERS} LIBS Qt6::Qml)
+        # What Qt defines for a static plugin's sources: <QtPlugin> reads them.
+        target_compile_definitions(trelliq_qml_helper_pch PRIVATE QT_PLUGIN QT_STATICPLUGIN QT_DEPRECATED_WARNINGS)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM trelliq_qml_helper_pch)
+endfunction()
+
+# AutoMoc only where there is something to moc. Every target with AutoMoc gets
+# a scan step and a moc unit of its own, even when the unit is empty; the
+# generated helpers of each QML module (resources, QML caches, the plugin
+# initializer) and most test executables have nothing for moc. A QML module's
+# own library keeps it: its type registration reads moc's output. Run once,
+# after every target is defined.
+function(trelliq_automoc_where_needed)
+    set(dirs ${PROJECT_SOURCE_DIR})
+    set(all_targets)
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        list(APPEND dirs ${subdirs})
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND all_targets ${targets})
+    endwhile()
+    get_property(plugins GLOBAL PROPERTY TRELLIQ_QML_PLUGIN_TARGETS)
+    foreach(target IN LISTS all_targets)
+        _trelliq_qml_helper_pch(${target} "${plugins}")
+        get_target_property(automoc ${target} AUTOMOC)
+        if(NOT automoc)
+            continue()
+        endif()
+        get_target_property(uri ${target} QT_QML_MODULE_URI)
+        if(uri OR target IN_LIST plugins)
+            continue()
+        endif()
+        if(NOT target MATCHES "(_resources_[0-9]+|plugin_init|_qmlcache)$")
+            _trelliq_sources_need_moc(needed ${target})
+            if(needed)
+                continue()
+            endif()
+        endif()
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endforeach()
+endfunction()
+
+# Whether a source of target, or the header beside a source, holds something
+# that AutoMoc would run moc for.
+function(_trelliq_sources_need_moc out target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(${out} FALSE PARENT_SCOPE)
+    foreach(source IN LISTS sources)
+        if(NOT IS_ABSOLUTE ${source})
+            set(source ${source_dir}/${source})
+        endif()
+        get_filename_component(stem ${source} NAME_WLE)
+        get_filename_component(folder ${source} DIRECTORY)
+        foreach(file IN ITEMS ${source} ${folder}/${stem}.h)
+            if(EXISTS ${file} AND NOT IS_DIRECTORY ${file})
+                file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include [<\"][^>\"]*\\.moc[>\"]|#include [<\"]moc_")
+                if(hits)
+                    set(${out} TRUE PARENT_SCOPE)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
