@@ -101,10 +101,11 @@ TEST_F(LocationPickerView, ATapMovesTheMarkerAndDoneHandsItBack)
     EXPECT_EQ(map->zoom(), 16);
     EXPECT_DOUBLE_EQ(map->markerLatitude(), 48.8584);
 
-    // The visible tiles come from the tile server, with no credential.
-    ASSERT_TRUE(waitUntil([&] { return !tilePaths().isEmpty(); }));
+    // The visible tiles come from the tile server, with no credential: the
+    // one under the centre among them (asked in any order with the others).
     const QPointF tile = MapProjection::toWorld({48.8584, 2.2945}, 16) / MapProjection::kTileSize;
-    EXPECT_TRUE(tilePaths().contains(QStringLiteral("/normal/16/%1/%2.png").arg(int(tile.x())).arg(int(tile.y()))))
+    const QString centre = QStringLiteral("/normal/16/%1/%2.png").arg(int(tile.x())).arg(int(tile.y()));
+    EXPECT_TRUE(waitUntil([&] { return tilePaths().contains(centre); }))
         << tilePaths().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(tiles.credentialedRequests().isEmpty());
 

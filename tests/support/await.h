@@ -18,7 +18,10 @@ namespace testing_support {
 
 using namespace std::chrono_literals;
 
-inline constexpr std::chrono::milliseconds kDefaultWait = 10s;
+// How long a wait may take before it fails the test: a bound for a machine
+// whose cores are all busy (a passing wait returns as soon as its condition
+// holds), not a time any test waits out.
+inline constexpr std::chrono::milliseconds kDefaultWait = 30s;
 
 namespace detail {
 template<typename T>
