@@ -68,8 +68,12 @@ bool keepsAttribute(const QString &name, const QString &value)
     return true;
 }
 
-void writeHtml(const GumboNode *node, QString &out)
+void writeHtml(const GumboNode *node, int depth, QString &out)
 {
+    if (depth >= HtmlDocument::kMaxDepth) {
+        out.append(escapeHtml(HtmlDocument::textOf(node)));
+        return;
+    }
     switch (node->type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_WHITESPACE:
@@ -109,7 +113,7 @@ void writeHtml(const GumboNode *node, QString &out)
             return;
     }
     for (unsigned i = 0; i < children->length; ++i)
-        writeHtml(static_cast<const GumboNode *>(children->data[i]), out);
+        writeHtml(static_cast<const GumboNode *>(children->data[i]), depth + 1, out);
     if (!tagName.isEmpty())
         out.append(QStringLiteral("</") + tagName + QLatin1Char('>'));
 }
@@ -134,38 +138,24 @@ QString withIconPaths(QString html, const QString &baseUrl)
 /// Whether the node holds a picture or a link that the converter keeps.
 bool holdsLinkOrPicture(const GumboNode *node)
 {
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return false;
-    const GumboTag tag = node->v.element.tag;
-    const auto safe = [node](const char *name) {
-        const std::optional<QString> address = HtmlDocument::attribute(node, name);
-        return address && isSafeHtmlAddress(*address);
+    const auto isLinkOrPicture = [](const GumboNode *element) {
+        const GumboTag tag = element->v.element.tag;
+        const char *address = tag == GUMBO_TAG_IMG ? "src" : tag == GUMBO_TAG_A ? "href" : nullptr;
+        const std::optional<QString> value = address ? HtmlDocument::attribute(element, address) : std::nullopt;
+        return value && isSafeHtmlAddress(*value);
     };
-    if ((tag == GUMBO_TAG_IMG && safe("src")) || (tag == GUMBO_TAG_A && safe("href")))
-        return true;
-    const GumboVector &children = node->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        if (holdsLinkOrPicture(static_cast<const GumboNode *>(children.data[i])))
-            return true;
-    }
-    return false;
+    return node->type == GUMBO_NODE_ELEMENT && (isLinkOrPicture(node) || HtmlDocument::findElement(node, isLinkOrPicture));
 }
 
 bool holdsVisibleContent(const GumboNode *node)
 {
     if (!HtmlDocument::textOf(node).trimmed().isEmpty())
         return true;
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return false;
-    const GumboTag tag = node->v.element.tag;
-    if (tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_HR || tag == GUMBO_TAG_TABLE)
-        return true;
-    const GumboVector &children = node->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        if (holdsVisibleContent(static_cast<const GumboNode *>(children.data[i])))
-            return true;
-    }
-    return false;
+    const auto isVisible = [](const GumboNode *element) {
+        const GumboTag tag = element->v.element.tag;
+        return tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_HR || tag == GUMBO_TAG_TABLE;
+    };
+    return node->type == GUMBO_NODE_ELEMENT && (isVisible(node) || HtmlDocument::findElement(node, isVisible));
 }
 
 } // namespace
@@ -173,7 +163,7 @@ bool holdsVisibleContent(const GumboNode *node)
 QString sanitisedHtml(const GumboNode *node)
 {
     QString out;
-    writeHtml(node, out);
+    writeHtml(node, 0, out);
     return out;
 }
 
