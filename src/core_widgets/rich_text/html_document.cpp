@@ -86,7 +86,7 @@ bool HtmlDocument::findElement(const GumboNode *node, const std::function<bool(c
             continue;
         if (visit(at.node))
             return true;
-        if (at.depth < kMaxDepth)
+        if (at.depth + 1 < kMaxDepth)
             pushChildrenInOrder(at.node, stack, [&at](const GumboNode *child) { return Level{child, at.depth + 1}; });
     }
     return false;

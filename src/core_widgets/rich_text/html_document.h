@@ -30,8 +30,8 @@ public:
 
     /// The text of a node and everything under it, character references decoded.
     static QString textOf(const GumboInternalNode *node);
-    /// Calls `visit` on the elements under `node` (not `node` itself) in document order, down
-    /// to kMaxDepth levels below it, until `visit` returns true; whether one did.
+    /// Calls `visit` on the elements under `node` (not `node` itself) in document order, fewer
+    /// than kMaxDepth levels below it, until `visit` returns true; whether one did.
     static bool findElement(const GumboInternalNode *node, const std::function<bool(const GumboInternalNode *)> &visit);
     /// An element's attribute; none when it has no such attribute.
     static std::optional<QString> attribute(const GumboInternalNode *element, const char *name);

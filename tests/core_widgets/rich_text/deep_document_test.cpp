@@ -81,8 +81,8 @@ TEST(DeepHtmlTest, TextAndSearchesReachBelowTheBoundOnlyForText)
         ++seen;
         return false;
     }));
-    // The body's list and paragraph levels down to the bound, and the picture.
-    EXPECT_EQ(seen, HtmlDocument::kMaxDepth + 2);
+    // The list's levels above the bound, the paragraph and its picture.
+    EXPECT_EQ(seen, HtmlDocument::kMaxDepth - 1 + 2);
 }
 
 } // namespace
