@@ -24,6 +24,7 @@ Dialog {
     title: Nav.Dialogs.title
 
     Label {
+        textFormat: Text.PlainText
         width: dialog.availableWidth
         text: Nav.Dialogs.message
         wrapMode: Text.Wrap

@@ -14,6 +14,7 @@ Page {
     title: screenName
 
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: screen.screenName
     }

@@ -90,6 +90,7 @@ FocusScope {
 
                 Label {
                     id: titleLabel
+                    textFormat: Text.PlainText
 
                     x: 20
                     y: 20

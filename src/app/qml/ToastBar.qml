@@ -20,6 +20,7 @@ Pane {
     }
 
     Label {
+        textFormat: Text.PlainText
         width: Math.min(implicitWidth, toast.availableWidth)
         text: Nav.Toasts.text
         color: T.Theme.pick(Nav.Toasts.textColor, T.Theme.colors.SecondaryText)

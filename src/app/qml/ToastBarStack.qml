@@ -70,6 +70,7 @@ Item {
                     anchors.rightMargin: 4
                     spacing: 4
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: slot.message
                         color: "white"

@@ -10,6 +10,14 @@
 /// attributes and, unless it has none, its children; or a text node.
 struct MarkdownNode
 {
+    MarkdownNode() = default;
+    MarkdownNode(const MarkdownNode &) = default;
+    MarkdownNode(MarkdownNode &&) noexcept = default;
+    MarkdownNode &operator=(const MarkdownNode &) = default;
+    MarkdownNode &operator=(MarkdownNode &&) noexcept = default;
+    /// Frees the children with a stack of its own, not one call per level.
+    ~MarkdownNode();
+
     QString tag;
     QHash<QString, QString> attributes;
     /// Absent for an element without children ("img", "br", "hr", a task checkbox).
@@ -34,6 +42,10 @@ struct MarkdownNode
     }
     bool isText() const { return text.has_value(); }
 };
+
+/// How deep parseMarkdown nests elements: hostile text can nest quotes or lists thousands
+/// of levels deep, and below this depth a block or span adds its text to the element it is in.
+constexpr int kMarkdownMaxDepth = 100;
 
 /// GitHub-flavoured Markdown (tables, strikethrough, task lists, bare links) into the
 /// top-level nodes of its element tree, with md4c. Text is handed over as written: no HTML

@@ -49,9 +49,8 @@ public:
             break;
         }
         case MD_BLOCK_LI: {
-            open(QStringLiteral("li"));
             const auto *li = static_cast<MD_BLOCK_LI_DETAIL *>(detail);
-            if (li->is_task) {
+            if (open(QStringLiteral("li")) && li->is_task) {
                 QHash<QString, QString> attributes{{QStringLiteral("type"), QStringLiteral("checkbox")}};
                 if (li->task_mark != ' ')
                     attributes.insert(QStringLiteral("checked"), QStringLiteral("true"));
@@ -135,8 +134,10 @@ public:
     {
         if (m_skipping)
             return 0;
-        if (type == MD_SPAN_IMG) {
+        if (type == MD_SPAN_IMG)
             --m_inImage;
+        // A flattened picture's alternative text stays in the element it was read into.
+        if (type == MD_SPAN_IMG && !m_flattened) {
             MarkdownNode &img = m_open.back();
             QString alt;
             for (const MarkdownNode &child : *img.children)
@@ -176,14 +177,26 @@ public:
     }
 
 private:
-    void open(QString tag, QHash<QString, QString> attributes = {}, bool withChildren = true)
+    /// Whether the element was opened: below the depth bound it is not, and what it holds
+    /// goes to the innermost open element.
+    bool open(QString tag, QHash<QString, QString> attributes = {}, bool withChildren = true)
     {
+        // The root element takes no level.
+        if (qsizetype(m_open.size()) > kMarkdownMaxDepth) {
+            ++m_flattened;
+            return false;
+        }
         m_open.push_back(MarkdownNode::element(std::move(tag), std::move(attributes), true));
         m_open.back().children->reserve(withChildren ? 4 : 0);
         m_leaf.push_back(!withChildren);
+        return true;
     }
     void close()
     {
+        if (m_flattened) {
+            --m_flattened;
+            return;
+        }
         MarkdownNode node = std::move(m_open.back());
         m_open.pop_back();
         if (m_leaf.back())
@@ -196,6 +209,8 @@ private:
     std::vector<MarkdownNode> m_open;
     std::vector<bool> m_leaf;
     int m_skipping = 0;
+    /// Elements entered below the depth bound and not yet left.
+    int m_flattened = 0;
     int m_inImage = 0;
 };
 

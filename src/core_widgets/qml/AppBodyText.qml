@@ -8,6 +8,7 @@ import Trelliq.CoreWidgets
 // 14, at most 10 lines ending in an ellipsis; the system text scale is not applied.
 Text {
     id: root
+    textFormat: Text.PlainText
 
     property int textSize: 14
     property int fontWeight: Font.Normal

@@ -5,6 +5,7 @@ import Trelliq.CoreWidgets
 
 // A small headline: MontserratMedium 14, line height 1.4, at most 3 lines.
 Text {
+    textFormat: Text.PlainText
     font.family: "MontserratMedium"
     font.pixelSize: 14
     font.weight: Font.Normal

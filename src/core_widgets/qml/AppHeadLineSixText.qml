@@ -6,6 +6,7 @@ import Trelliq.Theme
 // no-break spaces so that the words stay together.
 Text {
     id: root
+    textFormat: Text.PlainText
 
     required property string headline
     required property int fontSize

@@ -50,6 +50,7 @@ Item {
                 ]
                 Text {
                     id: action
+                    textFormat: Text.PlainText
                     required property var modelData
                     objectName: "sheetAction:" + action.modelData.fallback
                     anchors.verticalCenter: parent.verticalCenter
@@ -80,6 +81,7 @@ Item {
                 width: 24; height: 24; radius: 12
                 color: Theme.colors.Background
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.sheet.count
                     font.family: "Montserrat"
@@ -162,6 +164,7 @@ Item {
                         MouseArea { anchors.fill: parent; onClicked: source.modelData.act() }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
@@ -176,6 +179,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: root.sheet.hasFailures
             anchors.right: parent.right
             rightPadding: 20

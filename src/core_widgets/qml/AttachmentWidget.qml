@@ -135,6 +135,7 @@ Item {
                 anchors.rightMargin: 20
                 anchors.bottomMargin: 7
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "captionName"
                     width: parent.width
                     text: root.name
@@ -146,6 +147,7 @@ Item {
                     color: root.captionColor
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: rules.sizeText
                     elide: Text.ElideRight
@@ -209,7 +211,7 @@ Item {
             width: 20; height: 20; radius: 10
             color: root.isNotBottomSheet ? "#D50000" : "#6A5A5A"
             visible: rules.showsFailure
-            Text { anchors.centerIn: parent; text: "!"; font.pixelSize: 13; font.bold: true; color: "white" }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "!"; font.pixelSize: 13; font.bold: true; color: "white" }
             MouseArea { anchors.fill: parent; onClicked: rules.explainFailure() }
         }
         ProgressBar {

@@ -34,6 +34,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: devices.videoInputs.length === 0
         text: qsTr("No camera found")

@@ -41,6 +41,7 @@ Item {
         }
         Item { width: 1; height: 20 }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.title
             horizontalAlignment: Text.AlignHCenter
@@ -52,6 +53,7 @@ Item {
         }
         Item { width: 1; height: 10 }
         Text {
+            textFormat: Text.PlainText
             x: 20
             width: parent.width - 40
             text: root.message
@@ -63,6 +65,7 @@ Item {
         }
         Item { width: 1; height: 10; visible: root.actionLabel !== "" }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.actionLabel !== ""
             text: root.actionLabel

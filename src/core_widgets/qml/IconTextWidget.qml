@@ -34,6 +34,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.label.replace(/ /g, "\u00a0")
             font.family: "Montserrat"

@@ -62,12 +62,14 @@ Rectangle {
         sourceSize.height: 100
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: tile.preview === IssueAttachmentTile.DocumentIcon
         text: "\u{1F4C4}"
         font.pixelSize: 40
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: tile.showsPlay
         text: "\u25B6"
@@ -88,6 +90,7 @@ Rectangle {
             width: parent.width - 8
 
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tile.fileName
                 elide: Text.ElideRight
@@ -97,6 +100,7 @@ Rectangle {
                 color: tile.whiteCaption ? "white" : Theme.colors.LightGrayText
             }
             Label {
+                textFormat: Text.PlainText
                 text: tile.sizeText
                 font.family: "Montserrat"
                 font.pixelSize: 10
@@ -125,6 +129,7 @@ Rectangle {
         border.color: Qt.rgba(0, 0, 0, 0.3)
 
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2715"
             color: "black"

@@ -106,6 +106,7 @@ FocusScope {
                     height: 16
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.sheet.addLabel
                     color: Theme.colors.PrimaryColor
@@ -175,6 +176,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: entry.availableWidth - 48 - (entry.hasIcon ? 28 : 0)
                     text: entry.modelData.title

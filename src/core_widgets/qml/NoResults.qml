@@ -21,6 +21,7 @@ ListView {
             source: "qrc:/Trelliq/CoreWidgets/assets/no_result.png"
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: root.message !== ""
             text: root.message

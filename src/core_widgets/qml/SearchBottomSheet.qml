@@ -141,6 +141,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: entry.availableWidth - (entry.hasIcon ? 34 : 0)
                     text: entry.modelData.title
                     wrapMode: Text.Wrap

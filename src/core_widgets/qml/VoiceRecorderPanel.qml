@@ -70,6 +70,7 @@ Item {
             }
             Text {
                 id: timer
+                textFormat: Text.PlainText
                 objectName: "timerText"
                 anchors.top: status.bottom
                 anchors.topMargin: 6

@@ -2,27 +2,27 @@
 
 #include <gumbo.h>
 
+#include <vector>
+
 namespace {
 
-void collectHtmlText(const GumboNode *node, QByteArray &into)
+const GumboVector *childrenOfHtmlNode(const GumboNode *node)
 {
     switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_WHITESPACE:
-    case GUMBO_NODE_CDATA:
-        into.append(node->v.text.text);
-        return;
+    case GUMBO_NODE_DOCUMENT: return &node->v.document.children;
     case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-    case GUMBO_NODE_DOCUMENT: {
-        const GumboVector &children =
-            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i)
-            collectHtmlText(static_cast<const GumboNode *>(children.data[i]), into);
-        return;
+    case GUMBO_NODE_TEMPLATE: return &node->v.element.children;
+    default: return nullptr;
     }
-    case GUMBO_NODE_COMMENT:
-        return;
+}
+
+/// Pushes a node's children so that the first one is popped first.
+template<typename Item, typename Make>
+void pushChildrenInOrder(const GumboNode *node, std::vector<Item> &stack, Make make)
+{
+    if (const GumboVector *children = childrenOfHtmlNode(node)) {
+        for (unsigned i = children->length; i > 0; --i)
+            stack.push_back(make(static_cast<const GumboNode *>(children->data[i - 1])));
     }
 }
 
@@ -58,8 +58,38 @@ const GumboNode *HtmlDocument::body() const
 QString HtmlDocument::textOf(const GumboNode *node)
 {
     QByteArray text;
-    collectHtmlText(node, text);
+    std::vector<const GumboNode *> stack{node};
+    while (!stack.empty()) {
+        const GumboNode *at = stack.back();
+        stack.pop_back();
+        if (at->type == GUMBO_NODE_TEXT || at->type == GUMBO_NODE_WHITESPACE || at->type == GUMBO_NODE_CDATA)
+            text.append(at->v.text.text);
+        else
+            pushChildrenInOrder(at, stack, [](const GumboNode *child) { return child; });
+    }
     return QString::fromUtf8(text);
+}
+
+bool HtmlDocument::findElement(const GumboNode *node, const std::function<bool(const GumboNode *)> &visit)
+{
+    struct Level
+    {
+        const GumboNode *node;
+        int depth;
+    };
+    std::vector<Level> stack;
+    pushChildrenInOrder(node, stack, [](const GumboNode *child) { return Level{child, 1}; });
+    while (!stack.empty()) {
+        const Level at = stack.back();
+        stack.pop_back();
+        if (at.node->type != GUMBO_NODE_ELEMENT && at.node->type != GUMBO_NODE_TEMPLATE)
+            continue;
+        if (visit(at.node))
+            return true;
+        if (at.depth + 1 < kMaxDepth)
+            pushChildrenInOrder(at.node, stack, [&at](const GumboNode *child) { return Level{child, at.depth + 1}; });
+    }
+    return false;
 }
 
 std::optional<QString> HtmlDocument::attribute(const GumboNode *element, const char *name)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct GumboInternalNode;
@@ -13,6 +14,10 @@ struct GumboInternalOutput;
 class HtmlDocument
 {
 public:
+    /// How deep the readers and writers of a document follow its elements. Hostile HTML can
+    /// nest tens of thousands of levels; below this depth an element counts as its text.
+    static constexpr int kMaxDepth = 100;
+
     explicit HtmlDocument(const QString &html);
     ~HtmlDocument();
     HtmlDocument(const HtmlDocument &) = delete;
@@ -25,6 +30,9 @@ public:
 
     /// The text of a node and everything under it, character references decoded.
     static QString textOf(const GumboInternalNode *node);
+    /// Calls `visit` on the elements under `node` (not `node` itself) in document order, fewer
+    /// than kMaxDepth levels below it, until `visit` returns true; whether one did.
+    static bool findElement(const GumboInternalNode *node, const std::function<bool(const GumboInternalNode *)> &visit);
     /// An element's attribute; none when it has no such attribute.
     static std::optional<QString> attribute(const GumboInternalNode *element, const char *name);
 

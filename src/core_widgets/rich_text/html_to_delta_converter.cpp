@@ -6,6 +6,7 @@
 #include "core/clock/clock.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -57,25 +58,25 @@ std::vector<const GumboNode *> childElements(const GumboNode *node)
 /// Every element of `tag` under `node` (not `node` itself), in document order.
 void collectDescendants(const GumboNode *node, GumboTag tag, std::vector<const GumboNode *> &into)
 {
-    for (const GumboNode *child : childNodes(node)) {
-        if (tagOf(child) == tag)
-            into.push_back(child);
-        collectDescendants(child, tag, into);
-    }
+    HtmlDocument::findElement(node, [tag, &into](const GumboNode *element) {
+        if (tagOf(element) == tag)
+            into.push_back(element);
+        return false;
+    });
 }
 
 const GumboNode *firstCheckbox(const GumboNode *node)
 {
-    for (const GumboNode *child : childNodes(node)) {
-        if (tagOf(child) == GUMBO_TAG_INPUT
-            && HtmlDocument::attribute(child, "type").value_or(QString()).compare(QLatin1String("checkbox"),
-                                                                                 Qt::CaseInsensitive)
+    const GumboNode *found = nullptr;
+    HtmlDocument::findElement(node, [&found](const GumboNode *element) {
+        if (tagOf(element) == GUMBO_TAG_INPUT
+            && HtmlDocument::attribute(element, "type").value_or(QString()).compare(QLatin1String("checkbox"),
+                                                                                   Qt::CaseInsensitive)
                    == 0)
-            return child;
-        if (const GumboNode *found = firstCheckbox(child))
-            return found;
-    }
-    return nullptr;
+            found = element;
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool isPreformatted(const GumboNode *node)
@@ -101,6 +102,13 @@ QString nodeText(const GumboNode *node)
     text.remove(trailing);
     text.replace(inside, QStringLiteral(" "));
     return text;
+}
+
+/// An element below the depth bound: its text on one line.
+QString flatHtmlText(const GumboNode *element)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n]\\s*"));
+    return HtmlDocument::textOf(element).replace(breaks, QStringLiteral(" "));
 }
 
 json::value jsonText(const QString &text)
@@ -309,6 +317,12 @@ void HtmlToDeltaConverter::readInlineNode(const GumboNode *node, const json::obj
     }
     if (!isHtmlElement(node))
         return; // comments give nothing
+    if (m_depth >= HtmlDocument::kMaxDepth) {
+        into.push(flatHtmlText(node), styles);
+        return;
+    }
+    ++m_depth;
+    const auto leave = qScopeGuard([this] { --m_depth; });
     switch (tagOf(node)) {
     case GUMBO_TAG_BR:
         into.push(QStringLiteral("\n"));
@@ -571,7 +585,8 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
         bool wroteLine = false;
         for (const GumboNode *part : childNodes(child)) {
             const GumboTag tag = tagOf(part);
-            if (tag != GUMBO_TAG_UL && tag != GUMBO_TAG_OL) {
+            // A list below the depth bound is read by readInlineNode, as its text.
+            if ((tag != GUMBO_TAG_UL && tag != GUMBO_TAG_OL) || m_depth >= HtmlDocument::kMaxDepth) {
                 readInlineNode(part, itemStyles, line);
                 continue;
             }
@@ -581,7 +596,9 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
                 out.append(line);
                 line = Delta();
             }
+            ++m_depth;
             out.append(parseInline3Styles(part, itemStyles));
+            --m_depth;
             wroteLine = true;
         }
         if (!line.isEmpty() || !wroteLine) {

@@ -61,4 +61,6 @@ private:
     const Clock &m_clock;
     /// Links whose title names no attached file, logged once per conversion.
     int m_linksWithoutAttachment = 0;
+    /// How many elements the reader is inside; see HtmlDocument::kMaxDepth.
+    int m_depth = 0;
 };

@@ -142,10 +142,9 @@ private:
         return out;
     }
 
-    QString text(const GumboNode *node)
+    static QString text(QString value)
     {
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        QString value = QString::fromUtf8(node->v.text.text);
         return escapeMarkdownText(value.replace(blanks, QStringLiteral(" ")));
     }
 
@@ -154,7 +153,7 @@ private:
         switch (node->type) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_CDATA:
-            return text(node);
+            return text(QString::fromUtf8(node->v.text.text));
         case GUMBO_NODE_WHITESPACE:
             return QStringLiteral(" ");
         case GUMBO_NODE_COMMENT:
@@ -162,8 +161,15 @@ private:
         case GUMBO_NODE_DOCUMENT:
         case GUMBO_NODE_TEMPLATE:
             return children(node);
-        case GUMBO_NODE_ELEMENT:
-            return element(node);
+        case GUMBO_NODE_ELEMENT: {
+            // Below the depth bound an element is only its text.
+            if (m_depth >= HtmlDocument::kMaxDepth)
+                return text(HtmlDocument::textOf(node));
+            ++m_depth;
+            QString out = element(node);
+            --m_depth;
+            return out;
+        }
         }
         return {};
     }
@@ -389,6 +395,8 @@ private:
             }
         }
     }
+
+    int m_depth = 0;
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core_widgets/rich_text/html_document.h"
 #include "core_widgets/rich_text/html_to_markdown.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <gumbo.h>
 
 namespace {
@@ -53,23 +56,54 @@ QString escapeHtml(const QString &text)
     return text.toHtmlEscaped();
 }
 
-/// Whether an attribute may stay: no event handlers, no addresses that are not http(s) or
-/// relative, no pictures fetched through styles or backgrounds.
-bool keepsAttribute(const QString &name, const QString &value)
+/// A style rebuilt from the properties rich text draws, each with a value of plain words,
+/// numbers, lengths, colours and rgb() colours; none when nothing is left. Anything else goes,
+/// escapes and functions included, so no style can name a picture to fetch.
+std::optional<QString> allowedStyle(const QString &style)
+{
+    static const QSet<QString> properties{
+        QStringLiteral("color"),        QStringLiteral("background-color"), QStringLiteral("font-weight"),
+        QStringLiteral("font-style"),   QStringLiteral("font-size"),        QStringLiteral("text-decoration"),
+        QStringLiteral("text-align"),   QStringLiteral("vertical-align"),   QStringLiteral("white-space"),
+        QStringLiteral("border-width"), QStringLiteral("border-style"),     QStringLiteral("border-color"),
+    };
+    static const QRegularExpression value(QStringLiteral(
+        R"(^(?:[#a-z0-9.%-]+|rgba?\([0-9., %]+\))(?:\s+(?:[#a-z0-9.%-]+|rgba?\([0-9., %]+\)))*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList kept;
+    for (const QString &declaration : style.split(QLatin1Char(';'))) {
+        const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QString name = declaration.left(colon).trimmed().toLower();
+        const QString given = declaration.mid(colon + 1).trimmed();
+        if (properties.contains(name) && value.match(given).hasMatch())
+            kept << name + QStringLiteral(": ") + given + QLatin1Char(';');
+    }
+    return kept.isEmpty() ? std::nullopt : std::optional(kept.join(QLatin1Char(' ')));
+}
+
+/// The value an attribute is written with, none when it goes: no event handlers, no
+/// addresses that are not http(s) or relative, no pictures fetched through backgrounds, and
+/// styles rebuilt from what rich text draws.
+std::optional<QString> keptAttributeValue(const QString &name, const QString &value)
 {
     if (name.startsWith(QLatin1String("on")) || name == QLatin1String("background") || name == QLatin1String("srcset")
         || name == QLatin1String("formaction") || name == QLatin1String("action"))
-        return false;
+        return std::nullopt;
     if (name == QLatin1String("href") || name == QLatin1String("src"))
-        return isSafeHtmlAddress(value);
+        return isSafeHtmlAddress(value) ? std::optional(value) : std::nullopt;
     if (name == QLatin1String("style"))
-        return !value.contains(QLatin1String("url("), Qt::CaseInsensitive)
-            && !value.contains(QLatin1String("expression("), Qt::CaseInsensitive);
-    return true;
+        return allowedStyle(value);
+    return value;
 }
 
-void writeHtml(const GumboNode *node, QString &out)
+void writeHtml(const GumboNode *node, int depth, QString &out)
 {
+    if (depth >= HtmlDocument::kMaxDepth) {
+        out.append(escapeHtml(HtmlDocument::textOf(node)));
+        return;
+    }
     switch (node->type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_WHITESPACE:
@@ -100,16 +134,15 @@ void writeHtml(const GumboNode *node, QString &out)
         for (unsigned i = 0; i < attributes.length; ++i) {
             const auto *attribute = static_cast<const GumboAttribute *>(attributes.data[i]);
             const QString name = QString::fromUtf8(attribute->name).toLower();
-            const QString value = QString::fromUtf8(attribute->value);
-            if (keepsAttribute(name, value))
-                out.append(QLatin1Char(' ') + name + QStringLiteral("=\"") + escapeHtml(value) + QLatin1Char('"'));
+            if (const std::optional<QString> value = keptAttributeValue(name, QString::fromUtf8(attribute->value)))
+                out.append(QLatin1Char(' ') + name + QStringLiteral("=\"") + escapeHtml(*value) + QLatin1Char('"'));
         }
         out.append(QLatin1Char('>'));
         if (isVoidElement(node->v.element.tag))
             return;
     }
     for (unsigned i = 0; i < children->length; ++i)
-        writeHtml(static_cast<const GumboNode *>(children->data[i]), out);
+        writeHtml(static_cast<const GumboNode *>(children->data[i]), depth + 1, out);
     if (!tagName.isEmpty())
         out.append(QStringLiteral("</") + tagName + QLatin1Char('>'));
 }
@@ -134,38 +167,24 @@ QString withIconPaths(QString html, const QString &baseUrl)
 /// Whether the node holds a picture or a link that the converter keeps.
 bool holdsLinkOrPicture(const GumboNode *node)
 {
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return false;
-    const GumboTag tag = node->v.element.tag;
-    const auto safe = [node](const char *name) {
-        const std::optional<QString> address = HtmlDocument::attribute(node, name);
-        return address && isSafeHtmlAddress(*address);
+    const auto isLinkOrPicture = [](const GumboNode *element) {
+        const GumboTag tag = element->v.element.tag;
+        const char *address = tag == GUMBO_TAG_IMG ? "src" : tag == GUMBO_TAG_A ? "href" : nullptr;
+        const std::optional<QString> value = address ? HtmlDocument::attribute(element, address) : std::nullopt;
+        return value && isSafeHtmlAddress(*value);
     };
-    if ((tag == GUMBO_TAG_IMG && safe("src")) || (tag == GUMBO_TAG_A && safe("href")))
-        return true;
-    const GumboVector &children = node->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        if (holdsLinkOrPicture(static_cast<const GumboNode *>(children.data[i])))
-            return true;
-    }
-    return false;
+    return node->type == GUMBO_NODE_ELEMENT && (isLinkOrPicture(node) || HtmlDocument::findElement(node, isLinkOrPicture));
 }
 
 bool holdsVisibleContent(const GumboNode *node)
 {
     if (!HtmlDocument::textOf(node).trimmed().isEmpty())
         return true;
-    if (node->type != GUMBO_NODE_ELEMENT)
-        return false;
-    const GumboTag tag = node->v.element.tag;
-    if (tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_HR || tag == GUMBO_TAG_TABLE)
-        return true;
-    const GumboVector &children = node->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        if (holdsVisibleContent(static_cast<const GumboNode *>(children.data[i])))
-            return true;
-    }
-    return false;
+    const auto isVisible = [](const GumboNode *element) {
+        const GumboTag tag = element->v.element.tag;
+        return tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_HR || tag == GUMBO_TAG_TABLE;
+    };
+    return node->type == GUMBO_NODE_ELEMENT && (isVisible(node) || HtmlDocument::findElement(node, isVisible));
 }
 
 } // namespace
@@ -173,7 +192,7 @@ bool holdsVisibleContent(const GumboNode *node)
 QString sanitisedHtml(const GumboNode *node)
 {
     QString out;
-    writeHtml(node, out);
+    writeHtml(node, 0, out);
     return out;
 }
 

@@ -21,6 +21,8 @@ struct RenderedPiece
 /// with Data Center's icon paths fixed for a site under "/jira"; an empty one is left out.
 QList<RenderedPiece> renderedPieces(const QString &html, const QString &baseUrl);
 
-/// A node written back as HTML without scripts, styles, frames, event attributes, picture
-/// addresses in styles, or links and pictures whose address is not http(s) or relative.
+/// A node written back as HTML without scripts, style sheets, frames or event attributes,
+/// with style attributes rebuilt from an allow-list of plain properties, and without links
+/// and pictures whose address is not http(s) or relative. Elements nested deeper than
+/// HtmlDocument::kMaxDepth are written as their text.
 QString sanitisedHtml(const GumboInternalNode *node);

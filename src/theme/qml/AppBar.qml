@@ -31,6 +31,7 @@ ToolBar {
         anchors.fill: parent
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             Layout.leftMargin: 16
             Layout.fillWidth: true
             text: control.title

@@ -21,6 +21,7 @@ CheckBox {
         border.color: Theme.pick(control.selection.checkboxFillUnselected, Theme.colors.ActionsGray)
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: control.checked
             text: "\u2713"

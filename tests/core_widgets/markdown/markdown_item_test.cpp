@@ -174,4 +174,21 @@ TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
     EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
 }
 
+TEST_F(RenderedHtmlItemTest, AListThirtyTwoThousandLevelsDeepIsDrawn)
+{
+    // 32,000 stars of wiki markup fit in Jira's text limit and render as one list per star.
+    QString html;
+    for (int level = 0; level < 32'000; ++level)
+        html += QStringLiteral("<ul><li>");
+    html += QStringLiteral("deepest item");
+    for (int level = 0; level < 32'000; ++level)
+        html += QStringLiteral("</li></ul>");
+    QQuickItem *item = show(html);
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    EXPECT_TRUE(text->property("text").toString().contains(QStringLiteral("deepest item")));
+}
+
 } // namespace

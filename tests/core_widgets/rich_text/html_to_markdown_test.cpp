@@ -136,6 +136,13 @@ const PieceCase pieceCases[] = {
     {"a javascript link is drawn as html without its address", "https://jira.example",
      "<p><a href=\"javascript:alert(1)\" onmouseover=\"x\">x</a></p>",
      {{RenderedPiece::Kind::Html, "<body><p><a>x</a></p></body>"}}},
+    {"styles keep only the properties drawn, with plain values and no escapes", "https://jira.example",
+     "<p style=\"background-image:\\75rl(http://other.host/a.png); color: #ff0000\">a</p>"
+     "<p style=\"background:u\\rl(http://other.host/b.png)\">b</p>"
+     "<p style=\"COLOR: rgb(1, 2, 3); position: fixed; font-weight: bold !important\">c</p>"
+     "<p style=\"color: red; list-style-image: url(http://other.host/c.png); font-style: ital\\69 c\">d</p>",
+     {{RenderedPiece::Kind::Html, "<body><p style=\"color: #ff0000;\">a</p><p>b</p><p style=\"color: rgb(1, 2, 3);\">c</p>"
+                                  "<p style=\"color: red;\">d</p></body>"}}},
     {"empty text has no pieces", "https://jira.example", "", {}},
 };
 

@@ -3,6 +3,7 @@
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/foreign_host.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
@@ -145,6 +146,42 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
 // Fields chosen in the fields sheet show on the roomy cards in their card form: the first
 // page asks for them, the pages after it for the default fields only, whose cards show the
 // field records' own values (none) and so only what the issue carries.
+/// The text items under `from` that show exactly `text`.
+QList<QQuickItem *> textsShowing(QQuickItem *from, const QString &text)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->inherits("QQuickText") && child->property("text").toString() == text)
+            found << child;
+        found << textsShowing(child, text);
+    }
+    return found;
+}
+
+TEST_F(IssueListFlowTest, ASummaryHoldingMarkupShowsAsWrittenAndLoadsNothing)
+{
+    fake_jira::ForeignHost other;
+    ASSERT_TRUE(other.start());
+    const QString summary = QStringLiteral("<img src=\"%1\"> pixel").arg(other.url(QStringLiteral("/pixel.png")).toString());
+    for (boost::json::value &issue : site.seed()->issues)
+        issue.as_object()["fields"].as_object()["summary"] = summary.toStdString();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    QList<QQuickItem *> summaries;
+    ASSERT_TRUE(waitUntil([&] { return !(summaries = textsShowing(cards(), summary)).isEmpty(); }));
+    for (QQuickItem *text : summaries)
+        EXPECT_EQ(text->property("textFormat").toInt(), int(Qt::PlainText));
+    // The cards' own icons come from the site; by the time they have been asked for, a
+    // picture of the summary would have been too.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto requests = site.requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [](const fake_jira::RecordedRequest &r) { return r.path.startsWith(QLatin1String("/images/icons/")); });
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
 TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());

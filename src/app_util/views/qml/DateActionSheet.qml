@@ -30,6 +30,7 @@ Item {
         spacing: 15
 
         Text {
+            textFormat: Text.PlainText
             text: sheet.heading
             font.family: "Montserrat"
             font.pixelSize: 14
@@ -55,11 +56,13 @@ Item {
                     id: content
                     spacing: 10
                     Text {
+                        textFormat: Text.PlainText
                         text: row.modelData.icon
                         font.pixelSize: 18
                         color: Theme.colors.AccentColor
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: row.modelData.label
                         font.family: "Montserrat"
                         font.pixelSize: 14

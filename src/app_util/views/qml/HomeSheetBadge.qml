@@ -11,6 +11,7 @@ Rectangle {
     color: Theme.colors.ShowHomeBottomSheetIconOut
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: "\u2304"
         font.pixelSize: 14

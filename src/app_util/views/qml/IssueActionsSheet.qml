@@ -58,6 +58,7 @@ Item {
                     spacing: 20
                     opacity: tile.modelData.dimmed ? 0.5 : 1
                     Label {
+                        textFormat: Text.PlainText
                         width: 30
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.modelData.icon
@@ -66,6 +67,7 @@ Item {
                                                                : Theme.colors.AccentColor
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "issueActionTitle"
                         text: tile.modelData.title
                         font.pixelSize: sheet.largeText ? 16 : 14

@@ -36,6 +36,7 @@ Button {
         spacing: 5
         // The title gives way first when the tab is too narrow.
         Text {
+            textFormat: Text.PlainText
             objectName: "tabTitle"
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
@@ -53,6 +54,7 @@ Button {
             radius: 8
             color: Theme.colors.SelectedChipFg
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: tab.hasBadge ? String(tab.badge) : ""
                 color: "white"

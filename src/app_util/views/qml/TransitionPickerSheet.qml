@@ -31,6 +31,7 @@ Item {
                     color: Theme.colors.ShimmerBg
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: sheet.width * 0.34
                     horizontalAlignment: Text.AlignHCenter
                     text: "\u203A"
@@ -46,6 +47,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "transitionPickerError"
         visible: sheet.picker.kind === "failed"
         anchors.centerIn: parent
@@ -71,6 +73,7 @@ Item {
                 onClicked: sheet.picker.choose(row.index)
                 contentItem: RowLayout {
                     Label {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: row.width * 0.4
                         leftPadding: 20
                         text: row.modelData.name
@@ -80,6 +83,7 @@ Item {
                         horizontalAlignment: Qt.locale().textDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: row.width * 0.2
                         text: "\u203A"
                         color: Theme.colors.ActionsGray
@@ -88,6 +92,7 @@ Item {
                         Layout.preferredWidth: row.width * 0.4
                         implicitHeight: 24
                         Label {
+                            textFormat: Text.PlainText
                             width: Math.min(implicitWidth, row.width * 0.38)
                             leftPadding: 6
                             rightPadding: 6

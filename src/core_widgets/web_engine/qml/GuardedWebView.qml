@@ -97,6 +97,7 @@ WebEngineView {
             spacing: 16
 
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -145,6 +146,7 @@ WebEngineView {
         standardButtons: Dialog.Yes | Dialog.No
 
         Label {
+            textFormat: Text.PlainText
             objectName: "permissionQuestion"
             text: permissionPrompt.current ? permissionPrompt.current.question : ""
             wrapMode: Text.Wrap

@@ -61,6 +61,7 @@ Page {
                 onClicked: Nav.Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: screen.title
                 horizontalAlignment: Text.AlignLeft

@@ -39,6 +39,7 @@ ItemDelegate {
             spacing: 2
 
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.email
                 font.pixelSize: 16
@@ -47,6 +48,7 @@ ItemDelegate {
                 maximumLineCount: 1
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.site
                 font.pixelSize: 14

@@ -60,6 +60,7 @@ Page {
             spacing: 2
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "accountsTitle"
                 Layout.alignment: Qt.AlignHCenter
                 text: Texts.text("myAccounts", "My Accounts")
@@ -68,6 +69,7 @@ Page {
                 color: Theme.legibleOn(Theme.colors.PrimaryColor, Theme.colors.Background)
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "accountsSubtitle"
                 Layout.alignment: Qt.AlignHCenter
                 text: Texts.text("selectAccount", "Select an account to log in")
@@ -84,6 +86,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "accountsError"
         anchors.centerIn: parent
         visible: accounts.kind === "Error"

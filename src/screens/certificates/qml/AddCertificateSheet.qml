@@ -19,6 +19,7 @@ Item {
     implicitHeight: fields.implicitHeight
 
     component FieldLabel: Label {
+        textFormat: Text.PlainText
         font.pixelSize: 13
         color: T.Theme.colors.GrayText
     }
@@ -56,6 +57,7 @@ Item {
                 onClicked: sheet.form.pickFile()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "certificateCheck"
                 visible: sheet.form.hasFile
                 text: "\u2714"

@@ -41,7 +41,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
             Label { text: "\u{1F5D1}"; color: "white"; font.pixelSize: 16 }
-            Label { text: tile.texts.delete; color: "white"; font.pixelSize: 14 }
+            Label { textFormat: Text.PlainText; text: tile.texts.delete; color: "white"; font.pixelSize: 14 }
         }
     }
 
@@ -89,6 +89,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "certificateTag"
                     Layout.fillWidth: true
                     text: tile.model.tag
@@ -97,6 +98,7 @@ Item {
                     color: T.Theme.colors.PrimaryText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: "\u24D8 " + tile.texts.clickToEdit
                     font.pixelSize: 12
                     color: T.Theme.colors.GrayText

@@ -65,6 +65,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: sheet.texts.certificates
                     font.pixelSize: 16
@@ -79,6 +80,7 @@ Item {
             }
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "noCertificates"
                 visible: sheet.list.isEmpty
                 Layout.alignment: Qt.AlignHCenter
@@ -87,6 +89,7 @@ Item {
             }
 
             Label {
+                textFormat: Text.PlainText
                 visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
                 text: sheet.texts.selectedCertificate
                 color: T.Theme.colors.GrayText
@@ -103,6 +106,7 @@ Item {
             }
 
             Label {
+                textFormat: Text.PlainText
                 visible: sheet.list.hasSelected && sheet.list.otherTiles.length > 0
                 text: sheet.texts.others
                 color: T.Theme.colors.GrayText

@@ -50,6 +50,7 @@ Popup {
                         color: Theme.colors.AccentColor
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: row.modelData.label
                         color: Theme.colors.LightGrayText
                         font.pixelSize: Math.min(Screen.width, Screen.height) > 600 ? 18 : 15

@@ -33,6 +33,7 @@ Item {
 
     Label {
         id: failure
+        textFormat: Text.PlainText
 
         objectName: "customerRequestFailure"
         visible: adapter.kind === "CustomerRequestTypesFailed"
@@ -75,6 +76,7 @@ Item {
                     spacing: 4
 
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "requestTypeName"
                         width: parent.width
                         wrapMode: Text.Wrap

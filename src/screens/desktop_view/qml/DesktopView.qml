@@ -62,6 +62,7 @@ Page {
                 onClicked: Nav.Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: screen.title
                 elide: Text.ElideRight

@@ -51,6 +51,7 @@ FocusScope {
     }
 
     component Heading: Label {
+        textFormat: Text.PlainText
         Layout.topMargin: 12
         font.bold: true
         elide: Text.ElideRight

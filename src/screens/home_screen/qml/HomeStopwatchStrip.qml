@@ -43,12 +43,14 @@ Rectangle {
             onClicked: strip.shell.pauseTracking()
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "stopwatchIssueKey"
             text: strip.shell.data.issueKey ?? ""
             font.weight: Font.Medium
             color: "black"
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "stopwatchDescription"
             Layout.maximumWidth: strip.width * 0.35
             elide: Text.ElideRight
@@ -61,6 +63,7 @@ Rectangle {
         }
         Label {
             id: elapsed
+            textFormat: Text.PlainText
 
             objectName: "stopwatchElapsed"
             text: strip.shell.data.hasStrip === true ? strip.shell.elapsedText() : ""

@@ -38,6 +38,7 @@ Page {
                 onClicked: Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Texts.text("addEvent", "Add Event")
                 font.pixelSize: 20
@@ -54,6 +55,7 @@ Page {
     }
 
     component FieldLabel: Label {
+        textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: Font.Normal
         color: Theme.colors.GrayText

@@ -56,6 +56,7 @@ Page {
                     onClicked: screen.close()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: Texts.text("attachments", "Attachments")
                     font.pixelSize: 18

@@ -82,6 +82,7 @@ Item {
                     onClicked: root.choose(dialEntry.modelData.entry)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialEntry.modelData.title
                     font.weight: Font.Medium

@@ -97,6 +97,7 @@ Page {
                 onClicked: details.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "detailsTitle"
                 text: screen.issueKey
                 font.pixelSize: 18
@@ -144,6 +145,7 @@ Page {
 
                     Label {
                         id: tipText
+                        textFormat: Text.PlainText
 
                         anchors.centerIn: parent
                         text: Texts.text("chatWithAI", "Chat with AI")
@@ -188,6 +190,7 @@ Page {
                     spacing: 12
 
                     Label {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: details.kind === "Failed" ? details.data.message : ""
                         color: Theme.colors.GrayText

@@ -38,6 +38,7 @@ Page {
                 onClicked: Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Texts.text("addRemoteLink", "Add Remote Link")
                 font.pixelSize: 18
@@ -60,6 +61,7 @@ Page {
     }
 
     component FieldLabel: Label {
+        textFormat: Text.PlainText
         font.weight: Font.Medium
         color: Theme.colors.LightGrayText
     }

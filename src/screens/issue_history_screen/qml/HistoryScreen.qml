@@ -38,6 +38,7 @@ Page {
                 onClicked: Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: screen.title !== "" ? screen.title : screen.issueKey
                 elide: Text.ElideRight
@@ -68,6 +69,7 @@ Page {
         visible: history.kind === "failed"
         anchors.centerIn: parent
         Label {
+            textFormat: Text.PlainText
             objectName: "historyError"
             text: Texts.text("errorPleaseTryAgain", "An error has occured")
             color: Theme.colors.GrayText

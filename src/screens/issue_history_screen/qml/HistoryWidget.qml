@@ -34,11 +34,13 @@ Rectangle {
             }
             ColumnLayout {
                 Label {
+                    textFormat: Text.PlainText
                     text: card.change.author
                     font.pixelSize: card.wide ? 18 : 14
                     color: Theme.colors.AccentColor
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "historyAgo"
                     text: card.change.ago
                     font.pixelSize: card.wide ? 14 : 10
@@ -60,6 +62,7 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     text: item.modelData.title
                     font.weight: Font.Medium
                     color: Theme.colors.GrayText
@@ -67,6 +70,7 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: item.modelData.from
@@ -74,6 +78,7 @@ Rectangle {
                         color: Theme.colors.LightGrayText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: item.modelData.to

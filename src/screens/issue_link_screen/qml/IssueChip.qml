@@ -35,6 +35,7 @@ Rectangle {
             url: chip.modelData.icon
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: chip.modelData.text
             elide: Text.ElideRight

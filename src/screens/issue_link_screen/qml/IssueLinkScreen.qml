@@ -43,6 +43,7 @@ Page {
                 onClicked: adapter.back()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Texts.text("link", "Link")
                 font.pixelSize: 18
@@ -98,6 +99,7 @@ Page {
                     onTapped: adapter.openTypes()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "issueLinkTypeText"
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
@@ -126,6 +128,7 @@ Page {
                     onTapped: adapter.openPicker()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
                     visible: issuesCard.chips.length === 0
@@ -148,6 +151,7 @@ Page {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter

@@ -35,11 +35,13 @@ Item {
             onClicked: sheet.adapter.chooseType(entry.index)
             contentItem: RowLayout {
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.modelData.text
                     color: Theme.colors.GrayText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: entry.modelData.selected === true
                     text: "\u2713"
                     color: Theme.colors.AccentColor

@@ -73,6 +73,7 @@ Item {
                 width: ListView.view.width
 
                 Label {
+                    textFormat: Text.PlainText
                     x: 10
                     topPadding: 10
                     text: section.modelData.label
@@ -81,6 +82,7 @@ Item {
                     color: Theme.colors.GrayText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "issuePickerNoIssues_" + section.index
                     x: 10
                     visible: section.modelData.tickets.length === 0
@@ -113,11 +115,13 @@ Item {
                                 url: row.modelData.icon
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: row.modelData.key
                                 font.pixelSize: 14
                                 color: Theme.colors.GrayText
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: row.modelData.summary
                                 elide: Text.ElideRight

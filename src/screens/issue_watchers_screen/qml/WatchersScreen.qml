@@ -40,6 +40,7 @@ Page {
                 onClicked: adapter.back()
             }
             Label {
+                textFormat: Text.PlainText
                 visible: !search.activeFocus
                 text: Texts.text("watchers", "Watchers")
                 font.pixelSize: 18
@@ -131,6 +132,7 @@ Page {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.modelData.name
                         elide: Text.ElideRight
@@ -138,6 +140,7 @@ Page {
                         color: Theme.colors.GrayText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: row.modelData.email !== ""
                         text: row.modelData.email
                         color: Theme.colors.LightGrayText

@@ -31,6 +31,7 @@ Page {
                 onClicked: Nav.Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: picker.title
                 font.pixelSize: 18
@@ -92,6 +93,7 @@ Page {
         color: Qt.rgba(1, 1, 1, 0.85)
 
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u2637"
             font.pixelSize: 20

@@ -47,12 +47,14 @@ Page {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("loginDetails", "Login details")
@@ -86,6 +88,7 @@ Page {
             pressAction: () => screen.login()
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             objectName: "howToLogin"
             Layout.alignment: Qt.AlignHCenter

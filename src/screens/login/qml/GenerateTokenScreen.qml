@@ -51,12 +51,14 @@ Page {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("loginDetails", "Login details")
@@ -99,6 +101,7 @@ Page {
             pressAction: () => screen.login()
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             objectName: "howToGenerateATokenAndLogin"
             Layout.alignment: Qt.AlignHCenter

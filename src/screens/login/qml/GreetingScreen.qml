@@ -30,6 +30,7 @@ Page {
         spacing: 16
 
         Label {
+            textFormat: Text.PlainText
             objectName: "greetingHeadline"
             Layout.alignment: Qt.AlignHCenter
             text: Texts.follow(controller.headline(screen.displayName))
@@ -38,6 +39,7 @@ Page {
             color: Theme.colors.PrimaryColor
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: Texts.follow(controller.question())
             font.pixelSize: 16

@@ -29,12 +29,14 @@ ItemDelegate {
             Layout.preferredHeight: 28
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: tile.title
             font.pixelSize: 16
             color: Theme.colors.GrayText
         }
         Label {
+            textFormat: Text.PlainText
             text: "»"
             font.pixelSize: 20
             color: Theme.colors.AccentColor

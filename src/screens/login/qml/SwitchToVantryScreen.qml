@@ -49,6 +49,7 @@ Page {
         spacing: screen.large ? 20 : 12
 
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -58,6 +59,7 @@ Page {
             color: Theme.colors.PrimaryColor
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

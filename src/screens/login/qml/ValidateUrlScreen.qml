@@ -47,12 +47,14 @@ Page {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("login", "Login")
             font.pixelSize: 28
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             Layout.alignment: Qt.AlignHCenter
             text: Texts.text("selectLoginMethod", "Select login method")
@@ -91,11 +93,13 @@ Page {
             Layout.alignment: Qt.AlignHCenter
 
             Label {
+                textFormat: Text.PlainText
 
                 text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
                 color: ValidateUrlAdapter.hasCertificate ? "green" : "grey"
             }
             Label {
+                textFormat: Text.PlainText
                 color: Theme.colors.PrimaryColor
                 text: qsTr("Configure client certificate")
             }
@@ -104,6 +108,7 @@ Page {
             }
         }
         Label {
+            textFormat: Text.PlainText
             color: Theme.colors.PrimaryColor
             objectName: "notAbleToLogin"
             Layout.alignment: Qt.AlignHCenter

@@ -62,6 +62,7 @@ ItemDelegate {
                       + row.escaped(row.modelData.action) + " </font>" + row.escaped(row.modelData.issueKey)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 maximumLineCount: 5
@@ -79,12 +80,14 @@ ItemDelegate {
                     url: row.modelData.issueTypeIcon ?? ""
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: row.modelData.summary
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: row.modelData.hasStatus
                 text: row.modelData.statusName
                 padding: 4
@@ -94,12 +97,14 @@ ItemDelegate {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: row.modelData.relativeTime
                 color: Theme.colors.GrayText
                 font.pixelSize: 12
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "notificationChevron"
             visible: row.modelData.chevron
             text: "›"

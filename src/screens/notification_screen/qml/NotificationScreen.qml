@@ -31,6 +31,7 @@ Page {
             color: Theme.colors.Background
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16
             text: Texts.text("notifications", "Notifications")
@@ -45,12 +46,14 @@ Page {
         running: visible
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "notificationsEmpty"
         anchors.centerIn: parent
         visible: notifications.kind === "Empty"
         text: Texts.text("notificationsEmpty", "There are currently no notifications")
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "notificationsError"
         anchors.centerIn: parent
         visible: notifications.kind === "Error"
@@ -87,6 +90,7 @@ Page {
                 spacing: 8
 
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 16
                     text: Texts.text(sectionView.modelData, sectionView.modelData.charAt(0).toUpperCase() + sectionView.modelData.slice(1))
                     font.pixelSize: 20

@@ -41,6 +41,7 @@ Page {
                 onClicked: project.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "projectTitle"
                 Layout.fillWidth: true
                 text: screen.name

@@ -27,6 +27,7 @@ Page {
             color: Theme.colors.Background
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "projectsTitle"
             anchors.fill: parent
             anchors.leftMargin: 12
@@ -61,6 +62,7 @@ Page {
         anchors.centerIn: parent
         width: parent.width - 40
         Label {
+            textFormat: Text.PlainText
             objectName: "projectsError"
             Layout.fillWidth: true
             text: projects.message
@@ -110,6 +112,7 @@ Page {
                     color: Theme.colors.PrimaryText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: row.modelData.lead

@@ -40,6 +40,7 @@ Page {
                 onClicked: Nav.Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Texts.text("qrScanner", "Qr Scanner")
                 font.pixelSize: 18
@@ -82,6 +83,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "qrScannerNoCamera"
         anchors.centerIn: parent
         visible: devices.videoInputs.length === 0

@@ -44,6 +44,7 @@ Page {
                 radius: 24
                 color: "white"
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: option.glyph
                     font.pixelSize: 22
@@ -51,6 +52,7 @@ Page {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: option.text
@@ -65,6 +67,7 @@ Page {
             color: Theme.colors.Background
         }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16
             text: Texts.text("shareAttachment", "Share Attachments")
@@ -120,6 +123,7 @@ Page {
             anchors.leftMargin: 12
             anchors.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 objectName: "shareCount"
                 text: share.countText
                 color: Theme.colors.GrayText

@@ -47,6 +47,7 @@ ColumnLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: card.title
                         font.pointSize: 18
@@ -60,6 +61,7 @@ ColumnLayout {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.subtitle
                     font.pointSize: 14
@@ -69,6 +71,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: card.warningText !== ""
                     text: card.warningText
@@ -83,6 +86,7 @@ ColumnLayout {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "instructionsLink"
         Layout.leftMargin: 16
         Layout.rightMargin: 16

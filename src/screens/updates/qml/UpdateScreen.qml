@@ -22,6 +22,7 @@ Page {
         RowLayout {
             anchors.fill: parent
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 text: screen.screenTitle

@@ -137,6 +137,7 @@ Page {
                         spacing: 16
 
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: page.modelData.title
                             wrapMode: Text.WordWrap
@@ -146,6 +147,7 @@ Page {
                             color: page.dark ? "white" : Theme.colors.LoginScreenMain
                         }
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: page.modelData.body
                             wrapMode: Text.WordWrap
@@ -153,6 +155,7 @@ Page {
                             color: page.dark ? "white" : Theme.colors.Hint
                         }
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width
                             visible: page.modelData.hint !== ""
                             text: page.modelData.hint

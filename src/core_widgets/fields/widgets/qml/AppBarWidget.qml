@@ -48,6 +48,7 @@ ToolBar {
                 visible: active
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "appBarTitle"
                 text: root.title !== "" ? root.title : Texts.text("createScreenTitle", "Create Issue")
                 font.pixelSize: 20

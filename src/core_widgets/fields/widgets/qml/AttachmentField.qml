@@ -35,6 +35,7 @@ BaseCreateWidget {
                     height: 16
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: root.attachments.addText
                     color: Theme.colors.AccentColor
                     font.pixelSize: 14
@@ -88,6 +89,7 @@ BaseCreateWidget {
                     height: 20
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: root.attachments.addText
                     color: Theme.colors.AccentColor
                     font.pixelSize: 15
@@ -146,6 +148,7 @@ BaseCreateWidget {
                         anchors.centerIn: parent
                         spacing: 5
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.attachments.moreCount
                             color: Theme.colors.AccentColor

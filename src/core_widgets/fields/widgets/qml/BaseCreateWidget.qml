@@ -52,6 +52,7 @@ Column {
         spacing: 4
 
         Text {
+            textFormat: Text.PlainText
             objectName: "fieldLabel"
             text: root.row.label
             font.pixelSize: 14
@@ -61,6 +62,7 @@ Column {
             Layout.maximumWidth: root.width - 80
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "fieldRequiredMark"
             visible: root.row.required
             text: "*"

@@ -30,6 +30,7 @@ ColumnLayout {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.session.title
             font.pixelSize: 17
@@ -70,6 +71,7 @@ ColumnLayout {
         onAccepted: root.session.confirmDiscard()
         onRejected: root.session.keepEditing()
         Label {
+            textFormat: Text.PlainText
             text: "Are you sure you want to discard your changes ? "
         }
     }

@@ -37,6 +37,7 @@ ColumnLayout {
             onClicked: root.step(-1)
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "dayPickerMonth"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

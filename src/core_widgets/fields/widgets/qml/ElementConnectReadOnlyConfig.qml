@@ -29,6 +29,7 @@ BaseCreateWidget {
             anchors.leftMargin: 19
             anchors.rightMargin: 19
             Text {
+                textFormat: Text.PlainText
                 objectName: "readOnlyPreviewLink"
                 Layout.fillWidth: true
                 text: root.readOnly.previewLabel
@@ -36,6 +37,7 @@ BaseCreateWidget {
                 font.pixelSize: 15
             }
             Text {
+                textFormat: Text.PlainText
                 text: root.readOnly.viewLabel
                 color: Theme.colors.BlueLink
                 font.pixelSize: 15
@@ -94,6 +96,7 @@ BaseCreateWidget {
                     onClicked: root.readOnly.closePreview()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.readOnly.previewTitle
                     font.pixelSize: 17
@@ -111,6 +114,7 @@ BaseCreateWidget {
                 onLoaded: item.html = root.readOnly.previewPage
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "readOnlyPreviewMissing"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -15,6 +15,7 @@ Column {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         text: root.label
         font.pixelSize: 14
         font.weight: Font.Medium

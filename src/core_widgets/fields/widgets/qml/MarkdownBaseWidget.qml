@@ -40,6 +40,7 @@ BaseCreateWidget {
                 anchors.leftMargin: 12
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "markdownPrompt"
                     Layout.fillWidth: true
                     text: root.markdown.prompt

@@ -41,6 +41,7 @@ Rectangle {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "chipText"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.maxTextWidth)

@@ -33,6 +33,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "rowText"
         visible: root.kind === "text"
         anchors.verticalCenter: parent.verticalCenter

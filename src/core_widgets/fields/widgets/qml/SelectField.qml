@@ -19,6 +19,7 @@ BaseCreateWidget {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "selectFieldAction"
         visible: root.select.actionShown
         width: root.width

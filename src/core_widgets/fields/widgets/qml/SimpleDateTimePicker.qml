@@ -42,6 +42,7 @@ Rectangle {
             color: Theme.colors.AccentColor
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "simpleDateText"
             anchors.verticalCenter: parent.verticalCenter
             text: chooser.hasSelection ? chooser.selectedText : root.translate.call(root, "selectADate", "Select a date")

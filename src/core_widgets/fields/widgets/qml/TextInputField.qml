@@ -81,6 +81,7 @@ BaseCreateWidget {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "textFieldError"
         visible: root.input.errorShown
         width: root.width - 16

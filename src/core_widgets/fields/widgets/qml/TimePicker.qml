@@ -32,6 +32,7 @@ ColumnLayout {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: ":"
             color: Theme.colors.PrimaryText
             font.pixelSize: 18

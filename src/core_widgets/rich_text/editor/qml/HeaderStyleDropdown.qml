@@ -61,6 +61,7 @@ ToolButton {
 
                     Text {
                         id: label
+                        textFormat: Text.PlainText
 
                         anchors.verticalCenter: parent.verticalCenter
                         x: 5

@@ -51,6 +51,7 @@ Dialog {
         spacing: 8
 
         Label {
+            textFormat: Text.PlainText
             text: dialog.textLabel
             font.pixelSize: 15
             color: Theme.colors.GrayText
@@ -64,6 +65,7 @@ Dialog {
             onAccepted: linkField.forceActiveFocus()
         }
         Label {
+            textFormat: Text.PlainText
             text: dialog.linkLabel
             font.pixelSize: 15
             color: Theme.colors.GrayText

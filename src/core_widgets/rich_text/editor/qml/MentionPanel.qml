@@ -36,11 +36,13 @@ Rectangle {
             width: ListView.view.width
             contentItem: Column {
                 Text {
+                    textFormat: Text.PlainText
                     text: row.modelData.displayName ?? ""
                     font.pixelSize: 14
                     color: Theme.colors.GrayText
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: "@ " + ((panel.isCloud ? row.modelData.emailAddress : row.modelData.name) ?? "")
                     font.pixelSize: 10
                     color: Theme.colors.LightGrayText

@@ -102,6 +102,7 @@ FocusScope {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "editorPlaceholder"
         x: 16
         y: 4

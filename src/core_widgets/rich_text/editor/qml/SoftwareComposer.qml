@@ -56,13 +56,22 @@ ColumnLayout {
         focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()
     }
-    Text {
+    // The group or role name comes from the site: drawn as plain text, in red.
+    Row {
         objectName: "restrictionLine"
         Layout.leftMargin: 16
         visible: CommentToolbarManager.showsRestriction(page.visibilityValue, editor.editing)
-        textFormat: Text.StyledText
-        text: "Restricted To <font color=\"red\">" + page.visibilityValue + "</font>"
-        color: Theme.colors.GrayText
+        Text {
+            textFormat: Text.PlainText
+            text: "Restricted To "
+            color: Theme.colors.GrayText
+        }
+        Text {
+            objectName: "restrictionName"
+            textFormat: Text.PlainText
+            text: page.visibilityValue
+            color: "red"
+        }
     }
     ComposerActionRow {
         Layout.fillWidth: true

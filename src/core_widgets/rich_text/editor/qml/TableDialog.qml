@@ -61,6 +61,7 @@ Dialog {
             inputMethodHints: Qt.ImhDigitsOnly
         }
         Label {
+            textFormat: Text.PlainText
             visible: dialog.withHeaders
             text: "Header Configuration:"
             color: Theme.colors.GrayText

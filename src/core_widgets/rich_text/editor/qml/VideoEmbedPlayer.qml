@@ -111,6 +111,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "videoFailed"
         x: root.embed.margin
         y: root.embed.margin

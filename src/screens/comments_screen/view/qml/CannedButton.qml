@@ -34,6 +34,7 @@ Rectangle {
                 + "M6.7 2.5v2.3H4.4v1.4h2.3v2.3h1.4V6.2h2.3V4.8H8.1V2.5z' fill-rule='evenodd'/></svg>"
         }
         Text {
+            textFormat: Text.PlainText
             visible: !button.compact
             text: Texts.text("cannedResponses", "Canned Responses")
             font.pixelSize: 14

@@ -59,6 +59,7 @@ Column {
             spacing: 2
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "commentAuthor"
                 text: entry.row.displayName + " "
                 font.pixelSize: 16
@@ -69,6 +70,7 @@ Column {
 
                 Label {
                     id: date
+                    textFormat: Text.PlainText
 
                     // A tap flips between the time in words and the moment as written.
                     property bool showAbsoluteDate: false
@@ -87,6 +89,7 @@ Column {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "commentLabel"
                     visible: text.length > 0
                     text: entry.row.label

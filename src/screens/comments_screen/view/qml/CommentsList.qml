@@ -54,6 +54,7 @@ Page {
                 onClicked: Nav.Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 text: screen.issueKey
                 font.pixelSize: 18
                 font.bold: true
@@ -77,6 +78,7 @@ Page {
                 visible: comments.kind === "Loading"
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "commentsFailed"
                 anchors.centerIn: parent
                 visible: comments.kind === "Failed"
@@ -90,6 +92,7 @@ Page {
                 spacing: 8
 
                 Label {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Texts.text("noCommentYet", "No comment yet")
                     font.bold: true
@@ -97,6 +100,7 @@ Page {
                     color: Theme.colors.PrimaryText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: Texts.text("currentlyNoComment", "Currently, there are \n no comments available.")
@@ -104,6 +108,7 @@ Page {
                     color: Theme.colors.GrayText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "commentsEmptyAdd"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Texts.text("addCommentButton", "Add Comment")

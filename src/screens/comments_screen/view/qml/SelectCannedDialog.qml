@@ -74,6 +74,7 @@ Item {
                 visible: running
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "cannedFailed"
                 anchors.centerIn: parent
                 width: parent.width - 32

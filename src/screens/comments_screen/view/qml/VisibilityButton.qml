@@ -50,6 +50,7 @@ ToolButton {
             visible: running
         }
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: roles.kind === "Failed"
             text: Texts.text("errorLoadingData", "Error Loading Data")

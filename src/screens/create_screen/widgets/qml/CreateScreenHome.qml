@@ -69,6 +69,7 @@ Page {
         spacing: 16
 
         Label {
+            textFormat: Text.PlainText
             objectName: "createErrorMessage"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -24,6 +24,7 @@ ColumnLayout {
         Layout.rightMargin: 16
 
         Label {
+            textFormat: Text.PlainText
             text: "Use request type fields"
             color: Theme.colors.PrimaryText
             Layout.fillWidth: true

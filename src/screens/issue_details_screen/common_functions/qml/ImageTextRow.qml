@@ -55,6 +55,7 @@ RowLayout {
         svg: row.svgIconColor.a > 0 ? row.svgString.replace(/currentColor/g, row.svgIconColor.toString()) : row.svgString
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "rowLabel"
         Layout.fillWidth: true
         text: row.label

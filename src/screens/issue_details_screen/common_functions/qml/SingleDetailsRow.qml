@@ -12,6 +12,7 @@ Column {
     bottomPadding: 15
 
     Label {
+        textFormat: Text.PlainText
         objectName: "sectionTitle"
         visible: section.title !== ""
         topPadding: 12

@@ -43,6 +43,7 @@ RowLayout {
             border.color: Theme.colors.TextFieldBackground
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "slaTime"
                 anchors.fill: parent
                 anchors.margins: 6
@@ -75,6 +76,7 @@ RowLayout {
         spacing: 2
 
         Label {
+            textFormat: Text.PlainText
             objectName: "slaName"
             Layout.fillWidth: true
             text: sla.look.name
@@ -84,6 +86,7 @@ RowLayout {
             color: Theme.colors.LightGrayText
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "slaGoal"
             Layout.fillWidth: true
             text: sla.look.goal

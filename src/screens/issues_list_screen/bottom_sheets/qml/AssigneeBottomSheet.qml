@@ -35,6 +35,7 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 10
             Label {
+                textFormat: Text.PlainText
                 text: "\u2315"
                 font.pixelSize: 20
                 color: Theme.colors.GrayText
@@ -112,10 +113,12 @@ Item {
                     ColumnLayout {
                         spacing: 2
                         Label {
+                            textFormat: Text.PlainText
                             text: row.modelData.displayName
                             color: Theme.colors.GrayText
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "assigneeSubtitle"
                             text: row.modelData.subtitle
                             font.pixelSize: 12

@@ -88,6 +88,7 @@ Popup {
             }
         }
         Label {
+            textFormat: Text.PlainText
             visible: sheet.asDialog && sheet.title !== ""
             Layout.margins: 16
             text: sheet.title

@@ -62,6 +62,7 @@ ListSheet {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "queuesNone"
             visible: root.list.queues.empty
             Layout.fillWidth: true
@@ -123,6 +124,7 @@ ListSheet {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.modelData.name ?? ""
                         elide: Text.ElideRight
@@ -130,6 +132,7 @@ ListSheet {
                         color: Theme.colors.PrimaryText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "queuesArrow"
                         visible: (row.modelData.arrow ?? "") !== ""
                         text: row.modelData.arrow === "up" ? "\u25B4" : "\u25BE"
@@ -143,12 +146,14 @@ ListSheet {
                     anchors.rightMargin: 16
 
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.modelData.name ?? ""
                         elide: Text.ElideRight
                         color: row.modelData.selected === true ? Theme.colors.AccentColor : Theme.colors.PrimaryText
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "queuesCount"
                         text: row.modelData.count ?? ""
                         color: row.modelData.selected === true ? Theme.colors.AccentColor : Theme.colors.GrayText

@@ -23,6 +23,7 @@ ListSheet {
         anchors.margins: 12
 
         Label {
+            textFormat: Text.PlainText
             text: Texts.text("filterName", "Filter Name")
             color: Theme.colors.GrayText
         }

@@ -24,6 +24,7 @@ ListSheet {
         RowLayout {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Texts.text("appearance", "Appearance")
                 font.pixelSize: 18
@@ -78,6 +79,7 @@ ListSheet {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: Texts.text(column.modelData.mode, column.modelData.english)
                         color: Theme.colors.GrayText

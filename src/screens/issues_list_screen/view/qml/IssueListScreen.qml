@@ -98,6 +98,7 @@ Page {
 
             width: parent.width
             Label {
+                textFormat: Text.PlainText
                 objectName: "issueListTitle"
                 Layout.fillWidth: true
                 Layout.margins: 8
@@ -323,6 +324,7 @@ Page {
             height: counterText.implicitHeight + 8
             Label {
                 id: counterText
+                textFormat: Text.PlainText
 
                 anchors.centerIn: parent
                 text: adapter.counterText

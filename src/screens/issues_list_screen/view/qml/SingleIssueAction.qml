@@ -40,6 +40,7 @@ ItemDelegate {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: root.title
             font.family: "Montserrat"
             font.pixelSize: root.largeText ? 16 : 14

@@ -44,10 +44,12 @@ Item {
     }
 
     component Summary: Label {
+        textFormat: Text.PlainText
         color: Theme.colors.GrayText
     }
 
     component KeyText: Label {
+        textFormat: Text.PlainText
         color: Theme.colors.LightGrayText
         font.pixelSize: 12
         font.weight: Font.Medium
@@ -76,6 +78,7 @@ Item {
             x: 6
             anchors.verticalCenter: parent.verticalCenter
             Label {
+                textFormat: Text.PlainText
                 text: chip.name
                 elide: Text.ElideRight
                 font.pixelSize: 12
@@ -83,6 +86,7 @@ Item {
                 color: chip.ink
             }
             Label {
+                textFormat: Text.PlainText
                 text: "\u25BE"
                 font.pixelSize: 12
                 color: chip.ink
@@ -251,6 +255,7 @@ Item {
                                 url: root.card.priorityIcon ?? ""
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: root.card.dueDate ?? ""
                                 color: Theme.colors.LightGrayText
                                 font.pixelSize: 12
@@ -299,16 +304,19 @@ Item {
                                 implicitHeight: 16
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "cardAttachments"
                                 text: String(root.card.attachmentCount ?? 0)
                                 color: Theme.colors.AccentColor
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.leftMargin: 24
                                 text: "\uD83D\uDCAC"
                                 color: Theme.colors.ActionsGray
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "cardComments"
                                 text: String(root.card.commentCount ?? 0)
                                 color: Theme.colors.AccentColor

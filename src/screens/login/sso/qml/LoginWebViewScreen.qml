@@ -58,12 +58,14 @@ Page {
                     onClicked: adapter.back()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: screen.title
                     elide: Text.ElideRight
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
                 visible: screen.isApiService

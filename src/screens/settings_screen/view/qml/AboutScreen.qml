@@ -50,6 +50,7 @@ Page {
                 onClicked: controller.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "aboutTitle"
                 Layout.fillWidth: true
                 text: Texts.text("about", "About")
@@ -68,6 +69,7 @@ Page {
         spacing: 0
 
         Label {
+            textFormat: Text.PlainText
             objectName: "versionTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -77,6 +79,7 @@ Page {
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "versionText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -112,6 +115,7 @@ Page {
                     anchors.fill: parent
 
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "aboutLinkText" + link.index
                         text: link.label
                         font.pixelSize: 16
@@ -126,6 +130,7 @@ Page {
                         Layout.fillWidth: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: screen.LayoutMirroring.enabled ? "‹" : "›"
                         font.pixelSize: 22
                         color: Theme.colors.LightGrayText
@@ -137,6 +142,7 @@ Page {
             Layout.fillHeight: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "aboutFooter"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 8

@@ -43,6 +43,7 @@ Page {
                 onClicked: controller.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "languagesTitle"
                 Layout.fillWidth: true
                 text: Texts.text("changeLanguage", "Change Language")

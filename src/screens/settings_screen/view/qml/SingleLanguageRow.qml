@@ -63,6 +63,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "languageName"
             Layout.fillWidth: true
             text: row.name

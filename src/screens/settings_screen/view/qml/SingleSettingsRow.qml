@@ -59,6 +59,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.title
             elide: Text.ElideRight
@@ -102,6 +103,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "chevron"
             visible: !row.themeToggle && !row.notificationSwitch && !row.shakeSwitch
             text: row.LayoutMirroring.enabled ? "‹" : "›"

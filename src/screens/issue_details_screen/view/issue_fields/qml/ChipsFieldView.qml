@@ -31,6 +31,7 @@ GridLayout {
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "fieldEmpty"
         Layout.fillWidth: true
         visible: text.length > 0

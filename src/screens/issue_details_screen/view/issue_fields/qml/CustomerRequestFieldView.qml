@@ -29,6 +29,7 @@ GridLayout {
         loading: view.field.loading === true
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "requestTypeCardName"
         visible: view.card
         Layout.fillWidth: true
@@ -54,6 +55,7 @@ GridLayout {
                 url: view.look.icon
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "requestTypeName"
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.look.name
@@ -61,6 +63,7 @@ GridLayout {
                 font.pixelSize: 14
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u25BE"
                 color: Theme.colors.AccentColor
@@ -73,6 +76,7 @@ GridLayout {
         title: Texts.text("customerStatus", "Customer Status")
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "customerStatus"
         visible: !view.card && view.look.status !== ""
         text: view.look.status
@@ -84,6 +88,7 @@ GridLayout {
         title: Texts.text("channel", "Channel")
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "requestChannel"
         visible: !view.card && view.look.channel !== undefined
         text: view.look.channel ?? ""

@@ -42,6 +42,7 @@ Rectangle {
             height: 1
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "dateChipText"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text

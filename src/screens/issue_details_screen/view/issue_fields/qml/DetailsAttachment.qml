@@ -45,6 +45,7 @@ Rectangle {
         url: tile.pictureUrl
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: tile.pictureUrl !== "" && picture.status === NetworkImageItem.Error
         text: "\u{1F5BC}"
@@ -68,6 +69,7 @@ Rectangle {
         sourceSize.height: 100
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: tile.preview === IssueAttachmentTile.DocumentIcon
         text: "\u{1F4C4}"
@@ -78,6 +80,7 @@ Rectangle {
         color: Qt.rgba(0, 0, 0, tile.showsPlay ? 0.2 : 0.1)
     }
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: tile.showsPlay
         text: "\u25B6"
@@ -98,6 +101,7 @@ Rectangle {
             width: parent.width - 12
 
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tile.fileName
                 elide: Text.ElideRight
@@ -108,6 +112,7 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
             Label {
+                textFormat: Text.PlainText
                 text: tile.sizeText
                 color: "white"
                 font.pixelSize: 10
@@ -123,6 +128,7 @@ Rectangle {
         value: tile.progress
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "detailsAttachmentDelete"
         anchors.top: parent.top
         anchors.right: root.rightToLeft ? undefined : parent.right

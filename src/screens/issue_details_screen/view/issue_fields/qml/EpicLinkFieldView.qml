@@ -44,6 +44,7 @@ GridLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "epicCardSummary"
         visible: view.card && epic.kind === "loaded"
         Layout.fillWidth: true

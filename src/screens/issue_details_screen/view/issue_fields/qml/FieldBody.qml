@@ -4,6 +4,7 @@ import Trelliq.Theme
 
 // A field's body text: whole on the details screen, two lines at most on a card.
 Label {
+    textFormat: Text.PlainText
     property bool isIssueList: false
 
     objectName: "fieldBody"

@@ -21,6 +21,7 @@ RowLayout {
     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
 
     Label {
+        textFormat: Text.PlainText
         objectName: "fieldTitle"
         text: header.isIssueList ? CommonUi.cardHeader(header.title) : header.title
         font.pixelSize: header.isIssueList ? 12 : 14

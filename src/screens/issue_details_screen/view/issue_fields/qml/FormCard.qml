@@ -53,6 +53,7 @@ Rectangle {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "noAnswers"
             visible: card.expanded && card.form.answers.length === 0
             text: Texts.text("noAnswers", "No answers.")
@@ -71,6 +72,7 @@ Rectangle {
                 spacing: 2
 
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: answer.modelData.label
                     color: Theme.colors.PrimaryText
@@ -78,6 +80,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "formAnswerValue"
                     Layout.fillWidth: true
                     visible: answer.modelData.hasValue

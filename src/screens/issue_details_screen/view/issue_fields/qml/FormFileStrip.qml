@@ -41,6 +41,7 @@ ListView {
             url: tile.modelData.url
         }
         Label {
+            textFormat: Text.PlainText
             anchors.top: picture.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -29,6 +29,7 @@ ColumnLayout {
         isIssueList: view.field.data.isIssueList === true
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "noForms"
         Layout.margins: 12
         visible: forms.forms.length === 0

@@ -34,6 +34,7 @@ Button {
             spacing: 4
 
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.card.summary
                 elide: Text.ElideRight
@@ -44,6 +45,7 @@ Button {
                 Layout.fillWidth: true
 
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "cardKey"
                     text: card.card.key
                     font.pixelSize: 12

@@ -35,6 +35,7 @@ ColumnLayout {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "linkGroup"
                 text: group.modelData.title
                 font.pixelSize: 14

@@ -35,6 +35,7 @@ Rectangle {
             errorSvg: GlyphIcons.svg("person", Theme.colors.GrayText)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "chipLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label

@@ -62,6 +62,7 @@ ColumnLayout {
                 spacing: 8
 
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.modelData.title
                     elide: Text.ElideRight

@@ -46,6 +46,7 @@ ColumnLayout {
                     model: view.table.columns
 
                     Label {
+                        textFormat: Text.PlainText
                         required property var modelData
 
                         objectName: "stagilHeading"
@@ -93,6 +94,7 @@ ColumnLayout {
                                 height: implicitHeight
 
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "stagilText"
                                     anchors.fill: parent
                                     anchors.leftMargin: 8

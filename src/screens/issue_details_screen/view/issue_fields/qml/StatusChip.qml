@@ -29,6 +29,7 @@ Button {
             height: 20
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "statusName"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.status
@@ -37,6 +38,7 @@ Button {
             color: Theme.colors[chip.foregroundKey]
         }
         Label {
+            textFormat: Text.PlainText
             visible: chip.editable
             anchors.verticalCenter: parent.verticalCenter
             text: "\u25BE"

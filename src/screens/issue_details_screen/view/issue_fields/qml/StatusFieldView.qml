@@ -26,6 +26,7 @@ GridLayout {
         loading: view.field.loading === true
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "statusName"
         visible: view.card
         Layout.fillWidth: true

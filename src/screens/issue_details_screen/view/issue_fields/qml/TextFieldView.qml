@@ -31,6 +31,7 @@ GridLayout {
         loading: view.field.loading === true || (view.form === "rendered" && view.actions.downloadingLink)
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "noDescription"
         visible: view.form === "noDescription"
         Layout.fillWidth: true

@@ -29,6 +29,7 @@ GridLayout {
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "fieldEmpty"
         Layout.fillWidth: true
         visible: text.length > 0
@@ -66,6 +67,7 @@ GridLayout {
             spacing: 4
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "trackingLine"
                 text: line.modelData.label + " : " + line.modelData.value
                 font.pixelSize: 14

@@ -29,6 +29,7 @@ GridLayout {
         onActionTapped: view.actions.tap(view.field.id, view.look.action, -1)
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "userCardName"
         visible: view.card
         Layout.fillWidth: true
@@ -64,12 +65,14 @@ GridLayout {
                 spacing: 2
 
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "userName"
                     text: view.look.displayName
                     font.pixelSize: 16
                     color: Theme.colors.GrayText
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: view.look.email
                     font.pixelSize: 12
@@ -77,6 +80,7 @@ GridLayout {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: view.look.arrow === true
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u25BE"

@@ -42,6 +42,7 @@ Page {
                 onClicked: Navigator.pop()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "editJiraFormTitle"
                 Layout.fillWidth: true
                 text: formEditor.title

@@ -22,6 +22,7 @@ ColumnLayout {
     spacing: 6
 
     Label {
+        textFormat: Text.PlainText
         objectName: "formQuestionLabel"
         Layout.fillWidth: true
         text: field.question.label
@@ -118,6 +119,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "formQuestionMessage"
         visible: field.question.message !== ""
         text: field.question.message
