@@ -1,5 +1,7 @@
 #include "support/rest/api_test_fixture.h"
 
+#include "../network_families/console_capture.h"
+
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_service.h"
 #include "network/app_service/credential_rule.h"
@@ -349,6 +351,48 @@ TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
         EXPECT_FALSE(console.contains(secret)) << console.toStdString();
     }
     EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
+}
+
+// The console is caught below the service's own redaction: the capture is
+// made before the fixture's HTTP service.
+class ConsoleBelowTheService : public ConsoleCapture, public ApiTestFixture
+{
+};
+
+// Whatever prints an answer that echoes the account's cookies (here a plain
+// qWarning of the failure, as any code may write one), the values stay
+// hidden, under names no pattern knows and without their names too.
+TEST_F(ConsoleBelowTheService, TheAccountsCookieValuesAreHiddenInAnythingPrinted)
+{
+    signIn(QStringLiteral("Cookie"), QStringLiteral("SAMLSESSID=saml-7f3a9c; IDPX=idp-51d2e8"));
+    site->route("*", QStringLiteral("/echo"), [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+        const QByteArray cookie = request.header("Cookie");
+        fake_jira::FakeResponse response;
+        response.status = 400;
+        response.headers.append({QByteArray("Content-Type"), QByteArray("text/html")});
+        response.body = "<html><body><p>Bad session</p><pre>Cookie: " + cookie + "</pre><p>"
+                        + cookie.mid(cookie.lastIndexOf('=') + 1) + " expired</p></body></html>";
+        return response;
+    });
+    CallOptions<QString> options;
+    options.className = QStringLiteral("Echo");
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) {
+        qWarning().noquote() << "failed:" << failure.text();
+        return failure.text();
+    };
+    const auto printed = await(api.get<QString>(siteUrl(QStringLiteral("/echo")), [](const ApiResponse &) { return QString(); }, options));
+    ASSERT_TRUE(printed && printed->has_value());
+    ASSERT_TRUE(printed->value().contains(QStringLiteral("SAMLSESSID=saml-7f3a9c"))) << "the fake echoed the cookies";
+    ASSERT_TRUE(text().contains(QStringLiteral("failed:")));
+    EXPECT_TRUE(text().contains(QStringLiteral("Cookie: ") + LogRedaction::hidden())) << text().toStdString();
+    EXPECT_TRUE(text().contains(LogRedaction::hidden() + QStringLiteral(" expired"))) << text().toStdString();
+    for (const char *secret : {"saml-7f3a9c", "idp-51d2e8"})
+        EXPECT_FALSE(text().contains(QLatin1String(secret))) << text().toStdString();
+
+    // Once signed out the values are no secret of the app's any more.
+    signOut();
+    qWarning().noquote() << "after: saml-7f3a9c";
+    EXPECT_TRUE(text().contains(QStringLiteral("after: saml-7f3a9c")));
 }
 
 TEST_F(ApiServiceTest, ACredentialTheServerEchoesStaysOffTheConsoleOfTheCommonErrorText)

@@ -163,6 +163,7 @@ void ApiService::resetSharedClient(std::optional<QString> baseUrl)
     options.timeout = timeout;
     options.withInterceptors = true;
     options.logSecrets = LogRedaction::secretsOf(account);
+    m_console.setSecrets(options.logSecrets);
     m_sharedClient = newClient(std::move(options));
 }
 

@@ -7,6 +7,7 @@
 #include "network/app_service/header_map.h"
 #include "network/app_service/http_client.h"
 #include "network/app_service/logger/application_logger.h"
+#include "network/app_service/logger/console_redaction.h"
 #include "network/app_service/logger/file_output.h"
 #include "network/app_service/query_parameters.h"
 #include "network/app_service/result.h"
@@ -386,6 +387,8 @@ private:
     AccountSource m_account;
     ClientTrust m_trust;
     FileOutput m_logOutput;
+    /// The account's secrets stay off the console, whoever prints them.
+    ConsoleRedaction m_console;
     Clock *m_clock = nullptr;
     /// Plain defaults until the first account is set.
     std::shared_ptr<HttpClient> m_sharedClient;

@@ -14,6 +14,11 @@ namespace {
 
 constexpr auto kWaitFailure = "Failed to send message and wait for response: ";
 
+QString tooLargeAnswer()
+{
+    return QStringLiteral("WebSocket Error: the answer is larger than %1 MB").arg(LumeqService::kMaxMessageBytes / (1024 * 1024));
+}
+
 Result<QString> waitFailure(const QString &cause)
 {
     return ErrorDataModel{500, QLatin1String(kWaitFailure) + cause};
@@ -58,6 +63,11 @@ void LumeqService::connectSocket()
     m_channel = std::make_unique<QWebSocket>();
     if (m_tls)
         m_channel->setSslConfiguration(*m_tls);
+    // Qt would otherwise take a frame or message of any size whole before
+    // handing it on. Messages are counted frame by frame below, so that the
+    // exchange ends with its error before Qt's own limit, twice as high, is hit.
+    m_channel->setMaxAllowedIncomingFrameSize(quint64(kMaxMessageBytes));
+    m_channel->setMaxAllowedIncomingMessageSize(quint64(2 * kMaxMessageBytes));
     QWebSocket *channel = m_channel.get();
     connect(channel, &QWebSocket::connected, this, [this] {
         m_status = Status::Open;
@@ -65,6 +75,17 @@ void LumeqService::connectSocket()
         for (const QString &frame : queued)
             m_channel->sendTextMessage(frame);
     });
+    const auto countFrame = [this](qsizetype bytes, bool isLastFrame) {
+        m_messageBytes += bytes;
+        if (m_messageBytes > kMaxMessageBytes)
+            refuseLargeAnswer();
+        if (isLastFrame)
+            m_messageBytes = 0;
+    };
+    connect(channel, &QWebSocket::textFrameReceived, this,
+            [countFrame](const QString &frame, bool isLastFrame) { countFrame(frame.toUtf8().size(), isLastFrame); });
+    connect(channel, &QWebSocket::binaryFrameReceived, this,
+            [countFrame](const QByteArray &frame, bool isLastFrame) { countFrame(frame.size(), isLastFrame); });
     connect(channel, &QWebSocket::textMessageReceived, this, [this](const QString &text) { readFrame(text, true); });
     connect(channel, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &data) {
         readFrame(QString::fromUtf8(data), false);
@@ -75,7 +96,12 @@ void LumeqService::connectSocket()
         if (m_status == Status::Connecting)
             endStreams(Status::Ended);
     });
-    connect(channel, &QWebSocket::disconnected, this, [this] { endStreams(Status::Ended); });
+    connect(channel, &QWebSocket::disconnected, this, [this, channel] {
+        // Qt closes the socket itself on a frame past the bound.
+        if (channel->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData && !m_streamsClosed)
+            addError(tooLargeAnswer());
+        endStreams(Status::Ended);
+    });
 
     QNetworkRequest request(*m_endpoint);
     for (const auto &[name, value] : m_headers.entries())
@@ -107,6 +133,7 @@ void LumeqService::sendFrame(const QString &userInput)
     const QByteArray utf8 = userInput.toUtf8();
     boost::json::object frame{{"userInput", boost::json::string_view(utf8.constData(), std::size_t(utf8.size()))}};
     const QString text = QString::fromStdString(boost::json::serialize(frame));
+    m_answerLength = 0;
     if (m_status == Status::Connecting) {
         m_queued.append(text);
         return;
@@ -160,6 +187,8 @@ void LumeqService::disconnectSocket()
 
 void LumeqService::readFrame(const QString &text, bool isText)
 {
+    if (m_streamsClosed)
+        return;
     try {
         if (!isText)
             throw model::ReadError("a binary frame is not a text");
@@ -201,12 +230,27 @@ void LumeqService::readFrame(const QString &text, bool isText)
 
 void LumeqService::addToken(const QString &token)
 {
+    m_answerLength += token.size();
+    if (m_answerLength > kMaxAnswerLength) {
+        refuseLargeAnswer();
+        return;
+    }
     post([this, token] { Q_EMIT tokenReceived(token); });
 }
 
 void LumeqService::addCompletion()
 {
+    m_answerLength = 0;
     post([this] { Q_EMIT completed(true); });
+}
+
+void LumeqService::refuseLargeAnswer()
+{
+    if (m_streamsClosed)
+        return;
+    addError(tooLargeAnswer());
+    m_channel->close(QWebSocketProtocol::CloseCodeTooMuchData, QStringLiteral("answer too large"));
+    endStreams(Status::Ended);
 }
 
 void LumeqService::addError(const QString &error)

@@ -21,7 +21,8 @@ class QWebSocket;
 /// into three signals: tokens, completions and error texts. Signals are
 /// delivered from the event loop in the order they were raised; once the
 /// socket ends (either side) `streamsClosed` follows and nothing more comes.
-/// Frames carry no request id, so one prompt at a time.
+/// Frames carry no request id, so one prompt at a time. A frame, message or
+/// answer past its bound ends the exchange with an error and closes the socket.
 class LumeqService : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
     enum class Status { Connecting, Open, Ended, Disconnected };
 
     static constexpr qint64 kAnswerTimeoutMs = 30000;
+    /// The largest frame or message taken from the backend, in bytes.
+    static constexpr qint64 kMaxMessageBytes = 4 * 1024 * 1024;
+    /// The longest answer one prompt may stream, in characters.
+    static constexpr qsizetype kMaxAnswerLength = 4 * 1024 * 1024;
 
     /// `endpoint` must be a wss:// address: the headers carry the account's
     /// credentials. Without one, the service ends at once with an error.
@@ -67,6 +72,8 @@ private:
     void addToken(const QString &token);
     void addCompletion();
     void addError(const QString &error);
+    /// Reports the answer as too large and closes the socket.
+    void refuseLargeAnswer();
     void endStreams(Status status);
     /// Runs `deliver` from the event loop unless the streams closed first.
     void post(std::function<void()> deliver);
@@ -78,6 +85,10 @@ private:
     std::unique_ptr<QWebSocket> m_channel;
     Status m_status = Status::Connecting;
     bool m_streamsClosed = false;
+    /// Characters of the answer streamed since the last prompt or completion.
+    qsizetype m_answerLength = 0;
+    /// Bytes of the message whose frames are arriving.
+    qsizetype m_messageBytes = 0;
     /// Frames sent before the handshake completed go out once it has.
     QStringList m_queued;
 };

@@ -18,10 +18,6 @@ namespace {
 
 using Kind = JiraLinkTarget::Kind;
 
-QString hostOf(const std::optional<QString> &site)
-{
-    return site ? QUrl(*site).host() : QString();
-}
 
 const boost::json::object *boardWithId(const boost::json::array &views, qint64 id)
 {
@@ -47,19 +43,27 @@ JiraLinkNavigator::JiraLinkNavigator(JiraLinkServices &services)
 {
 }
 
-QStringList JiraLinkNavigator::siteHosts(const std::optional<User> &user)
+QList<QUrl> JiraLinkNavigator::siteAddresses(const std::optional<User> &user)
 {
     if (!user)
         return {};
-    QStringList hosts{hostOf(user->baseUrl)};
-    if (const QString domain = hostOf(user->cloudCustomDomainUrl); !domain.isEmpty())
-        hosts << domain;
+    QList<QUrl> sites{QUrl(user->baseUrl.value_or(QString()))};
+    if (user->cloudCustomDomainUrl && !user->cloudCustomDomainUrl->isEmpty())
+        sites << QUrl(*user->cloudCustomDomainUrl);
+    return sites;
+}
+
+QStringList JiraLinkNavigator::siteHosts(const std::optional<User> &user)
+{
+    QStringList hosts;
+    for (const QUrl &site : siteAddresses(user))
+        hosts << site.host();
     return hosts;
 }
 
 QCoro::Task<> JiraLinkNavigator::navigateToShareText(QString text)
 {
-    const JiraLinkTarget target = JiraLinkRules::resolve(text, siteHosts(m_services.currentUser()));
+    const JiraLinkTarget target = JiraLinkRules::resolve(text, siteAddresses(m_services.currentUser()));
     switch (target.kind) {
     case Kind::Nothing: break;
     case Kind::OtherSite: co_await offerAccountSwitch(text, target.text); break;

@@ -24,7 +24,9 @@ public:
     /// Opens the issue when the site knows its key; a toast otherwise.
     QCoro::Task<> searchIssue(QString key);
 
-    /// The hosts the active account's site answers under.
+    /// The addresses the active account's site answers at: its base URL and custom domain.
+    static QList<QUrl> siteAddresses(const std::optional<User> &user);
+    /// The hosts of those addresses.
     static QStringList siteHosts(const std::optional<User> &user);
 
 private:

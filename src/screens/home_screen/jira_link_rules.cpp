@@ -1,6 +1,6 @@
 #include "screens/home_screen/jira_link_rules.h"
 
-#include <QUrl>
+#include "screens/home_screen/link_origin.h"
 
 #include <algorithm>
 #include <array>
@@ -118,6 +118,23 @@ JiraLinkTarget ruleFor(const QString &text)
     return key.isEmpty() ? JiraLinkTarget{} : JiraLinkTarget{Kind::Issue, key, {}, 0};
 }
 
+// What the site check makes of the text: none when it may be read as the
+// site's own, else the other site or nothing.
+std::optional<JiraLinkTarget> offSite(const QString &text, const QList<QUrl> &sites)
+{
+    const LinkOrigin origin = LinkOrigin::read(text);
+    switch (origin.kind) {
+    case LinkOrigin::Kind::NoHost: return std::nullopt;
+    case LinkOrigin::Kind::Unreadable: return JiraLinkTarget{};
+    case LinkOrigin::Kind::Host: break;
+    }
+    const bool onSite = std::any_of(sites.cbegin(), sites.cend(),
+                                    [&origin](const QUrl &site) { return origin.sameSite(LinkOrigin::ofSite(site)); });
+    if (onSite)
+        return std::nullopt;
+    return JiraLinkTarget{Kind::OtherSite, origin.host, {}, 0};
+}
+
 } // namespace
 
 std::optional<QString> JiraLinkRules::percentDecoded(const QString &text)
@@ -138,28 +155,25 @@ std::optional<QString> JiraLinkRules::percentDecoded(const QString &text)
     return QString::fromUtf8(decoded);
 }
 
-JiraLinkTarget JiraLinkRules::resolve(const QString &input, const QStringList &siteHosts)
+JiraLinkTarget JiraLinkRules::resolve(const QString &input, const QList<QUrl> &sites)
 {
     if (input.isEmpty())
         return {};
     QString text = input;
     if (text.endsWith(QLatin1Char('/')))
         text.chop(1);
+    // The host is read as a browser would read the link, and again from the
+    // decoded text the rules then take apart.
+    if (const std::optional<JiraLinkTarget> refused = offSite(text, sites))
+        return *refused;
     if (text.contains(QLatin1String("login"))) {
         const std::optional<QString> once = percentDecoded(text);
         const std::optional<QString> twice = once ? percentDecoded(*once) : std::nullopt;
         if (!twice)
             return {};
         text = *twice;
-    }
-    const QUrl url(text, QUrl::StrictMode);
-    const QString host = url.isValid() ? url.host() : QString();
-    if (!host.isEmpty()) {
-        const bool onSite = std::any_of(siteHosts.cbegin(), siteHosts.cend(), [&host](const QString &site) {
-            return !site.isEmpty() && site.compare(host, Qt::CaseInsensitive) == 0;
-        });
-        if (!onSite)
-            return {Kind::OtherSite, host, {}, 0};
+        if (const std::optional<JiraLinkTarget> refused = offSite(text, sites))
+            return *refused;
     }
     return ruleFor(text);
 }

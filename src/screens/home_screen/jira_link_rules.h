@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -34,10 +35,11 @@ struct JiraLinkTarget
 };
 
 namespace JiraLinkRules {
-/// The target of a link text for an account whose site answers under
-/// `siteHosts` (the base URL's host and a custom domain's). Hosts are
-/// compared whole, without letter case; a text without a host passes.
-JiraLinkTarget resolve(const QString &text, const QStringList &siteHosts);
+/// The target of a link text for an account whose site answers at `sites`
+/// (the base URL and a custom domain). The link's scheme, host and port must
+/// be one site's; a text without a host passes, one whose host cannot be
+/// read is nothing.
+JiraLinkTarget resolve(const QString &text, const QList<QUrl> &sites);
 /// Percent-decoding that leaves "+" as it is; none for a malformed sequence.
 std::optional<QString> percentDecoded(const QString &text);
 } // namespace JiraLinkRules

@@ -230,6 +230,55 @@ TEST_F(LumeqServiceTest, TheSocketsEndClosesTheStreamsAndFailsWhatWaits)
     EXPECT_EQ(host.prompts().size(), 1);
 }
 
+// A backend that streams without end: a message or an answer past the bound
+// ends the exchange with the error and closes the socket; one within it is
+// an answer like any other.
+TEST_F(LumeqServiceTest, AnAnswerPastTheSizeBoundEndsTheExchangeAndTheSocket)
+{
+    const QString megabyte(1024 * 1024, QLatin1Char('a'));
+    const QString tooLarge = QStringLiteral("WebSocket Error: the answer is larger than 4 MB");
+    struct Case
+    {
+        const char *name;
+        QList<AiSocketHost::Frame> frames;
+        /// The answer's length, or none when it is refused.
+        std::optional<qsizetype> answered;
+    };
+    const Case cases[] = {
+        // A status frame, which would be taken as a whole answer.
+        {"one message past the bound", {AiSocketHost::text(QByteArray("200 ").repeated(LumeqService::kMaxMessageBytes / 4 + 1)), AiSocketHost::finish()},
+         std::nullopt},
+        {"one chunk past the bound", {AiSocketHost::chunk(megabyte.repeated(5)), AiSocketHost::finish()}, std::nullopt},
+        {"chunks past the bound together", AiSocketHost::answer(QStringList(5, megabyte)), std::nullopt},
+        {"chunks within the bound", AiSocketHost::answer(QStringList(3, megabyte)), 3 * megabyte.size()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LumeqServicePtr service = connected();
+        SocketEvents recorded(*service);
+        host.queueReply(c.frames);
+        const auto outcome = await(service->sendMessageAndWait(QStringLiteral("tell me everything")));
+        ASSERT_TRUE(outcome);
+        if (c.answered) {
+            ASSERT_TRUE(outcome->hasValue()) << outcome->error().message.toStdString();
+            EXPECT_EQ(outcome->value().size(), *c.answered);
+            EXPECT_FALSE(service->hasEnded());
+            continue;
+        }
+        ASSERT_TRUE(outcome->isError());
+        EXPECT_EQ(outcome->error().message.left(200), QStringLiteral("Failed to send message and wait for response: ") + tooLarge);
+        ASSERT_TRUE(waitUntil([&] { return recorded.events.contains(QStringLiteral("closed")); }));
+        EXPECT_TRUE(recorded.events.contains(QStringLiteral("error:") + tooLarge)) << recorded.events.join(QLatin1Char('|')).left(300).toStdString();
+        EXPECT_FALSE(recorded.events.contains(QStringLiteral("done")));
+        qsizetype streamed = 0;
+        for (const QString &event : recorded.events)
+            streamed += event.startsWith(QStringLiteral("token:")) ? event.size() - 6 : 0;
+        EXPECT_LE(streamed, LumeqService::kMaxAnswerLength);
+        EXPECT_TRUE(service->hasEnded());
+        EXPECT_TRUE(waitUntil([&] { return host.openConnections() == 0; }));
+    }
+}
+
 TEST_F(LumeqServiceTest, NoSocketOpensWithoutATrustedSecureBackend)
 {
     // No host configured: no socket, one error, the streams end.

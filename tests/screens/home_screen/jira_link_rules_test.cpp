@@ -6,7 +6,7 @@ namespace {
 
 using LinkKind = JiraLinkTarget::Kind;
 
-const QStringList kSite{QStringLiteral("jira.example.com"), QStringLiteral("support.example.org")};
+const QList<QUrl> kSite{QUrl(QStringLiteral("https://jira.example.com")), QUrl(QStringLiteral("https://support.example.org"))};
 const QString kBase = QStringLiteral("https://jira.example.com");
 
 struct LinkCase
@@ -16,9 +16,21 @@ struct LinkCase
     JiraLinkTarget target;
 };
 
+void expectTargets(const std::vector<LinkCase> &cases)
+{
+    for (const LinkCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const JiraLinkTarget target = JiraLinkRules::resolve(c.text, kSite);
+        EXPECT_EQ(int(target.kind), int(c.target.kind));
+        EXPECT_EQ(target.text, c.target.text);
+        EXPECT_EQ(target.jql, c.target.jql);
+        EXPECT_EQ(target.id, c.target.id);
+    }
+}
+
 TEST(JiraLinkRules, TheEdgeList)
 {
-    const LinkCase cases[] = {
+    expectTargets({
         {"empty", QString(), {}},
         {"trailing slash", kBase + QStringLiteral("/browse/ABC-1/"), {LinkKind::Issue, QStringLiteral("ABC-1")}},
         {"lower-case key", kBase + QStringLiteral("/browse/abc-1"), {LinkKind::Issue, QStringLiteral("abc-1")}},
@@ -65,15 +77,43 @@ TEST(JiraLinkRules, TheEdgeList)
         {"bare key", QStringLiteral("ABC-1"), {}},
         {"malformed encoding", kBase + QStringLiteral("/issues/?jql=%zz"), {}},
         {"key is one segment", kBase + QStringLiteral("/browse/..%2F..%2Fadmin"), {LinkKind::Issue, QStringLiteral("..%2F..%2Fadmin")}},
-    };
-    for (const LinkCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const JiraLinkTarget target = JiraLinkRules::resolve(c.text, kSite);
-        EXPECT_EQ(int(target.kind), int(c.target.kind));
-        EXPECT_EQ(target.text, c.target.text);
-        EXPECT_EQ(target.jql, c.target.jql);
-        EXPECT_EQ(target.id, c.target.id);
-    }
+    });
+}
+
+// Links a strict URL parser refuses still name their host to a browser: the
+// host is read the browser's way, and only the site's own scheme, host and
+// port open in the app.
+TEST(JiraLinkRules, TheHostIsReadAsABrowserReadsIt)
+{
+    const JiraLinkTarget evil{LinkKind::OtherSite, QStringLiteral("evil.example")};
+    const JiraLinkTarget ownSite{LinkKind::OtherSite, QStringLiteral("jira.example.com")};
+    expectTargets({
+        {"blank in the key", QStringLiteral("https://evil.example/browse/ABC 1"), evil},
+        {"bar in the key", QStringLiteral("https://evil.example/browse/ABC-1|x"), evil},
+        {"blanks in the query", QStringLiteral("https://evil.example/issues/?jql=project = SECRET"), evil},
+        {"brackets in the path", QStringLiteral("https://evil.example/browse/<ABC-1>"), evil},
+        {"backslashes", QStringLiteral("https://evil.example\\browse\\ABC-1"), evil},
+        {"backslashes after the scheme", QStringLiteral("https:\\\\evil.example/browse/ABC-1"), evil},
+        {"no slashes after the scheme", QStringLiteral("https:evil.example/browse/ABC-1"), evil},
+        {"user info naming the site", QStringLiteral("https://jira.example.com@evil.example/browse/ABC-1"), evil},
+        {"fragment naming the site", QStringLiteral("https://evil.example#@jira.example.com/browse/ABC-1"), evil},
+        {"site host as a prefix", QStringLiteral("https://jira.example.com.evil.example/browse/ABC-1"),
+         {LinkKind::OtherSite, QStringLiteral("jira.example.com.evil.example")}},
+        {"encoded host", QStringLiteral("https://%65vil.example/browse/ABC-1"), evil},
+        {"no scheme", QStringLiteral("//evil.example/browse/ABC-1"), evil},
+        {"decoded login text names another host", QStringLiteral("https://evil.example%252F@jira.example.com/login"), evil},
+        {"port out of range", QStringLiteral("https://evil.example:99999/browse/ABC-1"), {}},
+        {"own host, port out of range", kBase + QStringLiteral(":99999/browse/ABC-1"), {}},
+        {"port not a number", kBase + QStringLiteral(":8x/browse/ABC-1"), {}},
+        {"blank in the host", QStringLiteral("https://jira .example.com/browse/ABC-1"), {}},
+        {"scheme without a host", QStringLiteral("mailto:jira.example.com/browse/ABC-1"), {}},
+        {"own host over plain http", QStringLiteral("http://jira.example.com/browse/ABC-1"), ownSite},
+        {"own host on another port", kBase + QStringLiteral(":8443/browse/ABC-1"), ownSite},
+        {"own host, default port written", kBase + QStringLiteral(":443/browse/ABC-1"), {LinkKind::Issue, QStringLiteral("ABC-1")}},
+        {"own host in capitals", QStringLiteral("HTTPS://JIRA.example.com/browse/ABC-1"), {LinkKind::Issue, QStringLiteral("ABC-1")}},
+        {"own link a strict parser refuses", kBase + QStringLiteral("/issues/?jql=project = X"),
+         {LinkKind::IssueList, QStringLiteral("Issues"), QStringLiteral("project = X")}},
+    });
 }
 
 TEST(JiraLinkRules, PercentDecodingKeepsPlusAndRefusesMalformedSequences)

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::waitUntil;
@@ -54,7 +56,12 @@ TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
         const char *trigger;
     };
     for (const Case &c : {Case{"30", "TRIGGER:-PT30M"}, Case{"0", "TRIGGER:PT0S"}, Case{"90", "TRIGGER:-PT1H30M"},
-                          Case{"", nullptr}, Case{"soon", nullptr}, Case{"1.5", nullptr}}) {
+                          Case{"527040", "TRIGGER:-P366D"}, Case{"", nullptr}, Case{"soon", nullptr},
+                          Case{"1.5", nullptr}, Case{"-30", nullptr}, Case{"527041", nullptr},
+                          // Past a signed 32-bit count of seconds: it must not wrap to after the start.
+                          Case{"35791395", nullptr},
+                          // Its seconds overflow a signed 64-bit multiplication.
+                          Case{"153722867280912931", nullptr}, Case{"99999999999999999999", nullptr}}) {
         SCOPED_TRACE(c.reminder);
         const CalendarEvent event = CalendarEvent::fromForm(QStringLiteral("Ship it"), QStringLiteral("Before noon"), eventStart,
                                                             QString::fromLatin1(c.reminder));
@@ -74,14 +81,59 @@ TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
     }
 }
 
+TEST(CalendarEvents, ARemindersTimeIsNeverAfterTheStart)
+{
+    for (const qint64 seconds : {qint64(-60), CalendarEvent::kLongestReminderSeconds + 1, qint64(2'147'483'700)}) {
+        SCOPED_TRACE(seconds);
+        CalendarEvent event = CalendarEvent::fromForm(QStringLiteral("Ship it"), QString(), eventStart, QString());
+        event.reminderSeconds = seconds;
+        const QStringList lines = icsLines(event.toIcs(QStringLiteral("uid-1"), eventNow));
+        EXPECT_FALSE(lines.contains(QStringLiteral("BEGIN:VALARM"))) << lines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Every text of the form reaches the file as one escaped value of its own
+// property: no line break, separator or control character gets through raw.
 TEST(CalendarEvents, TextsAreEscapedNotTakenAsProperties)
 {
-    const CalendarEvent event =
-        CalendarEvent::fromForm(QStringLiteral("A, b; c\nEND:VEVENT"), QString(), eventStart, QStringLiteral("30"));
-    const QStringList lines = icsLines(event.toIcs(QStringLiteral("uid-2"), eventNow));
-    EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:A\\, b\\; c\\nEND:VEVENT")));
-    EXPECT_EQ(lines.count(QStringLiteral("END:VEVENT")), 1);
-    EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QStringLiteral("DESCRIPTION:|"))) << "no empty description";
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString value;
+    };
+    const Case cases[] = {
+        {"separators", QStringLiteral("A, b; c"), QStringLiteral("A\\, b\\; c")},
+        {"line feed", QStringLiteral("a\nEND:VEVENT"), QStringLiteral("a\\nEND:VEVENT")},
+        {"carriage return and line feed", QStringLiteral("a\r\nEND:VCALENDAR"), QStringLiteral("a\\nEND:VCALENDAR")},
+        {"bare carriage return", QStringLiteral("a\rBEGIN:VEVENT"), QStringLiteral("a\\nBEGIN:VEVENT")},
+        {"backslash", QStringLiteral("C:\\n"), QStringLiteral("C:\\\\n")},
+        {"control characters", QStringLiteral("a\x01\x1b[2Jb\x7f\u0085c"), QStringLiteral("a[2Jb\u0085c")},
+        {"tab", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalendarEvent event = CalendarEvent::fromForm(c.text, c.text, eventStart, QStringLiteral("30"));
+        const QByteArray ics = event.toIcs(c.text, eventNow);
+        const QStringList lines = icsLines(ics);
+        EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:") + c.value)) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("UID:") + c.value));
+        // The event's description and the alarm's.
+        EXPECT_EQ(lines.count(QStringLiteral("DESCRIPTION:") + c.value), 2);
+        for (const char *frame : {"VCALENDAR", "VEVENT", "VALARM"}) {
+            EXPECT_EQ(lines.count(QStringLiteral("BEGIN:") + QLatin1String(frame)), 1) << frame;
+            EXPECT_EQ(lines.count(QStringLiteral("END:") + QLatin1String(frame)), 1) << frame;
+        }
+        for (const QString &line : lines) {
+            const bool raw = std::any_of(line.cbegin(), line.cend(), [](QChar ch) {
+                return (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) || ch.unicode() == 0x7f;
+            });
+            EXPECT_FALSE(raw) << line.toStdString();
+        }
+    }
+    const CalendarEvent plain = CalendarEvent::fromForm(QStringLiteral("A"), QString(), eventStart, QStringLiteral("30"));
+    EXPECT_FALSE(icsLines(plain.toIcs(QStringLiteral("uid-2"), eventNow)).join(QLatin1Char('|')).contains(QStringLiteral("DESCRIPTION:|")))
+        << "no empty description";
 }
 
 // The form over real preferences, a folder of its own and a recording opener.
