@@ -461,8 +461,8 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
         EXPECT_EQ(ready.size(), c.own ? 1 : 0);
         EXPECT_EQ(controller->videoPlayer(c.video) != nullptr, c.own) << "played only when it is the document's own";
         if (!c.own) {
-            ASSERT_EQ(failed.size(), 1) << "its address is shown instead";
-            EXPECT_EQ(failed.first().at(0).toString(), c.video);
+            EXPECT_EQ(failed.size(), 1) << "its address is shown instead";
+            EXPECT_EQ(failed.value(0).value(0).toString(), c.video);
         }
 
         ASSERT_TRUE(controller->tapEmbedAt(i * 6 + 4));
