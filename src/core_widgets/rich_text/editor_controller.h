@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_widgets/rich_text/delta.h"
+#include "core_widgets/rich_text/own_files.h"
 
 #include <QObject>
 
@@ -66,6 +67,12 @@ public:
     /// The line attributes of the line holding `offset`.
     boost::json::object lineStyleAt(int offset) const;
 
+    /// The files the editor wrote or attached for this document: the only local
+    /// files its embeds show or play. They stay its own for the controller's
+    /// life, when the document is put back or read in again.
+    OwnFiles &ownFiles() { return m_ownFiles; }
+    const OwnFiles &ownFiles() const { return m_ownFiles; }
+
 Q_SIGNALS:
     /// The document changed; every edit and every new document sends it once.
     void documentChanged();
@@ -78,4 +85,5 @@ private:
     int m_base = 0;
     int m_extent = 0;
     boost::json::object m_toggled;
+    OwnFiles m_ownFiles;
 };

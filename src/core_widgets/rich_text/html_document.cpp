@@ -1,5 +1,7 @@
 #include "core_widgets/rich_text/html_document.h"
 
+#include "core_widgets/rich_text/html_nesting_cap.h"
+
 #include <gumbo.h>
 
 #include <vector>
@@ -29,7 +31,8 @@ void pushChildrenInOrder(const GumboNode *node, std::vector<Item> &stack, Make m
 } // namespace
 
 HtmlDocument::HtmlDocument(const QString &html)
-    : m_utf8(html.toUtf8())
+    // Gumbo's work grows with the depth of its open elements: deep nesting is cut first.
+    : m_utf8(capHtmlNesting(html.toUtf8(), kMaxDepth))
     , m_output(gumbo_parse_with_options(&kGumboDefaultOptions, m_utf8.constData(), size_t(m_utf8.size())))
 {
 }

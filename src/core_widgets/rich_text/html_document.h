@@ -10,7 +10,8 @@ struct GumboInternalNode;
 struct GumboInternalOutput;
 
 /// An HTML text parsed the way browsers parse it (gumbo), kept for as long as
-/// its nodes are read.
+/// its nodes are read. Tags nested deeper than kMaxDepth are left out before
+/// the parse, their text kept.
 class HtmlDocument
 {
 public:

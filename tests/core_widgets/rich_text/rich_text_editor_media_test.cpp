@@ -13,9 +13,15 @@
 #include "support/theme_scope.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMediaPlayer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,14 +35,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
 
 // The embeds of an editor with their media: pictures and videos only through
 // the account's client (its credential to its own site alone), local files
-// only from the app's folders, YouTube links outside the app, one voice-note
-// play state per editor.
+// only from the app's folders and only those the editor wrote for its document,
+// YouTube links outside the app, one voice-note play state per editor.
 namespace {
 
 using testing_support::waitUntil;
@@ -122,7 +129,8 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, 40)).toPoint());
     }
 
-    void show(const Delta &document)
+    /// The editor showing `document`, with `ownFiles` as the files it attached for it.
+    void show(const Delta &document, const QStringList &ownFiles = {})
     {
         component = std::make_unique<QQmlComponent>(&engine);
         component->setData(mediaPage, QUrl());
@@ -136,6 +144,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
         controller = page->property("controller").value<RichTextController *>();
         ASSERT_TRUE(controller);
+        for (const QString &file : ownFiles)
+            controller->editor().ownFiles().keep(file);
         controller->setDocument(document);
     }
 
@@ -182,13 +192,14 @@ TEST_F(RichTextEditorMedia, PicturesComeThroughTheAccountsClientAndLocalOnesOnly
     const QString own = siteUrl(QStringLiteral("/secure/attachment/10101/screen.png"));
     const QString other = foreignUrl(QStringLiteral("/pictures/cat.png"));
     const QString pasted = cacheFile(QStringLiteral("pasted.png"), pngBytes(30, 30));
-    ASSERT_NO_FATAL_FAILURE(show(embeds({{"image", own}, {"image", other}, {"image", pasted}, {"image", outside}})));
+    ASSERT_NO_FATAL_FAILURE(
+        show(embeds({{"image", own}, {"image", other}, {"image", pasted}, {"image", outside}}), {pasted, outside}));
 
     EmbedMedia &media = controller->media();
     ASSERT_TRUE(waitUntil([&] { return media.picture(own) && media.picture(other) && media.picture(pasted); }));
     EXPECT_EQ(media.picture(own)->size(), QSize(40, 20));
     EXPECT_EQ(media.picture(pasted)->size(), QSize(30, 30));
-    EXPECT_EQ(media.picture(outside), nullptr) << "a file outside the app's folders is never read";
+    EXPECT_EQ(media.picture(outside), nullptr) << "a file outside the app's folders is never read, not even an attached one";
     const auto asked = site->requestsTo(QStringLiteral("/secure/attachment/10101/screen.png"));
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_TRUE(asked.first().hasHeader("Authorization")) << "the account's own site gets its credential";
@@ -264,7 +275,7 @@ TEST_F(RichTextEditorMedia, LocalVideosPlayInPlaceOthersNotAndYouTubeOpensOutsid
     const QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("private.mp4"));
     const QString youtube = QStringLiteral("https://youtu.be/dQw4w9WgXcQ");
-    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", local}, {"video", outside}, {"video", youtube}})));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"video", local}, {"video", outside}, {"video", youtube}}), {local, outside}));
     QSignalSpy ready(controller, &RichTextController::videoReady);
     QSignalSpy failed(controller, &RichTextController::videoFailed);
     ASSERT_EQ(controller->videoEmbeds().size(), 2) << "a YouTube link has no inline player";
@@ -345,7 +356,7 @@ TEST_F(RichTextEditorMedia, VoiceNotesOfOneEditorShareTheirPlayState)
     const QString second = cacheFile(QStringLiteral("note2.aac"), "aac");
     const QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("note.aac"));
-    ASSERT_NO_FATAL_FAILURE(show(embeds({{"voice", first}, {"voice", second}, {"voice", outside}})));
+    ASSERT_NO_FATAL_FAILURE(show(embeds({{"voice", first}, {"voice", second}, {"voice", outside}}), {first, second, outside}));
     EmbedMedia &media = controller->media();
     EXPECT_EQ(media.voiceState(), EmbedMedia::VoiceState::Stopped);
     struct Tap
@@ -359,6 +370,103 @@ TEST_F(RichTextEditorMedia, VoiceNotesOfOneEditorShareTheirPlayState)
         SCOPED_TRACE(tap.position);
         ASSERT_TRUE(controller->tapEmbedAt(tap.position));
         EXPECT_EQ(media.voiceState(), tap.after);
+    }
+}
+
+/// A file of the given content, its folders made on the way.
+QString writtenFile(const QString &path, const QByteArray &content)
+{
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+}
+
+TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWroteForTheDocument)
+{
+    // The editor's own picture is pasted; its video and voice note are attached.
+    ASSERT_NO_FATAL_FAILURE(show(embeds({})));
+    QImage picture(6, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    ASSERT_TRUE(controller->pasteClipboardImage());
+    QGuiApplication::clipboard()->clear();
+    const QString pasted = QString::fromUtf8(controller->document().toJson().at(0).at("insert").at("image").as_string().c_str());
+    const QString attached = QDir(cache).filePath(QStringLiteral("attached/clip"));
+    for (const char *ending : {".mp4", ".aac"})
+        controller->editor().ownFiles().keep(writtenFile(attached + QLatin1String(ending), "own"));
+
+    struct Case
+    {
+        const char *what;
+        QString picture;
+        QString video;
+        QString voice;
+        bool own;
+    };
+    const auto inApp = [](const QString &stem) {
+        writtenFile(stem + QStringLiteral(".png"), pngBytes(5, 5));
+        writtenFile(stem + QStringLiteral(".mp4"), "video");
+        writtenFile(stem + QStringLiteral(".aac"), "voice");
+        const auto url = [&stem](const char *ending) { return QUrl::fromLocalFile(stem + QLatin1String(ending)).toString(); };
+        return std::tuple(url(".png"), url(".mp4"), url(".aac"));
+    };
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const auto [download, downloadVideo, downloadVoice] =
+        inApp(QDir(data).filePath(QStringLiteral("downloads/7_other.example/10001/report")));
+    const auto [cached, cachedVideo, cachedVoice] = inApp(QDir(cache).filePath(QStringLiteral("thumbnails/avatar")));
+    // The own picture comes last: the others are asked for before it.
+    const QList<Case> cases{
+        {"another account's download", download, downloadVideo, downloadVoice, false},
+        {"a file elsewhere in the app's folders", cached, cachedVideo, cachedVoice, false},
+        {"a file of the system", QStringLiteral("file:///etc/passwd"), QStringLiteral("file:///etc/passwd?.mp4"),
+         QStringLiteral("file:///etc/passwd?.aac"), false},
+        {"the editor's own files", QUrl::fromLocalFile(pasted).toString(), QUrl::fromLocalFile(attached + ".mp4").toString(),
+         QUrl::fromLocalFile(attached + ".aac").toString(), true},
+    };
+    // Data Center's attachment anchors: a picture inside one, a video and a voice note named by one.
+    QString html;
+    for (const Case &c : cases) {
+        html += QStringLiteral("<p><a href=\"%1\" title=\"a attached\"><img src=\"%1\"></a></p>").arg(c.picture);
+        html += QStringLiteral("<p><a href=\"%1\" title=\"b attached\"></a></p>").arg(c.video);
+        html += QStringLiteral("<p><a href=\"%1\" title=\"c attached\"></a></p>").arg(c.voice);
+    }
+    controller->loadHtml(html, siteUrl(QString()));
+    // Each paragraph: its embed, then its line break (the last one holding the closing one too).
+    const QJsonArray document = QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(controller->document().toJson()))).array();
+    ASSERT_EQ(document.size(), cases.size() * 6);
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(document[i * 6].toObject()["insert"].toObject()["image"].toString(), cases[i].picture);
+        EXPECT_EQ(document[i * 6 + 2].toObject()["insert"].toObject()["video"].toString(), cases[i].video);
+        EXPECT_EQ(document[i * 6 + 4].toObject()["insert"].toObject()["voice"].toString(), cases[i].voice);
+    }
+
+    EmbedMedia &media = controller->media();
+    for (const Case &c : cases)
+        media.picture(c.picture);
+    ASSERT_TRUE(waitUntil([&] { return media.picture(cases.back().picture) != nullptr; }));
+    EXPECT_EQ(media.picture(cases.back().picture)->size(), QSize(6, 6));
+    QSignalSpy ready(controller, &RichTextController::videoReady);
+    QSignalSpy failed(controller, &RichTextController::videoFailed);
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(media.picture(c.picture) != nullptr, c.own) << "shown only when it is the document's own";
+
+        ready.clear();
+        failed.clear();
+        ASSERT_TRUE(controller->tapEmbedAt(i * 6 + 2));
+        EXPECT_EQ(ready.size(), c.own ? 1 : 0);
+        EXPECT_EQ(controller->videoPlayer(c.video) != nullptr, c.own) << "played only when it is the document's own";
+        if (!c.own) {
+            EXPECT_EQ(failed.size(), 1) << "its address is shown instead";
+            EXPECT_EQ(failed.value(0).value(0).toString(), c.video);
+        }
+
+        ASSERT_TRUE(controller->tapEmbedAt(i * 6 + 4));
+        EXPECT_EQ(media.voiceState(), c.own ? EmbedMedia::VoiceState::Playing : EmbedMedia::VoiceState::Stopped);
     }
 }
 

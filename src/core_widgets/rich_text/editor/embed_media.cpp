@@ -1,6 +1,7 @@
 #include "core_widgets/rich_text/editor/embed_media.h"
 
 #include "core_widgets/rich_text/embed_sources.h"
+#include "core_widgets/rich_text/own_files.h"
 
 #include "platform/url_opener.h"
 
@@ -21,8 +22,9 @@ QString localPathOf(const QString &source)
 
 } // namespace
 
-EmbedMedia::EmbedMedia(QObject *parent)
+EmbedMedia::EmbedMedia(const OwnFiles &ownFiles, QObject *parent)
     : QObject(parent)
+    , m_ownFiles(ownFiles)
 {
 }
 
@@ -46,6 +48,20 @@ const QImage *EmbedMedia::picture(const QString &source)
     return nullptr;
 }
 
+ImageSourceKind EmbedMedia::imageKindOf(const QString &source) const
+{
+    // A document from a server may name any file of the device, another
+    // account's download among them: only what the editor wrote for it is read.
+    const ImageSourceKind kind = imageSourceKind(source, m_services.appFolders);
+    return kind == ImageSourceKind::LocalFile && !m_ownFiles.holds(source) ? ImageSourceKind::Refused : kind;
+}
+
+VideoSourceKind EmbedMedia::videoKindOf(const QString &source) const
+{
+    const VideoSourceKind kind = videoSourceKind(source, m_services.appFolders);
+    return kind == VideoSourceKind::LocalFile && !m_ownFiles.holds(source) ? VideoSourceKind::Refused : kind;
+}
+
 void EmbedMedia::load(const QString &source)
 {
     const auto arrived = [this, source](const QImage &image) {
@@ -54,7 +70,7 @@ void EmbedMedia::load(const QString &source)
         m_pictures.insert(source, image);
         Q_EMIT changed();
     };
-    switch (imageSourceKind(source, m_services.appFolders)) {
+    switch (imageKindOf(source)) {
     case ImageSourceKind::Network:
         if (m_services.loadPicture)
             m_tasks.run(m_services.loadPicture(source), [arrived](const std::optional<QImage> &image) {
@@ -90,7 +106,7 @@ void EmbedMedia::tapVoice(const QString &path)
         Q_EMIT changed();
         return;
     }
-    if (videoSourceKind(path, m_services.appFolders) != VideoSourceKind::LocalFile)
+    if (videoKindOf(path) != VideoSourceKind::LocalFile)
         return;
     if (!m_player) {
         m_player = new QMediaPlayer(this);
@@ -145,7 +161,7 @@ void EmbedMedia::tapVideo(const QString &source)
             player->play();
         return;
     }
-    switch (videoSourceKind(source, m_services.appFolders)) {
+    switch (videoKindOf(source)) {
     case VideoSourceKind::YouTube:
         if (!m_services.urls || !m_services.urls->open(QUrl(source)))
             Q_EMIT videoFailed(source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
+#include "core_widgets/rich_text/embed_sources.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,13 +16,15 @@
 #include <functional>
 #include <optional>
 
+class OwnFiles;
 class QAudioOutput;
 class QMediaPlayer;
 class UrlOpener;
 
 /// The media of one editor's embeds. Pictures of image embeds: web
 /// addresses through the account's client (the image loader), base64 data
-/// decoded, local files only inside the app's folders. One voice-note player
+/// decoded, local files only inside the app's folders and only those the
+/// editor wrote or attached for its document. One voice-note player
 /// with one play state, shared by every voice note of the editor. A tapped
 /// video: a YouTube link opens outside (there is no player for it here), a
 /// web video is fetched through the account's client first (Qt's player
@@ -45,7 +48,8 @@ public:
         QString videoFolder;
     };
 
-    explicit EmbedMedia(QObject *parent = nullptr);
+    /// `ownFiles`: the document's own files, the only local ones read; it outlives this object.
+    explicit EmbedMedia(const OwnFiles &ownFiles, QObject *parent = nullptr);
     ~EmbedMedia() override;
 
     void setServices(Services services);
@@ -76,9 +80,13 @@ Q_SIGNALS:
 
 private:
     void load(const QString &source);
+    /// The kinds of a source, a local file counting only when it is the document's own.
+    ImageSourceKind imageKindOf(const QString &source) const;
+    VideoSourceKind videoKindOf(const QString &source) const;
     QString videoCopyOf(const QString &source) const;
     void startVideo(const QString &file, const QString &source);
 
+    const OwnFiles &m_ownFiles;
     Services m_services;
     bool m_hasServices = false;
     QHash<QString, QImage> m_pictures;

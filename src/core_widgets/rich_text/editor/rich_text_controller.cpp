@@ -129,7 +129,7 @@ QString leafText(const Delta &document, int offset)
 
 RichTextController::RichTextController(QObject *parent)
     : QObject(parent)
-    , m_media(new EmbedMedia(this))
+    , m_media(new EmbedMedia(m_editor.ownFiles(), this))
     , m_mirror(new TextDocumentMirror(m_editor, this))
     , m_pasteFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pasted"))
 {
@@ -372,7 +372,9 @@ bool RichTextController::pasteClipboardImage()
             file.remove();
             return false;
         }
-        m_editor.insertImageBlock(QFileInfo(file).absoluteFilePath());
+        const QString path = QFileInfo(file).absoluteFilePath();
+        m_editor.ownFiles().keep(path);
+        m_editor.insertImageBlock(path);
         return true;
     }
     return false;

@@ -66,6 +66,7 @@ EmbedKind embedKindFor(const QString &path)
 
 void insertUploadedFile(EditorController &editor, const QString &path)
 {
+    editor.ownFiles().keep(path);
     const json::value source(json::string(path.toStdString()));
     const int at = editor.index();
     switch (embedKindFor(path)) {

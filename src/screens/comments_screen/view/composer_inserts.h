@@ -24,7 +24,8 @@ EmbedKind embedKindFor(const QString &path);
 
 /// One file the attachment sheet uploaded, in place of the selection: pictures, videos and
 /// other files leave the caret at the end of the document, a voice note right behind it.
-/// Videos are drawn 200 by 200, voice notes 100 by 100.
+/// Videos are drawn 200 by 200, voice notes 100 by 100. The file becomes one of the document's own, which the
+/// editor shows and plays.
 void insertUploadedFile(EditorController &editor, const QString &path);
 
 /// A canned response's document in place of the selection, the caret at the end.

@@ -1,0 +1,390 @@
+#include "core_widgets/rich_text/html_nesting_cap.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isTagSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+template<size_t N>
+bool isOneOf(std::string_view name, const std::array<std::string_view, N> &names)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// Elements that never hold anything; html, head and body, which the parser merges into its own.
+bool opensNoLevel(std::string_view name)
+{
+    static constexpr std::array names{"area"sv, "base"sv, "br"sv, "col"sv, "embed"sv, "hr"sv, "img"sv, "input"sv,
+                                      "keygen"sv, "link"sv, "meta"sv, "param"sv, "source"sv, "track"sv, "wbr"sv,
+                                      "html"sv, "head"sv, "body"sv, "frame"sv, "basefont"sv, "bgsound"sv};
+    return isOneOf(name, names);
+}
+
+/// Elements whose content is text up to their closing tag.
+bool holdsRawText(std::string_view name)
+{
+    static constexpr std::array names{"script"sv, "style"sv, "textarea"sv, "title"sv, "xmp"sv,
+                                      "iframe"sv, "noembed"sv, "noframes"sv, "noscript"sv};
+    return isOneOf(name, names);
+}
+
+/// Formatting elements: a misnested closing tag closes only them, and the parser opens
+/// the formatting elements inside them again.
+bool isFormatting(std::string_view name)
+{
+    static constexpr std::array names{"a"sv, "b"sv, "big"sv, "code"sv, "em"sv, "font"sv, "i"sv,
+                                      "nobr"sv, "s"sv, "small"sv, "strike"sv, "strong"sv, "tt"sv, "u"sv};
+    return isOneOf(name, names);
+}
+
+/// Starting tags that close an open paragraph.
+bool closesParagraph(std::string_view name)
+{
+    static constexpr std::array names{
+        "address"sv, "article"sv, "aside"sv, "blockquote"sv, "center"sv, "details"sv, "dialog"sv, "dir"sv,
+        "div"sv, "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "form"sv, "h1"sv, "h2"sv,
+        "h3"sv, "h4"sv, "h5"sv, "h6"sv, "header"sv, "hgroup"sv, "hr"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv,
+        "p"sv, "pre"sv, "listing"sv, "section"sv, "summary"sv, "table"sv, "ul"sv, "li"sv, "dd"sv, "dt"sv};
+    return isOneOf(name, names);
+}
+
+/// The elements that bound the search of a closing tag or of a list item.
+bool isSpecial(std::string_view name)
+{
+    static constexpr std::array names{
+        "address"sv, "applet"sv, "area"sv, "article"sv, "aside"sv, "base"sv, "basefont"sv, "bgsound"sv,
+        "blockquote"sv, "body"sv, "br"sv, "button"sv, "caption"sv, "center"sv, "col"sv, "colgroup"sv, "dd"sv,
+        "details"sv, "dir"sv, "div"sv, "dl"sv, "dt"sv, "embed"sv, "fieldset"sv, "figcaption"sv, "figure"sv,
+        "footer"sv, "form"sv, "frame"sv, "frameset"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "head"sv,
+        "header"sv, "hgroup"sv, "hr"sv, "html"sv, "iframe"sv, "img"sv, "input"sv, "keygen"sv, "li"sv, "link"sv,
+        "listing"sv, "main"sv, "marquee"sv, "menu"sv, "meta"sv, "nav"sv, "noembed"sv, "noframes"sv, "noscript"sv,
+        "object"sv, "ol"sv, "p"sv, "param"sv, "plaintext"sv, "pre"sv, "script"sv, "section"sv, "select"sv,
+        "source"sv, "style"sv, "summary"sv, "table"sv, "tbody"sv, "td"sv, "template"sv, "textarea"sv, "tfoot"sv,
+        "th"sv, "thead"sv, "title"sv, "tr"sv, "track"sv, "ul"sv, "wbr"sv, "xmp"sv, "svg"sv, "math"sv};
+    return isOneOf(name, names);
+}
+
+/// Closing tags that close their element only within the default scope.
+bool closesInScope(std::string_view name)
+{
+    static constexpr std::array names{
+        "address"sv, "article"sv, "aside"sv, "blockquote"sv, "button"sv, "center"sv, "details"sv, "dialog"sv,
+        "dir"sv, "div"sv, "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "header"sv, "hgroup"sv,
+        "listing"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv, "pre"sv, "section"sv, "summary"sv, "ul"sv, "dd"sv,
+        "dt"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "applet"sv, "marquee"sv, "object"sv, "form"sv};
+    return isOneOf(name, names);
+}
+
+/// The parts of a table, closed within the table they stand in.
+bool isTablePart(std::string_view name)
+{
+    static constexpr std::array names{"table"sv, "caption"sv, "colgroup"sv, "tbody"sv,
+                                      "thead"sv, "tfoot"sv, "tr"sv, "td"sv, "th"sv};
+    return isOneOf(name, names);
+}
+
+/// A tag of the text: where it starts and ends, its lower-case name, and its kind.
+struct HtmlTag
+{
+    enum class Kind { Start, End, Other };
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::string name;
+    Kind kind = Kind::Other;
+};
+
+/// Reads the tag at `at` (a "<"), as the HTML tokenizer does: quoted attribute values may hold ">".
+HtmlTag readTag(const QByteArray &html, qsizetype at)
+{
+    const qsizetype size = html.size();
+    HtmlTag tag;
+    tag.begin = at;
+    qsizetype i = at + 1;
+    if (html.mid(i, 3) == "!--") {
+        const qsizetype close = html.indexOf("-->", i + 3);
+        tag.end = close < 0 ? size : close + 3;
+        return tag;
+    }
+    const bool closing = i < size && html[i] == '/';
+    if (closing)
+        ++i;
+    if (i >= size || !isAsciiLetter(html[i])) {
+        // "<!...>", "<?...>" and "</ ...>" run to the next ">"; a "<" before anything else is text.
+        if (closing || (i < size && (html[i] == '!' || html[i] == '?'))) {
+            const qsizetype close = html.indexOf('>', i);
+            tag.end = close < 0 ? size : close + 1;
+        } else {
+            tag.end = at;
+        }
+        return tag;
+    }
+    while (i < size && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>') {
+        const char c = html[i++];
+        tag.name.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    }
+    tag.kind = closing ? HtmlTag::Kind::End : HtmlTag::Kind::Start;
+    while (i < size && html[i] != '>') {
+        // A "/" before ">" closes nothing in HTML: "<div/>" opens a div.
+        if (html[i] == '/' || isTagSpace(html[i])) {
+            ++i;
+            continue;
+        }
+        // An attribute: its name, then "=" and a value, quoted or not.
+        while (i < size && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=')
+            ++i;
+        while (i < size && isTagSpace(html[i]))
+            ++i;
+        if (i < size && html[i] == '=') {
+            ++i;
+            while (i < size && isTagSpace(html[i]))
+                ++i;
+            if (i < size && (html[i] == '"' || html[i] == '\'')) {
+                const qsizetype close = html.indexOf(html[i], i + 1);
+                i = close < 0 ? size : close + 1;
+            } else {
+                while (i < size && !isTagSpace(html[i]) && html[i] != '>')
+                    ++i;
+            }
+        }
+    }
+    tag.end = i < size ? i + 1 : size;
+    return tag;
+}
+
+/// The open elements of the text read so far: those within the bound, and those past it,
+/// whose tags are dropped. Within the bound the stack is short, so its searches are cheap;
+/// past it only the top is looked at, with a count per name, so every tag costs little.
+class OpenElements
+{
+public:
+    explicit OpenElements(int maxDepth)
+        : m_maxDepth(size_t(std::max(0, maxDepth)))
+    {
+    }
+
+    /// Whether the starting tag is kept.
+    bool start(const std::string &name)
+    {
+        if (!m_past.empty()) {
+            // Siblings that close each other, as far as the top shows it.
+            if ((name == "li" || name == "p" || name == "dd" || name == "dt" || name == "option" || name == "tr"
+                 || name == "td" || name == "th")
+                && m_past.back() == name)
+                popPast();
+            pushPast(name);
+            return false;
+        }
+        closeImplied(name);
+        if (m_kept.size() >= m_maxDepth) {
+            pushPast(name);
+            return false;
+        }
+        m_kept.push_back(name);
+        return true;
+    }
+
+    /// Whether the closing tag is kept.
+    bool end(const std::string &name)
+    {
+        if (const auto found = m_pastCount.find(name); found != m_pastCount.end() && found->second > 0) {
+            while (m_past.back() != name)
+                popPast();
+            popPast();
+            return false;
+        }
+        // It closes an element within the bound, and with it every element past it; a
+        // closing tag of nothing open changes nothing.
+        if (!closedBy(name))
+            return true;
+        while (!m_past.empty())
+            popPast();
+        closeKept(name);
+        return true;
+    }
+
+private:
+    void pushPast(const std::string &name)
+    {
+        m_past.push_back(name);
+        ++m_pastCount[name];
+    }
+
+    void popPast()
+    {
+        --m_pastCount[m_past.back()];
+        m_past.pop_back();
+    }
+
+    /// Where the nearest open `name` stands, looking no further down than an element `stops`.
+    template<typename Stops>
+    std::optional<size_t> openAt(std::string_view name, Stops stops) const
+    {
+        for (size_t i = m_kept.size(); i > 0; --i) {
+            if (m_kept[i - 1] == name)
+                return i - 1;
+            if (stops(m_kept[i - 1]))
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<size_t> openAt(std::string_view name, std::initializer_list<std::string_view> boundaries) const
+    {
+        return openAt(name, [boundaries](std::string_view open) {
+            return std::find(boundaries.begin(), boundaries.end(), open) != boundaries.end();
+        });
+    }
+
+    void closeFrom(std::optional<size_t> at)
+    {
+        if (at)
+            m_kept.resize(*at);
+    }
+
+    /// The elements a starting tag closes before it opens. Where the parser's rule is not
+    /// followed whole, fewer are closed: the depth is never taken for less than it is.
+    void closeImplied(const std::string &name)
+    {
+        static constexpr std::initializer_list<std::string_view> buttonScope{
+            "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
+        const auto listStops = [](std::string_view open) {
+            return isSpecial(open) && open != "address" && open != "div" && open != "p";
+        };
+        if (closesParagraph(name))
+            closeFrom(openAt("p", buttonScope));
+        if (name == "li") {
+            closeFrom(openAt("li", listStops));
+        } else if (name == "dd" || name == "dt") {
+            closeFrom(openAt("dd", listStops));
+            closeFrom(openAt("dt", listStops));
+        } else if (name == "option") {
+            if (!m_kept.empty() && m_kept.back() == "option")
+                m_kept.pop_back();
+        } else if (name == "tr") {
+            closeFrom(openAt("tr", {"table", "template", "html"}));
+        } else if (name == "td" || name == "th") {
+            closeFrom(openAt("td", {"tr", "table", "template", "html"}));
+            closeFrom(openAt("th", {"tr", "table", "template", "html"}));
+        } else if (name == "thead" || name == "tbody" || name == "tfoot") {
+            for (const std::string_view part : {"thead"sv, "tbody"sv, "tfoot"sv})
+                closeFrom(openAt(part, {"table", "template", "html"}));
+        } else if (name == "a" || name == "nobr") {
+            closeFormatting(name);
+        }
+    }
+
+    /// A formatting element closed by a tag. With only phrasing elements above it they are
+    /// closed with it, the formatting ones staying open (the parser opens them again);
+    /// with a block above it only the element itself goes.
+    void closeFormatting(const std::string &name)
+    {
+        const std::optional<size_t> at = openAt(name, {});
+        if (!at)
+            return;
+        const bool blockAbove = std::any_of(m_kept.begin() + qsizetype(*at) + 1, m_kept.end(),
+                                            [](const std::string &open) { return isSpecial(open); });
+        std::vector<std::string> staying;
+        for (size_t i = *at + 1; i < m_kept.size(); ++i) {
+            if (blockAbove || isFormatting(m_kept[i]))
+                staying.push_back(m_kept[i]);
+        }
+        m_kept.resize(*at);
+        m_kept.insert(m_kept.end(), staying.begin(), staying.end());
+    }
+
+    /// Whether a closing tag closes an element within the bound.
+    std::optional<size_t> closedBy(const std::string &name) const
+    {
+        static constexpr std::initializer_list<std::string_view> defaultScope{
+            "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
+        static constexpr std::initializer_list<std::string_view> buttonScope{
+            "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
+        static constexpr std::initializer_list<std::string_view> listScope{
+            "ol", "ul", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
+        if (isFormatting(name))
+            return openAt(name, {});
+        if (name == "p")
+            return openAt(name, buttonScope);
+        if (name == "li")
+            return openAt(name, listScope);
+        if (isTablePart(name))
+            return openAt(name, {"table", "template", "html"});
+        if (closesInScope(name))
+            return openAt(name, defaultScope);
+        // Any other closing tag stops at the first block that is not its element.
+        return openAt(name, [&name](std::string_view open) { return open != name && isSpecial(open); });
+    }
+
+    void closeKept(const std::string &name)
+    {
+        if (isFormatting(name)) {
+            closeFormatting(name);
+            return;
+        }
+        closeFrom(closedBy(name));
+    }
+
+    size_t m_maxDepth;
+    std::vector<std::string> m_kept;
+    std::vector<std::string> m_past;
+    std::unordered_map<std::string, int> m_pastCount;
+};
+
+} // namespace
+
+QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
+{
+    OpenElements open(maxDepth);
+    const QByteArray lower = html.toLower(); // closing tags of raw text are found in any case
+    QByteArray capped;
+    qsizetype copied = 0; // the text up to here is in `capped`
+    bool dropped = false;
+    const auto drop = [&](const HtmlTag &tag) {
+        if (!dropped)
+            capped.reserve(html.size());
+        dropped = true;
+        capped.append(html.constData() + copied, tag.begin - copied);
+        copied = tag.end;
+    };
+    qsizetype at = html.indexOf('<');
+    while (at >= 0) {
+        const HtmlTag tag = readTag(html, at);
+        qsizetype next = std::max(tag.end, at + 1);
+        if (tag.kind == HtmlTag::Kind::Start && tag.name == "plaintext")
+            break; // the rest is text
+        if (tag.kind == HtmlTag::Kind::Start && holdsRawText(tag.name)) {
+            // No tag inside: kept as it is, up to its own closing tag.
+            const qsizetype close = lower.indexOf("</" + QByteArray::fromStdString(tag.name), next);
+            next = close < 0 ? html.size() : readTag(html, close).end;
+        } else if (tag.kind == HtmlTag::Kind::Start && !opensNoLevel(tag.name)) {
+            if (!open.start(tag.name))
+                drop(tag);
+        } else if (tag.kind == HtmlTag::Kind::End && !opensNoLevel(tag.name)) {
+            if (!open.end(tag.name))
+                drop(tag);
+        }
+        at = next < html.size() ? html.indexOf('<', next) : -1;
+    }
+    if (!dropped)
+        return html;
+    capped.append(html.constData() + copied, html.size() - copied);
+    return capped;
+}
