@@ -341,7 +341,7 @@ TEST_P(CreateFromOddMetaTest, FieldPagesThatNeverEndFailTheFormAtABound)
 {
     fake_jira::CreateRoutes::serveEndlessFieldPages(*jira);
     ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
-    ASSERT_NO_FATAL_FAILURE(startForm());
+    bloc->add(GetProjectsFromServer{});
     ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateGetFieldsError>(bloc->state()); }));
     EXPECT_EQ(std::get<CreateGetFieldsError>(bloc->state()).message, QStringLiteral("Error loading projects or issue types"));
     EXPECT_FALSE(bloc->showStackLoader());
