@@ -6,6 +6,7 @@
 #include "network/extensions/create/request_types_api_calls.h"
 
 #include "support/await.h"
+#include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/issue_road_routes.h"
 
 #include <boost/json.hpp>
@@ -176,6 +177,14 @@ TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
     ASSERT_TRUE(stuck && *stuck);
     EXPECT_EQ(site->requests().size(), 2);
     EXPECT_EQ(fieldsOf(**stuck).at("values").as_array().size(), 1u);
+}
+
+TEST_F(CreateApiCallsTest, VersionNineFieldPagesThatNeverEndStopAtABound)
+{
+    fake_jira::CreateRoutes::serveEndlessFieldPages(*site);
+    const QString failure = await(failureOf(create.getCreateMetaDataV9("TRL", "10001"))).value_or(QString());
+    EXPECT_EQ(failure, QStringLiteral("The field list did not end after 100 pages"));
+    EXPECT_EQ(site->requests().size(), 100);
 }
 
 TEST_F(CreateApiCallsTest, CloudRequestTypesReadEveryPage)

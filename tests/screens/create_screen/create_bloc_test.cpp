@@ -7,6 +7,7 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/state_recorder.h"
+#include "support/warning_log.h"
 
 #include <QTemporaryDir>
 
@@ -242,6 +243,52 @@ TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
     EXPECT_EQ(forms, 1) << "the Bug form never showed";
 }
 
+TEST_P(CreateBlocTest, AFieldThatCannotBeReadIsLeftOutAndTheRestOfTheFormLoads)
+{
+    // The ids of the Task form whose metadata ends with the fields, and the warnings it logged.
+    const auto formWith = [this](json::array fields, QStringList &ids) {
+        fake_jira::CreateRoutes::addFormFields(*jira, std::move(fields));
+        bloc->add(InitCall{});
+        ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+        testing_support::collectWarnings();
+        openTaskForm();
+        testing_support::stopCollectingWarnings();
+        ASSERT_TRUE(loaded());
+        for (const FieldModelPtr &model : loaded()->fieldsSection)
+            ids << model->fieldId;
+    };
+    const json::value readable = json::parse(R"({"fieldId":"customfield_20000","name":"Team","required":false,
+        "schema":{"type":"string","custom":"com.atlassian.jira.plugin.system.customfieldtypes:textfield","customId":20000}})");
+    QStringList whole;
+    ASSERT_NO_FATAL_FAILURE(formWith(json::array{readable}, whole));
+    ASSERT_TRUE(whole.contains(QStringLiteral("summary")));
+
+    struct Case
+    {
+        const char *name;
+        const char *field;
+    };
+    const Case cases[] = {
+        {"not an object", R"("Team")"},
+        {"a list", R"([{"fieldId":"customfield_20001"}])"},
+        {"no id", R"({"name":"Nameless","required":false,"schema":{"type":"string"}})"},
+        {"schema not an object", R"({"fieldId":"customfield_20002","name":"Team","schema":"string"})"},
+        {"allowed values not a list",
+         R"({"fieldId":"customfield_20003","name":"Team","schema":{"type":"option","customId":20003},"allowedValues":{"id":"1"}})"},
+        {"name not text", R"({"fieldId":"customfield_20004","name":42,"schema":{"type":"string","customId":20004}})"},
+        {"required not a flag",
+         R"({"fieldId":"customfield_20005","name":"Team","required":"yes","schema":{"type":"string","customId":20005}})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList ids;
+        ASSERT_NO_FATAL_FAILURE(formWith(json::array{json::parse(c.field), readable}, ids));
+        EXPECT_EQ(ids, whole);
+        const QStringList notes = testing_support::warnings().filter(QStringLiteral("A field of the create metadata is left out"));
+        EXPECT_EQ(notes.size(), 1) << testing_support::warnings().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
 
 // Data Center sites by version: where the projects come from and their groups.
@@ -283,6 +330,28 @@ TEST_P(CreateRoadsOnSiteTest, EachVersionTakesItsRoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(DataCenter, CreateRoadsOnSiteTest, ::testing::Values(FakeJira::Deployment::DataCenter),
+                         IssueListSite::deploymentName);
+
+// Forms from metadata a hostile or broken server sends.
+class CreateFromOddMetaTest : public CreateBlocTest
+{
+};
+
+TEST_P(CreateFromOddMetaTest, FieldPagesThatNeverEndFailTheFormAtABound)
+{
+    fake_jira::CreateRoutes::serveEndlessFieldPages(*jira);
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    bloc->add(GetProjectsFromServer{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateGetFieldsError>(bloc->state()); }));
+    EXPECT_EQ(std::get<CreateGetFieldsError>(bloc->state()).message, QStringLiteral("Error loading projects or issue types"));
+    EXPECT_FALSE(bloc->showStackLoader());
+    EXPECT_EQ(requests("GET", metaPath(false, "10001")).size(), 100);
+    ASSERT_FALSE(crashes.reasons.isEmpty());
+    EXPECT_TRUE(crashes.reasons.last().endsWith(QStringLiteral("The field list did not end after 100 pages")))
+        << crashes.reasons.last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataCenter, CreateFromOddMetaTest, ::testing::Values(FakeJira::Deployment::DataCenter),
                          IssueListSite::deploymentName);
 
 // Cloud service-desk projects: request types, the request mode and the request.

@@ -52,6 +52,15 @@ boost::json::array createFormFields(const QString &project)
     return fields;
 }
 
+// The store's create fields followed by a test's own.
+boost::json::array formFields(const QString &project, const boost::json::array &extra)
+{
+    boost::json::array fields = createFormFields(project);
+    for (const auto &field : extra)
+        fields.push_back(field);
+    return fields;
+}
+
 boost::json::object issueTypeShown(const boost::json::value &type)
 {
     boost::json::object shown;
@@ -81,7 +90,7 @@ const boost::json::value *typeOf(const boost::json::object &project, const QStri
 
 // GET /rest/api/2/issue/createmeta: every project with its issue types, or
 // with "projectKeys" and "issuetypeIds" the fields of that one type.
-FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request)
+FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request, const boost::json::array &extra)
 {
     SeedData &seed = *jira.seed();
     boost::json::array projects;
@@ -100,11 +109,15 @@ FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request)
     const boost::json::value *type = project ? typeOf(*project, request.queryValue(QStringLiteral("issuetypeIds"))) : nullptr;
     if (project && type) {
         boost::json::object fields;
-        for (boost::json::value &field : createFormFields(IssueJson::string(project->if_contains("key")))) {
-            boost::json::object &entry = field.as_object();
-            const std::string id(entry.at("fieldId").as_string());
-            entry.erase("fieldId");
-            fields[id] = std::move(entry);
+        for (boost::json::value &field : formFields(IssueJson::string(project->if_contains("key")), extra)) {
+            // The map is keyed by id; an entry without one takes its place in the list.
+            boost::json::object *entry = field.if_object();
+            const boost::json::value *fieldId = entry ? entry->if_contains("fieldId") : nullptr;
+            const std::string id = fieldId && fieldId->is_string() ? std::string(fieldId->get_string())
+                                                                   : "entry" + std::to_string(fields.size());
+            if (entry)
+                entry->erase("fieldId");
+            fields[id] = std::move(field);
         }
         boost::json::object shownType = issueTypeShown(*type);
         shownType["fields"] = std::move(fields);
@@ -211,12 +224,34 @@ FakeResponse requestTypesPage(const RecordedRequest &request)
         {"size", values.size()}, {"start", start}, {"limit", 1}, {"isLastPage", last}, {"values", values}}));
 }
 
+// The version-9 fields of a project's issue type, all on one page.
+FakeResponse typeFields(FakeJira &jira, const RouteParams &params, const boost::json::array &extra)
+{
+    const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
+    if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
+        return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
+    const boost::json::array values = formFields(IssueJson::string(project->if_contains("key")), extra);
+    return FakeResponse::json(serialized(boost::json::object{
+        {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
+}
+
+void routeFields(FakeJira &jira, boost::json::array extra)
+{
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
+               [&jira, extra](const RecordedRequest &request, const RouteParams &) {
+                   return createMeta(jira, request, extra);
+               });
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+               [&jira, extra](const RecordedRequest &, const RouteParams &params) {
+                   return typeFields(jira, params, extra);
+               });
+}
+
 } // namespace
 
 void CreateRoutes::install(FakeJira &jira)
 {
-    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
-               [&jira](const RecordedRequest &request, const RouteParams &) { return createMeta(jira, request); });
+    routeFields(jira, {});
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes"),
                [&jira](const RecordedRequest &, const RouteParams &params) {
                    const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
@@ -229,15 +264,6 @@ void CreateRoutes::install(FakeJira &jira)
                    return FakeResponse::json(serialized(boost::json::object{
                        {"maxResults", 1000}, {"startAt", 0}, {"total", total}, {"isLast", true}, {"values", values}}));
                });
-    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
-               [&jira](const RecordedRequest &, const RouteParams &params) {
-                   const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
-                   if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
-                       return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
-                   const boost::json::array values = createFormFields(IssueJson::string(project->if_contains("key")));
-                   return FakeResponse::json(serialized(boost::json::object{
-                       {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
-               });
     jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
                [&jira](const RecordedRequest &request, const RouteParams &) {
                    if (!request.hasQueryItem(QStringLiteral("pid")))
@@ -246,6 +272,23 @@ void CreateRoutes::install(FakeJira &jira)
                });
     jira.route("GET", QStringLiteral("/rest/servicedeskapi/requesttype"),
                [](const RecordedRequest &request, const RouteParams &) { return requestTypesPage(request); });
+}
+
+void CreateRoutes::addFormFields(FakeJira &jira, boost::json::array fields)
+{
+    routeFields(jira, std::move(fields));
+}
+
+void CreateRoutes::serveEndlessFieldPages(FakeJira &jira)
+{
+    jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+               [](const RecordedRequest &request, const RouteParams &) {
+                   const int start = request.queryValue(QStringLiteral("startAt")).toInt();
+                   const boost::json::object field{{"fieldId", "customfield_" + std::to_string(30000 + start)},
+                                                   {"name", "Page field"}, {"required", false}};
+                   return FakeResponse::json(serialized(boost::json::object{
+                       {"startAt", start}, {"maxResults", 1}, {"isLast", false}, {"values", boost::json::array{field}}}));
+               });
 }
 
 void CreateRoutes::setServerVersion(FakeJira &jira, const QList<int> &numbers)

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <boost/json/array.hpp>
+
 namespace fake_jira {
 
 class FakeJira;
@@ -16,6 +18,13 @@ class CreateRoutes
 {
 public:
     static void install(FakeJira &jira);
+    /// The create fields of every issue type end with these entries, in both
+    /// metadata styles; in the older map an entry without a text "fieldId" is
+    /// keyed by its place.
+    static void addFormFields(FakeJira &jira, boost::json::array fields);
+    /// A version-9 server whose field pages never end: each answers the start
+    /// asked for with one new field and is never the last.
+    static void serveEndlessFieldPages(FakeJira &jira);
     /// The server version the serverInfo of a Data Center site gives; an empty
     /// list for a server that names none.
     static void setServerVersion(FakeJira &jira, const QList<int> &numbers);

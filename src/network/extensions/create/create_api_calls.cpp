@@ -19,6 +19,9 @@ using model::field_meta::ScreenMetaResponsePtr;
 
 namespace {
 const QString createClass = QStringLiteral("CreateScreenBloc");
+// Far more field pages than any real issue type has; a server still paging
+// past this is not going to end.
+constexpr int maxFieldPages = 100;
 
 QString url(const ApiService &api, const CreateEndpointValues &values, CreateEndpoints endpoint)
 {
@@ -107,7 +110,9 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getCreateMetaD
     const SuccessCallback<boost::json::object> onSuccess = &objectOf;
     std::optional<boost::json::object> all;
     // The server pages the fields; a form needs every one of them.
-    while (true) {
+    for (int pages = 0;; ++pages) {
+        if (pages == maxFieldPages)
+            throw ApiException(QStringLiteral("The field list did not end after %1 pages").arg(maxFieldPages));
         auto options = standardOptions<boost::json::object>();
         const QString target = url(m_api, values, CreateEndpoints::getCreateMetaDataV9);
         auto page = co_await m_api.get<boost::json::object>(target, onSuccess, std::move(options));

@@ -30,7 +30,8 @@ public:
     QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> getCreateMetaData(QString projectKeys,
                                                                                           QString issueTypeIds);
     /// The fields of one issue type (servers from version 9): every page is
-    /// read, and the fields map holds them all under "values".
+    /// read, and the fields map holds them all under "values". Pages that go on
+    /// past a bound fail the call.
     QCoro::Task<std::optional<model::field_meta::ScreenMetaResponsePtr>> getCreateMetaDataV9(QString project,
                                                                                             QString issueTypeId);
     /// The quick-create field order; a sub-task names its parent.

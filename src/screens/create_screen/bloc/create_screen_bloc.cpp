@@ -17,6 +17,7 @@
 #include "network/extensions/server_info/server_info_api_calls.h"
 #include "platform/crash_reporter.h"
 #include "screens/create_screen/bloc/create_choices.h"
+#include "screens/create_screen/bloc/create_meta_fields.h"
 #include "screens/create_screen/bloc/quick_create_groups.h"
 #include "screens/create_screen/create_screen_services.h"
 
@@ -671,6 +672,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
              failure.isEmpty() ? QStringLiteral("no create metadata") : failure);
         co_return;
     }
+    const bool version9 = m_generation.isVersion9OrUp && !requestMode;
+    CreateMetaFields::dropUnreadable(*meta, version9);
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
 
@@ -679,7 +682,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     if (m_linkedIssueKey)
         input.prefillValues["createLinkedIssue"] = m_linkedIssueKey->toStdString();
     input.isSubTask = m_isSubTask;
-    input.isVersion9OrUp = m_generation.isVersion9OrUp && !requestMode;
+    input.isVersion9OrUp = version9;
     input.issueTypeId = issueTypeId;
     input.fieldOrder = m_fieldOrder;
     input.projectId = projectId;

@@ -1,0 +1,72 @@
+#include "screens/create_screen/bloc/create_meta_fields.h"
+
+#include "core_widgets/fields/builders/field_builders.h"
+#include "model/field_meta/issue_types_fields.h"
+#include "model/field_meta/issuetypes.h"
+#include "model/field_meta/projects.h"
+#include "model/field_meta/single_issue_field.h"
+
+#include <QLoggingCategory>
+
+#include <boost/json.hpp>
+
+#include <exception>
+#include <memory>
+
+Q_LOGGING_CATEGORY(createMetaLog, "trelliq.create.meta")
+
+namespace {
+
+// Why the form cannot build the field, or nothing when it can.
+QString unreadableBecause(const boost::json::value &entry)
+{
+    if (!entry.is_object())
+        return QStringLiteral("it is not an object");
+    try {
+        const model::field_meta::SingleIssueField field(std::make_shared<boost::json::object>(entry.get_object()));
+        // Without a field id, a system name or a custom id only the bare prefix is left.
+        if (FieldBuilders::fieldIdOf(field) == QLatin1String("customfield_"))
+            return QStringLiteral("it names no id");
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+bool keptInForm(const boost::json::value &entry)
+{
+    const QString reason = unreadableBecause(entry);
+    if (reason.isEmpty())
+        return true;
+    qCWarning(createMetaLog).noquote() << "A field of the create metadata is left out:" << reason;
+    return false;
+}
+
+} // namespace
+
+void CreateMetaFields::dropUnreadable(const model::field_meta::ScreenMetaResponsePtr &meta, bool version9)
+{
+    const auto &projects = meta ? meta->projects : std::nullopt;
+    if (!projects || projects->isEmpty() || !projects->front()->issuetypes || projects->front()->issuetypes->isEmpty())
+        return;
+    const auto &holder = projects->front()->issuetypes->front()->fields;
+    if (!holder || !holder->fields)
+        return;
+    boost::json::object &fields = *holder->fields;
+    if (version9) {
+        boost::json::value *values = fields.if_contains("values");
+        if (!values || !values->is_array())
+            return;
+        boost::json::array kept;
+        for (const boost::json::value &entry : values->get_array())
+            if (keptInForm(entry))
+                kept.push_back(entry);
+        *values = std::move(kept);
+        return;
+    }
+    boost::json::object kept;
+    for (const boost::json::key_value_pair &entry : fields)
+        if (keptInForm(entry.value()))
+            kept.emplace(entry.key(), entry.value());
+    fields = std::move(kept);
+}

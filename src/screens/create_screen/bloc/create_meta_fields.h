@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/field_meta/screen_meta_response.h"
+
+/// The fields of a create-meta record that the form can build.
+class CreateMetaFields
+{
+public:
+    /// Leaves out of the record's first issue type every field that is not an
+    /// object, does not read as a field or names no id, each with a warning in
+    /// the log, so the rest of the form still loads. The fields are read as a
+    /// list under "values" (servers from version 9) or as a map by id.
+    static void dropUnreadable(const model::field_meta::ScreenMetaResponsePtr &meta, bool version9);
+};
