@@ -664,6 +664,9 @@ TEST_P(EditorGallery, EveryEmbed)
     document.push(QStringLiteral("\n"));
     document.push(boost::json::object{{"docx", "/files/report.pdf"}});
     document.push(QStringLiteral("\n"));
+    // The picture and the voice note are files the editor attached to the document.
+    controller->editor().ownFiles().keep(picture);
+    controller->editor().ownFiles().keep(voice);
     controller->setDocument(document);
     controller->insertTable(2, 3, true, false);
     // The picture is drawn once it is read.
