@@ -250,6 +250,10 @@ TEST_F(RichTextEditorView, ThePaletteColoursTheSelection)
     expectDocument(R"([{"insert":"blue","attributes":{"color":"#FF2196F3"}},{"insert":"\n"}])");
     EXPECT_EQ(controller->selectionColor(), QColor::fromRgba(0xFF2196F3));
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("{color:#0747a6}blue{color}\n"));
+    // Only the palette's own places name a colour.
+    EXPECT_EQ(controller->paletteColor(3), QStringLiteral("#FF2196F3"));
+    EXPECT_EQ(controller->paletteColor(-1), QString());
+    EXPECT_EQ(controller->paletteColor(controller->paletteSize()), QString());
 }
 
 TEST_F(RichTextEditorView, ControlKLinksTheSelection)
