@@ -157,12 +157,21 @@ endfunction()
 # One GoogleTest executable per test file group, run by CTest as one test, or
 # as n tests (name_1of3 ...) when TRELLIQ_TEST_SHARDS holds name=n: each runs a
 # share of its tests (GoogleTest's sharding), so slow binaries run side by side.
+# The counts in TRELLIQ_TEST_SHARDS are for eight cores. On fewer, CTest keeps
+# every core busy with whole binaries anyway, and each extra entry would only add
+# a process start (loading the instrumented app library takes seconds), so the
+# counts shrink with the cores the tests run on (./dev passes the ones it has).
+set(TRELLIQ_TEST_CORES 8 CACHE STRING "Cores the tests run on; scales the test shards")
 function(trelliq_add_test target)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     set(ARG_SHARDS 1)
     foreach(entry IN LISTS TRELLIQ_TEST_SHARDS)
         if(entry MATCHES "^${target}=([0-9]+)$")
-            set(ARG_SHARDS ${CMAKE_MATCH_1})
+            set(cores ${TRELLIQ_TEST_CORES})
+            if(cores GREATER 8)
+                set(cores 8)
+            endif()
+            math(EXPR ARG_SHARDS "(${CMAKE_MATCH_1} * ${cores} + 7) / 8")
         endif()
     endforeach()
     add_executable(${target} ${ARG_SOURCES})
