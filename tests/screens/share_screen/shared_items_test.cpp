@@ -96,6 +96,15 @@ TEST(LocalSocketSharedItemsTest, WithoutARuntimeFolderTheFallbackIsPrivateToTheU
     ::chmod(QFile::encodeName(temp.path() + QStringLiteral("/elsewhere")).constData(), 0700);
     EXPECT_EQ(LocalSocketSharedItems::socketPath(QStringLiteral("s")), QString()) << "a link";
 
+    // A runtime folder that others may enter is passed over for the private fallback.
+    ASSERT_TRUE(QFile::remove(folder));
+    QTemporaryDir open;
+    ASSERT_TRUE(open.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0777), 0);
+    const testing_support::ScopedEnv openRuntime("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+    EXPECT_EQ(LocalSocketSharedItems::socketPath(QStringLiteral("s")), folder + QStringLiteral("/s"));
+    EXPECT_EQ(modeOf(folder), 0700);
+
     LocalSocketSharedItems refused(QString(), {});
     EXPECT_FALSE(refused.isListening());
     EXPECT_FALSE(LocalSocketSharedItems::handOver(QString(), {QStringLiteral("/home/a/b.pdf")}));
