@@ -21,6 +21,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,8 +129,9 @@ double MainApp::shortestSide() const
 
 void MainApp::runUpdateCheck()
 {
-    if (m_updateCheck)
-        m_updateCheck();
+    if (!m_updateCheck || std::exchange(m_updateCheckStarted, true))
+        return;
+    m_updateCheck();
 }
 
 void MainApp::didChangeAppLifecycleState(Qt::ApplicationState state)

@@ -30,8 +30,10 @@ class MainApp : public QObject
 {
     Q_OBJECT
 public:
-    /// `updateCheck` runs on every resume and every new state outside the
-    /// first run; it may be empty.
+    /// `updateCheck` runs once a start: at the first resume or new state outside
+    /// the first run. A desktop window is "resumed" at every focus change and the
+    /// root state changes with every sign-in, so running it each time would ask the
+    /// update host again and again; it may be empty.
     MainApp(FlavorConfig flavorConfig, QString savedLanguage, AppServices &services, AppBloc &appBloc,
             LanguageBloc &languageBloc, Navigator &navigator, std::function<void()> updateCheck,
             QObject *parent = nullptr);
@@ -74,6 +76,7 @@ private:
     LanguageBloc &m_languageBloc;
     Navigator &m_navigator;
     std::function<void()> m_updateCheck;
+    bool m_updateCheckStarted = false;
     QPointer<QQuickWindow> m_window;
     double m_fontFactor = -1;
     std::unique_ptr<ShakeDetector> m_shakeDetector;

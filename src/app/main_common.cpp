@@ -157,7 +157,7 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // One app a brand and desktop user: a second start hands its files to the first.
     const QStringList sharedFiles = sharedFilesOf(QCoreApplication::arguments());
-    const QString shareSocket = QStringLiteral("trelliq-share-%1-%2").arg(config.flavor, qEnvironmentVariable("USER"));
+    const QString shareSocket = LocalSocketSharedItems::socketPath(QStringLiteral("trelliq-share-%1").arg(config.flavor));
     if (!sharedFiles.isEmpty() && LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
         return 0;
 

@@ -1,6 +1,11 @@
 #include "platform/local_socket_shared_items.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -9,13 +14,41 @@ namespace {
 // Paths in UTF-8, each ended by a NUL (no path holds one); the sender closes the socket when done.
 constexpr int kHandOverWaitMs = 2000;
 
+// A folder this user owns, that is no link and that no one else may enter.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+QString privateFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString fallback = QDir::tempPath() + QStringLiteral("/trelliq-") + QString::number(::getuid());
+    // mkdir applies the mode at once, so the folder is never open to others; one that was
+    // there before is used only when it passes the same check.
+    ::mkdir(QFile::encodeName(fallback).constData(), 0700);
+    return isPrivateFolder(fallback) ? fallback : QString();
+}
+
 } // namespace
+
+QString LocalSocketSharedItems::socketPath(const QString &name)
+{
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
 
 LocalSocketSharedItems::LocalSocketSharedItems(const QString &name, QStringList initialFiles, QObject *parent)
     : SharedItems(parent)
     , m_initialFiles(std::move(initialFiles))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (name.isEmpty())
+        return;
     // A socket file left by an app that crashed would block the name.
     if (!m_server.listen(name) && m_server.serverError() == QAbstractSocket::AddressInUseError) {
         QLocalServer::removeServer(name);

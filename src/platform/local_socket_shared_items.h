@@ -21,6 +21,13 @@ public:
     /// listens there or the files did not get through.
     static bool handOver(const QString &name, const QStringList &files);
 
+    /// Where the socket named `name` lives: in `$XDG_RUNTIME_DIR`, else in a folder of the
+    /// temporary folder that only this user may enter ("trelliq-<uid>", made 0700). A name
+    /// in the shared temporary folder itself could be taken first by another local user, who
+    /// would then receive the files. Empty when no such private folder can be had (the
+    /// fallback exists but is another's, a link or open to others).
+    static QString socketPath(const QString &name);
+
 private:
     QLocalServer m_server;
     QStringList m_initialFiles;

@@ -110,18 +110,30 @@ TEST_F(MainAppTest, OtherBrandsStartAtTheUrlScreenAndMervaneShowsNothingMeanwhil
     EXPECT_TRUE(waitUntil([&] { return other.currentName() == QStringLiteral("url"); }));
 }
 
-TEST_F(MainAppTest, ResumingAndNewStatesRunTheUpdateCheckOutsideTheFirstRun)
+TEST_F(MainAppTest, TheUpdateCheckRunsOnceAStartOutsideTheFirstRun)
 {
     testing_support::await(preferences().setIsFirstTime());
     auto app = start();
     ASSERT_TRUE(reaches(QStringLiteral("url")));
     EXPECT_EQ(updateChecks, 1);
 
+    // Neither a resume (a desktop window's every focus) nor a new root state asks again.
     app->didChangeAppLifecycleState(Qt::ApplicationActive);
-    EXPECT_EQ(updateChecks, 2);
     app->didChangeAppLifecycleState(Qt::ApplicationInactive);
     app->didChangeAppLifecycleState(Qt::ApplicationHidden);
-    EXPECT_EQ(updateChecks, 2);
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
+    ASSERT_EQ(next(*bloc, loginOf(QStringLiteral("ann"), QStringLiteral("Basic a"))), AppStateKind::LoggedIn);
+    EXPECT_EQ(updateChecks, 1);
+}
+
+TEST_F(MainAppTest, AResumeOutsideTheFirstRunIsTheStartsUpdateCheckWhenItComesFirst)
+{
+    testing_support::await(preferences().setIsFirstTime());
+    auto app = start();
+    app->didChangeAppLifecycleState(Qt::ApplicationActive);
+    EXPECT_EQ(updateChecks, 1) << "the splash state is outside the first run";
+    ASSERT_TRUE(reaches(QStringLiteral("url")));
+    EXPECT_EQ(updateChecks, 1);
 }
 
 TEST_F(MainAppTest, ALoginEndsInTheGreetingWhicheverComesFirstTheStateOrTheLoginsEnd)
@@ -237,6 +249,42 @@ Window {
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 600));
     EXPECT_FALSE(second->hasActiveFocus());
     EXPECT_FALSE(first->hasActiveFocus());
+}
+
+// The dismisser asks Qt for the focused item's type before touching it: a text area (a
+// text edit of its own type) closes like a field, while an item of any other type (as the
+// web engine's page view, whose type this build cannot see) keeps its focus.
+TEST_F(MainAppTest, OnlyTextItemsLoseTheFocusToATapOutside)
+{
+    auto app = start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import QtQuick.Controls
+Window {
+    width: 375; height: 815; visible: true
+    TextArea { objectName: "area"; x: 10; y: 10; width: 200; height: 80 }
+    Item { objectName: "plain"; x: 10; y: 200; width: 50; height: 50; activeFocusOnTab: true }
+})",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    app->attachWindow(window);
+    auto *area = window->findChild<QQuickItem *>(QStringLiteral("area"));
+    auto *plain = window->findChild<QQuickItem *>(QStringLiteral("plain"));
+    ASSERT_TRUE(area && plain);
+
+    area->forceActiveFocus();
+    ASSERT_TRUE(area->hasActiveFocus());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 600));
+    EXPECT_FALSE(area->hasActiveFocus());
+
+    plain->forceActiveFocus();
+    ASSERT_TRUE(plain->hasActiveFocus());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 600));
+    EXPECT_TRUE(plain->hasActiveFocus());
 }
 
 TEST_F(MainAppTest, TheCommonThemeFollowsTheLanguageDirectionAndTheWindowSize)

@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "quotation marks to use it as a field name. (line 1, character 1)",
                   1, 1},
         ErrorCase{"project = ABC AND", "Error in the JQL Query: Expecting a field name at the end of the query.", 0, 0},
-        ErrorCase{"(project = ABC", "Error in the JQL Query: Expecting ')' before the end of the query.", 0, 0},
+        ErrorCase{"(project = ABC", "Error in the JQL Query: Expecting ')' but reached the end of the query.", 0, 0},
         ErrorCase{"project = ABC status = Done",
                   "Error in the JQL Query: Expecting either 'OR' or 'AND' but got 'status'. (line 1, character 15)", 1,
                   15},

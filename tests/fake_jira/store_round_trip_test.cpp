@@ -397,10 +397,10 @@ TEST_P(StoreRoundTripTest, RemoteLinksAreAddedReadBackChangedAndDeleted)
 
 TEST_P(StoreRoundTripTest, ComponentsAndVersionsAreTheProjectsAndIssuesCarryThem)
 {
-    const SiteAnswer component = client.post(QStringLiteral("/rest/api/3/component"), R"({"name":"Payments","project":"TRL"})");
+    const SiteAnswer component = client.post(api(QStringLiteral("/component")), R"({"name":"Payments","project":"TRL"})");
     ASSERT_EQ(component.status, 201) << component.body.toStdString();
     const QString componentId = component.json().value(u"id").toString();
-    const SiteAnswer version = client.post(QStringLiteral("/rest/api/3/version"), R"({"name":"2.0","projectId":10000})");
+    const SiteAnswer version = client.post(api(QStringLiteral("/version")), R"({"name":"2.0","projectId":10000})");
     ASSERT_EQ(version.status, 201) << version.body.toStdString();
     const QString versionId = version.json().value(u"id").toString();
 
@@ -425,14 +425,14 @@ TEST_P(StoreRoundTripTest, ComponentsAndVersionsAreTheProjectsAndIssuesCarryThem
         return answer.status == 200 ? keys : QStringList{answer.firstError()};
     };
     EXPECT_EQ(found(QStringLiteral("component = Payments AND fixVersion = \"2.0\"")), QStringList{key});
-    EXPECT_EQ(client.get(QStringLiteral("/rest/api/3/component/%1/relatedIssueCounts").arg(componentId)).json().value(u"issueCount").toInt(), 1);
+    EXPECT_EQ(client.get(api(QStringLiteral("/component/%1/relatedIssueCounts").arg(componentId))).json().value(u"issueCount").toInt(), 1);
 
     // A renamed component is renamed on its issues; a deleted version leaves them.
-    ASSERT_EQ(client.put(QStringLiteral("/rest/api/3/component/") + componentId, R"({"name":"Billing"})").status, 200);
+    ASSERT_EQ(client.put(api(QStringLiteral("/component/") + componentId), R"({"name":"Billing"})").status, 200);
     EXPECT_EQ(fieldsOf(key).value(u"components").toArray().at(0).toObject().value(u"name").toString(), u"Billing");
     EXPECT_EQ(found(QStringLiteral("component = Billing")), QStringList{key});
     EXPECT_EQ(found(QStringLiteral("component = Payments")), QStringList{"The value 'Payments' does not exist for the field 'component'."});
-    EXPECT_EQ(client.del(QStringLiteral("/rest/api/3/version/") + versionId).status, 204);
+    EXPECT_EQ(client.del(api(QStringLiteral("/version/") + versionId)).status, 204);
     EXPECT_TRUE(fieldsOf(key).value(u"fixVersions").toArray().isEmpty());
 
     // Only the project's own can be set; a removal may name one.
@@ -444,7 +444,7 @@ TEST_P(StoreRoundTripTest, ComponentsAndVersionsAreTheProjectsAndIssuesCarryThem
                                           json({{"update", QJsonObject{{"components", QJsonArray{QJsonObject{{"remove", QJsonObject{{"name", "Billing"}}}}}}}}}));
     EXPECT_EQ(removed.status, 204) << removed.body.toStdString();
     EXPECT_TRUE(fieldsOf(key).value(u"components").toArray().isEmpty());
-    EXPECT_EQ(client.get(QStringLiteral("/rest/api/3/component/%1/relatedIssueCounts").arg(componentId)).json().value(u"issueCount").toInt(), 0);
+    EXPECT_EQ(client.get(api(QStringLiteral("/component/%1/relatedIssueCounts").arg(componentId))).json().value(u"issueCount").toInt(), 0);
 }
 
 TEST_P(StoreRoundTripTest, TheIssuesWebPageIsShownToWhoMayBrowseIt)

@@ -327,11 +327,17 @@ TEST_P(StoreSearchTest, SavedFiltersRunInQueriesAndFavouritesAreEachUsersOwn)
     // Favourites: the creator's own; another user stars and unstars for themselves only.
     EXPECT_EQ(favouriteNames(demo), QStringList({"My open issues", "Open bugs"}));
     EXPECT_TRUE(favouriteNames(restricted).isEmpty());
-    EXPECT_EQ(restricted.send("PUT", QStringLiteral("/rest/api/1.0/filters/10001/favourite")).status, 204);
+    // Each deployment stars through its own resource: Cloud has none of Data Center's older one.
+    const SiteAnswer starred = cloud() ? restricted.post(QStringLiteral("/rest/internal/2/favourites"),
+                                                         R"({"entity":{"id":"10001","type":"filters"},"beforeEntityPosition":null})")
+                                       : restricted.send("PUT", QStringLiteral("/rest/api/1.0/filters/10001/favourite"));
+    EXPECT_EQ(starred.status, 204);
     EXPECT_EQ(favouriteNames(restricted), QStringList({"Bugs this week"}));
     EXPECT_FALSE(demo.get(QStringLiteral("/rest/api/2/filter/10001")).json().value(u"favourite").toBool());
     EXPECT_TRUE(restricted.get(QStringLiteral("/rest/api/2/filter/10001")).json().value(u"favourite").toBool());
-    EXPECT_EQ(restricted.send("DELETE", QStringLiteral("/rest/api/1.0/filters/10001/favourite")).status, 204);
+    EXPECT_EQ(restricted.send("DELETE", cloud() ? QStringLiteral("/rest/internal/2/favourites/filters/10001")
+                                                : QStringLiteral("/rest/api/1.0/filters/10001/favourite")).status,
+              204);
     EXPECT_TRUE(favouriteNames(restricted).isEmpty());
 
     EXPECT_EQ(restricted.post(QStringLiteral("/rest/internal/2/favourites"),

@@ -89,7 +89,7 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              EXPECT_EQ(result->value().at(0).accountId, QStringLiteral("5b10a2844c20165700ede21g"));
          },
          {"GET", "/rest/api/3/user/search", Q{{"query", "mia"}, {"startAt", "0"}, {"maxResults", "50"}}}},
-        {"permissions, version 3 also on Data Center", false,
+        {"permissions, version 2 on Data Center", false,
          {200, R"({"permissions":{"EDIT_ISSUES":{"id":"12","key":"EDIT_ISSUES","havePermission":true}}})"},
          [](UsersApiCalls &u) {
              const auto permissions = run(u.getUserPermission("10000")).value;
@@ -100,7 +100,7 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              EXPECT_EQ(edit->id, QStringLiteral("12"));
              EXPECT_FALSE((*permissions)->permission("CREATE_ISSUES"));
          },
-         {"GET", "/rest/api/3/mypermissions", Q{{"projectId", "10000"}, {"permissions", permissionKeys()}}}},
+         {"GET", "/rest/api/2/mypermissions", Q{{"projectId", "10000"}, {"permissions", permissionKeys()}}}},
         {"user by account id", true, {404, R"({"errorMessages":["User not found"],"errors":{}})"},
          [](UsersApiCalls &u) {
              const auto answer = run(u.getCloudUser("abc")).value;

@@ -16,12 +16,12 @@ using namespace model;
 
 namespace {
 
-class BoardsApiCallsTest : public FamilyTestFixture
+class BoardsApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         boards = fake_jira::BoardRoutes::install(*site);
     }
 
@@ -46,7 +46,7 @@ public:
     std::shared_ptr<fake_jira::AgileBoards> boards;
 };
 
-TEST_F(BoardsApiCallsTest, EachCallSendsItsRequest)
+TEST_P(BoardsApiCallsTest, EachCallSendsItsRequest)
 {
     struct Case
     {
@@ -121,7 +121,7 @@ TEST_F(BoardsApiCallsTest, EachCallSendsItsRequest)
     });
 }
 
-TEST_F(BoardsApiCallsTest, JqlStaysOneQueryValue)
+TEST_P(BoardsApiCallsTest, JqlStaysOneQueryValue)
 {
     // A kanban board without JQL ends its query in the ampersand.
     await(agile.getBoardIssues(board(2, "kanban"), ""));
@@ -132,7 +132,7 @@ TEST_F(BoardsApiCallsTest, JqlStaysOneQueryValue)
     EXPECT_EQ(lastSiteRequest().query.size(), 2);
 }
 
-TEST_F(BoardsApiCallsTest, BoardIssuesFetchEveryPage)
+TEST_P(BoardsApiCallsTest, BoardIssuesFetchEveryPage)
 {
     boards->issueCount = 450;
     const auto all = await(agile.getBoardIssues(board(1, "scrum"), "type = Bug"));
@@ -160,7 +160,7 @@ TEST_F(BoardsApiCallsTest, BoardIssuesFetchEveryPage)
     EXPECT_FALSE(broken->error().message.isEmpty());
 }
 
-TEST_F(BoardsApiCallsTest, BacklogAndSprintIssuesFetchEveryPage)
+TEST_P(BoardsApiCallsTest, BacklogAndSprintIssuesFetchEveryPage)
 {
     // The agile resources answer 50 issues a page unless told otherwise.
     boards->issueCount = 120;
@@ -193,7 +193,7 @@ TEST_F(BoardsApiCallsTest, BacklogAndSprintIssuesFetchEveryPage)
     }
 }
 
-TEST_F(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
+TEST_P(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
 {
     site->route("GET", QStringLiteral("/rest/agile/1.0/board/1/epic"),
                 [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
@@ -226,7 +226,7 @@ TEST_F(BoardsApiCallsTest, EpicsFetchEveryPageUntilTheLast)
     EXPECT_EQ(site->requests().size(), 2);
 }
 
-TEST_F(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
+TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
 {
     for (const bool cloud : {true, false}) {
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
@@ -297,7 +297,7 @@ TEST_F(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(boardReports->value().reports.size(), 2u);
 }
 
-TEST_F(BoardsApiCallsTest, FailuresComeBackAsTheErrorModel)
+TEST_P(BoardsApiCallsTest, FailuresComeBackAsTheErrorModel)
 {
     const auto missing = await(agile.getBoardConfiguration(99));
     ASSERT_TRUE(missing && missing->isError());
@@ -311,5 +311,7 @@ TEST_F(BoardsApiCallsTest, FailuresComeBackAsTheErrorModel)
     ASSERT_TRUE(unreadable && unreadable->isError());
     EXPECT_EQ(unreadable->error().statusCode, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSites, BoardsApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

@@ -18,12 +18,12 @@ using model::field_meta::ScreenMetaResponsePtr;
 
 namespace {
 
-class CreateApiCallsTest : public FamilyTestFixture
+class CreateApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         fake_jira::IssueRoadRoutes::install(*site);
     }
 
@@ -37,7 +37,7 @@ public:
     RequestTypesApiCalls requestTypes{api};
 };
 
-TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
+TEST_P(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
 {
     struct Case
     {
@@ -99,7 +99,7 @@ TEST_F(CreateApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
         {.firstOfSeveral = true});
 }
 
-TEST_F(CreateApiCallsTest, OptInHeadersKeepTheirSpelling)
+TEST_P(CreateApiCallsTest, OptInHeadersKeepTheirSpelling)
 {
     setCloud(true);
     await(requestTypes.getCloudRequestTypes());
@@ -117,7 +117,7 @@ TEST_F(CreateApiCallsTest, OptInHeadersKeepTheirSpelling)
     EXPECT_TRUE(lastSiteRequest().header("X-ExperimentalApi").isEmpty());
 }
 
-TEST_F(CreateApiCallsTest, ARequestTypeSwitchGivesTheIssuesCustomerRequest)
+TEST_P(CreateApiCallsTest, ARequestTypeSwitchGivesTheIssuesCustomerRequest)
 {
     const auto switched = await(requestTypes.setRequestTpeNew(10001, "25"));
     ASSERT_TRUE(switched && switched->hasValue()) << switched->error().message.toStdString();
@@ -142,7 +142,7 @@ TEST_F(CreateApiCallsTest, ARequestTypeSwitchGivesTheIssuesCustomerRequest)
     EXPECT_EQ(refused->error().message, QStringLiteral("The request type is not valid"));
 }
 
-TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
+TEST_P(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
 {
     int pages = 0;
     site->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{p}/issuetypes/{t}"),
@@ -179,7 +179,7 @@ TEST_F(CreateApiCallsTest, VersionNineMetadataReadsEveryPage)
     EXPECT_EQ(fieldsOf(**stuck).at("values").as_array().size(), 1u);
 }
 
-TEST_F(CreateApiCallsTest, VersionNineFieldPagesThatNeverEndStopAtABound)
+TEST_P(CreateApiCallsTest, VersionNineFieldPagesThatNeverEndStopAtABound)
 {
     fake_jira::CreateRoutes::serveEndlessFieldPages(*site);
     const QString failure = await(failureOf(create.getCreateMetaDataV9("TRL", "10001"))).value_or(QString());
@@ -187,7 +187,7 @@ TEST_F(CreateApiCallsTest, VersionNineFieldPagesThatNeverEndStopAtABound)
     EXPECT_EQ(site->requests().size(), 100);
 }
 
-TEST_F(CreateApiCallsTest, CloudRequestTypesReadEveryPage)
+TEST_P(CreateApiCallsTest, CloudRequestTypesReadEveryPage)
 {
     site->route("GET", QStringLiteral("/rest/servicedeskapi/requesttype"),
                 [](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
@@ -226,7 +226,7 @@ TEST_F(CreateApiCallsTest, CloudRequestTypesReadEveryPage)
     EXPECT_EQ(site->requests().size(), 2);
 }
 
-TEST_F(CreateApiCallsTest, AnswersAreWrappedIntoCreateMetaRecords)
+TEST_P(CreateApiCallsTest, AnswersAreWrappedIntoCreateMetaRecords)
 {
     on(*site, QStringLiteral("/rest/api/2/issue/ABC-12/editmeta"),
        Reply{200, R"({"fields":{"summary":{"required":true,"name":"Summary","key":"summary"},
@@ -292,7 +292,7 @@ TEST_F(CreateApiCallsTest, AnswersAreWrappedIntoCreateMetaRecords)
     ASSERT_TRUE(mistyped && mistyped->isError());
 }
 
-TEST_F(CreateApiCallsTest, CreationSucceedsOnEvery2xxAndReportsFieldErrors)
+TEST_P(CreateApiCallsTest, CreationSucceedsOnEvery2xxAndReportsFieldErrors)
 {
     for (const int status : {200, 201, 204}) {
         SCOPED_TRACE(status);
@@ -337,7 +337,7 @@ TEST_F(CreateApiCallsTest, CreationSucceedsOnEvery2xxAndReportsFieldErrors)
     }
 }
 
-TEST_F(CreateApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
+TEST_P(CreateApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
 {
     const QString nasty = QStringLiteral("a&b#c?d/e\"f'g\\h i ü=+%");
     await(create.getCreateMetaData(nasty, nasty));
@@ -360,5 +360,7 @@ TEST_F(CreateApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
     await(requestTypes.addRequestType("1", nasty, "Details"));
     EXPECT_EQ(bodyOf(lastSiteRequest()).at("rtId"), nasty.toStdString().c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSites, CreateApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

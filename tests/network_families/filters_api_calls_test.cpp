@@ -15,12 +15,12 @@ using namespace model;
 
 namespace {
 
-class FiltersApiCallsTest : public FamilyTestFixture
+class FiltersApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         saved = fake_jira::FilterRoutes::install(*site);
     }
 
@@ -29,7 +29,7 @@ public:
     std::shared_ptr<fake_jira::SavedFilters> saved;
 };
 
-TEST_F(FiltersApiCallsTest, EachCallSendsItsRequest)
+TEST_P(FiltersApiCallsTest, EachCallSendsItsRequest)
 {
     struct Case
     {
@@ -72,7 +72,7 @@ TEST_F(FiltersApiCallsTest, EachCallSendsItsRequest)
     });
 }
 
-TEST_F(FiltersApiCallsTest, FiltersRoundTrip)
+TEST_P(FiltersApiCallsTest, FiltersRoundTrip)
 {
     ASSERT_TRUE(await(filters.createFilter("Mine", "assignee = currentUser()"))->hasValue());
     const auto favourites = await(filters.getFavFilters());
@@ -103,7 +103,7 @@ TEST_F(FiltersApiCallsTest, FiltersRoundTrip)
     EXPECT_TRUE(gone->error().message.contains(QStringLiteral("400"))) << gone->error().message.toStdString();
 }
 
-TEST_F(FiltersApiCallsTest, PickerListIsReadFromTheFirstListItHolds)
+TEST_P(FiltersApiCallsTest, PickerListIsReadFromTheFirstListItHolds)
 {
     struct Case
     {
@@ -128,7 +128,7 @@ TEST_F(FiltersApiCallsTest, PickerListIsReadFromTheFirstListItHolds)
     }
 }
 
-TEST_F(FiltersApiCallsTest, DashboardListsFetchEveryPage)
+TEST_P(FiltersApiCallsTest, DashboardListsFetchEveryPage)
 {
     saved->dashboardCount = 45;
     const auto all = await(dashboards.getDashboards());
@@ -156,5 +156,7 @@ TEST_F(FiltersApiCallsTest, DashboardListsFetchEveryPage)
     ASSERT_TRUE(refused && refused->isError());
     EXPECT_FALSE(refused->error().message.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSites, FiltersApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

@@ -19,12 +19,12 @@ using testing_support::await;
 
 namespace {
 
-class IssuesApiCallsTest : public FamilyTestFixture
+class IssuesApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         fake_jira::IssueRoadRoutes::install(*site);
         fake_jira::FormsRoutes::install(*site);
         details.emplace(api, QStringLiteral("/plugins/servlet/trelliq/"), base(*site) + QStringLiteral("/gateway"));
@@ -48,7 +48,7 @@ model::JiraAttachedForm formWithId(const char *id)
 constexpr const char *defaultFields =
     R"(["reporter","attachment","id","key","duedate","summary","assignee","status","created","comment","issuetype","priority","watches","resolution","votes","project"])";
 
-TEST_F(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
+TEST_P(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
 {
     struct Case
     {
@@ -151,7 +151,12 @@ TEST_F(IssuesApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
     EXPECT_TRUE(lastSiteRequest().header("Content-Type").startsWith("application/json"));
 }
 
-TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
+// Calls and answers of Data Center's own, on the Data Center site.
+class IssuesApiCallsTestOnDataCenter : public IssuesApiCallsTest
+{
+};
+
+TEST_P(IssuesApiCallsTestOnDataCenter, AnswersAreReadIntoTheirRecords)
 {
     on(*site, QStringLiteral("/rest/api/2/search"),
        Reply{200, R"({"startAt":0,"maxResults":20,"total":1,"issues":[{"id":"10001","key":"TRL-1","self":"s",
@@ -228,7 +233,7 @@ TEST_F(IssuesApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(odd->error().statusCode, 500);
 }
 
-TEST_F(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)
+TEST_P(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)
 {
     struct Case
     {
@@ -264,7 +269,7 @@ TEST_F(IssuesApiCallsTest, UpdateFailuresReportTheFieldErrors)
     EXPECT_EQ(await(issues.updateIssue("TRL-1", {}, "Edit")).value_or(std::nullopt), 200);
 }
 
-TEST_F(IssuesApiCallsTest, SortingIsDataCenterOnly)
+TEST_P(IssuesApiCallsTest, SortingIsDataCenterOnly)
 {
     setCloud(true);
     const auto cloud = await(details->getIssueSorting("TRL-1"));
@@ -289,7 +294,7 @@ TEST_F(IssuesApiCallsTest, SortingIsDataCenterOnly)
     EXPECT_EQ(odd->error().statusCode, 500);
 }
 
-TEST_F(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
+TEST_P(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
 {
     setCloud(true);
     const auto forms = await(details->getIssueJiraAttacedForms("c-1", "10001"));
@@ -334,7 +339,7 @@ TEST_F(IssuesApiCallsTest, FormsAreReadIntoTheirRecords)
     ASSERT_TRUE(refused && refused->isError());
 }
 
-TEST_F(IssuesApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
+TEST_P(IssuesApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
 {
     const QString nasty = QStringLiteral("a&b#c?d/e\"f'g\\h i ü=+%");
     QString capturedKey;
@@ -369,5 +374,9 @@ TEST_F(IssuesApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
         EXPECT_EQ(bodyOf(lastSiteRequest()).at("jql"), nasty.toStdString().c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DataCenterSite, IssuesApiCallsTestOnDataCenter, FamilySitesTest::dataCenterSite(),
+                         FamilySitesTest::siteName);
+INSTANTIATE_TEST_SUITE_P(BothSites, IssuesApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

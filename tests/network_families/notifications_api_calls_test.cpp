@@ -264,6 +264,12 @@ TEST_F(NotificationListsTest, DataCenterListPagesByTwenty)
     EXPECT_EQ(entry.message, QStringLiteral("Demo changed the status to Done"));
     EXPECT_EQ(entry.issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(entry.notificationDateAsTimestamp, 1772442000000);
+    // Each notification is one of its own: another issue, text and time.
+    const auto &second = first->value().values.at(1);
+    EXPECT_EQ(second.issueKey, QStringLiteral("TRL-2"));
+    EXPECT_EQ(second.title, QStringLiteral("TRL-2 has a new comment"));
+    EXPECT_EQ(second.message, QStringLiteral("Alex Rivera commented: Looks good to me"));
+    EXPECT_EQ(second.notificationDateAsTimestamp, 1772441400000);
 
     on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{403, R"({"message":"No add-on licence"})"});
     const auto refused = await(notifications.getNotificationList(QStringLiteral("demo"), 0));

@@ -8,19 +8,23 @@
 
 #include <boost/json.hpp>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 #include <functional>
+#include <memory>
 
 using testing_support::await;
 using namespace model;
 
 namespace {
 
-class ProjectsApiCallsTest : public FamilyTestFixture
+class ProjectsApiCallsTest : public FamilySitesTest
 {
 protected:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         tools = fake_jira::ProjectToolRoutes::install(*site);
     }
 
@@ -36,7 +40,7 @@ protected:
     std::shared_ptr<fake_jira::ProjectTools> tools;
 };
 
-TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
+TEST_P(ProjectsApiCallsTest, EachCallSendsItsDeploymentsRequest)
 {
     struct Case
     {
@@ -69,46 +73,46 @@ TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          "/rest/api/2/issue/createmeta/10000/issuetypes?maxResults=1000"},
         {"quick create form", [](auto &p, auto &) { await(p.getProjectEditHtml()); }, "GET",
          "/secure/QuickCreateIssue!default.jspa?decorator=none"},
-        {"priorities", [](auto &p, auto &) { await(p.getPriorities()); }, "GET", "/rest/api/3/priority"},
+        {"priorities", [](auto &p, auto &) { await(p.getPriorities()); }, "GET", "/rest/api/{v}/priority"},
         {"assignable users", [](auto &p, auto &) { await(p.getAssignableUsersInProject("10000")); }, "GET",
-         "/rest/api/3/user/assignable/search?project=10000"},
+         "/rest/api/{v}/user/assignable/search?project=10000"},
         {"components", [](auto &p, auto &) { await(p.getProjectComponents("TRL")); }, "GET",
-         "/rest/api/3/project/TRL/components"},
+         "/rest/api/{v}/project/TRL/components"},
         {"component counts", [](auto &p, auto &b) { await(p.getComponentRelatedIssueCounts(b, "10100")); }, "GET",
-         "/rest/api/3/component/10100/relatedIssueCounts"},
+         "/rest/api/{v}/component/10100/relatedIssueCounts"},
         {"create component, blank description",
-         [](auto &p, auto &b) { await(p.createComponent(b, "  \t ", "API", "TRL")); }, "POST", "/rest/api/3/component",
+         [](auto &p, auto &b) { await(p.createComponent(b, "  \t ", "API", "TRL")); }, "POST", "/rest/api/{v}/component",
          R"({"name":"API","project":"TRL"})"},
         {"create component, trimmed description",
          [](auto &p, auto &b) { await(p.createComponent(b, " REST layer ", "API", "TRL")); }, "POST",
-         "/rest/api/3/component", R"({"name":"API","project":"TRL","description":"REST layer"})"},
+         "/rest/api/{v}/component", R"({"name":"API","project":"TRL","description":"REST layer"})"},
         {"update component",
          [component](auto &p, auto &) { await(p.updateComponentDetails(component, "", "Core")); }, "PUT",
-         "/rest/api/3/component/10100",
+         "/rest/api/{v}/component/10100",
          R"({"name":"Core","description":"","project":"TRL","leadAccountId":"5b10ac8d82e05b22cc7d4ef5","archived":false})"},
         {"delete component", [component](auto &p, auto &) { await(p.deleteComponent(component)); }, "DELETE",
-         "/rest/api/3/component/10100"},
+         "/rest/api/{v}/component/10100"},
         {"versions", [](auto &p, auto &b) { await(p.getProjectVersions(b, "TRL")); }, "GET",
-         "/rest/api/3/project/TRL/versions"},
+         "/rest/api/{v}/project/TRL/versions"},
         {"create version",
          [](auto &p, auto &b) {
              await(p.createVersion(b, QString(" Spring "), "2.0", "10000", QDate(2026, 4, 30), QDate(2026, 4, 1)));
          },
-         "POST", "/rest/api/3/version",
+         "POST", "/rest/api/{v}/version",
          R"({"projectId":"10000","name":"2.0","description":"Spring","startDate":"2026-04-01","releaseDate":"2026-04-30"})"},
         {"create version, nothing optional",
          [](auto &p, auto &b) { await(p.createVersion(b, QString("  "), "2.1", "10000", {}, {})); }, "POST",
-         "/rest/api/3/version", R"({"projectId":"10000","name":"2.1"})"},
+         "/rest/api/{v}/version", R"({"projectId":"10000","name":"2.1"})"},
         {"update version",
          [](auto &p, auto &b) {
              await(p.updateVersion(b, "10201", {false, QString(" notes "), QString("1.1.1"), QDate(2026, 5, 2), true}));
          },
-         "PUT", "/rest/api/3/version/10201",
+         "PUT", "/rest/api/{v}/version/10201",
          R"({"name":"1.1.1","description":" notes ","releaseDate":"2026-05-02","released":true,"archived":false})"},
         {"update version, no change", [](auto &p, auto &b) { await(p.updateVersion(b, "10201", {})); }, "PUT",
-         "/rest/api/3/version/10201", "{}"},
+         "/rest/api/{v}/version/10201", "{}"},
         {"delete version", [](auto &p, auto &b) { await(p.deleteVersion(b, "10201")); }, "DELETE",
-         "/rest/api/3/version/10201"},
+         "/rest/api/{v}/version/10201"},
         {"bulk due date",
          [due](auto &p, auto &) {
              await(p.bulkScheduleIssues(due, {issueWithKey(QString("TRL-1")), issueWithKey(std::nullopt)}));
@@ -117,8 +121,12 @@ TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
          R"({"selectedIssueIdsOrKeys":["TRL-1",""],"sendBulkNotification":false,"selectedActions":["duedate"],
              "editedFieldsInput":{"datePickerFields":[{"fieldId":"duedate","date":{"formattedDate":"2026-03-09"}}]}})"},
     };
+    // Data Center has no REST 3: the versioned resources are asked in version 2 there. The
+    // project search and the bulk edit are Cloud's alone, and only Cloud screens ask them.
     expectEachCallSends(cases, [this](const Case &c) { c.call(projects, base(*site)); },
-                        [](const Case &c, bool) { return ExpectedRequest{c.method, c.target, c.body}; });
+                        [](const Case &c, bool cloud) {
+                            return ExpectedRequest{c.method, QByteArray(c.target).replace("{v}", cloud ? "3" : "2"), c.body};
+                        });
     // A key stays one path segment, whatever it holds.
     QString captured;
     site->route("GET", QStringLiteral("/rest/api/2/project/{key}"),
@@ -130,7 +138,7 @@ TEST_F(ProjectsApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
     EXPECT_EQ(captured, QStringLiteral("TR L/1?x"));
 }
 
-TEST_F(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
+TEST_P(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
 {
     const auto created = await(projects.createComponent(base(*site), "Payments", "Billing", "TRL"));
     ASSERT_TRUE(created && created->hasValue());
@@ -145,7 +153,7 @@ TEST_F(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
     EXPECT_EQ(changed->value().name, QStringLiteral("Invoices"));
     EXPECT_EQ(changed->value().description, QStringLiteral(""));
     // The site here holds no issues to count.
-    on(*site, QStringLiteral("/rest/api/3/component/10100/relatedIssueCounts"), Reply{200, R"({"self":"c","issueCount":7})"});
+    on(*site, QStringLiteral("/rest/api/{v}/component/10100/relatedIssueCounts"), Reply{200, R"({"self":"c","issueCount":7})"});
     const auto counts = await(projects.getComponentRelatedIssueCounts(base(*site), "10100"));
     ASSERT_TRUE(counts && counts->hasValue());
     EXPECT_EQ(counts->value().issueCount, 7);
@@ -169,9 +177,13 @@ TEST_F(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
     EXPECT_EQ(tools->versions.size(), 2u);
 }
 
-TEST_F(ProjectsApiCallsTest, CloudProjectSearchFetchesEveryPage)
+// The calls only Cloud screens make, on the Cloud site.
+class ProjectsCloudCallsTest : public ProjectsApiCallsTest
 {
-    setCloud(true);
+};
+
+TEST_P(ProjectsCloudCallsTest, CloudProjectSearchFetchesEveryPage)
+{
     tools->searchProjects = 121;
     const auto all = await(projects.getListOfProjectsInCloud());
     ASSERT_TRUE(all && all->hasValue());
@@ -187,7 +199,7 @@ TEST_F(ProjectsApiCallsTest, CloudProjectSearchFetchesEveryPage)
     EXPECT_TRUE(refused->error().message.contains(QStringLiteral("403"))) << refused->error().message.toStdString();
 }
 
-TEST_F(ProjectsApiCallsTest, CallbackCallsReadTheirAnswers)
+TEST_P(ProjectsApiCallsTest, CallbackCallsReadTheirAnswers)
 {
     on(*site, QStringLiteral("/rest/api/2/issue/createmeta/10000/issuetypes"),
        Reply{200, R"({"maxResults":1000,"startAt":0,"total":2,"isLast":true,"values":[
@@ -237,9 +249,8 @@ TEST_F(ProjectsApiCallsTest, CallbackCallsReadTheirAnswers)
     EXPECT_EQ((*missing)->statusCode, 404);
 }
 
-TEST_F(ProjectsApiCallsTest, CalendarConfigurationUsesThePersistedQuery)
+TEST_P(ProjectsCloudCallsTest, CalendarConfigurationUsesThePersistedQuery)
 {
-    setCloud(true);
     on(*site, QStringLiteral("/gateway/api/graphql/pq/{hash}"),
        Reply{200, R"({"data":{"jira":{"jiraCalendar":{"startDateField":{"fieldId":"customfield_10015","name":"Start date"},
                      "endDateField":{"fieldId":"duedate","name":"Due date"}}}}})"});
@@ -264,32 +275,46 @@ TEST_F(ProjectsApiCallsTest, CalendarConfigurationUsesThePersistedQuery)
     EXPECT_EQ(variables.size(), 17u);
 }
 
-TEST_F(ProjectsApiCallsTest, StatusCallsSwitchTheVersionOnlyForCategories)
+TEST_P(ProjectsApiCallsTest, StatusCallsAskTheDeploymentsVersion)
 {
     Project project;
     project.key = QStringLiteral("TRL");
-    on(*site, QStringLiteral("/rest/api/3/project/TRL/statuses"),
+    on(*site, QStringLiteral("/rest/api/{version}/project/TRL/statuses"),
        Reply{200, R"([{"self":"s","id":"10001","name":"Task","subtask":false,
                        "statuses":[{"self":"t","name":"To Do","id":"10000"},{"self":"u","name":"Done","id":"10002"}]}])"});
-    for (const bool cloud : {true, false}) {
-        SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
-        setCloud(cloud);
-        const auto types = await(statuses.getProjectIssueTypesAndStatuses(project));
-        ASSERT_TRUE(types && types->hasValue());
-        ASSERT_EQ(types->value().size(), 1);
-        EXPECT_EQ(types->value().first().statuses.size(), 2);
-        EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/3/project/TRL/statuses"));
+    const QString version = onCloud() ? QStringLiteral("3") : QStringLiteral("2");
+    const auto types = await(statuses.getProjectIssueTypesAndStatuses(project));
+    ASSERT_TRUE(types && types->hasValue());
+    ASSERT_EQ(types->value().size(), 1);
+    EXPECT_EQ(types->value().first().statuses.size(), 2);
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/%1/project/TRL/statuses").arg(version));
 
-        const auto categories = await(statuses.getStatusCategories());
-        ASSERT_TRUE(categories && std::holds_alternative<boost::json::value>(*categories));
-        EXPECT_EQ(std::get<boost::json::value>(*categories).as_array().size(), 4u);
-        EXPECT_EQ(lastSiteRequest().path, cloud ? QStringLiteral("/rest/api/3/statuscategory")
-                                                : QStringLiteral("/rest/api/2/statuscategory"));
-    }
-    on(*site, QStringLiteral("/rest/api/2/statuscategory"), Reply{400, R"({"errorMessages":["bad"]})"});
+    const auto categories = await(statuses.getStatusCategories());
+    ASSERT_TRUE(categories && std::holds_alternative<boost::json::value>(*categories));
+    EXPECT_EQ(std::get<boost::json::value>(*categories).as_array().size(), 4u);
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/%1/statuscategory").arg(version));
+
+    on(*site, QStringLiteral("/rest/api/{version}/statuscategory"), Reply{400, R"({"errorMessages":["bad"]})"});
     const auto failed = await(statuses.getStatusCategories());
     ASSERT_TRUE(failed && std::holds_alternative<ApiFailure>(*failed));
     EXPECT_EQ(std::get<ApiFailure>(*failed).response->statusCode, 400);
 }
+
+// A Data Center site has no REST 3 at all: a path of it answers 404 there, however kind the
+// routes would be, while Cloud answers.
+TEST_P(ProjectsApiCallsTest, TheDataCenterSiteHasNoRest3)
+{
+    on(*site, QStringLiteral("/rest/api/{version}/priority"), Reply{200, "[]"});
+    const auto priorities = await(projects.getPriorities());
+    ASSERT_TRUE(priorities && priorities->hasValue()) << "the call asks its deployment's version";
+
+    QNetworkAccessManager http;
+    std::unique_ptr<QNetworkReply> asked(http.get(QNetworkRequest(site->url(QStringLiteral("/rest/api/3/priority")))));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return asked->isFinished(); }));
+    EXPECT_EQ(asked->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), onCloud() ? 200 : 404);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSites, ProjectsApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
+INSTANTIATE_TEST_SUITE_P(CloudSite, ProjectsCloudCallsTest, FamilySitesTest::cloudSite(), FamilySitesTest::siteName);
 
 } // namespace

@@ -25,12 +25,12 @@ QCoro::Task<bool> finished(QCoro::Task<void> task)
     co_return true;
 }
 
-class SearchApiCallsTest : public FamilyTestFixture
+class SearchApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         fake_jira::IssueRoadRoutes::install(*site);
         // The instance lists the seed serves, and the callers' own sheet addresses.
         for (const char *path : {"/rest/api/2/issuetype", "/rest/api/2/status", "/rest/api/2/project"})
@@ -52,7 +52,7 @@ constexpr const char *cloudPickerJql =
     "project IN projectsWhereUserHasPermission(\"Link Issues\") AND (resolution = Unresolved OR statusCategory != "
     "Done) ORDER BY priority DESC, updated DESC";
 
-TEST_F(SearchApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
+TEST_P(SearchApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
 {
     struct Case
     {
@@ -126,7 +126,7 @@ TEST_F(SearchApiCallsTest, EachCallSendsItsRequestOnBothDeployments)
         {.headers = true});
 }
 
-TEST_F(SearchApiCallsTest, SheetSearchesPickTheirListOutOfEveryAnswerShape)
+TEST_P(SearchApiCallsTest, SheetSearchesPickTheirListOutOfEveryAnswerShape)
 {
     struct Case
     {
@@ -190,7 +190,7 @@ TEST_F(SearchApiCallsTest, SheetSearchesPickTheirListOutOfEveryAnswerShape)
               parse(R"([{"value":"a","displayName":"A"}])"));
 }
 
-TEST_F(SearchApiCallsTest, SearchesOnAnotherHostCarryNoCredential)
+TEST_P(SearchApiCallsTest, SearchesOnAnotherHostCarryNoCredential)
 {
     const QString url = foreignUrl(QStringLiteral("/rest/api/2/user/search?query=a"));
     await(sheets.searchUsersInBottomSheet(url));
@@ -200,7 +200,7 @@ TEST_F(SearchApiCallsTest, SearchesOnAnotherHostCarryNoCredential)
     EXPECT_TRUE(site->requests().isEmpty());
 }
 
-TEST_F(SearchApiCallsTest, FailuresGiveEachCallsErrorShape)
+TEST_P(SearchApiCallsTest, FailuresGiveEachCallsErrorShape)
 {
     struct Failure
     {
@@ -250,7 +250,7 @@ TEST_F(SearchApiCallsTest, FailuresGiveEachCallsErrorShape)
     }
 }
 
-TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
+TEST_P(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
 {
     on(*site, QStringLiteral("/rest/api/2/field"),
        Reply{200, R"([{"id":"summary","name":"Summary","custom":false,"orderable":true,"navigable":true,
@@ -401,7 +401,7 @@ TEST_F(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
     ASSERT_TRUE(odd && odd->isError());
 }
 
-TEST_F(SearchApiCallsTest, TheDemoSitesAnswersReadIntoTheirRecords)
+TEST_P(SearchApiCallsTest, TheDemoSitesAnswersReadIntoTheirRecords)
 {
     const auto data = await(autocomplete.getFilterSearch());
     ASSERT_TRUE(data && data->has_value());
@@ -421,7 +421,7 @@ TEST_F(SearchApiCallsTest, TheDemoSitesAnswersReadIntoTheirRecords)
     EXPECT_EQ(picked->value().sections.at(0).issues.at(0).key, QStringLiteral("TRL-2"));
 }
 
-TEST_F(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
+TEST_P(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
 {
     const QString nasty = QStringLiteral("a&b#c?d/e\"f'g\\h i ü=+%");
     for (const bool cloud : {true, false}) {
@@ -460,5 +460,7 @@ TEST_F(SearchApiCallsTest, OutsideTextReachesTheServerExactlyAsTyped)
         EXPECT_EQ(bodyOf(lastSiteRequest()).at("variables").at("issueKey"), nasty.toStdString().c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSites, SearchApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

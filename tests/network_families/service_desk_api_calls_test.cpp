@@ -16,12 +16,12 @@ using namespace model;
 
 namespace {
 
-class ServiceDeskApiCallsTest : public FamilyTestFixture
+class ServiceDeskApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         fake_jira::ServiceDeskRoutes::install(*site);
     }
 
@@ -30,7 +30,7 @@ public:
     RelatedArticlesApiCalls articles{api};
 };
 
-TEST_F(ServiceDeskApiCallsTest, EachCallSendsItsRequest)
+TEST_P(ServiceDeskApiCallsTest, EachCallSendsItsRequest)
 {
     struct Case
     {
@@ -63,7 +63,7 @@ TEST_F(ServiceDeskApiCallsTest, EachCallSendsItsRequest)
     });
 }
 
-TEST_F(ServiceDeskApiCallsTest, CloudAnswersAreRead)
+TEST_P(ServiceDeskApiCallsTest, CloudAnswersAreRead)
 {
     setCloud(true);
     const auto categories = await(queues.getCloudQueues("SD"));
@@ -85,7 +85,12 @@ TEST_F(ServiceDeskApiCallsTest, CloudAnswersAreRead)
     EXPECT_EQ(issueCounts.at(1).issueCount, 1);
 }
 
-TEST_F(ServiceDeskApiCallsTest, DataCenterAnswersAreRead)
+// Calls and answers of Data Center's own, on the Data Center site.
+class ServiceDeskApiCallsTestOnDataCenter : public ServiceDeskApiCallsTest
+{
+};
+
+TEST_P(ServiceDeskApiCallsTestOnDataCenter, DataCenterAnswersAreRead)
 {
     const auto pages = await(queues.getDCQueues("SD"));
     ASSERT_TRUE(pages && pages->hasValue());
@@ -109,7 +114,7 @@ TEST_F(ServiceDeskApiCallsTest, DataCenterAnswersAreRead)
               base(*site).toStdString() + "/wiki/spaces/KB/pages/98305");
 }
 
-TEST_F(ServiceDeskApiCallsTest, FailuresComeBackAsTheErrorModel)
+TEST_P(ServiceDeskApiCallsTest, FailuresComeBackAsTheErrorModel)
 {
     const auto missing = await(queues.getDCQueues("OTHER"));
     ASSERT_TRUE(missing && missing->isError());
@@ -125,5 +130,9 @@ TEST_F(ServiceDeskApiCallsTest, FailuresComeBackAsTheErrorModel)
     const auto dropped = await(slas.getSla("SD-1"));
     ASSERT_TRUE(dropped && dropped->isError());
 }
+
+INSTANTIATE_TEST_SUITE_P(DataCenterSite, ServiceDeskApiCallsTestOnDataCenter, FamilySitesTest::dataCenterSite(),
+                         FamilySitesTest::siteName);
+INSTANTIATE_TEST_SUITE_P(BothSites, ServiceDeskApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

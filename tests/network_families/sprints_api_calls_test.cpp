@@ -15,12 +15,12 @@ using namespace model;
 
 namespace {
 
-class SprintsApiCallsTest : public FamilyTestFixture
+class SprintsApiCallsTest : public FamilySitesTest
 {
 public:
     void SetUp() override
     {
-        FamilyTestFixture::SetUp();
+        FamilySitesTest::SetUp();
         boards = fake_jira::BoardRoutes::install(*site);
     }
 
@@ -39,7 +39,7 @@ public:
     std::shared_ptr<fake_jira::AgileBoards> boards;
 };
 
-TEST_F(SprintsApiCallsTest, EachCallSendsItsRequest)
+TEST_P(SprintsApiCallsTest, EachCallSendsItsRequest)
 {
     struct Case
     {
@@ -94,7 +94,7 @@ TEST_F(SprintsApiCallsTest, EachCallSendsItsRequest)
     });
 }
 
-TEST_F(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
+TEST_P(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
 {
     setCloud(true);
     EXPECT_EQ(await(sprints.setSprint("1", QString("2026-03-16 17:30"), QString("Goal"), QString("S3"),
@@ -127,7 +127,12 @@ TEST_F(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
               parse(R"({"endDate":null,"goal":null,"name":"S4","startDate":"2026-03-02 09:00"})"));
 }
 
-TEST_F(SprintsApiCallsTest, FailuresFollowEachCallsRule)
+// Calls and answers of Data Center's own, on the Data Center site.
+class SprintsApiCallsTestOnDataCenter : public SprintsApiCallsTest
+{
+};
+
+TEST_P(SprintsApiCallsTestOnDataCenter, FailuresFollowEachCallsRule)
 {
     // A refused create yields false; a lost connection raises the common text.
     EXPECT_EQ(await(sprints.setSprint("99", std::nullopt, std::nullopt, QString("S"), std::nullopt)),
@@ -169,5 +174,9 @@ TEST_F(SprintsApiCallsTest, FailuresFollowEachCallsRule)
     on(*site, QStringLiteral("/rest/greenhopper/1.0/epics/TRL-10/add"), Reply{400, R"({"errorMessages":["No epic"]})"});
     EXPECT_FALSE(await(failureOf(epics.addEpic({"TRL-1"}, "TRL-10", "TransitionBloc")))->isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(DataCenterSite, SprintsApiCallsTestOnDataCenter, FamilySitesTest::dataCenterSite(),
+                         FamilySitesTest::siteName);
+INSTANTIATE_TEST_SUITE_P(BothSites, SprintsApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

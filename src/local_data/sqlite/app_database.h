@@ -30,8 +30,6 @@ public:
     /// A connection to one file, shared by every database object over it.
     using Handle = std::shared_ptr<DatabaseWorker>;
 
-    static constexpr int schemaVersion = 5;
-
     /// The app's file in the platform's folder for app data, its secrets in
     /// `secrets`. Nothing is opened until the first statement; a second call
     /// while the first handle lives answers the same connection (and keeps the

@@ -19,8 +19,6 @@ import warnings
 
 import jsonschema
 
-SKIPPED = 77
-
 ALEX = "5b109f2e9729b51b54dc274d"
 CREATE = {"fields": {"project": {"key": "TRL"}, "issuetype": {"name": "Task"}, "summary": "Checked against the descriptions",
                      "description": {"type": "doc", "version": 1, "content": [
@@ -199,8 +197,8 @@ def main():
     tool, folder = sys.argv[1], pathlib.Path(sys.argv[2])
     platform, software = folder / "platform.v3.json", folder / "software.v3.json"
     if not platform.exists() or not software.exists():
-        print(f"skipped: the descriptions are missing from {folder}")
-        return SKIPPED
+        print(f"FAIL: the descriptions are missing from {folder} (CI keeps them beside the clone, in ../shared)")
+        return 1
     checks = [(load(platform), COVERED), (load(software), SOFTWARE_COVERED)]
 
     process, base = start_site(tool)

@@ -1,4 +1,5 @@
 #include "screens/issue_details_screen/view/issue_fields/jira_form_rules.h"
+#include "screens/issue_details_screen/view/issue_fields/jira_form_calls.h"
 
 #include <boost/json.hpp>
 
@@ -216,6 +217,40 @@ TEST(JiraFormRules, PickedDatesAndTimesAreWrittenPadded)
     EXPECT_EQ(jira_forms::dateOf(QStringLiteral("2026-03")), std::nullopt);
     EXPECT_EQ(jira_forms::dateOf(QStringLiteral("2026-02-30")), std::nullopt);
     EXPECT_EQ(jira_forms::dateOf(QStringLiteral("a-b-c")), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// A form file's picture is read from the account's own site by its attachment id; without
+// either there is nothing to read.
+TEST(JiraFormRules, AFormFilesPictureIsReadFromTheAccountsSiteByItsAttachmentId)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> baseUrl;
+        std::optional<int> attachmentId;
+        QString url;
+    };
+    const Case cases[] = {
+        {"site and id", QStringLiteral("https://team.atlassian.net"), 10010,
+         QStringLiteral("https://team.atlassian.net/rest/api/3/attachment/content/10010")},
+        {"site with trailing slashes", QStringLiteral("https://team.atlassian.net//"), 7,
+         QStringLiteral("https://team.atlassian.net/rest/api/3/attachment/content/7")},
+        {"no id", QStringLiteral("https://team.atlassian.net"), std::nullopt, QString()},
+    };
+    for (const Case &c : cases) {
+        User user;
+        user.baseUrl = c.baseUrl;
+        model::JiraAttachedFormAttachment file;
+        file.attachmentId = c.attachmentId;
+        EXPECT_EQ(jira_forms::attachmentUrl(user, file), c.url) << c.name;
+    }
+    model::JiraAttachedFormAttachment file;
+    file.attachmentId = 1;
+    EXPECT_EQ(jira_forms::attachmentUrl(std::nullopt, file), QString());
 }
 
 } // namespace

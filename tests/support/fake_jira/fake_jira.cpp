@@ -1,10 +1,12 @@
 #include "support/fake_jira/fake_jira.h"
 
 #include "support/fake_jira/attachment_preview_routes.h"
+#include "support/fake_jira/picture_routes.h"
 
 #include "support/fake_jira/action_routes.h"
 
 #include "core/clock/clock.h"
+#include "support/fake_jira/deployment_paths.h"
 #include "support/fake_jira/http_listener.h"
 #include "support/fake_jira/comment_routes.h"
 #include "support/fake_jira/issue_routes.h"
@@ -117,6 +119,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
+        PictureRoutes::install(*this);
         CommentRoutes::install(*this);
         SearchRoutes::install(*this);
         ProjectToolRoutes::install(*this);
@@ -161,9 +164,24 @@ QUrl FakeJira::url(const QString &path) const
     return QUrl(baseUrl().toString() + path);
 }
 
+void FakeJira::setDeployment(Deployment deployment)
+{
+    m_options.deployment = deployment;
+    if (m_seed)
+        m_seed->cloud = deployment == Deployment::Cloud;
+}
+
 void FakeJira::route(const QByteArray &method, const QString &pattern, Handler handler, Access access)
 {
     m_routes.prepend(Route{method, RoutePattern(pattern), std::move(handler), access});
+}
+
+QList<FakeJira::RouteEntry> FakeJira::routeEntries() const
+{
+    QList<RouteEntry> entries;
+    for (const Route &route : m_routes)
+        entries.append(RouteEntry{route.method, route.pattern.text()});
+    return entries;
 }
 
 void FakeJira::addFault(const QByteArray &method, const QString &pattern, const Fault &fault)
@@ -322,6 +340,10 @@ std::optional<Fault> FakeJira::takeFault(const RecordedRequest &request, const Q
 
 FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &encodedPath) const
 {
+    const FakeResponse missing =
+        FakeResponse::jiraError(404, QStringLiteral("No resource at %1 %2").arg(QString::fromUtf8(request.method), request.path));
+    if (!deploymentServes(m_options.deployment == Deployment::Cloud, encodedPath))
+        return missing;
     for (const Route &route : m_routes) {
         if (!methodMatches(route.method, request.method))
             continue;
@@ -342,7 +364,7 @@ FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &
             return FakeResponse::jiraError(500, QStringLiteral("Internal server error: %1").arg(QString::fromUtf8(error.what())));
         }
     }
-    return FakeResponse::jiraError(404, QStringLiteral("No resource at %1 %2").arg(QString::fromUtf8(request.method), request.path));
+    return missing;
 }
 
 } // namespace fake_jira

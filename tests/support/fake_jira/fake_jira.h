@@ -41,7 +41,8 @@ class SeedData;
 ///
 /// Routes: `route(method, pattern, handler)`; the newest matching route wins, so a test can
 /// override a seed route. Method "*" matches any method; see RoutePattern for the patterns.
-/// A request no route takes gets 404 in Jira's error shape.
+/// A request no route takes gets 404 in Jira's error shape, and so does one for a resource the
+/// site's deployment does not have (deploymentServes), whatever the routes would answer.
 ///
 /// Order of handling: record the request, apply a matching fault, find the route, check
 /// the credentials (401 in Jira's error shape when missing or wrong, unless the route is
@@ -113,10 +114,21 @@ public:
     /// The base URL with `path` (and an already-encoded query, if any) appended.
     QUrl url(const QString &path) const;
     const Options &options() const { return m_options; }
+    /// Makes the site the other deployment from here on: the deployment's own resources
+    /// (deploymentServes) and the seed's rendering follow, the routes stay as installed.
+    /// For tests that ask one set of routes as each deployment would answer them.
+    void setDeployment(Deployment deployment);
 
     /// Adds a route; later routes take precedence over earlier ones.
     void route(const QByteArray &method, const QString &pattern, Handler handler,
                Access access = Access::LoginRequired);
+
+    struct RouteEntry {
+        QByteArray method;
+        QString pattern;
+    };
+    /// The routes installed so far, newest first.
+    QList<RouteEntry> routeEntries() const;
 
     /// Adds a fault for requests matching `method` and `pattern`; the oldest applicable
     /// fault applies first.

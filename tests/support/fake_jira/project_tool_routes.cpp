@@ -87,19 +87,22 @@ void onIssues(SeedData *store, const std::vector<const char *> &issueFields, con
 }
 
 // A create or update whose body misses a required field gets Jira's 400.
+// Under /rest/api/{version}/<resource>, in either version a deployment serves.
 void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::array ProjectTools::*items,
-                     const QString &path, const char *required, int firstId, std::vector<const char *> issueFields)
+                     const QString &resource, const char *required, int firstId, std::vector<const char *> issueFields)
 {
     auto nextId = std::make_shared<int>(firstId);
-    jira.route("POST", path, [=, &jira](const RecordedRequest &request, const RouteParams &) {
+    const QString path = QStringLiteral("/rest/api/{version}/") + resource;
+    jira.route("POST", path, [=, &jira](const RecordedRequest &request, const RouteParams &params) {
+        const QString version = params.value(QStringLiteral("version"));
         auto body = bodyObject(request);
         if (!body || !body->contains(required))
             return FakeResponse::jiraError(400, QStringLiteral("%1 is required").arg(QLatin1String(required)));
         const std::string id = std::to_string((*nextId)++);
         (*body)["id"] = id;
-        (*body)["self"] = "{baseUrl}" + path.toStdString() + '/' + id;
+        (*body)["self"] = "{baseUrl}/rest/api/" + version.toStdString() + '/' + resource.toStdString() + '/' + id;
         ((*tools).*items).push_back(*body);
-        return FakeResponse::json(jira.render(*body, QStringLiteral("3")), 201);
+        return FakeResponse::json(jira.render(*body, version), 201);
     });
     jira.route("PUT", path + QStringLiteral("/{id}"), [=, &jira](const RecordedRequest &request, const RouteParams &params) {
         auto &list = (*tools).*items;
@@ -111,7 +114,7 @@ void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::
             if (member.key() != "id")
                 found->as_object()[member.key()] = member.value();
         onIssues(jira.seed(), issueFields, params.value(QStringLiteral("id")), &found->as_object());
-        return FakeResponse::json(jira.render(*found, QStringLiteral("3")));
+        return FakeResponse::json(jira.render(*found, params.value(QStringLiteral("version"))));
     });
     jira.route("DELETE", path + QStringLiteral("/{id}"), [=, &jira](const RecordedRequest &, const RouteParams &params) {
         auto &list = (*tools).*items;
@@ -146,31 +149,34 @@ std::shared_ptr<ProjectTools> ProjectToolRoutes::install(FakeJira &jira)
                                 {"isLast", isLast}, {"values", std::move(values)}};
         return FakeResponse::json(QByteArray::fromStdString(json::serialize(page)));
     });
-    jira.route("GET", QStringLiteral("/rest/api/3/project/{key}/components"),
+    jira.route("GET", QStringLiteral("/rest/api/{version}/project/{key}/components"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {
                    const auto list = forProject(tools->components, "project", json::string(params.value("key").toStdString()));
-                   return FakeResponse::json(jira.render(list, QStringLiteral("3")));
+                   return FakeResponse::json(jira.render(list, params.value(QStringLiteral("version"))));
                });
-    jira.route("GET", QStringLiteral("/rest/api/3/project/{key}/versions"),
+    jira.route("GET", QStringLiteral("/rest/api/{version}/project/{key}/versions"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {
                    const auto *project = jira.seed() ? jira.seed()->project(params.value("key")) : nullptr;
                    const auto *id = project ? project->if_contains("id") : nullptr;
                    const json::value wanted = id && id->is_string() ? json::value(std::stoll(id->get_string().c_str()))
                                                                   : json::value(10000);
-                   return FakeResponse::json(jira.render(forProject(tools->versions, "projectId", wanted), QStringLiteral("3")));
+                   return FakeResponse::json(jira.render(forProject(tools->versions, "projectId", wanted),
+                                                         params.value(QStringLiteral("version"))));
                });
-    jira.route("GET", QStringLiteral("/rest/api/3/component/{id}/relatedIssueCounts"),
+    jira.route("GET", QStringLiteral("/rest/api/{version}/component/{id}/relatedIssueCounts"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {
                    const QString id = params.value(QStringLiteral("id"));
+                   const QString version = params.value(QStringLiteral("version"));
                    if (findById(tools->components, id) == tools->components.end())
                        return FakeResponse::jiraError(404, QStringLiteral("No such component"));
-                   const json::object counts{{"self", "{baseUrl}/rest/api/3/component/" + id.toStdString()},
-                                             {"issueCount", issuesCarrying(jira.seed(), "components", id)}};
-                   return FakeResponse::json(jira.render(counts, QStringLiteral("3")));
+                   const json::object counts{
+                       {"self", "{baseUrl}/rest/api/" + version.toStdString() + "/component/" + id.toStdString()},
+                       {"issueCount", issuesCarrying(jira.seed(), "components", id)}};
+                   return FakeResponse::json(jira.render(counts, version));
                });
-    routeCollection(jira, tools, &ProjectTools::components, QStringLiteral("/rest/api/3/component"), "project", 10300,
+    routeCollection(jira, tools, &ProjectTools::components, QStringLiteral("component"), "project", 10300,
                     {"components"});
-    routeCollection(jira, tools, &ProjectTools::versions, QStringLiteral("/rest/api/3/version"), "projectId", 10400,
+    routeCollection(jira, tools, &ProjectTools::versions, QStringLiteral("version"), "projectId", 10400,
                     {"fixVersions", "versions"});
     jira.route("GET", QStringLiteral("/rest/api/{version}/statuscategory"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {

@@ -4,6 +4,11 @@
 
 #include <boost/json.hpp>
 
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <iterator>
+
 namespace fake_jira {
 
 namespace {
@@ -35,24 +40,44 @@ FakeResponse status(const char *text)
     return FakeResponse::json(QByteArray(R"({"status":")") + text + R"("})");
 }
 
+struct Notice {
+    const char *issueKey;
+    const char *title;
+    const char *message;
+    const char *actionMaker;
+};
+
+// What happened, in turn; each later notification is ten minutes older than the one before.
+const Notice notices[] = {
+    {"TRL-1", "TRL-1 was updated", "Demo changed the status to Done", "Demo User"},
+    {"TRL-2", "TRL-2 has a new comment", "Alex Rivera commented: Looks good to me", "Alex Rivera"},
+    {"TRL-3", "TRL-3 was assigned to you", "Sam Okafor assigned the issue to you", "Sam Okafor"},
+    {"OPS-1", "You were mentioned on OPS-1", "Demo User mentioned you in a comment", "Demo User"},
+};
+
 // The add-on names the members "Title", "Message", ...; the cloud backend "notificationTitle", ...
 json::array notifications(const PushRegistry &registry, bool servlet)
 {
+    const QDateTime newest = QDateTime::fromMSecsSinceEpoch(1772442000000, QTimeZone::utc());
     json::array list;
-    for (const QString &id : registry.notificationIds)
-        list.push_back(servlet ? json::object{{"id", id.toStdString()},
-                                              {"Title", "TRL-1 was updated"},
-                                              {"Message", "Demo changed the status to Done"},
-                                              {"IssueKey", "TRL-1"},
-                                              {"ActionMaker", "Demo User"},
-                                              {"NotificationDate", "2026-03-02 09:00"},
-                                              {"NotificationDateAsTimestamp", "1772442000000"}}
-                               : json::object{{"id", id.toStdString()},
-                                              {"notificationTitle", "TRL-1 was updated"},
-                                              {"notificationMessage", "Demo changed the status to Done"},
-                                              {"issueKey", "TRL-1"},
-                                              {"notificationDate", "2026-03-02T09:00:00Z"},
-                                              {"NotificationDateAsTimestamp", 1772442000000}});
+    for (qsizetype i = 0; i < registry.notificationIds.size(); ++i) {
+        const Notice &notice = notices[size_t(i) % std::size(notices)];
+        const QDateTime when = newest.addSecs(-600 * i);
+        const std::string id = registry.notificationIds.at(i).toStdString();
+        list.push_back(servlet ? json::object{{"id", id},
+                                              {"Title", notice.title},
+                                              {"Message", notice.message},
+                                              {"IssueKey", notice.issueKey},
+                                              {"ActionMaker", notice.actionMaker},
+                                              {"NotificationDate", when.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()},
+                                              {"NotificationDateAsTimestamp", std::to_string(when.toMSecsSinceEpoch())}}
+                               : json::object{{"id", id},
+                                              {"notificationTitle", notice.title},
+                                              {"notificationMessage", notice.message},
+                                              {"issueKey", notice.issueKey},
+                                              {"notificationDate", when.toString(Qt::ISODate).toStdString()},
+                                              {"NotificationDateAsTimestamp", when.toMSecsSinceEpoch()}});
+    }
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/fake_jira/document_text.h"
 #include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/project_tools.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_files.h"
 
@@ -216,11 +217,108 @@ private:
 };
 } // namespace
 
+namespace {
+
+boost::json::value typeNamed(const boost::json::object &project, bool subtask, std::string_view name)
+{
+    for (const auto &type : project.at("issueTypes").as_array()) {
+        if (type.at("subtask").as_bool() == subtask && (name.empty() || type.at("name").as_string() == name))
+            return type;
+    }
+    return nullptr;
+}
+
+// What a child carries of its parent, and a parent of each sub-task, as Jira writes it.
+boost::json::object brief(const boost::json::object &issue)
+{
+    const auto &fields = issue.at("fields").as_object();
+    return {{"id", issue.at("id")}, {"key", issue.at("key")}, {"self", issue.at("self")},
+            {"fields", {{"summary", fields.at("summary")}, {"status", fields.at("status")},
+                        {"priority", fields.at("priority")}, {"issuetype", fields.at("issuetype")}}}};
+}
+
+// The shapes a real site's issues have beside their own fields: components and fix versions of
+// their project, epics with children and issues with sub-tasks. Drawn from a stream of their
+// own, so that the issues' other fields stay what they were for the same number.
+void shape(SeedData &seed, size_t first, quint32 number)
+{
+    Draw draw(number ^ 0x5eed5u);
+    std::vector<boost::json::object *> software;
+    for (size_t i = first; i < seed.issues.size(); ++i) {
+        boost::json::object &issue = seed.issues[i].as_object();
+        boost::json::object &fields = issue["fields"].as_object();
+        const auto &project = fields.at("project").as_object();
+        const QString key = QString::fromUtf8(project.at("key").as_string().c_str());
+        const QString id = QString::fromUtf8(project.at("id").as_string().c_str());
+        boost::json::array components;
+        for (const auto &component : seed.tools->componentsOf(key)) {
+            if (draw.chance(35))
+                components.push_back(ProjectTools::onIssue(component.as_object()));
+        }
+        fields["components"] = std::move(components);
+        const boost::json::array versions = seed.tools->versionsOf(id);
+        if (!versions.empty() && draw.chance(45))
+            fields["fixVersions"] = boost::json::array{ProjectTools::onIssue(draw.pick(versions).as_object())};
+        if (key == u"TRL")
+            software.push_back(&issue);
+    }
+    const boost::json::object *trl = nullptr;
+    for (const auto &project : seed.projects) {
+        if (project.at("key").as_string() == "TRL")
+            trl = &project.as_object();
+    }
+    if (!trl)
+        return;
+    // Two epics of three and two children, then two issues of two sub-tasks each.
+    const int epicChildren[] = {3, 2};
+    const int subtasks[] = {2, 2};
+    size_t next = 0;
+    const auto take = [&]() -> boost::json::object * { return next < software.size() ? software[next++] : nullptr; };
+    for (const int children : epicChildren) {
+        boost::json::object *epic = take();
+        if (!epic)
+            return;
+        auto &epicFields = (*epic)["fields"].as_object();
+        epicFields["issuetype"] = typeNamed(*trl, false, "Epic");
+        epicFields["customfield_10014"] = nullptr;
+        epicFields.erase("customfield_10020");
+        const boost::json::object parent = brief(*epic);
+        for (int i = 0; i < children; ++i) {
+            boost::json::object *child = take();
+            if (!child)
+                return;
+            auto &fields = (*child)["fields"].as_object();
+            fields["parent"] = parent;
+            fields["customfield_10014"] = epic->at("key");
+        }
+    }
+    for (const int count : subtasks) {
+        boost::json::object *parent = take();
+        if (!parent)
+            return;
+        const boost::json::object parentBrief = brief(*parent);
+        boost::json::array &list = (*parent)["fields"].as_object()["subtasks"].as_array();
+        for (int i = 0; i < count; ++i) {
+            boost::json::object *subtask = take();
+            if (!subtask)
+                return;
+            auto &fields = (*subtask)["fields"].as_object();
+            fields["issuetype"] = typeNamed(*trl, true, {});
+            fields["parent"] = parentBrief;
+            list.push_back(brief(*subtask));
+        }
+    }
+}
+
+} // namespace
+
 void SeedGenerator::generate(SeedData &seed, int total, quint32 number, const QDateTime &now)
 {
     Generator generator(seed, number, now);
-    for (int index = int(seed.issues.size()); index < total; ++index)
+    const size_t first = seed.issues.size();
+    for (int index = int(first); index < total; ++index)
         seed.issues.push_back(generator.issue(index, total));
+    shape(seed, first, number);
 }
 
 } // namespace fake_jira

@@ -10,12 +10,26 @@ void FamilyTestFixture::SetUp()
     row.username = QStringLiteral("demo");
     row.accountId = QStringLiteral("5b10a2844c20165700ede21g");
     user = row;
+    // The site is as strict as the account's deployment from the start.
+    setCloud(account->isCloud);
 }
 
 void FamilyTestFixture::setCloud(bool cloud)
 {
     account->isCloud = cloud;
     user->isCloud = cloud;
+    site->setDeployment(cloud ? fake_jira::FakeJira::Deployment::Cloud : fake_jira::FakeJira::Deployment::DataCenter);
+}
+
+void FamilySitesTest::SetUp()
+{
+    FamilyTestFixture::SetUp();
+    setCloud(onCloud());
+}
+
+std::string FamilySitesTest::siteName(const ::testing::TestParamInfo<fake_jira::FakeJira::Deployment> &info)
+{
+    return info.param == fake_jira::FakeJira::Deployment::Cloud ? "Cloud" : "DataCenter";
 }
 
 void FamilyTestFixture::signOutUser()

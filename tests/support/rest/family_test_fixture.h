@@ -64,26 +64,24 @@ class FamilyTestFixture : public ApiTestFixture
 protected:
     void SetUp() override;
 
-    /// Makes the account a Cloud or a Data Center account.
+    /// Makes the account a Cloud or a Data Center account, and the site that deployment.
     void setCloud(bool cloud);
     void signOutUser();
     /// Answers every request on the site with the reply.
     void answerAll(Reply reply) { on(*site, QStringLiteral("/*"), std::move(reply)); }
 
-    /// The case table of a family: runs every case's call on Cloud and then on
-    /// Data Center, each time from a clean request log, and checks the request it
-    /// sent against expected(case, cloud).
+    /// The case table of a family: runs every case's call on the account's deployment
+    /// (the site's), each time from a clean request log, and checks the request it sent
+    /// against expected(case, cloud).
     template<typename Cases, typename Call, typename Expected>
     void expectEachCallSends(const Cases &cases, Call call, Expected expected, SendChecks checks = {})
     {
-        for (const bool cloud : {true, false}) {
-            for (const auto &c : cases) {
-                SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
-                setCloud(cloud);
-                site->clearRequests();
-                call(c);
-                expectCallSent(expected(c, cloud), checks);
-            }
+        const bool cloud = account->isCloud;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (cloud ? " on Cloud" : " on Data Center"));
+            site->clearRequests();
+            call(c);
+            expectCallSent(expected(c, cloud), checks);
         }
     }
     void expectCallSent(const ExpectedRequest &expected, const SendChecks &checks);
@@ -145,4 +143,27 @@ private:
             co_return Outcome<T>{std::nullopt, QString::fromUtf8(error.what())};
         }
     }
+};
+
+/// A family's tests on each deployment's site in turn: a Cloud account on a Cloud site, a
+/// Data Center account on a Data Center site, which answers 404 for every REST 3 path.
+///
+///     class FiltersApiCallsTest : public FamilySitesTest { ... };
+///     TEST_P(FiltersApiCallsTest, ...) { ... onCloud() ... }
+///     INSTANTIATE_TEST_SUITE_P(BothSites, FiltersApiCallsTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
+class FamilySitesTest : public FamilyTestFixture, public ::testing::WithParamInterface<fake_jira::FakeJira::Deployment>
+{
+public:
+    static auto bothSites()
+    {
+        return ::testing::Values(fake_jira::FakeJira::Deployment::Cloud, fake_jira::FakeJira::Deployment::DataCenter);
+    }
+    /// For the calls that only one deployment's screens make.
+    static auto cloudSite() { return ::testing::Values(fake_jira::FakeJira::Deployment::Cloud); }
+    static auto dataCenterSite() { return ::testing::Values(fake_jira::FakeJira::Deployment::DataCenter); }
+    static std::string siteName(const ::testing::TestParamInfo<fake_jira::FakeJira::Deployment> &info);
+
+protected:
+    void SetUp() override;
+    bool onCloud() const { return GetParam() == fake_jira::FakeJira::Deployment::Cloud; }
 };

@@ -11,6 +11,8 @@ QString getStringPresentation(AttachmentsEndpoints endpoint, const QString &base
         return url.path(u"/rest/api/2/attachment/").segment(v.id);
     case AttachmentsEndpoints::uploadAttachment:
         return url.path(u"/rest/api/2/issue/").segment(v.issueKey).path(u"/attachments");
+    case AttachmentsEndpoints::formAttachmentContent:
+        return url.path(u"/rest/api/3/attachment/content/").segment(v.id);
     }
     return baseUrl;
 }

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-/// The attachment resources.
-enum class AttachmentsEndpoints { deleteAttachment, uploadAttachment };
+/// The attachment resources. `formAttachmentContent` is a Jira form file's bytes, which
+/// only Cloud has (forms are a Cloud feature), by its attachment id.
+enum class AttachmentsEndpoints { deleteAttachment, uploadAttachment, formAttachmentContent };
 
 struct AttachmentsEndpointValues
 {

@@ -112,7 +112,7 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getProjects()
 {
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("expand"), QStringLiteral("description,lead,url,projectKeys"));
-    co_return co_await m_api.getList<Project>(getStringPresentation(ProjectsEndpoints::getProjects, m_api.currentBaseUrl()),
+    co_return co_await m_api.getList<Project>(getStringPresentation(ProjectsEndpoints::getProjects, m_api.currentBaseUrl(), m_api.currentEnvironment()),
                                               &Project::fromJson, std::move(options));
 }
 
@@ -121,7 +121,7 @@ QCoro::Task<Result<Project>> ProjectsApiCalls::getProjectUsingNewApiService(QStr
     ProjectsEndpointValues values;
     values.projectId = projectIdOrKey;
     co_return co_await m_api.getRequest<Project>(
-        getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), values), &Project::fromJson);
+        getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), m_api.currentEnvironment(), values), &Project::fromJson);
 }
 
 QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString projectIdOrKey)
@@ -131,7 +131,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString pro
     CallOptions<std::optional<ApiResponse>> options;
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
     const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
-    const QString url = getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), values);
+    const QString url = getStringPresentation(ProjectsEndpoints::getProject, m_api.currentBaseUrl(), m_api.currentEnvironment(), values);
     const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -139,7 +139,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getProject(QString pro
 QCoro::Task<Result<QList<ProjectType>>> ProjectsApiCalls::getProjectsTypes()
 {
     co_return co_await m_api.getList<ProjectType>(
-        getStringPresentation(ProjectsEndpoints::getProjectsTypes, m_api.currentBaseUrl()), &ProjectType::fromJson);
+        getStringPresentation(ProjectsEndpoints::getProjectsTypes, m_api.currentBaseUrl(), m_api.currentEnvironment()), &ProjectType::fromJson);
 }
 
 QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
@@ -162,7 +162,7 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
     // The search answers 50 at a time; a site with more projects needs more pages.
     while (true) {
         auto page = co_await m_api.getRequest<Page>(
-            getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, m_api.currentBaseUrl(), values),
+            getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, m_api.currentBaseUrl(), m_api.currentEnvironment(), values),
             readPage);
         if (page.isError())
             co_return page.error();
@@ -190,7 +190,7 @@ QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getListOfProjectsInClo
     options.onErrorCallbackFunction = ErrorCallbacks::returningResponse<std::optional<ApiResponse>>();
     const SuccessCallback<std::optional<ApiResponse>> onSuccess = &unchanged;
     const QString url =
-        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, m_api.currentBaseUrl(), values);
+        getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloudUsingIds, m_api.currentBaseUrl(), m_api.currentEnvironment(), values);
     const auto answer = co_await m_api.get<std::optional<ApiResponse>>(url, onSuccess, std::move(options));
     co_return answer.value_or(std::nullopt);
 }
@@ -207,7 +207,7 @@ QCoro::Task<QList<project_picker::Issuetypes>> ProjectsApiCalls::getProjectIssue
         const json::value body = response.bodyValue();
         return listOf<project_picker::Issuetypes>(arrayIn(body, "values"));
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, m_api.currentBaseUrl(), values);
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectIssueTypes, m_api.currentBaseUrl(), m_api.currentEnvironment(), values);
     const auto types = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return types.value_or(List{});
 }
@@ -224,7 +224,7 @@ QCoro::Task<QList<project_picker::ProjectMetaData>> ProjectsApiCalls::getProject
             throw std::runtime_error("the project list is not a JSON list");
         return listOf<project_picker::ProjectMetaData>(&body.get_array());
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, m_api.currentBaseUrl());
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectsTypesMetaDataV9, m_api.currentBaseUrl(), m_api.currentEnvironment());
     const auto projects = co_await m_api.get<List>(url, onSuccess, std::move(options));
     co_return projects.value_or(List{});
 }
@@ -245,7 +245,7 @@ QCoro::Task<std::optional<QString>> ProjectsApiCalls::getProjectEditHtml()
             return std::nullopt;
         return QString::fromUtf8(editHtml->get_string().c_str());
     };
-    const QString url = getStringPresentation(ProjectsEndpoints::getProjectEditHtml, m_api.currentBaseUrl());
+    const QString url = getStringPresentation(ProjectsEndpoints::getProjectEditHtml, m_api.currentBaseUrl(), m_api.currentEnvironment());
     const auto html = co_await m_api.get<Html>(url, onSuccess, std::move(options));
     co_return html.value_or(std::nullopt);
 }
@@ -255,7 +255,7 @@ QCoro::Task<Result<QList<Component>>> ProjectsApiCalls::getProjectComponents(QSt
     ProjectsEndpointValues values;
     values.projectKey = projectKey;
     co_return co_await m_api.getList<Component>(
-        getStringPresentation(ProjectsEndpoints::getProjectComponents, m_api.currentBaseUrl(), values),
+        getStringPresentation(ProjectsEndpoints::getProjectComponents, m_api.currentBaseUrl(), m_api.currentEnvironment(), values),
         &Component::fromJson);
 }
 
@@ -265,7 +265,7 @@ QCoro::Task<Result<ComponentIssueCounts>> ProjectsApiCalls::getComponentRelatedI
     ProjectsEndpointValues values;
     values.componentId = componentId;
     co_return co_await m_api.getRequest<ComponentIssueCounts>(
-        getStringPresentation(ProjectsEndpoints::getComponentRelatedIssueCounts, baseUrl, values),
+        getStringPresentation(ProjectsEndpoints::getComponentRelatedIssueCounts, baseUrl, m_api.currentEnvironment(), values),
         &ComponentIssueCounts::fromJson);
 }
 
@@ -279,7 +279,7 @@ QCoro::Task<Result<Component>> ProjectsApiCalls::createComponent(QString baseUrl
         body["description"] = text(trimmed);
     TypedOptions options;
     options.bodyData = std::move(body);
-    co_return co_await m_api.postRequest<Component>(getStringPresentation(ProjectsEndpoints::createComponent, baseUrl),
+    co_return co_await m_api.postRequest<Component>(getStringPresentation(ProjectsEndpoints::createComponent, baseUrl, m_api.currentEnvironment()),
                                                     &Component::fromJson, std::move(options));
 }
 
@@ -298,7 +298,7 @@ QCoro::Task<Result<Component>> ProjectsApiCalls::updateComponentDetails(Componen
     ProjectsEndpointValues values;
     values.componentId = component.id.value_or(QString());
     co_return co_await m_api.putRequest<Component>(
-        getStringPresentation(ProjectsEndpoints::updateComponent, m_api.currentBaseUrl(), values), &Component::fromJson,
+        getStringPresentation(ProjectsEndpoints::updateComponent, m_api.currentBaseUrl(), m_api.currentEnvironment(), values), &Component::fromJson,
         json::value(std::move(body)));
 }
 
@@ -307,7 +307,7 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::deleteComponent(Component 
     ProjectsEndpointValues values;
     values.componentId = component.id.value_or(QString());
     co_return co_await m_api.deleteRequest<std::monostate>(
-        getStringPresentation(ProjectsEndpoints::deleteComponent, m_api.currentBaseUrl(), values), &noValue);
+        getStringPresentation(ProjectsEndpoints::deleteComponent, m_api.currentBaseUrl(), m_api.currentEnvironment(), values), &noValue);
 }
 
 QCoro::Task<Result<QList<VersionModel>>> ProjectsApiCalls::getProjectVersions(QString baseUrl, QString projectKey)
@@ -315,7 +315,7 @@ QCoro::Task<Result<QList<VersionModel>>> ProjectsApiCalls::getProjectVersions(QS
     ProjectsEndpointValues values;
     values.projectKey = projectKey;
     co_return co_await m_api.getList<VersionModel>(
-        getStringPresentation(ProjectsEndpoints::getProjectVersions, baseUrl, values), &VersionModel::fromJson);
+        getStringPresentation(ProjectsEndpoints::getProjectVersions, baseUrl, m_api.currentEnvironment(), values), &VersionModel::fromJson);
 }
 
 QCoro::Task<Result<VersionModel>> ProjectsApiCalls::createVersion(QString baseUrl, std::optional<QString> description,
@@ -334,7 +334,7 @@ QCoro::Task<Result<VersionModel>> ProjectsApiCalls::createVersion(QString baseUr
         body["releaseDate"] = dateText(*releaseDate);
     TypedOptions options;
     options.bodyData = std::move(body);
-    co_return co_await m_api.postRequest<VersionModel>(getStringPresentation(ProjectsEndpoints::createVersion, baseUrl),
+    co_return co_await m_api.postRequest<VersionModel>(getStringPresentation(ProjectsEndpoints::createVersion, baseUrl, m_api.currentEnvironment()),
                                                        &VersionModel::fromJson, std::move(options));
 }
 
@@ -355,7 +355,7 @@ QCoro::Task<Result<VersionModel>> ProjectsApiCalls::updateVersion(QString baseUr
     ProjectsEndpointValues values;
     values.versionId = versionId;
     co_return co_await m_api.putRequest<VersionModel>(
-        getStringPresentation(ProjectsEndpoints::updateVersion, baseUrl, values), &VersionModel::fromJson,
+        getStringPresentation(ProjectsEndpoints::updateVersion, baseUrl, m_api.currentEnvironment(), values), &VersionModel::fromJson,
         json::value(std::move(body)));
 }
 
@@ -364,12 +364,12 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::deleteVersion(QString base
     ProjectsEndpointValues values;
     values.versionId = versionId;
     co_return co_await m_api.deleteRequest<std::monostate>(
-        getStringPresentation(ProjectsEndpoints::deleteVersion, baseUrl, values), &noValue);
+        getStringPresentation(ProjectsEndpoints::deleteVersion, baseUrl, m_api.currentEnvironment(), values), &noValue);
 }
 
 QCoro::Task<Result<QList<Priority>>> ProjectsApiCalls::getPriorities()
 {
-    co_return co_await m_api.getList<Priority>(getStringPresentation(ProjectsEndpoints::getPriorities, m_api.currentBaseUrl()),
+    co_return co_await m_api.getList<Priority>(getStringPresentation(ProjectsEndpoints::getPriorities, m_api.currentBaseUrl(), m_api.currentEnvironment()),
                                                &Priority::fromJson);
 }
 
@@ -378,7 +378,7 @@ QCoro::Task<Result<QList<JiraUser>>> ProjectsApiCalls::getAssignableUsersInProje
     ProjectsEndpointValues values;
     values.projectId = projectId;
     co_return co_await m_api.getList<JiraUser>(
-        getStringPresentation(ProjectsEndpoints::getAssignableUsersInProject, m_api.currentBaseUrl(), values),
+        getStringPresentation(ProjectsEndpoints::getAssignableUsersInProject, m_api.currentBaseUrl(), m_api.currentEnvironment(), values),
         &JiraUser::fromJson);
 }
 
@@ -406,7 +406,7 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::bulkScheduleIssues(QDate d
     TypedOptions options;
     options.bodyData = std::move(body);
     co_return co_await m_api.postRequest<std::monostate>(
-        getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, m_api.currentBaseUrl()), &noValue, std::move(options));
+        getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, m_api.currentBaseUrl(), m_api.currentEnvironment()), &noValue, std::move(options));
 }
 
 QCoro::Task<Result<CloudProjectCalendarDates>> ProjectsApiCalls::getProjectStartEndDate(QString cloudId,
@@ -416,6 +416,6 @@ QCoro::Task<Result<CloudProjectCalendarDates>> ProjectsApiCalls::getProjectStart
     options.extraHeaders.set(QStringLiteral("X-ExperimentalApi"), QString::fromLatin1(kCalendarExperimentalApis));
     options.bodyData = calendarBody(cloudId, projectKey);
     co_return co_await m_api.postRequest<CloudProjectCalendarDates>(
-        getStringPresentation(ProjectsEndpoints::getCloudProjectCalendarDates, m_api.currentBaseUrl()),
+        getStringPresentation(ProjectsEndpoints::getCloudProjectCalendarDates, m_api.currentBaseUrl(), m_api.currentEnvironment()),
         &CloudProjectCalendarDates::fromJson, std::move(options));
 }

@@ -2,9 +2,14 @@
 
 #include "network/extensions/rest_url.h"
 
-QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl, const ProjectsEndpointValues &values)
+QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl, EnvironmentType environment,
+                              const ProjectsEndpointValues &values)
 {
     RestUrl url(baseUrl);
+    const QString version = restApiVersion(environment);
+    const auto api = [&url, &version](QStringView rest) -> RestUrl & {
+        return url.path(u"/rest/api/").path(version).path(rest);
+    };
     switch (endpoint) {
     case ProjectsEndpoints::getCloudProjectCalendarDates:
         return url.path(u"/gateway/api/graphql/pq/7879eefdc45aba56b78d8d929aa3dbf71206455f93a7add99d76a75facdd1c24")
@@ -31,25 +36,25 @@ QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl
     case ProjectsEndpoints::getProjectEditHtml:
         return url.path(u"/secure/QuickCreateIssue!default.jspa?decorator=none");
     case ProjectsEndpoints::getPriorities:
-        return url.path(u"/rest/api/3/priority");
+        return api(u"/priority");
     case ProjectsEndpoints::getAssignableUsersInProject:
-        return url.path(u"/rest/api/3/user/assignable/search").query(u"project", values.projectId);
+        return api(u"/user/assignable/search").query(u"project", values.projectId);
     case ProjectsEndpoints::getProjectComponents:
-        return url.path(u"/rest/api/3/project/").segment(values.projectKey).path(u"/components");
+        return api(u"/project/").segment(values.projectKey).path(u"/components");
     case ProjectsEndpoints::getComponentRelatedIssueCounts:
-        return url.path(u"/rest/api/3/component/").segment(values.componentId).path(u"/relatedIssueCounts");
+        return api(u"/component/").segment(values.componentId).path(u"/relatedIssueCounts");
     case ProjectsEndpoints::createComponent:
-        return url.path(u"/rest/api/3/component");
+        return api(u"/component");
     case ProjectsEndpoints::updateComponent:
     case ProjectsEndpoints::deleteComponent:
-        return url.path(u"/rest/api/3/component/").segment(values.componentId);
+        return api(u"/component/").segment(values.componentId);
     case ProjectsEndpoints::getProjectVersions:
-        return url.path(u"/rest/api/3/project/").segment(values.projectKey).path(u"/versions");
+        return api(u"/project/").segment(values.projectKey).path(u"/versions");
     case ProjectsEndpoints::createVersion:
-        return url.path(u"/rest/api/3/version");
+        return api(u"/version");
     case ProjectsEndpoints::updateVersion:
     case ProjectsEndpoints::deleteVersion:
-        return url.path(u"/rest/api/3/version/").segment(values.versionId);
+        return api(u"/version/").segment(values.versionId);
     }
     return url;
 }

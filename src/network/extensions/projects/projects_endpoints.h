@@ -1,8 +1,12 @@
 #pragma once
 
+#include "network/extensions/environment_type.h"
+
 #include <QString>
 
-/// The project, component, version and calendar resources.
+/// The project, component, version and calendar resources. Data Center has no REST version 3,
+/// so the priority, assignable-user, component and version resources are asked in version 2
+/// there; the project search, the bulk edit and the calendar query are Cloud's alone.
 enum class ProjectsEndpoints {
     getCloudProjectCalendarDates,
     bulkScheduleIssues,
@@ -40,5 +44,5 @@ struct ProjectsEndpointValues
     qint64 startAt = 0;
 };
 
-QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl,
+QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl, EnvironmentType environment,
                               const ProjectsEndpointValues &values = {});

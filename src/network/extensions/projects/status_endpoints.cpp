@@ -10,7 +10,8 @@ QString getStringPresentation(StatusEndpoints endpoint, const QString &baseUrl, 
     RestUrl url(baseUrl);
     switch (endpoint) {
     case StatusEndpoints::getProjectStatuses:
-        return url.path(u"/rest/api/3/project/").segment(project ? project->key : std::nullopt).path(u"/statuses");
+        return url.path(u"/rest/api/").path(restApiVersion(environment)).path(u"/project/")
+            .segment(project ? project->key : std::nullopt).path(u"/statuses");
     case StatusEndpoints::getStatusCategories:
         return url.path(u"/rest/api/").path(restApiVersion(environment)).path(u"/statuscategory");
     }

@@ -43,7 +43,7 @@ QString getStringPresentation(UsersEndpoints endpoint, const QString &baseUrl, E
             .query(u"maxResults", v.maxResults);
     }
     case UsersEndpoints::getUserPermission:
-        return url.path(u"/rest/api/3/mypermissions")
+        return url.path(u"/rest/api/").path(restApiVersion(environment)).path(u"/mypermissions")
             .query(u"projectId", v.projectId)
             .fixedQuery(u"permissions=")
             .path(userPermissionKeys);

@@ -75,7 +75,7 @@ QString expectingAndOr(const QString &got) { return QStringLiteral("Expecting ei
 
 QString expectingRightParen(const QString &got) { return QStringLiteral("Expecting ')' but got '%1'.").arg(got); }
 
-QString expectingRightParenAtEnd() { return QStringLiteral("Expecting ')' before the end of the query."); }
+QString expectingRightParenAtEnd() { return QStringLiteral("Expecting ')' but reached the end of the query."); }
 
 QString expectingListSeparator(const QString &got) { return QStringLiteral("Expecting ',' or ')' but got '%1'.").arg(got); }
 

@@ -1,5 +1,6 @@
 #include "screens/issue_details_screen/view/issue_fields/jira_form_calls.h"
 
+#include "network/extensions/attachments/attachments_endpoints.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
 
@@ -25,7 +26,8 @@ QString attachmentUrl(const std::optional<User> &user, const model::JiraAttached
     QString base = user->baseUrl.value_or(QString());
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return base + QStringLiteral("/rest/api/3/attachment/content/") + QString::number(*file.attachmentId);
+    return getStringPresentation(AttachmentsEndpoints::formAttachmentContent, base,
+                                 {QString::number(*file.attachmentId), std::nullopt});
 }
 
 } // namespace jira_forms

@@ -1,0 +1,41 @@
+#include "support/fake_jira/deployment_paths.h"
+
+#include "support/fake_jira/route_pattern.h"
+
+#include <array>
+
+namespace fake_jira {
+
+namespace {
+
+bool under(const QByteArray &path, const QByteArray &prefix)
+{
+    return path == prefix || path.startsWith(prefix + '/');
+}
+
+// Data Center's own resources, which a Cloud site answers with 404.
+const std::array<RoutePattern, 4> &dataCenterOnly()
+{
+    static const std::array<RoutePattern, 4> patterns = {
+        RoutePattern(QStringLiteral("/rest/api/1.0/filters/{id}/favourite")),
+        RoutePattern(QStringLiteral("/rest/api/1.0/dashboards/{id}/favourite")),
+        RoutePattern(QStringLiteral("/rest/api/1.0/users/picker")),
+        RoutePattern(QStringLiteral("/rest/api/2/myself/password")),
+    };
+    return patterns;
+}
+
+} // namespace
+
+bool deploymentServes(bool cloud, const QByteArray &encodedPath)
+{
+    if (!cloud)
+        return !under(encodedPath, "/rest/api/3");
+    for (const RoutePattern &pattern : dataCenterOnly()) {
+        if (pattern.match(encodedPath))
+            return false;
+    }
+    return true;
+}
+
+} // namespace fake_jira
