@@ -191,6 +191,13 @@ TEST(CreateBodyTest, EachKindOfFieldPutsItsValue)
          R"({"labels":["ui","api"]})", "{}"},
         {"a decimal number", points, false, R"({"customfield_2":3.5})", "{}"},
         {"rich text", field("description", Kind::RichText, json::value("*Bold*")), false, R"({"description":"*Bold*"})", "{}"},
+        // What the person emptied is left out of a new issue.
+        {"an emptied text", field("environment", Kind::Other, json::value("")), false, "{}", "{}"},
+        {"emptied rich text", field("description", Kind::RichText, json::value("")), false, "{}", "{}"},
+        {"a cleared field of columns", field("customfield_10210", Kind::Other, json::parse(R"([null,{},""])")), false, "{}",
+         "{}"},
+        {"columns with a choice", field("customfield_10210", Kind::Other, json::parse(R"([null,{"id":"7"}])")), false,
+         R"({"customfield_10210":[null,{"id":"7"}]})", "{}"},
         {"on behalf of by name", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"name":"jdoe","accountId":"a1"})")),
          true, "{}", R"({"raiseOnBehalfOf":"jdoe"})"},
         {"on behalf of by account", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"accountId":"a1"})")), true, "{}",
@@ -258,6 +265,30 @@ TEST(CreateBodyTest, RequiredFieldsCountAsFilledOnlyWithAValue)
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}),
               QStringLiteral("Fields : A, C, D are required"));
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("Summary")}), QStringLiteral("Field : Summary is required"));
+}
+
+TEST(CreateBodyTest, JirasFieldErrorsNameTheFormsLabels)
+{
+    QList<CreateBody::FormField> form{field("customfield_10210", Kind::Other, std::nullopt),
+                                      field("summary", Kind::Other, std::nullopt)};
+    QList<CreateBody::FormField> labelled = form;
+    form[1].label.clear();
+    labelled[0].label = QStringLiteral("Place");
+    labelled[1].label = QStringLiteral("Summary");
+    const struct
+    {
+        const char *text;
+        const char *named;
+    } cases[] = {
+        {"customfield_10210 : Field cannot be set", "Place : Field cannot be set"},
+        {"summary : Too long, customfield_10210 : Bad", "Summary : Too long, Place : Bad"},
+        {"customfield_99 : Unknown", "customfield_99 : Unknown"},
+        {"Error Response(statusCode: 500)", "Error Response(statusCode: 500)"},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(CreateBody::namedErrors(QString::fromLatin1(row.text), labelled), QString::fromLatin1(row.named)) << row.text;
+    EXPECT_EQ(CreateBody::namedErrors(QStringLiteral("summary : Bad"), form), QStringLiteral("summary : Bad"))
+        << "a field without a label keeps its id";
 }
 
 TEST(CreateBodyTest, ARecentNameOverAHundredIsCutToNinety)
