@@ -356,6 +356,33 @@ TEST_P(CreateBlocTest, ThePlaceOfAnOperationsIssueIsSentOnlyWhenChosenAndErrorsN
     EXPECT_EQ(toasts->text(), QStringLiteral("Place : Pick a city"));
 }
 
+// A type whose metadata yields no field the form can draw is told apart from a form still loading.
+TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
+{
+    if (cloud())
+        GTEST_SKIP() << "the Data Center site serves one type's fields on their own";
+    jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                    return FakeResponse::json(R"({"maxResults":50,"startAt":0,"total":1,"isLast":true,
+                        "values":[{"fieldId":"customfield_1","name":"Odd","required":false,"schema":{}}]})");
+                });
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); }));
+    EXPECT_TRUE(loaded()->fieldsSection.empty());
+    // Another type's form is something to draw again.
+    jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                    return FakeResponse::json(R"({"maxResults":50,"startAt":0,"total":1,"isLast":true,
+                        "values":[{"fieldId":"summary","name":"Summary","required":true,"schema":{"type":"string","system":"summary"}}]})");
+                });
+    bloc->add(IssueFieldTap{issueType("10002", "Bug")});
+    ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10002"); }));
+    EXPECT_FALSE(bloc->formHasNoFields()) << "not while the next form loads";
+    ASSERT_TRUE(waitForForm());
+    EXPECT_FALSE(bloc->formHasNoFields());
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
 
 // Data Center sites by version: where the projects come from and their groups.

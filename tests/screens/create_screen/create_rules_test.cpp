@@ -137,6 +137,31 @@ TEST(CreateChoicesTest, PresetIssueTypeAndSubTaskOffers)
     EXPECT_EQ(CreateChoices::preset({}, QStringLiteral("Task")), std::nullopt);
 }
 
+TEST(CreateChoicesTest, AnotherProjectsTypeStandsForTheOneChosenBySameIdElseSameName)
+{
+    const QList<Issuetypes> offered{type("1", "Task", false), type("2", "Bug", false), type("7", "Story", false)};
+    struct Case
+    {
+        const char *name;
+        std::optional<Issuetypes> before;
+        const char *chosen;
+    };
+    const Case cases[] = {
+        {"the same id", type("2", "Defect", false), "2"},
+        {"the same name under another id", type("17", "Story", false), "7"},
+        {"the id before the name", type("1", "Bug", false), "1"},
+        {"no match", type("9", "Epic", false), nullptr},
+        {"no choice before", std::nullopt, nullptr},
+        {"a type without name or id", Issuetypes{}, nullptr},
+    };
+    for (const Case &row : cases) {
+        const auto same = CreateChoices::sameType(offered, row.before);
+        EXPECT_EQ(same ? same->id : std::nullopt,
+                  row.chosen ? std::optional<QString>(QString::fromLatin1(row.chosen)) : std::nullopt)
+            << row.name;
+    }
+}
+
 TEST(CreateChoicesTest, ARequestTypesValueLeavesOutWhatItLacks)
 {
     const json::object full = json::parse(R"({"id":"25","name":"Get IT help","serviceDeskId":"2","issueTypeId":"10001",
