@@ -1,3 +1,4 @@
+#include "core_widgets/fields/models/markdown_field_model.h"
 #include "screens/create_screen/bloc/create_body.h"
 #include "screens/create_screen/bloc/create_choices.h"
 #include "screens/create_screen/bloc/create_roads.h"
@@ -290,6 +291,19 @@ TEST(CreateBodyTest, RequiredFieldsCountAsFilledOnlyWithAValue)
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}),
               QStringLiteral("Fields : A, C, D are required"));
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("Summary")}), QStringLiteral("Field : Summary is required"));
+}
+
+TEST(CreateBodyTest, AFormFieldIsReadFromItsModel)
+{
+    const MarkdownFieldModel description(QStringLiteral("description"), QStringLiteral("Description"), json::value("*Typed*"),
+                                         true);
+    const CreateBody::FormField field = CreateBody::FormField::of(description);
+    EXPECT_EQ(field.kind, Kind::RichText);
+    EXPECT_EQ(field.fieldId, QStringLiteral("description"));
+    EXPECT_EQ(field.label, QStringLiteral("Description"));
+    EXPECT_TRUE(field.required);
+    EXPECT_EQ(field.value, json::value("*Typed*"));
+    EXPECT_EQ(CreateBody::build(json::object(), {field}, false).body.at("fields"), json::parse(R"({"description":"*Typed*"})"));
 }
 
 TEST(CreateBodyTest, JirasFieldErrorsNameTheFormsLabels)
