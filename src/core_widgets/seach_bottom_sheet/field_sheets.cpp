@@ -89,6 +89,7 @@ FieldSheet forSelect(const std::shared_ptr<SelectFieldModel> &model, int index, 
     };
     sheet.field.fieldId = model->fieldId;
     sheet.field.items = model->items;
+    sheet.field.sections = model->sections;
     return sheet;
 }
 

@@ -400,7 +400,8 @@ QCoro::Task<> MultiBoxSearchBottomSheet::run(QString query, bool initial, int ge
     std::optional<boost::json::array> items = *alive && answer ? itemsOf(*answer) : std::nullopt;
     // The first user and group loads try "a" when the blank found no list;
     // a failed request ends the load.
-    const bool retry = initial && (source() == Source::Users || source() == Source::Groups);
+    // A sheet closed while its request ran is gone: nothing of it is read.
+    const bool retry = *alive && initial && (source() == Source::Users || source() == Source::Groups);
     if (*alive && retry && answer && !items) {
         const QString second = QStringLiteral("a");
         answer = co_await ask(second);

@@ -170,7 +170,10 @@ void HomeScreenAdapter::openCreate()
 {
     if (!m_services)
         return;
-    [[maybe_unused]] auto opened = m_services->navigator.openScreen(QStringLiteral("createHome"));
+    // The dialog can be left by a tap beside it or Escape; the form stays for the next opening.
+    ScreenOptions options;
+    options.barrierDismissible = true;
+    [[maybe_unused]] auto opened = m_services->navigator.openScreen(QStringLiteral("createHome"), {}, options);
 }
 
 QString HomeScreenAdapter::elapsedText() const

@@ -2,6 +2,8 @@
 
 #include "core_widgets/fields/configs/attachment_field_rules.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
+#include "core_widgets/seach_bottom_sheet/field_sheets.h"
 #include "support/await.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fault.h"
@@ -289,6 +291,98 @@ TEST_P(CreateBlocTest, AFieldThatCannotBeReadIsLeftOutAndTheRestOfTheFormLoads)
     }
 }
 
+TEST_P(CreateBlocTest, AnotherProjectKeepsTheFormOfTheSameTypeAndItsValues)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Moved along"));
+    const FieldModelPtr summary = fieldOf(QStringLiteral("summary"));
+    std::optional<model::project_picker::ProjectMetaData> operations;
+    for (const auto &project : bloc->projects()) {
+        if (project.key == QStringLiteral("OPS"))
+            operations = project;
+    }
+    ASSERT_TRUE(operations);
+    bloc->add(ProjectFieldTap{*operations});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == operations->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    EXPECT_EQ(bloc->issueTypeId(), QStringLiteral("10001")) << "the Task of the new project";
+    EXPECT_EQ(fieldOf(QStringLiteral("summary")), summary);
+    EXPECT_EQ(summary->getServerValue(), json::value("Moved along"));
+    EXPECT_TRUE(fieldOf(QStringLiteral("customfield_10210"))) << "the new project's own field is in its form";
+    EXPECT_FALSE(bloc->formHasNoFields());
+}
+
+// The Operations project's "Place": left out when cleared, taken by the site when chosen;
+// a field the site refuses is named by its label.
+TEST_P(CreateBlocTest, ThePlaceOfAnOperationsIssueIsSentOnlyWhenChosenAndErrorsNameTheField)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("OPS"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    const QString createPath = QStringLiteral("/rest/api/2/issue");
+    const struct
+    {
+        const char *value;
+        bool sent;
+    } cases[] = {{R"([null,null,null])", false}, {R"([{"value":"Europe"},{"value":"France"},{"value":"Paris"}])", true}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.value);
+        ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Somewhere"));
+        FieldModelPtr place = fieldOf(QStringLiteral("customfield_10210"));
+        ASSERT_TRUE(place);
+        place->setServerValue(json::parse(row.value));
+        const auto before = requests("POST", createPath).size();
+        bloc->add(OnCreateIssue{});
+        ASSERT_TRUE(waitUntil([&] { return dialogs->isOpen(); })) << toasts->text().toStdString();
+        ASSERT_TRUE(dialogs->message().isEmpty()) << dialogs->message().toStdString();
+        const json::value body = json::parse(requests("POST", createPath).last().body.toStdString());
+        EXPECT_EQ(requests("POST", createPath).size(), before + 1);
+        EXPECT_EQ(body.at("fields").as_object().contains("customfield_10210"), row.sent);
+        const json::object issue = storedIssue(bloc->createdIssueKey());
+        ASSERT_FALSE(issue.empty()) << "the site took the issue";
+        EXPECT_EQ(issue.at("fields").as_object().contains("customfield_10210"), row.sent);
+        // "Open issue" starts a new form of the same project and type.
+        dialogs->submit();
+        ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+        ASSERT_NO_FATAL_FAILURE(startForm());
+        ASSERT_TRUE(waitForForm());
+    }
+
+    jira->addFault("POST", createPath,
+                   Fault::answer(FakeResponse::json(R"({"errorMessages":[],"errors":{"customfield_10210":"Pick a city"}})", 400))
+                       .times(1));
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Somewhere else"));
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return toasts->text().contains(QStringLiteral("Pick a city")); }));
+    EXPECT_EQ(toasts->text(), QStringLiteral("Place : Pick a city"));
+}
+
+// A type whose metadata yields no field the form can draw is told apart from a form still loading.
+TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
+{
+    if (cloud())
+        GTEST_SKIP() << "the Data Center site serves one type's fields on their own";
+    jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                    return FakeResponse::json(R"({"maxResults":50,"startAt":0,"total":1,"isLast":true,
+                        "values":[{"fieldId":"customfield_1","name":"Odd","required":false,"schema":{}}]})");
+                });
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); }));
+    EXPECT_TRUE(loaded()->fieldsSection.empty());
+    // Another type's form is something to draw again.
+    jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                    return FakeResponse::json(R"({"maxResults":50,"startAt":0,"total":1,"isLast":true,
+                        "values":[{"fieldId":"summary","name":"Summary","required":true,"schema":{"type":"string","system":"summary"}}]})");
+                });
+    bloc->add(IssueFieldTap{issueType("10002", "Bug")});
+    ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10002"); }));
+    EXPECT_FALSE(bloc->formHasNoFields()) << "not while the next form loads";
+    ASSERT_TRUE(waitForForm());
+    EXPECT_FALSE(bloc->formHasNoFields());
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
 
 // Data Center sites by version: where the projects come from and their groups.
@@ -321,6 +415,17 @@ TEST_P(CreateRoadsOnSiteTest, EachVersionTakesItsRoad)
             EXPECT_EQ(bloc->projects()[0].key, QStringLiteral("TRL"));
             EXPECT_EQ(bloc->projects()[1].key, QStringLiteral("TRL"));
             EXPECT_EQ(bloc->projects()[1].label, QStringLiteral("All Projects"));
+            // The picker shows both headings, each project under its own.
+            const auto project = std::dynamic_pointer_cast<SelectFieldModel>(loaded()->firstSection[0]);
+            ASSERT_TRUE(project);
+            FieldSheet picker = FieldSheets::forSelect(project, -1, services->fieldContext(), nullptr);
+            BaseSearchBottomSheet::Options options;
+            options.field = picker.field;
+            BaseSearchBottomSheet sheet(picker.params, clock, *searchCalls, options);
+            QStringList headings;
+            for (const QVariant &section : sheet.sectionsForView())
+                headings << section.toMap().value(QStringLiteral("title")).toString();
+            EXPECT_EQ(headings, (QStringList{QStringLiteral("Recent Projects"), QStringLiteral("All Projects")}));
         } else {
             EXPECT_EQ(bloc->projectSections(), std::nullopt);
             EXPECT_EQ(bloc->projects().size(), 4);

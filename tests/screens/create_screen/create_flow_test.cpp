@@ -8,6 +8,7 @@
 #include "support/scripted_file_picker.h"
 
 #include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
@@ -86,12 +87,12 @@ protected:
         })) << field.toStdString();
         tap(item);
     }
-    /// Create from the home bar, the demo project and its Task type: the type's form.
-    void openTaskForm()
+    /// Create from the home bar (or the desktop's rail), the demo project and its Task type: the type's form.
+    void openTaskForm(const QString &opener = QStringLiteral("barItem2"))
     {
         ASSERT_NO_FATAL_FAILURE(signIn());
-        ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
-        tap(QStringLiteral("barItem2"));
+        ASSERT_TRUE(waitForItem(opener));
+        tap(opener);
         ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
         EXPECT_FALSE(shownItem(QStringLiteral("field_summary"))) << "no form before a project and a type";
         ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));
@@ -282,6 +283,166 @@ TEST_F(CreateAttachmentsFlowTest, ThePageOfEveryFileChangesTheFieldAndTheIssueGe
         names << uploaded.fileName;
     EXPECT_FALSE(names.contains(QStringLiteral("notes0.txt")));
     EXPECT_TRUE(names.contains(QStringLiteral("photo-notes.txt")));
+}
+
+
+// The pages a card pushes: each has a create component of its own, also after the home
+// shell's Create page has started the app-wide one, and the site receives the body the
+// road asks for.
+struct PushedRoad
+{
+    const char *name;
+    QVariantMap arguments;
+    /// The entries of the body's "fields" the road adds.
+    const char *fields;
+    /// The issue the new one is linked to, when the road links.
+    const char *linkedTo;
+};
+
+class CreateRoadsFlowTest : public CreateFlowTest, public testing::WithParamInterface<PushedRoad>
+{
+protected:
+    /// The create page on top: the last one shown.
+    QQuickItem *topCreate() const
+    {
+        QQuickItem *top = nullptr;
+        for (QQuickItem *page : findItems(view->window()->contentItem(), QStringLiteral("createScreen"))) {
+            if (page->isVisible())
+                top = page;
+        }
+        return top;
+    }
+    QQuickItem *topPart(const QString &field, const QString &part) const
+    {
+        QQuickItem *page = topCreate();
+        QQuickItem *row = page ? findItem(page, QStringLiteral("field_") + field) : nullptr;
+        return row && row->isVisible() ? findItem(row, part) : nullptr;
+    }
+};
+
+TEST_P(CreateRoadsFlowTest, APushedPageCreatesWhatItsCardAsked)
+{
+    const PushedRoad &road = GetParam();
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    // The Create tab first: the app-wide component holds the plain form.
+    ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
+    tap(QStringLiteral("barItem2"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+    QQuickItem *homeForm = topCreate();
+
+    [[maybe_unused]] auto opened = scope->app->navigator().openScreen(QStringLiteral("createScreen"), road.arguments);
+    ASSERT_TRUE(waitUntil([&] { return topCreate() && topCreate() != homeForm; }));
+    QQuickItem *summary = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (summary = topPart(QStringLiteral("summary"), QStringLiteral("textFieldInput"))); }))
+        << "the road's form loads by itself";
+    EXPECT_TRUE(findItem(topCreate(), QStringLiteral("createBack"))) << "a pushed page can be left";
+    summary->forceActiveFocus();
+    for (const QChar c : QStringLiteral("Pushed"))
+        QTest::keyClick(view->window(), c.toLatin1());
+
+    const std::size_t before = site.seed()->issues.size();
+    QQuickItem *create = findItem(topCreate(), QStringLiteral("appBarCreate"));
+    ASSERT_TRUE(create);
+    tap(create);
+    ASSERT_TRUE(waitUntil([&] { return site.seed()->issues.size() == before + 1; }));
+    const auto posts = site.requestsTo(QStringLiteral("/rest/api/2/issue"));
+    ASSERT_FALSE(posts.isEmpty());
+    const boost::json::object sent = boost::json::parse(posts.last().body.toStdString()).as_object();
+    const boost::json::object &fields = sent.at("fields").as_object();
+    EXPECT_EQ(fields.at("summary"), boost::json::value("Pushed")) << road.name;
+    const boost::json::object wanted = boost::json::parse(road.fields).as_object();
+    for (const auto &[key, value] : wanted)
+        EXPECT_EQ(fields.if_contains(key) ? *fields.if_contains(key) : boost::json::value(), value) << road.name << " " << key;
+    const QString key = QString::fromStdString(std::string(site.seed()->issues.back().at("key").as_string()));
+    if (road.linkedTo) {
+        ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/issueLink")).isEmpty(); }));
+        const auto link = boost::json::parse(site.requestsTo(QStringLiteral("/rest/api/2/issueLink")).last().body.toStdString());
+        const QString linked = QString::fromStdString(boost::json::serialize(link));
+        EXPECT_TRUE(linked.contains(QLatin1String(road.linkedTo)) && linked.contains(key)) << linked.toStdString();
+    } else {
+        EXPECT_TRUE(site.requestsTo(QStringLiteral("/rest/api/2/issueLink")).isEmpty()) << road.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, CreateRoadsFlowTest,
+    testing::Values(
+        PushedRoad{"sub-task", {{QStringLiteral("isSubTask"), true}, {QStringLiteral("subTaskProjectId"), QStringLiteral("10000")},
+                                {QStringLiteral("subTaskIssueId"), QStringLiteral("10003")},
+                                {QStringLiteral("subTaskIssueKey"), QStringLiteral("TRL-3")}},
+                   R"({"project":{"key":"TRL"},"issuetype":{"id":"10004"},"parent":{"key":"TRL-3"}})", nullptr},
+        PushedRoad{"linked issue", {{QStringLiteral("selectedProjectId"), QStringLiteral("TRL")},
+                                    {QStringLiteral("selectedIssueTypeId"), QStringLiteral("Bug")},
+                                    {QStringLiteral("linkedIssueKey"), QStringLiteral("TRL-1")}},
+                   R"({"project":{"key":"TRL"},"issuetype":{"id":"10002"}})", "TRL-1"},
+        PushedRoad{"in a project", {{QStringLiteral("selectedProjectId"), QStringLiteral("OPS")},
+                                    {QStringLiteral("selectedIssueTypeId"), QStringLiteral("Task")}},
+                   R"({"project":{"key":"OPS"},"issuetype":{"id":"10001"}})", nullptr}),
+    [](const testing::TestParamInfo<PushedRoad> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+
+// On a desktop the create form is a dialog: Escape leaves it and the next opening shows the
+// form as it was, the description typed in the form's editor included; another project keeps
+// the form; the issue holds what was typed, and "Open issue" then Back leads home.
+class CreateDesktopFlowTest : public CreateFlowTest
+{
+protected:
+    CreateDesktopFlowTest() { windowSize = QSize(1280, 800); }
+
+    QString summaryText() const
+    {
+        QQuickItem *input = fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput"));
+        return input ? input->property("text").toString() : QString();
+    }
+};
+
+TEST_F(CreateDesktopFlowTest, TheDialogIsLeftAndKeptAndAnotherProjectKeepsTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm(QStringLiteral("railCreate")));
+    Navigator &navigator = scope->app->navigator();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("createHome"));
+    EXPECT_TRUE(shownItem(QStringLiteral("createBack"))) << "the dialog has a way out";
+    ASSERT_NO_FATAL_FAILURE(typeSummary(QStringLiteral("Kept")));
+    QQuickItem *editor = fieldPart(QStringLiteral("description"), QStringLiteral("editorText"));
+    ASSERT_TRUE(editor && editor->isVisible()) << "the editor is in the form";
+    editor->forceActiveFocus();
+    for (const QChar c : QStringLiteral("Steps"))
+        QTest::keyClick(view->window(), c.toLatin1());
+
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("home"); })) << "Escape leaves the dialog";
+    tap(QStringLiteral("railCreate"));
+    ASSERT_TRUE(waitUntil([&] { return summaryText() == QStringLiteral("Kept"); })) << "the form is kept";
+
+    // Another project: the same type's form, the values kept by field id.
+    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));
+    ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Operations")));
+    ASSERT_TRUE(waitUntil([&] {
+        return !site.requestsTo(QStringLiteral("/rest/api/2/issue/createmeta/OPS/issuetypes/10001")).isEmpty()
+            && summaryText() == QStringLiteral("Kept");
+    })) << "the form lives on";
+
+    const std::size_t before = site.seed()->issues.size();
+    tap(QStringLiteral("appBarCreate"));
+    ASSERT_TRUE(waitUntil([&] { return site.seed()->issues.size() == before + 1; })) << scope->app->toasts().text().toStdString();
+    const boost::json::object &fields = site.seed()->issues.back().at("fields").as_object();
+    EXPECT_EQ(fields.at("project").at("key"), boost::json::value("OPS"));
+    EXPECT_EQ(fields.at("summary"), boost::json::value("Kept"));
+    EXPECT_TRUE(QByteArray::fromStdString(boost::json::serialize(fields.at("description"))).contains("Steps"))
+        << boost::json::serialize(fields.at("description"));
+
+    // "Open issue" puts the issue in the dialog's place; its Back leads home.
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueDetails"); }));
+    navigator.pop();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 } // namespace

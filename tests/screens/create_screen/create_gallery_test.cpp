@@ -6,7 +6,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
-#include "screens/create_screen/bloc/create_screen_bloc.h"
+#include "app/app_form_hosts.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -172,7 +172,8 @@ TEST_P(CreateGallery, AFailedUploadOffersToRetry)
     open("10001");
     ASSERT_TRUE(waitUntil([&] { return shows(QStringLiteral("field_attachment")); }));
     // What the attachment field does with the files its sheet handed back.
-    CreateScreenBloc &bloc = scope->components->get<CreateScreenBloc>();
+    // The pushed page's own component, as the field views reach it.
+    FormHost &bloc = scope->app->formHosts();
     const FieldModels fields = bloc.formModels(ScreensEnum::CreateScreen);
     const auto at = std::find_if(fields.begin(), fields.end(), [](const FieldModelPtr &field) {
         return field->fieldId == QLatin1String("attachment");

@@ -1,3 +1,4 @@
+#include "core_widgets/fields/models/markdown_field_model.h"
 #include "screens/create_screen/bloc/create_body.h"
 #include "screens/create_screen/bloc/create_choices.h"
 #include "screens/create_screen/bloc/create_roads.h"
@@ -137,6 +138,31 @@ TEST(CreateChoicesTest, PresetIssueTypeAndSubTaskOffers)
     EXPECT_EQ(CreateChoices::preset({}, QStringLiteral("Task")), std::nullopt);
 }
 
+TEST(CreateChoicesTest, AnotherProjectsTypeStandsForTheOneChosenBySameIdElseSameName)
+{
+    const QList<Issuetypes> offered{type("1", "Task", false), type("2", "Bug", false), type("7", "Story", false)};
+    struct Case
+    {
+        const char *name;
+        std::optional<Issuetypes> before;
+        const char *chosen;
+    };
+    const Case cases[] = {
+        {"the same id", type("2", "Defect", false), "2"},
+        {"the same name under another id", type("17", "Story", false), "7"},
+        {"the id before the name", type("1", "Bug", false), "1"},
+        {"no match", type("9", "Epic", false), nullptr},
+        {"no choice before", std::nullopt, nullptr},
+        {"a type without name or id", Issuetypes{}, nullptr},
+    };
+    for (const Case &row : cases) {
+        const auto same = CreateChoices::sameType(offered, row.before);
+        EXPECT_EQ(same ? same->id : std::nullopt,
+                  row.chosen ? std::optional<QString>(QString::fromLatin1(row.chosen)) : std::nullopt)
+            << row.name;
+    }
+}
+
 TEST(CreateChoicesTest, ARequestTypesValueLeavesOutWhatItLacks)
 {
     const json::object full = json::parse(R"({"id":"25","name":"Get IT help","serviceDeskId":"2","issueTypeId":"10001",
@@ -191,6 +217,13 @@ TEST(CreateBodyTest, EachKindOfFieldPutsItsValue)
          R"({"labels":["ui","api"]})", "{}"},
         {"a decimal number", points, false, R"({"customfield_2":3.5})", "{}"},
         {"rich text", field("description", Kind::RichText, json::value("*Bold*")), false, R"({"description":"*Bold*"})", "{}"},
+        // What the person emptied is left out of a new issue.
+        {"an emptied text", field("environment", Kind::Other, json::value("")), false, "{}", "{}"},
+        {"emptied rich text", field("description", Kind::RichText, json::value("")), false, "{}", "{}"},
+        {"a cleared field of columns", field("customfield_10210", Kind::Other, json::parse(R"([null,{},""])")), false, "{}",
+         "{}"},
+        {"columns with a choice", field("customfield_10210", Kind::Other, json::parse(R"([null,{"id":"7"}])")), false,
+         R"({"customfield_10210":[null,{"id":"7"}]})", "{}"},
         {"on behalf of by name", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"name":"jdoe","accountId":"a1"})")),
          true, "{}", R"({"raiseOnBehalfOf":"jdoe"})"},
         {"on behalf of by account", field("raiseOnBehalfOf", Kind::Select, json::parse(R"({"accountId":"a1"})")), true, "{}",
@@ -258,6 +291,43 @@ TEST(CreateBodyTest, RequiredFieldsCountAsFilledOnlyWithAValue)
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}),
               QStringLiteral("Fields : A, C, D are required"));
     EXPECT_EQ(CreateBody::requiredMessage({QStringLiteral("Summary")}), QStringLiteral("Field : Summary is required"));
+}
+
+TEST(CreateBodyTest, AFormFieldIsReadFromItsModel)
+{
+    const MarkdownFieldModel description(QStringLiteral("description"), QStringLiteral("Description"), json::value("*Typed*"),
+                                         true);
+    const CreateBody::FormField field = CreateBody::FormField::of(description);
+    EXPECT_EQ(field.kind, Kind::RichText);
+    EXPECT_EQ(field.fieldId, QStringLiteral("description"));
+    EXPECT_EQ(field.label, QStringLiteral("Description"));
+    EXPECT_TRUE(field.required);
+    EXPECT_EQ(field.value, json::value("*Typed*"));
+    EXPECT_EQ(CreateBody::build(json::object(), {field}, false).body.at("fields"), json::parse(R"({"description":"*Typed*"})"));
+}
+
+TEST(CreateBodyTest, JirasFieldErrorsNameTheFormsLabels)
+{
+    QList<CreateBody::FormField> form{field("customfield_10210", Kind::Other, std::nullopt),
+                                      field("summary", Kind::Other, std::nullopt)};
+    QList<CreateBody::FormField> labelled = form;
+    form[1].label.clear();
+    labelled[0].label = QStringLiteral("Place");
+    labelled[1].label = QStringLiteral("Summary");
+    const struct
+    {
+        const char *text;
+        const char *named;
+    } cases[] = {
+        {"customfield_10210 : Field cannot be set", "Place : Field cannot be set"},
+        {"summary : Too long, customfield_10210 : Bad", "Summary : Too long, Place : Bad"},
+        {"customfield_99 : Unknown", "customfield_99 : Unknown"},
+        {"Error Response(statusCode: 500)", "Error Response(statusCode: 500)"},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(CreateBody::namedErrors(QString::fromLatin1(row.text), labelled), QString::fromLatin1(row.named)) << row.text;
+    EXPECT_EQ(CreateBody::namedErrors(QStringLiteral("summary : Bad"), form), QStringLiteral("summary : Bad"))
+        << "a field without a label keeps its id";
 }
 
 TEST(CreateBodyTest, ARecentNameOverAHundredIsCutToNinety)

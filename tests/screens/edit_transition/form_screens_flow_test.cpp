@@ -1,5 +1,6 @@
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
@@ -261,5 +262,151 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
     EXPECT_FALSE(closedWith->value().isValid());
 }
+
+
+// While the save runs the page waits under the loading overlay; it goes with the page.
+TEST_F(FormScreensFlowTest, TheSaveShowsTheLoadingOverlayUntilItEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("PUT", QStringLiteral("/rest/api/2/issue/TRL-2"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    Navigator &navigator = scope->app->navigator();
+    tap(QStringLiteral("editSave"));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_FALSE(navigator.entries().isEmpty());
+    EXPECT_EQ(navigator.entries().last().presentation, ScreenPresentation::LoadingIndicator);
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")).toString(), QStringLiteral("save"));
+    for (const ScreenEntry &entry : navigator.entries())
+        EXPECT_NE(entry.presentation, ScreenPresentation::LoadingIndicator) << "the overlay is gone";
+}
+
+// Pulled down past its top, the edit form reads the issue again.
+TEST_F(FormScreensFlowTest, PullingTheEditFormDownLoadsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    const QString editMeta = QStringLiteral("/rest/api/2/issue/TRL-2/editmeta");
+    const qsizetype reads = requests("GET", editMeta).size();
+    ASSERT_GT(reads, 0);
+    QQuickItem *flick = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (flick = shownItem(QStringLiteral("fieldFormFlick"))) != nullptr; }));
+    const QPoint from = flick->mapToScene(QPointF(flick->width() / 2, 20)).toPoint();
+    QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view->window(), from + QPoint(0, 40 * step));
+    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 400));
+    EXPECT_TRUE(waitUntil([&] { return requests("GET", editMeta).size() > reads; })) << "the edit starts again";
+}
+
+// What a person types into a form's rich-text field with the keys reaches the site: on a
+// phone in the editor's page and its send, on a desktop in the editor within the form.
+class TypedFormsFlowTest : public FormScreensFlowTest, public testing::WithParamInterface<QSize>
+{
+protected:
+    TypedFormsFlowTest() { windowSize = GetParam(); }
+
+    /// Types into the editor of the rich-text field, as the person does on this size.
+    void typeRichText(const QString &field, const QString &text)
+    {
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (row = shownItem(QStringLiteral("field_") + field)) != nullptr; }));
+        QQuickItem *open = findItem(row, QStringLiteral("markdownOpen"));
+        const bool phone = open && open->isVisible();
+        QQuickItem *editor = nullptr;
+        if (phone) {
+            tap(open);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem *page = shownItem(QStringLiteral("fieldWritingPage"));
+                editor = page ? findItem(page, QStringLiteral("editorText")) : nullptr;
+                return editor && editor->isVisible() && editor->width() > 0;
+            })) << "the page holds the editor";
+        } else {
+            editor = findItem(row, QStringLiteral("editorText"));
+            ASSERT_TRUE(editor && editor->isVisible()) << "the form holds the editor";
+        }
+        tap(editor);
+        editor->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        if (phone) {
+            tap(QStringLiteral("sendButton"));
+            ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); })) << "the send closes the page";
+        }
+    }
+};
+
+TEST_P(TypedFormsFlowTest, ADescriptionTypedOnEditIsSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("description"), QStringLiteral("Typed steps")));
+    tap(QStringLiteral("editSave"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    const auto puts = requests("PUT", QStringLiteral("/rest/api/2/issue/TRL-2"));
+    ASSERT_FALSE(puts.isEmpty());
+    const boost::json::value sent = boost::json::parse(puts.last().body.toStdString());
+    const auto *description = sent.at("fields").as_object().if_contains("description");
+    ASSERT_TRUE(description && description->is_string()) << puts.last().body.toStdString();
+    EXPECT_TRUE(QString::fromStdString(std::string(description->get_string())).contains(QStringLiteral("Typed steps")))
+        << puts.last().body.toStdString();
+}
+
+TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
+                                              {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("projectTypeKey"), QStringLiteral("software")},
+                                              {QStringLiteral("transitionId"), 11}});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("comment"), QStringLiteral("Moving on")));
+    tap(QStringLiteral("transitionApply"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    const auto posts = requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"));
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(posts.last().body.contains("Moving on")) << posts.last().body.toStdString();
+    const auto *issue = site.seed()->issue(QStringLiteral("TRL-2"));
+    ASSERT_TRUE(issue);
+    EXPECT_TRUE(QByteArray::fromStdString(boost::json::serialize(issue->at("fields").at("comment"))).contains("Moving on"))
+        << "the site holds the comment";
+}
+
+// On a service desk's issue the comment's writing page is the service desk's, with its reply
+// and internal note, so that an agent's note never reaches the customer unasked.
+TEST_P(TypedFormsFlowTest, AServiceDeskTransitionsCommentOffersTheReplyAndTheNote)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
+                                              {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("projectTypeKey"), QStringLiteral("service_desk")},
+                                              {QStringLiteral("transitionId"), 11}});
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = shownItem(QStringLiteral("field_comment"))) != nullptr; }));
+    QQuickItem *open = findItem(row, QStringLiteral("markdownOpen"));
+    if (open && open->isVisible())
+        tap(open);
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownItem(QStringLiteral("fieldWritingPage"))) != nullptr; }));
+    EXPECT_EQ(page->property("projectTypeKey").toString(), QStringLiteral("service_desk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TypedFormsFlowTest, testing::Values(QSize(400, 800), QSize(1280, 800)),
+                         [](const testing::TestParamInfo<QSize> &info) {
+                             return info.param.width() < 600 ? std::string("phone") : std::string("desktop");
+                         });
 
 } // namespace

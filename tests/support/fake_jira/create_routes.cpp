@@ -42,7 +42,8 @@ boost::json::array createFormFields(const QString &project)
       {"required":false,"schema":{"type":"array","items":"attachment","system":"attachment"},"name":"Attachment",
        "key":"attachment","fieldId":"attachment","hasDefaultValue":false,"operations":["set","copy"]},
       {"required":false,"schema":{"type":"array","items":"issuelinks","system":"issuelinks"},"name":"Linked Issues",
-       "key":"issuelinks","fieldId":"issuelinks","hasDefaultValue":false,"operations":["add","copy"]}])").as_array();
+       "key":"issuelinks","fieldId":"issuelinks","hasDefaultValue":false,"operations":["add","copy"],
+       "autoCompleteUrl":"/rest/api/2/issue/picker?currentProjectId=&showSubTaskParent=true&showSubTasks=true&currentIssueKey=null&query="}])").as_array();
     if (serviceDesk)
         fields.push_back(boost::json::parse(R"({"required":false,"schema":{"type":"sd-customerrequesttype",
             "custom":"com.atlassian.servicedesk:vp-origin","customId":10010},"name":"Request Type",
@@ -52,13 +53,40 @@ boost::json::array createFormFields(const QString &project)
     return fields;
 }
 
-// The store's create fields followed by a test's own.
-boost::json::array formFields(const QString &project, const boost::json::array &extra)
+// The store's create fields followed by a test's own; their search addresses
+// in full, as Jira names them.
+boost::json::array formFields(const FakeJira &jira, const QString &project, const boost::json::array &extra)
 {
     boost::json::array fields = createFormFields(project);
     for (const auto &field : extra)
         fields.push_back(field);
+    const std::string base = jira.baseUrl().toString().toStdString();
+    for (auto &field : fields) {
+        auto *entry = field.if_object();
+        auto *url = entry ? entry->if_contains("autoCompleteUrl") : nullptr;
+        if (url && url->is_string() && url->get_string().starts_with("/"))
+            *url = base + std::string(url->get_string());
+    }
     return fields;
+}
+
+// GET /rest/api/1.0/labels/suggest: the labels of the store's issues that hold the typed text.
+FakeResponse labelSuggestions(FakeJira &jira, const RecordedRequest &request)
+{
+    const QString query = request.queryValue(QStringLiteral("query"));
+    QStringList labels;
+    for (const auto &issue : jira.seed()->issues) {
+        const auto *listed = issue.at("fields").as_object().if_contains("labels");
+        for (const auto &label : listed && listed->is_array() ? listed->get_array() : boost::json::array()) {
+            const QString text = IssueJson::string(&label);
+            if (text.contains(query, Qt::CaseInsensitive) && !labels.contains(text))
+                labels << text;
+        }
+    }
+    boost::json::array suggestions;
+    for (const QString &label : labels)
+        suggestions.push_back({{"label", label.toStdString()}, {"html", label.toHtmlEscaped().toStdString()}});
+    return FakeResponse::json(serialized(boost::json::object{{"token", query.toStdString()}, {"suggestions", suggestions}}));
 }
 
 boost::json::object issueTypeShown(const boost::json::value &type)
@@ -109,7 +137,7 @@ FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request, const bo
     const boost::json::value *type = project ? typeOf(*project, request.queryValue(QStringLiteral("issuetypeIds"))) : nullptr;
     if (project && type) {
         boost::json::object fields;
-        for (boost::json::value &field : formFields(IssueJson::string(project->if_contains("key")), extra)) {
+        for (boost::json::value &field : formFields(jira, IssueJson::string(project->if_contains("key")), extra)) {
             // The map is keyed by id; an entry without one takes its place in the list.
             boost::json::object *entry = field.if_object();
             const boost::json::value *fieldId = entry ? entry->if_contains("fieldId") : nullptr;
@@ -230,7 +258,7 @@ FakeResponse typeFields(FakeJira &jira, const RouteParams &params, const boost::
     const boost::json::object *project = jira.seed()->project(params.value(QStringLiteral("project")));
     if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
         return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
-    const boost::json::array values = formFields(IssueJson::string(project->if_contains("key")), extra);
+    const boost::json::array values = formFields(jira, IssueJson::string(project->if_contains("key")), extra);
     return FakeResponse::json(serialized(boost::json::object{
         {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
 }
@@ -270,6 +298,8 @@ void CreateRoutes::install(FakeJira &jira)
                        return FakeResponse::json(projectGroupsForm(*jira.seed()));
                    return FakeResponse::json(fieldOrderForm(request));
                });
+    jira.route("GET", QStringLiteral("/rest/api/1.0/labels/suggest"),
+               [&jira](const RecordedRequest &request, const RouteParams &) { return labelSuggestions(jira, request); });
     jira.route("GET", QStringLiteral("/rest/servicedeskapi/requesttype"),
                [](const RecordedRequest &request, const RouteParams &) { return requestTypesPage(request); });
 }

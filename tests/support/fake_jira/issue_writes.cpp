@@ -1,6 +1,7 @@
 #include "support/fake_jira/issue_writes.h"
 
 #include "support/fake_jira/document_text.h"
+#include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 
@@ -197,6 +198,12 @@ std::optional<QString> IssueWrites::setField(boost::json::object &issue, const Q
                                              QList<Change> &changes)
 {
     const boost::json::object *field = m_seed.field(id);
+    // The add-on's "Place" is on the Operations project's create screen, as its create forms offer it.
+    static const boost::json::object place = ElementConnectRoutes::placeField();
+    const auto *project = issue["fields"].as_object().if_contains("project");
+    if (!field && id == QLatin1String(ElementConnectRoutes::placeFieldId) && project && project->is_object()
+        && ElementConnectRoutes::holdsPlace(keyOf(project->get_object(), "key")))
+        field = &place;
     static const QStringList fixed{QStringLiteral("status"), QStringLiteral("resolution"), QStringLiteral("created"),
                                    QStringLiteral("updated"), QStringLiteral("creator"), QStringLiteral("resolutiondate"),
                                    QStringLiteral("watches"), QStringLiteral("votes"), QStringLiteral("subtasks"),

@@ -33,9 +33,11 @@ QString plugin(const char *key)
     return QString::fromLatin1(key);
 }
 
-QString autoCompleteUrl(const SingleIssueField &field)
+// Jira names the search address in full; one given from the site's root is the site's.
+QString autoCompleteUrl(const FieldContext &context, const SingleIssueField &field)
 {
-    return field.autoCompleteUrl.value_or(QString());
+    const QString url = field.autoCompleteUrl.value_or(QString());
+    return url.startsWith(QLatin1Char('/')) && !url.startsWith(QLatin1String("//")) ? context.session.baseUrl() + url : url;
 }
 
 bool isMultiPeople(const SingleIssueField &field)
@@ -180,18 +182,18 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
                  select({.apiType = A::GetCustomFieldData, .valueType = V::StringValue}));
         t.insert(jiraCustomFieldType("userpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::User, .localSearch = false,
-                                        .url = autoCompleteUrl(f)});
+                                        .url = autoCompleteUrl(s.m_context, f)});
         });
         t.insert(jiraCustomFieldType("people"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             if (isMultiPeople(f))
-                s.m_builders.multiUserPickerType(A::GetCustomUser, f, autoCompleteUrl(f), V::User);
+                s.m_builders.multiUserPickerType(A::GetCustomUser, f, autoCompleteUrl(s.m_context, f), V::User);
             else
                 s.m_builders.selectType(f, {.apiType = A::GetCustomUser, .valueType = V::People, .localSearch = false,
-                                            .url = autoCompleteUrl(f)});
+                                            .url = autoCompleteUrl(s.m_context, f)});
         });
         t.insert(jiraCustomFieldType("multiuserpicker"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
             const V kind = f.name == QLatin1String("Approvers") ? V::CheckBox : V::User;
-            s.m_builders.multiUserPickerType(A::GetUsers, f, autoCompleteUrl(f), kind);
+            s.m_builders.multiUserPickerType(A::GetUsers, f, autoCompleteUrl(s.m_context, f), kind);
         });
         t.insert(plugin("com.atlassian.servicedesk:sd-request-participants"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) {
@@ -272,14 +274,14 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
         t.insert(jiraCustomFieldType("multicheckboxes"), multi({.valueType = V::CheckBox}));
         for (const QString &key : {QStringLiteral("labels"), jiraCustomFieldType("labels")})
             t.insert(key, [](HandleFieldsScreen &s, const SingleIssueField &f) {
-                QString url = autoCompleteUrl(f);
+                QString url = autoCompleteUrl(s.m_context, f);
                 if (url.contains(QLatin1String("null")))
                     url.remove(QStringLiteral("/null"));
                 s.m_builders.multiSelectType(f, {.apiType = A::GetLabels, .valueType = V::Labels,
                                                  .fieldType = FieldType::LabelField, .localSearch = false, .url = url});
             });
         t.insert(QStringLiteral("assignee"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
-            const QString url = autoCompleteUrl(f).replace(QStringLiteral("issueKey=null"),
+            const QString url = autoCompleteUrl(s.m_context, f).replace(QStringLiteral("issueKey=null"),
                                                            QStringLiteral("project=") + s.m_input.projectKey);
             const QString label = s.m_context.session.translate(QStringLiteral("assignToMe"))
                                       .value_or(QStringLiteral("Assign to me"));
@@ -289,7 +291,7 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
         for (const char *key : {"reporter", "raiseOnBehalfOf"})
             t.insert(plugin(key), [](HandleFieldsScreen &s, const SingleIssueField &f) {
                 s.m_builders.selectType(f, {.apiType = A::GetUsers, .valueType = V::User, .localSearch = false,
-                                            .url = autoCompleteUrl(f)});
+                                            .url = autoCompleteUrl(s.m_context, f)});
             });
         t.insert(QStringLiteral("timetracking"),
                  [](HandleFieldsScreen &s, const SingleIssueField &f) { s.m_builders.timeTrackingField(f); });

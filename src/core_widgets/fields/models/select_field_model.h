@@ -22,6 +22,8 @@ struct SelectFieldSettings
     bool isRequired = false;
     /// Ids of the fields whose values the option source needs.
     QStringList references;
+    /// The headings the picker groups its items under (a project picker's groups), each item naming its own.
+    QStringList sections;
     std::optional<SelectFieldParam> selectFieldParam;
     bool showClearButton = true;
     /// Each pick is reported to the form.

@@ -68,6 +68,14 @@ void FieldFormView::show(const FieldModels &models)
     }
 }
 
+void FieldFormView::commitEditors()
+{
+    for (FieldRow *row : std::as_const(m_rows)) {
+        if (auto *markdown = qobject_cast<MarkdownRow *>(row))
+            markdown->commit();
+    }
+}
+
 FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent)
 {
     if (auto select = std::dynamic_pointer_cast<SelectFieldModel>(model))
@@ -89,7 +97,7 @@ FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldView
     if (auto readOnly = std::dynamic_pointer_cast<ElementConnectReadOnlyModel>(model))
         return new ElementConnectReadOnlyRow(std::move(readOnly), index, services, parent);
     if (auto markdown = std::dynamic_pointer_cast<MarkdownFieldModel>(model))
-        return new MarkdownRow(std::move(markdown), index, services, std::nullopt, parent);
+        return new MarkdownRow(std::move(markdown), index, services, services.projectTypeKey, parent);
     if (auto files = std::dynamic_pointer_cast<AttachmentFieldModel>(model))
         return new AttachmentRow(std::move(files), index, services, parent);
     if (auto time = std::dynamic_pointer_cast<TimeTrackingModel>(model))

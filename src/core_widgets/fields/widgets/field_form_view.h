@@ -40,6 +40,8 @@ public:
 
     /// Draws these models, in this order; their positions are the indexes reported to the form.
     void show(const FieldModels &models);
+    /// Before the form is sent: every rich-text field takes what its editor holds unsaved.
+    void commitEditors();
     /// The view that fits a model's kind.
     static FieldRow *rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent);
 

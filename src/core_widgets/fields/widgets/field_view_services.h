@@ -49,4 +49,7 @@ struct FieldViewServices
     /// A desktop or tablet layout: rich-text fields embed their editor.
     bool wideLayout = false;
     FieldAttachmentServices attachments = {};
+    /// The project type on a transition form: its comment offers the
+    /// service desk's reply and internal note by it.
+    std::optional<QString> projectTypeKey = std::nullopt;
 };

@@ -82,6 +82,12 @@ void MarkdownRow::editorClosed()
     refresh();
 }
 
+void MarkdownRow::commit()
+{
+    if (m_embedded)
+        m_embedded->commit();
+}
+
 void MarkdownRow::clear()
 {
     m_markdown->clearValue();

@@ -41,6 +41,8 @@ public:
     /// The rest of the prompt row: the editor in a sheet.
     Q_INVOKABLE void openSheet();
     Q_INVOKABLE void clear();
+    /// The form is about to be sent: the embedded editor's unsaved text goes into the field.
+    void commit();
 
 Q_SIGNALS:
     void editorChanged();

@@ -115,6 +115,18 @@ void TextEditorSession::setReplyToCustomer(bool reply)
     notifyForm();
 }
 
+void TextEditorSession::commit()
+{
+    if (!embedded())
+        return;
+    const boost::json::array typed = m_editor.document().toJson();
+    const boost::json::array saved = m_model->hasSavedDocument ? m_model->document.toJson() : m_openingDocument;
+    if (typed == saved)
+        return;
+    m_autosave.cancel();
+    autosave();
+}
+
 void TextEditorSession::autosave()
 {
     // The same wiki markup the toolbar sends: Jira renders the field as wiki text.

@@ -60,6 +60,9 @@ public:
     /// service-desk composer (the description page reports none).
     Q_INVOKABLE void sendFromToolbar(const QString &wikiText, const QString &visibility, bool serviceDesk,
                                      bool replyToCustomer);
+    /// The form is about to be sent: what is typed in an embedded editor and not
+    /// yet saved goes into the field now.
+    void commit();
     /// The reply-to-customer switch of an embedded transition editor.
     Q_INVOKABLE void setReplyToCustomer(bool reply);
     /// The page's close icon or the system's back action.

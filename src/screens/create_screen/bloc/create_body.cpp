@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CreateBody {
@@ -29,9 +30,17 @@ bool isPlaceholder(const json::value &value)
     return false;
 }
 
-bool isEmptyList(const json::value &value)
+// A value the person emptied: nothing, an empty text, or a list of such
+// (the columns of a cleared multi-column field). A new issue leaves it out.
+bool isCleared(const json::value &value)
 {
-    return value.is_array() && value.get_array().empty();
+    if (value.is_null() || isPlaceholder(value))
+        return true;
+    if (const auto *text = value.if_string())
+        return text->empty();
+    if (const auto *list = value.if_array())
+        return std::all_of(list->begin(), list->end(), [](const json::value &entry) { return isCleared(entry); });
+    return false;
 }
 
 std::string keyOf(const QString &id)
@@ -95,7 +104,7 @@ void mapField(const FormField &field, int index, bool requestMode, json::object 
             built.linkedIssues = *field.value;
         return;
     }
-    if (!field.value || field.value->is_null())
+    if (!field.value || isCleared(*field.value))
         return;
     const json::value &value = *field.value;
     const std::string key = keyOf(field.fieldId);
@@ -104,8 +113,6 @@ void mapField(const FormField &field, int index, bool requestMode, json::object 
         return;
     }
     if (field.kind == FormField::Kind::Other) {
-        if (isPlaceholder(value))
-            return;
         FormFieldValue extracted;
         extracted.kind = FormFieldValue::Kind::text;
         extracted.fieldId = field.fieldId;
@@ -115,8 +122,6 @@ void mapField(const FormField &field, int index, bool requestMode, json::object 
         fields[key] = FormValueExtraction::getOtherSeverValueData(extracted);
         return;
     }
-    if (isPlaceholder(value) || isEmptyList(value))
-        return;
     const bool assets = field.apiType == FieldApiTypeEnum::GetInsightDefaults
                         || field.apiType == FieldApiTypeEnum::GetInsightCloud;
     if (assets) {
@@ -128,8 +133,6 @@ void mapField(const FormField &field, int index, bool requestMode, json::object 
             fields[key] = labelsOf(*entries);
         return;
     }
-    if (value.is_string() && value.get_string().empty())
-        return;
     fields[key] = value;
 }
 
@@ -199,6 +202,20 @@ QString requiredMessage(const QList<QString> &labels)
     if (labels.size() == 1)
         return QStringLiteral("Field : ") + labels.first() + QStringLiteral(" is required");
     return QStringLiteral("Fields : ") + labels.join(QStringLiteral(", ")) + QStringLiteral(" are required");
+}
+
+QString namedErrors(QString text, const QList<FormField> &fields)
+{
+    const QString separator = QStringLiteral(" : ");
+    for (const FormField &field : fields) {
+        if (field.fieldId.isEmpty() || field.label.isEmpty())
+            continue;
+        const QString entry = field.fieldId + separator;
+        if (text.startsWith(entry))
+            text.replace(0, entry.size(), field.label + separator);
+        text.replace(QStringLiteral(", ") + entry, QStringLiteral(", ") + field.label + separator);
+    }
+    return text;
 }
 
 QString recentItemName(const QString &summary)

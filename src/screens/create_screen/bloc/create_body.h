@@ -53,6 +53,10 @@ Built build(boost::json::object frame, const QList<FormField> &fields, bool requ
 /// "Field : A is required" or "Fields : A, B are required".
 QString requiredMessage(const QList<QString> &labels);
 
+/// Jira's field errors ("customfield_10210 : text, summary : text") with each
+/// field named as the form labels it; ids the form does not hold stay.
+QString namedErrors(QString text, const QList<FormField> &fields);
+
 /// The recent item's name: a summary over 100 characters is cut to 90.
 QString recentItemName(const QString &summary);
 

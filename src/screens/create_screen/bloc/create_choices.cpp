@@ -62,6 +62,22 @@ std::optional<model::project_picker::Issuetypes> preset(const QList<model::proje
     return offered.first();
 }
 
+std::optional<model::project_picker::Issuetypes> sameType(const QList<model::project_picker::Issuetypes> &offered,
+                                                          const std::optional<model::project_picker::Issuetypes> &before)
+{
+    if (!before)
+        return std::nullopt;
+    for (const model::project_picker::Issuetypes &type : offered) {
+        if (before->id && type.id == before->id)
+            return type;
+    }
+    for (const model::project_picker::Issuetypes &type : offered) {
+        if (before->name && !before->name->isEmpty() && type.name == before->name)
+            return type;
+    }
+    return std::nullopt;
+}
+
 boost::json::object requestTypeValue(const boost::json::object &requestType)
 {
     json::object value;
@@ -97,8 +113,9 @@ boost::json::object pickerItem(const model::project_picker::ProjectMetaData &pro
                       {"name", project.name.value_or(QString()).toStdString()}};
     if (project.avatarUrls && project.avatarUrls->x48)
         item["avatarUrls"] = json::object{{"48x48", project.avatarUrls->x48->toStdString()}};
+    // The picker lists the item under the heading of its group.
     if (project.label)
-        item["label"] = project.label->toStdString();
+        item["section"] = project.label->toStdString();
     return item;
 }
 

@@ -25,6 +25,11 @@ QList<model::project_picker::Issuetypes> offered(const QList<model::project_pick
 std::optional<model::project_picker::Issuetypes> preset(const QList<model::project_picker::Issuetypes> &offered,
                                                         const QString &presetIssueType);
 
+/// The offered type that stands for one chosen in another project: the same
+/// id, else the same name; none without an earlier choice or a match.
+std::optional<model::project_picker::Issuetypes> sameType(const QList<model::project_picker::Issuetypes> &offered,
+                                                          const std::optional<model::project_picker::Issuetypes> &before);
+
 /// The request-type selector's value: "serviceDeskId", "requestTypeId",
 /// "issueTypeId", "icon" (the largest icon URL) and "description" as texts;
 /// an entry the request type lacks is left out.

@@ -158,6 +158,7 @@ void CreateScreenBloc::initCall()
     ++m_start;
     ++m_formLoad;
     m_showStackLoader = false;
+    m_builtEmpty = false;
     m_requestTypeFieldId.reset();
     m_showLinearProgress = false;
     m_createMeta.reset();
@@ -319,6 +320,7 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start)
                                  text(QStringLiteral("selectAProject"), QStringLiteral("Select a project")));
     for (const ProjectMetaData &project : m_projects)
         m_projectField->items.push_back(CreateChoices::pickerItem(project));
+    m_projectField->sections = m_projectSections.value_or(QStringList());
 
     QList<Issuetypes> offered;
     const bool preselect = !m_presetProject.isEmpty() && (!m_presetIssueType.isEmpty() || m_isSubTask);
@@ -408,9 +410,16 @@ QCoro::Task<> CreateScreenBloc::projectFieldTap(ProjectMetaData project)
         QString key = project.key.value_or(QString());
         co_await m_services.preferences.setRecentProject(key);
     }
+    // The type chosen before: the new project's type of the same name takes its place.
+    std::optional<Issuetypes> chosenBefore;
+    for (const Issuetypes &type : m_offeredIssueTypes) {
+        if (m_issueTypeId && type.id == m_issueTypeId)
+            chosenBefore = type;
+    }
     // The earlier choice's form, if still loading, is not shown.
     ++m_formLoad;
     m_showStackLoader = false;
+    m_builtEmpty = false;
     if (!m_fieldsSection.empty())
         m_previousFields = m_fieldsSection;
     m_fieldsSection.clear();
@@ -451,6 +460,11 @@ QCoro::Task<> CreateScreenBloc::projectFieldTap(ProjectMetaData project)
                 co_return;
             }
         }
+    }
+    // A project change keeps the form alive: the same type in the new project, the values carried over by field id.
+    if (auto same = CreateChoices::sameType(offered, chosenBefore)) {
+        issueFieldTap(*same);
+        co_return;
     }
     if (m_isCloud && projectTypeOf(m_projectId.value_or(QString())) == serviceDesk && m_requestTypes && !m_isSubTask) {
         m_hasRequestTypeField = true;
@@ -542,6 +556,7 @@ void CreateScreenBloc::buildFields(BuildFields event)
                 field = previous;
         }
     }
+    m_builtEmpty = m_fieldsSection.empty();
     emitLoaded();
 }
 
@@ -610,6 +625,7 @@ QCoro::Task<> CreateScreenBloc::updateField(UpdateField event)
     // The form of the cleared choice goes; a load still running for it is not shown.
     ++m_formLoad;
     m_showStackLoader = false;
+    m_builtEmpty = false;
     if (!m_fieldsSection.empty())
         m_previousFields = m_fieldsSection;
     m_fieldsSection.clear();
@@ -623,6 +639,7 @@ QCoro::Task<> CreateScreenBloc::updateField(UpdateField event)
 void CreateScreenBloc::startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode)
 {
     m_showStackLoader = true;
+    m_builtEmpty = false;
     const quint64 load = ++m_formLoad;
     [[maybe_unused]] auto loading = run([this, issueTypeId, projectId, projectKey, requestMode, load] {
         return getCreateScreenFields(issueTypeId, projectId, projectKey, requestMode, load);

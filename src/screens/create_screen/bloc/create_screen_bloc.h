@@ -33,6 +33,8 @@ public:
 
     /// Flags the screen reads when it draws; no state is emitted for them alone.
     bool showStackLoader() const { return m_showStackLoader; }
+    /// The chosen type's form was built and holds no field the screen can draw.
+    bool formHasNoFields() const { return m_builtEmpty && m_fieldsSection.empty(); }
     bool showLinearProgress() const { return m_showLinearProgress; }
     bool hasRequestTypeField() const { return m_hasRequestTypeField; }
     bool isSubTask() const { return m_isSubTask; }
@@ -138,6 +140,7 @@ private:
     QString m_presetIssueType;
     std::optional<QString> m_projectLabel;
     bool m_showStackLoader = false;
+    bool m_builtEmpty = false;
     bool m_showLinearProgress = false;
     std::shared_ptr<SelectFieldModel> m_projectField;
     std::shared_ptr<SelectFieldModel> m_issueTypeField;

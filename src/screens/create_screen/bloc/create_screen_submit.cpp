@@ -17,6 +17,7 @@
 #include "screens/create_screen/bloc/create_body.h"
 #include "screens/create_screen/bloc/create_choices.h"
 #include "screens/create_screen/create_screen_services.h"
+#include "screens/create_screen/create_screens.h"
 #include "screens/pending_changes/form_follow_ups.h"
 
 #include <boost/json.hpp>
@@ -119,7 +120,11 @@ QCoro::Task<> CreateScreenBloc::createIssue(json::object body, std::optional<int
             answer = co_await create.createIssue(body);
         }
     } catch (const ApiException &error) {
-        m_services.toasts.show(error.text(), longError());
+        // Jira names the fields by id; the person knows them by their labels.
+        QList<CreateBody::FormField> shown;
+        for (const FieldModelPtr &model : m_fieldsSection)
+            shown << CreateBody::FormField::of(*model);
+        m_services.toasts.show(CreateBody::namedErrors(error.text(), shown), longError());
         m_showLinearProgress = false;
         recordError(error.text());
         emitLoadedCopy(std::nullopt, std::nullopt, std::nullopt);
@@ -291,6 +296,10 @@ QCoro::Task<> CreateScreenBloc::showSuccess(QString linksNote)
     if (chosen == Dialogs::Answer::Submitted) {
         const QString key = m_createdIssueKey;
         initCall();
+        // The create page or dialog gives way to the issue: back from it leads where the person came from.
+        const QString shown = m_services.navigator.currentName();
+        if (shown == create_screens::createScreen || shown == create_screens::createHome)
+            m_services.navigator.pop();
         m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}});
     } else if (chosen == Dialogs::Answer::Cancelled) {
         createAnother();

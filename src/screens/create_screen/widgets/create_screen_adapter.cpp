@@ -54,10 +54,12 @@ CreateScreenAdapter::~CreateScreenAdapter()
 {
     if (!m_attached || !m_services || !m_bloc)
         return;
+    // The app-wide form stays for the next opening with what was typed in it.
+    if (!m_own) {
+        for (const auto &page : m_pages)
+            page->commitEditors();
+    }
     m_services->detachForm(*m_bloc);
-    // A page with a way back resets its form as it closes, as its back button does.
-    if (hasBack())
-        m_bloc->add(InitCall{});
 }
 
 void CreateScreenAdapter::componentComplete()
@@ -69,7 +71,13 @@ void CreateScreenAdapter::componentComplete()
 
 void CreateScreenAdapter::start()
 {
-    m_bloc = &m_services->bloc();
+    // Shown as the top entry's dialog (the home shell's create on wide windows), not as a page of the shell.
+    const QList<ScreenEntry> &entries = m_services->navigator.entries();
+    m_inDialog = !entries.isEmpty() && entries.last().presentation == ScreenPresentation::Dialog;
+    Q_EMIT inputsChanged();
+    if (ownsComponent())
+        m_own = makeBloc<CreateScreenBloc>(*m_services);
+    m_bloc = m_own ? m_own.get() : &m_services->bloc();
     m_services->attachForm(*m_bloc);
     m_attached = true;
     // The pages are drawn before the view of the same state tells QML of it.
@@ -85,8 +93,14 @@ StateView CreateScreenAdapter::viewOf(const CreateScreenState &state) const
     QVariantMap data;
     if (const auto *error = std::get_if<CreateGetFieldsError>(&state))
         data.insert(QStringLiteral("message"), error->message);
-    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state))
+    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state)) {
         data.insert(QStringLiteral("createShown"), !loaded->fieldsSection.empty());
+        // A type whose form holds nothing drawable says so instead of showing an empty form.
+        if (m_bloc && m_bloc->formHasNoFields())
+            data.insert(QStringLiteral("noFieldsMessage"),
+                        m_services->translate(QStringLiteral("noFieldsToCreate"),
+                                              QStringLiteral("This issue type has no fields the app can show.")));
+    }
     return {QString::fromLatin1(kinds[state.index()]), data};
 }
 
@@ -220,7 +234,13 @@ bool CreateScreenAdapter::useRequestTypeFields() const
 
 bool CreateScreenAdapter::hasBack() const
 {
-    return !m_attachments.isEmpty() || (!m_selectedProjectId.isEmpty() && !m_selectedIssueTypeId.isEmpty());
+    // Every page and dialog of the form can be left; only the home shell's own create page has none.
+    return ownsComponent() || m_inDialog;
+}
+
+bool CreateScreenAdapter::ownsComponent() const
+{
+    return !m_attachments.isEmpty() || !m_selectedProjectId.isEmpty() || !m_linkedIssueKey.isEmpty() || m_isSubTask;
 }
 
 void CreateScreenAdapter::retry()
@@ -235,6 +255,9 @@ void CreateScreenAdapter::refresh()
 
 void CreateScreenAdapter::create()
 {
+    // A description typed and not yet saved goes with the issue.
+    for (const auto &page : m_pages)
+        page->commitEditors();
     m_bloc->add(OnCreateIssue{});
 }
 

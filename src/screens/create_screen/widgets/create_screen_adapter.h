@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/bloc_base.h"
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "screens/create_screen/bloc/create_screen_state.h"
 
@@ -42,7 +43,7 @@ class CreateScreenAdapter : public BlocAdapter, public QQmlParserStatus
     /// The request-mode switch is offered: a Cloud service-desk project with a chosen request type.
     Q_PROPERTY(bool requestSwitchShown READ requestSwitchShown NOTIFY changed)
     Q_PROPERTY(bool useRequestTypeFields READ useRequestTypeFields NOTIFY changed)
-    /// The screen has a back button: handed-over files, or a given project and issue type.
+    /// The screen has a way back: a pushed page, or the home shell's create dialog.
     Q_PROPERTY(bool hasBack READ hasBack NOTIFY inputsChanged)
 public:
     explicit CreateScreenAdapter(QObject *parent = nullptr);
@@ -60,6 +61,10 @@ public:
     bool requestSwitchShown() const;
     bool useRequestTypeFields() const;
     bool hasBack() const;
+    /// A page pushed for a card or a share (a sub-task, a linked issue, a given
+    /// project, handed-over files) has a component of its own; the home shell's
+    /// create page and dialog share the app-wide one.
+    bool ownsComponent() const;
 
     /// The "Retry" of an error: the form starts again.
     Q_INVOKABLE void retry();
@@ -80,7 +85,9 @@ private:
     void showForm(const CreateScreenLoaded &loaded);
 
     CreateScreenServices *m_services = nullptr;
-    /// The app-wide component may go before the page at the app's end.
+    /// The page's own component, when it has one; it is closed with the page.
+    BlocPtr<CreateScreenBloc> m_own;
+    /// The component shown: the own one or the app-wide one, which may go before the page at the app's end.
     QPointer<CreateScreenBloc> m_bloc;
     QVariantList m_attachments;
     QString m_selectedProjectId;
@@ -95,4 +102,5 @@ private:
     QVariantList m_tabList;
     FieldModels m_shown;
     bool m_attached = false;
+    bool m_inDialog = false;
 };

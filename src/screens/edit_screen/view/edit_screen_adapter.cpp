@@ -113,9 +113,21 @@ void EditScreenAdapter::show(const EditScreenLoaded &loaded)
         form->deleteLater();
 }
 
+void EditScreenAdapter::dismissOverlay()
+{
+    if (!std::exchange(m_overlayShown, false))
+        return;
+    const QList<ScreenEntry> &entries = m_services->form.navigator.entries();
+    if (!entries.isEmpty() && entries.last().presentation == ScreenPresentation::LoadingIndicator)
+        m_services->form.navigator.pop();
+}
+
 void EditScreenAdapter::react(const EditScreenState &state)
 {
-    if (const auto *loaded = std::get_if<EditScreenLoaded>(&state)) {
+    const auto *loadedNow = std::get_if<EditScreenLoaded>(&state);
+    if (!loadedNow || !loadedNow->saving)
+        dismissOverlay();
+    if (const auto *loaded = loadedNow) {
         // A save only changes the progress bar: the views keep what is typed in them.
         if (loaded->serial != m_shownSerial && !loaded->saving) {
             m_shownSerial = loaded->serial;
@@ -137,8 +149,15 @@ void EditScreenAdapter::react(const EditScreenState &state)
 
 void EditScreenAdapter::save()
 {
-    if (m_bloc && !m_bloc->isSaving())
-        m_bloc->add(BuildEditJson{});
+    if (!m_bloc || m_bloc->isSaving())
+        return;
+    // A description typed and not yet saved goes with the edit.
+    for (FieldFormView *form : std::as_const(m_forms))
+        form->commitEditors();
+    // The page waits under the loading overlay until the save has ended.
+    m_services->form.navigator.showTransparentLoadingIndicator();
+    m_overlayShown = true;
+    m_bloc->add(BuildEditJson{});
 }
 
 void EditScreenAdapter::refresh()

@@ -50,6 +50,8 @@ Q_SIGNALS:
 private:
     StateView viewOf(const EditScreenState &state) const;
     void react(const EditScreenState &state);
+    /// Takes the save's loading overlay away, when this page put it up and it is on top.
+    void dismissOverlay();
     void show(const EditScreenLoaded &loaded);
 
     EditScreenServices *m_services = nullptr;
@@ -62,4 +64,5 @@ private:
     quint64 m_shownSerial = 0;
     bool m_hadTabs = false;
     bool m_closed = false;
+    bool m_overlayShown = false;
 };

@@ -54,7 +54,10 @@ void TransitionScreenAdapter::start()
 {
     m_bloc = &m_services->transitions();
     m_services->form.host(ScreensEnum::TransitionFieldsScreens, *m_bloc, true);
-    m_form = new FieldFormView(m_services->form.fieldViews(*m_bloc, ScreensEnum::TransitionFieldsScreens), this);
+    FieldViewServices views = m_services->form.fieldViews(*m_bloc, ScreensEnum::TransitionFieldsScreens);
+    if (!m_projectTypeKey.isEmpty())
+        views.projectTypeKey = m_projectTypeKey;
+    m_form = new FieldFormView(std::move(views), this);
     Q_EMIT formChanged();
     if (m_services->form.logEvent)
         m_services->form.logEvent(AnalyticsEventKey::transitionPage);
@@ -105,8 +108,11 @@ void TransitionScreenAdapter::react(const TransitionState &state)
 
 void TransitionScreenAdapter::apply()
 {
-    if (m_bloc && std::holds_alternative<TransitionLoaded>(m_bloc->state()))
-        m_bloc->add(BuildTransitionJson{});
+    if (!m_bloc || !std::holds_alternative<TransitionLoaded>(m_bloc->state()))
+        return;
+    // The comment typed and not yet saved goes with the transition.
+    m_form->commitEditors();
+    m_bloc->add(BuildTransitionJson{});
 }
 
 void TransitionScreenAdapter::retry()

@@ -22,6 +22,8 @@ class TransitionScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueKey MEMBER m_issueKey NOTIFY inputsChanged)
     Q_PROPERTY(QVariant transitionId MEMBER m_transitionId NOTIFY inputsChanged)
     Q_PROPERTY(bool isCommentRequired MEMBER m_isCommentRequired NOTIFY inputsChanged)
+    /// The issue's project type: a service desk's comment offers the reply and the internal note.
+    Q_PROPERTY(QString projectTypeKey MEMBER m_projectTypeKey NOTIFY inputsChanged)
     Q_PROPERTY(FieldFormView *form READ form NOTIFY formChanged)
 public:
     explicit TransitionScreenAdapter(QObject *parent = nullptr);
@@ -57,6 +59,7 @@ private:
     QString m_issueKey;
     QVariant m_transitionId;
     bool m_isCommentRequired = false;
+    QString m_projectTypeKey;
     quint64 m_shownSerial = 0;
     bool m_closed = false;
 };

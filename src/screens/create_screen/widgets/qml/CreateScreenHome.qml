@@ -105,6 +105,20 @@ Page {
         }
     }
 
+    Label {
+        textFormat: Text.PlainText
+        objectName: "createNoFields"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 48
+        width: parent.width - 48
+        visible: screen.loaded && (adapter.data.noFieldsMessage ?? "") !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.colors.PrimaryText
+        text: adapter.data.noFieldsMessage ?? ""
+    }
+
     // Over the page while the form loads; the page below stays usable.
     BusyIndicator {
         objectName: "createStackLoader"

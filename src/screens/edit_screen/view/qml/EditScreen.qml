@@ -80,6 +80,7 @@ Page {
             EditScreenBody {
                 required property FieldFormView modelData
                 form: modelData
+                onRefreshRequested: adapter.refresh()
             }
         }
     }

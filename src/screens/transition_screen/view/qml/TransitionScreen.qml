@@ -35,6 +35,7 @@ Page {
         issueKey: screen.issueKey
         transitionId: screen.transitionId
         isCommentRequired: screen.isCommentRequired
+        projectTypeKey: screen.projectTypeKey
     }
 
     readonly property bool formShown: adapter.kind === "TransitionLoaded" || adapter.kind === "ApplyingTransition"
