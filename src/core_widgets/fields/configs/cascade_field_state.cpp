@@ -86,13 +86,12 @@ void CascadeFieldState::build()
     child = std::make_shared<SelectFieldModel>(m_model.fieldId, childBasics, childSettings, m_session);
     child->isUpdated = true;
 
-    // The selects hold what they show, so that the value is made from choices, never from a shown text.
+    // The parent holds what it shows, so that a child picked after a rebuild joins it: the value is
+    // made from choices, never from a shown text (a child is always picked or cleared before it counts).
     if (!parentText.isEmpty()) {
         parent->setServerValue(json::object{{"value", parentText.toStdString()}});
         child->items = childrenOfParent(parentText);
     }
-    if (!childText.isEmpty())
-        child->setServerValue(json::object{{"value", childText.toStdString()}});
 }
 
 void CascadeFieldState::onParentSetValue(const ServerValue &picked)
