@@ -25,7 +25,11 @@ TEST_F(CascadeTest, ParentThenChildMakeTheValue)
     CascadeFieldModel model(std::nullopt, QStringLiteral("customfield_1"), false, json(regions).as_array(), {});
     CascadeFieldState state(model, session, [this] { ++changes; });
     state.build();
+    // The form sends what its selects and the field mark as updated.
+    EXPECT_TRUE(state.parent->isUpdated && state.child->isUpdated);
+    EXPECT_FALSE(model.isUpdated);
     SelectValueRule::pick(*state.parent, json(regions).as_array()[0], true, session.site);
+    EXPECT_TRUE(model.isUpdated);
     EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe"})"));
     ASSERT_EQ(state.child->items.size(), 2u);
     SelectValueRule::pick(*state.child, state.child->items[0], true, session.site);
