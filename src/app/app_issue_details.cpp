@@ -35,7 +35,7 @@ void registerIssueDetailsServices(GetIt &services)
                                                         session.brandConfig && session.brandConfig->use24HourTime);
         return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
             std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate),
-            assetOriginsFromSettings()});
+            assetOriginsFromSettings(), [&app] { app.analytics().logEvent(AnalyticsEventKey::attachmentFab); }});
     });
     services.registerLazySingleton<JiraFormServices>([&services] {
         AppServices &app = *services.get<AppServices>();

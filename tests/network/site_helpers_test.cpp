@@ -112,8 +112,12 @@ TEST(SiteHelpers, ImageUrlYieldsPng)
         {QStringLiteral("https://s/a\"b"), QString()},
         {std::nullopt, QString()},
     };
-    for (const auto &[input, expected] : cases)
+    for (const auto &[input, expected] : cases) {
         EXPECT_EQ(SiteHelpers::getImageUrl(input), expected) << input.value_or("none").toStdString();
+        // Asked again, the PNG URL stays as it is.
+        if (!expected.isEmpty())
+            EXPECT_EQ(SiteHelpers::getImageUrl(expected), expected) << input.value_or("none").toStdString();
+    }
 }
 
 TEST(SiteHelpers, CheckApiErrorPicksOneOfFourTexts)

@@ -13,6 +13,7 @@ struct GlyphShape
 constexpr GlyphShape kGlyphShapes[] = {
     {("back"), (R"(<path d="M19 12H5M11 6l-6 6 6 6"/>)")},
     {("close"), (R"(<path d="M6 6l12 12M18 6L6 18"/>)")},
+    {("plus"), (R"(<path d="M12 5v14M5 12h14"/>)")},
     {("search"), (R"(<circle cx="10.5" cy="10.5" r="6"/><path d="M15 15l5 5"/>)")},
     {("eye"),
      (R"(<path d="M2 12c3-5 6.5-7 10-7s7 2 10 7c-3 5-6.5 7-10 7s-7-2-10-7z"/><circle cx="12" cy="12" r="3"/>)")},

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QUrl>
+#include <QUrlQuery>
 
 const QString &SiteHelpers::cloudSiteDomain()
 {
@@ -46,6 +47,9 @@ QString SiteHelpers::getImageUrl(const std::optional<QString> &url)
     if (!url || url->contains(QLatin1Char('"')))
         return {};
     QString result = *url;
+    // A URL made a PNG once stays as it is: callers and the image loader may both ask.
+    if (QUrlQuery(QUrl(result).query()).queryItemValue(QStringLiteral("format")) == u"png")
+        return result;
     const bool hasQuery = result.contains(QLatin1Char('?'));
     if (result.contains(QLatin1String(".svg"))) {
         if (!hasQuery)

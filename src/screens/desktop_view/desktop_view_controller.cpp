@@ -95,7 +95,7 @@ QVariantList DesktopViewController::menuEntries(bool canGoBack, bool canGoForwar
 void DesktopViewController::share(const QUrl &address) const
 {
     if (m_services)
-        m_services->share.shareText(address.isEmpty() ? QStringLiteral("null") : address.toString());
+        m_services->share.shareText(address.isEmpty() ? m_url : address.toString());
 }
 
 void DesktopViewController::setTitle(const QString &title)

@@ -41,8 +41,8 @@ public:
     /// The menu's entries: maps of "key" (also its text key), "fallback" (its
     /// English text) and "colorKey" (the theme colour it is drawn in).
     Q_INVOKABLE QVariantList menuEntries(bool canGoBack, bool canGoForward) const;
-    /// Hands the page's address to the share sheet as a link; an address the
-    /// page has not told yet goes as the text "null".
+    /// Hands the page's address to the share sheet as a link; before the page
+    /// has told its address, the address it was opened with.
     Q_INVOKABLE void share(const QUrl &address) const;
 
     QString title() const { return m_title; }

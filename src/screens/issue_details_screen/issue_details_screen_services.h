@@ -22,4 +22,6 @@ struct IssueDetailsScreenServices
     std::function<QString(const QString &text, bool dateAndTime, bool relative)> formatDate = {};
     /// The vendor's hosts the Assets chips read their objects from.
     AssetOrigins assetOrigins = {};
+    /// Logs that the action menu's Attach was chosen.
+    std::function<void()> attachmentFab = {};
 };

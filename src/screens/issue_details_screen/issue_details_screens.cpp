@@ -19,6 +19,7 @@ void registerIssueDetailsScreens(Navigator &navigator)
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/IssueDetailsScreen.qml")));
     navigator.registerScreen(addEventScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AddEventScreen.qml")));
     navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
+    navigator.registerScreen(htmlPreviewScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/HtmlPreviewScreen.qml")));
     navigator.registerScreen(attachmentsScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AttachmentsScreen.qml")));
     navigator.registerScreen(editJiraFormScreen,
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/view/jira_form_editor/qml/EditJiraFormScreen.qml")));

@@ -13,6 +13,9 @@ inline const QString issueDetailsScreen = QStringLiteral("issueDetails");
 /// The remote-link form; its arguments are "issueKey" and "projectTypeKey".
 inline const QString remoteLinkScreen = QStringLiteral("remoteLinkScreen");
 
+/// A field's rendered value on a page of its own; its arguments are "title" and "html".
+inline const QString htmlPreviewScreen = QStringLiteral("htmlPreviewScreen");
+
 /// The request-type sheet of a service-desk issue, which its feature registers: it is given
 /// "issueId" and "serviceDeskId" and closes with the chosen type as JSON text.
 inline const QString customerRequestSheet = QStringLiteral("customerRequestSheet");

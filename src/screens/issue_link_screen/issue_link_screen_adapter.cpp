@@ -108,7 +108,7 @@ void IssueLinkScreenAdapter::react(const IssueLinkState &state)
     QString message;
     if (*shown->message == IssueLinkBloc::success) {
         title = text(QStringLiteral("issuesLinkedSuccessfully"), QStringLiteral("Success"));
-        message = text(*shown->message, QString());
+        message = text(QStringLiteral("issuesLinked"), QString());
     } else if (*shown->message == IssueLinkBloc::partlyLinked) {
         // Says how many went through, so the red chips are never under a success.
         const auto linked = std::count_if(shown->picked.begin(), shown->picked.end(), [](const model::IssuePickerTicket &ticket) {

@@ -4,6 +4,7 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "network/common/site_helpers.h"
 #include "screens/issue_watchers_screen/issue_watchers_services.h"
 #include "screens/issue_watchers_screen/watchers_bloc.h"
 
@@ -22,7 +23,9 @@ QVariantList rowsOf(const QList<model::Watcher> &users, const std::optional<mode
         rows.append(QVariantMap{
             {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("watcher") : name},
             {QStringLiteral("email"), user.emailAddress.value_or(QString())},
-            {QStringLiteral("avatar"), user.avatarUrls ? user.avatarUrls->x48.value_or(QString()) : QString()},
+            {QStringLiteral("avatar"), user.avatarUrls && user.avatarUrls->x48 && !user.avatarUrls->x48->isEmpty()
+                                           ? SiteHelpers::getImageUrl(user.avatarUrls->x48)
+                                           : QString()},
             {QStringLiteral("watching"), user.isWatching},
             {QStringLiteral("busy"), busy && *busy == user}});
     }

@@ -5,6 +5,7 @@
 #include "core_widgets/fields/configs/multi_level_cascade_state.h"
 #include "core_widgets/fields/configs/select_value_rule.h"
 #include "core_widgets/fields/configs/time_tracking_state.h"
+#include "core_widgets/fields/functions/field_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,11 @@ TEST_F(CascadeTest, ParentThenChildMakeTheValue)
     CascadeFieldModel model(std::nullopt, QStringLiteral("customfield_1"), false, json(regions).as_array(), {});
     CascadeFieldState state(model, session, [this] { ++changes; });
     state.build();
+    // The form sends what its selects and the field mark as updated.
+    EXPECT_TRUE(state.parent->isUpdated && state.child->isUpdated);
+    EXPECT_FALSE(model.isUpdated);
     SelectValueRule::pick(*state.parent, json(regions).as_array()[0], true, session.site);
+    EXPECT_TRUE(model.isUpdated);
     EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe"})"));
     ASSERT_EQ(state.child->items.size(), 2u);
     SelectValueRule::pick(*state.child, state.child->items[0], true, session.site);
@@ -32,9 +37,48 @@ TEST_F(CascadeTest, ParentThenChildMakeTheValue)
     // The parent pick clears the child, which reports too; then the child pick.
     EXPECT_EQ(changes, 3);
 
-    state.parent->clearValue();
-    EXPECT_EQ(model.getServerValue(), json(R"({"value":"Select a Value"})"));
-    EXPECT_TRUE(MainFieldsInterface::isEmptyValue(model.getServerValue()));
+}
+
+// Clearing either select never stores the placeholder the select then shows, in any language,
+// and a rebuild keeps the cleared field cleared.
+TEST_F(CascadeTest, ClearingStoresNoPlaceholder)
+{
+    for (const QString &language : {QString(), QStringLiteral("Wert auswählen")}) {
+        SCOPED_TRACE(language.toStdString());
+        if (!language.isEmpty())
+            session.translations[QStringLiteral("selectValue")] = language;
+        CascadeFieldModel model(json(R"({"value":"Europe","child":{"value":"Spain"}})"), QStringLiteral("customfield_1"),
+                                false, json(regions).as_array(), {});
+        CascadeFieldState state(model, session, {});
+        state.build();
+
+        state.child->clearValue();
+        EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe"})"));
+        EXPECT_EQ(state.child->items.size(), 2u) << "the parent's children stay on offer";
+
+        state.parent->clearValue();
+        EXPECT_EQ(model.getServerValue(), json("{}"));
+        EXPECT_EQ(state.parent->getDisplayValue()->value, FieldTexts::selectPlaceholder(session));
+
+        state.build();
+        EXPECT_EQ(model.getServerValue(), json("{}")) << "the default does not come back";
+        EXPECT_EQ(state.parent->getDisplayValue()->value, FieldTexts::selectPlaceholder(session));
+        EXPECT_FALSE(state.parent->showClearButton);
+    }
+}
+
+// After a rebuild the selects still make the value from what they hold.
+TEST_F(CascadeTest, AChildPickedAfterARebuildJoinsItsParent)
+{
+    CascadeFieldModel model(std::nullopt, QStringLiteral("customfield_1"), false, json(regions).as_array(), {});
+    CascadeFieldState state(model, session, {});
+    state.build();
+    SelectValueRule::pick(*state.parent, json(regions).as_array()[0], true, session.site);
+    state.build();
+    ASSERT_EQ(state.child->items.size(), 2u);
+    SelectValueRule::pick(*state.child, state.child->items[1], true, session.site);
+    EXPECT_EQ(model.getServerValue(), json(R"({"value":"Europe","child":{"value":"Spain"}})"));
+    EXPECT_EQ(state.child->items.size(), 2u);
 }
 
 TEST_F(CascadeTest, DefaultShowsBothLevelsAndOffersTheParentsChildren)

@@ -162,8 +162,11 @@ TEST_F(LocationFieldsTest, OnlyAnEnabledConfigurationMakesLocationFields)
             EXPECT_EQ(model->fieldType == FieldType::LocationFields, c.location);
             EXPECT_EQ(model->disableTextField, c.location);
             EXPECT_EQ(bool(model->onMyLocation), c.location);
+            // Only a location field keeps a line for its message.
+            EXPECT_EQ(model->errorMessages.size(), c.location ? 1 : 0);
         }
         EXPECT_FALSE(text(models, "summary")->disableTextField);
+        EXPECT_TRUE(text(models, "summary")->errorMessages.isEmpty());
         EXPECT_EQ(device.permissionRequests.size(), c.location ? 2u : 0u);
     }
 }

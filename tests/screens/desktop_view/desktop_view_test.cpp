@@ -314,4 +314,14 @@ TEST_F(DesktopViewTest, TheMenuStepsOnlyWhereThePageCanAndSharesTheAddress)
     EXPECT_EQ(share.shared, QStringList{startUrl()});
 }
 
+// Before the page has told its address, the share sheet gets the address the view opened.
+TEST_F(DesktopViewTest, SharingBeforeThePageToldItsAddressSharesTheStart)
+{
+    DesktopViewController controller(*theme.services.get<DesktopViewServices>());
+    controller.setUrl(startUrl());
+    controller.share(QUrl());
+    controller.share(jira.url(QStringLiteral("/pages/two")));
+    EXPECT_EQ(share.shared, (QStringList{startUrl(), jira.url(QStringLiteral("/pages/two")).toString()}));
+}
+
 } // namespace

@@ -252,6 +252,56 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
     EXPECT_EQ(tipsOpen(), 0) << "a later screen reads the stored choice";
 }
 
+// A tappable value or chip starts its content at its own left edge, never left of it.
+TEST_P(DetailsScreenTest, TappableValuesDrawTheirWholeFirstLetter)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    QList<QQuickItem *> buttons;
+    ASSERT_TRUE(waitUntil([&] {
+        buttons = itemsNamed(view->window()->contentItem(), QStringLiteral("fieldValue"))
+                  + itemsNamed(view->window()->contentItem(), QStringLiteral("userChip"));
+        return buttons.size() >= 3;
+    }));
+    for (QQuickItem *button : buttons) {
+        QQuickItem *content = button->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(content) << button->objectName().toStdString();
+        EXPECT_GE(content->x(), 0) << button->objectName().toStdString();
+    }
+}
+
+// A change made in place (a vote, a watch, an assignment) leaves the list where the person was.
+TEST_P(DetailsScreenTest, AnUpdateInPlaceKeepsTheListWhereItWas)
+{
+    view->window()->resize(400, 700);
+    openIssue(QStringLiteral("TRL-1"));
+    QQuickItem *fields = item(QStringLiteral("detailsFields"));
+    ASSERT_TRUE(fields);
+    const auto rowsNow = [&] { return adapter()->property("data").toMap().value(QStringLiteral("fields")).toList(); };
+    // On Cloud the forms join the list after its first loaded state.
+    if (cloud()) {
+        ASSERT_TRUE(waitUntil([&] {
+            const QVariantList rows = rowsNow();
+            return !rows.isEmpty() && rows.last().toMap().value(QStringLiteral("id")).toString().isEmpty();
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return fields->property("contentHeight").toReal() > fields->height() + 300; }));
+    const qreal down = fields->property("originY").toReal() + 250;
+    fields->setProperty("contentY", down);
+    ASSERT_EQ(fields->property("contentY").toReal(), down);
+    const auto votes = [&] { return jira->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1/votes")).size(); };
+    const qsizetype before = votes();
+    const QVariantList rowsBefore = rowsNow();
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter(), "vote"));
+    ASSERT_TRUE(waitUntil([&] {
+        return votes() > before && rowsNow() != rowsBefore
+            && !adapter()->property("data").toMap().value(QStringLiteral("isLoading")).toBool();
+    }));
+    ASSERT_TRUE(waitUntil([&] { return !fields->property("moving").toBool(); }));
+    EXPECT_EQ(fields->property("contentY").toReal(), down) << "the list did not jump back to its start";
+    EXPECT_EQ(fields->property("count").toInt(), rowsNow().size());
+}
+
 TEST_P(DetailsScreenTest, AFailedIssueOffersRetry)
 {
     jira->addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-2"),
@@ -326,7 +376,7 @@ TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
     ASSERT_FALSE(jira->requestsTo(votes).isEmpty());
     EXPECT_EQ(jira->requestsTo(votes).last().method, "POST");
 
-    // The reporter's chip opens the list of the issues they reported, by their identity.
+    // The reporter's chip opens the list of the issues they reported, by their identity, newest first.
     QQuickItem *reporterChip = findItem(item(QStringLiteral("field:reporter")), QStringLiteral("userChip"));
     ASSERT_TRUE(reporterChip);
     QMetaObject::invokeMethod(reporterChip, "clicked");
@@ -334,7 +384,8 @@ TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
     const QVariantMap arguments = navigator.entries().last().arguments;
     EXPECT_EQ(arguments.value(QStringLiteral("jql")).toString(),
-              cloud() ? QStringLiteral("reporter = \"5b109f2e9729b51b54dc274d\"") : QStringLiteral("reporter = \"alex\""));
+              cloud() ? QStringLiteral("reporter = \"5b109f2e9729b51b54dc274d\" order by created DESC")
+                      : QStringLiteral("reporter = \"alex\" order by created DESC"));
     EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("Alex Rivera"));
 }
 
@@ -424,6 +475,35 @@ TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
     ASSERT_TRUE(more);
     EXPECT_EQ(more->property("title").toString(), QStringLiteral("+3"));
     EXPECT_TRUE(more->isVisible());
+}
+
+// Three or more values of a feed field wait behind "Click to preview", which opens them on a
+// page titled with the field.
+TEST_P(DetailsScreenTest, AFeedsPreviewOpensAPageTitledWithTheField)
+{
+    const std::string id = "customfield_10990";
+    jira->seed()->fields.push_back(boost::json::object{
+        {"id", id}, {"key", id}, {"name", "Feed values"}, {"custom", true}, {"orderable", true}, {"navigable", true},
+        {"searchable", false}, {"clauseNames", boost::json::array{"cf[10990]"}},
+        {"schema", boost::json::object{{"type", "array"}, {"items", "string"},
+                                       {"custom", "com.valiantys.jira.plugins.SQLFeed:nfeed-standard-customfield-type"},
+                                       {"customId", 10990}}}});
+    jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object()[id] = boost::json::array{"a", "b", "c"};
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    QQuickItem *preview = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *field = item(QStringLiteral("field:customfield_10990"));
+        preview = field ? findItem(field, QStringLiteral("feedPreview")) : nullptr;
+        return preview && preview->isVisible();
+    }));
+    EXPECT_FALSE(findItem(item(QStringLiteral("field:customfield_10990")), QStringLiteral("feedHtml"))->isVisible());
+    QMetaObject::invokeMethod(preview, "clicked");
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == htmlPreviewScreen; }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Feed values"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("htmlPreviewTitle")); }));
+    EXPECT_EQ(item(QStringLiteral("htmlPreviewTitle"))->property("text"), QStringLiteral("Feed values"));
 }
 
 TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)

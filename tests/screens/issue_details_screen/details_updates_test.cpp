@@ -67,8 +67,9 @@ TEST_P(DetailsUpdatesTest, VotingAndWithdrawingKeepTheThreeCopiesInStep)
     EXPECT_EQ(view(QStringLiteral("votes"))->field.value, master(QStringLiteral("votes")).value);
 
     // Another voter besides the user: withdrawing removes exactly one.
-    stored(QStringLiteral("TRL-1"))["fields"].as_object()["votes"].as_object()["voters"].as_array().push_back(
-        *jira->seed()->user(QStringLiteral("alex")));
+    auto &votes = stored(QStringLiteral("TRL-1"))["fields"].as_object()["votes"].as_object();
+    votes["voters"].as_array().push_back(*jira->seed()->user(QStringLiteral("alex")));
+    votes["votes"] = 2;
     open(QStringLiteral("TRL-1"), true);
     // The view shows the voters answer; the master copy keeps the field as it came.
     ASSERT_EQ(countIn(view(QStringLiteral("votes"))->field.value, "voters"), 2);
@@ -79,6 +80,40 @@ TEST_P(DetailsUpdatesTest, VotingAndWithdrawingKeepTheThreeCopiesInStep)
     EXPECT_EQ(issue->fields->votes->voters.size(), 1);
     EXPECT_EQ(issue->fields->votes->voters.first().displayName, QStringLiteral("Alex Rivera"));
     EXPECT_EQ(issue->fields->votes->votes, 1);
+}
+
+// A site that withholds the voters still counts them: the count moves by one from where it was.
+TEST_P(DetailsUpdatesTest, AVoteMovesTheCountByOneWhenTheVotersAreWithheld)
+{
+    auto &votes = stored(QStringLiteral("TRL-1"))["fields"].as_object()["votes"].as_object();
+    votes["votes"] = 7;
+    votes["voters"] = boost::json::array();
+    votes["hasVoted"] = false;
+    open(QStringLiteral("TRL-1"), true);
+    ASSERT_EQ(issue->fields->votes->votes, 7);
+    update(VoteFieldRequest{});
+    EXPECT_EQ(issue->fields->votes->votes, 8);
+    EXPECT_EQ(master(QStringLiteral("votes")).value.at("votes"), 8);
+    EXPECT_EQ(countIn(master(QStringLiteral("votes")).value, "voters"), 1) << "the user joins the voters shown";
+    update(VoteFieldRequest{});
+    EXPECT_EQ(issue->fields->votes->votes, 7);
+    EXPECT_EQ(view(QStringLiteral("votes"))->field.value.at("votes"), 7);
+}
+
+// The user's own record links to the user with the name encoded, whatever it holds.
+TEST_P(DetailsUpdatesTest, TheUsersSelfLinkEncodesTheirName)
+{
+    if (cloud())
+        user->accountId = QStringLiteral("5b10&x=1");
+    else
+        user->username = QStringLiteral("o'neil & co");
+    update(VoteFieldRequest{});
+    const boost::json::array voters = master(QStringLiteral("votes")).value.at("voters").as_array();
+    ASSERT_FALSE(voters.empty());
+    const QString expected = jira->baseUrl().toString()
+        + (cloud() ? QStringLiteral("/rest/api/2/user?accountId=5b10%26x%3D1")
+                   : QStringLiteral("/rest/api/2/user?username=o%27neil%20%26%20co"));
+    EXPECT_EQ(voters.back().at("self").as_string(), expected.toStdString());
 }
 
 TEST_P(DetailsUpdatesTest, AFailedVoteShowsItsMessageAndChangesNothing)
@@ -158,14 +193,19 @@ TEST_P(DetailsUpdatesTest, StatusAndCommentsShowChangesMadeElsewhere)
     EXPECT_EQ(master(QStringLiteral("status")).value.at("name"), "Done");
 
     const int before = shown()->commentsCount;
-    issue->fields->comment = model::Comment{};
+    model::Comment page;
+    page.comments = QList<model::Comments>(2);
+    page.comments->first().id = QStringLiteral("10");
+    issue->fields->comment = page;
     states = update(UpdateComments{5});
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(std::get<IssueDetailsLoaded>(states.front()).commentsCount, before);
     EXPECT_EQ(shown()->commentsCount, 5);
     EXPECT_TRUE(shown()->updateIssueList);
+    // The issue the list shares keeps its comments.
     ASSERT_TRUE(issue->fields->comment && issue->fields->comment->comments);
-    EXPECT_EQ(issue->fields->comment->comments->size(), 5);
+    ASSERT_EQ(issue->fields->comment->comments->size(), 2);
+    EXPECT_EQ(issue->fields->comment->comments->first().id, QStringLiteral("10"));
 }
 
 TEST_P(DetailsUpdatesTest, DeletingAnAttachmentOrALink)
@@ -238,9 +278,8 @@ TEST_P(DetailsUpdatesTest, FirstWorkLoggedOnAFieldWithoutValue)
     EXPECT_EQ(recorder.states().size(), 1u) << "the same time tracking again emits nothing";
 }
 
-TEST_P(DetailsUpdatesTest, AFreshIssueChangesTheViewsButNotTheMasterCopy)
+TEST_P(DetailsUpdatesTest, AFreshIssueChangesTheViewsAndTheMasterCopy)
 {
-    const boost::json::value before = master(QStringLiteral("assignee")).value;
     auto fresh = std::make_shared<model::Issue>(*issue);
     fresh->fields = std::make_shared<model::Fields>(*issue->fields);
     model::Assignee sam;
@@ -253,7 +292,8 @@ TEST_P(DetailsUpdatesTest, AFreshIssueChangesTheViewsButNotTheMasterCopy)
     EXPECT_EQ(shown()->issue, fresh);
     EXPECT_FALSE(shown()->updateIssueList);
     EXPECT_EQ(view(QStringLiteral("assignee"))->field.value.at("displayName"), "Sam Okafor");
-    EXPECT_EQ(master(QStringLiteral("assignee")).value, before);
+    EXPECT_EQ(master(QStringLiteral("assignee")).value, view(QStringLiteral("assignee"))->field.value)
+        << "a later update starts from the fresh value";
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(DetailsUpdatesTest);

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"a status category", Schema{"statuscategory"}, K::status_category},
         KindCase{"a request language", Schema{"sd-request-lang"}, K::sd_request_language},
         KindCase{"the epic pseudo-field", Schema{"issues_in_epic"}, K::issues_in_epic},
-        KindCase{"an unknown type is a text", Schema{"issuelinks"}, K::string}));
+        KindCase{"an unknown type is a text", Schema{"issuelinks"}, K::string},
+        KindCase{"older Jira's watchers array", Schema{"array", nullptr, "watcher", "watches"}, K::watches},
+        KindCase{"older Jira's votes array", Schema{"array", nullptr, "voter", "votes"}, K::votes},
+        KindCase{"another system array stays an array", Schema{"array", nullptr, "string", "labels"}, K::array}));
 
 struct ViewCase
 {

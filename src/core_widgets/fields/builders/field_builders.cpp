@@ -274,7 +274,9 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
     settings.disableTextField = isLocation;
     settings.isRequired = field.required.value_or(false);
     settings.defaultValue = defaultWhenItApplies(field);
-    settings.errorMessages = QStringList{QString()};
+    // A location field has a line for what its position could not be had; others have none.
+    if (isLocation)
+        settings.errorMessages = QStringList{QString()};
     auto model = std::make_shared<CreateTextFieldModel>(id, basicsOf(field), settings);
     model->fieldType = isLocation ? std::optional(FieldType::LocationFields) : std::nullopt;
     model->onWidgetTap = [] {};

@@ -30,12 +30,6 @@ CascadeFieldState::CascadeFieldState(CascadeFieldModel &model, const FieldSessio
 {
 }
 
-bool CascadeFieldState::isPlaceholder(const QString &text) const
-{
-    return text.compare(QLatin1String("Select a value"), Qt::CaseInsensitive) == 0
-        || text == FieldTexts::selectPlaceholder(m_session);
-}
-
 json::array CascadeFieldState::childrenOf(const ServerValue &option) const
 {
     if (!option || !option->is_object())
@@ -44,21 +38,34 @@ json::array CascadeFieldState::childrenOf(const ServerValue &option) const
     return children && children->is_array() ? children->get_array() : json::array();
 }
 
+json::array CascadeFieldState::childrenOfParent(const QString &parentText) const
+{
+    json::array children;
+    for (const json::value &option : m_model.items)
+        if (valueText(&option) == parentText)
+            children = childrenOf(option);
+    return children;
+}
+
 void CascadeFieldState::build()
 {
     const ServerValue value = m_model.getServerValue();
-    const json::value *v = value ? &*value : nullptr;
     const json::value *d = m_model.defaultValue ? &*m_model.defaultValue : nullptr;
+    // What the selects show: the value held, else the field's default, which it then takes.
+    const json::value *shown = value && !valueText(&*value).isEmpty() ? &*value : nullptr;
+    if (!shown && d && !valueText(d).isEmpty()) {
+        m_model.setServerValue(*d);
+        shown = d;
+    }
     const QString placeholder = FieldTexts::selectPlaceholder(m_session);
-    const QString vText = valueText(v);
-    const QString vChild = valueText(childOf(v));
+    const QString parentText = valueText(shown);
+    const QString childText = valueText(childOf(shown));
 
     SelectFieldSettings parentSettings;
     parentSettings.isRequired = m_model.isRequired;
     parentSettings.updateBlock = false;
-    parentSettings.showClearButton = (!MainFieldsInterface::isEmptyValue(value) && !isPlaceholder(vText))
-        || (d && !isPlaceholder(valueText(d)));
-    parentSettings.selectFieldParam = SelectFieldParam{vText.isEmpty() || isPlaceholder(vText) ? placeholder : vText, {}};
+    parentSettings.showClearButton = !parentText.isEmpty();
+    parentSettings.selectFieldParam = SelectFieldParam{parentText.isEmpty() ? placeholder : parentText, {}};
     parentSettings.onSetServerValue = [this](const ServerValue &picked) { onParentSetValue(picked); };
     FieldBasics parentBasics = FieldBasics::labelled(m_model.labelText, m_model.items);
     parentBasics.fieldType = FieldType::CascadeField;
@@ -67,8 +74,8 @@ void CascadeFieldState::build()
 
     SelectFieldSettings childSettings;
     childSettings.updateBlock = false;
-    childSettings.showClearButton = (childOf(v) && !isPlaceholder(vChild)) || (childOf(d) && !isPlaceholder(valueText(childOf(d))));
-    childSettings.selectFieldParam = SelectFieldParam{vChild.isEmpty() || isPlaceholder(vChild) ? placeholder : vChild, {}};
+    childSettings.showClearButton = !childText.isEmpty();
+    childSettings.selectFieldParam = SelectFieldParam{childText.isEmpty() ? placeholder : childText, {}};
     childSettings.onSetServerValue = [this](const ServerValue &) {
         setServerValue();
         if (m_changed)
@@ -79,16 +86,11 @@ void CascadeFieldState::build()
     child = std::make_shared<SelectFieldModel>(m_model.fieldId, childBasics, childSettings, m_session);
     child->isUpdated = true;
 
-    if (d) {
-        if (isPlaceholder(parent->selectFieldParam->value)) {
-            m_model.setServerValue(*d);
-            parent->selectFieldParam->value = valueText(d);
-            if (childOf(d))
-                child->selectFieldParam->value = valueText(childOf(d));
-        }
-        for (const json::value &option : m_model.items)
-            if (valueText(&option) == valueText(d))
-                child->items = childrenOf(option);
+    // The parent holds what it shows, so that a child picked after a rebuild joins it: the value is
+    // made from choices, never from a shown text (a child is always picked or cleared before it counts).
+    if (!parentText.isEmpty()) {
+        parent->setServerValue(json::object{{"value", parentText.toStdString()}});
+        child->items = childrenOfParent(parentText);
     }
 }
 
@@ -105,23 +107,21 @@ void CascadeFieldState::onParentSetValue(const ServerValue &picked)
 
 void CascadeFieldState::setServerValue()
 {
-    const QString parentText = parent && parent->selectFieldParam ? parent->selectFieldParam->value : QString();
-    const QString childText = child && child->selectFieldParam ? child->selectFieldParam->value : QString();
-    const bool childUnset = !parent || !parent->selectFieldParam || !child || childText.isEmpty()
-        || isPlaceholder(childText);
-    if (childUnset) {
-        if (!parent || !parent->selectFieldParam) {
-            m_model.setServerValue(json::value(""));
-        } else if (!parentText.isEmpty()) {
-            m_model.setServerValue(json::object{{"value", parentText.toStdString()}});
-            m_model.defaultValue = m_model.getServerValue();
-            child->items = childrenOf(parent->getServerValue());
-        }
-    } else if (!parentText.isEmpty()) {
-        m_model.setServerValue(json::object{{"value", parentText.toStdString()},
-                                            {"child", json::object{{"value", childText.toStdString()}}}});
+    const ServerValue parentValue = parent ? parent->getServerValue() : ServerValue();
+    const ServerValue childValue = child ? child->getServerValue() : ServerValue();
+    const QString parentText = valueText(parentValue ? &*parentValue : nullptr);
+    const QString childText = valueText(childValue ? &*childValue : nullptr);
+    if (parentText.isEmpty()) {
+        // No parent chosen: nothing to send, and a rebuild shows the placeholder, not the default.
+        m_model.setServerValue(emptyMap());
+        m_model.defaultValue = emptyMap();
+    } else {
+        json::object cascade{{"value", parentText.toStdString()}};
+        if (!childText.isEmpty())
+            cascade["child"] = json::object{{"value", childText.toStdString()}};
+        m_model.setServerValue(json::value(std::move(cascade)));
         m_model.defaultValue = m_model.getServerValue();
-        child->items = childrenOf(parent->getServerValue());
+        child->items = childrenOfParent(parentText);
     }
     m_model.isUpdated = true;
 }

@@ -17,15 +17,16 @@ public:
     void build();
     /// The parent pick: offers its children, clears the child and recomputes.
     void onParentSetValue(const ServerValue &picked);
-    /// The value from the two selects' shown texts.
+    /// The value from the two selects' choices; the empty map while no parent is chosen.
     void setServerValue();
 
     std::shared_ptr<SelectFieldModel> parent;
     std::shared_ptr<SelectFieldModel> child;
 
 private:
-    bool isPlaceholder(const QString &text) const;
     boost::json::array childrenOf(const ServerValue &option) const;
+    /// The children of the option with that text (the last one when several have it).
+    boost::json::array childrenOfParent(const QString &parentText) const;
 
     CascadeFieldModel &m_model;
     const FieldSession &m_session;

@@ -75,7 +75,13 @@ void CommentsListAdapter::componentComplete()
 void CommentsListAdapter::start(CommentsScreenServices &services)
 {
     m_services = &services;
-    follow(services.comments(), [this](const CommentsState &state) {
+    CommentsBloc &bloc = services.comments();
+    connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc] {
+        const auto *loaded = std::get_if<CommentsLoaded>(&bloc.state());
+        if (loaded && loaded->issueKey == m_issueKey)
+            Q_EMIT commentsLoaded(loaded->comments ? int(loaded->comments->size()) : 0);
+    });
+    follow(bloc, [this](const CommentsState &state) {
         return viewOf(state, m_issueKey, typeKey(), text(QStringLiteral("internal"), QStringLiteral("internal")),
                       m_services->timeAgo);
     });

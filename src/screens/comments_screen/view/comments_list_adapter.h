@@ -69,6 +69,8 @@ Q_SIGNALS:
     void visibilityValueChanged();
     /// Jira took the comment: the composer clears itself.
     void added();
+    /// The comments are in (each time they load): a badge may show their count.
+    void commentsLoaded(int count);
 
 private:
     void start(CommentsScreenServices &services);

@@ -1,6 +1,7 @@
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 
 #include "network/extensions/json_body.h"
+#include "network/extensions/rest_url.h"
 #include "screens/issue_details_screen/details/field_values.h"
 
 #include <boost/json.hpp>
@@ -98,9 +99,10 @@ boost::json::object IssueDetailsScreenBloc::myUserJson(bool withEmail) const
     const User user = me().value_or(User{});
     const auto text = [](const std::optional<QString> &value) { return JsonBody::string(value.value_or(QString())); };
     const QString base = user.baseUrl.value_or(QString());
-    const QString self = user.isCloud
-        ? base + QStringLiteral("/rest/api/2/user?accountId=") + user.accountId.value_or(QString())
-        : base + QStringLiteral("/rest/api/2/user?username=") + user.username.value_or(QString());
+    // A user name may hold "&", "=" or blanks: it is encoded like any query value.
+    const QString self = RestUrl(base).path(u"/rest/api/2/user").query(user.isCloud ? u"accountId" : u"username",
+                                                                        user.isCloud ? user.accountId.value_or(QString())
+                                                                                     : user.username.value_or(QString()));
     boost::json::object record{{"self", JsonBody::string(self)},
                                {"displayName", text(user.displayName)},
                                {"avatarUrls", boost::json::object{{"48x48", text(user.avatarURL)}}}};
@@ -135,9 +137,11 @@ QCoro::Task<> IssueDetailsScreenBloc::vote()
         voters.removeIf([this](const model::Voter &voter) { return isMe(voter); });
     else
         voters << model::Voter::fromJson(myUserJson(false));
-    const qint64 count = qint64(voters.size());
     model::Fields &fields = *m_issue->fields;
     model::Votes votes = fields.votes.value_or(model::Votes{});
+    // Jira may withhold the voters from those who may not see them: the count moves by one.
+    const qint64 before = votes.votes.value_or(m_voters ? m_voters->votes.value_or(0) : 0);
+    const qint64 count = before + (voted ? -1 : 1);
     votes.votes = count;
     votes.hasVoted = !voted;
     votes.voters = voters;
@@ -378,7 +382,8 @@ void IssueDetailsScreenBloc::updateIssue(model::IssuePtr issue)
         return member ? boost::json::value(member->toJson()) : own;
     };
     if (m_response) {
-        for (const model::InstanceField &field : std::as_const(m_response->instanceFields)) {
+        for (qsizetype at = 0; at < m_response->instanceFields.size(); ++at) {
+            const model::InstanceField field = responseField(at);
             const QString system = systemOf(field);
             model::InstanceField shown = field;
             if (system == u"comment" && fields.comment && fields.comment->comments)
@@ -395,8 +400,9 @@ void IssueDetailsScreenBloc::updateIssue(model::IssuePtr issue)
                 shown.value = valueOr(fields.watches, field.value);
             else if (system == u"attachment")
                 shown.value = toJsonList(fields.attachment.value_or(QList<model::Attachment>{}));
+            // The master copy takes the new value too, so that later updates start from it.
             if (shown.value != field.value || system == u"attachment")
-                replaceView(viewIndexOf(system), shown);
+                replaceView(viewIndexOf(system), writeMaster(at, shown.value));
             emit(loaded());
         }
     }
@@ -409,10 +415,8 @@ void IssueDetailsScreenBloc::updateIssue(model::IssuePtr issue)
 void IssueDetailsScreenBloc::updateComments(int count)
 {
     emit(loaded());
+    // Only the badge follows: the shared issue keeps its comments for whoever else shows them.
     m_commentsCount = count;
-    model::Fields &fields = *m_issue->fields;
-    if (fields.comment)
-        fields.comment->comments = QList<model::Comments>(count);
     emitClosing(true);
 }
 

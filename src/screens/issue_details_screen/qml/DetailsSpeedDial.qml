@@ -2,24 +2,30 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.Navigation
 import Trelliq.IssueDetails
 
-// The details' action menu: on a phone a round button that fans its seven
+// The details' action menu: on a phone a round button that fans its six
 // entries out upwards over a dimmed screen; on a wide window a three-dots
-// button with a pop-up menu. Nothing shows before the issue has loaded.
+// action of the app bar with a pop-up menu at the tap. Nothing shows before
+// the issue has loaded, and each place shows only its own form.
 Item {
     id: root
 
     required property IssueDetailsAdapter adapter
     readonly property bool wide: Navigator.isDesktopOrTablet
+    /// The app bar's form; else the Details tab's button.
+    property bool inAppBar: false
     property bool open: false
 
     signal commentChosen()
 
-    objectName: "detailsSpeedDial"
-    visible: root.adapter.kind === "Loaded"
+    objectName: root.inAppBar ? "detailsMenu" : "detailsSpeedDial"
+    visible: root.adapter.kind === "Loaded" && root.inAppBar === root.wide
+    implicitWidth: 40
+    implicitHeight: 40
 
     readonly property var entries: [
         { entry: "assign", title: Texts.text("assign", "Assign"), icon: "\u263A" },
@@ -27,7 +33,6 @@ Item {
         { entry: "logWork", title: Texts.text("logWork", "Work Log"), icon: "\u25F4" },
         { entry: "share", title: Texts.text("share", "Share"), icon: "\u2934" },
         { entry: "comment", title: Texts.text("comment", "Comment"), icon: "\u270E" },
-        { entry: "ai", title: Texts.text("askAi", "Ask AI"), icon: "\u2726" },
         { entry: "more", title: Texts.text("more", "More"), icon: "\u22EF" }
     ]
 
@@ -65,7 +70,8 @@ Item {
         anchors.bottomMargin: 10
         spacing: 10
         Repeater {
-            model: root.entries
+            // Each form makes only its own entries.
+            model: root.inAppBar ? [] : root.entries
             Row {
                 id: dialEntry
 
@@ -95,20 +101,24 @@ Item {
     RoundButton {
         id: dialButton
 
-        objectName: root.wide ? "speedDialMenuButton" : "speedDialButton"
+        objectName: root.inAppBar ? "speedDialMenuButton" : "speedDialButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 56
-        height: 56
-        text: root.wide ? "\u22EF" : "+"
-        rotation: root.open ? 45 : 0
-        palette.button: root.wide ? "white" : Theme.colors.LoginScreenMain
-        palette.buttonText: root.wide ? Theme.colors.LoginScreenMain : "white"
-        Behavior on rotation {
-            NumberAnimation { duration: Theme.animated ? 150 : 0 }
+        width: root.inAppBar ? 40 : 56
+        height: width
+        flat: root.inAppBar
+        // A plus that turns a quarter into a close cross as the dial opens.
+        contentItem: GlyphIcon {
+            name: root.inAppBar ? "more" : root.open ? "close" : "plus"
+            color: root.inAppBar ? Theme.colors.LoginScreenMain : "white"
+            rotation: root.inAppBar ? 0 : root.open ? 90 : 0
+            Behavior on rotation {
+                NumberAnimation { duration: Theme.animated ? 150 : 0 }
+            }
         }
+        palette.button: Theme.colors.LoginScreenMain
         onClicked: {
-            if (root.wide)
+            if (root.inAppBar)
                 menu.popup(dialButton, 0, dialButton.height);
             else
                 root.open = !root.open;
@@ -118,11 +128,12 @@ Item {
     Menu {
         id: menu
 
-        // A plain fill: the style's shadowed one is not drawn by the software renderer.
+        // A plain opaque fill: the style's shadowed one is not drawn by the software renderer,
+        // and nothing of the page may show through.
         background: Rectangle {
             implicitWidth: 200
             radius: 4
-            color: Theme.colors.TextFieldBackground
+            color: Theme.colors.Background
             border.color: Theme.colors.SelectedChip
         }
 

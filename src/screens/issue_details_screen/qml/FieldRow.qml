@@ -17,12 +17,21 @@ Column {
     bottomPadding: 12
 
     Loader {
+        id: view
+
+        function show(): void {
+            if (row.ownView)
+                view.setSource(row.field.source, { field: row.field, actions: row.actions });
+        }
+
         objectName: "fieldView"
         active: row.ownView
         visible: active
         width: row.width
-        Component.onCompleted: if (row.ownView) setSource(row.field.source, { field: row.field, actions: row.actions })
+        Component.onCompleted: view.show()
     }
+    // A field updated in place gets its view afresh; the rows around it stay.
+    onFieldChanged: view.show()
     FieldHeader {
         visible: !row.ownView
         width: row.width

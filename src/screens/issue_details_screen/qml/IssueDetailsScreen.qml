@@ -45,6 +45,7 @@ Page {
         objectName: "detailsAdapter"
         issueKey: screen.issueKey
         issue: screen.issue
+        embedded: screen.embedded
     }
 
     DetailsSpeedDialActions {
@@ -107,13 +108,22 @@ Page {
             CustomTabBar {
                 objectName: "wideTabs"
                 visible: screen.wide
-                Layout.maximumWidth: screen.width / 4
-                Layout.fillWidth: true
+                // At most a quarter of the window: a pane beside a list is narrower than it.
+                Layout.preferredWidth: Math.min(implicitWidth, screen.Window.width / 4)
                 tabs: screen.tabs
                 controller: pages
             }
             Item {
                 Layout.fillWidth: true
+            }
+            ToolButton {
+                objectName: "detailsEdit"
+                visible: screen.loaded
+                contentItem: GlyphIcon {
+                    name: "pencil"
+                    color: Theme.colors.ScreenTitle
+                }
+                onClicked: barActions.choose("edit")
             }
             ToolButton {
                 id: aiAction
@@ -156,6 +166,13 @@ Page {
                         onTapped: screen.tipOpen = false
                     }
                 }
+            }
+            // On desktop and tablet the action menu is the bar's last action.
+            DetailsSpeedDial {
+                Layout.rightMargin: 8
+                inAppBar: true
+                adapter: details
+                onCommentChosen: pages.currentIndex = 1
             }
         }
     }
@@ -211,7 +228,8 @@ Page {
                     anchors.margins: 16
                     visible: screen.loaded
                     clip: true
-                    model: screen.loaded ? details.data.fields : []
+                    // Changed row by row: an update in place keeps the list where it is.
+                    model: details.rows
                     // Room under the narrow tab bar while the list stands at its start.
                     header: Item {
                         width: 1
@@ -221,10 +239,7 @@ Page {
                         height: Math.min(Screen.width, Screen.height) > 600 ? 16 : 120
                     }
                     delegate: FieldRow {
-                        required property var modelData
-
                         width: fieldList.width
-                        field: modelData
                         actions: fieldActions
                     }
                     // Scrolling towards the end hides the tab bar, back towards the start shows it.
@@ -292,6 +307,15 @@ Page {
                     }
 
                     Component.onCompleted: if (pages.currentIndex === 1) commentsTab.open()
+
+                    // The Comments badge follows the comments the tab has loaded.
+                    Connections {
+                        target: commentsTab.item
+                        ignoreUnknownSignals: true
+                        function onCommentsLoaded(count: int): void {
+                            details.commentsLoaded(count);
+                        }
+                    }
 
                     Connections {
                         target: details

@@ -37,13 +37,22 @@ QVariantList fieldRows(const IssueDetailsLoaded &state, const FieldViewContext &
 IssueDetailsAdapter::IssueDetailsAdapter(QObject *parent)
     : BlocAdapter(parent)
 {
+    followRows();
 }
 
 IssueDetailsAdapter::IssueDetailsAdapter(IssueDetailsScreenServices &services, model::IssuePtr issue, QObject *parent)
     : BlocAdapter(parent)
     , m_issue(std::move(issue))
 {
+    followRows();
     start(services);
+}
+
+void IssueDetailsAdapter::followRows()
+{
+    connect(this, &BlocAdapter::changed, this, [this] {
+        m_rows.setRows(kind() == u"Loaded" ? data().value(QStringLiteral("fields")).toList() : QVariantList());
+    });
 }
 
 IssueDetailsAdapter::~IssueDetailsAdapter() = default;
@@ -156,6 +165,17 @@ void IssueDetailsAdapter::updateIssue(const QVariant &issue)
         m_bloc->add(UpdateIssue{std::move(fresh)});
 }
 
+void IssueDetailsAdapter::logAttachmentFab() const
+{
+    if (m_services && m_services->attachmentFab)
+        m_services->attachmentFab();
+}
+
+void IssueDetailsAdapter::commentsLoaded(int count)
+{
+    m_bloc->add(UpdateComments{count});
+}
+
 void IssueDetailsAdapter::refresh()
 {
     m_bloc->add(LoadDetails{m_bloc->issue() ? m_bloc->issue() : m_issue, true});
@@ -175,6 +195,14 @@ void IssueDetailsAdapter::back()
 {
     const bool loaded = std::holds_alternative<IssueDetailsLoaded>(m_bloc->state());
     m_services->navigator.pop(loaded ? QVariant::fromValue(m_bloc->issue()) : QVariant());
+}
+
+void IssueDetailsAdapter::leaveDeleted(const model::IssuePtr &issue)
+{
+    if (m_embedded)
+        Q_EMIT deleteChosen(QVariant::fromValue(issue));
+    else
+        m_services->navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), true}});
 }
 
 void IssueDetailsAdapter::aiTipShown()

@@ -4,6 +4,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "model/issue.h"
 #include "screens/issue_details_screen/details/issue_details_state.h"
+#include "screens/issue_details_screen/view/detail_rows_model.h"
 #include "screens/issue_details_screen/view/issue_fields/field_view_inputs.h"
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 
@@ -26,6 +27,11 @@ class IssueDetailsAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueKey READ issueKey WRITE setIssueKey NOTIFY optionsChanged)
     /// Or the opener's issue record itself (a model::IssuePtr); it takes precedence.
     Q_PROPERTY(QVariant issue READ issue WRITE setIssue NOTIFY optionsChanged)
+    /// Shown beside its list, which deletes what the screen deletes; else the screen closes
+    /// and its opener deletes.
+    Q_PROPERTY(bool embedded MEMBER m_embedded NOTIFY optionsChanged)
+    /// The loaded issue's field rows (none before it has loaded), changed row by row.
+    Q_PROPERTY(DetailRowsModel *rows READ rows CONSTANT)
 public:
     explicit IssueDetailsAdapter(QObject *parent = nullptr);
     IssueDetailsAdapter(IssueDetailsScreenServices &services, model::IssuePtr issue, QObject *parent = nullptr);
@@ -38,6 +44,8 @@ public:
     void setIssueKey(const QString &key);
     QVariant issue() const { return m_issueArgument; }
     void setIssue(const QVariant &issue);
+
+    DetailRowsModel *rows() { return &m_rows; }
 
     /// The screen's details component.
     IssueDetailsScreenBloc *bloc() const { return m_bloc.get(); }
@@ -53,6 +61,13 @@ public:
     Q_INVOKABLE void vote();
     /// Leaves the screen with the loaded issue (none while nothing is loaded).
     Q_INVOKABLE void back();
+    /// The issue was chosen for deletion: the list beside the screen deletes it, or the
+    /// screen closes and tells its opener to.
+    void leaveDeleted(const model::IssuePtr &issue);
+    /// The action menu's Attach was chosen.
+    void logAttachmentFab() const;
+    /// The Comments tab loaded this many comments: the badge shows them.
+    Q_INVOKABLE void commentsLoaded(int count);
     /// A newer copy of the shown issue (a model::IssuePtr) that changed elsewhere.
     Q_INVOKABLE void updateIssue(const QVariant &issue);
     /// The AI-chat tip was shown: it is not offered again.
@@ -66,9 +81,13 @@ Q_SIGNALS:
     void optionsChanged();
     /// The screen changed its issue (a model::IssuePtr); a list beside it takes the change.
     void issueChanged(const QVariant &issue);
+    /// The embedded screen's issue (a model::IssuePtr) is to be deleted by the list beside it.
+    void deleteChosen(const QVariant &issue);
 
 private:
     void start(IssueDetailsScreenServices &services);
+    /// The rows follow each loaded view.
+    void followRows();
     void react(const issue_details::IssueDetailsState &state);
     model::IssuePtr openedIssue() const;
     StateView currentView(const issue_details::IssueDetailsState &state) const;
@@ -78,6 +97,8 @@ private:
     QString m_issueKey;
     QVariant m_issueArgument;
     model::IssuePtr m_issue;
+    bool m_embedded = false;
+    DetailRowsModel m_rows;
     bool m_humanDates = true;
     std::optional<GpsFields> m_gps;
 };

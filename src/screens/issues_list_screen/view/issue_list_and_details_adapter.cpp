@@ -53,6 +53,12 @@ void IssueListAndDetailsAdapter::detailsChanged(const QVariant &issue)
         issues().add(UpdateIssue{std::move(changed)});
 }
 
+void IssueListAndDetailsAdapter::deleteIssue(const QVariant &issue)
+{
+    if (model::IssuePtr chosen = issue.value<model::IssuePtr>())
+        issues().add(DeleteIssue{std::move(chosen)});
+}
+
 void IssueListAndDetailsAdapter::react(const IssuesState &state)
 {
     // A reload keeps the details of the list it reloads.

@@ -48,6 +48,8 @@ public:
 
     /// The details pane changed its issue: the list takes it.
     Q_INVOKABLE void detailsChanged(const QVariant &issue);
+    /// The details pane chose to delete its issue: the list deletes it and selects the next.
+    Q_INVOKABLE void deleteIssue(const QVariant &issue);
 
 Q_SIGNALS:
     void appWideListChanged();

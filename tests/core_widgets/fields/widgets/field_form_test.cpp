@@ -64,6 +64,18 @@ protected:
     }
 };
 
+// The description's label opens its writing page, as its arrow does; a text field has no
+// empty message line under it.
+TEST_P(FieldFormTest, TheDescriptionsLabelOpensItsPage)
+{
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *error = part(QStringLiteral("summary"), QStringLiteral("textFieldError"));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isVisible());
+    click(part(QStringLiteral("description"), QStringLiteral("fieldLabel")));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(window.contentItem(), QStringLiteral("fieldWritingPage")) != nullptr; }));
+}
+
 TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)
 {
     ASSERT_NO_FATAL_FAILURE(showForm());

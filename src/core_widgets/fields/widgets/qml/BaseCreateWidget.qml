@@ -23,6 +23,8 @@ Column {
     property alias extra: extraHost.data
 
     signal tapped()
+    /// The label was tapped (a rich-text field opens its page).
+    signal labelTapped()
 
     // A text field keeps its keyboard when its own card is tapped; every
     // other field closes it before its editor opens. A disabled field opens
@@ -60,6 +62,10 @@ Column {
             color: Theme.colors.PrimaryText
             elide: Text.ElideRight
             Layout.maximumWidth: root.width - 80
+
+            TapHandler {
+                onTapped: root.labelTapped()
+            }
         }
         Text {
             textFormat: Text.PlainText

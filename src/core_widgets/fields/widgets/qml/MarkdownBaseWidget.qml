@@ -14,6 +14,7 @@ BaseCreateWidget {
     required property MarkdownRow markdown
 
     row: markdown
+    onLabelTapped: root.markdown.openPage()
     card: [
         // On wide layouts the editor itself; it is made only there.
         Repeater {

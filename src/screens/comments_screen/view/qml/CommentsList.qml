@@ -17,6 +17,9 @@ Page {
     property string projectTypeKey
     property bool showAppBar: true
 
+    /// Each time the issue's comments are in, with their count.
+    signal commentsLoaded(int count)
+
     readonly property bool wide: Nav.Navigator.isDesktopOrTablet
     readonly property bool listed: comments.kind === "Loaded" || comments.kind === "Empty"
     readonly property bool editing: screen.listed && comments.data.isEditMode === true
@@ -33,6 +36,7 @@ Page {
         issueKey: screen.issueKey
         projectTypeKey: screen.projectTypeKey
         onAdded: composer.clear()
+        onCommentsLoaded: count => screen.commentsLoaded(count)
     }
 
     header: ToolBar {

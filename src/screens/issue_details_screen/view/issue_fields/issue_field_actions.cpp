@@ -165,6 +165,19 @@ void IssueFieldActions::openValueList(const IssueFieldsWidget &entry, int index)
                                    {{QStringLiteral("jql"), query->jql}, {QStringLiteral("title"), query->title}});
 }
 
+void IssueFieldActions::openReportedIssues(const model::InstanceField &field)
+{
+    const model::JiraUser reporter = model::JiraUser::fromJson(field.value);
+    const std::optional<User> me = m_services->currentUser();
+    const std::optional<QString> jql = issue_card_actions::reportedIssuesJql(reporter, me && me->isCloud);
+    if (!jql)
+        return;
+    // The newest reports first.
+    m_services->navigator.push(issue_list_screens::listScreenFor(m_services->navigator),
+                               {{QStringLiteral("jql"), *jql + QStringLiteral(" order by created DESC")},
+                                {QStringLiteral("title"), reporter.displayName.value_or(QString())}});
+}
+
 void IssueFieldActions::openUrl(const model::InstanceField &field)
 {
     const QString address = field.value.is_string() ? field_json::text(field.value) : QString();
@@ -218,7 +231,7 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         if (const std::optional<User> me = m_services->currentUser())
             bloc->add(details_events::UpdateAssignee{userOf(*me)});
     } else if (action == u"reporter") {
-        carryOut(QStringLiteral("listReportedIssues"));
+        openReportedIssues(field);
     } else if (action == u"addWatchers") {
         carryOut(QStringLiteral("addWatchers"));
     } else if (action == u"logTime") {
@@ -270,6 +283,18 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
             });
         }
     }
+}
+
+void IssueFieldActions::preview(const QString &fieldId)
+{
+    IssueDetailsScreenBloc *bloc = m_details ? m_details->bloc() : nullptr;
+    const auto *loaded = bloc ? std::get_if<details_events::IssueDetailsLoaded>(&bloc->state()) : nullptr;
+    const IssueFieldsWidget *entry = loaded ? entryOf(*loaded, fieldId) : nullptr;
+    const std::optional<QVariantMap> look = entry ? list_value_views::labels(entry->field) : std::nullopt;
+    if (!look || !m_services)
+        return;
+    m_services->navigator.push(htmlPreviewScreen, {{QStringLiteral("title"), entry->field.name.value_or(QString())},
+                                                   {QStringLiteral("html"), look->value(QStringLiteral("html"))}});
 }
 
 void IssueFieldActions::openIssue(const QString &key)

@@ -46,6 +46,8 @@ public:
 
     /// Opens the details of the issue with the key (the epic chip, a child issue's card).
     Q_INVOKABLE void openIssue(const QString &key);
+    /// "Click to preview": the field's rendered value on a page titled with the field.
+    Q_INVOKABLE void preview(const QString &fieldId);
     /// Moves a child issue of the epic shown in the field through its workflow.
     Q_INVOKABLE void moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey);
 
@@ -74,6 +76,8 @@ private:
     /// The issue list of the field's value at `index`.
     void openValueList(const IssueFieldsWidget &entry, int index);
     /// The field's web address in the in-app page; nothing for any other address.
+    /// The reporter's issues, newest first, titled with their name.
+    void openReportedIssues(const model::InstanceField &field);
     void openUrl(const model::InstanceField &field);
     void addLink(const QString &projectTypeKey);
     void onLink(const model::InstanceField &field, const boost::json::value &link, const QString &action);

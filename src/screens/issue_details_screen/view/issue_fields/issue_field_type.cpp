@@ -90,6 +90,12 @@ IssueFieldType getIssueFieldType(const model::InstanceField &field)
             return kind;
     }
     const QString type = schema ? schema->type.value_or(QString()).toLower() : QString();
+    // Older Jira types watchers and votes as plain arrays; their system key still tells them.
+    const QString system = schema ? schema->system.value_or(QString()) : QString();
+    if (type == u"array" && system == u"watches")
+        return IssueFieldType::watches;
+    if (type == u"array" && system == u"votes")
+        return IssueFieldType::votes;
     return typeKinds().value(type, IssueFieldType::string);
 }
 

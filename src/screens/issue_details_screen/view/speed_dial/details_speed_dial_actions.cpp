@@ -41,6 +41,8 @@ void DetailsSpeedDialActions::choose(const QString &entry)
         openChat(*loaded);
         return;
     }
+    if (entry == u"attach" && m_details)
+        m_details->logAttachmentFab();
     // The menu's own entries are the sheet's entries of the same name.
     QString action = entry;
     if (entry == u"logWork")
@@ -56,13 +58,12 @@ void DetailsSpeedDialActions::choose(const QString &entry)
         IssueDetailsScreenBloc *details = m_details ? m_details->bloc() : nullptr;
         if (!details)
             return;
-        // The list the details came from deletes the issue once they have closed.
-        auto deleteAsked = std::make_shared<bool>(false);
         IssueActionTarget target;
         target.toDetails = [details](issue_details::IssueDetailsScreenEvent event) { details->add(std::move(event)); };
-        target.toList = [deleteAsked](IssuesEvent event) { *deleteAsked = std::holds_alternative<DeleteIssue>(event); };
-        target.closeDetails = [this, deleteAsked] {
-            m_services->navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), *deleteAsked}});
+        // The list the details belong to deletes the issue.
+        target.toList = [this, issue](const IssuesEvent &event) {
+            if (std::holds_alternative<DeleteIssue>(event) && m_details)
+                m_details->leaveDeleted(issue);
         };
         issue_card_actions::applyIssueAction(outcome, issue, target);
     });

@@ -66,6 +66,7 @@ Page {
                     Connections {
                         target: details.adapter
                         function onIssueChanged(issue) { listAndDetails.detailsChanged(issue) }
+                        function onDeleteChosen(issue) { listAndDetails.deleteIssue(issue) }
                     }
                     Connections {
                         target: listAndDetails

@@ -35,6 +35,8 @@ ColumnLayout {
                 objectName: "assetChip"
                 flat: true
                 padding: 0
+                // The style's flat button pads by four less than its padding, so it would start left of its own edge.
+                horizontalPadding: 0
                 background: null
                 contentItem: PersonChip {
                     objectName: "assetChipLabel"

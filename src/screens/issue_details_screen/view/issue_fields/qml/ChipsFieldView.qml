@@ -41,20 +41,16 @@ GridLayout {
         color: Theme.colors.GrayText
     }
     Button {
-        id: previewButton
-
-        property bool opened: false
-
         objectName: "feedPreview"
-        visible: view.look.preview === true && !previewButton.opened
+        visible: view.look.preview === true
         flat: true
         text: Texts.text("clickToPreview", "Click to preview")
-        onClicked: previewButton.opened = true
+        onClicked: view.actions.preview(view.field.id)
     }
     Label {
         objectName: "feedHtml"
         Layout.fillWidth: true
-        visible: view.look.html !== undefined && (view.look.preview !== true || previewButton.opened)
+        visible: view.look.html !== undefined && view.look.preview !== true
         // Sanitised by the view's reader: no scripts, no pictures, no attributes but web links.
         textFormat: Text.RichText
         text: view.look.html ?? ""

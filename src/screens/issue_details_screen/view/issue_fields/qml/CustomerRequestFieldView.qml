@@ -100,6 +100,8 @@ GridLayout {
         visible: !view.card
         flat: true
         padding: 0
+        // The style's flat button pads by four less than its padding, so it would start left of its own edge.
+        horizontalPadding: 0
         background: null
         contentItem: Label {
             text: Texts.text("viewCustomerRequest", "View Customer Request")

@@ -44,6 +44,8 @@ GridLayout {
         Layout.maximumWidth: view.width
         flat: true
         padding: 0
+        // The style's flat button pads by four less than its padding, so it would start left of its own edge.
+        horizontalPadding: 0
         background: Rectangle {
             visible: !view.card
             radius: 18

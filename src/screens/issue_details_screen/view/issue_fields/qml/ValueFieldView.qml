@@ -43,6 +43,8 @@ GridLayout {
             Layout.fillWidth: true
             flat: true
             padding: 0
+            // The style's flat button pads by four less than its padding, so it would start left of its own edge.
+            horizontalPadding: 0
             enabled: view.look.tap !== "" && !view.card
             background: null
             text: view.look.text

@@ -1,0 +1,150 @@
+#include "core/navigation/dialogs.h"
+#include "core/navigation/toasts.h"
+#include "qml/app_flow_test.h"
+#include "support/await.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person works on an issue from its details: its action menu deletes it, on a phone
+// from the details page over the list, on a tablet from the pane beside the list.
+class DetailsActionsFlowTest : public AppFlowTest, public testing::WithParamInterface<bool>
+{
+protected:
+    DetailsActionsFlowTest() { windowSize = tablet() ? QSize(1024, 768) : QSize(400, 800); }
+
+    bool tablet() const { return GetParam(); }
+
+    QString keyOf(QQuickItem *item) const
+    {
+        while (item && !item->property("card").isValid())
+            item = item->parentItem();
+        return item ? item->property("card").toMap().value(QStringLiteral("key")).toString() : QString();
+    }
+
+    QString detailsTitle() const
+    {
+        QQuickItem *title = shownItem(QStringLiteral("detailsTitle"));
+        return title ? title->property("text").toString() : QString();
+    }
+
+    QString currentName() const { return scope->app->navigator().currentName(); }
+
+    int requestsOf(const QByteArray &method, const QString &path) const
+    {
+        int found = 0;
+        for (const auto &request : site.requestsTo(path))
+            found += request.method == method;
+        return found;
+    }
+
+    /// The issue whose details show: on a phone the first card's, opened; on a tablet the
+    /// one the pane shows beside the list.
+    QString openDetails()
+    {
+        if (tablet()) {
+            [&] { ASSERT_TRUE(waitForItem(QStringLiteral("issueListAndDetails"))); }();
+            [&] { ASSERT_TRUE(waitForItem(QStringLiteral("field:summary"))) << "the pane loads the first issue"; }();
+            return detailsTitle();
+        }
+        QQuickItem *card = nullptr;
+        [&] { ASSERT_TRUE(waitUntil([&] { return (card = shownItem(QStringLiteral("roomyCard"))) != nullptr; })); }();
+        if (!card)
+            return {};
+        const QString key = keyOf(card);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
+        [&] { ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueDetails"); })); }();
+        [&] { ASSERT_TRUE(waitForItem(QStringLiteral("field:summary"))); }();
+        return key;
+    }
+
+    /// The action menu's "More" and, in the sheet, the entry of that action key.
+    void chooseMore(const QString &search, const QString &action)
+    {
+        const QString button = tablet() ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
+        const QString more = tablet() ? QStringLiteral("speedDialMenu_more") : QStringLiteral("speedDial_more");
+        // A sheet or an alert still closing takes the taps.
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("issueActionsSheet")) && !scope->app->dialogs().isOpen(); }));
+        ASSERT_TRUE(waitForItem(button));
+        tap(button);
+        ASSERT_TRUE(waitForItem(more)) << "the menu opens";
+        // The pop-up menu's entries move while it scales in: tapped until the sheet comes.
+        ASSERT_TRUE(waitUntil([&] {
+            if (shownItem(QStringLiteral("issueActionsSheet")))
+                return true;
+            if (QQuickItem *entry = shownItem(more))
+                tap(entry);
+            return false;
+        }));
+        type(QStringLiteral("issueActionsSearch"), search);
+        tap(QStringLiteral("issueAction_") + action);
+    }
+};
+
+TEST_P(DetailsActionsFlowTest, DeletingFromTheDetailsDeletesTheIssueAndMovesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const QString key = openDetails();
+    ASSERT_FALSE(key.isEmpty());
+    const QString path = QStringLiteral("/rest/api/2/issue/") + key;
+
+    // Cancelled, nothing is deleted.
+    ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("delete"), QStringLiteral("deleteIssue")));
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Delete this issue?"));
+    dialogs.cancel();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_EQ(requestsOf("DELETE", path), 0);
+    EXPECT_EQ(detailsTitle(), key);
+
+    // Confirmed, the site loses the issue once, and the details move on.
+    ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("delete"), QStringLiteral("deleteIssue")));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return requestsOf("DELETE", path) == 1; })) << "the DELETE reaches the site";
+    ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key) == nullptr; }));
+    if (tablet()) {
+        // The pane shows the issue that took the deleted one's place, and no page was left.
+        ASSERT_TRUE(waitUntil([&] { return !detailsTitle().isEmpty() && detailsTitle() != key; }));
+        EXPECT_EQ(currentName(), QStringLiteral("home"));
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("home"); }));
+    }
+    EXPECT_EQ(requestsOf("DELETE", path), 1);
+}
+
+// The watchers screen from the details: a new watcher is announced by its own words.
+TEST_P(DetailsActionsFlowTest, AddingAWatcherToastsItsOwnText)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const QString key = openDetails();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("watchers"), QStringLiteral("addWatchers")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("watcherRow_0")));
+    int last = 0;
+    while (shownItem(QStringLiteral("watcherRow_%1").arg(last + 1)))
+        ++last;
+    QQuickItem *row = shownItem(QStringLiteral("watcherRow_%1").arg(last));
+    const QVariantMap user = row->property("modelData").toMap();
+    ASSERT_FALSE(user.value(QStringLiteral("watching")).toBool()) << "the last row is a user who does not watch yet";
+    EXPECT_TRUE(user.value(QStringLiteral("avatar")).toString().endsWith(QStringLiteral("format=png")))
+        << user.value(QStringLiteral("avatar")).toString().toStdString();
+    tap(QStringLiteral("watcherEye_%1").arg(last));
+    const QString expected = QStringLiteral("Success, ") + user.value(QStringLiteral("name")).toString()
+                             + QStringLiteral(" Added successfully");
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == expected; }))
+        << scope->app->toasts().text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DetailsActionsFlowTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Tablet" : "Phone"; });
+
+} // namespace
