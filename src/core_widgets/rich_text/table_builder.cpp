@@ -93,8 +93,11 @@ void updateCellValue(json::object &table, int row, int column, const QString &te
     if (!cells.is_object())
         cells = json::object();
     json::value &cell = cells.as_object()[cellKey(row, column)];
-    if (cell.is_object())
+    if (cell.is_object()) {
         cell.as_object()["content"] = text.toStdString();
+        // The formatted runs read from Jira are the old text's.
+        cell.as_object().erase("runs");
+    }
     else
         cell = json::object{{"content", text.toStdString()}, {"isHeader", false}};
 }

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTimeZone>
 
 namespace fake_jira {
 
