@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.RichTextEditor
 
 // The formatting buttons of the writing pages, scrolling sideways: on phones
@@ -66,6 +67,7 @@ Flickable {
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
             text: "▦"
+            palette.buttonText: Theme.colors.GrayText
             ToolTip.text: "Insert Table"
             onClicked: bar.tableRequested()
         }
@@ -75,7 +77,10 @@ Flickable {
             implicitWidth: 36
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
-            text: "🔗"
+            contentItem: GlyphIcon {
+                name: "link"
+                color: Theme.colors.GrayText
+            }
             checked: bar.controller.onLink
             ToolTip.text: "Insert Link"
             onClicked: bar.linkRequested()
