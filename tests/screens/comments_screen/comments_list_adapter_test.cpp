@@ -11,6 +11,8 @@
 #include "support/await.h"
 #include "support/recording_file_opener.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -80,6 +82,19 @@ TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)
     other.setIssueKey(QStringLiteral("TRL-2"));
     ASSERT_TRUE(waitUntil([&] { return other.kind() == u"Empty"; }));
     EXPECT_EQ(list.kind(), QStringLiteral("Loading"));
+}
+
+TEST_P(CommentsListAdapterTest, OpeningIsLoggedAndCopyPutsTheCommentAsMarkdown)
+{
+    boost::json::object &comment =
+        jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").at("comment").at("comments").as_array().front().as_object();
+    comment["renderedBody"] = "<p>Run <b>make</b> in <a href=\"https://example.com\" class=\"external-link\">the repo</a></p>";
+    CommentsListAdapter list(*screen);
+    EXPECT_EQ(recorder.names(), QStringList({QStringLiteral("trelliq_comment_screen")}));
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    list.copy(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Run **make** in [the repo](https://example.com)"));
 }
 
 TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
