@@ -509,6 +509,28 @@ TEST_F(WritingPageView, APhoneSendPressedAwayFromTheEditorStillSends)
     EXPECT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("sendButton")); }));
 }
 
+TEST_F(WritingPageView, APhoneFormatButtonPressedAwayFromTheEditorStylesWhatIsTypedNext)
+{
+    showHost("software", false, false);
+    typeText(QStringLiteral("Hi "));
+    QQuickItem *bold = editorItem(page.get(), QStringLiteral("boldButton"));
+    ASSERT_TRUE(bold);
+    const QPoint at = bold->mapToScene(QPointF(bold->width() / 2, bold->height() / 2)).toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    // The press takes the keyboard from the editor, as a real window's focus change does:
+    // the row stays while the press lasts, and the button gives the keyboard back.
+    text->setFocus(false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editorItem(page.get(), QStringLiteral("boldButton")));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    typeText(QStringLiteral("go"));
+    const boost::json::value typed = controller->document().toJson().at(1);
+    EXPECT_EQ(typed.at("insert").as_string(), "go");
+    EXPECT_TRUE(typed.at("attributes").at("bold").as_bool());
+}
+
 TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
 {
     showHost("business", true, false);

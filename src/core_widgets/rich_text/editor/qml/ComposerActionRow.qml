@@ -17,9 +17,9 @@ RowLayout {
     /// The host's own buttons (attachments, canned responses, device details), after the mention button.
     property Component hostTools: null
 
-    /// A send, confirm or cancel button is held down: the row stays shown until the press
-    /// ends, also when the press takes the focus from the editor.
-    readonly property bool held: sendButton.pressed || cancelButton.pressed
+    /// A button of the row is held down: the row stays shown until the press ends,
+    /// also when the press takes the focus from the editor.
+    readonly property bool held: sendButton.pressed || cancelButton.pressed || formats.pressing
     /// The row ends in a send or confirm button.
     readonly property bool offersSend: row.isEdit || row.showsSend
 
@@ -38,6 +38,8 @@ RowLayout {
     spacing: 0
 
     EditorFormattingBar {
+        id: formats
+
         Layout.fillWidth: true
         controller: row.controller
         normalLabel: row.normalLabel

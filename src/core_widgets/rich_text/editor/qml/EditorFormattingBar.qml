@@ -17,6 +17,10 @@ Flickable {
     readonly property bool showsFormats: bar.mode !== "short"
     readonly property bool showsHeading: bar.mode !== "formats"
 
+    /// A button of the bar is held down (the phone rows stay shown until the press ends,
+    /// also when the press takes the keyboard from the editor).
+    readonly property bool pressing: pressWatch.active
+
     signal linkRequested()
     signal tableRequested()
 
@@ -27,6 +31,15 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
+    // Above the buttons: watches each press without taking it from them.
+    Item {
+        anchors.fill: row
+        z: 1
+
+        PointHandler {
+            id: pressWatch
+        }
+    }
     Row {
         id: row
 
