@@ -206,6 +206,11 @@ const WriterCase writerCases[] = {
          "0_1":{"content":"bold two","runs":[{"insert":"bold","attributes":{"bold":true}},{"insert":"\ntwo"}]}}}}},
          {"insert":"\n"}])",
      "| [~accountId:5b10] | {*}{color:#172b4d}bold{color}{*}\\\\two |\n\n"},
+    {"a cell's runs ending in a line end write no trailing break", false,
+     R"([{"insert":{"table":{"columns":[{}],"rows":[{}],"cells":{
+         "0_0":{"content":"b","runs":[{"insert":"b","attributes":{"bold":true}},{"insert":"\n\n"}]}}}}},
+         {"insert":"\n"}])",
+     "| {*}{color:#172b4d}b{color}{*} |\n\n"},
     {"operations that are not maps are skipped", false, R"([1,{"insert":"a"},{"attributes":{}},{"insert":"\n"}])",
      "a\n"},
 };

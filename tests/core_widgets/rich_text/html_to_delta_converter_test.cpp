@@ -234,6 +234,8 @@ const ReaderCase readerCases[] = {
      "<p>[ IN PROGRESS ] <tt>make_all</tt> plain</p><hr/>",
      R"([{"insert":"[ IN PROGRESS ] ","attributes":{"verbatim":true}},
          {"insert":"make_all","attributes":{"monospace":true,"verbatim":true}},{"insert":" plain\n----\n\n"}])"},
+    {"a rule after loose text starts a line of its own", dataCenter, "<span>x</span><hr/>",
+     R"([{"insert":"x\n----\n\n"}])"},
     {"Data Center attachment of any type", dataCenter,
      "<p><a href=\"https://jira.example/secure/attachment/10200/10200_notes.txt\" title=\"notes.txt attached to TRL-7\">"
      "notes.txt</a></p>",
