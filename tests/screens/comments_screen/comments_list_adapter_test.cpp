@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace comments;
@@ -107,6 +108,24 @@ TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
     EXPECT_TRUE(dialogs.isOpen());
     dialogs.cancel();
     EXPECT_EQ(countOf("POST", QStringLiteral("/rest/api/2/issue/TRL-1/comment")), 0);
+}
+
+TEST_P(CommentsListAdapterTest, CancellingAnEditLeavesEditModeAndSendsNothing)
+{
+    CommentsListAdapter list(*screen);
+    QSignalSpy options(&list, &CommentsListAdapter::optionsChanged);
+    list.setProjectTypeKey(QStringLiteral("software"));
+    list.setProjectTypeKey(QStringLiteral("software"));
+    EXPECT_EQ(options.count(), 1) << "the same project kind again changes nothing";
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    list.edit(1);
+    ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    list.cancelEdit();
+    ASSERT_TRUE(waitUntil([&] { return !list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    const QString commentId =
+        list.data().value(QStringLiteral("rows")).toList().at(1).toMap().value(QStringLiteral("commentId")).toString();
+    EXPECT_EQ(countOf("PUT", QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + commentId), 0);
 }
 
 TEST_P(CommentsListAdapterTest, AListClosedWhileItWaitsTouchesNothing)
