@@ -119,40 +119,79 @@ std::vector<WikiOperation> readOperations(const json::array &operations)
 }
 
 /// A written piece. Quoted and code runs keep their content apart, so that
-/// neighbouring runs of the same kind share one block.
-enum class Wrapper { None, Quote, Code };
-
+/// neighbouring runs of the same block share it: `block` is the macro that
+/// opens it ("quote", "code:java", "code", "noformat"), empty outside one.
 struct WikiPiece
 {
     QString text;
-    Wrapper wrapper = Wrapper::None;
+    QString block = {};
+    /// The piece starts a line of its own (a list item), also inside a block.
+    bool startsLine = false;
 };
 
-QString wrapperOpening(Wrapper wrapper)
+const QString quoteBlock = QStringLiteral("quote");
+
+QString blockOpening(const QString &block)
 {
-    return wrapper == Wrapper::Code ? QStringLiteral("{code:java}") : QStringLiteral("{quote}");
+    return QLatin1Char('{') + block + QLatin1Char('}');
 }
 
-QString wrapperClosing(Wrapper wrapper)
+QString blockClosing(const QString &block)
 {
-    return wrapper == Wrapper::Code ? QStringLiteral("\n{code}") : QStringLiteral("{quote}");
+    const QString name = block.section(QLatin1Char(':'), 0, 0);
+    // A quote closes on the line of its text; code and noformat on a line of their own.
+    return name == quoteBlock ? QStringLiteral("{quote}") : QLatin1String("\n{") + name + QLatin1Char('}');
+}
+
+bool isLineBreaks(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('\n'); });
 }
 
 QString joinPieces(const std::vector<WikiPiece> &pieces)
 {
     QString out;
-    Wrapper open = Wrapper::None;
-    for (const WikiPiece &piece : pieces) {
+    QString open;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const WikiPiece &piece = pieces[i];
         if (piece.text.isEmpty())
             continue;
-        if (open != Wrapper::None && piece.wrapper != open)
-            out += wrapperClosing(std::exchange(open, Wrapper::None));
-        if (piece.wrapper != Wrapper::None && open == Wrapper::None)
-            out += wrapperOpening(open = piece.wrapper);
+        // Line breaks between two runs of one quote (its paragraphs) stay inside it.
+        if (open == quoteBlock && piece.block.isEmpty() && isLineBreaks(piece.text)) {
+            const auto next = std::find_if(pieces.begin() + qsizetype(i) + 1, pieces.end(), [](const WikiPiece &p) {
+                return !p.text.isEmpty() && !(p.block.isEmpty() && isLineBreaks(p.text));
+            });
+            if (next != pieces.end() && next->block == quoteBlock) {
+                out += piece.text;
+                continue;
+            }
+        }
+        if (!open.isEmpty() && piece.block != open)
+            out += blockClosing(std::exchange(open, QString()));
+        if (!piece.block.isEmpty() && open.isEmpty()) {
+            out += blockOpening(open = piece.block);
+            if (piece.startsLine)
+                out += QLatin1Char('\n');
+        }
         out += piece.text;
     }
-    if (open != Wrapper::None)
-        out += wrapperClosing(open);
+    if (!open.isEmpty())
+        out += blockClosing(open);
+    return out;
+}
+
+/// Text read from Jira's HTML stands for itself: characters that wiki markup
+/// would read as formatting, links, pictures or cells are escaped.
+QString escapedMarkup(const QString &text)
+{
+    static const QString special = QStringLiteral("[{*_!|^~");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (special.contains(c))
+            out += QLatin1Char('\\');
+        out += c;
+    }
     return out;
 }
 
@@ -161,7 +200,19 @@ QString escapedCell(QString text)
     return text.replace(QLatin1Char('|'), QLatin1String("\\|"));
 }
 
-QString tableMarkup(const json::object &table)
+/// A cell read from Jira's HTML keeps its formatted runs until it is edited;
+/// a forced line break in a cell is Jira's "\\\\".
+QString cellRunsMarkup(const json::array &runs, bool isCloud)
+{
+    QString markup = CommentToolbarTypeCommonFunctions(isCloud).convertJsonToMarkdown(runs);
+    while (markup.startsWith(QLatin1Char('\n')))
+        markup.remove(0, 1);
+    while (markup.endsWith(QLatin1Char('\n')))
+        markup.chop(1);
+    return markup.replace(QLatin1Char('\n'), QLatin1String("\\\\"));
+}
+
+QString tableMarkup(const json::object &table, bool isCloud)
 {
     static const json::array noEntries;
     static const json::object noCells;
@@ -174,11 +225,13 @@ QString tableMarkup(const json::object &table)
     const bool headerRow = isTrueAt(table, "hasHeaderRow");
     const bool headerColumn = isTrueAt(table, "hasHeaderColumn");
 
-    const auto cell = [&cells](size_t row, size_t column) {
+    const auto cell = [&cells, isCloud](size_t row, size_t column) {
         const json::value *value = cells.if_contains(QStringLiteral("%1_%2").arg(row).arg(column).toStdString());
         if (!value)
             return QString();
         if (const json::object *map = value->if_object()) {
+            if (const json::value *runs = map->if_contains("runs"); runs && runs->is_array())
+                return cellRunsMarkup(runs->as_array(), isCloud);
             const json::value *content = map->if_contains("content");
             return content ? escapedCell(wikiText(*content)) : QString();
         }
@@ -266,26 +319,32 @@ QString baseMarkup(const WikiOperation &operation, bool isCloud)
         if (!data.is_object())
             return textForm;
         const json::value *inner = data.as_object().if_contains("table");
-        return tableMarkup(inner && inner->is_object() ? inner->as_object() : data.as_object());
+        return tableMarkup(inner && inner->is_object() ? inner->as_object() : data.as_object(), isCloud);
     }
     if (kind == QLatin1String("assignee"))
         return mentionMarkup(data, isCloud);
     if (kind == QLatin1String("image")) {
+        const bool fullSize = attributes.contains("thumbnail") && !isTrueAt(attributes, "thumbnail");
+        // A picture read from Jira stands where it stood, as Jira showed it.
         if (const json::value *name = attributes.if_contains("name"))
-            return QLatin1String("  !") + wikiText(*name) + QLatin1String("|thumbnail!  ");
+            return QLatin1Char('!') + wikiText(*name) + (fullSize ? QLatin1String("!") : QLatin1String("|thumbnail!"));
         QString name = embedFileName(textForm);
         if (!textForm.contains(QLatin1String("/secure/attachment/")))
             return QLatin1String(" !") + name + QLatin1String("|thumbnail! ");
         // Jira stores attachments as "<id>_<name>".
         if (const qsizetype idEnd = name.indexOf(QLatin1Char('_')); idEnd >= 0)
             name = name.mid(idEnd + 1);
+        // A picture Jira showed at full size stays where it stood in its line.
+        if (fullSize)
+            return QLatin1Char('!') + name + QLatin1Char('!');
         return QLatin1String("\n!") + name + QLatin1String("|thumbnail!\n");
     }
     if (kind == QLatin1String("video"))
         return attachmentLink(embedFileName(textForm));
     if (kind == QLatin1String("voice")) {
+        // A voice note read from Jira is a link in its line, where Jira showed it.
         if (const json::value *audio = attributes.if_contains("audio"))
-            return attachmentLink(wikiText(*audio));
+            return QLatin1String("[^") + wikiText(*audio) + QLatin1Char(']');
         return attachmentLink(embedFileName(textForm));
     }
     if (kind == QLatin1String("docx"))
@@ -296,16 +355,21 @@ QString baseMarkup(const WikiOperation &operation, bool isCloud)
 /// A run written with its inline attributes.
 WikiPiece runPiece(const WikiOperation &operation, bool isCloud)
 {
-    const QString base = baseMarkup(operation, isCloud);
     const json::object &attributes = operation.attributes;
+    const QString base = baseMarkup(operation, isCloud);
     if (attributes.empty())
         return {base};
-    if (isTrueAt(attributes, "code"))
-        return {base, Wrapper::Code};
-    const QString styled = CommentToolbarTypeCommonFunctions::applyAttributes(attributes, base);
+    if (isTrueAt(attributes, "code")) {
+        // Code keeps its characters as they are; Jira reads no markup inside a code block.
+        const json::value *block = attributes.if_contains("codeBlock");
+        return {base, block && block->is_string() ? wikiText(*block) : QStringLiteral("code:java")};
+    }
+    const bool verbatim = isTrueAt(attributes, "verbatim") && operation.insert.is_string();
+    const QString styled =
+        CommentToolbarTypeCommonFunctions::applyAttributes(attributes, verbatim ? escapedMarkup(base) : base);
     // Quoted text read from HTML carries the quote on its runs rather than on its line.
     if (isTrueAt(attributes, "blockquote") && !isLineBreak(operation))
-        return {styled, Wrapper::Quote};
+        return {styled, quoteBlock};
     return {styled};
 }
 
@@ -318,6 +382,10 @@ QString CommentToolbarTypeCommonFunctions::convertJsonToMarkdown(const json::arr
     // Where each operation's pieces begin, so that a line can be written anew.
     std::vector<size_t> firstPieceOf;
     firstPieceOf.reserve(ops.size());
+    // The markers of the list items above, one per depth ("*#" for an ordered item in a bullet list).
+    QString listMarkers;
+    // After a list the paragraph that follows ends with a blank line.
+    bool blankAfterLine = false;
 
     for (size_t i = 0; i < ops.size(); ++i) {
         const WikiOperation &operation = ops[i];
@@ -326,6 +394,7 @@ QString CommentToolbarTypeCommonFunctions::convertJsonToMarkdown(const json::arr
 
         if (!isLineFormatBreak(operation)) {
             WikiPiece piece = runPiece(operation, m_isCloud);
+            const bool endsLine = operation.insert.is_string() && !isInlineRun(operation);
             if (operation.listHead) {
                 WikiOperation lines = operation;
                 QString text = wikiText(lines.insert);
@@ -336,15 +405,28 @@ QString CommentToolbarTypeCommonFunctions::convertJsonToMarkdown(const json::arr
                 piece = {(startsLine ? QStringLiteral("\n") : QString()) + joinPieces({runPiece(lines, m_isCloud)})
                          + QLatin1String("\n\n")};
             } else if (previous && previous->attributes.contains("list") && !operation.attributes.contains("list")) {
-                // A blank line ends the list before.
-                piece = {QLatin1String("\n\n") + joinPieces({piece}) + QLatin1Char('\n')};
+                // A blank line ends the list before; the line after it stays one line.
+                pieces.push_back({QStringLiteral("\n\n")});
+                blankAfterLine = true;
             }
+            // The blank line after the list's paragraph goes where its line ends, before the
+            // lines after it in the run; after a block, outside it.
+            const bool blankLine = endsLine && std::exchange(blankAfterLine, false);
+            if (endsLine)
+                listMarkers.clear();
+            if (blankLine && piece.block.isEmpty())
+                piece.text.insert(piece.text.indexOf(QLatin1Char('\n')), QLatin1Char('\n'));
             pieces.push_back(std::move(piece));
+            if (blankLine && !pieces.back().block.isEmpty())
+                pieces.push_back({QStringLiteral("\n")});
             continue;
         }
 
         // A formatted line break: its marker opens the line and covers every run of it.
         const LineKind kind = lineKindOf(operation.attributes);
+        blankAfterLine = false;
+        if (kind != LineKind::List)
+            listMarkers.clear();
         const QString ownText = wikiText(operation.insert);
         size_t start = i;
         while (start > 0 && isInlineRun(ops[start - 1]))
@@ -365,19 +447,35 @@ QString CommentToolbarTypeCommonFunctions::convertJsonToMarkdown(const json::arr
             WikiPiece piece = runPiece(ops[r], m_isCloud);
             if (kind == LineKind::Heading && knownLevel && ops[r].insert.is_string())
                 piece = {applyDefaultColort(joinPieces({piece}))};
-            else if (kind == LineKind::Quote && piece.wrapper == Wrapper::Quote)
-                piece.wrapper = Wrapper::None; // already inside the line's quote
             runs.push_back(std::move(piece));
         }
+        // A line whose every run is quoted (a list or heading inside a quote) is written
+        // inside the quote, so that neighbouring lines share one quote.
+        const bool quotedLine = kind != LineKind::Quote
+            && std::all_of(runs.begin(), runs.end(), [](const WikiPiece &p) { return p.block == quoteBlock; });
+        if (kind == LineKind::Quote || quotedLine)
+            for (WikiPiece &piece : runs)
+                if (piece.block == quoteBlock)
+                    piece.block.clear();
         const QString content = joinPieces(runs);
         QString line;
         switch (kind) {
         case LineKind::List: {
             const QString value = wikiText(operation.attributes.at("list"));
-            const QString marker = value == QLatin1String("bullet")    ? QStringLiteral("* ")
-                                   : value == QLatin1String("ordered") ? QStringLiteral("# ")
-                                                                        : QString();
-            line = marker + content;
+            const QChar marker = value == QLatin1String("bullet") ? QLatin1Char('*')
+                : value == QLatin1String("ordered")               ? QLatin1Char('#')
+                                                                   : QChar();
+            if (marker.isNull()) {
+                line = content;
+                break;
+            }
+            const json::value *indent = operation.attributes.if_contains("indent");
+            const qsizetype depth = indent && indent->is_int64() ? std::clamp<qsizetype>(indent->as_int64(), 0, 9) : 0;
+            listMarkers = listMarkers.left(depth);
+            while (listMarkers.size() < depth)
+                listMarkers += marker;
+            listMarkers += marker;
+            line = listMarkers + QLatin1Char(' ') + content;
             break;
         }
         case LineKind::Quote:
@@ -395,7 +493,7 @@ QString CommentToolbarTypeCommonFunctions::convertJsonToMarkdown(const json::arr
         }
         // Further breaks of the same operation are empty lines of the same format.
         pieces.resize(firstPieceOf[start]);
-        pieces.push_back({line + ownText});
+        pieces.push_back({line + ownText, quotedLine ? quoteBlock : QString(), quotedLine});
     }
     return joinPieces(pieces);
 }
@@ -439,15 +537,18 @@ QString CommentToolbarTypeCommonFunctions::applyAttributes(const json::object &a
         out = QLatin1String("{+}") + applyDefaultColort(out) + QLatin1String("{+}");
     if (isTrueAt(attributes, "strike"))
         out = QLatin1String("{-}") + applyDefaultColort(out) + QLatin1String("{-}");
+    if (isTrueAt(attributes, "monospace"))
+        out = QLatin1String("{{") + out + QLatin1String("}}");
 
     const json::value *videoData = attributes.if_contains("videoData");
     const json::value *file = attributes.if_contains("file");
     if (const json::value *link = attributes.if_contains("link"); link && !videoData && !file)
         return QLatin1Char('[') + out + QLatin1Char('|') + wikiText(*link) + QLatin1Char(']');
+    // Attachments read from Jira stay links in their line, where Jira showed them.
     if (videoData)
-        return attachmentLink(wikiText(*videoData));
+        return QLatin1String("[^") + wikiText(*videoData) + QLatin1Char(']');
     if (file)
-        return attachmentLink(wikiText(*file));
+        return QLatin1String("[^") + wikiText(*file) + QLatin1Char(']');
     return out;
 }
 

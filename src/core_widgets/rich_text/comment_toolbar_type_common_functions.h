@@ -11,7 +11,8 @@
 ///
 /// The user's text is written unchanged, so wiki characters typed keep their
 /// wiki meaning; only a "|" inside a table cell is escaped, where it would end
-/// the cell.
+/// the cell. Text read from Jira's HTML (its runs marked "verbatim") has its
+/// wiki characters escaped, so that it comes back to Jira as it was shown.
 class CommentToolbarTypeCommonFunctions
 {
 public:

@@ -10,7 +10,7 @@ const QString lineBreak = QStringLiteral("\n");
 
 bool isLineAttribute(std::string_view key)
 {
-    return key == "header" || key == "list" || key == "blockquote" || key == "checked";
+    return key == "header" || key == "list" || key == "blockquote" || key == "checked" || key == "indent";
 }
 
 bool isBreakOperation(const DeltaOperation &operation)
@@ -112,8 +112,10 @@ void setOrRemove(json::object &attributes, const std::string &key, const json::v
 {
     if (value.is_null()) {
         attributes.erase(key);
-        if (key == "list")
+        if (key == "list") {
             attributes.erase("checked");
+            attributes.erase("indent");
+        }
         return;
     }
     attributes[key] = value;
@@ -296,6 +298,8 @@ void EditorController::replaceText(int index, int length, const DeltaInsert &ins
         if (!inside)
             style.erase("link");
     }
+    // What the person types is their own markup, not text read from Jira.
+    style.erase("verbatim");
     for (const auto &entry : m_toggled) {
         if (entry.value().is_null())
             style.erase(entry.key());
@@ -319,8 +323,9 @@ void EditorController::replaceText(int index, int length, const DeltaInsert &ins
         inserted = editorAtoms(typed);
         insertedLength = int(text->size());
         json::object breakStyle = lineStyle;
-        if (const json::value *code = style.if_contains("code"))
-            breakStyle["code"] = *code;
+        for (const char *key : {"code", "codeBlock"})
+            if (const json::value *value = style.if_contains(key))
+                breakStyle[key] = *value;
         for (DeltaOperation &operation : inserted)
             operation.attributes = isBreakOperation(operation) ? breakStyle : style;
         // A new line after a heading is a plain line.

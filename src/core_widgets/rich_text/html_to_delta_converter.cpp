@@ -180,13 +180,59 @@ bool isInlineTag(GumboTag tag)
     }
 }
 
+bool hasClass(const GumboNode *element, const char *name)
+{
+    return HtmlDocument::attribute(element, "class")
+        .value_or(QString())
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        .contains(QLatin1String(name));
+}
+
 /// Jira's icons beside links and its emoticons: pictures of the page, not of the text.
 bool isDecoration(const GumboNode *image)
 {
-    const QStringList classes = HtmlDocument::attribute(image, "class")
-                                    .value_or(QString())
-                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return classes.contains(QLatin1String("rendericon")) || classes.contains(QLatin1String("emoticon"));
+    return hasClass(image, "rendericon") || hasClass(image, "emoticon");
+}
+
+/// The wiki form of one of Jira's emoticons, known by its picture's file name.
+QString emoticonMarkup(const GumboNode *image)
+{
+    static const std::pair<const char *, const char *> emoticons[] = {
+        {"smile", ":)"},          {"sad", ":("},           {"tongue", ":P"},         {"biggrin", ":D"},
+        {"wink", ";)"},           {"thumbs_up", "(y)"},    {"thumbs_down", "(n)"},   {"information", "(i)"},
+        {"check", "(/)"},         {"error", "(x)"},        {"warning", "(!)"},       {"add", "(+)"},
+        {"forbidden", "(-)"},     {"help_16", "(?)"},      {"lightbulb_on", "(on)"}, {"lightbulb", "(off)"},
+        {"star_yellow", "(*)"},   {"star_red", "(*r)"},    {"star_green", "(*g)"},   {"star_blue", "(*b)"},
+        {"flag", "(flag)"},       {"flag_grey", "(flagoff)"},
+    };
+    const QString source = HtmlDocument::attribute(image, "src").value_or(QString());
+    const QString file = source.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    for (const auto &[name, markup] : emoticons)
+        if (file == QLatin1String(name))
+            return QString::fromLatin1(markup);
+    return HtmlDocument::attribute(image, "alt").value_or(QString());
+}
+
+/// Characters of a text that wiki markup would read as formatting.
+bool looksLikeMarkup(const QString &text)
+{
+    static const QRegularExpression special(QStringLiteral("[\\[{*_!|^~]"));
+    return special.match(text).hasMatch();
+}
+
+/// The code macro that a code panel's <pre> came from: "code:sql" for
+/// class="code-sql", "code" without a language, "noformat" in a preformatted panel.
+std::optional<QString> codeBlockOf(const GumboNode *element)
+{
+    if (tagOf(element) != GUMBO_TAG_PRE)
+        return std::nullopt;
+    static const QRegularExpression language(QStringLiteral("^code-([A-Za-z0-9_+#-]+)$"));
+    const QString className = HtmlDocument::attribute(element, "class").value_or(QString());
+    if (const QRegularExpressionMatch match = language.match(className); match.hasMatch())
+        return QLatin1String("code:") + match.captured(1);
+    if (!className.isEmpty())
+        return std::nullopt;
+    return hasClass(element->parent, "preformattedContent") ? QStringLiteral("noformat") : QStringLiteral("code");
 }
 
 /// Makes what follows start a line of its own.
@@ -254,6 +300,10 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
             endParagraph();
             delta.append(reader.parseTable(node));
             break;
+        case GUMBO_TAG_HR:
+            endParagraph();
+            delta.push(QStringLiteral("----\n"));
+            break;
         default:
             if (isHtmlText(node)) {
                 if (!paragraph.isEmpty() || !nodeText(node).trimmed().isEmpty())
@@ -306,6 +356,12 @@ void HtmlToDeltaConverter::pushText(const GumboNode *textNode, const json::objec
                                                   QRegularExpression::CaseInsensitiveOption);
     if (m_site.isCloud && voiceNoteName.match(text).hasMatch())
         return;
+    if (looksLikeMarkup(text) && !isPreformatted(textNode)) {
+        json::object verbatim = styles;
+        verbatim["verbatim"] = true;
+        into.push(text, std::move(verbatim));
+        return;
+    }
     into.push(text, styles);
 }
 
@@ -352,6 +408,10 @@ void HtmlToDeltaConverter::readInlineNode(const GumboNode *node, const json::obj
         startLine(into);
         into.append(parseInlineStyles(node, styles));
         break;
+    case GUMBO_TAG_HR:
+        startLine(into);
+        into.push(QStringLiteral("----\n"));
+        break;
     case GUMBO_TAG_IMG:
         parseImage(node, into);
         break;
@@ -366,6 +426,10 @@ void HtmlToDeltaConverter::readInlineNode(const GumboNode *node, const json::obj
 
 void HtmlToDeltaConverter::parseImage(const GumboNode *image, Delta &into) const
 {
+    if (hasClass(image, "emoticon")) {
+        into.push(emoticonMarkup(image));
+        return;
+    }
     if (isDecoration(image))
         return;
     const std::optional<QString> source = HtmlDocument::attribute(image, "src");
@@ -378,8 +442,11 @@ void HtmlToDeltaConverter::parseImage(const GumboNode *image, Delta &into) const
         if (!name && !alt)
             return;
         attributes["name"] = jsonText(name ? *name : *alt);
-    } else if (alt && !alt->isEmpty()) {
-        attributes["name"] = jsonText(*alt);
+    } else {
+        if (alt && !alt->isEmpty())
+            attributes["name"] = jsonText(*alt);
+        // Outside an anchor Data Center shows a picture at its full size.
+        attributes["thumbnail"] = false;
     }
     into.push(embedMap("image", jsonText(onSite(*source))), std::move(attributes));
 }
@@ -412,7 +479,7 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
     // What the anchor shows, as text: Jira's markup of it would show its tags and references.
     const QString shown = HtmlDocument::textOf(anchor);
     const qsizetype attached = title ? title->indexOf(QLatin1String("attached")) : -1;
-    const QString fileName = attached >= 0 ? title->left(attached) : QString();
+    const QString fileName = attached >= 0 ? title->left(attached).trimmed() : QString();
     if (attached < 0)
         ++m_linksWithoutAttachment;
 
@@ -433,7 +500,8 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
             into.push(embedMap("video", jsonText(media)),
                       json::object{{"link", jsonText(media)}, {"videoData", jsonText(fileName)}});
             taken = true;
-        } else if (isKind(documentSuffixes)) {
+        } else if (isKind(documentSuffixes) || !fileName.isEmpty()) {
+            // Any attached file, whatever its type, is linked by its name.
             if (!fileName.isEmpty()) {
                 json::object attributes = styles;
                 attributes["link"] = jsonText(address);
@@ -449,11 +517,7 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
                                                         {"accountId", jsonText(accountId)},
                                                         {"displayName", jsonText(shown)}}));
             taken = true;
-        } else if (HtmlDocument::attribute(anchor, "class")
-                       .value_or(QString())
-                       .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-                       .contains(QLatin1String("external-link"))
-                   && !shown.isEmpty()) {
+        } else if (hasClass(anchor, "external-link") && !shown.isEmpty()) {
             // Every run of the link's content carries the link, styled as it is.
             json::object linked = styles;
             linked["link"] = jsonText(address);
@@ -494,6 +558,10 @@ void HtmlToDeltaConverter::parseElementStyles(const GumboNode *element, json::ob
     case GUMBO_TAG_DEL:
         map["strike"] = true;
         break;
+    case GUMBO_TAG_TT:
+    case GUMBO_TAG_CODE:
+        map["monospace"] = true;
+        break;
     case GUMBO_TAG_HEADER:
         map["header"] = true;
         break;
@@ -505,6 +573,10 @@ void HtmlToDeltaConverter::parseElementStyles(const GumboNode *element, json::ob
     }
     if (HtmlDocument::attribute(element, "class") == QLatin1String("code-java"))
         map["code"] = true;
+    if (const std::optional<QString> block = codeBlockOf(element)) {
+        map["code"] = true;
+        map["codeBlock"] = jsonText(*block);
+    }
     if (const std::optional<QString> style = HtmlDocument::attribute(element, "style")) {
         if (const std::optional<QString> color = parseColorFromStyle(*style))
             map["color"] = jsonText(*color);
@@ -580,7 +652,9 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
         }
         json::object itemStyles = styles;
         parseElementStyles(child, itemStyles);
-        const json::object lineStyles = parseListElementStyles(child);
+        json::object lineStyles = parseListElementStyles(child);
+        if (m_listDepth > 0)
+            lineStyles["indent"] = m_listDepth;
         Delta line;
         bool wroteLine = false;
         for (const GumboNode *part : childNodes(child)) {
@@ -597,7 +671,9 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
                 line = Delta();
             }
             ++m_depth;
+            ++m_listDepth;
             out.append(parseInline3Styles(part, itemStyles));
+            --m_listDepth;
             --m_depth;
             wroteLine = true;
         }
@@ -622,7 +698,18 @@ json::object HtmlToDeltaConverter::parseListElementStyles(const GumboNode *item)
     return styles;
 }
 
-Delta HtmlToDeltaConverter::parseTable(const GumboNode *table) const
+/// Whether a cell holds more than plain text on one line: formatting, a link,
+/// a mention or a forced line break, which its text alone would lose.
+bool isFormattedCell(const Delta &cell)
+{
+    const std::vector<DeltaOperation> &operations = cell.operations();
+    return std::any_of(operations.begin(), operations.end(), [](const DeltaOperation &operation) {
+        const auto *text = std::get_if<QString>(&operation.insert);
+        return !text || !operation.attributes.empty() || text->contains(QLatin1Char('\n'));
+    });
+}
+
+Delta HtmlToDeltaConverter::parseTable(const GumboNode *table)
 {
     std::vector<const GumboNode *> rows;
     collectDescendants(table, GUMBO_TAG_TR, rows);
@@ -664,8 +751,14 @@ Delta HtmlToDeltaConverter::parseTable(const GumboNode *table) const
         for (size_t j = 0; j < rowCells.size() && qsizetype(j) < columnCount; ++j) {
             const bool isHeader = isHead(rowCells[j]) || (i == 0 && hasHeaderRow) || (j == 0 && hasHeaderColumn);
             const QString content = HtmlDocument::textOf(rowCells[j]).trimmed();
-            cells[QStringLiteral("%1_%2").arg(i).arg(j).toStdString()] =
-                json::object{{"content", jsonText(content)}, {"isHeader", isHeader}};
+            json::object cell{{"content", jsonText(content)}, {"isHeader", isHeader}};
+            // The cell's runs, for the writer, until the cell is edited.
+            Delta runs;
+            for (const GumboNode *part : childNodes(rowCells[j]))
+                readInlineNode(part, json::object(), runs);
+            if (isFormattedCell(runs))
+                cell["runs"] = runs.toJson();
+            cells[QStringLiteral("%1_%2").arg(i).arg(j).toStdString()] = std::move(cell);
         }
     }
 

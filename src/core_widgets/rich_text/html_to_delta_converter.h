@@ -39,7 +39,7 @@ private:
     Delta parseInline2Styles(const GumboInternalNode *heading, const boost::json::object &inherited);
     /// A list, one line per item; a nested list's items get lines of their own.
     Delta parseInline3Styles(const GumboInternalNode *list, const boost::json::object &inherited);
-    Delta parseTable(const GumboInternalNode *table) const;
+    Delta parseTable(const GumboInternalNode *table);
     /// A node within a line: texts, anchors and images by their own rules, other
     /// elements by their content, and blocks inside it on lines of their own.
     void readInlineNode(const GumboInternalNode *node, const boost::json::object &styles, Delta &into);
@@ -63,4 +63,6 @@ private:
     int m_linksWithoutAttachment = 0;
     /// How many elements the reader is inside; see HtmlDocument::kMaxDepth.
     int m_depth = 0;
+    /// How many lists the list being read is nested in.
+    int m_listDepth = 0;
 };

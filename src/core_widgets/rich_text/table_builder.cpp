@@ -93,8 +93,11 @@ void updateCellValue(json::object &table, int row, int column, const QString &te
     if (!cells.is_object())
         cells = json::object();
     json::value &cell = cells.as_object()[cellKey(row, column)];
-    if (cell.is_object())
+    if (cell.is_object()) {
         cell.as_object()["content"] = text.toStdString();
+        // The formatted runs read from Jira are the old text's.
+        cell.as_object().erase("runs");
+    }
     else
         cell = json::object{{"content", text.toStdString()}, {"isHeader", false}};
 }
@@ -117,4 +120,39 @@ TableCellView tableCellView(const json::object &table, int row, int column)
     }
     view.text = cellText(*cell);
     return view;
+}
+
+bool isDrawableTable(const json::value &data)
+{
+    const json::object *table = data.if_object();
+    if (!table)
+        return false;
+    const json::value *rows = table->if_contains("rows");
+    const json::value *columns = table->if_contains("columns");
+    const json::value *cells = table->if_contains("cells");
+    return rows && rows->is_array() && columns && columns->is_array() && cells && cells->is_object();
+}
+
+std::vector<double> tableColumnWidths(const json::object &table, double standard)
+{
+    std::vector<double> widths;
+    const json::value *columns = table.if_contains("columns");
+    if (!columns || !columns->is_array())
+        return widths;
+    for (const json::value &column : columns->as_array()) {
+        const json::value *width = column.is_object() ? column.as_object().if_contains("width") : nullptr;
+        widths.push_back(width && width->is_double() && width->as_double() > 0 ? width->as_double() : standard);
+    }
+    return widths;
+}
+
+int tableColumnAt(const std::vector<double> &widths, double dx)
+{
+    double left = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        left += widths[c];
+        if (dx < left)
+            return int(c);
+    }
+    return -1;
 }

@@ -5,6 +5,7 @@
 #include <boost/json/object.hpp>
 
 #include <optional>
+#include <vector>
 
 /// The tables a writing page inserts, and the edits of their cells.
 
@@ -47,3 +48,10 @@ struct TableCellView
 };
 
 TableCellView tableCellView(const boost::json::object &table, int row, int column);
+
+/// A table map the view can draw: its rows and columns are lists and its cells a map.
+bool isDrawableTable(const boost::json::value &data);
+/// Each column's width: its own "width" where that is a real number, else `standard`.
+std::vector<double> tableColumnWidths(const boost::json::object &table, double standard);
+/// The column under `dx` from the table's left edge, or -1 past its last column.
+int tableColumnAt(const std::vector<double> &widths, double dx);

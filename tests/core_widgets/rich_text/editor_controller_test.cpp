@@ -69,6 +69,32 @@ TEST(EditorController, TypingFollowsTheStylesBeforeTheCaretAndThePendingToggles)
     EXPECT_EQ(controller.selectionStyle(), boost::json::object());
 }
 
+TEST(EditorController, TextTypedIntoJirasTextIsThePersonsOwnMarkup)
+{
+    EditorController controller;
+    Delta read;
+    read.push(QStringLiteral("[ab]"), boost::json::object{{"bold", true}, {"verbatim", true}});
+    read.push(QStringLiteral("\n"));
+    controller.setDocument(read);
+    controller.replaceText(4, 0, QStringLiteral("*x*"));
+    EXPECT_EQ(documentOf(controller), expectedDocument(R"([{"insert":"[ab]","attributes":{"bold":true,"verbatim":true}},
+        {"insert":"*x*","attributes":{"bold":true}},{"insert":"\n"}])"));
+    EXPECT_EQ(CommentToolbarTypeCommonFunctions(false).convertJsonToMarkdown(controller.document().toJson()),
+              QStringLiteral("{*}{color:#172b4d}\\[ab]{color}{*}{*}{color:#172b4d}*x*{color}{*}\n"));
+}
+
+TEST(EditorController, ANestedItemLosesItsDepthWithItsList)
+{
+    EditorController controller;
+    Delta read;
+    read.push(QStringLiteral("deep"));
+    read.push(QStringLiteral("\n"), boost::json::object{{"list", "bullet"}, {"indent", 1}});
+    controller.setDocument(read);
+    EXPECT_EQ(controller.lineStyleAt(0), (boost::json::object{{"list", "bullet"}, {"indent", 1}}));
+    controller.formatText(0, 1, "list", nullptr);
+    EXPECT_EQ(documentOf(controller), expectedDocument(R"([{"insert":"deep\n"}])"));
+}
+
 TEST(EditorController, LineFormatsStandOnTheLinesTheSelectionTouches)
 {
     EditorController controller;

@@ -362,6 +362,33 @@ TEST(TableBuilder, CellsAreShownAndEditedInTheMapItself)
     EXPECT_EQ(withoutCells.at("cells"), boost::json::parse(R"({"0_0":{"content":"a","isHeader":false}})"));
 }
 
+TEST(TableBuilder, AnEditedCellLosesTheRunsReadFromJira)
+{
+    boost::json::object table = boost::json::parse(
+        R"({"cells":{"0_0":{"content":"bold","isHeader":false,"runs":[{"insert":"bold","attributes":{"bold":true}}]}}})")
+                                    .as_object();
+    updateCellValue(table, 0, 0, QStringLiteral("plain"));
+    EXPECT_EQ(table.at("cells").at("0_0"), boost::json::parse(R"({"content":"plain","isHeader":false})"));
+}
+
+TEST(TableBuilder, ColumnsTakeTheirOwnWidthAndBadTablesAreTold)
+{
+    const boost::json::object table =
+        boost::json::parse(R"({"columns":[{"width":120.5},{},{"width":40}],"rows":[],"cells":{}})").as_object();
+    // A whole number is no width of the column's own.
+    EXPECT_EQ(tableColumnWidths(table, 80), (std::vector<double>{120.5, 80, 80}));
+    EXPECT_EQ(tableColumnAt({120.5, 80, 80}, 0), 0);
+    EXPECT_EQ(tableColumnAt({120.5, 80, 80}, 120.4), 0);
+    EXPECT_EQ(tableColumnAt({120.5, 80, 80}, 120.5), 1);
+    EXPECT_EQ(tableColumnAt({120.5, 80, 80}, 280.4), 2);
+    EXPECT_EQ(tableColumnAt({120.5, 80, 80}, 280.5), -1);
+
+    EXPECT_TRUE(isDrawableTable(table));
+    for (const char *bad : {R"("x")", R"({"columns":[],"rows":[]})", R"({"columns":{},"rows":[],"cells":{}})",
+                            R"({"columns":[],"rows":2,"cells":{}})", R"({"columns":[],"rows":[],"cells":[]})"})
+        EXPECT_FALSE(isDrawableTable(boost::json::parse(bad))) << bad;
+}
+
 TEST(ToolBarOption, ProjectTypesPickTheWritingPage)
 {
     const std::pair<const char *, ToolBarOption> cases[] = {

@@ -47,7 +47,8 @@ const ReaderCase readerCases[] = {
     {"text straight in the body", dataCenter, "loose <p>kept</p> more", R"([{"insert":"loose \nkept\n more\n\n"}])"},
     {"unknown elements in the body", dataCenter,
      "<pre>pre text</pre>\n<span>loose</span> <b>words</b>\n<section><p>inner</p></section><hr/>",
-     R"([{"insert":"pre text\nloose "},{"insert":"words","attributes":{"bold":true}},{"insert":"\ninner\n\n"}])"},
+     R"([{"insert":"pre text","attributes":{"code":true,"codeBlock":"code"}},{"insert":"\nloose "},
+         {"insert":"words","attributes":{"bold":true}},{"insert":"\ninner\n----\n\n"}])"},
     {"blocks inside a block get lines of their own", dataCenter,
      "<div class=\"panel\"><div class=\"panelContent\"><p>one</p><p>two</p><ul><li>item</li></ul></div></div>",
      R"([{"insert":"one\ntwo\nitem"},{"insert":"\n","attributes":{"list":"bullet"}},{"insert":"\n\n"}])"},
@@ -74,7 +75,7 @@ const ReaderCase readerCases[] = {
      "<div class=\"code panel\" style=\"border-width: 1px;\"><div class=\"codeContent panelContent\">\n"
      "<pre class=\"code-java\"><span class=\"code-keyword\">int</span> x = 1;\n"
      "<span class=\"code-keyword\">return</span> x;</pre>\n</div></div>",
-     R"([{"insert":"int x = 1;\nreturn x;","attributes":{"code":true}},{"insert":"\n\n"}])"},
+     R"([{"insert":"int x = 1;\nreturn x;","attributes":{"code":true,"codeBlock":"code:java"}},{"insert":"\n\n"}])"},
     {"headers", dataCenter, "<h1><a name=\"Title\"></a>Title</h1>\n<h3>Sub <b>bold</b></h3>",
      R"([{"insert":"Title"},{"insert":"\n","attributes":{"header":1}},{"insert":"Sub "},
          {"insert":"bold","attributes":{"bold":true}},{"insert":"\n","attributes":{"header":3}},{"insert":"\n"}])"},
@@ -82,7 +83,7 @@ const ReaderCase readerCases[] = {
      "<ul>\n\t<li>one\n\t<ul>\n\t\t<li>nested</li>\n\t</ul>\n\t</li>\n\t<li>two</li>\n</ul>\n"
      "<ol>\n\t<li>first</li>\n\t<li>second</li>\n</ol>",
      R"([{"insert":"one"},{"insert":"\n","attributes":{"list":"bullet"}},
-         {"insert":"nested"},{"insert":"\n","attributes":{"list":"bullet"}},
+         {"insert":"nested"},{"insert":"\n","attributes":{"list":"bullet","indent":1}},
          {"insert":"two"},{"insert":"\n","attributes":{"list":"bullet"}},
          {"insert":"first"},{"insert":"\n","attributes":{"list":"ordered"}},
          {"insert":"second"},{"insert":"\n","attributes":{"list":"ordered"}},{"insert":"\n"}])"},
@@ -112,8 +113,8 @@ const ReaderCase readerCases[] = {
      "title=\"report.pdf attached to TRL-7\">report.pdf<sup><img class=\"rendericon\" "
      "src=\"https://jira.example/images/icons/link_attachment_7.gif\" height=\"7\" width=\"7\" alt=\"\" border=\"0\"/>"
      "</sup></a></span></p>",
-     R"([{"insert":"report.pdf ","attributes":{"link":"https://jira.example/secure/attachment/10100/10100_report.pdf",
-         "file":"report.pdf "}},{"insert":"\n\n"}])"},
+     R"([{"insert":"report.pdf","attributes":{"link":"https://jira.example/secure/attachment/10100/10100_report.pdf",
+         "file":"report.pdf"}},{"insert":"\n\n"}])"},
     {"Data Center image thumbnail", dataCenter,
      "<p><span class=\"image-wrap\" style=\"\"><a id=\"10101_thumb\" "
      "href=\"https://jira.example/secure/attachment/10101/10101_screen.png\" title=\"screen.png\" "
@@ -122,14 +123,16 @@ const ReaderCase readerCases[] = {
      "</a></span></p>",
      R"([{"insert":{"image":"https://jira.example/secure/thumbnail/10101/_thumb_10101.png"},
          "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"screen.png"}},{"insert":"\n\n"}])"},
+    // A picture outside an anchor is shown at its full size; an emoticon is its wiki form.
     {"Data Center image outside an anchor", dataCenter,
      "<p><span class=\"image-wrap\" style=\"\"><img src=\"https://jira.example/secure/attachment/10103/10103_pic.png\" "
      "style=\"border: 0px solid black\" /></span><img src=\"/secure/attachment/10104/10104_rel.png\" alt=\"rel.png\"/>"
      "<img class=\"emoticon\" src=\"https://jira.example/images/icons/emoticons/smile.png\" alt=\"\"/></p>",
      R"([{"insert":{"image":"https://jira.example/secure/attachment/10103/10103_pic.png"},
-          "attributes":{"style":{"width":"200.0","height":"200.0"}}},
+          "attributes":{"style":{"width":"200.0","height":"200.0"},"thumbnail":false}},
          {"insert":{"image":"https://jira.example/secure/attachment/10104/10104_rel.png"},
-          "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"rel.png"}},{"insert":"\n\n"}])"},
+          "attributes":{"style":{"width":"200.0","height":"200.0"},"name":"rel.png","thumbnail":false}},
+         {"insert":":)\n\n"}])"},
     {"Data Center video and voice note", dataCenter,
      "<p><span class=\"nobr\"><a href=\"https://jira.example/secure/attachment/10102/10102_demo.MP4\" "
      "title=\"demo.MP4 attached to TRL-7\">demo.MP4<sup><img class=\"rendericon\" "
@@ -137,10 +140,10 @@ const ReaderCase readerCases[] = {
      "<span class=\"nobr\"><a href=\"https://jira.example/secure/attachment/10104/10104_note.aac\" "
      "title=\"note.aac attached to TRL-7\">note.aac</a></span></p>",
      R"([{"insert":{"video":"https://jira.example/secure/attachment/10102/10102_demo.MP4"},
-          "attributes":{"link":"https://jira.example/secure/attachment/10102/10102_demo.MP4","videoData":"demo.MP4 "}},
+          "attributes":{"link":"https://jira.example/secure/attachment/10102/10102_demo.MP4","videoData":"demo.MP4"}},
          {"insert":" "},
          {"insert":{"voice":"https://jira.example/secure/attachment/10104/10104_note.aac"},
-          "attributes":{"audio":"note.aac "}},{"insert":"\n\n"}])"},
+          "attributes":{"audio":"note.aac"}},{"insert":"\n\n"}])"},
     {"Data Center mention", dataCenter,
      "<p><a href=\"https://jira.example/secure/ViewProfile.jspa?name=j%C3%B6rg\" class=\"user-hover\" "
      "rel=\"j\xc3\xb6rg\">J&ouml;rg O&#39;Brien</a> please look</p>",
@@ -182,10 +185,10 @@ const ReaderCase readerCases[] = {
      "<a href=\"/rest/api/3/attachment/content/10012\" title=\"memo.AAC attached to TRL-7\">memo.AAC</a>"
      "<a href=\"/rest/api/3/attachment/content/10013\" title=\"spec.docx attached to TRL-7\">spec.docx</a></p>",
      R"([{"insert":{"video":"https://team.atlassian.net/rest/api/3/attachment/content/10011"},
-          "attributes":{"link":"https://team.atlassian.net/rest/api/3/attachment/content/10011","videoData":"clip.mov "}},
+          "attributes":{"link":"https://team.atlassian.net/rest/api/3/attachment/content/10011","videoData":"clip.mov"}},
          {"insert":{"voice":"https://team.atlassian.net/rest/api/3/attachment/content/10012"},
-          "attributes":{"audio":"memo.AAC "}},
-         {"insert":"spec.docx ","attributes":{"link":"/rest/api/3/attachment/content/10013","file":"spec.docx "}},
+          "attributes":{"audio":"memo.AAC"}},
+         {"insert":"spec.docx","attributes":{"link":"/rest/api/3/attachment/content/10013","file":"spec.docx"}},
          {"insert":"\n\n"}])"},
     {"Cloud text naming an .aac file", cloud, "<p>Listen to memo.aac today</p><p>memo.AAC</p>",
      R"([{"insert":"Listen to memo.aac today\n\n\n"}])"},
@@ -220,6 +223,33 @@ const ReaderCase readerCases[] = {
                     "2_0":{"content":"e","isHeader":false}},
            "hasHeaderRow":false,"hasHeaderColumn":false}}},{"insert":"\n\n"}])"},
     {"table without rows", dataCenter, "<table></table>", R"([{"insert":"\n"}])"},
+    {"code panels of other languages, without one and noformat", dataCenter,
+     "<div class=\"code panel\"><div class=\"codeContent panelContent\">\n<pre class=\"code-sql\">SELECT *</pre>\n</div></div>"
+     "<div class=\"code panel\"><div class=\"codeContent panelContent\">\n<pre>plain</pre>\n</div></div>"
+     "<div class=\"preformatted panel\"><div class=\"preformattedContent panelContent\">\n<pre>*raw*</pre>\n</div></div>",
+     R"([{"insert":"SELECT *","attributes":{"code":true,"codeBlock":"code:sql"}},{"insert":"\n"},
+         {"insert":"plain","attributes":{"code":true,"codeBlock":"code"}},{"insert":"\n"},
+         {"insert":"*raw*","attributes":{"code":true,"codeBlock":"noformat"}},{"insert":"\n\n"}])"},
+    {"text that looks like markup, monospace and a rule", dataCenter,
+     "<p>[ IN PROGRESS ] <tt>make_all</tt> plain</p><hr/>",
+     R"([{"insert":"[ IN PROGRESS ] ","attributes":{"verbatim":true}},
+         {"insert":"make_all","attributes":{"monospace":true,"verbatim":true}},{"insert":" plain\n----\n\n"}])"},
+    {"a rule after loose text starts a line of its own", dataCenter, "<span>x</span><hr/>",
+     R"([{"insert":"x\n----\n\n"}])"},
+    {"Data Center attachment of any type", dataCenter,
+     "<p><a href=\"https://jira.example/secure/attachment/10200/10200_notes.txt\" title=\"notes.txt attached to TRL-7\">"
+     "notes.txt</a></p>",
+     R"([{"insert":"notes.txt","attributes":{"link":"https://jira.example/secure/attachment/10200/10200_notes.txt",
+         "file":"notes.txt"}},{"insert":"\n\n"}])"},
+    {"formatted table cells keep their runs", dataCenter,
+     "<table><tr><td><b>bold</b> x<br/>y</td><td>plain</td></tr></table>",
+     R"([{"insert":{"table":{
+           "columns":[{"name":"Column 1","index":0,"isHeader":false},{"name":"Column 2","index":1,"isHeader":false}],
+           "rows":[{"index":0,"isHeader":false}],
+           "cells":{"0_0":{"content":"bold xy","isHeader":false,
+                           "runs":[{"insert":"bold","attributes":{"bold":true}},{"insert":" x\ny"}]},
+                    "0_1":{"content":"plain","isHeader":false}},
+           "hasHeaderRow":false,"hasHeaderColumn":false}}},{"insert":"\n\n"}])"},
 };
 
 TEST(HtmlToDeltaConverter, JiraHtmlReadsIntoTheDocument)

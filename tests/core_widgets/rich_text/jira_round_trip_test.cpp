@@ -2,6 +2,7 @@
 #include "core_widgets/rich_text/html_document.h"
 #include "core_widgets/rich_text/html_to_delta_converter.h"
 
+#include "support/fake_jira/wiki_renderer.h"
 #include "support/manual_clock.h"
 
 #include <QRegularExpression>
@@ -62,11 +63,11 @@ const RoundTrip roundTrips[] = {
      "Hello {*}{color:#172b4d}team{color}{*}, please look at TRL-2 and [the docs|https://example.com/docs].\n\n"
      "* first step\n"
      "* second {*}{color:#172b4d}step{color}{*}\n"
-     "* nested detail\n"
+     "** nested detail\n"
      "\n\n{code:java}int x = 1;\nreturn x;\n{code}\n\n"
      "|| Name || Value ||\n| a \\| b | 1 |\n\n\n"
-     "[~jdoe] see \n\n[^report.pdf ]\n\n"
-     "  !screen.png|thumbnail!   \n!inline.png|thumbnail!\n\n\n",
+     "[~jdoe] see [^report.pdf]\n"
+     "!screen.png|thumbnail! !inline.png!\n\n",
      {QStringLiteral("John"), QStringLiteral("Doe")}},
     {"Cloud comment",
      {true, QStringLiteral("https://team.atlassian.net")},
@@ -98,8 +99,101 @@ const RoundTrip roundTrips[] = {
      "# fix by [~accountId:5b10ac8d82e05b22cc7d4ef5]\n"
      "\n\n{code:java}val y = \"two\"\n{code}\n\n"
      "|| Step | done |\n\n\n"
-     "Logs in \n\n[^trace.xlsx ]\n, screenshot   !screen.png|thumbnail!   and the memo.aac notes.\n\n",
+     "Logs in [^trace.xlsx], screenshot !screen.png|thumbnail! and the memo.aac notes.\n\n",
      {QStringLiteral("Ann"), QStringLiteral("Lee")}},
+
+    // What Jira renders for the markup of its own editors, read and written back.
+    {"Data Center list, then a paragraph",
+     {false, QStringLiteral("https://jira.example")},
+     "<ul>\n\t<li>one</li>\n\t<li>two</li>\n</ul>\n\n\n<p><b>bold</b>, italic <em>text</em></p>",
+     "* one\n* two\n\n\n{*}{color:#172b4d}bold{color}{*}, italic {_}{color:#172b4d}text{color}{_}\n\n\n", {}},
+    {"Data Center quote of two paragraphs after a list",
+     {false, QStringLiteral("https://jira.example")},
+     "<ul>\n\t<li>a</li>\n</ul>\n\n\n<blockquote>\n<p>first</p>\n<p>second</p></blockquote>",
+     "* a\n\n\n{quote}first\n\nsecond{quote}\n\n", {}},
+    {"Data Center quote holding a list",
+     {false, QStringLiteral("https://jira.example")},
+     "<blockquote>\n<ul>\n\t<li>a</li>\n\t<li>b</li>\n</ul>\n</blockquote>",
+     "{quote}\n* a\n* b\n{quote}\n\n\n\n\n", {}},
+    {"Data Center code panels of several languages and noformat",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<div class="code panel" style="border-width: 1px;"><div class="codeContent panelContent">
+<pre class="code-javascript"><span class="code-keyword">const</span> a = b * c; <span class="code-comment">// _x_</span></pre>
+</div></div>
+<div class="code panel" style="border-width: 1px;"><div class="codeContent panelContent">
+<pre class="code-sql"><span class="code-keyword">SELECT</span> * <span class="code-keyword">FROM</span> t;</pre>
+</div></div>
+<div class="code panel" style="border-width: 1px;"><div class="codeContent panelContent">
+<pre>plain {x}</pre>
+</div></div>
+<div class="preformatted panel" style="border-width: 1px;"><div class="preformattedContent panelContent">
+<pre>raw *text* [link]
+second line</pre>
+</div></div>)",
+     "{code:javascript}const a = b * c; // _x_\n{code}\n{code:sql}SELECT * FROM t;\n{code}\n{code}plain {x}\n{code}\n{noformat}raw *text* [link]\nsecond line\n{noformat}\n\n", {}},
+    {"Data Center emoticons",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<p>Done <img class="emoticon" src="https://jira.example/images/icons/emoticons/smile.png" height="16" width="16" align="absmiddle" alt="" border="0"/> and <img class="emoticon" src="https://jira.example/images/icons/emoticons/thumbs_up.png" height="16" width="16" align="absmiddle" alt="" border="0"/> <img class="emoticon" src="https://jira.example/images/icons/emoticons/warning.png" height="16" width="16" align="absmiddle" alt="" border="0"/></p>)",
+     "Done :) and (y) (!)\n\n", {}},
+    {"Data Center attachments of several types",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<p><span class="nobr"><a href="https://jira.example/secure/attachment/10200/10200_notes.txt" title="notes.txt attached to TRL-7">notes.txt<sup><img class="rendericon" src="https://jira.example/images/icons/link_attachment_7.gif" height="7" width="7" align="absmiddle" alt="" border="0"/></sup></a></span> <span class="nobr"><a href="https://jira.example/secure/attachment/10201/10201_logs.zip" title="logs.zip attached to TRL-7">logs.zip<sup><img class="rendericon" src="https://jira.example/images/icons/link_attachment_7.gif" height="7" width="7" align="absmiddle" alt="" border="0"/></sup></a></span> <span class="nobr"><a href="https://jira.example/secure/attachment/10202/10202_plan.pdf" title="plan.pdf attached to TRL-7">plan.pdf<sup><img class="rendericon" src="https://jira.example/images/icons/link_attachment_7.gif" height="7" width="7" align="absmiddle" alt="" border="0"/></sup></a></span></p>)",
+     "[^notes.txt] [^logs.zip] [^plan.pdf]\n\n", {}},
+    {"Data Center status lozenge and markup characters",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<p>State <span class="aui-lozenge aui-lozenge-current">[ IN PROGRESS ]</span> of a*b_c {x} done!</p>)",
+     "State \\[ IN PROGRESS ] of a\\*b\\_c \\{x} done\\!\n\n", {}},
+    {"Data Center table with formatting and a forced line break",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<div class='table-wrap'>
+<table class='confluenceTable'><tbody>
+<tr>
+<th class='confluenceTh'>Who</th>
+<th class='confluenceTh'>Notes</th>
+</tr>
+<tr>
+<td class='confluenceTd'><a href="https://jira.example/secure/ViewProfile.jspa?name=jdoe" class="user-hover" rel="jdoe">John Doe</a></td>
+<td class='confluenceTd'><b>bold</b> <em>it</em> <a href="https://example.com/docs" class="external-link" rel="nofollow">docs</a><br/>
+second line</td>
+</tr>
+</tbody></table>
+</div>)",
+     "|| Who || Notes ||\n| [~jdoe] | {*}{color:#172b4d}bold{color}{*} {_}{color:#172b4d}it{color}{_} "
+     "[docs|https://example.com/docs]\\\\second line |\n\n\n\n",
+     {QStringLiteral("John"), QStringLiteral("Doe")}},
+    {"Data Center nested lists, a rule, monospace and a full-size picture",
+     {false, QStringLiteral("https://jira.example")},
+     R"(<ul>
+	<li>a
+	<ul>
+		<li>b
+		<ol>
+			<li>c</li>
+		</ol>
+		</li>
+	</ul>
+	</li>
+	<li>d</li>
+</ul>
+
+
+<hr />
+<p>run <tt>make test</tt> then <span class="image-wrap" style=""><img src="https://jira.example/secure/attachment/10102/10102_full.png" style="border: 0px solid black" /></span></p>)",
+     "* a\n** b\n**# c\n* d\n\n\n----\n\nrun {{make test}} then !full.png!\n\n", {}},
+    {"Cloud list, then a paragraph, a code panel and emoticons",
+     {true, QStringLiteral("https://team.atlassian.net")},
+     R"(<ol>
+	<li>one</li>
+	<li>two</li>
+</ol>
+
+
+<p><b>Note</b>, see <span class="nobr"><a href="/rest/api/3/attachment/content/10020" title="plan.pdf attached to TRL-9" data-attachment-name="plan.pdf">plan.pdf</a></span> <img class="emoticon" src="/images/icons/emoticons/smile.png" height="16" width="16" align="absmiddle" alt="" border="0"/></p>
+
+<div class="code panel" style="border-width: 1px;"><div class="codeContent panelContent">
+<pre class="code-sql"><span class="code-keyword">SELECT</span> * <span class="code-keyword">FROM</span> issues;</pre>
+</div></div>)",
+     "# one\n# two\n\n\n{*}{color:#172b4d}Note{color}{*}, see [^plan.pdf] :)\n\n{code:sql}SELECT * FROM issues;\n{code}\n\n", {}},
 };
 
 TEST(JiraRoundTrip, RenderedCommentsComeBackAsTheirMarkupWithEveryWord)
@@ -113,12 +207,27 @@ TEST(JiraRoundTrip, RenderedCommentsComeBackAsTheirMarkupWithEveryWord)
             document.toJson());
         EXPECT_EQ(markup.toStdString(), std::string(trip.markup));
 
+        // Jira draws that markup as a page that, read and written again, Jira draws the same way:
+        // editing the comment again changes nothing.
+        fake_jira::WikiRenderer::Site drawn;
+        drawn.cloud = trip.site.isCloud;
+        drawn.issueKey = QStringLiteral("TRL-7");
+        const auto draw = [&](const QString &wiki) {
+            return fake_jira::WikiRenderer::toHtml(wiki, drawn).replace(QLatin1String("{baseUrl}"), trip.site.baseUrl);
+        };
+        const QString drawnPage = draw(markup);
+        const QString rewritten = CommentToolbarTypeCommonFunctions(trip.site.isCloud).convertJsonToMarkdown(
+            HtmlToDeltaConverter::htmlToDelta(drawnPage, trip.site, clock).toJson());
+        EXPECT_EQ(draw(rewritten).toStdString(), drawnPage.toStdString()) << rewritten.toStdString();
+
         const HtmlDocument page(html);
         const QStringList words = HtmlDocument::textOf(page.body())
                                       .split(QRegularExpression(QStringLiteral("[^\\w\\-]+")), Qt::SkipEmptyParts);
+        // Text read from the page keeps its characters, escaped where markup would read them.
+        const QString unescaped = QString(markup).remove(QRegularExpression(QStringLiteral(R"(\\(?=[\[{*_!|^~]))")));
         for (const QString &word : words) {
             if (!trip.namedOtherwise.contains(word)) {
-                EXPECT_TRUE(markup.contains(word)) << "lost: " << word.toStdString();
+                EXPECT_TRUE(unescaped.contains(word)) << "lost: " << word.toStdString();
             }
         }
     }

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
@@ -224,6 +225,39 @@ TEST_F(RichTextEditorView, FormatButtonsStyleTheSelectionAndWhatIsTypedNext)
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 }
 
+TEST_F(RichTextEditorView, ControlBIAndUStyleWhatIsTypedNextAndTheSelection)
+{
+    show(editorPage);
+    typeText(QStringLiteral("a"));
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    typeText(QStringLiteral("b"));
+    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    typeText(QStringLiteral("c"));
+    QTest::keyClick(&window, Qt::Key_U, Qt::ControlModifier);
+    typeText(QStringLiteral("d"));
+    expectDocument(R"([{"insert":"a"},{"insert":"b","attributes":{"bold":true}},
+        {"insert":"c","attributes":{"bold":true,"italic":true}},
+        {"insert":"d","attributes":{"bold":true,"italic":true,"underline":true}},{"insert":"\n"}])");
+    // Over a selection the shortcut turns the style off where all of it has it.
+    select(1, 4);
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    expectDocument(R"([{"insert":"ab"},{"insert":"c","attributes":{"italic":true}},
+        {"insert":"d","attributes":{"italic":true,"underline":true}},{"insert":"\n"}])");
+    // Without Control the letters are text; with Alt as well they are nobody's shortcut.
+    select(4, 4);
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(controller->selectionStyle().contains(QStringLiteral("bold")));
+}
+
+TEST_F(RichTextEditorView, AFormatButtonKeepsTheEditorsFocusForTheKeysTypedNext)
+{
+    show(editorPage);
+    tapNamed(QStringLiteral("boldButton"));
+    EXPECT_TRUE(text->hasActiveFocus());
+    typeText(QStringLiteral("go"));
+    expectDocument(R"([{"insert":"go","attributes":{"bold":true}},{"insert":"\n"}])");
+}
+
 TEST_F(RichTextEditorView, TheHeaderMenuSetsTheLineLevel)
 {
     show(editorPage);
@@ -411,6 +445,90 @@ TEST_F(WritingPageView, TheSoftwareComposerSendsWikiMarkupToAllUsers)
     ASSERT_EQ(sent().size(), 1);
     EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("{*}{color:#172b4d}Hi{color}{*}\n"),
                                                      QStringLiteral("All Users"), false, false}));
+}
+
+TEST_F(WritingPageView, ControlEnterSendsWhereThePageHasASend)
+{
+    struct Case
+    {
+        const char *projectType;
+        bool tablet;
+        bool fieldMode;
+        /// What the page sent, or nothing where it has no send.
+        std::optional<QVariantList> sent;
+    };
+    const Case cases[] = {
+        {"software", false, false, QVariantList{QStringLiteral("go\n"), QStringLiteral("All Users"), false, false}},
+        {"software", true, true, std::nullopt},
+        {"description", false, true, QVariantList{QStringLiteral("go"), QString(), true, false}},
+        {"description", true, true, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.projectType) + (c.tablet ? " tablet" : " phone"));
+        showHost(c.projectType, c.tablet, c.fieldMode);
+        typeText(QStringLiteral("go"));
+        QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        // The shortcut is no line break.
+        EXPECT_EQ(controller->plainText(), QStringLiteral("go\n"));
+        if (c.sent) {
+            ASSERT_EQ(sent().size(), 1);
+            EXPECT_EQ(sent().front().toList(), *c.sent);
+        } else {
+            EXPECT_TRUE(sent().isEmpty());
+        }
+    }
+}
+
+TEST_F(WritingPageView, TheServiceDeskShortcutOpensTheReplyOrNoteMenu)
+{
+    showHost("service_desk", false, false);
+    typeText(QStringLiteral("note"));
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    tapNamed(QStringLiteral("addInternalNote"));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList(), (QVariantList{QStringLiteral("note\n"), QString(), true, false}));
+}
+
+TEST_F(WritingPageView, APhoneSendPressedAwayFromTheEditorStillSends)
+{
+    showHost("software", false, false);
+    typeText(QStringLiteral("Hi"));
+    QQuickItem *send = editorItem(page.get(), QStringLiteral("sendButton"));
+    ASSERT_TRUE(send);
+    const QPoint at = send->mapToScene(QPointF(send->width() / 2, send->height() / 2)).toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    // The press takes the keyboard from the editor, as a real window's focus change does.
+    text->setFocus(false);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent().front().toList().front(), QStringLiteral("Hi\n"));
+    // With the press over and the editor without focus the phone's row goes.
+    EXPECT_TRUE(waitUntil([&] { return !editorItem(page.get(), QStringLiteral("sendButton")); }));
+}
+
+TEST_F(WritingPageView, APhoneFormatButtonPressedAwayFromTheEditorStylesWhatIsTypedNext)
+{
+    showHost("software", false, false);
+    typeText(QStringLiteral("Hi "));
+    QQuickItem *bold = editorItem(page.get(), QStringLiteral("boldButton"));
+    ASSERT_TRUE(bold);
+    const QPoint at = bold->mapToScene(QPointF(bold->width() / 2, bold->height() / 2)).toPoint();
+    QTest::mouseMove(&window, at);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    // The press takes the keyboard from the editor, as a real window's focus change does:
+    // the row stays while the press lasts, and the button gives the keyboard back.
+    text->setFocus(false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editorItem(page.get(), QStringLiteral("boldButton")));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    typeText(QStringLiteral("go"));
+    const boost::json::value typed = controller->document().toJson().at(1);
+    EXPECT_EQ(typed.at("insert").as_string(), "go");
+    EXPECT_TRUE(typed.at("attributes").at("bold").as_bool());
 }
 
 TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)

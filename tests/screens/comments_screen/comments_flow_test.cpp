@@ -189,6 +189,52 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     EXPECT_TRUE(line.startsWith(u"cc [~") && line.endsWith(u']')) << sent;
 }
 
+// On a wide window the edited comment's row is the editor itself: its confirm button
+// sends the change, and the row shows its author line and menu again.
+TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConfirmButton)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
+    QQuickItem *card = visible(QStringLiteral("roomyCard"));
+    QQuickItem *holder = card;
+    while (holder && !holder->property("card").isValid())
+        holder = holder->parentItem();
+    ASSERT_TRUE(holder);
+    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    // The window is made wide once the issue is open.
+    view->window()->resize(QSize(1200, 800));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().isDesktopOrTablet(); }));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("tab1")));
+    tap(visible(QStringLiteral("tab1")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("commentWritingPage")));
+
+    typeInto(QStringLiteral("commentWritingPage"), QStringLiteral("First take"));
+    const std::size_t before = storedComments(key).size();
+    tap(sendButtonOf(QStringLiteral("commentWritingPage")));
+    ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
+    const QString id = newestId(key);
+    ASSERT_TRUE(waitForVisible(QStringLiteral("commentRow:") + id));
+
+    ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentEdit")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("rowEditor")));
+    EXPECT_FALSE(visible(QStringLiteral("phoneEditor")));
+    typeInto(QStringLiteral("commentEditPage"), QStringLiteral("Second take"));
+    // The editor gives the keyboard away when the button is pressed: the wide row keeps its buttons.
+    visibleItem(visible(QStringLiteral("commentEditPage")), QStringLiteral("editorText"))->setFocus(false);
+    tap(sendButtonOf(QStringLiteral("commentEditPage")));
+    ASSERT_TRUE(waitUntil([&] {
+        const boost::json::value &body = storedComments(key).back().at("body");
+        return body.at("content").at(0).at("content").at(0).at("text") == "Second take";
+    })) << "the change reached Jira";
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
+        return row && visibleItem(row, QStringLiteral("commentAuthor")) && visibleItem(row, QStringLiteral("commentMenuButton"))
+            && !visibleItem(row, QStringLiteral("rowEditor"));
+    })) << "the row is a comment again";
+}
+
 // The service desk's composer: an agent answers a request with a canned response, adds a
 // file Jira takes first and the device details, and replies to the customer.
 class ComposerButtonsFlowTest : public CommentsFlowTest

@@ -11,7 +11,10 @@
 #include "support/await.h"
 #include "support/recording_file_opener.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace comments;
@@ -82,6 +85,19 @@ TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)
     EXPECT_EQ(list.kind(), QStringLiteral("Loading"));
 }
 
+TEST_P(CommentsListAdapterTest, OpeningIsLoggedAndCopyPutsTheCommentAsMarkdown)
+{
+    boost::json::object &comment =
+        jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").at("comment").at("comments").as_array().front().as_object();
+    comment["renderedBody"] = "<p>Run <b>make</b> in <a href=\"https://example.com\" class=\"external-link\">the repo</a></p>";
+    CommentsListAdapter list(*screen);
+    EXPECT_EQ(recorder.names(), QStringList({QStringLiteral("trelliq_comment_screen")}));
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    list.copy(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Run **make** in [the repo](https://example.com)"));
+}
+
 TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
 {
     CommentsListAdapter list(*screen);
@@ -92,6 +108,24 @@ TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
     EXPECT_TRUE(dialogs.isOpen());
     dialogs.cancel();
     EXPECT_EQ(countOf("POST", QStringLiteral("/rest/api/2/issue/TRL-1/comment")), 0);
+}
+
+TEST_P(CommentsListAdapterTest, CancellingAnEditLeavesEditModeAndSendsNothing)
+{
+    CommentsListAdapter list(*screen);
+    QSignalSpy options(&list, &CommentsListAdapter::optionsChanged);
+    list.setProjectTypeKey(QStringLiteral("software"));
+    list.setProjectTypeKey(QStringLiteral("software"));
+    EXPECT_EQ(options.count(), 1) << "the same project kind again changes nothing";
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    list.edit(1);
+    ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    list.cancelEdit();
+    ASSERT_TRUE(waitUntil([&] { return !list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    const QString commentId =
+        list.data().value(QStringLiteral("rows")).toList().at(1).toMap().value(QStringLiteral("commentId")).toString();
+    EXPECT_EQ(countOf("PUT", QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + commentId), 0);
 }
 
 TEST_P(CommentsListAdapterTest, AListClosedWhileItWaitsTouchesNothing)

@@ -1,12 +1,12 @@
 #include "support/fake_jira/comment_routes.h"
 
-#include "support/fake_jira/document_text.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/issue_routes.h"
 #include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/route_helpers.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/wiki_renderer.h"
 
 #include <boost/json.hpp>
 
@@ -106,16 +106,13 @@ boost::json::object *storedCommentOf(boost::json::object &issue, const QString &
     return nullptr;
 }
 
-boost::json::object shownCommentOf(const boost::json::object &stored, const QStringList &expand)
+boost::json::object shownCommentOf(const boost::json::object &stored, const QStringList &expand,
+                                   const WikiRenderer::Site &site)
 {
     boost::json::object comment = stored;
-    const boost::json::value &body = stored.at("body");
-    // A comment seeded with Jira's own HTML keeps it.
+    // A comment seeded with Jira's own HTML keeps it; others show what Jira draws from their markup.
     if (expand.contains(u"renderedBody") && !stored.contains("renderedBody"))
-        comment["renderedBody"] = (DocumentText::isDocument(body)
-                                       ? DocumentText::toHtml(body)
-                                       : QStringLiteral("<p>%1</p>").arg(commentText(&body).toHtmlEscaped()))
-                                      .toStdString();
+        comment["renderedBody"] = WikiRenderer::render(stored.at("body"), site).toStdString();
     const bool properties = std::any_of(expand.cbegin(), expand.cend(),
                                         [](const QString &item) { return item.startsWith(u"properties"); });
     if (!properties)
@@ -146,8 +143,9 @@ void installCommentResources(FakeJira &jira, const CommentSeed &seed)
     onCommentIssue(jira, "GET", QStringLiteral("/comment"), [](Call &call, boost::json::object &issue, const RouteParams &) {
         const QStringList expand = call.request.queryValue(QStringLiteral("expand")).split(u',');
         boost::json::array comments;
+        const WikiRenderer::Site site = WikiRenderer::siteOf(*call.jira.seed(), issue);
         for (const auto &stored : issue.at("fields").at("comment").at("comments").as_array())
-            comments.push_back(shownCommentOf(stored.as_object(), expand));
+            comments.push_back(shownCommentOf(stored.as_object(), expand, site));
         const auto total = comments.size();
         return IssueRoutes::answer(call, boost::json::object{{"startAt", 0}, {"maxResults", total}, {"total", total},
                                                              {"comments", std::move(comments)}});

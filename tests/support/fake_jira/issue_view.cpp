@@ -1,4 +1,5 @@
 #include "support/fake_jira/issue_view.h"
+#include "support/fake_jira/wiki_renderer.h"
 
 #include "support/fake_jira/document_text.h"
 #include "support/fake_jira/issue_json.h"
@@ -142,7 +143,7 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
     if (query.expands(QStringLiteral("renderedFields"))) {
         boost::json::object renderedFields;
         for (const auto &member : fields)
-            renderedFields[member.key()] = rendered(member.value(), QString::fromUtf8(member.key().data(), qsizetype(member.key().size())));
+            renderedFields[member.key()] = rendered(member.value(), QString::fromUtf8(member.key().data(), qsizetype(member.key().size())), issue);
         out["renderedFields"] = std::move(renderedFields);
     }
     if (!query.properties.isEmpty()) {
@@ -179,15 +180,18 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
     return ordered;
 }
 
-boost::json::value IssueView::rendered(const boost::json::value &value, const QString &id) const
+boost::json::value IssueView::rendered(const boost::json::value &value, const QString &id,
+                                     const boost::json::object &issue) const
 {
+    // Rich text shows what Jira draws from its markup.
+    const WikiRenderer::Site site = WikiRenderer::siteOf(m_seed, issue);
     if (DocumentText::isDocument(value))
-        return boost::json::string(DocumentText::toHtml(value).toStdString());
+        return boost::json::string(WikiRenderer::render(value, site).toStdString());
     if (id == u"comment" && value.is_object()) {
         boost::json::object page = value.as_object();
         for (auto &comment : page["comments"].as_array()) {
             auto &object = comment.as_object();
-            object["body"] = DocumentText::toHtml(object.at("body")).toStdString();
+            object["body"] = WikiRenderer::render(object.at("body"), site).toStdString();
             object["created"] = humanTime(IssueJson::string(object.if_contains("created"))).toStdString();
             object["updated"] = humanTime(IssueJson::string(object.if_contains("updated"))).toStdString();
         }

@@ -48,7 +48,7 @@ public:
     boost::json::value fieldValue(const boost::json::object &issue, const QString &id, const QString &caller) const;
 
 private:
-    boost::json::value rendered(const boost::json::value &value, const QString &id) const;
+    boost::json::value rendered(const boost::json::value &value, const QString &id, const boost::json::object &issue) const;
 
     const SeedData &m_seed;
 };

@@ -14,6 +14,8 @@
 
 #include <boost/json/parse.hpp>
 
+#include <numeric>
+
 namespace json = boost::json;
 
 namespace {
@@ -52,6 +54,7 @@ std::pair<int, int> tableShape(const json::object &table)
 
 constexpr qreal tableCellHeight = EmbedObjectPainter::tableCellHeight;
 constexpr qreal tableCellWidth = EmbedObjectPainter::tableCellWidth;
+const QString invalidTableText = QStringLiteral("Invalid table data");
 
 QString sourceOf(const json::value &data)
 {
@@ -87,9 +90,15 @@ QSizeF EmbedObjectPainter::intrinsicSize(QTextDocument *document, int, const QTe
         const QFontMetricsF metrics(document->defaultFont());
         return {metrics.horizontalAdvance(embedLabel(kind, data)) + 8, metrics.height() + 4};
     }
-    if (kind == QLatin1String("table") && data.is_object()) {
+    if (kind == QLatin1String("table") && !isDrawableTable(data)) {
+        const QFontMetricsF metrics(document->defaultFont());
+        return {metrics.horizontalAdvance(invalidTableText) + 18, metrics.height() + 18};
+    }
+    if (kind == QLatin1String("table")) {
         const auto [rows, columns] = tableShape(data.as_object());
-        return {qreal(std::max(1, columns)) * tableCellWidth + 1, qreal(std::max(1, rows)) * tableCellHeight + 1};
+        const std::vector<double> widths = tableColumnWidths(data.as_object(), tableCellWidth);
+        const qreal width = widths.empty() ? tableCellWidth : std::accumulate(widths.begin(), widths.end(), 0.0);
+        return {width + 1, qreal(std::max(1, rows)) * tableCellHeight + 1};
     }
     if (kind == QLatin1String("docx"))
         return {150, 150};
@@ -136,20 +145,31 @@ void EmbedObjectPainter::drawObject(QPainter *painter, const QRectF &rect, QText
         painter->drawRoundedRect(rect, 5, 5);
         painter->setPen(QColor(0x00, 0x52, 0xCC));
         painter->drawText(rect, Qt::AlignCenter, embedLabel(kind, data));
-    } else if (kind == QLatin1String("table") && data.is_object()) {
+    } else if (kind == QLatin1String("table") && !isDrawableTable(data)) {
+        // A red box in the table's place; the rest of the document is drawn as ever.
+        painter->setPen(QPen(QColor(0xDE, 0x35, 0x0B), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter->drawText(rect, Qt::AlignCenter, invalidTableText);
+    } else if (kind == QLatin1String("table")) {
         const json::object &table = data.as_object();
         const auto [rows, columns] = tableShape(table);
-        painter->setPen(QColor(0xC1, 0xC7, 0xD0));
+        const std::vector<double> widths = tableColumnWidths(table, tableCellWidth);
         for (int r = 0; r < rows; ++r) {
+            qreal left = rect.x();
             for (int c = 0; c < columns; ++c) {
-                const QRectF cell(rect.x() + c * tableCellWidth, rect.y() + r * tableCellHeight, tableCellWidth,
-                                  tableCellHeight);
+                const qreal width = size_t(c) < widths.size() ? widths[size_t(c)] : tableCellWidth;
+                const QRectF cell(left, rect.y() + r * tableCellHeight, width, tableCellHeight);
+                left += width;
                 const TableCellView view = tableCellView(table, r, c);
                 painter->fillRect(cell, view.shaded ? QColor(0xEB, 0xEC, 0xF0) : QColor(Qt::white));
+                painter->setPen(QColor(0xC1, 0xC7, 0xD0));
                 painter->drawRect(cell);
                 QFont font = painter->font();
                 font.setBold(view.bold);
                 painter->setFont(font);
+                // The cells are light in both themes: their text is dark.
+                painter->setPen(QColor(0x17, 0x2B, 0x4D));
                 painter->drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignCenter, view.text);
             }
         }

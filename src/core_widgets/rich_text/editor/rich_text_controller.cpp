@@ -277,6 +277,31 @@ void RichTextController::toggle(const QString &key, const QVariant &value)
     m_editor.toggleAttribute(key.toStdString(), jsonOf(value));
 }
 
+QString RichTextController::keyShortcut(int key, int modifiers)
+{
+    // The Control key on every platform, never Command (Qt names Control "Meta" on Apple systems).
+#if defined(Q_OS_MACOS) || defined(Q_OS_IOS)
+    constexpr int control = Qt::MetaModifier;
+#else
+    constexpr int control = Qt::ControlModifier;
+#endif
+    if (!(modifiers & control) || (modifiers & Qt::AltModifier))
+        return {};
+    static const std::pair<int, const char *> styles[] = {
+        {Qt::Key_B, "bold"}, {Qt::Key_I, "italic"}, {Qt::Key_U, "underline"}};
+    for (const auto &[styleKey, attribute] : styles) {
+        if (key == styleKey) {
+            m_editor.toggleAttribute(attribute, true);
+            return QString::fromLatin1(attribute);
+        }
+    }
+    if (key == Qt::Key_K)
+        return QStringLiteral("link");
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("send");
+    return {};
+}
+
 void RichTextController::format(const QString &key, const QVariant &value)
 {
     m_editor.formatSelection(key.toStdString(), jsonOf(value));
@@ -488,12 +513,12 @@ QVariantMap RichTextController::tableCellAt(int position, qreal dx, qreal dy) co
     if (!table || dx < 0 || dy < 0)
         return {};
     const int row = int(dy / EmbedObjectPainter::tableCellHeight);
-    const int column = int(dx / EmbedObjectPainter::tableCellWidth);
     const json::object &map = *table->table();
+    const int column = tableColumnAt(tableColumnWidths(map, EmbedObjectPainter::tableCellWidth), dx);
     const json::value *rows = map.if_contains("rows");
     const json::value *columns = map.if_contains("columns");
     if (!rows || !columns || !rows->is_array() || !columns->is_array() || row >= int(rows->as_array().size())
-        || column >= int(columns->as_array().size()))
+        || column < 0 || column >= int(columns->as_array().size()))
         return {};
     return {{QStringLiteral("row"), row},
             {QStringLiteral("column"), column},

@@ -77,6 +77,10 @@ public:
     /// The view's selection, from where it was started to where it ends now.
     Q_INVOKABLE void select(int base, int extent);
     Q_INVOKABLE void toggle(const QString &key, const QVariant &value);
+    /// The editor's keyboard shortcuts with the Control key: B, I and U toggle their
+    /// style and name it; K gives "link" and Enter "send" for the page to act on;
+    /// any other key gives an empty text.
+    Q_INVOKABLE QString keyShortcut(int key, int modifiers);
     /// Sets an attribute over the selection; an undefined or null value removes it.
     Q_INVOKABLE void format(const QString &key, const QVariant &value);
     /// 1 to 6, or 0 for normal text, on every line the selection touches.

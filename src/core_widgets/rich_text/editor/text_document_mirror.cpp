@@ -42,7 +42,9 @@ QTextCharFormat runFormat(const json::object &attributes)
         format.setFontStrikeOut(true);
     if (flagOf(attributes, "code")) {
         format.setFontFamilies({QStringLiteral("monospace")});
+        // Code sits on a fixed light bar in both themes, in the dark text that reads on it.
         format.setBackground(QColor(0xF4, 0xF5, 0xF7));
+        format.setForeground(QColor(0x17, 0x2B, 0x4D));
     }
     if (const json::value *color = attributes.if_contains("color"))
         if (const std::optional<quint32> argb = stringToColor(textOf(*color)))
@@ -166,8 +168,8 @@ void TextDocumentMirror::render()
             block.setRightMargin(16);
             block.setTopMargin(12);
             block.setBottomMargin(12);
+            // Quoted lines keep the editor's text colour, which reads on either theme's background.
             lineText.setFontItalic(true);
-            lineText.setForeground(QColor(0x6B, 0x77, 0x8C));
         }
         cursor.setBlockFormat(block);
         if (const json::value *kind = lineAttributes.if_contains("list")) {

@@ -1,5 +1,6 @@
 #include "screens/comments_screen/view/comments_list_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "app_util/attachment_download.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -8,6 +9,7 @@
 #include "core/navigation/toasts.h"
 #include "screens/comments_screen/comments_screen_services.h"
 #include "core_widgets/markdown/link_taps.h"
+#include "core_widgets/rich_text/html_to_markdown.h"
 #include "screens/comments_screen/view/send_rules.h"
 
 #include <QClipboard>
@@ -15,7 +17,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QTextDocumentFragment>
 
 using namespace comments;
 
@@ -46,11 +47,6 @@ QVariantMap rowMap(const CommentRow &row, const CommentsListAdapter::TimeAgo &ti
             {QStringLiteral("isBeingEdited"), row.isBeingEdited}};
 }
 
-QString plainTextOf(const QString &html)
-{
-    return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
-}
-
 } // namespace
 
 CommentsListAdapter::CommentsListAdapter(QObject *parent)
@@ -75,6 +71,7 @@ void CommentsListAdapter::componentComplete()
 void CommentsListAdapter::start(CommentsScreenServices &services)
 {
     m_services = &services;
+    services.analytics.logEvent(AnalyticsEventKey::commentPage);
     CommentsBloc &bloc = services.comments();
     connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc] {
         const auto *loaded = std::get_if<CommentsLoaded>(&bloc.state());
@@ -189,7 +186,7 @@ void CommentsListAdapter::copy(int row)
     if (!shown)
         return;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(plainTextOf(shown->renderedBody));
+        clipboard->setText(htmlToMarkdown(shown->renderedBody));
     m_services->toasts.show(text(QStringLiteral("dataCopiedToClipboard"), QString()));
 }
 
@@ -240,19 +237,29 @@ bool CommentsListAdapter::siteIsCloud() const
     return m_services && m_services->isCloud && m_services->isCloud();
 }
 
-void CommentsListAdapter::openLink(const QString &link, const QString &title)
+void CommentsListAdapter::openLink(const QString &link, const QString &title, const QString &commentId)
 {
     if (!m_services)
         return;
     const LinkAction action = link_taps::actionFor(link, m_services->baseUrl(), title);
     switch (action.kind) {
     case LinkAction::Kind::Ignore: return;
-    case LinkAction::Kind::Download:
+    case LinkAction::Kind::Download: {
+        // The transfer ends with the adapter (its owner), so the handlers never outlive it.
+        const auto showProgress = [this, commentId](const QString &comment, double share) {
+            m_downloading = comment;
+            m_downloadProgress = share;
+            Q_EMIT downloadChanged();
+        };
         run(m_services->download.downloadAttachmentWithProgress(
-                m_services->authHeaders(), AttachmentDownload::Handlers{[] {}, [](double) {}, [] {}}, action.attachmentId,
-                action.fileName, action.url),
+                m_services->authHeaders(),
+                AttachmentDownload::Handlers{[showProgress, commentId] { showProgress(commentId, 0); },
+                                             [showProgress, commentId](double share) { showProgress(commentId, share); },
+                                             [showProgress] { showProgress(QString(), 0); }, this},
+                action.attachmentId, action.fileName, action.url),
             [](const Result<QString> &) {});
         return;
+    }
     case LinkAction::Kind::OpenPage:
         m_services->navigator.push(QStringLiteral("webView"), {{QStringLiteral("url"), action.url},
                                                                {QStringLiteral("title"), title},

@@ -24,6 +24,9 @@ class CommentsListAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString projectTypeKey READ projectTypeKey WRITE setProjectTypeKey NOTIFY optionsChanged)
     /// The composer's chosen visibility ("All Users" or a role); empty at first.
     Q_PROPERTY(QString visibilityValue READ visibilityValue WRITE setVisibilityValue NOTIFY visibilityValueChanged)
+    /// The comment whose attachment is being downloaded (empty while none is), and the share received.
+    Q_PROPERTY(QString downloadingComment READ downloadingComment NOTIFY downloadChanged)
+    Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY downloadChanged)
 public:
     explicit CommentsListAdapter(QObject *parent = nullptr);
     CommentsListAdapter(CommentsScreenServices &services, QObject *parent = nullptr);
@@ -61,12 +64,15 @@ public:
     Q_INVOKABLE QString siteBaseUrl() const;
     /// The account is a Cloud one, for reading a comment's HTML back.
     Q_INVOKABLE bool siteIsCloud() const;
-    /// A link tapped in a body.
-    Q_INVOKABLE void openLink(const QString &link, const QString &text);
+    /// A link tapped in the body of the comment `commentId`; an attachment's download shows in its row.
+    Q_INVOKABLE void openLink(const QString &link, const QString &text, const QString &commentId = QString());
+    QString downloadingComment() const { return m_downloading; }
+    double downloadProgress() const { return m_downloadProgress; }
 
 Q_SIGNALS:
     void optionsChanged();
     void visibilityValueChanged();
+    void downloadChanged();
     /// Jira took the comment: the composer clears itself.
     void added();
     /// The issue's comments are in (each time they load): a badge may show their count.
@@ -82,4 +88,6 @@ private:
     QString m_issueKey;
     QString m_projectTypeKey;
     std::optional<QString> m_visibility;
+    QString m_downloading;
+    double m_downloadProgress = 0;
 };

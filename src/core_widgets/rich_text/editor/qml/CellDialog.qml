@@ -7,6 +7,9 @@ import Trelliq.RichTextEditor
 Dialog {
     id: dialog
 
+    // Kept inside the window, also on a phone's narrow screen.
+    margins: 8
+
     required property RichTextController controller
     property int position: -1
     property int row: 0

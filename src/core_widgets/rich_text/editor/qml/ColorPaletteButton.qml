@@ -24,6 +24,9 @@ ToolButton {
     Popup {
         id: menu
 
+        // Kept inside the window, also on a phone's narrow screen.
+        margins: 8
+
         objectName: "colorMenu"
         // Shown and gone at once: nothing waits for a transition.
         enter: null

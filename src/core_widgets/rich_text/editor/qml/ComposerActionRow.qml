@@ -17,15 +17,29 @@ RowLayout {
     /// The host's own buttons (attachments, canned responses, device details), after the mention button.
     property Component hostTools: null
 
+    /// A button of the row is held down: the row stays shown until the press ends,
+    /// also when the press takes the focus from the editor.
+    readonly property bool held: sendButton.pressed || cancelButton.pressed || formats.pressing
+    /// The row ends in a send or confirm button.
+    readonly property bool offersSend: row.isEdit || row.showsSend
+
     signal linkRequested()
     signal tableRequested()
     signal sendPressed()
     signal cancelPressed()
 
+    /// Control+Enter in the editor: what the send or confirm button does, where the row has one.
+    function sendShortcut(): void {
+        if (row.offersSend)
+            row.sendPressed();
+    }
+
     implicitHeight: 50
     spacing: 0
 
     EditorFormattingBar {
+        id: formats
+
         Layout.fillWidth: true
         controller: row.controller
         normalLabel: row.normalLabel
@@ -40,6 +54,7 @@ RowLayout {
         focusPolicy: Qt.NoFocus
         text: "@"
         font.pixelSize: 19
+        palette.buttonText: Theme.colors.GrayText
         ToolTip.text: "Insert Assignee"
         onClicked: row.controller.startMention()
     }
@@ -50,6 +65,8 @@ RowLayout {
         sourceComponent: row.hostTools
     }
     RoundButton {
+        id: cancelButton
+
         objectName: "cancelButton"
         focusPolicy: Qt.NoFocus
         visible: row.isEdit
@@ -59,9 +76,11 @@ RowLayout {
         onClicked: row.cancelPressed()
     }
     RoundButton {
+        id: sendButton
+
         objectName: "sendButton"
         focusPolicy: Qt.NoFocus
-        visible: row.isEdit || row.showsSend
+        visible: row.offersSend
         text: row.isEdit ? "✓" : "➤"
         palette.button: row.isEdit ? Theme.colors.AccentColor : "transparent"
         palette.buttonText: row.isEdit ? "white" : Theme.colors.AccentColor

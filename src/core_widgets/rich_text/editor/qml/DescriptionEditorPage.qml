@@ -11,11 +11,13 @@ ColumnLayout {
 
     required property RichTextController controller
     property bool isTablet: false
-    property string normalLabel: "Normal"
+    property string normalLabel: "Normal Text"
     /// Passed on with the send as it was given.
     property string visibilityValue: ""
     /// The users the host found for the mention being typed, as Jira's user records.
     property var mentionUsers: []
+    /// The host's own buttons (attachments, device details), after the mention button.
+    property Component hostTools: null
 
     /// A mention word was typed or changed: the host searches its users.
     signal mentionSearch(string word)
@@ -48,14 +50,19 @@ ColumnLayout {
         mentionUsers: page.mentionUsers
         onMentionSearch: word => page.mentionSearch(word)
         onLinkRequested: linkDialog.openForSelection()
+        // Control+Enter is the phone's send; on tablets the host follows the document itself.
+        onSendRequested: actions.sendShortcut()
     }
     ComposerActionRow {
+        id: actions
+
         Layout.fillWidth: true
-        visible: page.isTablet || editor.editing
+        visible: page.isTablet || editor.editing || actions.held
         controller: page.controller
         isTablet: page.isTablet
         showsSend: !page.isTablet
         normalLabel: page.normalLabel
+        hostTools: page.hostTools
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
         onSendPressed: page.sendData(page.controller.markdown(), page.visibilityValue, true, false)

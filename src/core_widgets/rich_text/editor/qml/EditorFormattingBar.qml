@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.RichTextEditor
 
 // The formatting buttons of the writing pages, scrolling sideways: on phones
@@ -16,6 +17,10 @@ Flickable {
     readonly property bool showsFormats: bar.mode !== "short"
     readonly property bool showsHeading: bar.mode !== "formats"
 
+    /// A button of the bar is held down (the phone rows stay shown until the press ends,
+    /// also when the press takes the keyboard from the editor).
+    readonly property bool pressing: pressWatch.active
+
     signal linkRequested()
     signal tableRequested()
 
@@ -26,6 +31,15 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
+    // Above the buttons: watches each press without taking it from them.
+    Item {
+        anchors.fill: row
+        z: 1
+
+        PointHandler {
+            id: pressWatch
+        }
+    }
     Row {
         id: row
 
@@ -66,6 +80,7 @@ Flickable {
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
             text: "▦"
+            palette.buttonText: Theme.colors.GrayText
             ToolTip.text: "Insert Table"
             onClicked: bar.tableRequested()
         }
@@ -75,7 +90,10 @@ Flickable {
             implicitWidth: 36
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
-            text: "🔗"
+            contentItem: GlyphIcon {
+                name: "link"
+                color: Theme.colors.GrayText
+            }
             checked: bar.controller.onLink
             ToolTip.text: "Insert Link"
             onClicked: bar.linkRequested()

@@ -4,7 +4,8 @@ import Trelliq.Theme
 import Trelliq.RichTextEditor
 
 // A toolbar button that turns one attribute on and off over the selection,
-// tinted while the selection carries it.
+// tinted while the selection carries it. The keyboard goes back to the text, so
+// what is typed next carries the style.
 ToolButton {
     id: button
 
@@ -28,5 +29,8 @@ ToolButton {
         radius: 5
         color: button.on ? Qt.alpha(Theme.colors.SelectedTab, 0.15) : "transparent"
     }
-    onClicked: button.controller.toggle(button.attribute, button.value)
+    onClicked: {
+        button.controller.toggle(button.attribute, button.value);
+        button.controller.focusEditor();
+    }
 }

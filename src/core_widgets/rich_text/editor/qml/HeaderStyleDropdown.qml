@@ -30,6 +30,9 @@ ToolButton {
     Popup {
         id: menu
 
+        // Kept inside the window, also on a phone's narrow screen.
+        margins: 8
+
         objectName: "headerMenu"
         // Shown and gone at once: nothing waits for a transition.
         enter: null

@@ -10,6 +10,9 @@ import Trelliq.RichTextEditor
 Dialog {
     id: dialog
 
+    // Kept inside the window, also on a phone's narrow screen.
+    margins: 8
+
     required property RichTextController controller
     property string textLabel: "Text"
     property string linkLabel: "Link"

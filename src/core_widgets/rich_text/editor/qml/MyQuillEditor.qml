@@ -5,8 +5,8 @@ import Trelliq.Theme
 import Trelliq.RichTextEditor
 
 // The editing area of every writing page: the controller's document in a text
-// edit between 50 and 300 high, scrolling beyond. Control+K asks for the link
-// dialog (the Control key on every platform, never Command).
+// edit between 50 and 300 high, scrolling beyond. Control+B, I and U style the
+// selection, Control+K asks for the link dialog and Control+Enter sends.
 FocusScope {
     id: editor
 
@@ -20,11 +20,10 @@ FocusScope {
     property var mentionUsers: []
 
     signal linkRequested()
+    /// Control+Enter: the page sends as its send control does.
+    signal sendRequested()
     /// A mention word was typed or changed: the host searches its users (the word may be empty).
     signal mentionSearch(string word)
-
-    readonly property int controlModifier: Qt.platform.os === "osx" || Qt.platform.os === "ios"
-        ? Qt.MetaModifier : Qt.ControlModifier
 
     implicitHeight: Math.min(300, Math.max(50, edit.implicitHeight))
 
@@ -91,9 +90,13 @@ FocusScope {
             }
 
             Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_K && (event.modifiers & editor.controlModifier)) {
+                const action = editor.controller.keyShortcut(event.key, event.modifiers)
+                if (action !== "") {
                     event.accepted = true
-                    editor.linkRequested()
+                    if (action === "link")
+                        editor.linkRequested()
+                    else if (action === "send")
+                        editor.sendRequested()
                 } else if (event.matches(StandardKey.Paste) && editor.controller.pasteClipboardImage()) {
                     event.accepted = true
                 }

@@ -22,7 +22,7 @@ ColumnLayout {
     property bool fieldInternal: false
     property bool transitionForm: false
     property string placeholderText: "Add Comment Here..."
-    property string normalLabel: "Normal"
+    property string normalLabel: "Normal Text"
     property string replyLabel: "Reply to customer"
     property string internalLabel: "Add internal note"
 
@@ -93,12 +93,14 @@ ColumnLayout {
         mentionUsers: page.mentionUsers
         onMentionSearch: word => page.mentionSearch(word)
         onLinkRequested: linkDialog.openForSelection()
+        // Control+Enter opens the reply-or-note menu, as the send button does.
+        onSendRequested: actions.sendShortcut()
     }
     ComposerActionRow {
         id: actions
 
         Layout.fillWidth: true
-        visible: page.isTablet || editor.editing || sendMenu.visible
+        visible: page.isTablet || editor.editing || sendMenu.visible || actions.held
         controller: page.controller
         isTablet: page.isTablet
         isEdit: page.isEdit
@@ -116,6 +118,9 @@ ColumnLayout {
 
         Menu {
             id: sendMenu
+
+            // Kept inside the window, also on a phone's narrow screen.
+            margins: 8
 
             objectName: "sendMenu"
             // Shown and gone at once: nothing waits for a transition.

@@ -19,7 +19,7 @@ ColumnLayout {
     /// The host's own buttons, placed in the action row.
     property Component hostTools: null
     property string placeholderText: "Add Comment Here..."
-    property string normalLabel: "Normal"
+    property string normalLabel: "Normal Text"
 
     readonly property string visibility: CommentToolbarManager.softwareVisibility(page.visibilityValue)
 
@@ -55,6 +55,8 @@ ColumnLayout {
         onMentionSearch: word => page.mentionSearch(word)
         focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()
+        // Control+Enter sends as the send or confirm button does, where the page has one.
+        onSendRequested: actions.sendShortcut()
     }
     // The group or role name comes from the site: drawn as plain text, in red.
     Row {
@@ -74,8 +76,10 @@ ColumnLayout {
         }
     }
     ComposerActionRow {
+        id: actions
+
         Layout.fillWidth: true
-        visible: page.isTablet || editor.editing
+        visible: page.isTablet || editor.editing || actions.held
         controller: page.controller
         isTablet: page.isTablet
         isEdit: page.isEdit

@@ -23,6 +23,11 @@ Loader {
     property Component hostTools: null
     /// The users the host found for the mention being typed, as Jira's user records.
     property var mentionUsers: []
+    /// The host's texts in the active language.
+    property string placeholderText: "Add Comment Here..."
+    property string normalLabel: "Normal Text"
+    property string replyLabel: "Reply to customer"
+    property string internalLabel: "Add internal note"
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
@@ -46,6 +51,8 @@ Loader {
             fieldMode: loader.fieldMode
             hostTools: loader.hostTools
             mentionUsers: loader.mentionUsers
+            placeholderText: loader.placeholderText
+            normalLabel: loader.normalLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             onMentionSearch: word => loader.mentionSearch(word)
@@ -63,6 +70,10 @@ Loader {
             fieldInternal: loader.fieldInternal
             transitionForm: loader.transitionForm
             hostTools: loader.hostTools
+            placeholderText: loader.placeholderText
+            normalLabel: loader.normalLabel
+            replyLabel: loader.replyLabel
+            internalLabel: loader.internalLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             mentionUsers: loader.mentionUsers
@@ -77,6 +88,8 @@ Loader {
             controller: loader.controller
             isTablet: loader.isTablet
             visibilityValue: loader.visibilityValue
+            normalLabel: loader.normalLabel
+            hostTools: loader.hostTools
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             mentionUsers: loader.mentionUsers
             onMentionSearch: word => loader.mentionSearch(word)

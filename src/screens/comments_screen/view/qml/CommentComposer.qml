@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Trelliq.RichTextEditor
+import Trelliq.Localization
 import Trelliq.Comments
 
 // The writing page under the comments, of the project's kind: the service desk's
@@ -13,6 +14,8 @@ ColumnLayout {
     property string issueKey
     property string visibility
     property bool isTablet: false
+    /// Cloud names mentions by account id and shows their e-mail.
+    property bool siteIsCloud: false
 
     readonly property bool serviceDesk: CommentToolbarManager.kindFor(composer.projectTypeKey) === CommentToolbarManager.ServiceDesk
 
@@ -32,6 +35,8 @@ ColumnLayout {
 
     RichTextController {
         id: rich
+
+        isCloud: composer.siteIsCloud
     }
     MentionAdapter {
         id: mentions
@@ -55,6 +60,10 @@ ColumnLayout {
         isTablet: composer.isTablet
         mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
         hostTools: tools
+        placeholderText: Texts.text("addComment", "Add Comment Here...")
+        normalLabel: Texts.text("normalText", "Normal Text")
+        replyLabel: Texts.text("replyToCustomer", "Reply to customer")
+        internalLabel: Texts.text("addInternalNote", "Add internal note")
         onMentionSearch: word => mentions.search(word)
         onSendData: (text, visibility, serviceDesk, reply) => composer.sendRequested(text, rich.plainText, serviceDesk, reply)
     }

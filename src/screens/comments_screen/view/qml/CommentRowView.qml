@@ -88,6 +88,14 @@ Column {
                         onTapped: date.showAbsoluteDate = !date.showAbsoluteDate
                     }
                 }
+                GlyphIcon {
+                    objectName: "commentLock"
+                    visible: entry.row.isRestricted
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    name: "lock"
+                    color: Theme.colors.SecondaryText
+                }
                 Label {
                     textFormat: Text.PlainText
                     objectName: "commentLabel"
@@ -98,6 +106,12 @@ Column {
                 }
             }
         }
+        ProgressBar {
+            objectName: "commentDownload"
+            Layout.preferredWidth: 20
+            visible: entry.adapter !== null && entry.adapter.downloadingComment === entry.row.commentId
+            value: entry.adapter ? entry.adapter.downloadProgress : 0
+        }
         ToolButton {
             objectName: "commentMenuButton"
             text: "\u22EE"
@@ -105,6 +119,9 @@ Column {
 
             Menu {
                 id: menu
+
+                // Kept inside the window, also on a phone's narrow screen.
+                margins: 8
 
                 objectName: "commentMenu"
 
@@ -133,7 +150,7 @@ Column {
         html: entry.row.body
         commentPalette: true
         baseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
-        onLinkTapped: (text, destination) => entry.adapter.openLink(destination, text)
+        onLinkTapped: (text, destination) => entry.adapter.openLink(destination, text, entry.row.commentId)
     }
     Rectangle {
         visible: entry.row.showDivider

@@ -173,6 +173,7 @@ Page {
                 projectTypeKey: screen.projectTypeKey
                 issueKey: screen.issueKey
                 isTablet: screen.wide
+                siteIsCloud: comments.siteIsCloud()
                 visibility: comments.visibilityValue
                 onVisibilityChosen: value => comments.visibilityValue = value
                 onSendRequested: (markup, plainText, serviceDesk, reply) => comments.send(markup, plainText, serviceDesk, reply)

@@ -1,6 +1,7 @@
 import QtQuick
 import Trelliq.Theme
 import Trelliq.RichTextEditor
+import Trelliq.Localization
 import Trelliq.Comments
 
 // Changes an existing comment in the editor: Jira's rendered HTML read back into a
@@ -78,6 +79,12 @@ Item {
             controller: rich
             projectTypeKey: editor.projectTypeKey || "description"
             isEdit: true
+            // Framed in its row's place the page has the wide layout's rows.
+            isTablet: editor.framed
+            placeholderText: Texts.text("addComment", "Add Comment Here...")
+            normalLabel: Texts.text("normalText", "Normal Text")
+            replyLabel: Texts.text("replyToCustomer", "Reply to customer")
+            internalLabel: Texts.text("addInternalNote", "Add internal note")
             mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
             hostTools: tools
             onMentionSearch: word => mentions.search(word)

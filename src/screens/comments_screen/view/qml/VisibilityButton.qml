@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.Comments
 
@@ -15,7 +16,10 @@ ToolButton {
     signal chosen(string value)
 
     objectName: "visibilityButton"
-    text: "\uD83D\uDD12"
+    contentItem: GlyphIcon {
+        name: "lockOpen"
+        color: Theme.colors.GrayText
+    }
     ToolTip.text: Texts.text("insertVisibility", "Insert Visibility")
     onClicked: {
         if (menu.visible) {
@@ -34,6 +38,9 @@ ToolButton {
 
     Popup {
         id: menu
+
+        // Kept inside the window, also on a phone's narrow screen.
+        margins: 8
 
         objectName: "visibilityMenu"
         y: -height
