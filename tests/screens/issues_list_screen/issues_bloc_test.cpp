@@ -159,6 +159,35 @@ TEST_P(IssuesBlocTest, PagesTheListAndTellsWhetherMoreFollows)
     EXPECT_EQ(searches().size(), asked + 1) << "only the new first page was asked for";
 }
 
+TEST_P(IssuesBlocTest, PagesThroughASiteThatCapsItsPagesWithTheFirstPagesFields)
+{
+    bloc.reset();
+    reseed(30, 8);
+    signInUser();
+    open(QStringLiteral("ORDER BY key"));
+    ASSERT_TRUE(shown());
+    ASSERT_EQ(shown()->issues.size(), 8) << "the site answers fewer than asked";
+    EXPECT_TRUE(shown()->hasMore);
+    while (shown()->hasMore) {
+        const qsizetype before = shown()->issues.size();
+        sendUntil(GetMoreIssues{}, [before](const IssuesLoaded &s) { return s.issues.size() > before || !s.hasMore; });
+    }
+    const QStringList keys = keysOf(shown()->issues);
+    EXPECT_EQ(keys.size(), 30);
+    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()).size(), 30u) << "no issue skipped, none twice";
+
+    const auto sent = searches();
+    ASSERT_EQ(sent.size(), 4);
+    const boost::json::value firstFields = bodyOf(sent.first()).at("fields");
+    EXPECT_GT(firstFields.as_array().size(), IssueListScreenRemoteService::defaultFields().size())
+        << "the first page asks for every field of the site";
+    for (qsizetype i = 1; i < sent.size(); ++i) {
+        EXPECT_EQ(bodyOf(sent[i]).at("fields"), firstFields) << "page " << i;
+        if (!cloud())
+            EXPECT_EQ(bodyOf(sent[i]).at("startAt"), 8 * i) << "each page starts after the issues received";
+    }
+}
+
 TEST_P(IssuesBlocTest, AListOfExactlyOnePageHasNoMore)
 {
     reseedList(20);
