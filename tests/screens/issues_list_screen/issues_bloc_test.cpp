@@ -388,6 +388,22 @@ TEST_P(IssuesBlocTest, VotesAndTakesTheVoteBackWithASuccessText)
     EXPECT_TRUE(std::none_of(voters.begin(), voters.end(), [](const model::Voter &v) { return v.name == QStringLiteral("demo"); }));
 }
 
+// The signed-in user's record in the list names them by an encoded query value: a name
+// holding "+", "&" or "=" names that user and adds no parameter.
+TEST_P(IssuesBlocTest, TheSignedInVotersSelfEncodesTheirName)
+{
+    user->username = QStringLiteral("ann+lee&role=admin");
+    user->accountId = QStringLiteral("557058:a+b&c");
+    open(QStringLiteral("key = TRL-1"));
+    const model::IssuePtr issue = listed(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(issue && issue->fields && issue->fields->votes);
+    sendUntil(VoteForAnIssue{issue}, [](const IssuesLoaded &s) { return s.message.has_value(); });
+    const auto &voters = listed(QStringLiteral("TRL-1"))->fields->votes->voters;
+    ASSERT_FALSE(voters.isEmpty());
+    const QString query = cloud() ? QStringLiteral("accountId=557058%3Aa%2Bb%26c") : QStringLiteral("username=ann%2Blee%26role%3Dadmin");
+    EXPECT_EQ(voters.last().self, jira->baseUrl().toString() + QStringLiteral("/rest/api/2/user?") + query);
+}
+
 TEST_P(IssuesBlocTest, AssignsAndNamesAFailedAssignment)
 {
     open(QStringLiteral("key = TRL-2"));
