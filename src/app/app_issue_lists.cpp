@@ -9,6 +9,7 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "platform/desktop_share_service.h"
 #include "screens/desktop_view/desktop_view_services.h"
+#include "screens/home_screen/home_screen_bloc.h"
 #include "screens/issue_details_screen/issue_card_fields.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issues_list_screen/view/issue_list_screen_services.h"
@@ -41,7 +42,8 @@ void registerIssueListScreenServices(GetIt &services, ComponentScope &components
             listServices(app), [&components]() -> IssuesBloc & { return components.get<IssuesBloc>(); }, app.clock(),
             app.navigator(), app.toasts(), app.analytics(), *services.get<ShareService>(),
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); },
-            issue_card_fields::cardRowsFor(*services.get<IssueDetailsScreenServices>())});
+            issue_card_fields::cardRowsFor(*services.get<IssueDetailsScreenServices>()),
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); }});
     });
     services.registerLazySingleton<DesktopViewServices>([&services] {
         AppServices &app = *services.get<AppServices>();

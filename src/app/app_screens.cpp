@@ -31,6 +31,11 @@
 
 #include <QUrl>
 
+QUrl placeholderScreenSource()
+{
+    return QUrl(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
+}
+
 void registerAppScreens(Navigator &navigator, const AppSession &session)
 {
     navigator.registerScreen(QStringLiteral("splash"), QUrl(QStringLiteral("qrc:/Trelliq/SplashScreen/SplashScreen.qml")),
@@ -38,7 +43,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
 
     navigator.registerScreen(QStringLiteral("empty"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
 
-    const QUrl placeholder(QStringLiteral("qrc:/Trelliq/App/qml/PlaceholderScreen.qml"));
+    const QUrl placeholder = placeholderScreenSource();
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
     for (const QString &name : {QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),

@@ -23,6 +23,8 @@
 #include "app/localization/language_bloc.h"
 #include "app/main_app.h"
 #include "app/window_size.h"
+#include "network/app_service/api_service.h"
+#include "network/app_service/logger/application_logger.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/engine_scope.h"
@@ -85,9 +87,14 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
     services.registerSingleton<HomeContext>(std::make_shared<HomeContext>());
     services.registerSingleton<PushMessages>(std::make_shared<DesktopPushMessages>());
     services.registerLazySingleton<HomePush::Services>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
         return std::make_shared<HomePush::Services>(HomePush::Services{
             *services.get<PushMessages>(), components.get<HomeScreenBloc>(), *services.get<HomeContext>(),
-            services.get<AppServices>()->navigator()});
+            app.navigator(), [&app](boost::json::object payload) {
+                ApplicationLogger::getLogger(app.api().logOutput(), app.api().currentAccount(), QStringLiteral("main"),
+                                             QString(), boost::json::value(std::move(payload)), 200)
+                    .info();
+            }});
     });
     services.registerLazySingleton<HomeShellServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
@@ -117,7 +124,8 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
             [&services](const QString &link) {
                 [[maybe_unused]] auto follow = services.get<JiraLinkNavigator>()->navigateToShareText(link);
-            }});
+            },
+            [&app](const QString &screen) { return app.navigator().screenSource(screen) != placeholderScreenSource(); }});
     });
     services.registerLazySingleton<QrCodeResolver>([&services] {
         AppServices &app = *services.get<AppServices>();

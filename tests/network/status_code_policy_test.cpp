@@ -78,7 +78,11 @@ TEST_F(StatusCodePolicyTest, EachStatusRunsOneCallbackLogsAndPromptsAsTheTableSa
          0, 1, "error 400"},
         {"401 expired session", {401, "Unauthorized (401)", "text/plain"}, false, false, 0, 1, "error 401", 1, 0, 0,
          true},
-        {"401 json error", {401, R"({"errorMessages":["no"]})"}, false, false, 0, 1, "error 401"},
+        {"401 json error", {401, R"({"errorMessages":["You are not authenticated."]})"}, false, false, 0, 1,
+         "error 401", 1, 0, 0, true},
+        {"401 html page", {401, "<html><body>Login required</body></html>", "text/html"}, false, false, 0, 1,
+         "error 401", 1, 0, 0, true},
+        {"401 empty", {401, ""}, false, false, 0, 1, "error 401", 1, 0, 0, true},
         {"401 expired session to a probe", {401, "Unauthorized (401)", "text/plain"}, true, false, 0, 1, "error 401"},
         {"401 from tempo", {401, R"({})"}, false, true, 0, 0, "error 401", 0, 0, 1, false, false},
         {"403 basic account", {403, R"({})"}, false, false, 0, 1, "error 403"},
@@ -114,6 +118,55 @@ TEST_F(StatusCodePolicyTest, OutsideTheTableTheErrorCallbackGetsTheStatusText)
 {
     on(*site, QStringLiteral("/p"), Reply{409, "{}"});
     EXPECT_EQ(call().errorText, QStringLiteral("Error occurred while Communication with Server with StatusCode: 409"));
+}
+
+TEST_F(StatusCodePolicyTest, A401OfAnotherHostOpensNothing)
+{
+    fake_jira::FakeJira::Options options;
+    options.seed = false;
+    options.requireLogin = false;
+    fake_jira::FakeJira other(options);
+    ASSERT_TRUE(other.start());
+    on(other, QStringLiteral("/p"), Reply{401, R"({"errorMessages":["You are not authenticated."]})"});
+    auto errors = std::make_shared<int>(0);
+    CallOptions<int> callOptions;
+    callOptions.onErrorCallbackFunction = [errors](const ApiFailure &) { return ++*errors; };
+    await(api.get<int>(base(other) + QStringLiteral("/p"), [](const ApiResponse &) { return 0; }, std::move(callOptions)));
+    EXPECT_EQ(*errors, 1);
+    auto typed = await(api.getRequest<int>(base(other) + QStringLiteral("/p"), [](boost::json::value &&) { return 0; }));
+    EXPECT_TRUE(typed.value().isError());
+    EXPECT_EQ(prompts.total(), 0);
+    EXPECT_FALSE(api.policy().sessionExpiryHandled());
+}
+
+TEST_F(StatusCodePolicyTest, ATypedRequestsRejectedSessionOpensTheReloginOnce)
+{
+    on(*site, QStringLiteral("/p"), Reply{401, R"({"errorMessages":["You are not authenticated."]})"});
+    const auto typed = [this] {
+        return api.getRequest<int>(siteUrl(QStringLiteral("/p")), [](boost::json::value &&) { return 0; });
+    };
+    auto first = typed();
+    auto second = typed();
+    EXPECT_TRUE(await(std::move(first)).value().isError());
+    EXPECT_TRUE(await(std::move(second)).value().isError());
+    EXPECT_EQ(prompts.ssoPages, 1) << "two rejected answers, one re-login";
+    EXPECT_EQ(prompts.toasts, QStringList{QStringLiteral("tr:sessionTimeout")});
+    EXPECT_EQ(prompts.ssoSite, base(*site));
+    EXPECT_TRUE(logText().isEmpty()) << "a typed request writes no record";
+
+    ASSERT_TRUE(prompts.closePage);
+    prompts.closePage();
+    EXPECT_TRUE(await(typed()).value().isError());
+    EXPECT_EQ(prompts.ssoPages, 2) << "after the page closed a later rejection prompts again";
+
+    // Other failures of a typed request prompt nothing.
+    prompts.closePage();
+    prompts = RecordingPrompts{};
+    for (int status : {400, 403, 404, 500}) {
+        on(*site, QStringLiteral("/p"), Reply{status, R"({"errorMessages":["no"]})"});
+        EXPECT_TRUE(await(typed()).value().isError());
+    }
+    EXPECT_EQ(prompts.total(), 0);
 }
 
 TEST_F(StatusCodePolicyTest, PromptTextsAndPageFollowTheAccount)

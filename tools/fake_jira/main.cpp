@@ -1,6 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
-// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--latency MS] [--port N]
-// [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--latency MS] [--page-cap N]
+// [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
@@ -68,18 +68,22 @@ int main(int argc, char **argv)
                                           QStringLiteral("count"), QStringLiteral("300"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
+                                           QStringLiteral("Most issues a search page holds, fewer than asked when lower (default: 0, no cap)."),
+                                           QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, latencyOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, latencyOption, pageCapOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
     const auto issues = number(parser, issuesOption, 1000000);
     const auto latency = number(parser, latencyOption, 600000);
-    if (!port || !issues || !latency) {
-        std::fprintf(stderr, "fake_jira: --port, --issues and --latency take whole numbers in range\n");
+    const auto pageCap = number(parser, pageCapOption, 1000);
+    if (!port || !issues || !latency || !pageCap) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --latency and --page-cap take whole numbers in range\n");
         return 2;
     }
 
@@ -100,6 +104,7 @@ int main(int argc, char **argv)
         options.issues = int(*issues);
         options.clock = &clock;
         options.latency = std::chrono::milliseconds(*latency);
+        options.pageCap = int(*pageCap);
         auto site = std::make_unique<FakeJira>(options);
         fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())

@@ -51,6 +51,9 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("folder"), (R"(<path d="M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z"/>)")},
     {("more"), (R"(<path d="M5 12h.01M12 12h.01M19 12h.01" stroke-width="3"/>)")},
     {("home"), (R"(<path d="M3 11l9-8 9 8M5 9v11h5v-6h4v6h5V9"/>)")},
+    {("sort"), (R"(<path d="M7 20V4M3 8l4-4 4 4M17 4v16M13 16l4 4 4-4"/>)")},
+    {("filter"), (R"(<path d="M3 5h18l-7 8v6l-4 2v-8z"/>)")},
+    {("comment"), (R"(<path d="M4 5h16v11H10l-6 4z"/>)")},
 };
 
 } // namespace

@@ -5,9 +5,30 @@
 #include <optional>
 
 /// The home pages a user can choose, in this order.
-enum class HomePageSelection { Dashboards, Boards, Projects, Filters, AssignedToMe, Tempo, AssetManagement };
+enum class HomePageSelection {
+    Dynamic,
+    Dashboards,
+    Boards,
+    Projects,
+    Filters,
+    AssignedToMe,
+    ReportedByMe,
+    RecentlyViewed,
+    WatchedByMe,
+    SingleBoard,
+    SingleBacklog,
+    SingleDashboard,
+    SingleFilter,
+    SingleProject,
+    Jpd,
+    Jql,
+    Tempo,
+    AssetManagement,
+    SingleSchema,
+    ObjectsList,
+};
 
-/// The key text stored for a value ("dashboards", ..., "tempoTimesheets", "assets").
+/// The key text stored for a value ("Dynamic", "dashboards", ..., "tempoTimesheets", "assets", ...).
 QString homePageSelectionKey(HomePageSelection selection);
 /// The value whose key is `key`, or nothing.
 std::optional<HomePageSelection> homePageSelectionFromKey(const QString &key);

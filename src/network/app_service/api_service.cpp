@@ -326,6 +326,7 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     request.decodeSuccessJson = false;
     request.credentialsToPeers = credentialsToPeers(account);
 
+    const std::weak_ptr<const bool> alive = m_alive;
     const HttpExchange exchange = co_await m_sharedClient->send(std::move(request));
     if (method == "PUT" && exchange.response)
         qDebug().noquote() << "put request :"
@@ -339,6 +340,14 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     const int status = *response.statusCode;
     if (status >= 200 && status <= 299)
         co_return response;
+    // The service may have ended while the answer was awaited: then no prompt is left to open.
+    if (!alive.expired()) {
+        PolicyRequest answered;
+        answered.url = url;
+        answered.account = account;
+        answered.accountActive = account == currentAccount();
+        m_policy.applyToTyped(status, answered);
+    }
 
     const bool errorBodyStatus = (kind == TypedKind::PostPut && (status == 400 || status == 401 || status == 404))
         || (kind == TypedKind::Delete && status == 403);

@@ -195,7 +195,8 @@ public:
         co_return onError(body);
     }
 
-    // The typed style: no policy, no log record, never throws. The parsers read the
+    // The typed style: no log record, never throws; of the policy only the re-login
+    // after a 401 of the account's own site. The parsers read the
     // answer on a worker thread for large bodies (see AnswerParser).
 
     template<typename T>

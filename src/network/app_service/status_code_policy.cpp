@@ -3,6 +3,7 @@
 #include "network/api_repository/authenticate_user.h"
 #include "network/app_service/api_failure.h"
 #include "network/app_service/api_service.h"
+#include "network/app_service/credential_rule.h"
 #include "network/app_service/logger/application_logger.h"
 #include "network/app_service/policy_prompts.h"
 #include "network/common/auth_headers.h"
@@ -29,6 +30,13 @@ QCoro::Task<bool> tokenStillWorks(ApiService &api, ApiAccount account)
     } catch (...) {
     }
     co_return false;
+}
+// The account's own site rejected its credentials; a 401 of another host (Tempo, a
+// content host) says nothing about the account's session.
+bool isOwnSite(const PolicyRequest &request)
+{
+    const QUrl target(request.url);
+    return request.account && (target.isRelative() || CredentialRule::sameOrigin(target, QUrl(request.account->baseUrl)));
 }
 } // namespace
 
@@ -89,6 +97,19 @@ void StatusCodePolicy::logMissingResponse(const PolicyRequest &request) const
     loggerFor(request, 404, std::nullopt).error();
 }
 
+bool StatusCodePolicy::rejectsSession(const PolicyRequest &request) const
+{
+    // Jira words its 401 in many ways (JSON, HTML, plain text): the status and the site decide.
+    // A Tempo request's 401 is about the Tempo token, which the Tempo check below asks for.
+    return !request.isLogin && !request.isTempo && request.accountActive && m_prompts && !m_sessionExpiryHandled && isOwnSite(request);
+}
+
+void StatusCodePolicy::applyToTyped(int status, const PolicyRequest &request)
+{
+    if (status == 401 && rejectsSession(request))
+        openSsoRelogin(*m_prompts, sessionTimeoutText(*m_prompts), request.account);
+}
+
 StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, const PolicyRequest &request)
 {
     const int status = response.statusCode.value_or(0);
@@ -120,8 +141,7 @@ StatusCodePolicy::Outcome StatusCodePolicy::apply(const ApiResponse &response, c
             view->removeToastBars();
             view->showCertificateToastBar(clearingFlag());
             m_sessionExpiryHandled = true;
-        } else if (status == 401 && !request.isLogin && view && !m_sessionExpiryHandled
-                   && response.bodyText().contains(QLatin1String("Unauthorized (401)"))) {
+        } else if (status == 401 && rejectsSession(request)) {
             openSsoRelogin(*view, sessionTimeoutText(*view), request.account);
         } else if (status == 403 && !request.isLogin && view && !m_sessionExpiryHandled) {
             const auto &account = request.account;

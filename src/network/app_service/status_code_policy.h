@@ -55,6 +55,9 @@ public:
     /// Applies the policy to an answer. Throws ApiException for a status
     /// outside the table.
     Outcome apply(const ApiResponse &response, const PolicyRequest &request);
+    /// The policy of a typed request's answer: it writes no record and calls no callback;
+    /// a 401 of the account's own site opens the re-login, once, as `apply` does.
+    void applyToTyped(int status, const PolicyRequest &request);
     /// Writes the record of a request that got no answer.
     void logMissingResponse(const PolicyRequest &request) const;
 
@@ -77,6 +80,8 @@ private:
     ApplicationLogger loggerFor(const PolicyRequest &request, int status, std::optional<ApiResponse> response) const;
     void openSsoRelogin(PolicyPrompts &view, const QString &toast, const std::optional<ApiAccount> &account);
     QString sessionTimeoutText(PolicyPrompts &view) const;
+    /// True when a 401 to this request means the account's session is gone and no prompt is open.
+    bool rejectsSession(const PolicyRequest &request) const;
     void probeToken(const ApiAccount &account);
     std::function<void()> clearingFlag();
 

@@ -97,6 +97,9 @@ StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
         const QVariantMap empty = CommonFunctions::getEmptyState(
             [this](const QString &key, const QString &english) { return translated(key, english); }, error->message);
         view.data = empty;
+        // The error's own words tell what went wrong; the add-on's description stands in without them.
+        if (!error->message.isEmpty())
+            view.data.insert(QStringLiteral("message"), error->message);
     } else if (const auto *streaming = std::get_if<ChatStreamingMessage>(&state)) {
         m_hasError = false;
         m_shown = streaming->messages;
@@ -125,7 +128,8 @@ StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
     view.data.insert(QStringLiteral("streaming"), m_streaming);
     view.data.insert(QStringLiteral("hasError"), m_hasError);
     view.data.insert(QStringLiteral("isCloud"), isCloud());
-    view.data.insert(QStringLiteral("showChips"), !m_hasError);
+    // Data Center accounts keep their chips under an error; only Cloud hides them.
+    view.data.insert(QStringLiteral("showChips"), !m_hasError || !isCloud());
     view.data.insert(QStringLiteral("showInput"), !m_hasError);
     return view;
 }

@@ -6,6 +6,8 @@
 
 #include <QLoggingCategory>
 
+#include <boost/json.hpp>
+
 Q_LOGGING_CATEGORY(lcHomePush, "trelliq.push")
 
 namespace {
@@ -14,7 +16,7 @@ void openTarget(const std::optional<PushTarget> &target, Navigator &navigator)
 {
     if (target)
         navigator.push(QStringLiteral("issueDetails"),
-                       {{QStringLiteral("issueKey"), target->issueKey}, {QStringLiteral("tab"), target->tab}});
+                       {{QStringLiteral("issueKey"), target->issueKey}, {QStringLiteral("initialTab"), target->tab}});
 }
 
 const char *permissionText(PushMessages::Permission permission)
@@ -46,6 +48,8 @@ QCoro::Task<> HomePush::initNotifications(QPointer<QObject> shell, Services &ser
     [[maybe_unused]] auto token = services.push.token();
     const PushMessages::Permission permission = co_await services.push.requestPermission();
     qCInfo(lcHomePush) << permissionText(permission);
+    if (services.log)
+        services.log({{"data", permissionText(permission)}});
     if (!shell)
         co_return;
     const std::optional<PushMessage> launched = co_await services.push.initialMessage();
@@ -59,7 +63,10 @@ QCoro::Task<> HomePush::initNotifications(QPointer<QObject> shell, Services &ser
             return;
         if (services.context.current())
             services.bloc.add(AddNotificationCountByOne{});
-        // Logged by its issue: a title and body may quote what the user may not share.
+        // The log file is the user's own, sent only when they send it with feedback; the
+        // console gets the issue alone.
+        if (services.log)
+            services.log({{"title", message.title.toStdString()}, {"body", message.body.toStdString()}});
         qCInfo(lcHomePush).noquote() << "push message for issue"
                                      << message.data.value(QStringLiteral("issueKey")).toString();
     });

@@ -5,6 +5,10 @@
 #include <QCoroTask>
 #include <QPointer>
 
+#include <boost/json/object.hpp>
+
+#include <functional>
+
 class HomeContext;
 class HomeScreenBloc;
 class Navigator;
@@ -20,6 +24,9 @@ public:
         HomeScreenBloc &bloc;
         HomeContext &context;
         Navigator &navigator;
+        /// Writes an entry of the app's log file: the function "main", no endpoint,
+        /// status 200 and this payload, at the information level.
+        std::function<void(boost::json::object payload)> log;
     };
 
     /// Opens the message's issue over the stack; a message without an issue

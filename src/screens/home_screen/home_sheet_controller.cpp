@@ -90,11 +90,23 @@ QVariantList HomeSheetController::choices() const
     QVariantList rows;
     if (!m_services)
         return rows;
-    for (const HomePageSelection kind : m_services->bloc.homePageKinds()) {
+    for (const HomePageSelection kind : offeredKinds()) {
         const QString key = homePageSelectionKey(kind);
         rows << QVariantMap{{QStringLiteral("title"), m_services->translate(key, key)}, {QStringLiteral("kind"), key}};
     }
     return rows;
+}
+
+QList<HomePageSelection> HomeSheetController::offeredKinds() const
+{
+    QList<HomePageSelection> kinds;
+    if (!m_services)
+        return kinds;
+    for (const HomePageSelection kind : m_services->bloc.homePageKinds()) {
+        if (m_services->screenLanded(HomeSheetRules::choiceFor(kind).page.screen))
+            kinds << kind;
+    }
+    return kinds;
 }
 
 void HomeSheetController::closeThen(std::function<void()> next)
@@ -128,9 +140,10 @@ void HomeSheetController::tapPredefinedFilter(int row)
 
 void HomeSheetController::tapChoice(int row)
 {
-    if (!m_services || m_closing || row < 0 || row >= m_services->bloc.homePageKinds().size())
+    const QList<HomePageSelection> kinds = offeredKinds();
+    if (!m_services || m_closing || row < 0 || row >= kinds.size())
         return;
-    const HomeSheetRules::Choice choice = HomeSheetRules::choiceFor(m_services->bloc.homePageKinds().at(row));
+    const HomeSheetRules::Choice choice = HomeSheetRules::choiceFor(kinds.at(row));
     m_services->analytics.logEvent(choice.event);
     // Every other stored entry goes back to its empty value.
     [[maybe_unused]] auto stored = m_services->preferences.setHomePageSelections(choice.storedText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
+#include "local_data/records/home_page_selection.h"
 #include "local_data/records/recently_viewed.h"
 #include "screens/home_screen/home_sheet_slide.h"
 
@@ -68,6 +69,8 @@ private:
     /// the controller: it has gone by then). Taps while closing are ignored.
     void closeThen(std::function<void()> next);
     static QVariantList rowsOf(const QList<RecentlyViewed> &items);
+    /// The component's home page choices whose screens can be shown, in its order.
+    QList<HomePageSelection> offeredKinds() const;
 
     HomeSheetServices *m_services = nullptr;
     std::unique_ptr<WatchedQuery<RecentlyViewed>> m_issuesQuery;

@@ -44,7 +44,7 @@ HomeSheetRules::Choice HomeSheetRules::choiceFor(HomePageSelection kind)
     case HomePageSelection::AssetManagement:
         return {stored, AnalyticsEventKey::assetsBottomSheetButton, {objectSchemaList, {}, objectSchemaList}};
     case HomePageSelection::Tempo: return {stored, AnalyticsEventKey::tempo, HomePages::fresh(tempoTimesheets)};
-    case HomePageSelection::AssignedToMe: break;
+    default: break; // the sheet offers no other kind; it stands for the default list
     }
     return {stored, AnalyticsEventKey::assignToMeBottomSheetButton,
             HomePages::issueList(QStringLiteral("assignedToMe"), HomePages::assignedToMeJql, HomePages::assignedToMeJql)};

@@ -24,4 +24,7 @@ struct HomeSheetServices
     std::function<QString(const QString &key, const QString &english)> translate;
     /// Follows a link into the site (the scan row hands over what it read).
     std::function<void(const QString &link)> followLink;
+    /// Whether a screen's feature has landed: a home page choice of a screen that has
+    /// not is not offered.
+    std::function<bool(const QString &screen)> screenLanded;
 };

@@ -1,5 +1,6 @@
 #include "screens/notification_screen/notification_adapter.h"
 
+#include "app_util/status_colors.h"
 #include "core/clock/clock.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -74,6 +75,7 @@ void NotificationAdapter::loadNotifications()
 {
     if (!m_services)
         return;
+    m_tapped.reset();
     const std::optional<User> user = m_services->currentUser();
     m_services->bloc.add(RequestNotification{user ? user->username.value_or(QString()) : QString(), m_wide});
 }
@@ -110,6 +112,7 @@ void NotificationAdapter::tapRow(const QString &sectionName, int row, bool wideR
         return;
     const NotificationRow tapped = NotificationRow::from(shown.at(row));
     if (wideRow) {
+        m_tapped = {sectionName, row};
         std::optional<NotificationPane> pane;
         if (tapped.opensIssue())
             pane = NotificationPane{tapped.issueKey, tapped.tab, 0};
@@ -119,13 +122,40 @@ void NotificationAdapter::tapRow(const QString &sectionName, int row, bool wideR
     // A row without an issue key opens nothing.
     if (tapped.opensIssue())
         m_services->navigator.push(kIssueDetails, {{QStringLiteral("issueKey"), tapped.issueKey},
-                                                   {QStringLiteral("tab"), tapped.tab}});
+                                                   {QStringLiteral("initialTab"), tapped.tab}});
 }
 
-QVariantList NotificationAdapter::rowsOf(const QList<NotificationEntry> &entries, const NotificationLoaded &loaded) const
+std::pair<QString, int> NotificationAdapter::selectedRow(const NotificationLoaded &loaded) const
+{
+    if (!m_wide || loaded.selectedTimestamp == 0)
+        return {QString(), -1};
+    const auto holdsSelection = [&loaded](const NotificationEntry &entry) {
+        const NotificationRow row = NotificationRow::from(entry);
+        // The first page selects by the message, a tap by the row's text.
+        return row.timestamp == loaded.selectedTimestamp
+            && (row.text == loaded.selectedText || entry.notification.message.value_or(QString()) == loaded.selectedText);
+    };
+    if (m_tapped) {
+        const QList<NotificationEntry> *entries = section(m_tapped->first);
+        const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+        if (m_tapped->second < shown.size() && holdsSelection(shown.at(m_tapped->second)))
+            return *m_tapped;
+    }
+    for (const QString &name : {QStringLiteral("today"), QStringLiteral("yesterday"), QStringLiteral("earlier")}) {
+        const QList<NotificationEntry> *entries = section(name);
+        const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+        for (int row = 0; row < shown.size(); ++row)
+            if (holdsSelection(shown.at(row)))
+                return {name, row};
+    }
+    return {QString(), -1};
+}
+
+QVariantList NotificationAdapter::rowsOf(const QList<NotificationEntry> &entries, int selectedRow) const
 {
     QVariantList rows;
     const qint64 now = m_services->clock.nowMs();
+    int index = 0;
     for (const NotificationEntry &entry : listed(entries)) {
         const NotificationRow row = NotificationRow::from(entry);
         const std::optional<qint64> stamp = entry.notification.notificationDateAsTimestamp;
@@ -140,7 +170,9 @@ QVariantList NotificationAdapter::rowsOf(const QList<NotificationEntry> &entries
             {QStringLiteral("hasStatus"), row.hasStatus},
             {QStringLiteral("statusName"), row.statusName},
             {QStringLiteral("statusCategoryId"), row.statusCategoryId},
-            {QStringLiteral("selected"), m_wide && loaded.selectedTimestamp != 0 && loaded.selectedTimestamp == row.timestamp},
+            {QStringLiteral("statusBackground"), colorKeyName(StatusColors::backgroundKey(int(row.statusCategoryId)))},
+            {QStringLiteral("statusForeground"), colorKeyName(StatusColors::foregroundKey(int(row.statusCategoryId)))},
+            {QStringLiteral("selected"), index++ == selectedRow},
             {QStringLiteral("chevron"), row.opensIssue()},
             {QStringLiteral("relativeTime"),
              stamp ? RelativeTime::since(NotificationDays::timestampMs(*stamp), now, m_services->translate) : QString()},
@@ -153,15 +185,17 @@ StateView NotificationAdapter::viewOf(const NotificationState &state) const
 {
     QVariantMap data;
     if (const auto *loaded = std::get_if<NotificationLoaded>(&state)) {
-        const auto sectionOf = [&](const QList<NotificationEntry> &group) {
-            return QVariantMap{{QStringLiteral("shown"), !group.isEmpty()}, {QStringLiteral("rows"), rowsOf(group, *loaded)}};
+        const std::pair<QString, int> selected = selectedRow(*loaded);
+        const auto sectionOf = [&](const QString &name, const QList<NotificationEntry> &group) {
+            return QVariantMap{{QStringLiteral("shown"), !group.isEmpty()},
+                               {QStringLiteral("rows"), rowsOf(group, selected.first == name ? selected.second : -1)}};
         };
-        data.insert(QStringLiteral("today"), sectionOf(loaded->groups.today));
-        data.insert(QStringLiteral("yesterday"), sectionOf(loaded->groups.yesterday));
-        data.insert(QStringLiteral("earlier"), sectionOf(loaded->groups.earlier));
+        data.insert(QStringLiteral("today"), sectionOf(QStringLiteral("today"), loaded->groups.today));
+        data.insert(QStringLiteral("yesterday"), sectionOf(QStringLiteral("yesterday"), loaded->groups.yesterday));
+        data.insert(QStringLiteral("earlier"), sectionOf(QStringLiteral("earlier"), loaded->groups.earlier));
         if (loaded->secondPane) {
             const QVariantMap arguments{{QStringLiteral("issueKey"), loaded->secondPane->issueKey},
-                                        {QStringLiteral("tab"), loaded->secondPane->tab}};
+                                        {QStringLiteral("initialTab"), loaded->secondPane->tab}};
             data.insert(QStringLiteral("secondPane"),
                         QVariantMap{{QStringLiteral("identity"), QString::number(loaded->secondPane->identity)},
                                     {QStringLiteral("source"), m_services->navigator.screenSource(kIssueDetails)},

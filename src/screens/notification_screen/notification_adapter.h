@@ -42,10 +42,16 @@ Q_SIGNALS:
 private:
     void start(NotificationScreenServices &services);
     StateView viewOf(const NotificationState &state) const;
-    QVariantList rowsOf(const QList<NotificationEntry> &entries, const NotificationLoaded &loaded) const;
+    /// The rows of one section; `selectedRow` is the section's highlighted row, -1 for none.
+    QVariantList rowsOf(const QList<NotificationEntry> &entries, int selectedRow) const;
+    /// The highlighted row of a wide layout as (section, row): the tapped one while it still
+    /// holds the selection, else the first row that does. Rows may share a moment and a text.
+    std::pair<QString, int> selectedRow(const NotificationLoaded &loaded) const;
     const QList<NotificationEntry> *section(const QString &name) const;
 
     NotificationScreenServices *m_services = nullptr;
     bool m_wide = false;
     bool m_moreAsked = false;
+    /// The row last tapped on a wide layout, as (section, row).
+    std::optional<std::pair<QString, int>> m_tapped;
 };

@@ -180,8 +180,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("chatBubble1More")));
         // Shot once the sheet has slid in.
         ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
-        for (const QString &row : rows)
-            EXPECT_TRUE(waitForItem(QStringLiteral("chatOption_") + row)) << row.toStdString();
+        for (const QString &row : rows) {
+            ASSERT_TRUE(waitForItem(QStringLiteral("chatOption_") + row)) << row.toStdString();
+            // The whole label shows inside the sheet, wrapped where the row is narrow.
+            QQuickItem *label = findItem(shown(QStringLiteral("chatOption_") + row), QStringLiteral("chatOptionLabel"));
+            ASSERT_TRUE(label) << row.toStdString();
+            EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5) << row.toStdString();
+            EXPECT_LE(label->mapRectToScene(label->boundingRect()).right(), view->window()->width() + 0.5) << row.toStdString();
+        }
         EXPECT_FALSE(shown(QStringLiteral("chatOption_") + absent)) << absent.toStdString();
         ASSERT_NO_FATAL_FAILURE(shoot(name, false));
     }
@@ -252,6 +258,10 @@ TEST_P(ChatGallery, TheSocketEndingShowsTheErrorView)
     ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("Summarize it")));
     ASSERT_TRUE(waitForItem(QStringLiteral("chatErrorView")));
     EXPECT_FALSE(shown(QStringLiteral("chatInput")));
+    EXPECT_FALSE(shown(QStringLiteral("chatChips"))) << "a Cloud account's chips wait for the next answer";
+    EXPECT_EQ(shown(QStringLiteral("chatErrorView"))->property("message").toString(),
+              QStringLiteral("WebSocket Error: the connection to the AI backend has closed"))
+        << "the error view tells the error's own text";
     ASSERT_NO_FATAL_FAILURE(shoot("error"));
 }
 

@@ -8,6 +8,8 @@
 #include "support/rest/push_fixture.h"
 #include "support/state_recorder.h"
 
+#include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,24 +233,31 @@ TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShe
     HomeContext context;
     Navigator navigator(nullptr);
     navigator.reset(QStringLiteral("home"));
-    HomePush::Services services{push, *bloc, context, navigator};
+    std::vector<boost::json::object> logged;
+    HomePush::Services services{push, *bloc, context, navigator,
+                                [&logged](boost::json::object payload) { logged.push_back(std::move(payload)); }};
     auto shell = std::make_unique<QObject>();
     context.set(shell.get());
     ASSERT_TRUE(testing_support::awaitDone(HomePush::initNotifications(shell.get(), services)));
+    ASSERT_EQ(logged.size(), 1u) << "the permission's answer goes to the log file";
+    EXPECT_TRUE(logged[0].contains("data"));
 
     PushMessage message;
     message.hasNotification = true;
     message.title = QStringLiteral("Ann commented on TRL-1");
+    message.body = QStringLiteral("Looks good to me");
     message.data.insert(QStringLiteral("issueKey"), QStringLiteral("TRL-1"));
     const std::size_t before = recorder->states().size();
     Q_EMIT push.foregroundMessage(message);
     ASSERT_TRUE(recorder->waitForCount(before + 1));
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1], (boost::json::object{{"title", "Ann commented on TRL-1"}, {"body", "Looks good to me"}}));
     EXPECT_EQ(lastLoaded().notificationBadge, QStringLiteral("3"));
     EXPECT_EQ(navigator.depth(), 1) << "a message in front opens nothing";
 
     Q_EMIT push.openedMessage(message);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
-    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("tab")).toInt(), 1);
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("initialTab")).toInt(), 1);
 
     // The shell gone, its subscriptions are too.
     shell.reset();

@@ -87,4 +87,31 @@ TEST(HomeSheetRules, TwoRecentFiltersAreTwoListsAndTheWatchedJqlKeepsItsBlanks)
     EXPECT_EQ(HomeSheetRules::choiceFor(HomePageSelection::Tempo).storedText, QStringLiteral("tempoTimesheets"));
 }
 
+// Every home page kind, in its order, with the text it is stored under and its name.
+TEST(HomePageSelection, EveryKindHasItsStoredTextAndReadsBackFromIt)
+{
+    const std::pair<HomePageSelection, const char *> kinds[] = {
+        {HomePageSelection::Dynamic, "Dynamic"},          {HomePageSelection::Dashboards, "dashboards"},
+        {HomePageSelection::Boards, "boards"},            {HomePageSelection::Projects, "projects"},
+        {HomePageSelection::Filters, "filters"},          {HomePageSelection::AssignedToMe, "assignedToMe"},
+        {HomePageSelection::ReportedByMe, "reportedByMe"}, {HomePageSelection::RecentlyViewed, "recentlyViewed"},
+        {HomePageSelection::WatchedByMe, "watchedByMe"},  {HomePageSelection::SingleBoard, "SingleBoard"},
+        {HomePageSelection::SingleBacklog, "SingleBacklog"}, {HomePageSelection::SingleDashboard, "SingleDashboard"},
+        {HomePageSelection::SingleFilter, "SingleFilter"}, {HomePageSelection::SingleProject, "SingleProject"},
+        {HomePageSelection::Jpd, "jpd"},                  {HomePageSelection::Jql, "JQL"},
+        {HomePageSelection::Tempo, "tempoTimesheets"},    {HomePageSelection::AssetManagement, "assets"},
+        {HomePageSelection::SingleSchema, "SingleSchema"}, {HomePageSelection::ObjectsList, "ObjectsList"},
+    };
+    int index = 0;
+    for (const auto &[kind, stored] : kinds) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(int(kind), index++) << "the kinds keep their order";
+        EXPECT_EQ(homePageSelectionKey(kind), QLatin1String(stored));
+        EXPECT_EQ(homePageSelectionFromKey(QLatin1String(stored)), kind);
+    }
+    EXPECT_EQ(toString(HomePageSelection::Jql), QStringLiteral("HomePageSelection.Jql"));
+    EXPECT_EQ(toString(HomePageSelection::AssetManagement), QStringLiteral("HomePageSelection.AssetManagement"));
+    EXPECT_EQ(homePageSelectionFromKey(QStringLiteral("jql")), std::nullopt) << "stored texts compare with their case";
+}
+
 } // namespace

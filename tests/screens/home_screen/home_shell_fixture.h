@@ -4,12 +4,13 @@
 #include "platform/local_socket_shared_items.h"
 
 #include "qml/app_flow_test.h"
+#include "support/qml_warnings.h"
 
 #include <QUuid>
 
 // A person signs in to the fake Jira through the real screens and lands in
 // the home shell, whose bell carries the servlet's count.
-class HomeShellFlowTest : public AppFlowTest
+class HomeShellFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
 {
 protected:
     // The add-on's servlet path of the main brand.

@@ -7,6 +7,8 @@
 #include "support/qr_image.h"
 
 #include <QFile>
+
+#include <boost/json.hpp>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -65,7 +67,7 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
-    EXPECT_EQ(opened.value(QStringLiteral("tab")).toInt(), 0);
+    EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 0);
 }
 
 // The home sheet slides up to 60 % of the window, at most 640 wide; its
@@ -95,6 +97,88 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
     EXPECT_EQ(shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen")).toString(),
               QStringLiteral("issueList"))
         << "closing it changes nothing";
+}
+
+// The list's title with its chevron opens the home sheet. The sheet offers only the home
+// pages whose screens have landed (here the projects list; the dashboards, boards and
+// filters lists have not); the one chosen is stored and becomes the Home page.
+TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLanded)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    ASSERT_TRUE(shownItem(QStringLiteral("homeSheetBadge"))) << "the title shows its chevron";
+    tap(QStringLiteral("issueListTitleTap"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("homeSheet"));
+
+    // The choices are listed once the sheet has read the account's recent items.
+    ASSERT_TRUE(waitUntil([&] { return findItem(view->window()->contentItem(), QStringLiteral("homeChoice0")); }));
+    QStringList offered;
+    for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row)
+        offered << choice->property("text").toString();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Projects")});
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("homeChoice0")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen"))
+            == QStringLiteral("projects");
+    }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1) << "the sheet has closed";
+    const boost::json::object stored = await(scope->app->preferences().getHomePageSelection()).value();
+    EXPECT_EQ(stored.at("homePageSelection"), "projects");
+}
+
+// On a large window the notifications list takes 0.4 of the page and the tapped row's
+// issue the rest; one row is highlighted, also where several notifications share a moment.
+class WideHomeShellFlowTest : public HomeShellFlowTest
+{
+protected:
+    WideHomeShellFlowTest() { windowSize = QSize(1280, 800); }
+
+    /// The shown rows of the notifications list, in section order.
+    QList<QQuickItem *> notificationRows() const
+    {
+        QList<QQuickItem *> rows;
+        for (const char *section : {"today", "yesterday", "earlier"}) {
+            for (int row = 0;; ++row) {
+                QQuickItem *item = shownItem(QStringLiteral("notificationRow_%1_%2").arg(QLatin1String(section)).arg(row));
+                if (!item)
+                    break;
+                rows << item;
+            }
+        }
+        return rows;
+    }
+
+    QList<int> highlighted() const
+    {
+        QList<int> selected;
+        const QList<QQuickItem *> rows = notificationRows();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i]->property("modelData").toMap().value(QStringLiteral("selected")).toBool())
+                selected << i;
+        return selected;
+    }
+};
+
+TEST_F(WideHomeShellFlowTest, TheNotificationsLeaveTheIssueMostOfThePageAndHighlightOneRow)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+    // The rail's bell.
+    tap(QStringLiteral("railItem2"));
+    ASSERT_TRUE(waitUntil([&] { return notificationRows().size() >= 2 && shownItem(QStringLiteral("notificationPane")); }));
+    QQuickItem *page = shownItem(QStringLiteral("notificationScreen"));
+    QQuickItem *list = shownItem(QStringLiteral("notificationList"));
+    QQuickItem *pane = shownItem(QStringLiteral("notificationPane"));
+    ASSERT_TRUE(page && list && pane);
+    EXPECT_NEAR(list->width(), page->width() * 0.4, 1);
+    EXPECT_NEAR(pane->width(), page->width() - list->width(), 1);
+    EXPECT_GE(pane->x(), list->width() - 0.5) << "the pane stands beside the list";
+    EXPECT_EQ(highlighted(), QList<int>{0}) << "the first entry is shown, and only it";
+
+    tap(notificationRows().at(1));
+    ASSERT_TRUE(waitUntil([&] { return highlighted() == QList<int>{1}; })) << "highlighted rows: " << highlighted().size();
 }
 
 // The scan row of the home sheet opens the camera; the code in front of it,

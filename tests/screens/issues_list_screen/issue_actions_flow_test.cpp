@@ -1,3 +1,5 @@
+#include "network/extensions/jql.h"
+
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
@@ -78,6 +80,40 @@ TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
         return QString::fromStdString(std::string(seed.issue(key)->at("fields").at("status").at("id").as_string())) != before;
     }));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+}
+
+// A roomy card's counters: the comment count opens the issue's comments as a page and
+// the card is reloaded once it closes; the attachment count opens the attachment sheet.
+// Neither counts as a tap on the card.
+TEST_F(IssueActionsFlowTest, ACardsCountersOpenTheCommentsAndTheAttachments)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardCommentsCounter")));
+    QQuickItem *comments = shownItem(QStringLiteral("cardCommentsCounter"));
+    const QString key = keyOf(comments);
+    ASSERT_FALSE(key.isEmpty());
+    tap(comments);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("commentsList"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    EXPECT_EQ(scope->app->navigator().depth(), 2) << "the issue's details did not open as well";
+
+    const qsizetype searchesBefore = site.requestsTo(QStringLiteral("/rest/api/2/search")).size();
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/search")).size() > searchesBefore; }));
+    const auto reload = boost::json::parse(site.requestsTo(QStringLiteral("/rest/api/2/search")).last().body.toStdString());
+    EXPECT_EQ(reload.at("jql"), boost::json::value((QStringLiteral("key in (") + Jql::quote(key) + QLatin1Char(')')).toStdString())) << "the card's issue is read again";
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardAttachmentsCounter")));
+    QQuickItem *attachments = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        attachments = shownItem(QStringLiteral("cardAttachmentsCounter"));
+        return attachments && keyOf(attachments) == key;
+    }));
+    tap(attachments);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("attachmentSheet"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
 }
 
 // From a card's menu to the issue's history and back, then to its watchers,

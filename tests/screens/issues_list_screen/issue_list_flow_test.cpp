@@ -1,14 +1,17 @@
+#include "app/app_policy_prompts.h"
 #include "model/issue.h"
 #include "network/extensions/jql.h"
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/qml_warnings.h"
 #include "support/fake_jira/foreign_host.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
 
 #include <QFont>
+#include <QScopeGuard>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -37,7 +40,7 @@ QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
 
 // A person signs in to the fake Data Center site and lands on their own
 // issues; they page the list, search it and open an issue from it.
-class IssueListFlowTest : public AppFlowTest
+class IssueListFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
 {
 protected:
     IssueListFlowTest() { windowSize = QSize(400, 800); }
@@ -158,6 +161,39 @@ QList<QQuickItem *> textsShowing(QQuickItem *from, const QString &text)
     return found;
 }
 
+// Credentials the site no longer takes (a password changed elsewhere, an expired token):
+// Jira's 401 to the list's reload leads to the account's re-login page, alone on the
+// stack, instead of an error in the list.
+TEST_F(IssueListFlowTest, RejectedCredentialsLeadToTheAccountsRelogin)
+{
+    // The prompts the app's start gives the HTTP service.
+    AppPolicyPrompts prompts(scope->app->texts(), scope->app->certificatePrompt(), scope->app->toastBars(),
+                             scope->app->navigator(), scope->app->toasts(), [] {}, [](const QString &) { return QString(); });
+    scope->app->api().policy().setPrompts(&prompts);
+    const auto unset = qScopeGuard([&] { scope->app->api().policy().setPrompts(nullptr); });
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    scope->app->navigator().registerScreen(QStringLiteral("ssoRelogin"),
+                                           QUrl(QStringLiteral("qrc:/issue_list_screen_test/ReloginStandIn.qml")),
+                                           {{QStringLiteral("isApiService"), true}});
+    // Whatever the app signs in with no longer works: the password, the session, the token.
+    site.login().password = QStringLiteral("changed-elsewhere");
+    site.login().sessionId = QStringLiteral("ended-session");
+    site.login().personalAccessToken = QStringLiteral("revoked-token");
+    QObject *list = nullptr;
+    for (QObject *child : shown(QStringLiteral("issueList"))->findChildren<QObject *>())
+        if (child->property("cards").isValid() && child->property("kind").isValid())
+            list = child;
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "refresh"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("ssoRelogin"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    EXPECT_EQ(scope->app->navigator().entries().constFirst().arguments.value(QStringLiteral("title")).toString(),
+              QStringLiteral("SSO login using web"));
+    EXPECT_TRUE(scope->app->api().policy().sessionExpiryHandled()) << "further rejections open nothing more";
+}
+
 TEST_F(IssueListFlowTest, ASummaryHoldingMarkupShowsAsWrittenAndLoadsNothing)
 {
     fake_jira::ForeignHost other;
@@ -220,6 +256,16 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
                 found << row;
         return found;
     };
+    // Every page asks for the same fields: the chosen ones the issue has a value for, in the site's order.
+    const auto expectedFields = [&](const QString &key) {
+        QStringList expected;
+        for (const char *field : {"duedate", "labels", "customfield_10033", "customfield_10035"}) {
+            const boost::json::value *value = valueOf(key, field);
+            if (value && !value->is_null() && !(value->is_array() && value->as_array().empty()))
+                expected << QString::fromLatin1(field);
+        }
+        return expected;
+    };
     bool sawLabels = false;
     ASSERT_TRUE(waitUntil([&] { return !shownCards().isEmpty() && shownCards().first()->property("card").toMap().contains(QStringLiteral("fields")); }));
     for (QQuickItem *row : shownCards()) {
@@ -228,19 +274,12 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
         SCOPED_TRACE(key.toStdString());
         if (row->property("index").toInt() >= 20)
             continue;
-        QStringList expected;
-        const auto has = [&](const char *field) {
-            const boost::json::value *value = valueOf(key, field);
-            return value && !value->is_null() && !(value->is_array() && value->as_array().empty());
-        };
-        for (const char *field : {"duedate", "labels", "customfield_10033", "customfield_10035"})
-            if (has(field))
-                expected << QString::fromLatin1(field);
+        const QStringList expected = expectedFields(key);
         QStringList ids;
         for (const QVariant &field : card.value(QStringLiteral("fields")).toList())
             ids << field.toMap().value(QStringLiteral("id")).toString();
         EXPECT_EQ(ids, expected);
-        if (!has("labels"))
+        if (!expected.contains(QStringLiteral("labels")))
             continue;
         QQuickItem *labels = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (labels = findItem(row, QStringLiteral("cardField:labels"))) != nullptr; }));
@@ -258,7 +297,7 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
     }
     EXPECT_TRUE(sawLabels) << "a card in view has labels";
 
-    // The next page brings the default fields only: the due date still shows, the rest is not there.
+    // The next page brings the same fields: its cards show what the first page's show.
     QQuickItem *list = cards();
     // Taller cards change the list's estimate of its length as it lays them out: it is moved
     // to its end until the next page comes.
@@ -278,8 +317,7 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
         QStringList ids;
         for (const QVariant &field : card.value(QStringLiteral("fields")).toList())
             ids << field.toMap().value(QStringLiteral("id")).toString();
-        const boost::json::value *due = valueOf(key, "duedate");
-        EXPECT_EQ(ids, due && due->is_string() ? QStringList{QStringLiteral("duedate")} : QStringList{});
+        EXPECT_EQ(ids, expectedFields(key));
         sawAppended = true;
     }
     EXPECT_TRUE(sawAppended) << "an appended card is in view";
@@ -305,7 +343,7 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
 }
 
 // On a wide window the Issues page is the list beside the selected issue's details.
-class WideIssueListFlowTest : public AppFlowTest
+class WideIssueListFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
 {
 protected:
     WideIssueListFlowTest() { windowSize = QSize(1024, 768); }

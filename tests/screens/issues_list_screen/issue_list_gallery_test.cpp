@@ -1,12 +1,15 @@
 #include "app/localization/app_texts.h"
 #include "network/app_service/api_service.h"
+#include "theme_manager/contrast.h"
 
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/qml_warnings.h"
 #include "support/screenshots.h"
+#include "support/view_probes.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -90,14 +93,50 @@ protected:
         return nullptr;
     }
 
+    /// The buttons and fields of the page that are shown, each with the part of it that a
+    /// clipping view around it (the list) lets show, in window coordinates.
+    static void shownControls(QQuickItem *from, QRectF shownArea, QList<std::pair<QQuickItem *, QRectF>> &found)
+    {
+        if (!from->isVisible() || from->opacity() == 0 || from->width() <= 0 || from->height() <= 0)
+            return;
+        const QRectF box = from->mapRectToScene(from->boundingRect());
+        if (from->inherits("QQuickAbstractButton") || from->inherits("QQuickTextField")) {
+            found.append({from, box.intersected(shownArea)});
+            return; // a control's own parts (the field's clear button) belong to it
+        }
+        if (from->clip())
+            shownArea = shownArea.intersected(box);
+        for (QQuickItem *child : from->childItems())
+            shownControls(child, shownArea, found);
+    }
+
+    /// No shown control of the page covers another one, not even in part.
+    void expectNoOverlap()
+    {
+        QList<std::pair<QQuickItem *, QRectF>> controls;
+        shownControls(qobject_cast<QQuickItem *>(view->root()), QRectF(QPointF(0, 0), view->window()->size()), controls);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRectF both = controls[i].second.intersected(controls[j].second);
+                EXPECT_FALSE(both.width() > 0.5 && both.height() > 0.5)
+                    << controls[i].first->objectName().toStdString() << " and "
+                    << controls[j].first->objectName().toStdString() << " overlap";
+            }
+        }
+    }
+
     /// Grabs a shot once a frame shows the window, checks the page and saves it;
     /// `overPage` is false where a sheet's backdrop covers the page.
     void shoot(const char *name, bool overPage = true)
     {
         SCOPED_TRACE(name);
         QQuickWindow &window = *view->window();
+        const QStringList missing = testing_support::missingGlyphs(window.contentItem());
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+        if (overPage)
+            expectNoOverlap();
         const QString file = QStringLiteral("issue_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
+        testing_support::checkShot(window, file, GetParam().dark, warnings + qmlWarnings.list(),
                                    overPage ? std::optional(QPoint(4, window.height() - 4)) : std::nullopt);
     }
 
@@ -132,6 +171,8 @@ protected:
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
     QStringList warnings;
+    // Also the warnings of components, which the engine does not report.
+    testing_support::QmlWarnings qmlWarnings;
     std::optional<LoadedView> view;
 };
 
@@ -145,6 +186,14 @@ TEST_P(IssueListGallery, LoadingEveryLayoutAndEverySheet)
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return showsKind(QStringLiteral("IssuesLoaded")); }));
+
+    // The search field's hint and underline read on the page in both modes.
+    QQuickItem *searchField = shownItem(QStringLiteral("issueListSearch"));
+    QQuickItem *underline = shownItem(QStringLiteral("issueListSearchUnderline"));
+    ASSERT_TRUE(searchField && underline);
+    const QColor page = scope.theme().colors().Background;
+    EXPECT_GE(Contrast::ratio(searchField->property("placeholderTextColor").value<QColor>(), page), Contrast::kReadable);
+    EXPECT_GE(Contrast::ratio(underline->property("color").value<QColor>(), page), Contrast::kReadable);
 
     QObject *list = listAdapter();
     ASSERT_TRUE(list);

@@ -7,19 +7,20 @@
 void IssueListSite::SetUp()
 {
     ASSERT_TRUE(logDir.isValid());
-    start(300);
+    start(300, 0);
 }
 
-void IssueListSite::reseed(int issues)
+void IssueListSite::reseed(int issues, int pageCap)
 {
-    start(issues);
+    start(issues, pageCap);
 }
 
-void IssueListSite::start(int issues)
+void IssueListSite::start(int issues, int pageCap)
 {
     fake_jira::FakeJira::Options options;
     options.deployment = GetParam();
     options.issues = issues;
+    options.pageCap = pageCap;
     jira = std::make_unique<fake_jira::FakeJira>(options);
     ASSERT_TRUE(jira->start());
 

@@ -23,8 +23,9 @@ protected:
     void SetUp() override;
 
     bool cloud() const { return GetParam() == fake_jira::FakeJira::Deployment::Cloud; }
-    /// Restarts the site with this many issues in its store.
-    void reseed(int issues);
+    /// Restarts the site with this many issues in its store, each search page holding
+    /// at most `pageCap` of them (0: the site's own limits).
+    void reseed(int issues, int pageCap = 0);
     /// The search requests the site received, oldest first.
     QList<fake_jira::RecordedRequest> searches() const;
     /// The parsed body of a recorded request (null when it is not JSON).
@@ -36,7 +37,7 @@ protected:
     std::unique_ptr<ApiService> api;
 
 private:
-    void start(int issues);
+    void start(int issues, int pageCap);
 };
 
 #define TRELLIQ_BOTH_DEPLOYMENTS(suite)                                                                         \

@@ -159,6 +159,35 @@ TEST_P(IssuesBlocTest, PagesTheListAndTellsWhetherMoreFollows)
     EXPECT_EQ(searches().size(), asked + 1) << "only the new first page was asked for";
 }
 
+TEST_P(IssuesBlocTest, PagesThroughASiteThatCapsItsPagesWithTheFirstPagesFields)
+{
+    bloc.reset();
+    reseed(30, 8);
+    signInUser();
+    open(QStringLiteral("ORDER BY key"));
+    ASSERT_TRUE(shown());
+    ASSERT_EQ(shown()->issues.size(), 8) << "the site answers fewer than asked";
+    EXPECT_TRUE(shown()->hasMore);
+    while (shown()->hasMore) {
+        const qsizetype before = shown()->issues.size();
+        sendUntil(GetMoreIssues{}, [before](const IssuesLoaded &s) { return s.issues.size() > before || !s.hasMore; });
+    }
+    const QStringList keys = keysOf(shown()->issues);
+    EXPECT_EQ(keys.size(), 30);
+    EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()).size(), 30u) << "no issue skipped, none twice";
+
+    const auto sent = searches();
+    ASSERT_EQ(sent.size(), 4);
+    const boost::json::value firstFields = bodyOf(sent.first()).at("fields");
+    EXPECT_GT(firstFields.as_array().size(), IssueListScreenRemoteService::defaultFields().size())
+        << "the first page asks for every field of the site";
+    for (qsizetype i = 1; i < sent.size(); ++i) {
+        EXPECT_EQ(bodyOf(sent[i]).at("fields"), firstFields) << "page " << i;
+        if (!cloud())
+            EXPECT_EQ(bodyOf(sent[i]).at("startAt"), 8 * i) << "each page starts after the issues received";
+    }
+}
+
 TEST_P(IssuesBlocTest, AListOfExactlyOnePageHasNoMore)
 {
     reseedList(20);
@@ -357,6 +386,22 @@ TEST_P(IssuesBlocTest, VotesAndTakesTheVoteBackWithASuccessText)
     EXPECT_EQ(current->fields->votes->hasVoted, false);
     const auto &voters = current->fields->votes->voters;
     EXPECT_TRUE(std::none_of(voters.begin(), voters.end(), [](const model::Voter &v) { return v.name == QStringLiteral("demo"); }));
+}
+
+// The signed-in user's record in the list names them by an encoded query value: a name
+// holding "+", "&" or "=" names that user and adds no parameter.
+TEST_P(IssuesBlocTest, TheSignedInVotersSelfEncodesTheirName)
+{
+    user->username = QStringLiteral("ann+lee&role=admin");
+    user->accountId = QStringLiteral("557058:a+b&c");
+    open(QStringLiteral("key = TRL-1"));
+    const model::IssuePtr issue = listed(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(issue && issue->fields && issue->fields->votes);
+    sendUntil(VoteForAnIssue{issue}, [](const IssuesLoaded &s) { return s.message.has_value(); });
+    const auto &voters = listed(QStringLiteral("TRL-1"))->fields->votes->voters;
+    ASSERT_FALSE(voters.isEmpty());
+    const QString query = cloud() ? QStringLiteral("accountId=557058%3Aa%2Bb%26c") : QStringLiteral("username=ann%2Blee%26role%3Dadmin");
+    EXPECT_EQ(voters.last().self, jira->baseUrl().toString() + QStringLiteral("/rest/api/2/user?") + query);
 }
 
 TEST_P(IssuesBlocTest, AssignsAndNamesAFailedAssignment)

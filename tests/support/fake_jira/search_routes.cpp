@@ -73,7 +73,9 @@ FakeResponse search(Call &call, Paging paging)
             return FakeResponse::jiraError(400, QStringLiteral("The provided next page token is invalid or expired."));
         startAt = *offset;
     }
-    const int limit = paging == Paging::ByOffset ? offsetPageLimit : tokenPageLimit;
+    const int siteLimit = paging == Paging::ByOffset ? offsetPageLimit : tokenPageLimit;
+    const int cap = call.jira.options().pageCap;
+    const int limit = cap > 0 ? std::min(cap, siteLimit) : siteLimit;
     const int maxResults = std::clamp(intParameter(call, "maxResults").value_or(50), 0, limit);
 
     // The new Cloud search sends only ids unless fields are asked for.

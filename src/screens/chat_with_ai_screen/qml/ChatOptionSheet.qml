@@ -49,8 +49,13 @@ Popup {
                         name: row.modelData.action === "comment" ? "send" : "pencil"
                         color: Theme.colors.AccentColor
                     }
+                    // Wraps within the row: a long label on a phone is not cut off.
                     Label {
                         textFormat: Text.PlainText
+                        objectName: "chatOptionLabel"
+                        width: row.availableWidth - 24 - 12
+                        wrapMode: Text.Wrap
+                        anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.label
                         color: Theme.colors.LightGrayText
                         font.pixelSize: Math.min(Screen.width, Screen.height) > 600 ? 18 : 15

@@ -50,19 +50,7 @@ Rectangle {
             conversation.positionViewAtEnd();
     }
 
-    EmptyState {
-        objectName: "chatErrorView"
-        visible: screen.hasError
-        anchors.fill: parent
-        title: screen.view.title !== undefined ? screen.view.title : ""
-        message: screen.view.message !== undefined ? screen.view.message : ""
-        actionLabel: screen.view.actionLabel !== undefined ? screen.view.actionLabel : ""
-        rasterAsset: screen.view.picture !== undefined ? screen.view.picture : ""
-        action: () => adapter.howToFix()
-    }
-
     ColumnLayout {
-        visible: !screen.hasError
         anchors.fill: parent
         anchors.margins: 12
         spacing: 8
@@ -71,6 +59,17 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The add-on's error view takes the conversation's place.
+            EmptyState {
+                objectName: "chatErrorView"
+                visible: screen.hasError
+                anchors.fill: parent
+                title: screen.view.title !== undefined ? screen.view.title : ""
+                message: screen.view.message !== undefined ? screen.view.message : ""
+                actionLabel: screen.view.actionLabel !== undefined ? screen.view.actionLabel : ""
+                rasterAsset: screen.view.picture !== undefined ? screen.view.picture : ""
+                action: () => adapter.howToFix()
+            }
             EmptyState {
                 objectName: "chatEmptyView"
                 visible: screen.view.isEmpty === true
@@ -86,7 +85,7 @@ Rectangle {
                 id: conversation
 
                 objectName: "chatConversation"
-                visible: screen.view.isEmpty !== true
+                visible: screen.view.isEmpty !== true && !screen.hasError
                 anchors.fill: parent
                 clip: true
                 spacing: 4

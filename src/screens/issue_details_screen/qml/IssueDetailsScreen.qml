@@ -230,14 +230,11 @@ Page {
                     clip: true
                     // Changed row by row: an update in place keeps the list where it is.
                     model: details.rows
-                    // Room under the narrow tab bar while the list stands at its start.
-                    header: Item {
-                        width: 1
-                        height: screen.wide ? 0 : screen.narrowBarHeight
-                    }
-                    footer: Item {
-                        height: Math.min(Screen.width, Screen.height) > 600 ? 16 : 120
-                    }
+                    // Room under the narrow tab bar while the list stands at its start. Margins,
+                    // not header and footer items: a list made inside a loaded screen warned that
+                    // those components were not ready.
+                    topMargin: screen.wide ? 0 : screen.narrowBarHeight
+                    bottomMargin: Math.min(Screen.width, Screen.height) > 600 ? 16 : 120
                     delegate: FieldRow {
                         width: fieldList.width
                         actions: fieldActions
@@ -249,8 +246,8 @@ Page {
                     onContentYChanged: {
                         const delta = contentY - lastY
                         lastY = contentY
-                        const start = originY
-                        const end = Math.max(start, originY + contentHeight - height)
+                        const start = originY - topMargin
+                        const end = Math.max(start, originY + contentHeight + bottomMargin - height)
                         if (contentY < start - 0.5 || contentY > end + 0.5)
                             return
                         if (contentY <= start + 0.5)
@@ -263,7 +260,7 @@ Page {
                     // Pulling down past the top reloads the issue.
                     onDragEnded: if (verticalOvershoot < -60) details.refresh()
 
-                    property real lastY: 0
+                    property real lastY: -topMargin
                 }
 
                 Rectangle {

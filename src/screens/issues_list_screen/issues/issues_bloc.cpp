@@ -6,6 +6,7 @@
 #include "model/assignee.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/jql.h"
+#include "network/extensions/rest_url.h"
 
 #include <boost/json.hpp>
 
@@ -188,8 +189,9 @@ QCoro::Task<std::optional<Result<model::IssueList>>> IssuesBloc::firstPage(Issue
     if (isClosed())
         co_return std::nullopt;
     const quint64 generation = ++m_generation;
-    m_startAt = 0;
     page.startAt = 0;
+    if (!page.fields)
+        page.fields = m_pageFields;
     const QString jql = currentJql();
     auto result = co_await m_remote.getIssues(jql, std::move(page));
     if (generation != m_generation)
@@ -237,11 +239,9 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
         }
     }
 
-    IssueSearchPage page;
     // Without the site's field list the cards still get the fields they draw.
-    if (!m_instanceFields.isEmpty())
-        page.fields = idsOf(m_instanceFields);
-    const auto result = co_await firstPage(page);
+    m_pageFields = m_instanceFields.isEmpty() ? std::nullopt : std::optional<QStringList>(idsOf(m_instanceFields));
+    const auto result = co_await firstPage();
     if (!result)
         co_return;
     if (result->isError()) {
@@ -379,10 +379,11 @@ QCoro::Task<> IssuesBloc::getMoreIssues()
     if (!m_hasMore || m_pageRequestFor == generation)
         co_return;
     m_pageRequestFor = generation;
-    const qint64 next = m_startAt + pageSize;
+    const qint64 next = m_issues.size();
     IssueSearchPage page;
     page.startAt = next;
     page.nextPageToken = m_nextPageToken;
+    page.fields = m_pageFields;
     const QString jql = currentJql();
     const auto result = co_await m_remote.getIssues(jql, page);
     if (m_pageRequestFor == generation)
@@ -395,7 +396,6 @@ QCoro::Task<> IssuesBloc::getMoreIssues()
         co_return;
     }
     const model::IssueList &answer = result.value();
-    m_startAt = next;
     if (!cloud())
         m_total = answer.total;
     m_nextPageToken = answer.nextPageToken;
@@ -598,8 +598,14 @@ boost::json::object IssuesBloc::signedInUserJson(bool withEmail) const
     const User user = me.value_or(User{});
     const auto text = [](const model::OptString &value) { return JsonBody::string(value.value_or(QString())); };
     const QString base = user.baseUrl.value_or(QString());
-    const QString self = cloud() ? base + QStringLiteral("/rest/api/2/user?accountId=") + user.accountId.value_or(QString())
-                                 : base + QStringLiteral("/rest/api/2/user?username=") + user.username.value_or(QString());
+    // A user name may hold "&", "+" or blanks: encoded, it names the user and nothing more.
+    RestUrl selfUrl(base);
+    selfUrl.path(u"/rest/api/2/user");
+    if (cloud())
+        selfUrl.query(u"accountId", user.accountId.value_or(QString()));
+    else
+        selfUrl.query(u"username", user.username.value_or(QString()));
+    const QString self = selfUrl;
     boost::json::object record{{"self", JsonBody::string(self)},
                                {"key", text(user.key)},
                                {"name", text(user.username)},
@@ -731,6 +737,7 @@ QCoro::Task<> IssuesBloc::editIssue(model::IssuePtr issue)
     emit(started);
     IssueSearchPage page;
     page.maxResults = 1;
+    page.fields = m_pageFields;
     const QString jql = QStringLiteral("key in (") + Jql::quote(issue->key.value_or(QString())) + QLatin1Char(')');
     const auto result = co_await m_remote.getIssues(jql, page);
     const bool selected = isSelected(issue);

@@ -37,7 +37,9 @@ struct IssuesServices
 /// Handlers interleave at their awaits. Each load that replaces the list takes
 /// a new generation, and an answer for an older one is dropped, so the newest
 /// request decides the list. One next-page request runs at a time, and the
-/// offset or token only moves on once its page has arrived.
+/// offset or token only moves on once its page has arrived. The next page
+/// starts after the issues received so far: a site may cap a page below the
+/// size asked.
 class IssuesBloc : public Bloc<IssuesEvent, IssuesState>
 {
 public:
@@ -108,7 +110,9 @@ private:
     FiltersApiCalls m_filters;
 
     QList<model::InstanceField> m_instanceFields;
-    qint64 m_startAt = 0;
+    /// The fields the list's first page asked for; every later request of the list asks the
+    /// same, so that appended and reloaded cards carry the values the first ones do.
+    std::optional<QStringList> m_pageFields;
     QList<model::QueueCategory> m_queueCategories;
     std::optional<model::Project> m_project;
     std::optional<ListQuery> m_query;

@@ -4,7 +4,9 @@
 #include "app_util/transition_picker.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
 #include "model/status.h"
+#include "screens/comments_screen/comments_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issues/issues_bloc.h"
 #include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
@@ -38,12 +40,41 @@ void IssueCardActionsAdapter::openActions(int row)
     const model::IssuePtr issue = m_list ? m_list->issueAt(row) : nullptr;
     if (!issue || !m_services)
         return;
-    IssueActionServices &services = *m_services;
-    const auto carryOut = [](IssueActionServices &services, model::IssuePtr issue) -> QCoro::Task<IssueActionOutcome> {
+    const auto chooseAndAct = [](IssueActionServices &services, model::IssuePtr issue) -> QCoro::Task<IssueActionOutcome> {
         const QVariantMap chosen = co_await issue_card_actions::singleIssueCardActionsBottomSheet(services, issue);
         co_return co_await issue_card_actions::hanldeIssueAction(services, chosen, issue);
     };
-    m_tasks.run(carryOut(services, issue), [this, issue](const IssueActionOutcome &outcome) {
+    carryOut(issue, chooseAndAct(*m_services, issue));
+}
+
+void IssueCardActionsAdapter::openAttachments(int row)
+{
+    const model::IssuePtr issue = m_list ? m_list->issueAt(row) : nullptr;
+    if (!issue || !m_services)
+        return;
+    // The action sheet's own attachment entry: the sheet, then the card reloaded on a change.
+    carryOut(issue, issue_card_actions::hanldeIssueAction(*m_services, {{QStringLiteral("result"), QStringLiteral("attach")}}, issue));
+}
+
+void IssueCardActionsAdapter::openComments(int row)
+{
+    const model::IssuePtr issue = m_list ? m_list->issueAt(row) : nullptr;
+    if (!issue || !m_services)
+        return;
+    const QString projectTypeKey = issue->fields && issue->fields->project
+        ? issue->fields->project->projectTypeKey.value_or(QString())
+        : QString();
+    const QVariantMap arguments{{QStringLiteral("issueKey"), issue->key.value_or(QString())},
+                                {QStringLiteral("projectTypeKey"), projectTypeKey}};
+    m_tasks.run(m_services->navigator.pushForResult(commentsListScreen, arguments), [this, issue](const QVariant &) {
+        if (IssuesBloc *bloc = m_list ? m_list->bloc() : nullptr)
+            bloc->add(EditIssue{issue});
+    });
+}
+
+void IssueCardActionsAdapter::carryOut(model::IssuePtr issue, QCoro::Task<IssueActionOutcome> action)
+{
+    m_tasks.run(std::move(action), [this, issue](const IssueActionOutcome &outcome) {
         IssuesBloc *bloc = m_list ? m_list->bloc() : nullptr;
         if (!bloc)
             return;

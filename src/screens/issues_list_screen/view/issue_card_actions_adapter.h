@@ -6,6 +6,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
 
 struct IssueActionServices;
@@ -30,6 +31,12 @@ public:
 
     Q_INVOKABLE void openActions(int row);
     Q_INVOKABLE void openTransitions(int row);
+    /// The roomy card's attachment counter: the issue's attachment sheet; a change made
+    /// there reloads the card.
+    Q_INVOKABLE void openAttachments(int row);
+    /// The roomy card's comment counter: the issue's comments as a page; the card is
+    /// reloaded once it closes.
+    Q_INVOKABLE void openComments(int row);
     /// Tasks under way, for tests that close the screen meanwhile.
     int runningCount() const { return m_tasks.runningCount(); }
 
@@ -37,6 +44,9 @@ Q_SIGNALS:
     void listChanged();
 
 private:
+    /// Runs an action of the issue and applies its outcome to the list.
+    void carryOut(model::IssuePtr issue, QCoro::Task<IssueActionOutcome> action);
+
     IssueActionServices *m_services = nullptr;
     IssueListScreenAdapter *m_list = nullptr;
     OwnedTasks m_tasks;

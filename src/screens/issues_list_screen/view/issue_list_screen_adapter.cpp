@@ -236,6 +236,12 @@ void IssueListScreenAdapter::pageShown()
     m_services->analytics.logEvent(AnalyticsEventKey::issueListPage);
 }
 
+void IssueListScreenAdapter::openHomeSheet()
+{
+    if (m_services && m_services->showHomeSheet)
+        m_services->showHomeSheet();
+}
+
 void IssueListScreenAdapter::searchChanged(const QString &text)
 {
     m_search = m_services->clock.schedule(kSearchDebounceMs, this, [this, text] {

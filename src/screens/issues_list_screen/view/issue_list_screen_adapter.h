@@ -101,6 +101,8 @@ public:
     /// The save-filter sheet's name: false, with a toast asking for one, when
     /// it is empty (the sheet stays open); else the filter is created.
     Q_INVOKABLE bool saveFilter(const QString &name);
+    /// A tap on the title (or its chevron): the home sheet opens.
+    Q_INVOKABLE void openHomeSheet();
     /// An entry of the list menu. Copying, sharing and the QR code happen
     /// here; the answer names the sheet the view opens next ("appearance",
     /// "fields"), empty for none.

@@ -32,4 +32,6 @@ struct IssueListScreenServices
     std::function<QVariantList(stored::IssueListViewEnum viewType, const model::IssuePtr &issue,
                                const QList<model::InstanceField> &instanceFields)>
         cardFields = {};
+    /// Asks the home shell for its home sheet (the title's tap).
+    std::function<void()> showHomeSheet = {};
 };

@@ -61,13 +61,12 @@ ItemDelegate {
                 text: "<b>" + row.escaped(row.modelData.actor) + " </b><font color='" + Theme.colors.AccentColor + "'>"
                       + row.escaped(row.modelData.action) + " </font>" + row.escaped(row.modelData.issueKey)
             }
-            Label {
-                textFormat: Text.PlainText
+            ExpandableText {
+                objectName: "notificationMessage"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 5
-                elide: Text.ElideRight
-                text: row.modelData.messageLine
+                text: row.modelData.messageLine ?? ""
+                textColor: Theme.colors.GrayText
+                linkColor: Theme.colors.AccentColor
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -88,12 +87,18 @@ ItemDelegate {
             }
             Label {
                 textFormat: Text.PlainText
+                objectName: "notificationStatus"
+                Layout.maximumWidth: parent.width
                 visible: row.modelData.hasStatus
                 text: row.modelData.statusName
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: Theme.colors[row.modelData.statusForeground] ?? Theme.colors.GrayText
                 padding: 4
                 background: Rectangle {
                     radius: 4
-                    color: Theme.colors.SecondaryColor
+                    color: Theme.colors[row.modelData.statusBackground] ?? Theme.colors.SecondaryColor
                 }
             }
             Label {

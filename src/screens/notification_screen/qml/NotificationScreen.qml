@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Localization
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.NotificationScreen
 
 // The notifications page of the home shell: today, yesterday and earlier;
@@ -40,38 +41,70 @@ Page {
         }
     }
 
-    BusyIndicator {
-        anchors.centerIn: parent
+    // Ten placeholder rows while the first page comes: a circle beside three bars.
+    Column {
+        objectName: "notificationsLoading"
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
         visible: notifications.kind === "Loading"
-        running: visible
+        Repeater {
+            model: 10
+            Row {
+                spacing: 12
+                Rectangle {
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: Theme.colors.ShimmerBase
+                }
+                Column {
+                    spacing: 6
+                    Repeater {
+                        model: [0.7, 0.5, 0.3]
+                        Rectangle {
+                            required property real modelData
+                            width: (screen.width - 72) * modelData
+                            height: 10
+                            radius: 4
+                            color: Theme.colors.ShimmerHighlight
+                        }
+                    }
+                }
+                SequentialAnimation on opacity {
+                    running: Theme.animated && notifications.kind === "Loading"
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0.5; duration: 700 }
+                    NumberAnimation { to: 1; duration: 700 }
+                }
+            }
+        }
     }
-    Label {
-        textFormat: Text.PlainText
+    // Empty and failed pages can be pulled down to load again.
+    NoResults {
         objectName: "notificationsEmpty"
-        anchors.centerIn: parent
-        visible: notifications.kind === "Empty"
-        text: Texts.text("notificationsEmpty", "There are currently no notifications")
-    }
-    Label {
-        textFormat: Text.PlainText
-        objectName: "notificationsError"
-        anchors.centerIn: parent
-        visible: notifications.kind === "Error"
-        text: notifications.data.message ?? ""
+        anchors.fill: parent
+        visible: notifications.kind === "Empty" || notifications.kind === "Error"
+        message: notifications.kind === "Error" ? (notifications.data.message ?? "")
+                                                : Texts.text("notificationsEmpty", "There are currently no notifications")
+        onVerticalOvershootChanged: if (verticalOvershoot < -80) notifications.loadNotifications()
     }
 
-    RowLayout {
+    // The list takes 0.4 of the width beside a pane and all of it alone; the pane the rest.
+    Item {
+        id: panes
+
+        readonly property bool twoPanes: screen.wideRow && pane.identity !== ""
+
         anchors.fill: parent
         visible: notifications.kind === "Loaded"
-        spacing: 0
 
         ListView {
             id: list
 
             objectName: "notificationList"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.preferredWidth: screen.wideRow && pane.identity !== "" ? screen.width * 0.4 : screen.width
+            height: parent.height
+            width: panes.twoPanes ? Math.round(panes.width * 0.4) : panes.width
             clip: true
             spacing: 8
             model: ["today", "yesterday", "earlier"]
@@ -119,9 +152,10 @@ Page {
             readonly property string identity: view.identity ?? ""
 
             objectName: "notificationPane"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            visible: screen.wideRow && identity !== ""
+            x: list.width
+            width: panes.width - list.width
+            height: parent.height
+            visible: panes.twoPanes
             onIdentityChanged: {
                 if (identity === "")
                     source = "";

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.Localization
+import Trelliq.AppUtil
 import Trelliq.IssuesListScreen
 
 // The issues of one JQL query as cards, paged as the list nears its end,
@@ -91,37 +92,76 @@ Page {
         background: Rectangle {
             color: Theme.colors.Background
         }
-        contentHeight: headerColumn.implicitHeight
+        contentHeight: titleRow.height + searchRow.height + 8
 
-        ColumnLayout {
-            id: headerColumn
+        // Placed by hand, not by nested layouts: Qt 6.4 does not lay a row of a column out
+        // again when its buttons appear with the loaded list, and drew them over each other.
+        Item {
+            id: titleRow
 
             width: parent.width
-            Label {
-                textFormat: Text.PlainText
-                objectName: "issueListTitle"
-                Layout.fillWidth: true
-                Layout.margins: 8
-                text: adapter.data.title ?? ""
-                elide: Text.ElideRight
-                font.pixelSize: 18
-                font.bold: true
-                color: Theme.colors.GrayText
+            height: 48
+
+            // The title with the home sheet's chevron; a tap on either opens the sheet.
+            MouseArea {
+                objectName: "issueListTitleTap"
+                x: 8
+                width: Math.min(titleLine.implicitWidth, titleRow.width - menu.width - 24)
+                height: parent.height
+                onClicked: adapter.openHomeSheet()
+
+                Row {
+                    id: titleLine
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    Label {
+                        textFormat: Text.PlainText
+                        objectName: "issueListTitle"
+                        width: Math.min(implicitWidth, titleRow.width - menu.width - 24 - badge.width - titleLine.spacing)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: adapter.data.title ?? ""
+                        elide: Text.ElideRight
+                        font.pixelSize: 18
+                        font.bold: true
+                        color: Theme.colors.GrayText
+                    }
+                    HomeSheetBadge {
+                        id: badge
+
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
             }
+            ToolButton {
+                id: menu
+
+                objectName: "issueListMenu"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: screen.loaded
+                text: "\u22EE"
+                font.pixelSize: 20
+                onClicked: listMenu.open()
+            }
+        }
+        Item {
+            id: searchRow
+
+            x: 8
+            y: titleRow.height
+            width: parent.width - 16
+            height: 60
+
             IssueListSearchRow {
+                anchors.fill: parent
                 list: adapter
-                showMenu: screen.loaded
                 onSortTapped: {
                     adapter.openSorters();
                     sortSheet.open();
                 }
                 onSaveFilterTapped: saveFilterSheet.open()
-                onMenuTapped: listMenu.open()
-                Layout.fillWidth: true
-                Layout.preferredHeight: 60
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                visible: !screen.isEmbedded
             }
         }
     }
@@ -227,6 +267,8 @@ Page {
                     onTapped: adapter.openIssue(row.index)
                     onMenuTapped: cardActions.openActions(row.index)
                     onStatusTapped: cardActions.openTransitions(row.index)
+                    onAttachmentsTapped: cardActions.openAttachments(row.index)
+                    onCommentsTapped: cardActions.openComments(row.index)
                 }
                 // The dots are made for the loading row alone, not with every card.
                 Repeater {

@@ -30,6 +30,20 @@ RowLayout {
         objectName: "issueListSearch"
         Layout.fillWidth: true
         placeholderText: Texts.text("search", "Search")
+        // Hint and underline read on the page in both modes.
+        placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.Background)
+        background: Item {
+            implicitHeight: 40
+            Rectangle {
+                objectName: "issueListSearchUnderline"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: search.activeFocus ? 2 : 1
+                color: search.activeFocus ? Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.Background)
+                                          : Theme.legibleOn(Theme.colors.GrayText, Theme.colors.Background)
+            }
+        }
         onTextEdited: root.list.searchChanged(text)
         rightPadding: clear.visible ? clear.width + 8 : padding
         ToolButton {
@@ -70,9 +84,10 @@ RowLayout {
     }
     ToolButton {
         objectName: "issueListSort"
-        text: "\u21C5"
-        font.pixelSize: 20
-        palette.buttonText: root.list.data.sorted === true ? Theme.colors.AccentColor : Theme.colors.GrayText
+        contentItem: GlyphIcon {
+            name: "sort"
+            color: root.list.data.sorted === true ? Theme.colors.AccentColor : Theme.colors.GrayText
+        }
         background: Rectangle {
             radius: 8
             color: "transparent"
@@ -95,8 +110,11 @@ RowLayout {
     ToolButton {
         objectName: "issueListSaveFilter"
         enabled: root.list.data.creatingFilter !== true
-        text: root.list.data.creatingFilter === true ? "" : "\u2A52"
-        font.pixelSize: 20
+        contentItem: GlyphIcon {
+            name: "filter"
+            visible: root.list.data.creatingFilter !== true
+            color: Theme.colors.GrayText
+        }
         onClicked: root.saveFilterTapped()
         BusyIndicator {
             anchors.centerIn: parent
@@ -107,7 +125,7 @@ RowLayout {
         }
     }
     ToolButton {
-        objectName: "issueListMenu"
+        objectName: root.showMenu ? "issueListMenu" : ""
         visible: root.showMenu
         text: "\u22EE"
         font.pixelSize: 20

@@ -19,10 +19,13 @@ Item {
     readonly property int summarySize: wide ? 15 : 14
 
     signal tapped()
-    /// The card's menu button or a long press: the issue's actions.
+    /// The card's menu button: the issue's actions.
     signal menuTapped()
     /// The status chip: the quick transition.
     signal statusTapped()
+    /// The roomy card's counters: the attachment sheet and the comments.
+    signal attachmentsTapped()
+    signal commentsTapped()
 
     implicitHeight: layouts.implicitHeight
     objectName: "issueCard_" + (card.key ?? "")
@@ -38,9 +41,9 @@ Item {
         }
     }
 
+    // Taps only: a long press opens nothing.
     TapHandler {
         onTapped: root.tapped()
-        onLongPressed: root.menuTapped()
     }
 
     component Summary: Label {
@@ -94,6 +97,41 @@ Item {
         }
     }
 
+    // A picture and a count that take their own tap, not the card's.
+    component Counter: MouseArea {
+        id: counter
+
+        property string glyph
+        property string countName
+        property int count: 0
+        signal tapped()
+
+        implicitWidth: counterRow.implicitWidth
+        implicitHeight: Math.max(counterRow.implicitHeight, 30)
+        onClicked: counter.tapped()
+
+        Row {
+            id: counterRow
+
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            GlyphIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: counter.glyph
+                color: Theme.colors.ActionsGray
+                width: 16
+                height: 16
+            }
+            Label {
+                textFormat: Text.PlainText
+                objectName: counter.countName
+                anchors.verticalCenter: parent.verticalCenter
+                text: String(counter.count)
+                color: Theme.colors.AccentColor
+            }
+        }
+    }
+
     component Avatar: NetworkImage {
         width: 30
         height: 30
@@ -104,11 +142,6 @@ Item {
         id: layouts
 
         width: root.width
-
-        Repeater {
-            model: 1
-            delegate: root.viewMode === "compact" ? compactLayout : root.viewMode === "cozy" ? cozyLayout : roomyLayout
-        }
 
         Component {
             id: compactLayout
@@ -297,34 +330,31 @@ Item {
                             Item {
                                 Layout.fillWidth: true
                             }
-                            GlyphIcon {
-                                name: "paperclip"
-                                color: Theme.colors.ActionsGray
-                                implicitWidth: 16
-                                implicitHeight: 16
+                            Counter {
+                                objectName: "cardAttachmentsCounter"
+                                glyph: "paperclip"
+                                countName: "cardAttachments"
+                                count: root.card.attachmentCount ?? 0
+                                onTapped: root.attachmentsTapped()
                             }
-                            Label {
-                                textFormat: Text.PlainText
-                                objectName: "cardAttachments"
-                                text: String(root.card.attachmentCount ?? 0)
-                                color: Theme.colors.AccentColor
-                            }
-                            Label {
-                                textFormat: Text.PlainText
+                            Counter {
+                                objectName: "cardCommentsCounter"
                                 Layout.leftMargin: 24
-                                text: "\uD83D\uDCAC"
-                                color: Theme.colors.ActionsGray
-                            }
-                            Label {
-                                textFormat: Text.PlainText
-                                objectName: "cardComments"
-                                text: String(root.card.commentCount ?? 0)
-                                color: Theme.colors.AccentColor
+                                glyph: "comment"
+                                countName: "cardComments"
+                                count: root.card.commentCount ?? 0
+                                onTapped: root.commentsTapped()
                             }
                         }
                     }
                 }
             }
+        }
+
+        // After the layouts it names: a delegate bound before its component exists is not ready.
+        Repeater {
+            model: 1
+            delegate: root.viewMode === "compact" ? compactLayout : root.viewMode === "cozy" ? cozyLayout : roomyLayout
         }
     }
 }
