@@ -268,7 +268,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
         EXPECT_EQ(lastSiteRequest().method, c.method);
     }
     EXPECT_TRUE(logText().isEmpty()) << "typed requests write no record";
-    EXPECT_EQ(prompts.total(), 0);
+    EXPECT_EQ(prompts.total(), 1) << "the one 401 of the own site (post 401 html) opens the re-login";
 }
 
 TEST_F(ApiServiceTest, ParserFailureBecomesTheErrorSide)
