@@ -433,14 +433,26 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
         html += QStringLiteral("<p><a href=\"%1\" title=\"c attached\"></a></p>").arg(c.voice);
     }
     controller->loadHtml(html, siteUrl(QString()));
-    // Each paragraph: its embed, then its line break (the last one holding the closing one too).
     const QJsonArray document = QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(controller->document().toJson()))).array();
-    ASSERT_EQ(document.size(), cases.size() * 6);
+    // Each anchor gives its embed (a picture's anchor its file link as well): the embeds are found by kind.
+    const auto embedsOf = [&document](const char *kind) {
+        QList<int> at;
+        for (int i = 0; i < document.size(); ++i)
+            if (document[i].toObject()["insert"].toObject().contains(QLatin1String(kind)))
+                at << i;
+        return at;
+    };
+    const QList<int> pictures = embedsOf("image");
+    const QList<int> videos = embedsOf("video");
+    const QList<int> voices = embedsOf("voice");
+    ASSERT_EQ(pictures.size(), cases.size());
+    ASSERT_EQ(videos.size(), cases.size());
+    ASSERT_EQ(voices.size(), cases.size());
     for (int i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
-        EXPECT_EQ(document[i * 6].toObject()["insert"].toObject()["image"].toString(), cases[i].picture);
-        EXPECT_EQ(document[i * 6 + 2].toObject()["insert"].toObject()["video"].toString(), cases[i].video);
-        EXPECT_EQ(document[i * 6 + 4].toObject()["insert"].toObject()["voice"].toString(), cases[i].voice);
+        EXPECT_EQ(document[pictures[i]].toObject()["insert"].toObject()["image"].toString(), cases[i].picture);
+        EXPECT_EQ(document[videos[i]].toObject()["insert"].toObject()["video"].toString(), cases[i].video);
+        EXPECT_EQ(document[voices[i]].toObject()["insert"].toObject()["voice"].toString(), cases[i].voice);
     }
 
     EmbedMedia &media = controller->media();
@@ -457,7 +469,7 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
 
         ready.clear();
         failed.clear();
-        ASSERT_TRUE(controller->tapEmbedAt(i * 6 + 2));
+        ASSERT_TRUE(controller->tapEmbedAt(videos[i]));
         EXPECT_EQ(ready.size(), c.own ? 1 : 0);
         EXPECT_EQ(controller->videoPlayer(c.video) != nullptr, c.own) << "played only when it is the document's own";
         if (!c.own) {
@@ -465,7 +477,7 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
             EXPECT_EQ(failed.value(0).value(0).toString(), c.video);
         }
 
-        ASSERT_TRUE(controller->tapEmbedAt(i * 6 + 4));
+        ASSERT_TRUE(controller->tapEmbedAt(voices[i]));
         EXPECT_EQ(media.voiceState(), c.own ? EmbedMedia::VoiceState::Playing : EmbedMedia::VoiceState::Stopped);
     }
 }
