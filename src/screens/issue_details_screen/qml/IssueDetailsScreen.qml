@@ -109,7 +109,8 @@ Page {
                 objectName: "wideTabs"
                 visible: screen.wide
                 // At most a quarter of the window: a pane beside a list is narrower than it.
-                Layout.preferredWidth: Math.min(implicitWidth, screen.Window.width / 4)
+                Layout.maximumWidth: screen.Window.width / 4
+                Layout.fillWidth: true
                 tabs: screen.tabs
                 controller: pages
             }
