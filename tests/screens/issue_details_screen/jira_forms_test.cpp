@@ -447,10 +447,16 @@ TEST_P(JiraFormsGallery, CardsEditorAndRequiredMessages)
     site.addFault("GET", QStringLiteral("/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/attachment"),
                   fake_jira::Fault::normal().heldBy(hold));
     app.scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
-    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 2; }));
+    // The forms' row is the last: the list is held at its end while the rows come in, so
+    // that row is made however tall the rows above it are drawn.
     QQuickItem *list = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (list = app.shownItem(QStringLiteral("detailsFields"))) != nullptr; }));
     list->setProperty("cacheBuffer", 100000);
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        // Each form's files are asked for, again once the forms' answers are in.
+        return hold->heldCount() >= 2;
+    })) << hold->heldCount();
     ASSERT_TRUE(waitUntil([&] { return app.shownItem(QStringLiteral("formCard")) != nullptr; }));
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     ASSERT_NO_FATAL_FAILURE(shoot("loading", QStringLiteral("formCard")));
