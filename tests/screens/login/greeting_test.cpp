@@ -8,6 +8,7 @@
 #include "login_fixture.h"
 #include "support/recording_analytics.h"
 
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -161,11 +162,13 @@ protected:
     }
 
     /// Stores the selection through the controller and waits until its writes have landed.
+    /// The database thread may finish both writes before the controller looks, so the
+    /// count of running saves is only known to have changed and to end at zero.
     void save(HomePageSelection selection)
     {
+        QSignalSpy savingChanged(controller.get(), &GreetingController::savingChanged);
         controller->saveAndGoToHomeScreen(selection);
-        EXPECT_EQ(controller->saving(), 1);
-        ASSERT_TRUE(testing_support::waitUntil([&] { return controller->saving() == 0; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return controller->saving() == 0 && savingChanged.count() >= 2; }));
     }
 
     RecordingAnalytics recorded;

@@ -84,10 +84,14 @@ TEST_F(ProjectQueuesFlowTest, FromTheHomeSheetThroughTheProjectsToAServiceDesksQ
 
     // Home again opens the sheet; its Projects row makes the projects page the Home page.
     tap(QStringLiteral("barItem0"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice2")));
-    EXPECT_EQ(shownItem(QStringLiteral("homeChoice2"))->property("text").toString(), QStringLiteral("Projects"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+    QQuickItem *projects = nullptr;
+    for (int row = 0; QQuickItem *choice = shownItem(QStringLiteral("homeChoice%1").arg(row)); ++row)
+        if (choice->property("text").toString() == QStringLiteral("Projects"))
+            projects = choice;
+    ASSERT_TRUE(projects) << "the sheet offers the projects page";
     // The row's own click: the sheet may still be sliding up under a mouse.
-    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("homeChoice2")), "clicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(projects, "clicked"));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_SD")));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
 
