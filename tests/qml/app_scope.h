@@ -28,6 +28,8 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 
@@ -75,7 +77,13 @@ struct AppScope
     {
         components.reset();
         // A closed component's request still on its way ends while the services are here.
-        testing_support::waitUntil([] { return BlocBase::endingCount() == 0; });
+        // The app going away dismisses a dialog that a component still awaits, as
+        // closing its window does; a task that ends neither way is a fault of its own.
+        EXPECT_TRUE(testing_support::waitUntil([this] {
+            if (app->dialogs().isOpen())
+                app->dialogs().dismiss();
+            return BlocBase::endingCount() == 0;
+        })) << "a closed component's task is still running";
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

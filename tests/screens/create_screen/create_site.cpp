@@ -48,7 +48,12 @@ void CreateSite::SetUp()
 void CreateSite::TearDown()
 {
     bloc.reset();
-    waitUntil([] { return BlocBase::endingCount() == 0; });
+    // A dialog the closed bloc still awaits goes with the screen.
+    EXPECT_TRUE(waitUntil([this] {
+        if (dialogs->isOpen())
+            dialogs->dismiss();
+        return BlocBase::endingCount() == 0;
+    })) << "the closed bloc's task is still running";
 }
 
 void CreateSite::startForm(GetProjectsFromServer start)

@@ -31,8 +31,8 @@ boost::json::array createFormFields(const QString &project)
        "fieldId":"description","hasDefaultValue":false,"operations":["set"]},
       {"required":false,"schema":{"type":"priority","system":"priority"},"name":"Priority","key":"priority",
        "fieldId":"priority","hasDefaultValue":false,"operations":["set"],
-       "allowedValues":[{"self":"/rest/api/2/priority/1","iconUrl":"/images/icons/priorities/high.svg","name":"High","id":"1"},
-                        {"self":"/rest/api/2/priority/3","iconUrl":"/images/icons/priorities/medium.svg","name":"Medium","id":"3"}]},
+       "allowedValues":[{"self":"{baseUrl}/rest/api/2/priority/1","iconUrl":"{baseUrl}/images/icons/priorities/high.svg","name":"High","id":"1"},
+                        {"self":"{baseUrl}/rest/api/2/priority/3","iconUrl":"{baseUrl}/images/icons/priorities/medium.svg","name":"Medium","id":"3"}]},
       {"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels","key":"labels",
        "fieldId":"labels","hasDefaultValue":false,"operations":["add","set","remove"],
        "autoCompleteUrl":"/rest/api/1.0/labels/suggest?query="},
@@ -131,7 +131,7 @@ FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request, const bo
             project["issuetypes"] = std::move(types);
             projects.push_back(std::move(project));
         }
-        return FakeResponse::json(serialized(boost::json::object{{"expand", "projects"}, {"projects", projects}}));
+        return FakeResponse::json(jira.render(boost::json::object{{"expand", "projects"}, {"projects", projects}}, QStringLiteral("2")));
     }
     const boost::json::object *project = seed.project(request.queryValue(QStringLiteral("projectKeys")));
     const boost::json::value *type = project ? typeOf(*project, request.queryValue(QStringLiteral("issuetypeIds"))) : nullptr;
@@ -153,7 +153,7 @@ FakeResponse createMeta(FakeJira &jira, const RecordedRequest &request, const bo
         shown["issuetypes"] = boost::json::array{std::move(shownType)};
         projects.push_back(std::move(shown));
     }
-    return FakeResponse::json(serialized(boost::json::object{{"expand", "projects"}, {"projects", projects}}));
+    return FakeResponse::json(jira.render(boost::json::object{{"expand", "projects"}, {"projects", projects}}, QStringLiteral("2")));
 }
 
 // The quick-create form's project field: a group of recent projects and one
@@ -259,8 +259,9 @@ FakeResponse typeFields(FakeJira &jira, const RouteParams &params, const boost::
     if (!project || !typeOf(*project, params.value(QStringLiteral("type"))))
         return FakeResponse::jiraError(404, QStringLiteral("Issue type not found"));
     const boost::json::array values = formFields(jira, IssueJson::string(project->if_contains("key")), extra);
-    return FakeResponse::json(serialized(boost::json::object{
-        {"maxResults", 50}, {"startAt", 0}, {"total", values.size()}, {"isLast", true}, {"values", values}}));
+    return FakeResponse::json(jira.render(boost::json::object{{"maxResults", 50}, {"startAt", 0}, {"total", values.size()},
+                                                              {"isLast", true}, {"values", values}},
+                                          QStringLiteral("2")));
 }
 
 void routeFields(FakeJira &jira, boost::json::array extra)
@@ -289,8 +290,10 @@ void CreateRoutes::install(FakeJira &jira)
                    for (const auto &type : project->at("issueTypes").as_array())
                        values.push_back(issueTypeShown(type));
                    const auto total = values.size();
-                   return FakeResponse::json(serialized(boost::json::object{
-                       {"maxResults", 1000}, {"startAt", 0}, {"total", total}, {"isLast", true}, {"values", values}}));
+                   return FakeResponse::json(jira.render(
+                       boost::json::object{{"maxResults", 1000}, {"startAt", 0}, {"total", total}, {"isLast", true},
+                                           {"values", values}},
+                       QStringLiteral("2")));
                });
     jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
                [&jira](const RecordedRequest &request, const RouteParams &) {
