@@ -1,26 +1,10 @@
 #include "theme_manager/theme_cubit.h"
 
+#include "core/bloc/next_turn.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "theme_manager/theme_manager.h"
 
-#include <QCoreApplication>
-
-#include <coroutine>
 #include <exception>
-
-namespace {
-// The preference store answers on a later turn of the event loop, as an
-// asynchronous store would.
-struct StoreTurn
-{
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) const
-    {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
-} // namespace
 
 ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferences)
     : Cubit(ThemeState{ThemeType::LightMode, true})
@@ -32,7 +16,8 @@ ThemeCubit::ThemeCubit(ThemeManager &manager, SharedPreferenceWrapper &preferenc
 
 QCoro::Task<> ThemeCubit::loadTheme()
 {
-    co_await StoreTurn{};
+    // The preference store answers on a later turn, as an asynchronous store would.
+    co_await NextTurn{};
     // A closed cubit shows nothing more: the load is of no use to anyone.
     if (isClosed())
         co_return;
@@ -53,7 +38,8 @@ QCoro::Task<> ThemeCubit::setTheme(ThemeType mode)
 QCoro::Task<> ThemeCubit::saveTheme(ThemeType mode)
 {
     emit(state().copyWith(true));
-    co_await StoreTurn{};
+    // The preference store answers on a later turn, as an asynchronous store would.
+    co_await NextTurn{};
     bool saved = true;
     try {
         co_await m_preferences.setThemeMode(mode);

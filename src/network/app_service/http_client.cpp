@@ -1,5 +1,6 @@
 #include "network/app_service/http_client.h"
 
+#include "core/bloc/on_worker.h"
 #include "core/clock/clock.h"
 
 #include "network/app_service/client_certificate_demand.h"
@@ -20,6 +21,9 @@
 #include <boost/json.hpp>
 
 namespace {
+// Bodies up to this size are parsed on the thread that asked: a hop to a worker costs more.
+constexpr qsizetype kInlineParseLimit = 512 * 1024;
+
 Clock &httpDeviceClock()
 {
     static SystemClock clock;
@@ -37,18 +41,23 @@ bool isJsonType(const QString &contentType)
     return type == QLatin1String("application/json") || type.endsWith(QLatin1String("+json"));
 }
 
-ApiResponse responseOf(QNetworkReply &reply, QByteArray body, bool decodeJson)
+ApiResponse responseOf(QNetworkReply &reply, QByteArray body)
 {
     ApiResponse response;
     response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.statusMessage = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     for (const auto &[name, value] : reply.rawHeaderPairs())
         response.headers.append(QString::fromLatin1(name), QString::fromUtf8(value));
-    if (decodeJson && isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString()))
-        && !body.isEmpty())
-        response.json = ApiResponse::parseJson(body);
     response.body = std::move(body);
     return response;
+}
+
+// A large answer is parsed on a worker, so that the window keeps answering while it is read.
+QCoro::Task<std::optional<boost::json::value>> parsedJson(QByteArray body)
+{
+    if (body.size() <= kInlineParseLimit)
+        co_return ApiResponse::parseJson(body);
+    co_return co_await onWorker([body = std::move(body)] { return ApiResponse::parseJson(body); });
 }
 
 QString describeFailure(const QNetworkReply &reply, bool tlsFailure)
@@ -275,9 +284,15 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
                                        QStringLiteral("FileSystemException: cannot write ") + request.downloadPath,
                                        false};
             }
-            response = responseOf(*raw, {}, true);
+            response = responseOf(*raw, {});
         } else {
-            response = responseOf(*raw, raw->readAll(), request.decodeSuccessJson || code < 200 || code > 299);
+            response = responseOf(*raw, raw->readAll());
+            // The reply is done with: it may go while a large body is parsed.
+            reply.reset();
+            const bool decode = request.decodeSuccessJson || code < 200 || code > 299;
+            if (decode && !response.body.isEmpty()
+                && isJsonType(response.headers.value(QStringLiteral("content-type")).value_or(QString())))
+                response.json = co_await parsedJson(response.body);
         }
         response.redirects = redirects;
         HttpExchange exchange{std::move(response), {}, false};

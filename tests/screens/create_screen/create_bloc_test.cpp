@@ -11,7 +11,9 @@
 #include "support/state_recorder.h"
 #include "support/warning_log.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <boost/json.hpp>
 
@@ -513,3 +515,46 @@ INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::D
                          IssueListSite::deploymentName);
 
 } // namespace
+
+// A screen of ten thousand fields: once the site has answered, the form is read and
+// built while the event loop keeps turning; no turn takes a large part of the build.
+TEST_P(CreateFromOddMetaTest, AScreenOfTenThousandFieldsBuildsWhileTheWindowAnswers)
+{
+    constexpr int extra = 10000;
+    json::array fields;
+    for (int n = 0; n < extra; ++n)
+        fields.push_back(json::object{
+            {"fieldId", "customfield_" + std::to_string(40000 + n)}, {"name", "Field " + std::to_string(n)},
+            {"required", false},
+            {"schema", {{"type", "string"}, {"custom", "com.atlassian.jira.plugin.system.customfieldtypes:textfield"},
+                        {"customId", 40000 + n}}},
+            {"operations", {"set"}}});
+    fake_jira::CreateRoutes::addFormFields(*jira, std::move(fields));
+    // The turns are timed from the first one after the site's last answer: the fake site
+    // shares this thread, and making its answers is no work of the app.
+    int answers = 0;
+    QObject::connect(jira.get(), &fake_jira::FakeJira::requestReceived, [&](int index) {
+        const QString path = jira->requests().at(index).path;
+        answers += path == metaPath(false, "10001") || path.startsWith(QStringLiteral("/secure/QuickCreateIssue"));
+    });
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (answers < 3)
+            return;
+        if (last < 0)
+            clock.start();
+        longest = std::max(longest, clock.elapsed() - std::max<qint64>(last, 0));
+        last = clock.elapsed();
+    });
+    probe.start();
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    probe.stop();
+    ASSERT_EQ(loaded()->fieldsSection.size(), std::size_t(extra + 7));
+    ASSERT_GE(answers, 3) << "the projects' groups, the field order and the fields were asked";
+    ASSERT_GT(last, 0);
+    EXPECT_LT(longest * 4, last) << "the longest turn took " << longest << " of " << last << " ms";
+}

@@ -7,6 +7,11 @@
 
 #include <boost/json.hpp>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace fake_jira {
 
 namespace {
@@ -177,14 +182,15 @@ QByteArray projectGroupsForm(const SeedData &seed)
     return serialized(form);
 }
 
-// The field order of one project's issue type: the summary and the story
-// points carry a description in their edit HTML; Bugs spread over two tabs.
-QByteArray fieldOrderForm(const RecordedRequest &request)
+// The field order of one project's issue type, a test's own fields after the
+// store's: the summary and the story points carry a description in their edit
+// HTML; Bugs spread over two tabs.
+QByteArray fieldOrderForm(const RecordedRequest &request, const boost::json::array &extra)
 {
-    const auto entry = [](const char *id, const char *label, bool required, const char *html) {
+    const auto entry = [](std::string_view id, std::string_view label, bool required, std::string_view html) {
         return boost::json::object{{"id", id}, {"label", label}, {"required", required}, {"editHtml", html}};
     };
-    boost::json::array fields{
+    std::vector<boost::json::object> fields{
         entry("summary", "Summary", true,
               "<div class=\"field-group\"><input id=\"summary\"><div class=\"description\">"
               "<p>One line &amp; to the point</p></div></div>"),
@@ -195,38 +201,51 @@ QByteArray fieldOrderForm(const RecordedRequest &request)
               "<input id=\"customfield_10030\"><div class=\"description\">Rough size</div>"),
         entry("attachment", "Attachment", false, "<div id=\"attachment\"></div>"),
         entry("issuelinks", "Linked Issues", false, "<div id=\"issuelinks\"></div>")};
-    std::vector<const char *> order{"summary", "description", "priority", "labels", "customfield_10030", "attachment",
-                                     "issuelinks"};
-    if (ElementConnectRoutes::holdsPlace(request.queryValue(QStringLiteral("pid")))) {
+    if (ElementConnectRoutes::holdsPlace(request.queryValue(QStringLiteral("pid"))))
         fields.push_back(entry(ElementConnectRoutes::placeFieldId, "Place", false,
                                "<div id=\"customfield_10210\" class=\"nfeed-field\"></div>"));
-        order.push_back(ElementConnectRoutes::placeFieldId);
+    // A test's own fields stand on the screen too, each with its input.
+    for (const auto &field : extra) {
+        const auto *object = field.if_object();
+        const auto *id = object ? object->if_contains("fieldId") : nullptr;
+        const auto *name = object ? object->if_contains("name") : nullptr;
+        if (!id || !id->is_string())
+            continue;
+        const std::string idText(id->get_string());
+        fields.push_back(entry(idText, name && name->is_string() ? std::string_view(name->get_string()) : idText, false,
+                               "<input id=\"" + idText + "\">"));
     }
+    std::vector<std::string> order;
+    for (const auto &field : fields)
+        order.emplace_back(field.at("id").as_string());
     const bool twoTabs = request.queryValue(QStringLiteral("issuetype")) == u"10002";
-    const auto tab = [](const char *label, const std::vector<const char *> &ids) {
+    const auto tab = [](const char *label, std::vector<std::string>::const_iterator from,
+                        std::vector<std::string>::const_iterator to) {
         boost::json::array listed;
-        for (const char *id : ids)
-            listed.push_back(boost::json::object{{"id", id}});
+        for (auto id = from; id != to; ++id)
+            listed.push_back(boost::json::object{{"id", *id}});
         return boost::json::object{{"label", label}, {"fields", listed}};
     };
     boost::json::array tabs;
     if (twoTabs) {
-        tabs.push_back(tab("Field Tab", {order.begin(), order.begin() + 3}));
-        tabs.push_back(tab("More", {order.begin() + 3, order.end()}));
+        tabs.push_back(tab("Field Tab", order.begin(), order.begin() + 3));
+        tabs.push_back(tab("More", order.begin() + 3, order.end()));
     } else {
-        tabs.push_back(tab("Field Tab", order));
+        tabs.push_back(tab("Field Tab", order.begin(), order.end()));
     }
     // The order's entries name their tab.
+    std::unordered_map<std::string, const boost::json::object *> byId;
+    for (const auto &field : fields)
+        byId.emplace(field.at("id").as_string(), &field);
     boost::json::array named;
     for (const auto &tabEntry : tabs) {
         for (const auto &listed : tabEntry.at("fields").as_array()) {
-            for (const auto &field : fields) {
-                if (field.at("id") == listed.at("id")) {
-                    boost::json::object copy = field.as_object();
-                    copy["tab"] = {{"label", tabEntry.at("label")}};
-                    named.push_back(std::move(copy));
-                }
-            }
+            const auto found = byId.find(std::string(listed.at("id").as_string()));
+            if (found == byId.end())
+                continue;
+            boost::json::object copy = *found->second;
+            copy["tab"] = {{"label", tabEntry.at("label")}};
+            named.push_back(std::move(copy));
         }
     }
     return serialized(boost::json::object{{"fields", named}, {"sortedTabs", tabs},
@@ -274,6 +293,12 @@ void routeFields(FakeJira &jira, boost::json::array extra)
                [&jira, extra](const RecordedRequest &, const RouteParams &params) {
                    return typeFields(jira, params, extra);
                });
+    jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+               [&jira, extra](const RecordedRequest &request, const RouteParams &) {
+                   if (!request.hasQueryItem(QStringLiteral("pid")))
+                       return FakeResponse::json(projectGroupsForm(*jira.seed()));
+                   return FakeResponse::json(fieldOrderForm(request, extra));
+               });
 }
 
 } // namespace
@@ -294,12 +319,6 @@ void CreateRoutes::install(FakeJira &jira)
                        boost::json::object{{"maxResults", 1000}, {"startAt", 0}, {"total", total}, {"isLast", true},
                                            {"values", values}},
                        QStringLiteral("2")));
-               });
-    jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
-               [&jira](const RecordedRequest &request, const RouteParams &) {
-                   if (!request.hasQueryItem(QStringLiteral("pid")))
-                       return FakeResponse::json(projectGroupsForm(*jira.seed()));
-                   return FakeResponse::json(fieldOrderForm(request));
                });
     jira.route("GET", QStringLiteral("/rest/api/1.0/labels/suggest"),
                [&jira](const RecordedRequest &request, const RouteParams &) { return labelSuggestions(jira, request); });

@@ -1,5 +1,7 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 
+#include "core/bloc/next_turn.h"
+#include "core/bloc/on_worker.h"
 #include "core_widgets/fields/builders/custom_field_type.h"
 #include "core_widgets/fields/builders/element_connect_field.h"
 #include "core_widgets/fields/builders/insight_field.h"
@@ -315,15 +317,24 @@ QCoro::Task<> HandleFieldsScreen::showScreenFields()
     }
 }
 
-QList<SingleIssueField> HandleFieldsScreen::metadataFields() const
+QCoro::Task<QList<SingleIssueField>> HandleFieldsScreen::metadataFields() const
 {
     const auto &projects = m_input.createMeta ? m_input.createMeta->projects : std::nullopt;
     if (!projects || projects->isEmpty() || !projects->front()->issuetypes || projects->front()->issuetypes->isEmpty())
-        return {};
-    const auto &fields = projects->front()->issuetypes->front()->fields;
+        co_return {};
+    const model::field_meta::IssueTypesFieldsPtr fields = projects->front()->issuetypes->front()->fields;
     if (!fields)
-        return {};
-    return m_input.isVersion9OrUp ? fields->toListV9() : fields->toList();
+        co_return {};
+    const bool version9 = m_input.isVersion9OrUp;
+    const auto describe = [fields, version9] { return version9 ? fields->toListV9() : fields->toList(); };
+    // Each field is copied out of the answer: a long list is copied on a worker.
+    const boost::json::value *values = fields->fields && version9 ? fields->fields->if_contains("values") : nullptr;
+    const std::size_t count = !fields->fields ? 0
+        : version9                           ? (values && values->is_array() ? values->get_array().size() : 0)
+                                             : fields->fields->size();
+    if (count <= std::size_t(kFieldsPerSlice))
+        co_return describe();
+    co_return co_await onWorker(describe);
 }
 
 SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const
@@ -354,12 +365,20 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
     const auto skipped = [linkPreset](const SingleIssueField &field) {
         return linkPreset && field.schemaKey == QLatin1String("issuelinks");
     };
-    const QList<SingleIssueField> fields = metadataFields();
+    const QList<SingleIssueField> fields = co_await metadataFields();
     co_await loadElementConnectConfigurations(fields);
+    // Every so many fields the event loop has a turn: a screen of thousands of
+    // fields builds without freezing the window.
+    int built = 0;
+    const auto sliceDone = [&built] { return ++built % kFieldsPerSlice == 0; };
     if (sortedFields.isEmpty()) {
-        for (const SingleIssueField &field : fields)
-            if (!skipped(field))
-                co_await getField(field);
+        for (const SingleIssueField &field : fields) {
+            if (skipped(field))
+                continue;
+            co_await getField(field);
+            if (sliceDone())
+                co_await NextTurn{};
+        }
     } else {
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < fields.size(); ++i)
@@ -375,6 +394,8 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
                 continue;
             field.editHtml = entry.editHtml;
             co_await getField(std::move(field));
+            if (sliceDone())
+                co_await NextTurn{};
         }
     }
     if (m_locationFields)

@@ -45,8 +45,11 @@ public:
     HandleFieldsScreen &operator=(const HandleFieldsScreen &) = delete;
 
     /// Builds the whole list once, in the screen's order when one is known,
-    /// one field after the other.
+    /// one field after the other, kFieldsPerSlice fields on each turn of the
+    /// event loop.
     QCoro::Task<> showScreenFields();
+
+    static constexpr int kFieldsPerSlice = 100;
 
     /// The models built so far, in build order.
     const FieldModels &fieldModels() const { return m_fieldModels; }
@@ -61,7 +64,7 @@ private:
     QCoro::Task<> prepareLocationFields();
     QCoro::Task<> getJiraFields(QList<model::screen_order::Fields> sortedFields,
                                 QList<model::screen_order::SortedTabs> sortedTabs);
-    QList<model::field_meta::SingleIssueField> metadataFields() const;
+    QCoro::Task<QList<model::field_meta::SingleIssueField>> metadataFields() const;
     /// The linked-issues field a form opened to make a linked issue starts with.
     model::field_meta::SingleIssueField linkedIssuePresetField() const;
     QCoro::Task<> getField(model::field_meta::SingleIssueField field);

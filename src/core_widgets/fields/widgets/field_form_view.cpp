@@ -31,6 +31,7 @@
 FieldFormView::FieldFormView(FieldViewServices services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_rows(new FieldRowsModel(this))
 {
     m_services.openSheet = [this](FieldSheet sheet, bool multi) { open(std::move(sheet), multi); };
 }
@@ -43,8 +44,8 @@ FieldFormView::~FieldFormView()
 QList<QObject *> FieldFormView::fields() const
 {
     QList<QObject *> out;
-    out.reserve(m_rows.size());
-    for (FieldRow *row : m_rows)
+    out.reserve(m_rows->rows().size());
+    for (FieldRow *row : m_rows->rows())
         out << row;
     return out;
 }
@@ -52,15 +53,12 @@ QList<QObject *> FieldFormView::fields() const
 void FieldFormView::show(const FieldModels &models)
 {
     closeSheets();
-    const QList<FieldRow *> old = std::exchange(m_rows, {});
-    for (int i = 0; i < int(models.size()); ++i) {
-        if (!models[std::size_t(i)])
-            continue;
-        FieldRow *row = rowFor(models[std::size_t(i)], i, m_services, this);
-        connect(row, &FieldRow::reported, this, &FieldFormView::fieldReported);
-        m_rows << row;
-    }
-    Q_EMIT fieldsChanged();
+    ++m_showing;
+    m_shown = models;
+    m_next = 0;
+    const QList<FieldRow *> old = m_rows->replace(nextRows());
+    if (m_next < m_shown.size())
+        QMetaObject::invokeMethod(this, [this, showing = m_showing] { appendSlice(showing); }, Qt::QueuedConnection);
     // The views of the old rows are let go by now but go later; they read their rows until then.
     for (FieldRow *row : old) {
         disconnect(row, nullptr, this, nullptr);
@@ -68,9 +66,33 @@ void FieldFormView::show(const FieldModels &models)
     }
 }
 
+QList<FieldRow *> FieldFormView::nextRows()
+{
+    QList<FieldRow *> rows;
+    for (; m_next < m_shown.size() && rows.size() < kRowsPerSlice; ++m_next) {
+        if (!m_shown[m_next])
+            continue;
+        FieldRow *row = rowFor(m_shown[m_next], int(m_next), m_services, this);
+        connect(row, &FieldRow::reported, this, &FieldFormView::fieldReported);
+        rows << row;
+    }
+    return rows;
+}
+
+void FieldFormView::appendSlice(quint64 showing)
+{
+    if (showing != m_showing)
+        return;
+    m_rows->append(nextRows());
+    if (m_next < m_shown.size())
+        QMetaObject::invokeMethod(this, [this, showing] { appendSlice(showing); }, Qt::QueuedConnection);
+    else
+        m_shown.clear();
+}
+
 void FieldFormView::commitEditors()
 {
-    for (FieldRow *row : std::as_const(m_rows)) {
+    for (FieldRow *row : m_rows->rows()) {
         if (auto *markdown = qobject_cast<MarkdownRow *>(row))
             markdown->commit();
     }
@@ -107,7 +129,7 @@ FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldView
 
 void FieldFormView::fieldReported()
 {
-    for (FieldRow *row : std::as_const(m_rows)) {
+    for (FieldRow *row : m_rows->rows()) {
         if (auto *readOnly = qobject_cast<ElementConnectReadOnlyRow *>(row))
             readOnly->parentsMayHaveChanged();
     }

@@ -2,13 +2,13 @@
 
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
 #include "core_widgets/fields/widgets/field_row.h"
+#include "core_widgets/fields/widgets/field_rows_model.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
 #include <QList>
 #include <QObject>
-#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 class FieldRow;
@@ -20,7 +20,7 @@ class FieldFormView : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the form screen")
-    Q_PROPERTY(QQmlListProperty<FieldRow> fields READ fieldList NOTIFY fieldsChanged)
+    Q_PROPERTY(FieldRowsModel *fields READ fieldRows CONSTANT)
     Q_PROPERTY(BaseSearchBottomSheet *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(MultiBoxSearchBottomSheet *multiSheet READ multiSheet NOTIFY sheetChanged)
     /// A desktop or tablet layout: the sheets open as dialogs.
@@ -32,21 +32,23 @@ public:
     ~FieldFormView() override;
 
     QList<QObject *> fields() const;
-    /// The fields for QML, as a read-only list of their rows.
-    QQmlListProperty<FieldRow> fieldList() { return {this, &m_rows}; }
+    /// The fields for QML: their rows, the first slice at once and the rest on later turns.
+    FieldRowsModel *fieldRows() const { return m_rows; }
     BaseSearchBottomSheet *sheet() const { return m_sheet; }
     MultiBoxSearchBottomSheet *multiSheet() const { return m_multiSheet; }
     bool wideLayout() const { return m_services.wideLayout; }
 
     /// Draws these models, in this order; their positions are the indexes reported to the form.
+    /// A long form gets its rows kRowsPerSlice at a time, one slice on each turn of the event
+    /// loop, so that its views are made without freezing the window.
     void show(const FieldModels &models);
+    static constexpr int kRowsPerSlice = 40;
     /// Before the form is sent: every rich-text field takes what its editor holds unsaved.
     void commitEditors();
     /// The view that fits a model's kind.
     static FieldRow *rowFor(const FieldModelPtr &model, int index, FieldViewServices &services, QObject *parent);
 
 Q_SIGNALS:
-    void fieldsChanged();
     void sheetChanged();
 
 private:
@@ -54,9 +56,16 @@ private:
     /// A field changed: the fields that read others' values look again.
     void fieldReported();
     void closeSheets();
+    /// The rows of the next slice of the models being shown.
+    QList<FieldRow *> nextRows();
+    void appendSlice(quint64 showing);
 
     FieldViewServices m_services;
-    QList<FieldRow *> m_rows;
+    FieldRowsModel *m_rows;
+    FieldModels m_shown;
+    std::size_t m_next = 0;
+    /// Counts the calls of show(): the slices of an earlier one stop.
+    quint64 m_showing = 0;
     BaseSearchBottomSheet *m_sheet = nullptr;
     MultiBoxSearchBottomSheet *m_multiSheet = nullptr;
 };

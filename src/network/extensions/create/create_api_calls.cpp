@@ -118,26 +118,31 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getCreateMetaD
         auto page = co_await m_api.get<boost::json::object>(target, onSuccess, std::move(options));
         if (!page)
             co_return std::nullopt;
-        const auto entries = JsonBody::array(*page, "values");
+        // The pages' entries are moved, never copied: a screen may hold thousands of fields.
+        boost::json::value *listed = page->if_contains("values");
+        const bool pageEmpty = !listed || !listed->is_array() || listed->get_array().empty();
         const auto *pageStart = page->if_contains("startAt");
         // A server that ignores the start index would send the same page forever.
         const bool answeredAsAsked = !pageStart || !pageStart->is_int64()
                                      || pageStart->get_int64() == values.startAt.value_or(0);
+        const auto *last = page->if_contains("isLast");
+        const bool pageLast = last && last->is_bool() && last->get_bool();
+        const bool pageHasLast = last != nullptr;
         if (!all) {
-            all = *page;
-        } else if (answeredAsAsked) {
+            all = std::move(*page);
+        } else if (answeredAsAsked && !pageEmpty) {
             auto &collected = (*all)["values"];
             if (!collected.is_array())
                 collected = boost::json::array();
-            for (const auto &entry : entries)
-                collected.get_array().push_back(entry);
+            for (auto &entry : listed->get_array())
+                collected.get_array().push_back(std::move(entry));
         }
-        const qint64 read = qint64(JsonBody::array(*all, "values").size());
+        const auto *collected = all->if_contains("values");
+        const qint64 read = collected && collected->is_array() ? qint64(collected->get_array().size()) : 0;
         const auto *total = all->if_contains("total");
-        const auto *last = page->if_contains("isLast");
-        const bool isLast = (last && last->is_bool() && last->get_bool()) || entries.empty() || !answeredAsAsked
+        const bool isLast = pageLast || pageEmpty || !answeredAsAsked
                             || (total && total->is_int64() && read >= total->get_int64())
-                            || (!last && !total);
+                            || (!pageHasLast && !total);
         if (isLast)
             break;
         values.startAt = read;
@@ -145,7 +150,8 @@ QCoro::Task<std::optional<ScreenMetaResponsePtr>> CreateApiCalls::getCreateMetaD
     all->erase("isLast");
     (*all)["isLast"] = true;
     (*all)["startAt"] = 0;
-    (*all)["maxResults"] = qint64(JsonBody::array(*all, "values").size());
+    const auto *collected = all->if_contains("values");
+    (*all)["maxResults"] = collected && collected->is_array() ? qint64(collected->get_array().size()) : 0;
     co_return wrappedMeta(project, issueTypeId, std::move(*all));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/create_screen/bloc/create_meta_fields.h"
 
+#include "core/bloc/on_worker.h"
 #include "core_widgets/fields/builders/field_builders.h"
 #include "model/field_meta/issue_types_fields.h"
 #include "model/field_meta/issuetypes.h"
@@ -44,29 +45,38 @@ bool keptInForm(const boost::json::value &entry)
 
 } // namespace
 
-void CreateMetaFields::dropUnreadable(const model::field_meta::ScreenMetaResponsePtr &meta, bool version9)
+QCoro::Task<> CreateMetaFields::dropUnreadable(model::field_meta::ScreenMetaResponsePtr meta, bool version9,
+                                               std::size_t inlineLimit)
 {
     const auto &projects = meta ? meta->projects : std::nullopt;
     if (!projects || projects->isEmpty() || !projects->front()->issuetypes || projects->front()->issuetypes->isEmpty())
-        return;
+        co_return;
     const auto &holder = projects->front()->issuetypes->front()->fields;
     if (!holder || !holder->fields)
-        return;
-    boost::json::object &fields = *holder->fields;
-    if (version9) {
-        boost::json::value *values = fields.if_contains("values");
-        if (!values || !values->is_array())
-            return;
-        boost::json::array kept;
-        for (const boost::json::value &entry : values->get_array())
-            if (keptInForm(entry))
-                kept.push_back(entry);
-        *values = std::move(kept);
-        return;
-    }
-    boost::json::object kept;
-    for (const boost::json::key_value_pair &entry : fields)
-        if (keptInForm(entry.value()))
-            kept.emplace(entry.key(), entry.value());
-    fields = std::move(kept);
+        co_return;
+    const std::shared_ptr<boost::json::object> fields = holder->fields;
+    boost::json::value *values = version9 ? fields->if_contains("values") : nullptr;
+    if (version9 && (!values || !values->is_array()))
+        co_return;
+    const std::size_t count = version9 ? values->get_array().size() : fields->size();
+    const auto drop = [fields, values, version9] {
+        if (version9) {
+            boost::json::array kept;
+            for (const boost::json::value &entry : values->get_array())
+                if (keptInForm(entry))
+                    kept.push_back(entry);
+            *values = std::move(kept);
+            return true;
+        }
+        boost::json::object kept;
+        for (const boost::json::key_value_pair &entry : *fields)
+            if (keptInForm(entry.value()))
+                kept.emplace(entry.key(), entry.value());
+        *fields = std::move(kept);
+        return true;
+    };
+    if (count <= inlineLimit)
+        drop();
+    else
+        co_await onWorker(drop);
 }

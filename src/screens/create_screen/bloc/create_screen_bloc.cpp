@@ -690,7 +690,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         co_return;
     }
     const bool version9 = m_generation.isVersion9OrUp && !requestMode;
-    CreateMetaFields::dropUnreadable(*meta, version9);
+    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
+    if (load != m_formLoad)
+        co_return;
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
 

@@ -12,6 +12,7 @@
 #include "screens/create_screen/create_screen_services.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -26,14 +27,20 @@ std::optional<QString> given(const QString &text)
 }
 
 // A field's description from the quick-create order's edit HTML, as plain text.
-void describe(const FieldModelPtr &model, const model::screen_order::ScreenFieldOrderResponse &order)
+// Each model takes the description in the edit HTML of its first entry in the order that has one.
+void describe(const FieldModels &models, const model::screen_order::ScreenFieldOrderResponse &order)
 {
+    QHash<QString, QString> editHtml;
     for (const auto &entry : order.fields.value_or(QList<model::screen_order::Fields>())) {
-        if (entry.id == model->fieldId && entry.editHtml) {
-            if (auto description = QuickCreateGroups::descriptionOf(*entry.editHtml))
-                model->description = *description;
-            return;
-        }
+        if (entry.id && entry.editHtml && !editHtml.contains(*entry.id))
+            editHtml.insert(*entry.id, *entry.editHtml);
+    }
+    for (const FieldModelPtr &model : models) {
+        const auto found = editHtml.constFind(model->fieldId);
+        if (found == editHtml.constEnd())
+            continue;
+        if (auto description = QuickCreateGroups::descriptionOf(*found))
+            model->description = *description;
     }
 }
 
@@ -156,11 +163,10 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         return;
     }
     m_shown = all;
-    for (const FieldModelPtr &model : loaded.fieldsSection) {
+    for (const FieldModelPtr &model : loaded.fieldsSection)
         model->screensType = ScreensEnum::CreateScreen;
-        if (loaded.fieldOrder && !loaded.useRequestTypeFields)
-            describe(model, *loaded.fieldOrder);
-    }
+    if (loaded.fieldOrder && !loaded.useRequestTypeFields)
+        describe(loaded.fieldsSection, *loaded.fieldOrder);
     for (const FieldModelPtr &model : loaded.firstSection)
         model->screensType = ScreensEnum::CreateScreen;
 
@@ -169,16 +175,15 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     m_tabList.clear();
     const auto &tabs = m_bloc->tabs();
     if (tabs.size() >= 2) {
+        // A tab lists a field by id; of models of one id the last is shown.
+        QHash<QString, FieldModelPtr> byId;
+        for (const FieldModelPtr &model : loaded.fieldsSection)
+            byId.insert(model->fieldId, model);
         for (const auto &tab : tabs) {
             m_tabList << QVariantMap{{QStringLiteral("label"), tab.label.value_or(QString())}};
             FieldModels page = pages.isEmpty() ? loaded.firstSection : FieldModels{};
             for (const auto &listed : tab.fields.value_or(QList<model::screen_order::SortedFields>())) {
-                FieldModelPtr match;
-                for (const FieldModelPtr &model : loaded.fieldsSection) {
-                    if (model->fieldId == listed.id)
-                        match = model;
-                }
-                if (match)
+                if (const FieldModelPtr match = listed.id ? byId.value(*listed.id) : FieldModelPtr())
                     page.push_back(match);
             }
             pages << page;

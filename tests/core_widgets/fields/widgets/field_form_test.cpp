@@ -3,6 +3,8 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include <QSignalSpy>
+
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_FieldWidgetsPlugin)
@@ -437,6 +439,55 @@ TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
         EXPECT_EQ(created->getServerValue(), boost::json::value(">= -1d"));
     }
 
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A form of many fields gets its rows and their views a slice at a time, one slice a turn
+// of the event loop, so the window answers while they are made; a form shown meanwhile
+// stops the slices of the one before.
+TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSlices)
+{
+    const auto texts = [](const QString &prefix, int count) {
+        FieldModels models;
+        for (int i = 0; i < count; ++i) {
+            auto model = std::make_shared<CreateTextFieldModel>(prefix + QString::number(i),
+                                                                FieldBasics::labelled(prefix), CreateTextFieldSettings{});
+            model->screensType = ScreensEnum::CreateScreen;
+            models.push_back(std::move(model));
+        }
+        return models;
+    };
+    const auto viewsOf = [this](const QString &prefix) {
+        int count = 0;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            count += item->objectName().startsWith(QStringLiteral("field_") + prefix);
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(root);
+        return count;
+    };
+    const int slice = FieldFormView::kRowsPerSlice;
+    ASSERT_NO_FATAL_FAILURE(showForm(texts(QStringLiteral("short"), 3)));
+
+    const FieldModels longForm = texts(QStringLiteral("long"), 2 * slice + 5);
+    QSignalSpy added(form->fieldRows(), &QAbstractItemModel::rowsInserted);
+    form->show(longForm);
+    EXPECT_EQ(form->fields().size(), slice) << "the first slice at once";
+    EXPECT_EQ(viewsOf(QStringLiteral("long")), slice);
+    EXPECT_EQ(viewsOf(QStringLiteral("short")), 0) << "the old form's views are gone";
+    ASSERT_TRUE(waitUntil([&] { return form->fields().size() == qsizetype(longForm.size()); }));
+    EXPECT_EQ(added.count(), 2) << "two more slices, each on a turn of its own";
+    EXPECT_EQ(viewsOf(QStringLiteral("long")), int(longForm.size()));
+
+    form->show(texts(QStringLiteral("other"), 2 * slice));
+    form->show(texts(QStringLiteral("final"), 4));
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form->fields().size(), 4);
+    EXPECT_EQ(viewsOf(QStringLiteral("other")), 0) << "the replaced form's slices stopped";
+    EXPECT_EQ(viewsOf(QStringLiteral("final")), 4);
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
