@@ -2,7 +2,8 @@
 // from the form's start (server version, projects, their groups) through the create metadata and
 // the quick-create field order (an edit HTML description per field) to its loaded state, with the
 // screen's adapter reading every description, against the bare parse of the same two answers in
-// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone.
+// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone; then
+// the same for a screen of 10,002 fields, with the longest turn of the event loop while it loads.
 
 #include "app/app_components.h"
 #include "app/app_services.h"
@@ -10,6 +11,8 @@
 #include "core/clock/clock.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
 #include "network/app_service/api_service.h"
 #include "screens/create_screen/bloc/create_screen_bloc.h"
 #include "screens/create_screen/create_screen_services.h"
@@ -24,12 +27,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <boost/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +44,10 @@ namespace {
 namespace json = boost::json;
 
 constexpr int kFields = 150;
+// A screen far beyond any real one: the form must still build without freezing the window.
+constexpr int kHugeFields = 10002;
 constexpr int kRuns = 15;
+constexpr int kHugeRuns = 3;
 constexpr int kParses = 200;
 
 // The kinds a busy Jira screen mixes: selects with options, users, multi-selects, texts and dates.
@@ -64,27 +72,31 @@ json::object createField(int n)
             {"allowedValues", std::move(options)}};
 }
 
-// The v9 create metadata of one issue type: the summary and 149 custom fields.
-const std::string &createMeta()
+// The v9 create metadata of one issue type: the summary and `count - 1` custom fields.
+const std::string &createMeta(int count)
 {
-    static const std::string text = [] {
+    static std::map<int, std::string> texts;
+    std::string &text = texts[count];
+    if (text.empty()) {
         json::array values{json::parse(R"({"required":true,"schema":{"type":"string","system":"summary"},
             "name":"Summary","key":"summary","fieldId":"summary","hasDefaultValue":false,"operations":["set"]})")};
-        for (int n = 1; n < kFields; ++n)
+        for (int n = 1; n < count; ++n)
             values.push_back(createField(n));
-        return json::serialize(json::object{{"maxResults", kFields}, {"startAt", 0}, {"total", kFields},
+        text = json::serialize(json::object{{"maxResults", count}, {"startAt", 0}, {"total", count},
                                             {"isLast", true}, {"values", std::move(values)}});
-    }();
+    }
     return text;
 }
 
 // The quick-create order of the same fields, each with its description in its edit HTML.
-const std::string &fieldOrder()
+const std::string &fieldOrder(int count)
 {
-    static const std::string text = [] {
+    static std::map<int, std::string> texts;
+    std::string &text = texts[count];
+    if (text.empty()) {
         json::array fields;
         json::array listed;
-        for (int n = 0; n < kFields; ++n) {
+        for (int n = 0; n < count; ++n) {
             const std::string id = n == 0 ? std::string("summary") : "customfield_" + std::to_string(10000 + n);
             const std::string html = "<div class=\"field-group\"><label for=\"" + id + "\">Field " + std::to_string(n)
                                      + "</label><select id=\"" + id + "\"></select><div class=\"description\"><p>What "
@@ -93,10 +105,10 @@ const std::string &fieldOrder()
                               {"editHtml", html}, {"tab", {{"label", "Field Tab"}}}});
             listed.push_back(json::object{{"id", id}});
         }
-        return json::serialize(json::object{{"fields", std::move(fields)},
+        text = json::serialize(json::object{{"fields", std::move(fields)},
                                             {"sortedTabs", json::array{{{"label", "Field Tab"}, {"fields", listed}}}},
                                             {"userPreferences", {{"useQuickForm", true}}}});
-    }();
+    }
     return text;
 }
 
@@ -129,10 +141,18 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// What one form load took, and the longest turn of the event loop meanwhile.
+struct FormRun
+{
+    double ms = -1;
+    double longestTurnMs = 0;
+};
+
 class CreateBench
 {
 public:
-    CreateBench()
+    explicit CreateBench(int fields)
+        : m_fields(fields)
     {
         AppServices::registerIn(services, app);
         registerAppComponents(*components, services);
@@ -155,16 +175,20 @@ public:
         // The store's first project (by its key, as the openers name it) and its first issue type.
         const json::object &project = site.seed()->projects.at(0).as_object();
         projectKey = QString::fromUtf8(project.at("key").as_string().c_str());
-        issueTypeId = QString::fromUtf8(project.at("issueTypes").as_array().at(0).at("id").as_string().c_str());
+        issueTypeName = QString::fromUtf8(project.at("issueTypes").as_array().at(0).at("name").as_string().c_str());
         const std::string groups = projectGroups(std::string(project.at("id").as_string()));
+        // The answers are made once, before the runs: the fake site shares this thread.
+        const QByteArray meta = QByteArray::fromStdString(createMeta(m_fields));
+        const QByteArray order = QByteArray::fromStdString(fieldOrder(m_fields));
         site.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
-                   [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
-                       return fake_jira::FakeResponse::json(QByteArray::fromStdString(createMeta()));
+                   [meta](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                       return fake_jira::FakeResponse::json(meta);
                    });
         site.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
-                   [groups](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
-                       return fake_jira::FakeResponse::json(QByteArray::fromStdString(
-                           request.hasQueryItem(QStringLiteral("pid")) ? fieldOrder() : groups));
+                   [groups, order](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                       return fake_jira::FakeResponse::json(request.hasQueryItem(QStringLiteral("pid"))
+                                                                ? order
+                                                                : QByteArray::fromStdString(groups));
                    });
         User me;
         me.userId = 1;
@@ -175,19 +199,21 @@ public:
         me.isCloud = false;
         app->session.currentUser = me;
         app->api().resetSharedClient();
+        // The app-wide form starts from the recent project and type, as when Create is opened again.
+        QCoro::waitFor(app->preferences().setRecentProject(projectKey));
+        QCoro::waitFor(app->preferences().setRecentIssueType(issueTypeName));
         return true;
     }
 
-    /// Milliseconds from the form's start to its loaded state with every description read; negative on failure.
-    double run()
+    /// From the form's start to its loaded state with every description read and every row made: the
+    /// milliseconds (negative on failure) and the longest turn of the event loop.
+    FormRun run()
     {
         CreateScreenServices &create = *services.get<CreateScreenServices>();
         CreateScreenBloc &bloc = create.bloc();
         if (!adapter) {
             // The screen's adapter starts a form whenever the component is back at its start.
             adapter = std::make_unique<CreateScreenAdapter>(create);
-            adapter->setProperty("selectedProjectId", projectKey);
-            adapter->setProperty("selectedIssueTypeId", issueTypeId);
         }
         // The earlier run's form is still loaded until the reset reaches the component.
         bool restarted = !started;
@@ -197,20 +223,43 @@ public:
         });
         const auto loaded = [&] {
             const auto *state = std::get_if<CreateScreenLoaded>(&bloc.state());
-            return restarted && state && state->fieldsSection.size() == std::size_t(kFields) && !bloc.showStackLoader();
+            return restarted && state && state->fieldsSection.size() == std::size_t(m_fields) && !bloc.showStackLoader();
         };
         QElapsedTimer timer;
+        qint64 lastTurn = 0;
+        qint64 longestTurn = 0;
+        QTimer turns;
+        turns.setInterval(0);
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            const qint64 now = timer.nsecsElapsed();
+            longestTurn = std::max(longestTurn, now - lastTurn);
+            lastTurn = now;
+        });
+        turns.start();
         timer.start();
         if (started)
             bloc.add(InitCall{});
         else
             adapter->start();
         started = true;
-        const bool done = spinUntil(loaded);
+        // Loaded, and every page's rows made: a long form gets them a slice a turn.
+        const auto drawn = [&] {
+            if (!loaded() || adapter->pages().isEmpty())
+                return false;
+            std::size_t rows = 0;
+            for (const QVariant &page : adapter->pages())
+                rows += std::size_t(qobject_cast<FieldFormView *>(page.value<QObject *>())->fields().size());
+            return rows >= std::size_t(m_fields);
+        };
+        const bool done = spinUntil(drawn);
         QObject::disconnect(watch);
+        turns.stop();
         if (!done || adapter->pages().isEmpty()) {
-            std::fprintf(stderr, "the form did not load its %d fields\n", kFields);
-            return -1;
+            const auto *state = std::get_if<CreateScreenLoaded>(&bloc.state());
+            std::fprintf(stderr, "the form did not load its %d fields (state %zu, loaded %d, pages %lld)\n", m_fields,
+                         bloc.state().index(), state ? int(state->fieldsSection.size()) : -1,
+                         qlonglong(adapter->pages().size()));
+            return {};
         }
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         const auto &fields = std::get<CreateScreenLoaded>(bloc.state()).fieldsSection;
@@ -218,9 +267,9 @@ public:
                                            [](const FieldModelPtr &field) { return field->description && !field->description->isEmpty(); });
         if (!described) {
             std::fprintf(stderr, "a field's description was not read\n");
-            return -1;
+            return {};
         }
-        return ms;
+        return {ms, double(longestTurn) / 1e6};
     }
 
 private:
@@ -234,8 +283,9 @@ private:
     fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
     std::unique_ptr<CreateScreenAdapter> adapter;
     QString projectKey;
-    QString issueTypeId;
+    QString issueTypeName;
     bool started = false;
+    int m_fields;
 };
 
 } // namespace
@@ -252,24 +302,24 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
     QCoreApplication::setApplicationName(QStringLiteral("trelliq-bench"));
-    CreateBench bench;
+    CreateBench bench(kFields);
     if (!bench.start()) {
         std::fprintf(stderr, "the fake site did not start\n");
         return 1;
     }
     std::vector<double> forms;
     for (int i = 0; i < kRuns; ++i) {
-        const double ms = bench.run();
-        if (ms < 0)
+        const FormRun form = bench.run();
+        if (form.ms < 0)
             return 1;
-        forms.push_back(ms);
+        forms.push_back(form.ms);
     }
     std::vector<double> parses;
     for (int i = 0; i < kParses; ++i) {
         QElapsedTimer timer;
         timer.start();
-        json::value meta = json::parse(createMeta());
-        json::value order = json::parse(fieldOrder());
+        json::value meta = json::parse(createMeta(kFields));
+        json::value order = json::parse(fieldOrder(kFields));
         parses.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (meta.is_null() || order.is_null())
             return 1;
@@ -277,9 +327,29 @@ int main(int argc, char **argv)
     const double formMs = median(forms);
     const double parseMs = median(parses);
     std::printf("create form of %d fields: create metadata %zu bytes, field order %zu bytes\n", kFields,
-                createMeta().size(), fieldOrder().size());
+                createMeta(kFields).size(), fieldOrder(kFields).size());
     std::printf("  start to loaded, descriptions read (median of %d): %10.2f ms\n", kRuns, formMs);
     std::printf("  bare parse of both answers (median of %d):         %10.3f ms\n", kParses, parseMs);
     std::printf("  component / bare-parse:                              %10.1fx\n", parseMs > 0 ? formMs / parseMs : 0.0);
+
+    CreateBench huge(kHugeFields);
+    if (!huge.start()) {
+        std::fprintf(stderr, "the fake site did not start\n");
+        return 1;
+    }
+    std::vector<double> hugeForms;
+    std::vector<double> longestTurns;
+    for (int i = 0; i < kHugeRuns; ++i) {
+        const FormRun form = huge.run();
+        if (form.ms < 0)
+            return 1;
+        hugeForms.push_back(form.ms);
+        longestTurns.push_back(form.longestTurnMs);
+    }
+    std::printf("create form of %d fields: create metadata %zu bytes, field order %zu bytes\n", kHugeFields,
+                createMeta(kHugeFields).size(), fieldOrder(kHugeFields).size());
+    std::printf("  start to loaded (median of %d):                    %10.2f ms\n", kHugeRuns, median(hugeForms));
+    std::printf("  longest turn of the event loop (median of %d):     %10.2f ms (target: below 100 ms)\n", kHugeRuns,
+                median(longestTurns));
     return 0;
 }

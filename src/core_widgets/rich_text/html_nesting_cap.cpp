@@ -263,7 +263,7 @@ private:
     /// followed whole, fewer are closed: the depth is never taken for less than it is.
     void closeImplied(const std::string &name)
     {
-        static constexpr std::initializer_list<std::string_view> buttonScope{
+        const std::initializer_list<std::string_view> buttonScope{
             "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         const auto listStops = [](std::string_view open) {
             return isSpecial(open) && open != "address" && open != "div" && open != "p";
@@ -313,11 +313,11 @@ private:
     /// Whether a closing tag closes an element within the bound.
     std::optional<size_t> closedBy(const std::string &name) const
     {
-        static constexpr std::initializer_list<std::string_view> defaultScope{
+        const std::initializer_list<std::string_view> defaultScope{
             "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        static constexpr std::initializer_list<std::string_view> buttonScope{
+        const std::initializer_list<std::string_view> buttonScope{
             "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        static constexpr std::initializer_list<std::string_view> listScope{
+        const std::initializer_list<std::string_view> listScope{
             "ol", "ul", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         if (isFormatting(name))
             return openAt(name, {});

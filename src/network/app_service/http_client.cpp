@@ -57,7 +57,11 @@ QCoro::Task<std::optional<boost::json::value>> parsedJson(QByteArray body)
 {
     if (body.size() <= kInlineParseLimit)
         co_return ApiResponse::parseJson(body);
-    co_return co_await onWorker([body = std::move(body)] { return ApiResponse::parseJson(body); });
+    // The lambda and the task are made in statements of their own: GCC 12 mishandles the
+    // temporaries of a lambda built inside a co_await expression.
+    auto parse = [body = std::move(body)] { return ApiResponse::parseJson(body); };
+    auto parsed = onWorker(std::move(parse));
+    co_return co_await std::move(parsed);
 }
 
 QString describeFailure(const QNetworkReply &reply, bool tlsFailure)
@@ -287,7 +291,8 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
             response = responseOf(*raw, {});
         } else {
             response = responseOf(*raw, raw->readAll());
-            // The reply is done with: it may go while a large body is parsed.
+            // The reply is done with, and its deadline too: it may go while a large body is parsed.
+            deadlineCall.cancel();
             reply.reset();
             const bool decode = request.decodeSuccessJson || code < 200 || code > 299;
             if (decode && !response.body.isEmpty()

@@ -334,7 +334,8 @@ QCoro::Task<QList<SingleIssueField>> HandleFieldsScreen::metadataFields() const
                                              : fields->fields->size();
     if (count <= std::size_t(kFieldsPerSlice))
         co_return describe();
-    co_return co_await onWorker(describe);
+    auto described = onWorker(describe);
+    co_return co_await std::move(described);
 }
 
 SingleIssueField HandleFieldsScreen::linkedIssuePresetField() const

@@ -24,7 +24,9 @@ QString unreadableBecause(const boost::json::value &entry)
     if (!entry.is_object())
         return QStringLiteral("it is not an object");
     try {
-        const model::field_meta::SingleIssueField field(std::make_shared<boost::json::object>(entry.get_object()));
+        // A copy of the default storage: this may run on a worker, and the answer's pool is not for threads.
+        const model::field_meta::SingleIssueField field(
+            std::make_shared<boost::json::object>(entry.get_object(), boost::json::storage_ptr()));
         // Without a field id, a system name or a custom id only the bare prefix is left.
         if (FieldBuilders::fieldIdOf(field) == QLatin1String("customfield_"))
             return QStringLiteral("it names no id");
@@ -75,8 +77,10 @@ QCoro::Task<> CreateMetaFields::dropUnreadable(model::field_meta::ScreenMetaResp
         *fields = std::move(kept);
         return true;
     };
-    if (count <= inlineLimit)
+    if (count <= inlineLimit) {
         drop();
-    else
-        co_await onWorker(drop);
+    } else {
+        auto dropped = onWorker(drop);
+        co_await std::move(dropped);
+    }
 }

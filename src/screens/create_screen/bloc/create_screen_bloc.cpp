@@ -1,5 +1,6 @@
 #include "screens/create_screen/bloc/create_screen_bloc.h"
 
+#include "core/bloc/on_worker.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -693,8 +694,23 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
     if (load != m_formLoad)
         co_return;
+    // Each description is an HTML document of its own: a long order is read on a worker.
+    QHash<QString, QString> descriptions;
+    if (!requestMode && order) {
+        const std::size_t entries = order->fields ? std::size_t(order->fields->size()) : 0;
+        if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice)) {
+            descriptions = QuickCreateGroups::descriptionsOf(*order);
+        } else {
+            const auto readAll = [listed = *order] { return QuickCreateGroups::descriptionsOf(listed); };
+            auto read = onWorker(readAll);
+            descriptions = co_await std::move(read);
+            if (load != m_formLoad)
+                co_return;
+        }
+    }
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
+    m_fieldDescriptions = std::move(descriptions);
 
     FieldsScreenInput input;
     input.createMeta = *meta;

@@ -44,6 +44,8 @@ public:
     QString createdIssueKey() const { return m_createdIssueKey; }
     QString createdIssueId() const { return m_createdIssueId; }
     const QList<model::screen_order::SortedTabs> &tabs() const { return m_tabs; }
+    /// The descriptions in the edit HTML of the form's field order, by field id.
+    const QHash<QString, QString> &fieldDescriptions() const { return m_fieldDescriptions; }
     const QList<model::project_picker::ProjectMetaData> &projects() const { return m_projects; }
     const std::optional<QStringList> &projectSections() const { return m_projectSections; }
     /// The linked-issue key of the running form.
@@ -154,6 +156,7 @@ private:
     bool m_isCloud = false;
     std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
     std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
+    QHash<QString, QString> m_fieldDescriptions;
     QList<model::screen_order::SortedTabs> m_tabs;
     std::optional<QList<PickedAttachment>> m_attachments;
     QString m_createdIssueKey;

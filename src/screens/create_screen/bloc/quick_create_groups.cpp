@@ -1,5 +1,7 @@
 #include "screens/create_screen/bloc/quick_create_groups.h"
 
+#include <QSet>
+
 #include "core_widgets/rich_text/html_document.h"
 
 #include <gumbo.h>
@@ -142,6 +144,20 @@ std::optional<QString> descriptionOf(const QString &editHtml)
         return std::nullopt;
     const GumboNode *paragraph = firstElement(description, withTag(GUMBO_TAG_P));
     return HtmlDocument::textOf(paragraph ? paragraph : description).trimmed();
+}
+
+QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order)
+{
+    QHash<QString, QString> descriptions;
+    QSet<QString> read;
+    for (const auto &entry : order.fields.value_or(QList<model::screen_order::Fields>())) {
+        if (!entry.id || !entry.editHtml || read.contains(*entry.id))
+            continue;
+        read.insert(*entry.id);
+        if (std::optional<QString> description = descriptionOf(*entry.editHtml))
+            descriptions.insert(*entry.id, *description);
+    }
+    return descriptions;
 }
 
 } // namespace QuickCreateGroups

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/project_picker/project_meta_data.h"
+#include "model/screen_order/screen_field_order_response.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,5 +40,9 @@ QList<model::project_picker::ProjectMetaData> grouped(const QList<model::project
 /// The plain text of the first "description" element of a field's edit HTML,
 /// of its first paragraph when it has one; none without such an element.
 std::optional<QString> descriptionOf(const QString &editHtml);
+
+/// The description of each field of the order by its id: of the field's first
+/// entry whose edit HTML has one.
+QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order);
 
 } // namespace QuickCreateGroups

@@ -8,7 +8,6 @@
 #include "core_widgets/fields/widgets/field_row.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "screens/create_screen/bloc/create_screen_bloc.h"
-#include "screens/create_screen/bloc/quick_create_groups.h"
 #include "screens/create_screen/create_screen_services.h"
 
 #include <QFileInfo>
@@ -24,24 +23,6 @@ namespace {
 std::optional<QString> given(const QString &text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-// A field's description from the quick-create order's edit HTML, as plain text.
-// Each model takes the description in the edit HTML of its first entry in the order that has one.
-void describe(const FieldModels &models, const model::screen_order::ScreenFieldOrderResponse &order)
-{
-    QHash<QString, QString> editHtml;
-    for (const auto &entry : order.fields.value_or(QList<model::screen_order::Fields>())) {
-        if (entry.id && entry.editHtml && !editHtml.contains(*entry.id))
-            editHtml.insert(*entry.id, *entry.editHtml);
-    }
-    for (const FieldModelPtr &model : models) {
-        const auto found = editHtml.constFind(model->fieldId);
-        if (found == editHtml.constEnd())
-            continue;
-        if (auto description = QuickCreateGroups::descriptionOf(*found))
-            model->description = *description;
-    }
 }
 
 } // namespace
@@ -165,8 +146,14 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     m_shown = all;
     for (const FieldModelPtr &model : loaded.fieldsSection)
         model->screensType = ScreensEnum::CreateScreen;
-    if (loaded.fieldOrder && !loaded.useRequestTypeFields)
-        describe(loaded.fieldsSection, *loaded.fieldOrder);
+    // Each field takes the description its entry of the order holds, read by the component.
+    if (loaded.fieldOrder && !loaded.useRequestTypeFields) {
+        const QHash<QString, QString> &descriptions = m_bloc->fieldDescriptions();
+        for (const FieldModelPtr &model : loaded.fieldsSection) {
+            if (const auto found = descriptions.constFind(model->fieldId); found != descriptions.constEnd())
+                model->description = *found;
+        }
+    }
     for (const FieldModelPtr &model : loaded.firstSection)
         model->screensType = ScreensEnum::CreateScreen;
 
