@@ -27,8 +27,10 @@
 class ClientTransport;
 class Clock;
 
+/// Reads a successful answer; it is handed over, so a callback may take its JSON
+/// instead of copying it (one taking `const ApiResponse &` reads it as it is).
 template<typename R>
-using SuccessCallback = std::function<R(const ApiResponse &)>;
+using SuccessCallback = std::function<R(ApiResponse &&)>;
 template<typename R>
 using ErrorCallback = std::function<R(const ApiFailure &)>;
 
@@ -317,7 +319,7 @@ private:
             try {
                 if (!onSuccess)
                     return std::nullopt;
-                return onSuccess(*step.response);
+                return onSuccess(std::move(*step.response));
             } catch (...) {
                 if (!onError)
                     throw;

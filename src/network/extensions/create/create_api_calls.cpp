@@ -37,9 +37,10 @@ CallOptions<R> standardOptions(QString className = createClass)
     return options;
 }
 
-boost::json::object objectOf(const ApiResponse &response)
+// The answer's object, taken from it: a screen's metadata may be megabytes.
+boost::json::object objectOf(ApiResponse &&response)
 {
-    auto body = response.bodyValue();
+    boost::json::value body = response.json ? std::move(*response.json) : response.bodyValue();
     if (!body.is_object())
         throw std::runtime_error("the answer is not a JSON object");
     return std::move(body.get_object());
@@ -161,7 +162,7 @@ QCoro::Task<std::optional<model::screen_order::ScreenFieldOrderResponse>> Create
     using Order = model::screen_order::ScreenFieldOrderResponse;
     auto options = standardOptions<Order>();
     const SuccessCallback<Order> onSuccess = [](const ApiResponse &response) {
-        return Order::fromJson(response.bodyValue());
+        return response.json ? Order::fromJson(*response.json) : Order::fromJson(response.bodyValue());
     };
     CreateEndpointValues values;
     values.projectId = std::move(projectId);
