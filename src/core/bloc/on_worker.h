@@ -5,6 +5,7 @@
 #include <QCoroFuture>
 #include <QCoroTask>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -14,8 +15,12 @@
 template<typename Work>
 QCoro::Task<std::invoke_result_t<Work>> onWorker(Work work)
 {
-    // The future is made in a statement of its own: GCC 12 mishandles the temporaries of a
-    // lambda built inside a co_await expression.
-    auto future = QtConcurrent::run(std::move(work));
-    co_return co_await future;
+    using Result = std::invoke_result_t<Work>;
+    // The result travels in a shared pointer and is moved out of it: an awaited
+    // future hands over a copy, and the result may be megabytes of JSON. The
+    // future is made in a statement of its own: GCC 12 mishandles the
+    // temporaries of a lambda built inside a co_await expression.
+    auto future = QtConcurrent::run([work = std::move(work)]() mutable { return std::make_shared<Result>(work()); });
+    const std::shared_ptr<Result> result = co_await future;
+    co_return std::move(*result);
 }

@@ -243,7 +243,8 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
         m_policy.apply(*exchange.response, call.policy);
         step.kind = Step::Kind::Success;
         step.response = std::move(exchange.response);
-        co_return step;
+        // Moved: GCC 12 copies a named local in co_return, and an answer may be megabytes.
+        co_return std::move(step);
     }
     if (!call.policyOnFailure) {
         step.kind = Step::Kind::Failure;
@@ -287,7 +288,7 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
         step.failure.response = exchange.response;
     }
     step.response = std::move(exchange.response);
-    co_return step;
+    co_return std::move(step);
 }
 
 std::optional<boost::json::value> ApiService::bodyFor(const ApiResponse &response, bool objectOnly)

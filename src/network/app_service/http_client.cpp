@@ -307,6 +307,7 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
             else
                 interceptor->onError(code, path);
         }
-        co_return exchange;
+        // Moved: GCC 12 copies a named local in co_return, and an answer may be megabytes.
+        co_return std::move(exchange);
     }
 }

@@ -121,7 +121,8 @@ TEST_F(ProjectQueuesFlowTest, FromTheHomeSheetThroughTheProjectsToAServiceDesksQ
     ASSERT_TRUE(waitUntil([&] { return listedKeys() == inQueue; })) << listedKeys().join(QStringLiteral(" ")).toStdString();
     EXPECT_EQ(lastJql(), queueJql);
 
-    // Back on the projects page.
+    // Back on the projects page, once the sheet has gone: a tap while it closes meets its backdrop.
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     tap(QStringLiteral("projectBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_SD")));
     EXPECT_FALSE(shownItem(QStringLiteral("projectTitle")));

@@ -2,6 +2,7 @@
 
 #include "core/bloc/next_turn.h"
 #include "core/bloc/on_worker.h"
+#include "core/bloc/release_off_thread.h"
 #include "core_widgets/fields/builders/custom_field_type.h"
 #include "core_widgets/fields/builders/element_connect_field.h"
 #include "core_widgets/fields/builders/insight_field.h"
@@ -366,7 +367,7 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
     const auto skipped = [linkPreset](const SingleIssueField &field) {
         return linkPreset && field.schemaKey == QLatin1String("issuelinks");
     };
-    const QList<SingleIssueField> fields = co_await metadataFields();
+    QList<SingleIssueField> fields = co_await metadataFields();
     co_await loadElementConnectConfigurations(fields);
     // Every so many fields the event loop has a turn: a screen of thousands of
     // fields builds without freezing the window.
@@ -399,6 +400,8 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
                 co_await NextTurn{};
         }
     }
+    // Thousands of fields take a while to free: a worker does it.
+    releaseOffThread(std::move(fields));
     if (m_locationFields)
         m_locationFields->formBuilt();
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)

@@ -59,7 +59,18 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
         QQuickItem *send = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (send = shownItem(page, QStringLiteral("sendButton"))) != nullptr; }));
-        click(shownItem(page, QStringLiteral("boldButton")));
+        // The bar is tapped once it stands still (the page slides in), and bold is on before typing.
+        QQuickItem *bold = nullptr;
+        QPointF last(-1, -1);
+        ASSERT_TRUE(waitUntil([&] {
+            bold = shownItem(page, QStringLiteral("boldButton"));
+            if (!bold || bold->width() <= 0)
+                return false;
+            const QPointF at = bold->mapToScene(QPointF(0, 0));
+            return std::exchange(last, at) == at;
+        }));
+        click(bold);
+        ASSERT_TRUE(waitUntil([&] { return bold->property("on").toBool() && text->hasActiveFocus(); }));
         type(text, QStringLiteral("Steps"));
         click(send);
         ASSERT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }));
