@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,8 +140,10 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
-/// Milliseconds from making the scene's component to the window's first frame.
-double firstFrameMs(GetIt &scope, const QByteArray &qml, const QVariantMap &properties)
+/// Milliseconds from making the scene's component to the window's first frame
+/// once `ready` holds (a form hands its rows to the views a slice at a time).
+double firstFrameMs(GetIt &scope, const QByteArray &qml, const QVariantMap &properties,
+                    const std::function<bool()> &ready = [] { return true; })
 {
     QElapsedTimer timer;
     timer.start();
@@ -160,7 +163,12 @@ double firstFrameMs(GetIt &scope, const QByteArray &qml, const QVariantMap &prop
     window.resize(400, 1000);
     item->setSize(window.size());
     QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::SingleShotConnection);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (ready())
+            loop.quit();
+        else
+            window.update();
+    });
     window.show();
     loop.exec();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -199,8 +207,8 @@ int main(int argc, char **argv)
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
         HandleFieldsScreen builder(std::move(input), context);
-        // No field of this form waits for a request, so the build finishes within the call.
-        QCoro::Task<> build = builder.showScreenFields();
+        // No field of this form waits for a request; the builder only yields to the event loop.
+        QCoro::waitFor(builder.showScreenFields());
     }
     if (host.models.size() != std::size_t(kFields)) {
         std::fprintf(stderr, "the form holds %zu fields, not %d\n", host.models.size(), kFields);
@@ -236,7 +244,8 @@ int main(int argc, char **argv)
         FieldViewServices services{context, sheetSearches, clock, nullptr, {}, false, false, {}};
         FieldFormView form(services);
         form.show(host.models);
-        viewMs.push_back(firstFrameMs(scope, views, {{QStringLiteral("form"), QVariant::fromValue(&form)}}));
+        viewMs.push_back(firstFrameMs(scope, views, {{QStringLiteral("form"), QVariant::fromValue(&form)}},
+                                      [&form] { return form.fields().size() == kFields; }));
     }
     if (*std::min_element(plainMs.begin(), plainMs.end()) < 0 || *std::min_element(viewMs.begin(), viewMs.end()) < 0)
         return 1;

@@ -86,6 +86,20 @@ TEST(StoreGeneration, EachSiteKeepsItsOwnStore)
               u"Only here");
     EXPECT_NE(second.get(QStringLiteral("/rest/api/3/issue/TRL-1")).json().value(u"fields").toObject().value(u"summary").toString(),
               u"Only here");
+
+    // Sites start from one generated store: a site made after another changed its own starts
+    // untouched, its components and filters too.
+    one.seed()->tools->components.push_back(boost::json::object{{"id", "99999"}});
+    one.seed()->savedFilters->dashboardCount += 5;
+    FakeJira three(FakeJira::Options{.issues = 10});
+    for (FakeJira *site : {&two, &three}) {
+        EXPECT_EQ(site->seed()->tools->components.size(), one.seed()->tools->components.size() - 1);
+        EXPECT_EQ(site->seed()->savedFilters->dashboardCount, one.seed()->savedFilters->dashboardCount - 5);
+    }
+    ASSERT_TRUE(three.start());
+    SiteClient third(three, three.basicAuthorization());
+    EXPECT_NE(third.get(QStringLiteral("/rest/api/3/issue/TRL-1")).json().value(u"fields").toObject().value(u"summary").toString(),
+              u"Only here");
 }
 
 TEST(StoreGeneration, TheStoresTimeComesFromTheInjectedClock)

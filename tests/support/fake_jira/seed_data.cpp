@@ -7,6 +7,10 @@
 #include <boost/json.hpp>
 
 #include <QFile>
+#include <QMutex>
+
+#include <map>
+#include <memory>
 
 namespace fake_jira {
 
@@ -118,10 +122,32 @@ SeedData::SeedData()
         completeIssue(issue.as_object(), users);
 }
 
-SeedData::SeedData(const Generation &generation)
-    : SeedData()
+// Generating the issues is most of what starting a fake site costs, and a test
+// binary starts hundreds of sites from a handful of generations: each is made
+// once and every site gets a copy of it.
+const SeedData &SeedData::generated(const Generation &generation)
 {
-    SeedGenerator::generate(*this, generation.issues, generation.seed, generation.now);
+    static QMutex lock;
+    static std::map<QString, std::unique_ptr<SeedData>> made;
+    const QString key = QStringLiteral("%1/%2/%3")
+                            .arg(generation.issues)
+                            .arg(generation.seed)
+                            .arg(generation.now.toString(Qt::ISODateWithMs));
+    const QMutexLocker locked(&lock);
+    std::unique_ptr<SeedData> &store = made[key];
+    if (!store) {
+        store = std::make_unique<SeedData>();
+        SeedGenerator::generate(*store, generation.issues, generation.seed, generation.now);
+    }
+    return *store;
+}
+
+SeedData::SeedData(const Generation &generation)
+    : SeedData(generated(generation))
+{
+    // The tools and filters are held by pointer: the copy gets its own.
+    tools = std::make_shared<ProjectTools>(*tools);
+    savedFilters = std::make_shared<SavedFilters>(*savedFilters);
 }
 
 boost::json::object *SeedData::issue(const QString &keyOrId)

@@ -97,6 +97,9 @@ public:
                              bool cloud = true);
 
 private:
+    SeedData(const SeedData &) = default;
+    static const SeedData &generated(const Generation &generation);
+
     qint64 m_nextId = 20000;
 };
 

@@ -492,7 +492,7 @@ TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSl
     EXPECT_EQ(added.count(), 2) << "two more slices, each on a turn of its own";
     EXPECT_EQ(viewsOf(QStringLiteral("long")), int(longForm.size()));
 
-    form->show(texts(QStringLiteral("other"), 2 * slice));
+    form->show(texts(QStringLiteral("other"), slice + 1));
     form->show(texts(QStringLiteral("final"), 4));
     for (int turn = 0; turn < 4; ++turn)
         QCoreApplication::processEvents();

@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -19,8 +23,10 @@ Column {
     // A view may give the row a card of its own, drawn in place of the parts
     // card; the view makes it, so it reads the view's own properties.
     property alias card: cardHost.data
-    // Drawn before the trailing part (the select field's clear cross).
-    property alias extra: extraHost.data
+    // Drawn before the trailing part while `extraShown` (the select field's
+    // clear cross); made only then.
+    property Component extra: null
+    property bool extraShown: false
 
     signal tapped()
     /// The label was tapped (a rich-text field opens its page).
@@ -75,41 +81,52 @@ Column {
             font.pixelSize: 14
             color: Theme.colors.RedColor
         }
-        ToolButton {
-            objectName: "fieldDescriptionButton"
-            visible: root.row.description !== ""
-            implicitWidth: 28
-            implicitHeight: 28
-            ToolTip.visible: hovered || pressed
-            ToolTip.text: root.row.description
-            contentItem: GlyphIcon {
-                name: "info"
-                implicitWidth: 16
-                implicitHeight: 16
-                color: Theme.colors.GrayText
+        // The controls a row may not need are made only when it does: a form
+        // holds hundreds of rows, and most have no description, load nothing
+        // and cannot be removed.
+        Loader {
+            active: root.row.description !== ""
+            visible: active
+            sourceComponent: ToolButton {
+                objectName: "fieldDescriptionButton"
+                implicitWidth: 28
+                implicitHeight: 28
+                ToolTip.visible: hovered || pressed
+                ToolTip.text: root.row.description
+                contentItem: GlyphIcon {
+                    name: "info"
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    color: Theme.colors.GrayText
+                }
             }
         }
-        BusyIndicator {
-            objectName: "fieldBusy"
-            visible: root.busy
-            running: visible
-            implicitWidth: 16
-            implicitHeight: 16
+        Loader {
+            active: root.busy
+            visible: active
+            sourceComponent: BusyIndicator {
+                objectName: "fieldBusy"
+                implicitWidth: 16
+                implicitHeight: 16
+            }
         }
         Item {
             Layout.fillWidth: true
         }
-        ToolButton {
-            objectName: "fieldRemoveButton"
-            visible: root.row.removable
-            implicitWidth: 28
-            implicitHeight: 28
-            onClicked: root.row.remove()
-            contentItem: GlyphIcon {
-                name: "close"
-                implicitWidth: 16
-                implicitHeight: 16
-                color: Theme.colors.GrayText
+        Loader {
+            active: root.row.removable
+            visible: active
+            sourceComponent: ToolButton {
+                objectName: "fieldRemoveButton"
+                implicitWidth: 28
+                implicitHeight: 28
+                onClicked: root.row.remove()
+                contentItem: GlyphIcon {
+                    name: "close"
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    color: Theme.colors.GrayText
+                }
             }
         }
     }
@@ -121,50 +138,56 @@ Column {
         visible: cardHost.children.length > 0
     }
 
-    Rectangle {
-        id: card
-        objectName: "fieldCard"
-        visible: cardHost.children.length === 0
+    // The parts card, made only for the views that give no card of their own.
+    Loader {
         width: root.width
-        implicitHeight: 48
-        radius: 7
-        color: Theme.colors.TextFieldBackground
+        active: cardHost.children.length === 0
+        visible: active
+        sourceComponent: Rectangle {
+            id: card
+            objectName: "fieldCard"
+            implicitHeight: 48
+            radius: 7
+            color: Theme.colors.TextFieldBackground
 
-        TapHandler {
-            onTapped: (point) => {
-                const inTrailing = trailingPart.visible
-                        && trailingPart.contains(trailingPart.mapFromItem(card, point.position));
-                if (inTrailing)
-                    root.trailingTapped();
-                else
-                    root.cardTapped();
+            TapHandler {
+                onTapped: (point) => {
+                    const inTrailing = trailingPart.visible
+                            && trailingPart.contains(trailingPart.mapFromItem(card, point.position));
+                    if (inTrailing)
+                        root.trailingTapped();
+                    else
+                        root.cardTapped();
+                }
             }
-        }
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 8
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 8
 
-            RowPartView {
-                part: root.row.leading
-                Layout.preferredWidth: implicitWidth
-            }
-            RowPartView {
-                objectName: "fieldMiddle"
-                part: root.row.middle
-                Layout.fillWidth: true
-            }
-            Row {
-                id: extraHost
-            }
-            RowPartView {
-                id: trailingPart
-                objectName: "fieldTrailing"
-                visible: root.row.trailingShown && kind !== ""
-                part: root.row.trailing
-                Layout.preferredWidth: implicitWidth
+                RowPartView {
+                    part: root.row.leading
+                    Layout.preferredWidth: implicitWidth
+                }
+                RowPartView {
+                    objectName: "fieldMiddle"
+                    part: root.row.middle
+                    Layout.fillWidth: true
+                }
+                Loader {
+                    active: root.extraShown && root.extra !== null
+                    visible: active
+                    sourceComponent: root.extra
+                }
+                RowPartView {
+                    id: trailingPart
+                    objectName: "fieldTrailing"
+                    visible: root.row.trailingShown && kind !== ""
+                    part: root.row.trailing
+                    Layout.preferredWidth: implicitWidth
+                }
             }
         }
     }

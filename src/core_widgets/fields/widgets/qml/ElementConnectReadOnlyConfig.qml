@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -66,64 +70,65 @@ BaseCreateWidget {
         }
     }
 
-    Popup {
+    // The preview is made while it is open.
+    Loader {
+        active: root.readOnly.previewOpen
+        sourceComponent: Popup {
+            // Shown and gone at once: the field decides when.
+            enter: null
+            exit: null
+            objectName: "readOnlyPreview"
+            parent: Overlay.overlay
+            visible: root.readOnly.previewOpen
+            modal: true
+            closePolicy: Popup.NoAutoClose
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
+            padding: 0
+            background: Rectangle {
+                color: Theme.colors.Background
+            }
 
-        // Shown and gone at once: the field decides when.
-
-        enter: null
-
-        exit: null
-        objectName: "readOnlyPreview"
-        parent: Overlay.overlay
-        visible: root.readOnly.previewOpen
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        background: Rectangle {
-            color: Theme.colors.Background
-        }
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                ToolButton {
-                    objectName: "readOnlyPreviewBack"
-                    text: "<"
-                    onClicked: root.readOnly.closePreview()
-                }
-                Text {
-                    textFormat: Text.PlainText
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                RowLayout {
                     Layout.fillWidth: true
-                    text: root.readOnly.previewTitle
-                    font.pixelSize: 17
+                    ToolButton {
+                        objectName: "readOnlyPreviewBack"
+                        text: "<"
+                        onClicked: root.readOnly.closePreview()
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        text: root.readOnly.previewTitle
+                        font.pixelSize: 17
+                        color: Theme.colors.PrimaryText
+                    }
+                }
+                // The page view is made only while the preview is open, and
+                // never where the web engine could not start.
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    active: root.readOnly.previewOpen && root.readOnly.previewShowsPage
+                    visible: active
+                    source: "ElementConnectPreview.qml"
+                    onLoaded: item.html = root.readOnly.previewPage
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "readOnlyPreviewMissing"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: root.readOnly.previewOpen && !root.readOnly.previewShowsPage
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    text: root.readOnly.pageMissingText
                     color: Theme.colors.PrimaryText
                 }
-            }
-            // The page view is made only while the preview is open, and
-            // never where the web engine could not start.
-            Loader {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                active: root.readOnly.previewOpen && root.readOnly.previewShowsPage
-                visible: active
-                source: "ElementConnectPreview.qml"
-                onLoaded: item.html = root.readOnly.previewPage
-            }
-            Label {
-                textFormat: Text.PlainText
-                objectName: "readOnlyPreviewMissing"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.readOnly.previewOpen && !root.readOnly.previewShowsPage
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                text: root.readOnly.pageMissingText
-                color: Theme.colors.PrimaryText
             }
         }
     }

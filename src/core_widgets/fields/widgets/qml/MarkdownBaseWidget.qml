@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -51,10 +55,13 @@ BaseCreateWidget {
                            ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
                            : Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
                 }
-                ClearWidget {
-                    objectName: "markdownClear"
-                    visible: root.markdown.clearShown
-                    onClicked: root.markdown.clear()
+                Loader {
+                    active: root.markdown.clearShown
+                    visible: active
+                    sourceComponent: ClearWidget {
+                        objectName: "markdownClear"
+                        onClicked: root.markdown.clear()
+                    }
                 }
                 ToolButton {
                     objectName: "markdownOpen"
@@ -71,33 +78,34 @@ BaseCreateWidget {
         }
     ]
 
-    Popup {
+    // The editor's popup is made while it is open.
+    Loader {
+        active: root.markdown.openEditor !== null
+        sourceComponent: Popup {
+            // Shown and gone at once: the field decides when.
+            enter: null
+            exit: null
+            objectName: "markdownEditor"
+            parent: Overlay.overlay
+            visible: root.markdown.openEditor !== null
+            modal: true
+            closePolicy: Popup.NoAutoClose
+            width: parent ? parent.width : 0
+            height: parent ? (root.markdown.openAsSheet ? parent.height * 0.8 : parent.height) : 0
+            y: parent ? parent.height - height : 0
+            background: Rectangle {
+                radius: root.markdown.openAsSheet ? 20 : 0
+                color: Theme.colors.Background
+            }
 
-        // Shown and gone at once: the field decides when.
-
-        enter: null
-
-        exit: null
-        objectName: "markdownEditor"
-        parent: Overlay.overlay
-        visible: root.markdown.openEditor !== null
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        width: parent ? parent.width : 0
-        height: parent ? (root.markdown.openAsSheet ? parent.height * 0.8 : parent.height) : 0
-        y: parent ? parent.height - height : 0
-        background: Rectangle {
-            radius: root.markdown.openAsSheet ? 20 : 0
-            color: Theme.colors.Background
-        }
-
-        // The open editor, made while it is open.
-        Repeater {
-            model: root.markdown.openEditor ? [root.markdown.openEditor] : []
-            CreateTextFullScreen {
-                required property TextEditorSession modelData
-                anchors.fill: parent
-                session: modelData
+            // The open editor, made while it is open.
+            Repeater {
+                model: root.markdown.openEditor ? [root.markdown.openEditor] : []
+                CreateTextFullScreen {
+                    required property TextEditorSession modelData
+                    anchors.fill: parent
+                    session: modelData
+                }
             }
         }
     }

@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -13,24 +17,14 @@ Item {
     required property var part
     readonly property string kind: root.part.kind === undefined ? "" : root.part.kind
 
-    // The shown part: the icon or the text, which read the part, or the
-    // loaded picture of the other kinds.
-    readonly property Item shown: root.kind === "optionIcon" ? optionIcon : root.kind === "text" ? label : loader
+    // The shown part: the text, which reads the part, or the loaded view of
+    // the other kinds.
+    readonly property Item shown: root.kind === "text" ? label : loader
 
     implicitWidth: root.shown.implicitWidth
     implicitHeight: root.shown.implicitHeight
     visible: root.kind !== ""
 
-    NetworkImage {
-        id: optionIcon
-        objectName: "rowOptionIcon"
-        visible: root.kind === "optionIcon"
-        anchors.verticalCenter: parent.verticalCenter
-        width: root.width
-        implicitWidth: 24
-        implicitHeight: 24
-        url: optionIcon.visible ? root.part.url : ""
-    }
     Text {
         id: label
         textFormat: Text.PlainText
@@ -51,6 +45,7 @@ Item {
         width: root.width
         sourceComponent: {
             switch (root.kind) {
+            case "optionIcon": return optionIcon;
             case "placeholderGlyph": return glyph;
             case "chevron": return chevron;
             case "calendarIcon": return calendar;
@@ -62,6 +57,15 @@ Item {
         }
     }
 
+    Component {
+        id: optionIcon
+        NetworkImage {
+            objectName: "rowOptionIcon"
+            implicitWidth: 24
+            implicitHeight: 24
+            url: root.part.url
+        }
+    }
     Component {
         id: glyph
         Rectangle {

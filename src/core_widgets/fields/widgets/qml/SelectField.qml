@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Trelliq.Theme
 import Trelliq.FieldWidgets
@@ -12,10 +16,12 @@ BaseCreateWidget {
     row: select
     busy: select.loading
     onTapped: root.select.tap()
-    extra: ClearWidget {
-        objectName: "selectFieldClear"
-        visible: root.select.clearShown
-        onClicked: root.select.clear()
+    extraShown: root.select.clearShown
+    extra: Component {
+        ClearWidget {
+            objectName: "selectFieldClear"
+            onClicked: root.select.clear()
+        }
     }
 
     Text {

@@ -1,3 +1,7 @@
+// Not bound: the parts made only when needed reach the view by id, unbound, since Qt 6.4
+// cannot build a bound file's inline components where this view is made (inside a Loader,
+// or as the base of another view); qmllint reads that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,30 +51,41 @@ BaseCreateWidget {
                 onChangedText: function(text) { root.input.edit(text); }
                 onEmptied: root.input.edit("")
             }
-            ClearWidget {
-                objectName: "textFieldClear"
-                visible: root.input.clearShown
+            Loader {
+                active: root.input.clearShown
+                visible: active
                 Layout.leftMargin: trailingPart.kind === "" ? 20 : 0
                 Layout.rightMargin: trailingPart.kind === "" ? 20 : 0
-                onClicked: root.input.clear()
+                sourceComponent: ClearWidget {
+                    objectName: "textFieldClear"
+                    onClicked: root.input.clear()
+                }
             }
-            ToolButton {
-                objectName: "textFieldCalendar"
-                visible: root.input.isSearchDate
-                onClicked: root.input.openDateOptions()
-                contentItem: CalendarGlyph {}
+            // Made only for the fields that have them.
+            Loader {
+                active: root.input.isSearchDate
+                visible: active
+                sourceComponent: ToolButton {
+                    objectName: "textFieldCalendar"
+                    onClicked: root.input.openDateOptions()
+                    contentItem: CalendarGlyph {}
+                }
             }
-            ToolButton {
-                objectName: "textFieldMyLocation"
-                visible: root.input.hasLocationButtons
-                text: root.input.myLocationLabel
-                onClicked: root.input.useMyLocation()
-            }
-            ToolButton {
-                objectName: "textFieldMap"
-                visible: root.input.hasLocationButtons
-                text: root.input.mapLabel
-                onClicked: root.input.openMap()
+            Loader {
+                active: root.input.hasLocationButtons
+                visible: active
+                sourceComponent: Row {
+                    ToolButton {
+                        objectName: "textFieldMyLocation"
+                        text: root.input.myLocationLabel
+                        onClicked: root.input.useMyLocation()
+                    }
+                    ToolButton {
+                        objectName: "textFieldMap"
+                        text: root.input.mapLabel
+                        onClicked: root.input.openMap()
+                    }
+                }
             }
             RowPartView {
                 id: trailingPart
@@ -94,7 +109,10 @@ BaseCreateWidget {
         color: Theme.colors.RedColor
     }
 
-    SearchDateSheet {
-        input: root.input
+    Loader {
+        active: root.input.isSearchDate
+        sourceComponent: SearchDateSheet {
+            input: root.input
+        }
     }
 }
