@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screens/chat_with_ai_screen/chat_markup.h"
-
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
@@ -19,7 +17,7 @@ struct ChatBubbleRow
 
 /// The chat's bubbles. A new conversation changes only the rows that differ,
 /// so while an answer streams only its own bubble is read and drawn again
-/// per token; the markup of a row is made only when its text changed.
+/// per token (the bubble writes the markup, `ChatAnswerText`).
 class ChatBubblesModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,7 +25,7 @@ class ChatBubblesModel : public QAbstractListModel
     QML_UNCREATABLE("Made by the chat's adapter")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role { TextRole = Qt::UserRole + 1, IsUserRole, IsLastMessageRole, IsStreamingRole, RunsRole };
+    enum Role { TextRole = Qt::UserRole + 1, IsUserRole, IsLastMessageRole, IsStreamingRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -41,12 +39,5 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    struct Shown
-    {
-        ChatBubbleRow row;
-        QVariantList runs;
-    };
-    static QVariantList runsOf(const QString &text);
-
-    QList<Shown> m_rows;
+    QList<ChatBubbleRow> m_rows;
 };

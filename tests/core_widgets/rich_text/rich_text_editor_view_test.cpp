@@ -143,8 +143,9 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    /// Taps the item once it is laid out: shown, sized and where it was a moment ago.
-    void tapNamed(const QString &name)
+    /// The named item once it is laid out: shown, sized, enabled and where it was a
+    /// moment ago (a layout places its items on a later turn of the event loop).
+    QQuickItem *settledItem(const QString &name)
     {
         QQuickItem *item = nullptr;
         QPointF last(-1, -1);
@@ -155,7 +156,14 @@ protected:
             const QPointF at = item->mapToScene(QPointF(0, 0));
             return std::exchange(last, at) == at;
         };
-        ASSERT_TRUE(waitUntil(settled)) << name.toStdString();
+        return waitUntil(settled) ? item : nullptr;
+    }
+
+    /// Taps the item once it is laid out.
+    void tapNamed(const QString &name)
+    {
+        QQuickItem *item = settledItem(name);
+        ASSERT_TRUE(item) << name.toStdString();
         tap(item);
     }
 
@@ -494,7 +502,7 @@ TEST_F(WritingPageView, APhoneSendPressedAwayFromTheEditorStillSends)
 {
     showHost("software", false, false);
     typeText(QStringLiteral("Hi"));
-    QQuickItem *send = editorItem(page.get(), QStringLiteral("sendButton"));
+    QQuickItem *send = settledItem(QStringLiteral("sendButton"));
     ASSERT_TRUE(send);
     const QPoint at = send->mapToScene(QPointF(send->width() / 2, send->height() / 2)).toPoint();
     QTest::mouseMove(&window, at);
@@ -513,7 +521,7 @@ TEST_F(WritingPageView, APhoneFormatButtonPressedAwayFromTheEditorStylesWhatIsTy
 {
     showHost("software", false, false);
     typeText(QStringLiteral("Hi "));
-    QQuickItem *bold = editorItem(page.get(), QStringLiteral("boldButton"));
+    QQuickItem *bold = settledItem(QStringLiteral("boldButton"));
     ASSERT_TRUE(bold);
     const QPoint at = bold->mapToScene(QPointF(bold->width() / 2, bold->height() / 2)).toPoint();
     QTest::mouseMove(&window, at);

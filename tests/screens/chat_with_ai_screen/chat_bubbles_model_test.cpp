@@ -73,22 +73,4 @@ TEST(ChatBubblesModel, OnlyTheRowsThatDifferChange)
     }
 }
 
-TEST(ChatBubblesModel, ARowsRunsFollowItsText)
-{
-    ChatBubblesModel model;
-    model.setRows({answer("The fix", true)});
-    const auto runs = [&model] {
-        QStringList shown;
-        for (const QVariant &run : model.data(model.index(0), ChatBubblesModel::RunsRole).toList())
-            shown << run.toMap().value(QStringLiteral("text")).toString()
-                         + (run.toMap().value(QStringLiteral("bold")).toBool() ? QStringLiteral("(b)") : QString());
-        return shown;
-    };
-    EXPECT_EQ(runs(), QStringList{QStringLiteral("The fix")});
-    model.setRows({answer("The **fix**", true)});
-    EXPECT_EQ(runs(), (QStringList{QStringLiteral("The "), QStringLiteral("fix(b)")}));
-    model.setRows({answer("The **fix**", false, true)});
-    EXPECT_EQ(runs(), (QStringList{QStringLiteral("The "), QStringLiteral("fix(b)")}));
-}
-
 } // namespace

@@ -1,3 +1,5 @@
+#include "drawn_markup.h"
+
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
 
@@ -129,24 +131,8 @@ protected:
         ASSERT_TRUE(emptied);
     }
 
-    /// The bubble's runs written back as markup: what it draws bold, italic or as a link.
-    QString bubbleText(int index) const
-    {
-        QQuickItem *bubble = shown(QStringLiteral("chatBubble%1").arg(index));
-        QString text;
-        for (const QVariant &run : bubble ? bubble->property("runs").toList() : QVariantList()) {
-            const QVariantMap part = run.toMap();
-            QString piece = part.value(QStringLiteral("text")).toString();
-            if (part.value(QStringLiteral("bold")).toBool())
-                piece = QStringLiteral("**%1**").arg(piece);
-            if (part.value(QStringLiteral("italic")).toBool())
-                piece = QStringLiteral("*%1*").arg(piece);
-            if (part.value(QStringLiteral("isLink")).toBool())
-                piece = QStringLiteral("[%1](%2)").arg(piece, part.value(QStringLiteral("link")).toString());
-            text += piece;
-        }
-        return text;
-    }
+    /// What the bubble draws, written back as markup.
+    QString bubbleText(int index) const { return drawnMarkup(bubbleDocument(shown(QStringLiteral("chatBubble%1").arg(index)))); }
 
     /// Grabs a shot once a frame shows the window, checks the page and saves it;
     /// `overPage` is false where a sheet's backdrop covers the page.
@@ -238,11 +224,13 @@ TEST_P(ChatGallery, AnAnswerStreaming)
     // A token more redraws the streaming bubble alone: the prompt's stays the same item.
     QPointer<QQuickItem> promptBubble = shown(QStringLiteral("chatBubble0"));
     ASSERT_TRUE(promptBubble);
-    QSignalSpy promptRuns(promptBubble.data(), SIGNAL(runsChanged()));
+    QTextDocument *promptDocument = bubbleDocument(promptBubble);
+    ASSERT_TRUE(promptDocument);
+    QSignalSpy promptWrites(promptDocument, &QTextDocument::contentsChange);
     host.sendToAll({AiSocketHost::chunk(QStringLiteral(" then"))});
     ASSERT_TRUE(waitUntil([&] { return bubbleText(1).endsWith(QStringLiteral("and then")); }));
     EXPECT_EQ(shown(QStringLiteral("chatBubble0")), promptBubble.data());
-    EXPECT_TRUE(promptRuns.isEmpty());
+    EXPECT_TRUE(promptWrites.isEmpty());
     QQuickItem *glyph = shown(QStringLiteral("chatInputIconGlyph"));
     ASSERT_TRUE(glyph);
     EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("stop"));

@@ -1,5 +1,7 @@
 #include "../issues_list_screen/issue_list_site.h"
 
+#include "drawn_markup.h"
+
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
 
@@ -73,18 +75,8 @@ protected:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
-    /// The bubble's runs as "text" with "*" around bold ones.
-    QString bubbleText(int index) const
-    {
-        QQuickItem *bubble = shown(QStringLiteral("chatBubble%1").arg(index));
-        QString text;
-        for (const QVariant &run : bubble ? bubble->property("runs").toList() : QVariantList()) {
-            const QVariantMap part = run.toMap();
-            const QString piece = part.value(QStringLiteral("text")).toString();
-            text += part.value(QStringLiteral("bold")).toBool() ? QLatin1Char('*') + piece + QLatin1Char('*') : piece;
-        }
-        return text;
-    }
+    /// What the bubble draws, written back as markup.
+    QString bubbleText(int index) const { return drawnMarkup(bubbleDocument(shown(QStringLiteral("chatBubble%1").arg(index)))); }
     QStringList commentBodies(const QString &key) const
     {
         QStringList bodies;
@@ -122,7 +114,7 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
     for (const QChar c : QStringLiteral("Why?"))
         QTest::keyClick(view->window(), c.toLatin1());
     tap(QStringLiteral("chatInputIcon"));
-    ASSERT_TRUE(waitUntil([&] { return bubbleText(1) == QStringLiteral("Restart the *login* service"); }))
+    ASSERT_TRUE(waitUntil([&] { return bubbleText(1) == QStringLiteral("Restart the **login** service"); }))
         << bubbleText(1).toStdString() << " prompts: " << host.prompts().size();
     EXPECT_EQ(shown(QStringLiteral("chatInputIconGlyph"))->property("name").toString(), QStringLiteral("stop"));
     EXPECT_FALSE(shown(QStringLiteral("chatChip0"))->isEnabled()) << "no chip while an answer streams";
@@ -131,7 +123,7 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
 
     host.sendToAll({AiSocketHost::chunk(QStringLiteral(" and retry.")), AiSocketHost::finish()});
     ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1More")));
-    EXPECT_EQ(bubbleText(1), QStringLiteral("Restart the *login* service and retry."));
+    EXPECT_EQ(bubbleText(1), QStringLiteral("Restart the **login** service and retry."));
     EXPECT_EQ(bubbleText(0), QStringLiteral("Why?"));
     EXPECT_TRUE(shown(QStringLiteral("chatBubble1Regenerate"))) << "the last answer can be regenerated";
     EXPECT_TRUE(shown(QStringLiteral("chatChip0"))->isEnabled());

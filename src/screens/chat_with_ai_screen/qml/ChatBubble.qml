@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.ChatWithAi
 
 // One message of the AI chat: prompts at the right, answers at the left with
 // their light markup; under a Cloud answer the regenerate (last answer only),
@@ -15,7 +16,6 @@ Item {
     required property bool isUser
     required property bool isLastMessage
     required property bool isStreaming
-    required property var runs
     property bool hasError: false
     property bool isCloud: false
     property var optionRows: []
@@ -33,28 +33,6 @@ Item {
     objectName: "chatBubble" + index
     width: ListView.view ? ListView.view.width : 360
     height: box.height + (showIcons ? icons.height : 0) + 8
-
-    function escaped(value: string): string {
-        return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
-            .replace(/\n/g, "<br/>");
-    }
-    function richText(): string {
-        let html = "";
-        for (let i = 0; i < bubble.runs.length; ++i) {
-            const run = bubble.runs[i];
-            let piece = escaped(run.text);
-            if (run.bold)
-                piece = "<b>" + piece + "</b>";
-            if (run.italic)
-                piece = "<i>" + piece + "</i>";
-            if (run.underline)
-                piece = "<u>" + piece + "</u>";
-            if (run.isLink)
-                piece = "<a href=\"" + escaped(run.link) + "\" style=\"color:#2196F3\">" + piece + "</a>";
-            html += piece;
-        }
-        return html;
-    }
 
     Rectangle {
         id: box
@@ -76,10 +54,17 @@ Item {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.RichText
-            text: bubble.richText()
+            // The message is written into the document with its markup, a
+            // streaming answer's last line at a time; the view parses nothing.
+            textFormat: TextEdit.PlainText
             color: Theme.colors.GrayText
             onLinkActivated: link => bubble.linkTapped(link)
+
+            ChatAnswerText {
+                document: message.textDocument
+                text: bubble.text
+                linkColor: "#2196F3"
+            }
         }
     }
 
