@@ -2,6 +2,8 @@
 
 #include "core_widgets/rich_text/block_embed.h"
 
+#include <iterator>
+
 namespace json = boost::json;
 
 namespace {
@@ -46,6 +48,20 @@ void Delta::append(const Delta &part)
         return;
     push(part.m_operations.front().insert, part.m_operations.front().attributes);
     m_operations.insert(m_operations.end(), part.m_operations.begin() + 1, part.m_operations.end());
+}
+
+void Delta::append(Delta &&part)
+{
+    if (part.isEmpty())
+        return;
+    // push never keeps an empty text, so a part's first operation joins an empty delta as it is.
+    if (isEmpty()) {
+        m_operations = std::move(part.m_operations);
+        return;
+    }
+    push(std::move(part.m_operations.front().insert), std::move(part.m_operations.front().attributes));
+    m_operations.insert(m_operations.end(), std::make_move_iterator(part.m_operations.begin() + 1),
+                        std::make_move_iterator(part.m_operations.end()));
 }
 
 json::array Delta::toJson() const

@@ -40,6 +40,8 @@ public:
     void push(DeltaInsert insert, boost::json::object attributes = {});
     /// Adds a part at the end: its first operation through push, the others as they are.
     void append(const Delta &part);
+    /// The same, moving the part's operations instead of copying them.
+    void append(Delta &&part);
 
     /// The operations' JSON forms, in order.
     boost::json::array toJson() const;

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <string_view>
 #include <gumbo.h>
 
 namespace json = boost::json;
@@ -93,6 +95,8 @@ bool isPreformatted(const GumboNode *node)
 QString nodeText(const GumboNode *node)
 {
     QString text = QString::fromUtf8(node->v.text.text);
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
     if (isPreformatted(node))
         return text;
     static const QRegularExpression leading(QStringLiteral("^[ \\t\\f]*[\\r\\n][ \\t\\f\\r\\n]*"));
@@ -182,10 +186,20 @@ bool isInlineTag(GumboTag tag)
 
 bool hasClass(const GumboNode *element, const char *name)
 {
-    return HtmlDocument::attribute(element, "class")
-        .value_or(QString())
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-        .contains(QLatin1String(name));
+    if (element->type != GUMBO_NODE_ELEMENT)
+        return false;
+    const GumboAttribute *attribute = gumbo_get_attribute(&element->v.element.attributes, "class");
+    if (!attribute)
+        return false;
+    // Read on the attribute's own bytes: this runs for every element.
+    const std::string_view classes(attribute->value);
+    for (std::size_t start = 0; start < classes.size();) {
+        const std::size_t end = std::min(classes.find_first_of(" \t\n\v\f\r", start), classes.size());
+        if (classes.substr(start, end - start) == name)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 /// Jira's icons beside links and its emoticons: pictures of the page, not of the text.
@@ -216,8 +230,7 @@ QString emoticonMarkup(const GumboNode *image)
 /// Characters of a text that wiki markup would read as formatting.
 bool looksLikeMarkup(const QString &text)
 {
-    static const QRegularExpression special(QStringLiteral("[\\[{*_!|^~]"));
-    return special.match(text).hasMatch();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return QStringView(u"[{*_!|^~").contains(c); });
 }
 
 /// The code macro that a code panel's <pre> came from: "code:sql" for
@@ -264,7 +277,7 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
     const auto endParagraph = [&delta, &paragraph]() {
         if (paragraph.isEmpty())
             return false;
-        delta.append(paragraph);
+        delta.append(std::move(paragraph));
         delta.push(QStringLiteral("\n"));
         paragraph = Delta();
         return true;
