@@ -123,6 +123,7 @@ QVariantMap TransitionPicker::screenArguments(bool isCommentRequired) const
             {QStringLiteral("statusName"), chosen.to ? chosen.to->name.value_or(QString()) : QString()},
             {QStringLiteral("projectTypeKey"), m_target.projectTypeKey},
             {QStringLiteral("transitionId"), chosen.id},
+            {QStringLiteral("transitionFields"), QVariant::fromValue(chosen.fields)},
             {QStringLiteral("isCommentRequired"), isCommentRequired}};
 }
 

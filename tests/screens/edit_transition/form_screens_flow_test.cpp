@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,16 @@ protected:
                 found << request;
         }
         return found;
+    }
+
+    /// The reads of an issue's transitions, by its id or its key.
+    qsizetype transitionReads() const
+    {
+        const auto &all = site.requests();
+        return std::count_if(all.cbegin(), all.cend(), [](const fake_jira::RecordedRequest &request) {
+            return request.method == "GET" && request.path.startsWith(u"/rest/api/2/issue/")
+                   && request.path.endsWith(u"/transitions");
+        });
     }
 
     /// The row of a workflow step in the picker of an issue in `status`.
@@ -101,6 +113,8 @@ TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardSho
         return apply && apply->isEnabled();
     }));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("transitionScreen"));
+    // The screen's form is built from the picker's read, which has the fields.
+    EXPECT_EQ(transitionReads(), 1);
     tap(QStringLiteral("transitionApply"));
 
     ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));

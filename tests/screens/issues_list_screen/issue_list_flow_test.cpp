@@ -48,6 +48,14 @@ protected:
     QQuickItem *shown(const QString &name) const { return shownItem(name); }
 
     QList<fake_jira::RecordedRequest> searches() const { return site.requestsTo(QStringLiteral("/rest/api/2/search")); }
+    /// The searches asking for the page that starts at `startAt`.
+    qsizetype pageRequests(int startAt) const
+    {
+        const QList<fake_jira::RecordedRequest> all = searches();
+        return std::count_if(all.cbegin(), all.cend(), [startAt](const fake_jira::RecordedRequest &search) {
+            return boost::json::parse(search.body.toStdString()).at("startAt") == startAt;
+        });
+    }
 
     QString lastJql() const
     {
@@ -81,12 +89,12 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     ASSERT_TRUE(shown(QStringLiteral("issueListCounter"))) << "Data Center reports a total";
 
     // Scrolled to its end, the list asks for the next page and appends it.
+    // (Counted by page: the sign-in's state may have started a home shell of its own under the
+    // greeting, whose first search can reach the site late.)
     QQuickItem *list = cards();
-    const qsizetype firstSearches = searches().size();
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     ASSERT_TRUE(waitUntil([&] { return rows() > 21 && laidOut(21); })) << "the next page is laid out";
-    EXPECT_EQ(searches().size(), firstSearches + 1);
-    EXPECT_EQ(boost::json::parse(searches().last().body.toStdString()).at("startAt"), 20);
+    EXPECT_EQ(pageRequests(20), 1);
 
     // A tapped card opens its issue's details and, back from them, the list stands where it stood.
     list->setProperty("contentY", 400);

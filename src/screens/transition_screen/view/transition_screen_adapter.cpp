@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
+#include "model/field_meta/issue_types_fields.h"
 #include "screens/transition_screen/bloc/transition_bloc.h"
 #include "screens/transition_screen/transition_screen_services.h"
 
@@ -72,7 +73,13 @@ void TransitionScreenAdapter::load()
 {
     bool numeric = false;
     const qint64 transitionId = m_transitionId.toLongLong(&numeric);
-    m_bloc->add(LoadDetails{numeric ? transitionId : 0, std::nullopt, m_issueId, m_issueKey, m_isCommentRequired});
+    // Fields handed over, even none, are the transition's: only an opener without them makes the component read them.
+    std::optional<boost::json::object> fields;
+    if (m_transitionFields.metaType() == QMetaType::fromType<model::field_meta::IssueTypesFieldsPtr>()) {
+        const auto given = m_transitionFields.value<model::field_meta::IssueTypesFieldsPtr>();
+        fields = given && given->fields ? *given->fields : boost::json::object();
+    }
+    m_bloc->add(LoadDetails{numeric ? transitionId : 0, std::move(fields), m_issueId, m_issueKey, m_isCommentRequired});
 }
 
 StateView TransitionScreenAdapter::viewOf(const TransitionState &state) const

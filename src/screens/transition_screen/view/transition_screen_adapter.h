@@ -21,6 +21,9 @@ class TransitionScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueId MEMBER m_issueId NOTIFY inputsChanged)
     Q_PROPERTY(QString issueKey MEMBER m_issueKey NOTIFY inputsChanged)
     Q_PROPERTY(QVariant transitionId MEMBER m_transitionId NOTIFY inputsChanged)
+    /// The transition's fields (a model::field_meta::IssueTypesFieldsPtr) when the opener has them;
+    /// without them the component reads the issue's transitions itself.
+    Q_PROPERTY(QVariant transitionFields MEMBER m_transitionFields NOTIFY inputsChanged)
     Q_PROPERTY(bool isCommentRequired MEMBER m_isCommentRequired NOTIFY inputsChanged)
     /// The issue's project type: a service desk's comment offers the reply and the internal note.
     Q_PROPERTY(QString projectTypeKey MEMBER m_projectTypeKey NOTIFY inputsChanged)
@@ -58,6 +61,7 @@ private:
     QString m_issueId;
     QString m_issueKey;
     QVariant m_transitionId;
+    QVariant m_transitionFields;
     bool m_isCommentRequired = false;
     QString m_projectTypeKey;
     quint64 m_shownSerial = 0;

@@ -21,6 +21,8 @@ Page {
     property string statusName
     property string projectTypeKey
     property var transitionId
+    /// The transition's screen fields as the picker read them, so the form needs no second read.
+    property var transitionFields
     property bool isCommentRequired: false
 
     objectName: "transitionScreen"
@@ -34,6 +36,7 @@ Page {
         issueId: screen.issueId
         issueKey: screen.issueKey
         transitionId: screen.transitionId
+        transitionFields: screen.transitionFields
         isCommentRequired: screen.isCommentRequired
         projectTypeKey: screen.projectTypeKey
     }
