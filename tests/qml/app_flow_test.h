@@ -7,6 +7,7 @@
 
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
+#include "qml/still_item.h"
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
@@ -21,7 +22,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 /// The real app offscreen against the fake Data Center site: the root view
 /// from its start, and the screens a person reaches by typing and tapping.
@@ -87,18 +87,15 @@ protected:
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    /// Taps the item once it is laid out: shown, enabled, sized and where it was a moment ago
+    /// Taps the item once it is laid out: shown, enabled, sized and still through two frames
     /// (a sheet or a page sliding in moves it).
     void tap(const QString &name)
     {
         QQuickItem *item = nullptr;
-        QPointF last(-1, -1);
+        testing_support::StillItem still;
         const bool settled = testing_support::waitUntil([&] {
             item = shownItem(name);
-            if (!item || !item->isEnabled() || item->width() <= 0)
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at;
+            return item && item->isEnabled() && item->width() > 0 && still.still(item);
         });
         ASSERT_TRUE(settled) << name.toStdString();
         tap(item);

@@ -4,6 +4,7 @@
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "network/app_service/api_service.h"
+#include "qml/still_item.h"
 #include "support/memory_key_value_store.h"
 
 #include "support/await.h"
@@ -143,18 +144,15 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    /// The named item once it is laid out: shown, sized, enabled and where it was a
-    /// moment ago (a layout places its items on a later turn of the event loop).
+    /// The named item once it is laid out: shown, sized, enabled and still through two frames
+    /// (a layout places its items on a later turn of the event loop).
     QQuickItem *settledItem(const QString &name)
     {
         QQuickItem *item = nullptr;
-        QPointF last(-1, -1);
+        testing_support::StillItem still;
         const auto settled = [&] {
             item = editorItem(window.contentItem(), name);
-            if (!item || item->width() <= 0 || !item->isEnabled())
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at;
+            return item && item->width() > 0 && item->isEnabled() && still.still(item);
         };
         return waitUntil(settled) ? item : nullptr;
     }

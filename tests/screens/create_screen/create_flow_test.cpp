@@ -1,4 +1,5 @@
 #include "qml/app_flow_test.h"
+#include "qml/still_item.h"
 #include "support/await.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/seed_data.h"
@@ -63,13 +64,10 @@ protected:
     void tapText(const QString &text)
     {
         QQuickItem *item = nullptr;
-        QPointF last(-1, -1);
+        testing_support::StillItem still;
         ASSERT_TRUE(waitUntil([&] {
             item = shownText(text);
-            if (!item || item->width() <= 0)
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at;
+            return item && item->width() > 0 && still.still(item);
         })) << text.toStdString();
         tap(item);
     }
@@ -77,13 +75,10 @@ protected:
     void tapField(const QString &field, const QString &part)
     {
         QQuickItem *item = nullptr;
-        QPointF last(-1, -1);
+        testing_support::StillItem still;
         ASSERT_TRUE(waitUntil([&] {
             item = fieldPart(field, part);
-            if (!item || !item->isVisible() || item->width() <= 0)
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            return std::exchange(last, at) == at;
+            return item && item->isVisible() && item->width() > 0 && still.still(item);
         })) << field.toStdString();
         tap(item);
     }
