@@ -26,6 +26,7 @@
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include <algorithm>
 #include <utility>
 
 FieldFormView::FieldFormView(FieldViewServices services, QObject *parent)
@@ -59,11 +60,20 @@ void FieldFormView::show(const FieldModels &models)
     const QList<FieldRow *> old = m_rows->replace(nextRows());
     if (m_next < m_shown.size())
         QMetaObject::invokeMethod(this, [this, showing = m_showing] { appendSlice(showing); }, Qt::QueuedConnection);
-    // The views of the old rows are let go by now but go later; they read their rows until then.
-    for (FieldRow *row : old) {
+    for (FieldRow *row : old)
         disconnect(row, nullptr, this, nullptr);
-        row->deleteLater();
-    }
+    release(old);
+}
+
+void FieldFormView::release(QList<FieldRow *> rows)
+{
+    // The views of these rows are let go by now but go later; they read their rows until then.
+    const qsizetype count = std::min<qsizetype>(rows.size(), kRowsPerSlice);
+    for (qsizetype i = 0; i < count; ++i)
+        rows[i]->deleteLater();
+    rows.remove(0, count);
+    if (!rows.isEmpty())
+        QMetaObject::invokeMethod(this, [this, rest = std::move(rows)] { release(rest); }, Qt::QueuedConnection);
 }
 
 QList<FieldRow *> FieldFormView::nextRows()

@@ -40,7 +40,8 @@ public:
 
     /// Draws these models, in this order; their positions are the indexes reported to the form.
     /// A long form gets its rows kRowsPerSlice at a time, one slice on each turn of the event
-    /// loop, so that its views are made without freezing the window.
+    /// loop, so that its views are made without freezing the window; the rows of the form it
+    /// replaces are freed at the same pace.
     void show(const FieldModels &models);
     static constexpr int kRowsPerSlice = 40;
     /// Before the form is sent: every rich-text field takes what its editor holds unsaved.
@@ -59,6 +60,8 @@ private:
     /// The rows of the next slice of the models being shown.
     QList<FieldRow *> nextRows();
     void appendSlice(quint64 showing);
+    /// Frees a slice of these rows now and the rest on later turns.
+    void release(QList<FieldRow *> rows);
 
     FieldViewServices m_services;
     FieldRowsModel *m_rows;

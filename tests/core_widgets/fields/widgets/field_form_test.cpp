@@ -3,6 +3,7 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
@@ -492,8 +493,15 @@ TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSl
     EXPECT_EQ(added.count(), 2) << "two more slices, each on a turn of its own";
     EXPECT_EQ(viewsOf(QStringLiteral("long")), int(longForm.size()));
 
+    // The replaced rows are freed a slice a turn too: thousands at once would stall the window.
+    const QPointer<QObject> firstLong = form->fields().constFirst();
+    const QPointer<QObject> lastLong = form->fields().constLast();
     form->show(texts(QStringLiteral("other"), slice + 1));
     form->show(texts(QStringLiteral("final"), 4));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstLong.isNull());
+    EXPECT_FALSE(lastLong.isNull()) << "the long form's last slice goes on a later turn";
+    EXPECT_TRUE(waitUntil([&] { return lastLong.isNull(); }));
     for (int turn = 0; turn < 4; ++turn)
         QCoreApplication::processEvents();
     EXPECT_EQ(form->fields().size(), 4);
