@@ -7,6 +7,7 @@
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "model/field_meta/issue_types_fields.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -222,6 +223,24 @@ TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
     EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")).toInt(), 204);
     EXPECT_EQ(requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions")).size(), 1);
+}
+
+TEST_F(FormScreensFlowTest, ATransitionHandedNoFieldsShowsTheCommentAloneWithoutAskingTheSite)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    // What the picker hands over for a transition that Jira listed without a screen.
+    open(QStringLiteral("transitionScreen"),
+         {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
+          {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+          {QStringLiteral("transitionId"), 11},
+          {QStringLiteral("transitionFields"), QVariant::fromValue(model::field_meta::IssueTypesFieldsPtr())}});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    EXPECT_TRUE(shownItem(QStringLiteral("field_comment")));
+    EXPECT_EQ(transitionReads(), 0);
 }
 
 TEST_F(FormScreensFlowTest, AnIssueThatCannotBeLoadedSaysSoOnBothScreens)

@@ -71,15 +71,15 @@ void TransitionScreenAdapter::start()
 
 void TransitionScreenAdapter::load()
 {
-    bool numeric = false;
-    const qint64 transitionId = m_transitionId.toLongLong(&numeric);
+    // 0 when the id is not a number.
+    const qint64 transitionId = m_transitionId.toLongLong();
     // Fields handed over, even none, are the transition's: only an opener without them makes the component read them.
     std::optional<boost::json::object> fields;
     if (m_transitionFields.metaType() == QMetaType::fromType<model::field_meta::IssueTypesFieldsPtr>()) {
         const auto given = m_transitionFields.value<model::field_meta::IssueTypesFieldsPtr>();
         fields = given && given->fields ? *given->fields : boost::json::object();
     }
-    m_bloc->add(LoadDetails{numeric ? transitionId : 0, std::move(fields), m_issueId, m_issueKey, m_isCommentRequired});
+    m_bloc->add(LoadDetails{transitionId, std::move(fields), m_issueId, m_issueKey, m_isCommentRequired});
 }
 
 StateView TransitionScreenAdapter::viewOf(const TransitionState &state) const
