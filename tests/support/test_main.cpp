@@ -1,8 +1,12 @@
+#include "support/hang_watchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -58,8 +62,15 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("TrelliqTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TrelliqTests"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new PostedEventsAtTestEnd);
+    ::testing::TestEventListeners &listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new PostedEventsAtTestEnd);
+    // Well before CTest's five minutes, so that its log shows where a hung test waits.
+    auto watchdog = std::make_unique<testing_support::HangWatchdog>(std::chrono::seconds(180));
+    listeners.Append(watchdog.get());
     const int result = RUN_ALL_TESTS();
+    // Its thread ends before the leak checker runs at exit.
+    listeners.Release(watchdog.get());
+    watchdog.reset();
     stopWorkerThreads();
     return result;
 }
