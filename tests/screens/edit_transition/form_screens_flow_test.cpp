@@ -261,6 +261,26 @@ TEST_F(FormScreensFlowTest, AnIssueThatCannotBeLoadedSaysSoOnBothScreens)
     }));
 }
 
+TEST_F(FormScreensFlowTest, TwoQuickTapsOnTheTransitionsBackArrowCloseItAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    // A page under it, which a second pop would take.
+    scope->app->navigator().push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("detailsBack")));
+    const int below = scope->app->navigator().depth();
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("transitionId"), 11}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("transitionBack")));
+    QQuickItem *back = shownItem(QStringLiteral("transitionBack"));
+    // The second lands while the screen slides out, on the arrow it still shows.
+    ASSERT_TRUE(QMetaObject::invokeMethod(back, "clicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(back, "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(scope->app->navigator().depth(), below);
+    EXPECT_EQ(scope->app->navigator().currentName().toStdString(), "issueDetails");
+}
+
 TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTallBar)
 {
     // The quick-edit form of this site has two tabs.
