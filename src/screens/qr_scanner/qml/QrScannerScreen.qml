@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,6 +13,9 @@ import Trelliq.QrScanner
 Page {
     id: screen
 
+    // The camera view's, while one is loaded.
+    property Camera camera: null
+
     objectName: "qrScannerScreen"
     background: Rectangle {
         color: "black"
@@ -21,7 +25,6 @@ Page {
         id: scanner
 
         objectName: "qrScannerController"
-        videoSink: output.videoSink
     }
 
     MediaDevices {
@@ -48,38 +51,60 @@ Page {
             }
             ToolButton {
                 objectName: "qrScannerTorch"
-                visible: camera.isTorchModeSupported(Camera.TorchOn)
-                text: camera.torchMode === Camera.TorchOn ? "\u26A1" : "\u26A1\uFE0E"
-                checked: camera.torchMode === Camera.TorchOn
-                onClicked: camera.torchMode = checked ? Camera.TorchOff : Camera.TorchOn
+                visible: screen.camera !== null && screen.camera.isTorchModeSupported(Camera.TorchOn)
+                text: checked ? "\u26A1" : "\u26A1\uFE0E"
+                checked: screen.camera !== null && screen.camera.torchMode === Camera.TorchOn
+                onClicked: screen.camera.torchMode = checked ? Camera.TorchOff : Camera.TorchOn
             }
             ToolButton {
                 objectName: "qrScannerFlip"
-                visible: devices.videoInputs.length > 1
+                visible: screen.camera !== null && devices.videoInputs.length > 1
                 text: "\u21BB"
                 onClicked: {
                     const inputs = devices.videoInputs;
-                    const at = inputs.findIndex(input => input.id === camera.cameraDevice.id);
-                    camera.cameraDevice = inputs[(at + 1) % inputs.length];
+                    const at = inputs.findIndex(input => input.id === screen.camera.cameraDevice.id);
+                    screen.camera.cameraDevice = inputs[(at + 1) % inputs.length];
                 }
             }
         }
     }
 
-    CaptureSession {
-        camera: Camera {
-            id: camera
-
-            active: devices.videoInputs.length > 0 && !scanner.busy
-        }
-        videoOutput: output
-    }
-
-    VideoOutput {
-        id: output
+    // The capture session only where there is a camera to show: without one,
+    // GStreamer's stand-in source can deadlock the session's teardown.
+    Loader {
+        id: cameraView
 
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectCrop
+        active: devices.videoInputs.length > 0
+        sourceComponent: Item {
+            Binding {
+                target: screen
+                property: "camera"
+                value: camera
+            }
+
+            Binding {
+                target: scanner
+                property: "videoSink"
+                value: output.videoSink
+            }
+
+            CaptureSession {
+                camera: Camera {
+                    id: camera
+
+                    active: !scanner.busy
+                }
+                videoOutput: output
+            }
+
+            VideoOutput {
+                id: output
+
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectCrop
+            }
+        }
     }
 
     Label {
