@@ -2,6 +2,7 @@
 
 #include "local_data/records/user.h"
 #include "model/issue.h"
+#include "model/issues_details_response.h"
 #include "model/jira_user.h"
 #include "model/time_tracking.h"
 #include "model/watcher.h"
@@ -17,6 +18,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ApiService;
@@ -97,9 +99,11 @@ QCoro::Task<QVariantMap> singleIssueCardActionsBottomSheet(IssueActionServices &
 
 /// Carries the chosen entry out as far as the screens go: opens what it
 /// opens and waits for it where its follow-up needs the answer. Touches no
-/// component: `applyIssueAction` sends the follow-up.
+/// component: `applyIssueAction` sends the follow-up. An opener that has read
+/// the whole issue (the details) hands it on, so that the edit need not read it again.
 QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services, QVariantMap chosen,
-                                                  model::IssuePtr issue);
+                                                  model::IssuePtr issue,
+                                                  std::shared_ptr<const model::IssuesDetailsResponse> details = nullptr);
 
 /// Sends the outcome's follow-up event in the target's mode.
 void applyIssueAction(const IssueActionOutcome &outcome, const model::IssuePtr &issue, const IssueActionTarget &target);

@@ -90,6 +90,18 @@ protected:
         pending.emplace(task(scope->app->navigator(), name, arguments, closedWith));
     }
 
+    /// Drags the shown form down from its top, as a finger pulls to refresh.
+    void pullDownTheForm()
+    {
+        QQuickItem *flick = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (flick = shownItem(QStringLiteral("fieldFormFlick"))) != nullptr; }));
+        const QPoint from = flick->mapToScene(QPointF(flick->width() / 2, 20)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, 40 * step));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 400));
+    }
+
     std::shared_ptr<std::optional<QVariant>> closedWith;
     std::optional<QCoro::Task<>> pending;
 };
@@ -204,6 +216,25 @@ TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
     tap(QStringLiteral("editSave"));
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
     EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")).toString(), QStringLiteral("save"));
+}
+
+TEST_F(FormScreensFlowTest, TheDetailsEditBuildsItsFormFromTheIssueTheDetailsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    scope->app->navigator().push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("field:status")));
+    const auto reads = [&] { return requests("GET", QStringLiteral("/rest/api/2/issue/TRL-2")).size(); };
+    const qsizetype before = reads();
+    ASSERT_GE(before, 1);
+    tap(QStringLiteral("detailsEdit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_summary")));
+    EXPECT_EQ(reads(), before);
+
+    // Pulled down, the form reads the issue afresh.
+    ASSERT_NO_FATAL_FAILURE(pullDownTheForm());
+    EXPECT_TRUE(waitUntil([&] { return reads() > before; }));
 }
 
 TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)
@@ -348,13 +379,7 @@ TEST_F(FormScreensFlowTest, PullingTheEditFormDownLoadsItAgain)
     const QString editMeta = QStringLiteral("/rest/api/2/issue/TRL-2/editmeta");
     const qsizetype reads = requests("GET", editMeta).size();
     ASSERT_GT(reads, 0);
-    QQuickItem *flick = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (flick = shownItem(QStringLiteral("fieldFormFlick"))) != nullptr; }));
-    const QPoint from = flick->mapToScene(QPointF(flick->width() / 2, 20)).toPoint();
-    QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(view->window(), from + QPoint(0, 40 * step));
-    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 400));
+    ASSERT_NO_FATAL_FAILURE(pullDownTheForm());
     EXPECT_TRUE(waitUntil([&] { return requests("GET", editMeta).size() > reads; })) << "the edit starts again";
 }
 

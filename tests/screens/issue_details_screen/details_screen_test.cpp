@@ -232,6 +232,13 @@ TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
         << "stored as shown";
     QQuickItem *tip = item(QStringLiteral("aiTip"));
     ASSERT_TRUE(tip);
+    // It lies over none of the bar's actions, which stay tappable.
+    const auto sceneRect = [](QQuickItem *of) { return of->mapRectToScene(QRectF(0, 0, of->width(), of->height())); };
+    for (const char *action : {"detailsEdit", "detailsAi"}) {
+        QQuickItem *button = item(QString::fromLatin1(action));
+        ASSERT_TRUE(button) << action;
+        EXPECT_FALSE(sceneRect(tip).intersects(sceneRect(button))) << action;
+    }
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return tipsOpen() == 0; }));
 

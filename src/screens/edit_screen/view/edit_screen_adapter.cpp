@@ -65,7 +65,9 @@ void EditScreenAdapter::start()
         m_services->form.logEvent(AnalyticsEventKey::editPage);
     follow(*m_bloc, [this](const EditScreenState &state) { return viewOf(state); });
     connect(m_bloc, &BlocBase::stateChanged, this, [this] { react(m_bloc->state()); });
-    refresh();
+    using Given = std::shared_ptr<const model::IssuesDetailsResponse>;
+    const auto given = m_issueDetails.metaType() == QMetaType::fromType<Given>() ? m_issueDetails.value<Given>() : nullptr;
+    load(given ? std::optional(*given) : std::nullopt);
 }
 
 QVariantList EditScreenAdapter::forms() const
@@ -162,8 +164,13 @@ void EditScreenAdapter::save()
 
 void EditScreenAdapter::refresh()
 {
+    load(std::nullopt);
+}
+
+void EditScreenAdapter::load(std::optional<model::IssuesDetailsResponse> details)
+{
     const auto optional = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional(text); };
-    m_bloc->add(InitCall{m_issueKey, std::nullopt, optional(m_issueTypeId), optional(m_projectId)});
+    m_bloc->add(InitCall{m_issueKey, std::move(details), optional(m_issueTypeId), optional(m_projectId)});
 }
 
 void EditScreenAdapter::back()

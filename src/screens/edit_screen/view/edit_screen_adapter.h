@@ -2,6 +2,7 @@
 
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
+#include "model/issues_details_response.h"
 #include "screens/edit_screen/bloc/edit_screen_state.h"
 
 #include <QQmlParserStatus>
@@ -20,6 +21,9 @@ class EditScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueKey MEMBER m_issueKey NOTIFY inputsChanged)
     Q_PROPERTY(QString issueTypeId MEMBER m_issueTypeId NOTIFY inputsChanged)
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
+    /// The issue as its opener read it (a std::shared_ptr<const model::IssuesDetailsResponse>): the
+    /// first load builds the form from it instead of reading the issue again.
+    Q_PROPERTY(QVariant issueDetails MEMBER m_issueDetails NOTIFY inputsChanged)
     Q_PROPERTY(QVariantList forms READ forms NOTIFY formsChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY formsChanged)
     /// Stays set once the form had tabs: the app bar keeps its height.
@@ -49,6 +53,7 @@ Q_SIGNALS:
 
 private:
     StateView viewOf(const EditScreenState &state) const;
+    void load(std::optional<model::IssuesDetailsResponse> details);
     void react(const EditScreenState &state);
     /// Takes the save's loading overlay away, when this page put it up and it is on top.
     void dismissOverlay();
@@ -61,6 +66,7 @@ private:
     QString m_issueKey;
     QString m_issueTypeId;
     QString m_projectId;
+    QVariant m_issueDetails;
     quint64 m_shownSerial = 0;
     bool m_hadTabs = false;
     bool m_closed = false;

@@ -142,13 +142,14 @@ Page {
                     barActions.choose("ai");
                 }
 
-                // Beside the action, over the empty middle of the bar, so that it covers nothing.
+                // Under the action it points at: beside it, on a phone, it would lie over the
+                // bar's Edit action and take its taps.
                 Rectangle {
                     objectName: "aiTip"
                     visible: screen.tipOpen
-                    anchors.right: parent.left
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: parent.bottom
+                    anchors.right: parent.right
+                    anchors.topMargin: 4
                     width: tipText.implicitWidth + 20
                     height: tipText.implicitHeight + 12
                     radius: 8

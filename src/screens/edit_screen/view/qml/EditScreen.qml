@@ -19,6 +19,7 @@ Page {
     property string issueKey
     property string issueTypeId
     property string projectId
+    property var issueDetails
 
     objectName: "editScreen"
     background: Rectangle {
@@ -31,6 +32,7 @@ Page {
         issueKey: screen.issueKey
         issueTypeId: screen.issueTypeId
         projectId: screen.projectId
+        issueDetails: screen.issueDetails
     }
 
     readonly property bool loaded: adapter.kind === "EditScreenLoaded"

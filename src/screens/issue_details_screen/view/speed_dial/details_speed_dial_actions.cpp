@@ -47,14 +47,14 @@ void DetailsSpeedDialActions::choose(const QString &entry)
     QString action = entry;
     if (entry == u"logWork")
         action = QStringLiteral("logwork");
-    const auto carryOut = [](IssueActionServices &services, QString action,
-                             model::IssuePtr issue) -> QCoro::Task<IssueActionOutcome> {
+    const auto carryOut = [](IssueActionServices &services, QString action, model::IssuePtr issue,
+                             std::shared_ptr<const model::IssuesDetailsResponse> details) -> QCoro::Task<IssueActionOutcome> {
         QVariantMap chosen{{QStringLiteral("result"), action}};
         if (action == u"more")
             chosen = co_await issue_card_actions::singleIssueCardActionsBottomSheet(services, issue);
-        co_return co_await issue_card_actions::hanldeIssueAction(services, chosen, issue);
+        co_return co_await issue_card_actions::hanldeIssueAction(services, chosen, issue, std::move(details));
     };
-    m_tasks.run(carryOut(*m_services, action, issue), [this, issue](const IssueActionOutcome &outcome) {
+    m_tasks.run(carryOut(*m_services, action, issue, loaded->issueDetailResponse), [this, issue](const IssueActionOutcome &outcome) {
         IssueDetailsScreenBloc *details = m_details ? m_details->bloc() : nullptr;
         if (!details)
             return;

@@ -155,7 +155,8 @@ QCoro::Task<std::optional<model::JiraUser>> assigneeBottomSheet(Navigator &navig
     co_return userOf(closed);
 }
 
-QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services, QVariantMap chosen, model::IssuePtr issue)
+QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services, QVariantMap chosen, model::IssuePtr issue,
+                                                  std::shared_ptr<const model::IssuesDetailsResponse> details)
 {
     IssueActionOutcome outcome;
     outcome.action = chosen.value(QStringLiteral("result")).toString();
@@ -168,9 +169,11 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
     const QVariantMap byKey{{QStringLiteral("issueKey"), key}};
     if (action == u"edit") {
         const auto &type = issue->fields ? issue->fields->issuetype : std::nullopt;
-        const QVariantMap arguments{{QStringLiteral("issueKey"), key},
-                                    {QStringLiteral("issueTypeId"), type ? textOf(type->id) : QString()},
-                                    {QStringLiteral("projectId"), projectIdOf(*issue)}};
+        QVariantMap arguments{{QStringLiteral("issueKey"), key},
+                              {QStringLiteral("issueTypeId"), type ? textOf(type->id) : QString()},
+                              {QStringLiteral("projectId"), projectIdOf(*issue)}};
+        if (details)
+            arguments.insert(QStringLiteral("issueDetails"), QVariant::fromValue(details));
         co_await navigator.openScreen(issue_action_screens::edit, arguments);
         outcome.done = true;
     } else if (action == u"attach") {
