@@ -282,14 +282,22 @@ Delta HtmlToDeltaConverter::htmlToDelta(const QString &html, const HtmlSite &sit
         paragraph = Delta();
         return true;
     };
+    // Jira's markup parts paragraphs by an empty line; a single line break draws a <br> in one.
+    bool afterParagraph = false;
     for (const GumboNode *node : childNodes(document.body())) {
-        switch (tagOf(node)) {
+        const GumboTag tag = tagOf(node);
+        if (isHtmlElement(node))
+            afterParagraph = afterParagraph && tag == GUMBO_TAG_P;
+        switch (tag) {
         case GUMBO_TAG_BLOCKQUOTE:
         case GUMBO_TAG_DIV:
         case GUMBO_TAG_P:
             endParagraph();
+            if (afterParagraph)
+                delta.push(QStringLiteral("\n"));
             delta.append(reader.parseInlineStyles(node, noStyles));
             delta.push(QStringLiteral("\n"));
+            afterParagraph = tag == GUMBO_TAG_P;
             break;
         case GUMBO_TAG_BR:
             if (!endParagraph())

@@ -52,7 +52,8 @@ const ReaderCase readerCases[] = {
     {"blocks inside a block get lines of their own", dataCenter,
      "<div class=\"panel\"><div class=\"panelContent\"><p>one</p><p>two</p><ul><li>item</li></ul></div></div>",
      R"([{"insert":"one\ntwo\nitem"},{"insert":"\n","attributes":{"list":"bullet"}},{"insert":"\n\n"}])"},
-    {"two paragraphs", dataCenter, "<p>Hello</p>\n<p>World</p>", R"([{"insert":"Hello\nWorld\n\n"}])"},
+    {"two paragraphs, parted by an empty line", dataCenter, "<p>Hello</p>\n<p>World</p>",
+     R"([{"insert":"Hello\n\nWorld\n\n"}])"},
     {"line break in a paragraph", dataCenter, "<p>line one<br/>\nline two</p>\n<br/>",
      R"([{"insert":"line one\nline two\n\n\n"}])"},
     {"inline styles", dataCenter,
@@ -191,7 +192,7 @@ const ReaderCase readerCases[] = {
          {"insert":"spec.docx","attributes":{"link":"/rest/api/3/attachment/content/10013","file":"spec.docx"}},
          {"insert":"\n\n"}])"},
     {"Cloud text naming an .aac file", cloud, "<p>Listen to memo.aac today</p><p>memo.AAC</p>",
-     R"([{"insert":"Listen to memo.aac today\n\n\n"}])"},
+     R"([{"insert":"Listen to memo.aac today\n\n\n\n"}])"},
     {"Cloud mention", cloud,
      "<p><a href=\"https://team.atlassian.net/secure/ViewProfile.jspa?accountId=5b10ac8d82e05b22cc7d4ef5\" "
      "class=\"user-hover\" rel=\"5b10ac8d82e05b22cc7d4ef5\" data-account-id=\"5b10ac8d82e05b22cc7d4ef5\">Ann Lee</a></p>",

@@ -66,7 +66,7 @@ const RoundTrip roundTrips[] = {
      "** nested detail\n"
      "\n\n{code:java}int x = 1;\nreturn x;\n{code}\n\n"
      "|| Name || Value ||\n| a \\| b | 1 |\n\n\n"
-     "[~jdoe] see [^report.pdf]\n"
+     "[~jdoe] see [^report.pdf]\n\n"
      "!screen.png|thumbnail! !inline.png!\n\n",
      {QStringLiteral("John"), QStringLiteral("Doe")}},
     {"Cloud comment",
@@ -107,6 +107,10 @@ const RoundTrip roundTrips[] = {
      {false, QStringLiteral("https://jira.example")},
      "<ul>\n\t<li>one</li>\n\t<li>two</li>\n</ul>\n\n\n<p><b>bold</b>, italic <em>text</em></p>",
      "* one\n* two\n\n\n{*}{color:#172b4d}bold{color}{*}, italic {_}{color:#172b4d}text{color}{_}\n\n\n", {}},
+    {"Data Center two paragraphs, which one line break would join",
+     {false, QStringLiteral("https://jira.example")},
+     "<p>a</p>\n\n<p>b</p>",
+     "a\n\nb\n\n", {}},
     {"Data Center quote of two paragraphs after a list",
      {false, QStringLiteral("https://jira.example")},
      "<ul>\n\t<li>a</li>\n</ul>\n\n\n<blockquote>\n<p>first</p>\n<p>second</p></blockquote>",

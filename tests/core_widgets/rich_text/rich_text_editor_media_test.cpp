@@ -434,13 +434,22 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
     }
     controller->loadHtml(html, siteUrl(QString()));
     const QJsonArray document = QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(controller->document().toJson()))).array();
-    // Each anchor gives its embed (a picture's anchor its file link as well): the embeds are found by kind.
+    // Each anchor gives its embed (a picture's anchor its file link as well): the embeds are found by
+    // kind, as the document's entries and as the positions in the text where the editor draws them.
     const auto embedsOf = [&document](const char *kind) {
         QList<int> at;
         for (int i = 0; i < document.size(); ++i)
             if (document[i].toObject()["insert"].toObject().contains(QLatin1String(kind)))
                 at << i;
         return at;
+    };
+    const auto positionOf = [&document](int entry) {
+        int position = 0;
+        for (int i = 0; i < entry; ++i) {
+            const QJsonValue insert = document[i].toObject()["insert"];
+            position += insert.isString() ? int(insert.toString().size()) : 1;
+        }
+        return position;
     };
     const QList<int> pictures = embedsOf("image");
     const QList<int> videos = embedsOf("video");
@@ -469,7 +478,7 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
 
         ready.clear();
         failed.clear();
-        ASSERT_TRUE(controller->tapEmbedAt(videos[i]));
+        ASSERT_TRUE(controller->tapEmbedAt(positionOf(videos[i])));
         EXPECT_EQ(ready.size(), c.own ? 1 : 0);
         EXPECT_EQ(controller->videoPlayer(c.video) != nullptr, c.own) << "played only when it is the document's own";
         if (!c.own) {
@@ -477,7 +486,7 @@ TEST_F(RichTextEditorMedia, JirasHtmlShowsAndPlaysOnlyTheLocalFilesTheEditorWrot
             EXPECT_EQ(failed.value(0).value(0).toString(), c.video);
         }
 
-        ASSERT_TRUE(controller->tapEmbedAt(voices[i]));
+        ASSERT_TRUE(controller->tapEmbedAt(positionOf(voices[i])));
         EXPECT_EQ(media.voiceState(), c.own ? EmbedMedia::VoiceState::Playing : EmbedMedia::VoiceState::Stopped);
     }
 }
