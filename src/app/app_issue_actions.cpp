@@ -5,6 +5,7 @@
 #include "app_util/transition_picker.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/environment_type.h"
 #include "network/extensions/transitions/transitions_api_calls.h"
@@ -73,7 +74,10 @@ void registerIssueActionServices(GetIt &services, ComponentScope &components)
                 if (QClipboard *clipboard = QGuiApplication::clipboard())
                     clipboard->setText(text);
             },
-            [&transitions]() -> QuickTransitionServices & { return transitions; }});
+            [&transitions]() -> QuickTransitionServices & { return transitions; },
+            [&services](AttachmentSheet::Options options) {
+                return services.get<AttachmentSheetOpener>()->attachmentBottomSheet(std::move(options));
+            }});
         return std::shared_ptr<IssueActionServices>(parts, parts->services.get());
     });
     services.registerLazySingleton<IssueWatchersServices>([&services, &components] {

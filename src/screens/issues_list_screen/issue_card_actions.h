@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/attachments/attachment_sheet.h"
 #include "local_data/records/user.h"
 #include "model/issue.h"
 #include "model/issues_details_response.h"
@@ -47,6 +48,8 @@ struct IssueActionServices
     std::function<AssigneesBloc &()> assignees;
     std::function<void(const QString &)> copyText;
     std::function<QuickTransitionServices &()> transitions;
+    /// Opens the attachment sheet; its files go to the issue the options name.
+    std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)> attachmentSheet;
 };
 
 /// Where an action's follow-up goes. List mode: `toList` only. Details mode:
@@ -79,7 +82,6 @@ inline const QString logWork = QStringLiteral("logWorkScreen");
 inline const QString logWorkHistory = QStringLiteral("logWorkHistoryScreen");
 inline const QString logTempoTime = QStringLiteral("logTempoTimeScreen");
 inline const QString planTempoTime = QStringLiteral("planTempoTimeScreen");
-inline const QString attachments = QStringLiteral("attachmentSheet");
 inline const QString watchers = issue_watchers_screens::screenName;
 inline const QString issueLink = QStringLiteral("issueLinkScreen");
 inline const QString history = issue_history_screens::screenName;

@@ -1,11 +1,15 @@
+#include "app/analytics/analytics_manager.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/toasts.h"
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/recording_analytics.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -65,24 +69,31 @@ protected:
         return key;
     }
 
-    /// The action menu's "More" and, in the sheet, the entry of that action key.
-    void chooseMore(const QString &search, const QString &action)
+    /// The action menu's entry, tapped until `opened` says what it opens has come.
+    void chooseFromMenu(const QString &entry, const std::function<bool()> &opened)
     {
         const QString button = tablet() ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
-        const QString more = tablet() ? QStringLiteral("speedDialMenu_more") : QStringLiteral("speedDial_more");
+        const QString item = (tablet() ? QStringLiteral("speedDialMenu_") : QStringLiteral("speedDial_")) + entry;
         // A sheet or an alert still closing takes the taps.
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("issueActionsSheet")) && !scope->app->dialogs().isOpen(); }));
         ASSERT_TRUE(waitForItem(button));
         tap(button);
-        ASSERT_TRUE(waitForItem(more)) << "the menu opens";
-        // The pop-up menu's entries move while it scales in: tapped until the sheet comes.
+        ASSERT_TRUE(waitForItem(item)) << "the menu opens";
+        // The pop-up menu's entries move while it scales in: tapped until what it opens comes.
         ASSERT_TRUE(waitUntil([&] {
-            if (shownItem(QStringLiteral("issueActionsSheet")))
+            if (opened())
                 return true;
-            if (QQuickItem *entry = shownItem(more))
-                tap(entry);
+            if (QQuickItem *shown = shownItem(item))
+                tap(shown);
             return false;
         }));
+    }
+
+    /// The action menu's "More" and, in the sheet, the entry of that action key.
+    void chooseMore(const QString &search, const QString &action)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            chooseFromMenu(QStringLiteral("more"), [&] { return shownItem(QStringLiteral("issueActionsSheet")) != nullptr; }));
         type(QStringLiteral("issueActionsSearch"), search);
         tap(QStringLiteral("issueAction_") + action);
     }
@@ -142,6 +153,25 @@ TEST_P(DetailsActionsFlowTest, AddingAWatcherToastsItsOwnText)
                              + QStringLiteral(" Added successfully");
     ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == expected; }))
         << scope->app->toasts().text().toStdString();
+}
+
+TEST_P(DetailsActionsFlowTest, TheMenusAttachOpensTheAttachmentSheetAndIsCounted)
+{
+    RecordingAnalytics recorded;
+    scope->app->analytics().configure({&recorded});
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    const auto fabs = [&] { return recorded.names().count(QStringLiteral("trelliq_attachment_fab")); };
+    ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("watchers"), QStringLiteral("addWatchers")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("watcherRow_0")));
+    EXPECT_EQ(fabs(), 0) << "another entry counts no attachment";
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return currentName() != QStringLiteral("watchersScreen") && !shownItem("watcherRow_0"); }));
+
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("attach"), [&] { return currentName() == QStringLiteral("attachmentSheet"); }));
+    EXPECT_TRUE(waitForItem(QStringLiteral("attachmentChoiceIcon:attachFile"))) << "the sheet itself shows";
+    EXPECT_EQ(fabs(), 1);
+    scope->app->analytics().configure({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DetailsActionsFlowTest, testing::Values(false, true),

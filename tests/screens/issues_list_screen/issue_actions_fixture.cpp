@@ -28,7 +28,7 @@ void IssueActionsSite::SetUp()
     services = std::make_unique<IssueActionServices>(IssueActionServices{
         *api, *navigator, *toasts, *dialogs, share, clock, english, [this] { return user; }, [] { return false; },
         [this]() -> AssigneesBloc & { return *assignees; }, [this](const QString &text) { copied << text; },
-        [this]() -> QuickTransitionServices & { return *transitions; }});
+        [this]() -> QuickTransitionServices & { return *transitions; }, {}});
 }
 
 void IssueActionsSite::TearDown()

@@ -1,5 +1,6 @@
 #include "network/extensions/jql.h"
 
+#include "core_widgets/attachments/attachment_sheet.h"
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
@@ -113,7 +114,12 @@ TEST_F(IssueActionsFlowTest, ACardsCountersOpenTheCommentsAndTheAttachments)
     tap(attachments);
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("attachmentSheet"); }))
         << scope->app->navigator().currentName().toStdString();
-    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    // The sheet itself shows, with its choices, and offers nothing to upload yet.
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentChoiceIcon:attachFile")));
+    const auto *sheet = qvariant_cast<AttachmentSheet *>(scope->app->navigator().entries().last().arguments.value(QStringLiteral("sheet")));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->count(), 0);
+    EXPECT_EQ(scope->app->navigator().depth(), 2) << "one sheet, over the list";
 }
 
 // From a card's menu to the issue's history and back, then to its watchers,

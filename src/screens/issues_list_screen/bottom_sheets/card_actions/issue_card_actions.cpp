@@ -20,7 +20,7 @@ namespace issue_action_screens {
 
 QStringList awaited()
 {
-    return {edit, create, logWork, logWorkHistory, logTempoTime, planTempoTime, attachments, IssueListScreenAdapter::qrScreen};
+    return {edit, create, logWork, logWorkHistory, logTempoTime, planTempoTime, IssueListScreenAdapter::qrScreen};
 }
 
 } // namespace issue_action_screens
@@ -177,8 +177,13 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
         co_await navigator.openScreen(issue_action_screens::edit, arguments);
         outcome.done = true;
     } else if (action == u"attach") {
-        const QVariant added = co_await navigator.openScreen(issue_action_screens::attachments, byKey);
-        outcome.done = added.toBool();
+        // The sheet uploads the files to the issue; the card or the details read it again after.
+        AttachmentSheet::Options options;
+        options.issueKey = key;
+        auto uploaded = std::make_shared<bool>(false);
+        options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
+        co_await services.attachmentSheet(std::move(options));
+        outcome.done = *uploaded;
     } else if (action == u"assign") {
         outcome.user = co_await assigneeBottomSheet(navigator, key, projectKeyOf(*issue));
         outcome.done = outcome.user.has_value();
