@@ -1,6 +1,5 @@
 #include "app_util/attachment_download.h"
 #include "core/navigation/dialogs.h"
-#include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/attachments/attachments_screen.h"
 #include "core_widgets/attachments/issue_attachment_rules.h"
@@ -294,8 +293,22 @@ protected:
     QTemporaryDir folder;
     ManualClock clock;
     Toasts toasts{clock, nullptr};
-    Navigator navigator{nullptr};
-    AttachmentsScreenController screen{api, dialogs, navigator, toasts};
+    /// The attachment sheet, as the page opens it: the issue it was opened for; it uploads
+    /// "added.txt" and says so when `uploadOnSheet` is set.
+    QCoro::Task<QList<PickedAttachment>> sheet(AttachmentSheet::Options options)
+    {
+        sheetsFor << options.issueKey;
+        if (uploadOnSheet) {
+            upload();
+            options.updateSingleIssueCard();
+        }
+        co_return {};
+    }
+
+    QStringList sheetsFor;
+    bool uploadOnSheet = false;
+    AttachmentsScreenController screen{api, dialogs, toasts,
+                                       [this](AttachmentSheet::Options options) { return sheet(std::move(options)); }};
 };
 
 TEST_F(AttachmentsScreenTest, ADeleteTakesTheTileAndAFailedOneKeepsIt)
@@ -356,29 +369,19 @@ TEST_F(AttachmentsScreenTest, AReloadShowsEveryAttachmentOfTheIssueFromEachOfIts
 
 TEST_F(AttachmentsScreenTest, TheAttachButtonOpensTheSheetForTheIssueAndReadsItAgainOnlyAfterAnUpload)
 {
-    navigator.registerScreen(QStringLiteral("issueDetails"), QUrl(QStringLiteral("qrc:/details.qml")));
-    navigator.registerScreen(QStringLiteral("attachmentSheet"), QUrl(QStringLiteral("qrc:/sheet.qml")));
-    navigator.reset(QStringLiteral("issueDetails"));
-    const auto sheetArguments = [this] {
-        return navigator.data(navigator.index(navigator.depth() - 1), Navigator::ScreenPropertiesRole).toMap();
-    };
-
     // A sheet closed without files reads nothing.
     const qsizetype reads = issueReads();
     screen.attach();
-    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
-    EXPECT_EQ(sheetArguments().value(QStringLiteral("issueKey")).toString(), AttachmentSeed::issueKey);
-    ASSERT_TRUE(navigator.pop());
     settle();
+    EXPECT_EQ(sheetsFor, QStringList{AttachmentSeed::issueKey});
     EXPECT_EQ(issueReads(), reads);
     EXPECT_EQ(shownIds().size(), 10);
 
-    // The sheet uploads to the issue itself and closes saying so; the page then reads the issue again.
+    // The sheet uploads to the issue itself and says so; the page then reads the issue again.
+    uploadOnSheet = true;
     screen.attach();
-    ASSERT_EQ(navigator.currentName(), QStringLiteral("attachmentSheet"));
-    ASSERT_NO_FATAL_FAILURE(upload());
-    ASSERT_TRUE(navigator.pop(true));
     settle();
+    EXPECT_EQ(sheetsFor.size(), 2);
     EXPECT_EQ(issueReads(), reads + 1);
     const QList<model::Attachment> shown = AttachmentsScreenController::attachmentsOf(screen.attachments());
     ASSERT_EQ(shown.size(), 11);

@@ -3,8 +3,8 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
-#include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "core_widgets/attachments/issue_attachment_rules.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
 #include "network/app_service/api_service.h"
@@ -16,9 +16,6 @@
 #include <QQmlEngine>
 
 namespace {
-
-/// The attachment sheet's name, as the sheet registers it.
-const QString attachmentSheetScreen = QStringLiteral("attachmentSheet");
 
 QCoro::Task<Result<Nothing>> deleteOnServer(ApiService &api, QString attachmentId)
 {
@@ -62,13 +59,13 @@ AttachmentsScreenController::AttachmentsScreenController(QObject *parent)
 {
 }
 
-AttachmentsScreenController::AttachmentsScreenController(ApiService &api, Dialogs &dialogs, Navigator &navigator,
-                                                         Toasts &toasts, QObject *parent)
+AttachmentsScreenController::AttachmentsScreenController(ApiService &api, Dialogs &dialogs, Toasts &toasts,
+                                                         SheetOpening openSheet, QObject *parent)
     : QObject(parent)
     , m_api(&api)
     , m_dialogs(&dialogs)
-    , m_navigator(&navigator)
     , m_toasts(&toasts)
+    , m_openSheet(std::move(openSheet))
 {
 }
 
@@ -82,8 +79,11 @@ void AttachmentsScreenController::componentComplete()
         return;
     m_api = scope.get<ApiService>().get();
     m_dialogs = scope.get<Dialogs>().get();
-    m_navigator = scope.get<Navigator>().get();
     m_toasts = scope.get<Toasts>().get();
+    if (scope.isRegistered<AttachmentSheetOpener>())
+        m_openSheet = [sheets = scope.get<AttachmentSheetOpener>()](AttachmentSheet::Options options) {
+            return sheets->attachmentBottomSheet(std::move(options));
+        };
 }
 
 QVariantMap AttachmentsScreenController::issueArguments(const QString &issueKey,
@@ -158,13 +158,16 @@ void AttachmentsScreenController::deleteAttachment(const model::Attachment &atta
 
 void AttachmentsScreenController::attach()
 {
-    if (!m_navigator)
+    if (!m_openSheet)
         return;
-    m_tasks.run(m_navigator->openScreen(attachmentSheetScreen, {{QStringLiteral("issueKey"), m_issueKey}}),
-                [this](const QVariant &added) {
-                    if (added.toBool())
-                        reload();
-                });
+    AttachmentSheet::Options options;
+    options.issueKey = m_issueKey;
+    auto uploaded = std::make_shared<bool>(false);
+    options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
+    m_tasks.run(m_openSheet(std::move(options)), [this, uploaded](const QList<PickedAttachment> &) {
+        if (*uploaded)
+            reload();
+    });
 }
 
 void AttachmentsScreenController::reload()

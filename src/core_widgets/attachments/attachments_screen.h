@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
+#include "core_widgets/attachments/attachment_sheet.h"
 #include "model/attachment.h"
 
 #include <QObject>
@@ -8,9 +9,10 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class ApiService;
 class Dialogs;
-class Navigator;
 class Toasts;
 
 /// The navigator's name of the attachments page. Issue mode's arguments: "issueKey",
@@ -39,9 +41,12 @@ class AttachmentsScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY changed)
 
 public:
+    /// Opens the attachment sheet; it uploads the files to the issue the options name.
+    using SheetOpening = std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)>;
+
     explicit AttachmentsScreenController(QObject *parent = nullptr);
     /// For use outside QML: the services are given.
-    AttachmentsScreenController(ApiService &api, Dialogs &dialogs, Navigator &navigator, Toasts &toasts,
+    AttachmentsScreenController(ApiService &api, Dialogs &dialogs, Toasts &toasts, SheetOpening openSheet,
                                 QObject *parent = nullptr);
 
     static QVariantMap issueArguments(const QString &issueKey, const QList<model::Attachment> &attachments,
@@ -77,8 +82,8 @@ private:
 
     ApiService *m_api = nullptr;
     Dialogs *m_dialogs = nullptr;
-    Navigator *m_navigator = nullptr;
     Toasts *m_toasts = nullptr;
+    SheetOpening m_openSheet;
     QString m_issueKey;
     bool m_canDelete = false;
     QString m_confirmTitle;

@@ -855,6 +855,12 @@ TEST_P(DetailsScreenTest, TheAttachmentsPageOpensFromTheFieldAndItsVideoGivesAFr
     clip->open();
     ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 1; }));
     EXPECT_TRUE(opener.opened.first().endsWith(QStringLiteral(".mp4")));
+
+    // Its paper clip opens the attachment sheet itself.
+    QMetaObject::invokeMethod(item(QStringLiteral("attachmentsAttach")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("attachmentChoiceIcon:attachFile")); })) << "the sheet shows";
+    ASSERT_TRUE(scope.app->navigator().pop());
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("attachmentChoiceIcon:attachFile")); }));
     QMetaObject::invokeMethod(item(QStringLiteral("attachmentsBack")), "clicked");
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("attachmentsScreen")); }));
 }
