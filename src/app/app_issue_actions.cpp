@@ -75,8 +75,8 @@ void registerIssueActionServices(GetIt &services, ComponentScope &components)
                     clipboard->setText(text);
             },
             [&transitions]() -> QuickTransitionServices & { return transitions; },
-            [&services](AttachmentSheet::Options options) {
-                return services.get<AttachmentSheetOpener>()->attachmentBottomSheet(std::move(options));
+            [&services](QString issueKey) {
+                return services.get<AttachmentSheetOpener>()->uploadToIssue(std::move(issueKey));
             }});
         return std::shared_ptr<IssueActionServices>(parts, parts->services.get());
     });

@@ -446,6 +446,30 @@ TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
+TEST_F(AttachmentSheetOpenerTest, AnIssuesSheetUploadsToItAndSaysWhetherItDid)
+{
+    navigator.reset(QStringLiteral("home"));
+    auto dismissed = opener.uploadToIssue(QStringLiteral("TRL-1"));
+    ASSERT_NE(shown<AttachmentSheet>("sheet"), nullptr);
+    navigator.pop();
+    const auto nothing = await(std::move(dismissed));
+    ASSERT_TRUE(nothing.has_value());
+    EXPECT_FALSE(*nothing) << "closed without an upload";
+    EXPECT_TRUE(store->files.isEmpty());
+
+    auto sent = opener.uploadToIssue(QStringLiteral("TRL-1"));
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("notes.txt")))});
+    sheet->upload();
+    const auto uploaded = await(std::move(sent));
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_TRUE(*uploaded);
+    ASSERT_EQ(store->files.size(), 1);
+    EXPECT_EQ(store->files.front().issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "the sheet closed after its upload";
+}
+
 TEST_F(AttachmentSheetOpenerTest, AssetsObjectsGetTheirFilesThroughTheMediaHost)
 {
     signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=site-session"));

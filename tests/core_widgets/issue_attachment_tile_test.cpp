@@ -295,20 +295,18 @@ protected:
     Toasts toasts{clock, nullptr};
     /// The attachment sheet, as the page opens it: the issue it was opened for; it uploads
     /// "added.txt" and says so when `uploadOnSheet` is set.
-    QCoro::Task<QList<PickedAttachment>> sheet(AttachmentSheet::Options options)
+    QCoro::Task<bool> sheet(QString issueKey)
     {
-        sheetsFor << options.issueKey;
-        if (uploadOnSheet) {
+        sheetsFor << issueKey;
+        if (uploadOnSheet)
             upload();
-            options.updateSingleIssueCard();
-        }
-        co_return {};
+        co_return uploadOnSheet;
     }
 
     QStringList sheetsFor;
     bool uploadOnSheet = false;
     AttachmentsScreenController screen{api, dialogs, toasts,
-                                       [this](AttachmentSheet::Options options) { return sheet(std::move(options)); }};
+                                       [this](QString issueKey) { return sheet(std::move(issueKey)); }};
 };
 
 TEST_F(AttachmentsScreenTest, ADeleteTakesTheTileAndAFailedOneKeepsIt)

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 const QString &AttachmentSheetOpener::screenName()
 {
     static const QString name = QStringLiteral("attachmentSheet");
@@ -38,6 +40,18 @@ AttachmentSheetOpener::AttachmentSheetOpener(Services services)
     if (!m_services.navigator.hasScreen(editorScreenName()))
         m_services.navigator.registerScreen(editorScreenName(),
                                             QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/ImageEditorScreen.qml")));
+}
+
+QCoro::Task<bool> AttachmentSheetOpener::uploadToIssue(QString issueKey)
+{
+    AttachmentSheet::Options options;
+    options.issueKey = std::move(issueKey);
+    // Told at the end of each upload pass, even one that left failures beside what it sent.
+    auto uploaded = std::make_shared<bool>(false);
+    options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
+    auto shown = attachmentBottomSheet(std::move(options));
+    co_await std::move(shown);
+    co_return *uploaded;
 }
 
 QCoro::Task<std::optional<QByteArray>> AttachmentSheetOpener::editImage(QByteArray bytes)

@@ -81,8 +81,8 @@ void AttachmentsScreenController::componentComplete()
     m_dialogs = scope.get<Dialogs>().get();
     m_toasts = scope.get<Toasts>().get();
     if (scope.isRegistered<AttachmentSheetOpener>())
-        m_openSheet = [sheets = scope.get<AttachmentSheetOpener>()](AttachmentSheet::Options options) {
-            return sheets->attachmentBottomSheet(std::move(options));
+        m_openSheet = [sheets = scope.get<AttachmentSheetOpener>()](QString issueKey) {
+            return sheets->uploadToIssue(std::move(issueKey));
         };
 }
 
@@ -160,12 +160,8 @@ void AttachmentsScreenController::attach()
 {
     if (!m_openSheet)
         return;
-    AttachmentSheet::Options options;
-    options.issueKey = m_issueKey;
-    auto uploaded = std::make_shared<bool>(false);
-    options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
-    m_tasks.run(m_openSheet(std::move(options)), [this, uploaded](const QList<PickedAttachment> &) {
-        if (*uploaded)
+    m_tasks.run(m_openSheet(m_issueKey), [this](bool uploaded) {
+        if (uploaded)
             reload();
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
-#include "core_widgets/attachments/attachment_sheet.h"
 #include "model/attachment.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariantList>
@@ -41,8 +41,8 @@ class AttachmentsScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY changed)
 
 public:
-    /// Opens the attachment sheet; it uploads the files to the issue the options name.
-    using SheetOpening = std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)>;
+    /// The attachment sheet of an issue, which uploads to it: true once it did.
+    using SheetOpening = std::function<QCoro::Task<bool>(QString issueKey)>;
 
     explicit AttachmentsScreenController(QObject *parent = nullptr);
     /// For use outside QML: the services are given.

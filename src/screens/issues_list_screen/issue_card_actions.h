@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core_widgets/attachments/attachment_sheet.h"
 #include "local_data/records/user.h"
 #include "model/issue.h"
 #include "model/issues_details_response.h"
@@ -48,8 +47,8 @@ struct IssueActionServices
     std::function<AssigneesBloc &()> assignees;
     std::function<void(const QString &)> copyText;
     std::function<QuickTransitionServices &()> transitions;
-    /// Opens the attachment sheet; its files go to the issue the options name.
-    std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)> attachmentSheet;
+    /// The attachment sheet of an issue, which uploads to it: true once it did.
+    std::function<QCoro::Task<bool>(QString issueKey)> uploadToIssue;
 };
 
 /// Where an action's follow-up goes. List mode: `toList` only. Details mode:

@@ -177,13 +177,8 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
         co_await navigator.openScreen(issue_action_screens::edit, arguments);
         outcome.done = true;
     } else if (action == u"attach") {
-        // The sheet uploads the files to the issue; the card or the details read it again after.
-        AttachmentSheet::Options options;
-        options.issueKey = key;
-        auto uploaded = std::make_shared<bool>(false);
-        options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
-        co_await services.attachmentSheet(std::move(options));
-        outcome.done = *uploaded;
+        // The card or the details read the issue again after an upload.
+        outcome.done = co_await services.uploadToIssue(key);
     } else if (action == u"assign") {
         outcome.user = co_await assigneeBottomSheet(navigator, key, projectKeyOf(*issue));
         outcome.done = outcome.user.has_value();
