@@ -126,7 +126,7 @@ protected:
     std::optional<AppFieldLocation> location;
     TestSession session;
     TestDates dates;
-    RecordingAnalytics fieldAnalytics;
+    RecordingFieldAnalytics fieldAnalytics;
     RecordingHost host;
     ApiService api;
     SearchApiCalls searches{api};

@@ -38,7 +38,7 @@ protected:
     sheet_test::CountingCalls calls{api, QStringLiteral("FieldSheets")};
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     ApiService fieldApi;
     SearchApiCalls searches{fieldApi};

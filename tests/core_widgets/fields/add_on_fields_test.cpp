@@ -99,7 +99,7 @@ protected:
 
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};

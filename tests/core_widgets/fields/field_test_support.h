@@ -68,7 +68,7 @@ public:
     std::vector<std::pair<ScreensEnum, std::shared_ptr<AttachmentFieldModel>>> retries;
 };
 
-class RecordingAnalytics final : public FieldAnalytics
+class RecordingFieldAnalytics final : public FieldAnalytics
 {
 public:
     QStringList events;

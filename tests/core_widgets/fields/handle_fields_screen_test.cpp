@@ -96,7 +96,7 @@ protected:
 
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     ApiService api;
     SearchApiCalls searches{api};

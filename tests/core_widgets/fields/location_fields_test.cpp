@@ -127,7 +127,7 @@ protected:
     FakeFieldLocation device;
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     ApiService api;
     SearchApiCalls searches{api};

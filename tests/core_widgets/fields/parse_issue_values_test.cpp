@@ -165,7 +165,7 @@ TEST_F(ParseIssueValuesTest, TheDescriptionOpensInTheEditorAsADocumentAndIsSentA
     auto prefill = await(values.parseValues());
     ASSERT_TRUE(prefill);
 
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};

@@ -58,7 +58,7 @@ protected:
     Crashes crashes;
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     /// The app's form host; the component's form builds report to the component itself.
     RecordingHost host;
     std::unique_ptr<SearchApiCalls> searches;

@@ -1,9 +1,11 @@
+#include "app/analytics/analytics_manager.h"
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/transition_screen_routes.h"
+#include "support/recording_analytics.h"
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -220,6 +222,8 @@ TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
 
 TEST_F(FormScreensFlowTest, TheDetailsEditBuildsItsFormFromTheIssueTheDetailsRead)
 {
+    RecordingAnalytics recorded;
+    scope->app->analytics().configure({&recorded});
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
     scope->app->navigator().push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
@@ -231,10 +235,12 @@ TEST_F(FormScreensFlowTest, TheDetailsEditBuildsItsFormFromTheIssueTheDetailsRea
     ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
     ASSERT_TRUE(waitForItem(QStringLiteral("field_summary")));
     EXPECT_EQ(reads(), before);
+    EXPECT_EQ(recorded.names().count(QStringLiteral("trelliq_edit_page")), 1);
 
     // Pulled down, the form reads the issue afresh.
     ASSERT_NO_FATAL_FAILURE(pullDownTheForm());
     EXPECT_TRUE(waitUntil([&] { return reads() > before; }));
+    scope->app->analytics().configure({});
 }
 
 TEST_F(FormScreensFlowTest, ADoubleTapOnTheActionSendsOnce)

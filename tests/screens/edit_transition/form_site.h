@@ -63,7 +63,7 @@ protected:
     ManualClock clock;
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     AppFormHosts hosts;
     std::unique_ptr<SearchApiCalls> searches;
     std::unique_ptr<IssueLinksApiCalls> issueLinks;

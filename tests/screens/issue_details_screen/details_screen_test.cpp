@@ -219,6 +219,19 @@ TEST_P(DetailsScreenTest, TabBarHidesAndReturns)
 // Every item under `from` of that name; defined with the tests of links below.
 QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
 
+TEST_P(DetailsScreenTest, AskingAiAboutAnIssueWithoutADescriptionOpensTheChatWithNone)
+{
+    jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object().erase("description");
+    openIssue(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("detailsAi")); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("detailsAi")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->navigator().currentName() == QStringLiteral("chatWithAi"); }));
+    const QVariantMap arguments = scope.app->navigator().entries().last().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
+    EXPECT_FALSE(arguments.value(QStringLiteral("description")).isValid());
+    scope.app->navigator().pop();
+}
+
 TEST_P(DetailsScreenTest, TheAiTipShowsOnceAndIsNotOfferedAgain)
 {
     const auto tipsOpen = [&] {

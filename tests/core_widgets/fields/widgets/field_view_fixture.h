@@ -30,7 +30,7 @@ protected:
     ManualClock clock;
     TestSession session;
     TestDates dates;
-    RecordingAnalytics analytics;
+    RecordingFieldAnalytics analytics;
     RecordingHost host;
     SearchApiCalls searches{api};
     IssueLinksApiCalls issueLinks{api};
