@@ -446,6 +446,20 @@ TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
+TEST_F(AttachmentSheetOpenerTest, ItsPagesAreRegisteredAndOnATabletTheSheetIsADialog)
+{
+    for (const QString &name : {AttachmentSheetOpener::screenName(), AttachmentSheetOpener::cameraScreenName(),
+                                AttachmentSheetOpener::editorScreenName()})
+        EXPECT_TRUE(navigator.hasScreen(name)) << name.toStdString();
+    navigator.setWindowSize(QSizeF(1024, 768));
+    navigator.reset(QStringLiteral("home"));
+    auto result = open({});
+    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    EXPECT_EQ(navigator.entries().last().presentation, ScreenPresentation::Dialog);
+    navigator.pop();
+    ASSERT_TRUE(await(std::move(result)).has_value());
+}
+
 TEST_F(AttachmentSheetOpenerTest, AnIssuesSheetUploadsToItAndSaysWhetherItDid)
 {
     navigator.reset(QStringLiteral("home"));
@@ -536,7 +550,9 @@ TEST_F(AttachmentSheetOpenerTest, TheEditorPageKeepsTheEditOnlyWhenDone)
     const QString path = files.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(picture.save(path));
     sheet->dropFiles({QUrl::fromLocalFile(path)});
-    for (const bool done : {false, true}) {
+    // Done first: a kept edit shows at once, while a dropped one could only be told by its absence.
+    for (const bool done : {true, false}) {
+        const QString before = sheet->picked()[0].file;
         sheet->editAt(0);
         ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::editorScreenName());
         ImageEditSession *session = shown<ImageEditSession>("session");
@@ -545,10 +561,10 @@ TEST_F(AttachmentSheetOpenerTest, TheEditorPageKeepsTheEditOnlyWhenDone)
         navigator.pop(done ? QVariant(QStringLiteral("done")) : QVariant());
         ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == AttachmentSheetOpener::screenName(); }));
         if (!done) {
-            EXPECT_EQ(sheet->picked()[0].file, path);
+            EXPECT_EQ(sheet->picked()[0].file, before);
             continue;
         }
-        ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file != path; }));
+        ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file != before; }));
         EXPECT_EQ(QImage(sheet->picked()[0].file).size(), QSize(20, 40));
     }
     sheet->cancel();
