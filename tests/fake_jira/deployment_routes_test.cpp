@@ -130,6 +130,7 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/rest/api/{version}/myself", true, true},
     {"GET", "/rest/api/{version}/priority", true, true},
     {"GET", "/rest/api/{version}/project", true, true},
+    {"GET", "/rest/api/{version}/project/type", true, true},
     {"GET", "/rest/api/{version}/project/{key}", true, true},
     {"GET", "/rest/api/{version}/project/{key}/components", true, true},
     {"GET", "/rest/api/{version}/project/{key}/versions", true, true},

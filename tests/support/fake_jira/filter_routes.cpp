@@ -4,6 +4,7 @@
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/route_helpers.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/store_search.h"
 
 #include <boost/json.hpp>
 
@@ -23,6 +24,11 @@ FakeResponse noFilter(const QString &id, int status = 400)
 {
     return FakeResponse::jiraError(
         status, QStringLiteral("The selected filter with id '%1' does not exist, or you do not have permission to view it.").arg(id));
+}
+
+FakeResponse notOwner()
+{
+    return FakeResponse::jiraError(400, QStringLiteral("Only the owner of a filter may change or delete it."));
 }
 
 json::object dashboardPage(const SavedFilters &saved, const QString &caller, const RecordedRequest &request)
@@ -138,23 +144,34 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
         json::object *filter = byId(param(params));
         if (!filter)
             return noFilter(param(params));
+        if (!SavedFilters::ownedBy(caller(request), *filter))
+            return notOwner();
         auto body = RouteHelpers::body(request);
         const json::value *name = body && body->is_object() ? body->as_object().if_contains("name") : nullptr;
         if (!name || !name->is_string())
             return FakeResponse::jiraError(400, QStringLiteral("A filter needs a name"));
+        // Jira keeps no query it cannot read.
+        if (const json::value *jql = body->as_object().if_contains("jql"); jql && jql->is_string() && site->seed()) {
+            const auto checked = StoreSearch::run(*site->seed(), IssueJson::string(jql),
+                                                  {caller(request), site->options().deployment == FakeJira::Deployment::Cloud, site->now()});
+            if (const auto *error = std::get_if<jql::Error>(&checked))
+                return FakeResponse::jiraError(400, error->message);
+        }
         takeFavourite(*saved, caller(request), param(params), body->as_object());
         for (const auto &member : body->as_object())
             if (!member.value().is_null() && member.key() != "id")
                 (*filter)[member.key()] = member.value();
         return shown(request, *filter);
     });
-    jira.route("DELETE", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &, const RouteParams &params) {
+    jira.route("DELETE", QStringLiteral("/rest/api/2/filter/{id}"), [=](const RecordedRequest &request, const RouteParams &params) {
         auto &filters = saved->filters;
         const auto found = std::find_if(filters.begin(), filters.end(), [&](const json::value &filter) {
             return IssueJson::string(filter.as_object().if_contains("id")) == param(params);
         });
         if (found == filters.end())
             return noFilter(param(params));
+        if (!SavedFilters::ownedBy(caller(request), found->as_object()))
+            return notOwner();
         filters.erase(found);
         for (QSet<QString> &starred : saved->favouriteFilters)
             starred.remove(param(params));

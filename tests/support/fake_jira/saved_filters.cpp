@@ -29,7 +29,16 @@ boost::json::object SavedFilters::shownTo(const QString &userName, const boost::
 {
     boost::json::object shown = filter;
     shown["favourite"] = favouriteFilters.value(userName).contains(IssueJson::string(filter.if_contains("id")));
+    if (!ownedBy(userName, filter))
+        shown["editable"] = false;
     return shown;
+}
+
+bool SavedFilters::ownedBy(const QString &userName, const boost::json::object &filter)
+{
+    const auto *owner = filter.if_contains("owner");
+    const auto *name = owner && owner->is_object() ? owner->as_object().if_contains("name") : nullptr;
+    return !name || IssueJson::string(name) == userName;
 }
 
 std::shared_ptr<SavedFilters> SavedFilters::fromSeed()

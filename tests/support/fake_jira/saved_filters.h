@@ -27,6 +27,8 @@ struct SavedFilters
     const boost::json::object *filter(const QString &idOrName) const;
     /// The filter as the user sees it: with "favourite" for them.
     boost::json::object shownTo(const QString &userName, const boost::json::object &filter) const;
+    /// Only a filter's owner may change or delete it (one without an owner is anyone's).
+    static bool ownedBy(const QString &userName, const boost::json::object &filter);
 
     /// The bundled ones: a filter marked favourite there is its owner's favourite.
     static std::shared_ptr<SavedFilters> fromSeed();

@@ -42,6 +42,8 @@ public:
     boost::json::object myself;
     boost::json::array users;
     boost::json::array projects;
+    /// The project types; those marked "cloudOnly" only a Cloud site serves.
+    boost::json::array projectTypes;
     boost::json::array issueTypes;
     boost::json::array statuses;
     boost::json::array priorities;

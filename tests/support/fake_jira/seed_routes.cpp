@@ -136,6 +136,17 @@ void SeedRoutes::install(FakeJira &jira)
           [key](SeedData &seed, const RecordedRequest &, const RouteParams &params) {
               return found(seed.project(key(params)));
           });
+    // Registered after "/project/{key}", so that it wins over a project keyed "type".
+    serve("GET", QStringLiteral("/project/type"), [cloud](SeedData &seed, const RecordedRequest &, const RouteParams &) {
+        boost::json::array types;
+        for (const auto &entry : seed.projectTypes) {
+            boost::json::object type = entry.as_object();
+            if (type.erase("cloudOnly") && !cloud)
+                continue;
+            types.push_back(std::move(type));
+        }
+        return std::optional<boost::json::value>(std::move(types));
+    });
     serve("GET", QStringLiteral("/issuetype"), whole(&SeedData::issueTypes));
     serve("GET", QStringLiteral("/status"), whole(&SeedData::statuses));
     serve("GET", QStringLiteral("/priority"), whole(&SeedData::priorities));
