@@ -26,6 +26,8 @@ public:
     /// is running.
     void close();
     bool isClosed() const { return m_closed; }
+    /// Coroutines of the component that have not ended yet.
+    int runningCount() const { return m_running; }
     /// Components closed while coroutines of theirs still run: whoever ends
     /// the services those coroutines use waits until none is left.
     static int endingCount();

@@ -54,6 +54,9 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("sort"), (R"(<path d="M7 20V4M3 8l4-4 4 4M17 4v16M13 16l4 4 4-4"/>)")},
     {("filter"), (R"(<path d="M3 5h18l-7 8v6l-4 2v-8z"/>)")},
     {("comment"), (R"(<path d="M4 5h16v11H10l-6 4z"/>)")},
+    {("star"), (R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z"/>)")},
+    {("starFilled"), (R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z" fill="currentColor"/>)")},
+    {("chevronDown"), (R"(<path d="M6 9l6 6 6-6"/>)")},
 };
 
 } // namespace

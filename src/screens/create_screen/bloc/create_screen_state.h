@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/state_identity.h"
 #include "core_widgets/fields/skeletons/main_fields_interface.h"
 #include "model/screen_order/screen_field_order_response.h"
 
@@ -8,40 +9,26 @@
 #include <optional>
 #include <variant>
 
-/// The create screen's states compare by identity: every one emitted reaches
-/// the screen, also when it holds the same models as the last.
-struct CreateStateIdentity
-{
-    quint64 identity = next();
+// The create screen's states compare by identity: every one emitted reaches
+// the screen, also when it holds the same models as the last.
 
-private:
-    static quint64 next()
-    {
-        static quint64 counter = 0;
-        return ++counter;
-    }
+struct CreateScreenInitial : StateIdentity
+{
+    TRELLIQ_IDENTITY_STATE(CreateScreenInitial)
 };
 
-#define TRELLIQ_CREATE_STATE(Name)                                                                                    \
-    bool operator==(const Name &other) const { return identity == other.identity; }
-
-struct CreateScreenInitial : CreateStateIdentity
+struct CreateScreenLoading : StateIdentity
 {
-    TRELLIQ_CREATE_STATE(CreateScreenInitial)
+    TRELLIQ_IDENTITY_STATE(CreateScreenLoading)
 };
 
-struct CreateScreenLoading : CreateStateIdentity
+struct CreateScreenProjectsLoaded : StateIdentity
 {
-    TRELLIQ_CREATE_STATE(CreateScreenLoading)
-};
-
-struct CreateScreenProjectsLoaded : CreateStateIdentity
-{
-    TRELLIQ_CREATE_STATE(CreateScreenProjectsLoaded)
+    TRELLIQ_IDENTITY_STATE(CreateScreenProjectsLoaded)
 };
 
 /// The selectors and the form can be shown.
-struct CreateScreenLoaded : CreateStateIdentity
+struct CreateScreenLoaded : StateIdentity
 {
     FieldModels fieldsSection;
     /// The selector row: project, issue type and, when shown, request type.
@@ -49,22 +36,22 @@ struct CreateScreenLoaded : CreateStateIdentity
     /// None in request mode.
     std::optional<model::screen_order::ScreenFieldOrderResponse> fieldOrder;
     bool useRequestTypeFields = false;
-    TRELLIQ_CREATE_STATE(CreateScreenLoaded)
+    TRELLIQ_IDENTITY_STATE(CreateScreenLoaded)
 };
 
 /// Reading the issue types of the preselected project failed.
-struct CreateScreenLoadingError : CreateStateIdentity
+struct CreateScreenLoadingError : StateIdentity
 {
-    TRELLIQ_CREATE_STATE(CreateScreenLoadingError)
+    TRELLIQ_IDENTITY_STATE(CreateScreenLoadingError)
 };
 
-struct CreateGetFieldsError : CreateStateIdentity
+struct CreateGetFieldsError : StateIdentity
 {
     QString message;
-    TRELLIQ_CREATE_STATE(CreateGetFieldsError)
+    TRELLIQ_IDENTITY_STATE(CreateGetFieldsError)
 };
 
-#undef TRELLIQ_CREATE_STATE
+#undef TRELLIQ_IDENTITY_STATE
 
 using CreateScreenState = std::variant<CreateScreenInitial, CreateScreenLoading, CreateScreenProjectsLoaded,
                                        CreateScreenLoaded, CreateScreenLoadingError, CreateGetFieldsError>;
