@@ -4,9 +4,11 @@
 #include "app/app_form_screens.h"
 #include "app/app_comments.h"
 #include "app/app_create_screen.h"
+#include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
+#include "app/app_projects.h"
 #include "app/app_services.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "core_widgets/attachments/image_editor_texts.h"
@@ -129,6 +131,8 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppIssueActions(scope, services);
     registerAppFormScreens(scope, services);
     registerAppCreateScreen(scope, services);
+    registerAppProjects(scope, services);
+    registerAppFilters(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -1,31 +1,57 @@
 #include "app/app_projects.h"
 
+#include "app/app_accounts.h"
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "platform/crash_reporter.h"
 #include "screens/home_screen/home_page.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/project_screen/project_screen_services.h"
-#include "screens/projects_screen/projects_screen_services.h"
-#include "screens/projects_screen/projects_screens.h"
+#include "screens/projects_list_screen/bloc/projects_bloc.h"
+#include "screens/projects_list_screen/projects_list_screens.h"
+#include "screens/projects_list_screen/projects_list_services.h"
+
+namespace {
+
+// The projects page's services with the reporter they hand out.
+struct ProjectsScreenParts
+{
+    LoggingCrashReporter crashes;
+    std::unique_ptr<ProjectsScreenServices> services;
+};
+
+} // namespace
+
+void registerAppProjects(ComponentScope &scope, GetIt &services)
+{
+    scope.add<ProjectsBloc>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return makeBloc<ProjectsBloc>(
+            ProjectsBloc::Services{app.api(), app.appDatabase(), [&app] { return app.session.currentUserId; }});
+    });
+}
 
 void registerProjectScreensServices(GetIt &services, ComponentScope &components)
 {
     services.registerLazySingleton<ProjectsScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         AppTexts &texts = app.texts();
-        return std::make_shared<ProjectsScreenServices>(ProjectsScreenServices{
-            app.api(), app.analytics(),
-            [&components](const QString &screen, const QVariantMap &arguments) {
-                components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(screen, arguments)});
-            },
+        auto parts = std::make_shared<ProjectsScreenParts>();
+        parts->services = std::make_unique<ProjectsScreenServices>(ProjectsScreenServices{
+            components.get<ProjectsBloc>(), app.appDatabase(), app.analytics(), app.navigator(), app.clock(),
+            parts->crashes, [&app] { return app.session.currentUserId; },
+            [&app](RecentlyViewed item) { app.accounts().addRecentItemToDatabase(std::move(item)); },
+            [&components](const HomePage &page) { components.get<HomeScreenBloc>().add(SetHomeScreen{page}); },
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+        return std::shared_ptr<ProjectsScreenServices>(parts, parts->services.get());
     });
     services.registerLazySingleton<ProjectScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         return std::make_shared<ProjectScreenServices>(ProjectScreenServices{app.navigator(), [&components] {
-            components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(projects_screens::screenName)});
+            components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(projects_list_screens::screenName)});
         }});
     });
 }

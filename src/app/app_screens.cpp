@@ -20,7 +20,8 @@
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_screen/project_screens.h"
-#include "screens/projects_screen/projects_screens.h"
+#include "screens/filter_screen/filter_screens.h"
+#include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
@@ -72,7 +73,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_picker_screens::registerScreens(navigator);
     create_screens::registerScreens(navigator);
     customer_request_screens::registerScreens(navigator);
-    projects_screens::registerScreens(navigator);
+    projects_list_screens::registerScreens(navigator);
+    filter_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();

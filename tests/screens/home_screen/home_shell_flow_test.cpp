@@ -100,8 +100,8 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
-// pages whose screens have landed (here the projects list; the dashboards, boards and
-// filters lists have not); the one chosen is stored and becomes the Home page.
+// pages whose screens have landed (here the projects and the saved filters; the dashboards
+// and boards lists have not); the one chosen is stored and becomes the Home page.
 TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLanded)
 {
     signIn();
@@ -116,7 +116,7 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
     QStringList offered;
     for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row)
         offered << choice->property("text").toString();
-    EXPECT_EQ(offered, QStringList{QStringLiteral("Projects")});
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Projects"), QStringLiteral("Filters")}));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("homeChoice0")), "clicked"));
     ASSERT_TRUE(waitUntil([&] {

@@ -92,11 +92,11 @@ TEST_F(ProjectQueuesFlowTest, FromTheHomeSheetThroughTheProjectsToAServiceDesksQ
     ASSERT_TRUE(projects) << "the sheet offers the projects page";
     // The row's own click: the sheet may still be sliding up under a mouse.
     ASSERT_TRUE(QMetaObject::invokeMethod(projects, "clicked"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_SD")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_SD")));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
 
     // The service desk opens with its whole project listed and the all-tickets queue chosen.
-    tap(QStringLiteral("projectRow_SD"));
+    tap(QStringLiteral("projectRow_others_SD"));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectTitle")));
     EXPECT_EQ(shownItem(QStringLiteral("projectTitle"))->property("text").toString(), QStringLiteral("Service Desk"));
     ASSERT_TRUE(waitUntil([&] { return chip().startsWith(QStringLiteral("All tickets")); })) << chip().toStdString();
@@ -124,16 +124,44 @@ TEST_F(ProjectQueuesFlowTest, FromTheHomeSheetThroughTheProjectsToAServiceDesksQ
     // Back on the projects page, once the sheet has gone: a tap while it closes meets its backdrop.
     ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     tap(QStringLiteral("projectBack"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_SD")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_SD")));
     EXPECT_FALSE(shownItem(QStringLiteral("projectTitle")));
+}
+
+TEST_F(ProjectQueuesFlowTest, ASearchedProjectOpensAndComesBackAsRecent)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    EXPECT_FALSE(shownItem(QStringLiteral("projectsHeading_recent")));
+
+    // Typed with real keys: only the projects whose name or key holds "tr" stay.
+    tap(QStringLiteral("projectsSearch"));
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("projectsSearch"), QStringLiteral("tr")));
+    // "t" alone keeps Operations; "tr" does not.
+    ASSERT_TRUE(waitUntil([&] {
+        return !shownItem(QStringLiteral("projectRow_others_SD")) && !shownItem(QStringLiteral("projectRow_others_OPS"));
+    }));
+    EXPECT_TRUE(shownItem(QStringLiteral("projectRow_others_TRL")));
+    EXPECT_TRUE(shownItem(QStringLiteral("projectsHeading_others")));
+
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectTitle")));
+    EXPECT_EQ(shownItem(QStringLiteral("projectTitle"))->property("text").toString(), QStringLiteral("Trelliq Demo"));
+
+    // Back on a new projects page: an empty search, and the project among the recent ones.
+    tap(QStringLiteral("projectBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_recent_TRL")));
+    EXPECT_TRUE(shownItem(QStringLiteral("projectsHeading_recent")));
+    EXPECT_TRUE(shownItem(QStringLiteral("projectRow_others_SD")));
+    EXPECT_EQ(shownItem(QStringLiteral("projectsSearch"))->property("text").toString(), QString());
 }
 
 TEST_F(ProjectQueuesFlowTest, TheGreetingsProjectsChoiceMakesTheProjectsTheHomePage)
 {
     ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:projectsSVG")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_SD")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_SD")));
     for (const char *key : {"TRL", "OPS", "BP"})
-        EXPECT_TRUE(shownItem(QStringLiteral("projectRow_") + QLatin1String(key))) << key;
+        EXPECT_TRUE(shownItem(QStringLiteral("projectRow_others_") + QLatin1String(key))) << key;
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
 }
 

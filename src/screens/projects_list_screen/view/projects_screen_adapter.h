@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/projects_list_screen/bloc/projects_state.h"
+#include "screens/projects_list_screen/view/project_rows_model.h"
+
+#include <QQmlParserStatus>
+
+struct ProjectsScreenServices;
+
+/// The projects page over the app-wide ProjectsBloc: the recent and the other
+/// projects as one list of lines, the search, the type filter sheet and the
+/// taps that open a project as the Home page.
+///
+/// Kinds: "ProjectsLoading"; "ProjectsLoaded" (data: "projectsError", the
+/// message of a failed projects request shown under the recent ones, else
+/// empty); "ProjectsEmpty" (nothing to show); "ProjectsFailed" (the projects
+/// request failed and there are no recent ones: data "message").
+/// Every kind but loading carries "types": per type "name" and "selected".
+class ProjectsScreenAdapter : public BlocAdapter, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(ProjectRowsModel *rows READ rows CONSTANT)
+public:
+    static inline const QString filterSheetName = QStringLiteral("filterProjectsBottomSheet");
+
+    explicit ProjectsScreenAdapter(QObject *parent = nullptr);
+    /// For tests: the services given, `start` called by the test.
+    ProjectsScreenAdapter(ProjectsScreenServices &services, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+    /// A new page: an empty search and a fresh load.
+    void start();
+
+    ProjectRowsModel *rows() { return &m_rows; }
+
+    /// Every change of the search field's text.
+    Q_INVOKABLE void search(const QString &text);
+    /// Pull to refresh and Retry.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void openFilterSheet();
+    /// A check box of the filter sheet, by the type's place in "types".
+    Q_INVOKABLE void setTypeSelected(int type, bool selected);
+    /// A tap on a project line, by its section and its place there.
+    Q_INVOKABLE void open(const QString &section, int row);
+    Q_INVOKABLE void openHomeSheet();
+
+Q_SIGNALS:
+    /// The search field is to be emptied without searching again.
+    void searchCleared();
+
+private:
+    StateView viewOf(const ProjectsState &state);
+    QList<ProjectRow> linesOf(const ProjectsLoaded &loaded) const;
+
+    ProjectsScreenServices *m_services = nullptr;
+    ProjectRowsModel m_rows;
+    /// The lists last shown, which the taps and the sheet refer to.
+    ProjectsLoaded m_shown;
+    bool m_clearingField = false;
+};

@@ -1,0 +1,187 @@
+#include "screens/projects_list_screen/bloc/projects_filter.h"
+#include "screens/projects_list_screen/view/project_rows_model.h"
+#include "screens/projects_list_screen/view/project_tap.h"
+
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+model::Project projectOf(const char *key, const char *name, const char *type)
+{
+    model::Project project;
+    project.key = QString::fromLatin1(key);
+    project.name = QString::fromLatin1(name);
+    project.projectTypeKey = QString::fromLatin1(type);
+    return project;
+}
+
+RecentProjects recentOf(const char *key, const char *name, const char *type)
+{
+    RecentProjects row;
+    row.projectKey = QString::fromLatin1(key);
+    row.projectName = QString::fromLatin1(name);
+    row.priorityKey = QString::fromLatin1(type);
+    row.iconPath = QStringLiteral("not the type");
+    return row;
+}
+
+model::ProjectType typeOf(const char *key, bool selected)
+{
+    model::ProjectType type;
+    type.key = QString::fromLatin1(key);
+    type.isSelected = selected;
+    return type;
+}
+
+struct FilterCase
+{
+    const char *name;
+    QList<model::ProjectType> types;
+    QString text;
+    QStringList shown;
+};
+
+TEST(ProjectsFilter, PassesByTextAndSelectedTypeInTheListsOrder)
+{
+    const QList<model::Project> projects{projectOf("TRL", "Trelliq", "software"), projectOf("SD", "Service Desk", "service_desk"),
+                                         projectOf("ODD", "Strange", "unknown_kind"), projectOf("BP", "Trellis Plans", "business")};
+    const QList<model::ProjectType> all{typeOf("software", true), typeOf("service_desk", true), typeOf("business", true)};
+    const QList<FilterCase> cases{
+        {"every type, no text", all, {}, {"TRL", "SD", "ODD", "BP"}},
+        {"name in any case", all, QStringLiteral("TREL"), {"TRL", "BP"}},
+        {"key alone", all, QStringLiteral("sd"), {"SD"}},
+        {"text is not trimmed", all, QStringLiteral(" trel"), {}},
+        {"a cleared type", {typeOf("software", false), typeOf("service_desk", true), typeOf("business", true)},
+         QStringLiteral("tr"), {"ODD", "BP"}},
+        {"every type cleared: only the unknown type stays", {typeOf("software", false), typeOf("service_desk", false),
+                                                             typeOf("business", false)}, {}, {"ODD"}},
+        {"no type list (its request failed): text alone", {}, QStringLiteral("s"), {"SD", "ODD", "BP"}},
+        {"no type list, no text", {}, {}, {"TRL", "SD", "ODD", "BP"}},
+    };
+    for (const FilterCase &row : cases) {
+        QStringList keys;
+        for (const model::Project &project : projects_filter::projects(projects, row.types, row.text))
+            keys << *project.key;
+        EXPECT_EQ(keys, row.shown) << row.name;
+    }
+
+    // Recent rows read their type from priorityKey, never from iconPath.
+    const QList<RecentProjects> recent{recentOf("TRL", "Trelliq", "software"), recentOf("SD", "Service Desk", "service_desk")};
+    const QList<RecentProjects> shown =
+        projects_filter::recentProjects(recent, {typeOf("software", false), typeOf("service_desk", true)}, QStringLiteral("e"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().projectKey, QStringLiteral("SD"));
+}
+
+TEST(ProjectTap, TheRowsWrittenAndThePageShownForAProject)
+{
+    model::Project project = projectOf("TRL", "Trelliq", "software");
+    project.self = QStringLiteral("https://jira.example.com/rest/api/2/project/10000");
+    project.id = QStringLiteral("10000");
+    project.avatarUrls = model::AvatarUrls{QStringLiteral("https://jira.example.com/secure/projectavatar?size=xsmall&pid=1"), {}, {}};
+    model::JiraUser lead;
+    lead.displayName = QStringLiteral("Demo User");
+    project.lead = lead;
+
+    const RecentProjects row = project_tap::recentRowFor(project, 7, 1234);
+    EXPECT_EQ(row.currentClickTimesStamp, 1234);
+    EXPECT_EQ(row.projectURL, project.self);
+    EXPECT_EQ(row.projectName, QStringLiteral("Trelliq"));
+    EXPECT_EQ(row.iconPath, QStringLiteral("software"));
+    EXPECT_EQ(row.priorityKey, QStringLiteral("software"));
+    EXPECT_EQ(row.projectImageUrl, project.avatarUrls->x48);
+    EXPECT_EQ(row.leaderName, QStringLiteral("Demo User"));
+    EXPECT_EQ(row.projectKey, QStringLiteral("TRL"));
+    EXPECT_EQ(row.userID, 7);
+    EXPECT_EQ(row.projectID, 10000);
+
+    const RecentProjects again = project_tap::touched(row, 8, 5678);
+    EXPECT_EQ(again.currentClickTimesStamp, 5678);
+    EXPECT_EQ(again.userID, 8);
+    EXPECT_EQ(again.projectURL, row.projectURL);
+
+    const RecentlyViewed item = project_tap::viewedItemFor(project, 7, 1234);
+    EXPECT_EQ(item.itemURL, QStringLiteral("project=TRL"));
+    EXPECT_EQ(item.itemKeys, QStringLiteral("project=TRL"));
+    EXPECT_EQ(item.itemType, QStringLiteral("project"));
+    EXPECT_EQ(item.itemName, QStringLiteral("Trelliq"));
+    EXPECT_EQ(item.projectType, QStringLiteral("software"));
+    EXPECT_EQ(item.itemIconURL, project.avatarUrls->x48);
+    EXPECT_EQ(item.projectID, 10000);
+    EXPECT_EQ(item.userID, 7);
+    EXPECT_EQ(item.currentClickTimesStamp, 1234);
+    EXPECT_EQ(project_tap::avatarOf(project).toStdString(), "https://jira.example.com/secure/projectavatar?size=xxxlarge&pid=1&format=png");
+
+    const HomePage page = project_tap::pageFor(project);
+    EXPECT_EQ(page.screen, QStringLiteral("project"));
+    EXPECT_EQ(page.arguments.value(QStringLiteral("projectKey")), QStringLiteral("TRL"));
+
+    // A project without an id: 0 in the recent row, -1 in the viewed item and the discovery page.
+    model::Project discovery = projectOf("IDEA", "Ideas", "product_discovery");
+    EXPECT_EQ(project_tap::recentRowFor(discovery, 7, 1).projectID, 0);
+    EXPECT_EQ(project_tap::viewedItemFor(discovery, 7, 1).projectID, -1);
+    EXPECT_EQ(project_tap::pageFor(discovery).screen, QStringLiteral("jpd"));
+    EXPECT_EQ(project_tap::pageFor(discovery).arguments,
+              (QVariantMap{{QStringLiteral("projectId"), qint64(-1)}, {QStringLiteral("title"), QStringLiteral("Ideas")}}));
+    discovery.id = QStringLiteral("10400");
+    EXPECT_EQ(project_tap::pageFor(discovery).arguments.value(QStringLiteral("projectId")), qint64(10400));
+
+    // The site's text is never read as markup.
+    EXPECT_EQ(project_tap::titleOf(projectOf("A<B", "R&D <b>", "software")), QStringLiteral("R&amp;D &lt;b&gt; - <i>A&lt;B</i>"));
+    model::Project keyless = projectOf("", "Plain", "software");
+    keyless.key.reset();
+    EXPECT_EQ(project_tap::titleOf(keyless), QStringLiteral("Plain"));
+}
+
+QList<ProjectRow> linesOf(const QStringList &keys)
+{
+    QList<ProjectRow> lines;
+    for (const QString &key : keys)
+        lines << ProjectRow{key, QStringLiteral("project"), QStringLiteral("others"), int(lines.size()), key, {}, {}, {}, {}};
+    return lines;
+}
+
+QStringList keysOf(const ProjectRowsModel &model)
+{
+    QStringList keys;
+    for (const ProjectRow &row : model.rows())
+        keys << row.key;
+    return keys;
+}
+
+TEST(ProjectRowsModel, NewLinesChangeTheModelInPlace)
+{
+    ProjectRowsModel model;
+    model.show(linesOf({"a", "b", "c", "d", "e"}));
+    ASSERT_EQ(keysOf(model), (QStringList{"a", "b", "c", "d", "e"}));
+    const QPersistentModelIndex d(model.index(3));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+
+    // A narrower search removes lines; the ones left keep their place in the model.
+    model.show(linesOf({"b", "d"}));
+    EXPECT_EQ(keysOf(model), (QStringList{"b", "d"}));
+    EXPECT_EQ(d.row(), 1) << "the line stayed, only moved up";
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(model.data(model.index(1), ProjectRowsModel::RowRole), 1) << "its place in the section is updated";
+
+    // Widening it again inserts around the lines that stayed.
+    model.show(linesOf({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(keysOf(model), (QStringList{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(d.row(), 3);
+    EXPECT_EQ(inserts.count(), 3);
+
+    // Other orders: the model always equals what was shown.
+    for (const QStringList &keys : {QStringList{"e", "a", "c"}, QStringList{"c", "e", "a", "x"}, QStringList{}, QStringList{"z"}}) {
+        model.show(linesOf(keys));
+        EXPECT_EQ(keysOf(model), keys);
+        for (int i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(model.data(model.index(i), ProjectRowsModel::KeyRole).toString(), keys.at(i));
+    }
+    EXPECT_EQ(resets.count(), 0);
+}
+
+} // namespace
