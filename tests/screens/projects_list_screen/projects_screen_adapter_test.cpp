@@ -21,6 +21,7 @@
 #include <boost/json.hpp>
 
 #include <optional>
+#include <utility>
 
 using testing_support::await;
 using testing_support::waitUntil;
@@ -168,9 +169,13 @@ TEST_P(ProjectsScreenTest, ShowsTheAccountsFiveNewestRecentProjectsThenTheSitesW
     if (cloud())
         expected << QStringLiteral("Product Discovery");
     EXPECT_EQ(names, expected);
-    // A line carries its type's icon as SVG text.
-    const ProjectRow &trl = projects.rows()->rows().at(7);
-    EXPECT_TRUE(trl.badge.startsWith(QStringLiteral("<svg"))) << trl.badge.toStdString();
+    // Each line carries its own type's icon as SVG text (the seed's icons differ by colour).
+    const QList<ProjectRow> &rows = projects.rows()->rows();
+    for (const auto &[row, colour] : {std::pair{7, "#0052CC"}, std::pair{9, "#00A3BF"}, std::pair{10, "#6554C0"}}) {
+        EXPECT_TRUE(rows.at(row).badge.startsWith(QStringLiteral("<svg"))) << rows.at(row).badge.toStdString();
+        EXPECT_TRUE(rows.at(row).badge.contains(QLatin1String(colour))) << rows.at(row).projectKey.toStdString();
+    }
+    const ProjectRow &trl = rows.at(7);
     EXPECT_EQ(trl.lead, QStringLiteral("Demo User"));
     EXPECT_EQ(trl.title, QStringLiteral("Trelliq Demo - <i>TRL</i>"));
 }
@@ -227,6 +232,8 @@ TEST_P(ProjectsScreenTest, ATapStoresTheProjectAsRecentAndViewedAndShowsItOnTheH
         projects.search(QString()); // what the emptied field says
     });
 
+    int statesAfterTap = 0;
+    const QMetaObject::Connection counting = QObject::connect(bloc.get(), &BlocBase::stateChanged, [&] { ++statesAfterTap; });
     projects.open(QStringLiteral("others"), 0);
     EXPECT_EQ(cleared, 1);
     ASSERT_EQ(pages.size(), 1);
@@ -240,9 +247,16 @@ TEST_P(ProjectsScreenTest, ATapStoresTheProjectAsRecentAndViewedAndShowsItOnTheH
     EXPECT_EQ(storedRecent().first().projectKey, QStringLiteral("TRL"));
     EXPECT_EQ(storedRecent().first().currentClickTimesStamp, 1'000'000);
     // The search was cleared by the tap alone: the field's own change sent nothing more.
+    QObject::disconnect(counting);
+    EXPECT_EQ(statesAfterTap, 0);
     projects.reload();
     ASSERT_TRUE(waitUntil([&] { return lines().size() == 7; })) << lines().join(u' ').toStdString();
     EXPECT_EQ(lines().at(1), QStringLiteral("recent:TRL"));
+    // What is typed after the tap searches again.
+    projects.search(QStringLiteral("ops"));
+    ASSERT_TRUE(waitUntil([&] { return lines() == QStringList{"#others", "others:OPS"}; })) << lines().join(u' ').toStdString();
+    projects.search(QString());
+    ASSERT_TRUE(waitUntil([&] { return lines().size() == 7; })) << lines().join(u' ').toStdString();
 
     // Opened again from the site's list: still one row, with the newer time; the reporter hears of it.
     clock.setNowMs(2'000'000);
