@@ -411,9 +411,16 @@ TEST_P(FilterScreensTest, TheEditScreenNeedsANameAndAQuery)
 
     QVariant handedBack;
     editor->setValue(EditFilterController::nameId, QStringLiteral("   "));
+    // A description typed and wiped again is no description.
+    editor->setValue(EditFilterController::descriptionId, QStringLiteral("x"));
+    editor->setValue(EditFilterController::descriptionId, QString());
     auto shown = navigator.pushForResult(QStringLiteral("editFilter"));
+    const auto open = navigator.entries().size();
     editor->save();
     handedBack = await(std::move(shown)).value_or(QVariant());
+    // A second quick tap closes nothing more: the page below stays.
+    editor->save();
+    EXPECT_EQ(navigator.entries().size(), open - 1);
     const QVariantMap values = handedBack.toMap();
     EXPECT_EQ(values.value(QStringLiteral("name")), QStringLiteral("   ")) << "names are not trimmed";
     EXPECT_TRUE(values.contains(QStringLiteral("description")));
