@@ -79,7 +79,7 @@ Page {
         objectName: "editFilterLoading"
         anchors.centerIn: parent
         visible: editor.loading
-        running: visible && Theme.animated
+        running: visible
     }
 
     ListView {

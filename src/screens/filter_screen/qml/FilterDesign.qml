@@ -149,7 +149,7 @@ Item {
                 BusyIndicator {
                     anchors.fill: parent
                     visible: design.row.isLoading
-                    running: visible && Theme.animated
+                    running: visible
                 }
                 ToolButton {
                     objectName: "filterStar"
