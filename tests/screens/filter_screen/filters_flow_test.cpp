@@ -50,7 +50,8 @@ TEST_F(FiltersFlowTest, OpenStarAndRenameASavedFilter)
     tap(QStringLiteral("filterRow_others_0"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
     EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")), QStringLiteral("filter = 10001"));
-    ASSERT_TRUE(scope->app->navigator().pop());
+    tap(QStringLiteral("issueListBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() != QStringLiteral("issueList"); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_others_0")));
 
     // The star of "Bugs this week" makes it a favourite, at the front.

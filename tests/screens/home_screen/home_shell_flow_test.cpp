@@ -107,6 +107,7 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
     signIn();
     ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
     ASSERT_TRUE(shownItem(QStringLiteral("homeSheetBadge"))) << "the title shows its chevron";
+    EXPECT_FALSE(shownItem(QStringLiteral("issueListBack"))) << "the Home page's list has no way back";
     tap(QStringLiteral("issueListTitleTap"));
     ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("homeSheet"));

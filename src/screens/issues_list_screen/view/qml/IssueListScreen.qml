@@ -6,6 +6,7 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.AppUtil
+import Trelliq.Navigation as Nav
 import Trelliq.IssuesListScreen
 
 // The issues of one JQL query as cards, paged as the list nears its end,
@@ -22,6 +23,8 @@ Page {
     property bool appWideList: isHomePage
     /// Set in the list-and-details screen, whose list this is.
     property IssueListAndDetailsAdapter panes: null
+    // Opened over another page (a filter, a label, a link): it offers the way back.
+    readonly property bool pushed: !isHomePage && !isEmbedded && !isAdvancedSearch && panes === null
 
     objectName: "issueList"
     background: Rectangle {
@@ -102,11 +105,25 @@ Page {
             width: parent.width
             height: 48
 
+            ToolButton {
+                id: back
+
+                objectName: "issueListBack"
+                visible: screen.pushed
+                width: visible ? 44 : 0
+                anchors.verticalCenter: parent.verticalCenter
+                contentItem: GlyphIcon {
+                    name: "back"
+                    color: Theme.colors.PrimaryText
+                }
+                onClicked: Nav.Navigator.pop()
+            }
+
             // The title with the home sheet's chevron; a tap on either opens the sheet.
             MouseArea {
                 objectName: "issueListTitleTap"
-                x: 8
-                width: Math.min(titleLine.implicitWidth, titleRow.width - menu.width - 24)
+                x: back.width + 8
+                width: Math.min(titleLine.implicitWidth, titleRow.width - back.width - menu.width - 24)
                 height: parent.height
                 onClicked: adapter.openHomeSheet()
 
@@ -118,7 +135,7 @@ Page {
                     Label {
                         textFormat: Text.PlainText
                         objectName: "issueListTitle"
-                        width: Math.min(implicitWidth, titleRow.width - menu.width - 24 - badge.width - titleLine.spacing)
+                        width: Math.min(implicitWidth, titleRow.width - back.width - menu.width - 24 - badge.width - titleLine.spacing)
                         anchors.verticalCenter: parent.verticalCenter
                         text: adapter.data.title ?? ""
                         elide: Text.ElideRight
