@@ -44,6 +44,7 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("menu"), (R"(<path d="M4 7h16M4 12h16M4 17h16"/>)")},
     {("help"), (R"(<circle cx="12" cy="12" r="9"/><path d="M9.5 9.5a2.5 2.5 0 1 1 3.5 2.3c-.6.3-1 .9-1 1.6v.6M12 17v.5"/>)")},
     {("info"), (R"(<circle cx="12" cy="12" r="9"/><path d="M12 11v6M12 7v1"/>)")},
+    {("errorOutline"), (R"(<circle cx="12" cy="12" r="9"/><path d="M12 7v6M12 16v1"/>)")},
     {("mapPin"), (R"(<path d="M12 21s-7-6.2-7-12a7 7 0 0 1 14 0c0 5.8-7 12-7 12z"/><circle cx="12" cy="9" r="2.5"/>)")},
     {("stop"), (R"(<rect x="6" y="6" width="12" height="12" rx="2" fill="currentColor"/>)")},
     {("copy"), (R"(<rect x="8" y="8" width="12" height="12" rx="2"/><path d="M16 8V5a1 1 0 0 0-1-1H5a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h3"/>)")},

@@ -23,12 +23,18 @@ QCoro::Task<> IssuePickerBloc::onEvent(IssuePickerEvent event)
 
 QCoro::Task<> IssuePickerBloc::load(LoadIssuePicker event)
 {
+    const quint64 load = ++m_loads;
     emit(IssuePickerInitial{});
     m_issueKey = event.issueKey;
     m_query = event.query;
     Result<model::IssuePicker> answer = co_await m_calls.getIssuePicker(event.issueKey, event.query);
-    if (!answer.hasValue())
+    if (load != m_loads)
         co_return;
+    // The picker, with what was picked, stays for the retry.
+    if (!answer.hasValue()) {
+        emit(IssuePickerFailed{answer.error().message});
+        co_return;
+    }
     model::IssuePicker fresh = answer.value();
     if (m_picker && !event.resetSelection)
         fresh = issue_picker::carrySelections(std::move(fresh), *m_picker);

@@ -12,8 +12,8 @@ class ApiService;
 class Clock;
 
 /// The issues one link-issue screen may link, with what the user picked; a
-/// new one for each opening of that screen. Loads are not cancelled: of two
-/// that overlap, the one answered last sets the picker.
+/// new one for each opening of that screen. Loads are not cancelled, but of two
+/// that overlap only the one sent last is shown, whenever the other answers.
 class IssuePickerBloc : public Bloc<IssuePickerEvent, IssuePickerState>
 {
 public:
@@ -23,6 +23,8 @@ public:
 
     /// The last answer with the user's selections; none before the first.
     const std::optional<model::IssuePicker> &picker() const { return m_picker; }
+    /// The issue and the search text of the last load, which a retry sends again.
+    LoadIssuePicker lastLoad() const { return {m_issueKey, m_query, false}; }
 
 protected:
     ~IssuePickerBloc() override = default;
@@ -38,4 +40,5 @@ private:
     std::optional<model::IssuePicker> m_picker;
     QString m_issueKey;
     QString m_query;
+    quint64 m_loads = 0;
 };

@@ -31,6 +31,8 @@ IssuePickerSheetAdapter::IssuePickerSheetAdapter(IssuePickerBloc &bloc, QString 
 
 StateView IssuePickerSheetAdapter::viewOf(const IssuePickerState &state)
 {
+    if (const auto *failed = std::get_if<IssuePickerFailed>(&state))
+        return {QStringLiteral("IssuePickerFailed"), {{QStringLiteral("message"), failed->message}}};
     const auto *loaded = std::get_if<IssuePickerLoaded>(&state);
     if (!loaded)
         return {QStringLiteral("IssuePickerInitial"), {}};
@@ -51,6 +53,12 @@ void IssuePickerSheetAdapter::searchChanged(const QString &text)
 {
     if (m_bloc)
         m_bloc->add(IssuePickerSearchChanged{m_issueKey, text.trimmed()});
+}
+
+void IssuePickerSheetAdapter::retry()
+{
+    if (m_bloc)
+        m_bloc->add(m_bloc->lastLoad());
 }
 
 void IssuePickerSheetAdapter::toggle(int section, int row)

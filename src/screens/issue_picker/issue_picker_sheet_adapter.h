@@ -32,6 +32,8 @@ public:
     /// Every change of the search field; the text is sent without surrounding blanks.
     Q_INVOKABLE void searchChanged(const QString &text);
     Q_INVOKABLE void toggle(int section, int row);
+    /// Loads again what the failed load asked for, keeping what was picked.
+    Q_INVOKABLE void retry();
 
 private:
     StateView viewOf(const IssuePickerState &state);

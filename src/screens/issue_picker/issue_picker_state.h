@@ -2,6 +2,8 @@
 
 #include "model/issue_picker/issue_picker.h"
 
+#include <QString>
+
 #include <variant>
 
 namespace issue_picker {
@@ -22,4 +24,11 @@ struct IssuePickerLoaded
     bool operator==(const IssuePickerLoaded &other) const { return issue_picker::samePicker(picker, other.picker); }
 };
 
-using IssuePickerState = std::variant<IssuePickerInitial, IssuePickerLoaded>;
+/// The last load failed: why, for the sheet to offer a retry.
+struct IssuePickerFailed
+{
+    QString message;
+    bool operator==(const IssuePickerFailed &) const = default;
+};
+
+using IssuePickerState = std::variant<IssuePickerInitial, IssuePickerLoaded, IssuePickerFailed>;

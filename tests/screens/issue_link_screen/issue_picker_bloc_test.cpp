@@ -2,6 +2,7 @@
 
 #include "screens/issue_picker/issue_picker_bloc.h"
 #include "screens/issue_picker/issue_picker_selection.h"
+#include "screens/issue_picker/issue_picker_sheet_adapter.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "support/manual_clock.h"
@@ -135,23 +136,80 @@ TEST_P(IssuePickerBlocTest, UnselectingATicketTheAnswerNoLongerListsChangesNothi
     ASSERT_EQ(shown().sections.at(0).issues.size(), 1);
 }
 
-TEST_P(IssuePickerBlocTest, AFailedLoadShowsNothingAndAToggleBeforeAnyAnswerShowsAnEmptyPicker)
+TEST_P(IssuePickerBlocTest, AFailedLoadSaysWhyAndARetryKeepsWhatWasPicked)
 {
+    send(LoadIssuePicker{QStringLiteral("TRL-1"), QString()});
+    const model::IssuePickerTicket first = shown().sections.first().issues.first();
+    send(SelectUnSelectTicket{first});
+    ASSERT_EQ(selectedKeys().size(), 1);
+
     jira->addFault("GET", QStringLiteral("/rest/api/{version}/issue/picker"),
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
-    bloc->add(LoadIssuePicker{QStringLiteral("TRL-1"), QString()});
+    bloc->add(LoadIssuePicker{QStringLiteral("TRL-1"), QStringLiteral("TRL")});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<IssuePickerFailed>(bloc->state()); }));
+    EXPECT_FALSE(std::get<IssuePickerFailed>(bloc->state()).message.isEmpty());
+    ASSERT_TRUE(bloc->picker().has_value()) << "the picker stays for the retry";
+
+    // The retry asks for the same text and carries the selection into the answer.
+    send(bloc->lastLoad());
+    ASSERT_EQ(pickerRequests().size(), 3);
+    EXPECT_EQ(pickerRequests().last().queryValue(QStringLiteral("query")), QStringLiteral("TRL"));
+    EXPECT_EQ(selectedKeys(), QStringList{first.key.value_or(QString())});
+}
+
+TEST_P(IssuePickerBlocTest, TheSheetSaysWhyALoadFailedAndItsRetryLoadsAgain)
+{
+    send(LoadIssuePicker{QStringLiteral("TRL-1"), QString()});
+    IssuePickerSheetAdapter sheet(*bloc, QStringLiteral("TRL-1"), jira->baseUrl().toString());
+    sheet.toggle(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return sheet.selected().size() == 1; }));
+
+    jira->addFault("GET", QStringLiteral("/rest/api/{version}/issue/picker"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    bloc->add(LoadIssuePicker{QStringLiteral("TRL-1"), QStringLiteral("TRL")});
+    ASSERT_TRUE(waitUntil([&] { return sheet.kind() == u"IssuePickerFailed"; }));
+    EXPECT_FALSE(sheet.data().value(QStringLiteral("message")).toString().isEmpty());
+    EXPECT_EQ(sheet.selected().size(), 1) << "what was picked stays the sheet's result";
+
+    sheet.retry();
+    ASSERT_TRUE(waitUntil([&] { return sheet.kind() == u"IssuePickerLoaded"; }));
+    EXPECT_EQ(pickerRequests().last().queryValue(QStringLiteral("query")), QStringLiteral("TRL"));
+    EXPECT_EQ(sheet.selected().size(), 1);
+}
+
+TEST_P(IssuePickerBlocTest, AToggleBeforeAnyAnswerShowsAnEmptyPicker)
+{
     model::IssuePickerTicket stray;
     stray.key = QStringLiteral("TRL-2");
     send(SelectUnSelectTicket{stray});
     EXPECT_TRUE(shown().sections.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return pickerRequests().size() == 1; }));
+    EXPECT_TRUE(bloc->picker() == std::nullopt);
+}
 
-    send(LoadIssuePicker{QStringLiteral("TRL-1"), QString()});
-    ASSERT_TRUE(waitUntil([&] { return pickerRequests().size() == 2 && !shown().sections.isEmpty(); }));
-    // The failed answer emitted nothing: the toggle's picker, then the second load's two states.
-    ASSERT_EQ(recorder->states().size(), 3u);
-    EXPECT_TRUE(std::holds_alternative<IssuePickerInitial>(recorder->states().at(1)));
-    EXPECT_TRUE(bloc->picker().has_value());
+TEST_P(IssuePickerBlocTest, AnAnswerOvertakenByANewerSearchIsDropped)
+{
+    // The older search finds an issue, the newer one none: the sheet must end on none.
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    const QByteArray older = R"({"sections":[{"label":"History Search","id":"hs",
+        "issues":[{"key":"OPS-9","keyHtml":"OPS-9","summary":"Late","summaryText":"Late"}]}]})";
+    jira->addFault("GET", QStringLiteral("/rest/api/{version}/issue/picker"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::json(older)).heldBy(hold).times(1));
+    bloc->add(LoadIssuePicker{QStringLiteral("TRL-1"), QString()});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    send(LoadIssuePicker{QStringLiteral("TRL-1"), QStringLiteral("no such words anywhere")});
+    const auto issueCount = [&] {
+        qsizetype count = 0;
+        for (const auto &section : shown().sections)
+            count += section.issues.size();
+        return count;
+    };
+    EXPECT_EQ(issueCount(), 0);
+    const std::size_t shownStates = recorder->states().size();
+
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
+    EXPECT_EQ(recorder->states().size(), shownStates) << "the older answer changed the sheet";
+    EXPECT_EQ(issueCount(), 0);
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(IssuePickerBlocTest);

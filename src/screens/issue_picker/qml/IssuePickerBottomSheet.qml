@@ -40,6 +40,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            SequentialAnimation on opacity {
+                running: Theme.animated && sheet.kind === "IssuePickerInitial"
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.5; duration: 700 }
+                NumberAnimation { to: 1; duration: 700 }
+            }
             Repeater {
                 model: 10
                 Rectangle {
@@ -53,6 +59,45 @@ Item {
                         color: Theme.colors.ShimmerBg
                     }
                 }
+            }
+        }
+
+        // A failed load says why; Retry asks again for the same text, keeping what was picked.
+        ColumnLayout {
+            objectName: "issuePickerFailed"
+            visible: sheet.kind === "IssuePickerFailed"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+            Item {
+                Layout.fillHeight: true
+            }
+            GlyphIcon {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                name: "errorOutline"
+                color: Theme.colors.RedColor
+            }
+            Label {
+                textFormat: Text.PlainText
+                objectName: "issuePickerError"
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                text: sheet.adapter ? sheet.adapter.data.message ?? "" : ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.colors.PrimaryText
+            }
+            Button {
+                objectName: "issuePickerRetry"
+                Layout.alignment: Qt.AlignHCenter
+                text: Texts.text("retry", "Retry")
+                onClicked: sheet.adapter.retry()
+            }
+            Item {
+                Layout.fillHeight: true
             }
         }
 
