@@ -19,6 +19,8 @@ Dialog {
     // software renderer of the screenshot tests would drop the fill with it.
     Material.elevation: 0
     Material.background: T.Theme.colors.TextFieldBackground
+    // The buttons' labels take the accent, darkened where it would not read.
+    Material.accent: T.Theme.legibleOn(T.Theme.themeData.colorScheme.secondary, T.Theme.colors.TextFieldBackground)
     closePolicy: Popup.NoAutoClose
     visible: Nav.Dialogs.isOpen
     title: Nav.Dialogs.title

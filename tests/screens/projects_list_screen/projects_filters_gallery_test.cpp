@@ -10,6 +10,7 @@
 #include "qml/still_item.h"
 #include "support/fake_jira/fault.h"
 #include "support/qml_warnings.h"
+#include "qml/shot_checks.h"
 #include "support/screenshots.h"
 #include "support/view_probes.h"
 

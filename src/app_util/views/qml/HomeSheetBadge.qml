@@ -8,13 +8,15 @@ Rectangle {
     implicitWidth: 20
     implicitHeight: 20
     radius: 5
-    color: Theme.colors.ShowHomeBottomSheetIconOut
+    // Darkened where the brand colour is too light for the chevron to read on it.
+    color: Theme.legibleOn(Theme.colors.ShowHomeBottomSheetIconOut, Theme.colors.ShowHomeBottomSheetIconIn)
 
     Text {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         text: "\u2304"
-        font.pixelSize: 14
+        font.pixelSize: 16
+        font.bold: true
         color: Theme.colors.ShowHomeBottomSheetIconIn
     }
 }

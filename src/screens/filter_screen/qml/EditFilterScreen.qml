@@ -68,7 +68,7 @@ Page {
                 text: saveButton.text
                 font.pixelSize: 16
                 font.bold: true
-                color: Theme.colors.AccentColor
+                color: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.Background)
                 verticalAlignment: Text.AlignVCenter
             }
             onClicked: editor.save()

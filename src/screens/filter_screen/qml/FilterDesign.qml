@@ -158,7 +158,7 @@ Item {
                     contentItem: GlyphIcon {
                         visible: !design.row.isLoading
                         name: design.row.isFav ? "starFilled" : "star"
-                        color: Theme.colors.YellowColor
+                        color: Theme.legibleOn(Theme.colors.YellowColor, Theme.colors.Background)
                     }
                 }
             }

@@ -11,7 +11,8 @@ Rectangle {
     width: Math.max(14, label.implicitWidth + 6)
     height: 14
     radius: 7
-    color: Theme.colors.SecondaryColor
+    // Darkened where the brand colour is too light for the count to read on it.
+    color: Theme.legibleOn(Theme.colors.SecondaryColor, Theme.colors.Background)
 
     Label {
         id: label
@@ -19,7 +20,8 @@ Rectangle {
 
         anchors.centerIn: parent
         text: badge.text
-        font.pixelSize: 8
+        font.pixelSize: 9
+        font.bold: true
         color: Theme.colors.Background
     }
 }

@@ -1,0 +1,355 @@
+#include "qml/shot_checks.h"
+
+#include "support/await.h"
+#include "support/screenshots.h"
+#include "support/view_probes.h"
+#include "theme_manager/contrast.h"
+
+#include <QFontInfo>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace testing_support {
+namespace {
+
+/// One item the window draws: the part of its box that shows (cut by its
+/// clipping ancestors and the window) and its place in the order of painting.
+struct Drawn
+{
+    QQuickItem *item;
+    QRectF shown;
+    int order;
+    double opacity;
+};
+
+/// Every visible item under `item`, in the order the scene graph paints them:
+/// children of negative z before their parent, the others after it, each set
+/// by z and then by their order as children.
+void collectDrawn(QQuickItem *item, const QRectF &area, double opacity, std::vector<Drawn> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    opacity *= item->opacity();
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF childArea = item->clip() ? area.intersected(box) : area;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    auto below = std::partition_point(children.begin(), children.end(), [](const QQuickItem *c) { return c->z() < 0; });
+    for (auto it = children.begin(); it != below; ++it)
+        collectDrawn(*it, childArea, opacity, out);
+    out.push_back({item, box.intersected(area), int(out.size()), opacity});
+    for (auto it = below; it != children.end(); ++it)
+        collectDrawn(*it, childArea, opacity, out);
+}
+
+bool holds(const QRectF &outer, const QRectF &inner)
+{
+    return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+}
+
+/// What the window shows, with the surfaces (rectangles of some opacity)
+/// that hide what was painted before them.
+class Scene
+{
+public:
+    explicit Scene(QQuickWindow &window)
+    {
+        collectDrawn(window.contentItem(), QRectF(QPointF(0, 0), window.size()), 1, m_drawn);
+        for (const Drawn &d : m_drawn) {
+            if (!d.item->inherits("QQuickRectangle") || d.shown.isEmpty())
+                continue;
+            const QColor color = d.item->property("color").value<QColor>();
+            if (color.alphaF() * d.opacity >= 0.25)
+                m_surfaces.push_back(&d);
+        }
+    }
+
+    const std::vector<Drawn> &drawn() const { return m_drawn; }
+
+    /// Whether a surface painted later than `d`, and not a part of it,
+    /// lies over the middle of what shows of it (a sheet, a dialog, a dim),
+    /// or with `whole` over all of it (a control's background over part of
+    /// another control is the overlap the checks look for).
+    bool covered(const Drawn &d, bool whole = false) const
+    {
+        const QPointF middle = d.shown.center();
+        return std::any_of(m_surfaces.begin(), m_surfaces.end(), [&](const Drawn *s) {
+            return s->order > d.order && (whole ? holds(s->shown, d.shown) : s->shown.contains(middle)) &&
+                   !d.item->isAncestorOf(s->item);
+        });
+    }
+
+    /// The shown, uncovered texts with something to read.
+    std::vector<const Drawn *> texts() const
+    {
+        std::vector<const Drawn *> out;
+        for (const Drawn &d : m_drawn) {
+            if (d.item->inherits("QQuickText") && !d.shown.isEmpty() &&
+                !d.item->property("text").toString().trimmed().isEmpty() && !covered(d))
+                out.push_back(&d);
+        }
+        return out;
+    }
+
+private:
+    std::vector<Drawn> m_drawn;
+    std::vector<const Drawn *> m_surfaces;
+};
+
+/// The item as a report names it: its object name or text, and where it is.
+QString nameOf(const QQuickItem *item)
+{
+    QString name = item->objectName();
+    const QString text = item->property("text").toString();
+    const QVariant icon = item->property("name"); // a glyph icon is told by its glyph
+    if (name.isEmpty() && icon.typeId() == QMetaType::QString)
+        name = QStringLiteral("glyph ") + icon.toString();
+    if (name.isEmpty() && !text.isEmpty())
+        name = QLatin1Char('"') + text.left(60) + QLatin1Char('"');
+    else if (name.isEmpty())
+        name = QString::fromLatin1(item->metaObject()->className());
+    else if (!text.isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(text.left(60));
+    const QPointF at = item->mapToScene(QPointF(0, 0));
+    return QStringLiteral("%1 at %2,%3").arg(name).arg(qRound(at.x())).arg(qRound(at.y()));
+}
+
+/// The part of a text's box its lines take, placed as it aligns them.
+QRectF inkBox(const QQuickItem *text)
+{
+    const qreal w = std::min(text->property("contentWidth").toReal(), text->width());
+    const qreal h = std::min(text->property("contentHeight").toReal(), text->height());
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal x = (horizontal & Qt::AlignRight) ? text->width() - w : (horizontal & Qt::AlignHCenter) ? (text->width() - w) / 2 : 0;
+    const qreal y = (vertical & Qt::AlignBottom) ? text->height() - h : (vertical & Qt::AlignVCenter) ? (text->height() - h) / 2 : 0;
+    return text->mapRectToScene(QRectF(x, y, w, h));
+}
+
+/// The most common colour in `box` of `shot`: what a text or icon there is
+/// drawn on.
+QColor backgroundIn(const QImage &shot, const QRect &box)
+{
+    const QRect inside = box.intersected(shot.rect());
+    std::vector<QRgb> pixels;
+    pixels.reserve(size_t(std::max(0, inside.width())) * size_t(std::max(0, inside.height())));
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            pixels.push_back(line[x] | 0xFF000000u);
+    }
+    std::sort(pixels.begin(), pixels.end());
+    QRgb background = 0xFFFFFFFFu;
+    size_t bestRun = 0;
+    for (size_t i = 0; i < pixels.size();) {
+        size_t j = i;
+        while (j < pixels.size() && pixels[j] == pixels[i])
+            ++j;
+        if (j - i > bestRun) {
+            bestRun = j - i;
+            background = pixels[i];
+        }
+        i = j;
+    }
+    return QColor::fromRgb(background);
+}
+
+/// How well an item's colour, drawn at its opacity, reads on what lies
+/// behind it in the shot. The colour it is given is what counts (as WCAG
+/// measures it), not the smoothed edges of its thin strokes.
+double contrastOf(const QImage &shot, const Drawn &d, const QRect &box)
+{
+    const QColor back = backgroundIn(shot, box);
+    const QColor ink = d.item->property("color").value<QColor>();
+    const double alpha = ink.alphaF() * d.opacity;
+    const QColor drawn = QColor::fromRgbF(float(ink.redF() * alpha + back.redF() * (1 - alpha)),
+                                          float(ink.greenF() * alpha + back.greenF() * (1 - alpha)),
+                                          float(ink.blueF() * alpha + back.blueF() * (1 - alpha)));
+    return Contrast::ratio(drawn, back);
+}
+
+bool takesTaps(const QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return item->property("acceptedButtons").toInt() != 0;
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField") ||
+           item->inherits("QQuickTextArea") || item->inherits("QQuickComboBox") || item->inherits("QQuickSlider") ||
+           item->inherits("QQuickSpinBox");
+}
+
+/// Whether every popup shown over the window (a dialog, a sheet and its dim)
+/// has faded in: a shot mid-way shows neither it nor the page.
+bool popupsShown(QQuickWindow &window)
+{
+    for (QQuickItem *layer : window.contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem *popup : layer->childItems())
+            if (popup->isVisible() && popup->opacity() < 1)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList clippedTexts(QQuickWindow &window)
+{
+    const Scene scene(window);
+    QStringList out;
+    for (const Drawn *d : scene.texts()) {
+        const QQuickItem *text = d->item;
+        if (text->property("mayElide").toBool() || text->width() <= 0)
+            continue;
+        const qreal w = text->property("contentWidth").toReal();
+        const qreal h = text->property("contentHeight").toReal();
+        // A line box a little taller than the text's box loses nothing; half
+        // a line more than the box shows is a line cut or laid over another.
+        const int lines = std::max(1, text->property("lineCount").toInt());
+        if (text->property("truncated").toBool())
+            out << QStringLiteral("%1 is cut short").arg(nameOf(text));
+        else if (w > text->width() + 1 || h - text->height() > h / lines / 2)
+            out << QStringLiteral("%1 needs %2x%3 in a box of %4x%5")
+                       .arg(nameOf(text))
+                       .arg(w)
+                       .arg(h)
+                       .arg(text->width())
+                       .arg(text->height());
+    }
+    return out;
+}
+
+QStringList faintTexts(QQuickWindow &window, const QImage &shot)
+{
+    const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+    const Scene scene(window);
+    QStringList out;
+    for (const Drawn *d : scene.texts()) {
+        if (!d->item->isEnabled())
+            continue; // a control that cannot be used need not read (as WCAG has it)
+        const QFont font = d->item->property("font").value<QFont>();
+        const int pixelSize = QFontInfo(font).pixelSize();
+        const bool large = pixelSize >= 24 || (font.bold() && pixelSize >= 18.5);
+        const double least = large ? 3.0 : Contrast::kReadable;
+        // A text scrolled half out of its list cannot be measured.
+        const QRectF ink = inkBox(d->item);
+        const QRectF shownInk = ink.intersected(d->shown);
+        if (shownInk.width() * shownInk.height() < 0.6 * ink.width() * ink.height())
+            continue;
+        const double ratio = contrastOf(pixels, *d, shownInk.toAlignedRect());
+        if (ratio < least)
+            out << QStringLiteral("%1 reads %2:1 (needs %3)").arg(nameOf(d->item)).arg(ratio, 0, 'f', 2).arg(least);
+    }
+    for (const Drawn &d : scene.drawn()) {
+        if (!d.item->inherits("SvgImage") || !d.item->property("color").isValid() || d.shown.isEmpty() ||
+            !d.item->isEnabled() || scene.covered(d))
+            continue;
+        const double ratio = contrastOf(pixels, d, d.shown.toAlignedRect());
+        if (ratio < 3.0)
+            out << QStringLiteral("icon %1 reads %2:1 (needs 3)").arg(nameOf(d.item)).arg(ratio, 0, 'f', 2);
+    }
+    return out;
+}
+
+QStringList overlappingControls(QQuickWindow &window)
+{
+    const Scene scene(window);
+    std::vector<const Drawn *> controls;
+    for (const Drawn &d : scene.drawn()) {
+        if (takesTaps(d.item) && d.item->isEnabled() && d.shown.width() > 0.5 && d.shown.height() > 0.5 &&
+            !scene.covered(d, true))
+            controls.push_back(&d);
+    }
+    QStringList out;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const QRectF a = controls[i]->shown, b = controls[j]->shown;
+            const QRectF both = a.intersected(b);
+            if (both.width() > 0.5 && both.height() > 0.5 && !holds(a, b) && !holds(b, a))
+                out << QStringLiteral("%1 and %2 overlap").arg(nameOf(controls[i]->item), nameOf(controls[j]->item));
+        }
+    }
+    return out;
+}
+
+QStringList unpaintedAreas(const QImage &shot)
+{
+    // A cell of 8x8 pixels all of the clear colour: what antialiased or rounded
+    // edges leave of it is smaller.
+    constexpr int kCell = 8;
+    const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+    const QRgb sentinel = kUnpaintedSentinel.rgb();
+    QRect unpainted;
+    for (int top = 0; top + kCell <= pixels.height(); top += kCell) {
+        for (int left = 0; left + kCell <= pixels.width(); left += kCell) {
+            bool all = true;
+            for (int y = top; all && y < top + kCell; ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+                for (int x = left; all && x < left + kCell; ++x)
+                    all = (line[x] | 0xFF000000u) == sentinel;
+            }
+            if (all)
+                unpainted |= QRect(left, top, kCell, kCell);
+        }
+    }
+    if (unpainted.isNull())
+        return {};
+    return {QStringLiteral("nothing paints %1,%2 %3x%4 of the window")
+                .arg(unpainted.x())
+                .arg(unpainted.y())
+                .arg(unpainted.width())
+                .arg(unpainted.height())};
+}
+
+QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks)
+{
+    QStringList out;
+    const auto add = [&](ShotCheck check, const char *name, const auto &faultsOf) {
+        if (!(checks & check))
+            return;
+        for (const QString &fault : faultsOf())
+            out << QStringLiteral("%1: %2").arg(QLatin1String(name), fault);
+    };
+    add(Glyphs, "glyphs", [&] { return missingGlyphs(window.contentItem()); });
+    add(Clipped, "clipped", [&] { return clippedTexts(window); });
+    add(Contrast, "contrast", [&] { return faintTexts(window, shot); });
+    add(Overlap, "overlap", [&] { return overlappingControls(window); });
+    add(Unpainted, "unpainted", [&] { return unpaintedAreas(shot); });
+    return out;
+}
+
+void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const QStringList &warnings,
+               std::optional<QPoint> pagePoint, unsigned checks)
+{
+    // A plain window's clear colour is only what no item paints; an
+    // application window paints it in the theme's colour, as the app does.
+    EXPECT_TRUE(waitUntil([&] { return popupsShown(window); })) << fileName.toStdString() << ": a popup still fades in";
+    const bool plain = !window.inherits("QQuickApplicationWindow");
+    const QColor clear = window.color();
+    if (plain)
+        window.setColor(kUnpaintedSentinel);
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    const bool drawn = waitUntil([&] { return !frames.isEmpty(); });
+    const QImage image = window.grabWindow();
+    if (plain)
+        window.setColor(clear);
+    ASSERT_TRUE(drawn);
+    ASSERT_FALSE(image.isNull());
+    if (pagePoint) {
+        const QColor page = image.pixelColor(*pagePoint);
+        EXPECT_EQ(page.lightness() < 128, dark) << page.name().toStdString();
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const QStringList faults = shotFaults(window, image, checks);
+    EXPECT_TRUE(faults.isEmpty()) << fileName.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(saveScreenshot(image, fileName)) << fileName.toStdString();
+}
+
+} // namespace testing_support
