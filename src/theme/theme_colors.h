@@ -74,6 +74,9 @@ struct ThemeColors
 public:
     /// The manager's colours in its current mode.
     static ThemeColors of(const ThemeManager &manager);
+    /// Whether texts and icons are drawn in the key's colour, which is then
+    /// the manager's made legible on the page and the surfaces on it.
+    static bool isInk(ColorKey key);
 
     QColor PrimaryColor, AccentColor, SubtitleColor, SecondaryColor;
     QColor RedColor, SelectedChip, UnselectedChip, Background;

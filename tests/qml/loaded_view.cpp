@@ -7,7 +7,22 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
-LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties)
+namespace {
+
+/// The app's themed window, made in `engine`; null when it cannot be made.
+std::unique_ptr<QQuickWindow> appWindow(QQmlEngine &engine, QString &error)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Trelliq.Theme\nThemedWindow {}\n", QUrl(QStringLiteral("qrc:/loaded_view_host.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (!window)
+        error = component.errorString();
+    return window;
+}
+
+} // namespace
+
+LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties, Host host)
 {
     static const bool software = [] {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -34,7 +49,13 @@ LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &p
         m_error = QStringLiteral("the view is neither an item nor a window");
         return;
     }
-    m_ownWindow = std::make_unique<QQuickWindow>();
+    if (host == Host::AppWindow) {
+        m_ownWindow = appWindow(engine, m_error);
+        if (!m_ownWindow)
+            return;
+    } else {
+        m_ownWindow = std::make_unique<QQuickWindow>();
+    }
     m_window = m_ownWindow.get();
     m_window->resize(400, 800);
     item->setParentItem(m_window->contentItem());

@@ -18,7 +18,13 @@ class QQuickWindow;
 class LoadedView
 {
 public:
-    LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties = {});
+    /// What an item is shown in: a bare window, or the app's own themed
+    /// window (its controls' style, font and colours follow the theme's mode,
+    /// as every screen's do in the app).
+    enum class Host { PlainWindow, AppWindow };
+
+    LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties = {},
+               Host host = Host::PlainWindow);
     ~LoadedView();
 
     /// Empty when the view loaded.

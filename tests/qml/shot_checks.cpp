@@ -174,6 +174,23 @@ double contrastOf(const QImage &shot, const Drawn &d, const QRect &box)
     return Contrast::ratio(drawn, back);
 }
 
+/// The list or page that scrolls `item`, if any.
+const QQuickItem *scrollerOf(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    return nullptr;
+}
+
+/// Whether `top` floats over the scrolling content that holds `under` (an
+/// action button over a list): what scrolls passes under it by design.
+bool floatsOver(const Drawn &top, const Drawn &under)
+{
+    const QQuickItem *scroller = scrollerOf(under.item);
+    return top.order > under.order && scroller && !scroller->isAncestorOf(top.item);
+}
+
 bool takesTaps(const QQuickItem *item)
 {
     if (item->inherits("QQuickMouseArea"))
@@ -213,7 +230,10 @@ QStringList clippedTexts(QQuickWindow &window)
         // a line more than the box shows is a line cut or laid over another.
         const int lines = std::max(1, text->property("lineCount").toInt());
         if (text->property("truncated").toBool())
-            out << QStringLiteral("%1 is cut short").arg(nameOf(text));
+            out << QStringLiteral("%1 is cut short (%2 wide of the %3 it needs)")
+                       .arg(nameOf(text))
+                       .arg(text->width())
+                       .arg(text->implicitWidth());
         else if (w > text->width() + 1 || h - text->height() > h / lines / 2)
             out << QStringLiteral("%1 needs %2x%3 in a box of %4x%5")
                        .arg(nameOf(text))
@@ -271,7 +291,8 @@ QStringList overlappingControls(QQuickWindow &window)
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const QRectF a = controls[i]->shown, b = controls[j]->shown;
             const QRectF both = a.intersected(b);
-            if (both.width() > 0.5 && both.height() > 0.5 && !holds(a, b) && !holds(b, a))
+            if (both.width() > 0.5 && both.height() > 0.5 && !holds(a, b) && !holds(b, a) &&
+                !floatsOver(*controls[i], *controls[j]) && !floatsOver(*controls[j], *controls[i]))
                 out << QStringLiteral("%1 and %2 overlap").arg(nameOf(controls[i]->item), nameOf(controls[j]->item));
         }
     }

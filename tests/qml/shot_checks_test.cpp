@@ -112,6 +112,10 @@ const Scene kScenes[] = {
      PAGE("Button { x: 10; width: 100; text: \"Menu\"; enabled: false }\n"
           "Button { x: 60; width: 100; text: \"Find\" }"),
      "overlap", false},
+    {"ActionButtonOverAList",
+     PAGE("ListView { anchors.fill: parent; model: 5; delegate: Button { width: 400; text: \"Row \" + index } }\n"
+          "RoundButton { objectName: \"action\"; x: 300; y: 60; text: \"+\" }"),
+     "overlap", false},
     {"LayoutSmallerThanTheWindow", "Rectangle { width: 200; height: 300; color: \"white\" }", "unpainted", true},
     {"RoundedPageFillingTheWindow", "Rectangle { width: 400; height: 300; radius: 12; color: \"white\" }", "unpainted",
      false},

@@ -1,4 +1,6 @@
 #include "support/theme_scope.h"
+#include "theme/theme_colors.h"
+#include "theme_manager/contrast.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,8 +35,24 @@ TEST_P(ThemeColorsTest, EveryKeyIsAPropertyWithTheManagersColour)
         const QString name = colorKeyName(key);
         const QMetaProperty property = meta.property(meta.indexOfProperty(name.toLatin1().constData()));
         ASSERT_TRUE(property.isValid()) << name.toStdString();
-        EXPECT_EQ(property.readOnGadget(&colors).value<QColor>(), scope.manager.getColor(key))
-            << name.toStdString();
+        const QColor given = property.readOnGadget(&colors).value<QColor>();
+        const QColor own = scope.manager.getColor(key);
+        if (!ThemeColors::isInk(key)) {
+            EXPECT_EQ(given, own) << name.toStdString();
+            continue;
+        }
+        // An ink reads on the page and on fields, and is the manager's own
+        // colour wherever that already does.
+        for (const QColor &surface : {colors.Background, colors.TextFieldBackground}) {
+            if (Contrast::readableOn(surface) != Contrast::readableOn(colors.Background))
+                continue;
+            EXPECT_GE(Contrast::ratio(given, surface), Contrast::kReadable - 0.05) << name.toStdString();
+        }
+        if (Contrast::ratio(own, colors.Background) >= Contrast::kReadable &&
+            Contrast::ratio(own, colors.TextFieldBackground) >= Contrast::kReadable &&
+            Contrast::ratio(own, colors.UnselectedChip) >= Contrast::kReadable &&
+            (!colors.SelectedIssueTablet.isValid() || Contrast::ratio(own, colors.SelectedIssueTablet) >= Contrast::kReadable))
+            EXPECT_EQ(given, own) << name.toStdString();
     }
 }
 

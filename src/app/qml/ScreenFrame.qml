@@ -86,7 +86,11 @@ FocusScope {
                 objectName: "titleRow"
                 visible: frameView.frame.showTitleBar === true
                 width: body.width
-                height: visible ? titleLabel.implicitHeight + 20 : 0
+                // Tall enough for the close button centred on the title, so
+                // that it never lies over the body's first row.
+                height: visible ? Math.max(titleLabel.implicitHeight + 20,
+                                           closeButton.visible ? titleLabel.y + (titleLabel.implicitHeight + closeButton.implicitHeight) / 2 : 0)
+                                : 0
 
                 Label {
                     id: titleLabel

@@ -218,6 +218,7 @@ Page {
             objectName: "textInput"
             visible: screen.tool === "text"
             placeholderText: "Aa"
+            placeholderTextColor: Theme.colors.Hint
         }
     }
 }

@@ -65,7 +65,8 @@ Flow {
                     width: flow.innerWidth
                     contentWidth: code.implicitWidth
                     ScrollBar.vertical.policy: ScrollBar.AlwaysOff
-                    Text {
+                    // A label, so that the code takes the page's text colour in either mode.
+                    Label {
                         id: code
                         padding: 8
                         text: piece.modelData.content

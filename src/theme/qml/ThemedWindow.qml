@@ -9,7 +9,8 @@ import Trelliq.Theme
 ApplicationWindow {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.themeData.primaryColor
-    Material.accent: Theme.themeData.colorScheme.secondary
+    // The accent as the theme's colours give it: legible on the page.
+    Material.accent: Theme.colors.AccentColor
     Material.background: Theme.themeData.scaffoldBackground
     // Controls' own glyphs and texts must read on the page in either mode.
     Material.foreground: Theme.readableOn(Theme.themeData.scaffoldBackground)

@@ -35,9 +35,6 @@
 // saved as DIR/chat_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::AllShotChecks & ~testing_support::Contrast;
 
 using fake_jira::AiSocketHost;
 using testing_support::waitUntil;
@@ -86,7 +83,8 @@ protected:
         const QVariantMap issue{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
                                 {QStringLiteral("isServiceDesk"), serviceDesk},
                                 {QStringLiteral("issueData"), QStringLiteral("{summary: Login fails, status: Open}")}};
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/ChatWithAi/qml/ChatWithAiScreen.qml")), issue);
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/ChatWithAi/qml/ChatWithAiScreen.qml")), issue,
+                     LoadedView::Host::AppWindow);
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
@@ -147,7 +145,7 @@ protected:
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("chat_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt, kHeldShotChecks);
+                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt);
     }
 
     /// An answer with every kind of markup, finished.

@@ -32,9 +32,6 @@
 // TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/comments_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::AllShotChecks & ~testing_support::Contrast;
 
 using testing_support::waitUntil;
 
@@ -144,7 +141,7 @@ protected:
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("comments_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt, kHeldShotChecks);
+                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt);
     }
 
     boost::json::array &storedComments(const QString &key)

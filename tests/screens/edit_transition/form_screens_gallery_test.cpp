@@ -22,9 +22,6 @@
 // is also saved as DIR/forms_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::AllShotChecks & ~testing_support::Contrast;
 
 using testing_support::waitUntil;
 
@@ -118,7 +115,7 @@ protected:
             ASSERT_TRUE(screen) << screenName.toStdString();
             corner = screen->mapToScene(QPointF(4, screen->height() - 4)).toPoint();
         }
-        testing_support::checkShot(window, file, GetParam().dark, warnings, corner, kHeldShotChecks);
+        testing_support::checkShot(window, file, GetParam().dark, warnings, corner);
     }
 
     QStringList warnings;

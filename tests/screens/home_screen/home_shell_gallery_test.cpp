@@ -20,9 +20,6 @@
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/home_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::Glyphs | testing_support::Overlap | testing_support::Unpainted;
 
 using testing_support::waitUntil;
 
@@ -67,7 +64,7 @@ protected:
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("home_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() / 2)) : std::nullopt, kHeldShotChecks);
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() / 2)) : std::nullopt);
     }
 
     QStringList warnings;

@@ -39,9 +39,6 @@
 // the editor's required check, save and failed save; and the views in the screenshot gallery.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::Glyphs | testing_support::Unpainted;
 
 using testing_support::waitUntil;
 
@@ -438,7 +435,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return app.shownItem(shown) != nullptr; })) << shown.toStdString();
         const QString file = QStringLiteral("jira_forms_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(*app.view->window(), file, GetParam().dark, app.warnings,
-                                   onPage ? std::optional(QPoint(4, GetParam().size.height() - 4)) : std::nullopt, kHeldShotChecks);
+                                   onPage ? std::optional(QPoint(4, GetParam().size.height() - 4)) : std::nullopt);
     }
 
     fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::Cloud}};
@@ -539,7 +536,7 @@ TEST_P(JiraFormsGallery, TheFieldViewsInTheirCardForm)
     for (const QString &title : std::as_const(titles))
         EXPECT_TRUE(title.endsWith(QStringLiteral(": "))) << title.toStdString();
     const QString file = QStringLiteral("jira_forms_card_fields_%1.png").arg(QLatin1String(GetParam().name));
-    testing_support::checkShot(*card.window(), file, GetParam().dark, app.warnings, QPoint(4, GetParam().size.height() - 4), kHeldShotChecks);
+    testing_support::checkShot(*card.window(), file, GetParam().dark, app.warnings, QPoint(4, GetParam().size.height() - 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, JiraFormsGallery,

@@ -22,9 +22,6 @@
 // DIR/issue_actions_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::Glyphs | testing_support::Unpainted;
 
 using testing_support::waitUntil;
 
@@ -106,7 +103,7 @@ protected:
         QQuickItem *shown = shownItem(page);
         const QPoint corner = shown->mapToScene(QPointF(4, shown->height() - 4)).toPoint();
         const QString file = QStringLiteral("issue_actions_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(*view->window(), file, GetParam().dark, warnings, corner, kHeldShotChecks);
+        testing_support::checkShot(*view->window(), file, GetParam().dark, warnings, corner);
         warnings.clear();
     }
 

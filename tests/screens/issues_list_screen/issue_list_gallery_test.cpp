@@ -27,9 +27,6 @@
 // TRELLIQ_SCREENSHOTS=DIR each is also saved as DIR/issue_list_<case>_<mode>.png.
 namespace {
 
-// The shared shot checks these screens pass; the others still find faults
-// in them that are not mended yet.
-constexpr unsigned kHeldShotChecks = testing_support::Glyphs | testing_support::Overlap | testing_support::Unpainted;
 
 using testing_support::waitUntil;
 
@@ -71,7 +68,8 @@ protected:
     {
         inputs.insert(QStringLiteral("jql"), jql);
         inputs.insert(QStringLiteral("title"), QStringLiteral("assignedToMe"));
-        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListScreen.qml")), inputs);
+        view.emplace(engine, QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListScreen.qml")), inputs,
+                     LoadedView::Host::AppWindow);
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
@@ -142,7 +140,7 @@ protected:
             expectNoOverlap();
         const QString file = QStringLiteral("issue_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings + qmlWarnings.list(),
-                                   overPage ? std::optional(QPoint(4, window.height() - 4)) : std::nullopt, kHeldShotChecks);
+                                   overPage ? std::optional(QPoint(4, window.height() - 4)) : std::nullopt);
     }
 
     QQuickItem *shownItem(const QString &name) const

@@ -17,7 +17,10 @@ Item {
     signal tabSelected(int index)
 
     implicitHeight: row.implicitHeight
-    implicitWidth: row.implicitWidth + 20
+    // The tabs' natural widths: the bar's own width squeezes them, never
+    // the other way round (a width bound to what the tabs take would shrink
+    // them round after round).
+    implicitWidth: row.naturalWidth + 20
 
     Connections {
         target: bar.controller
@@ -33,7 +36,20 @@ Item {
         id: row
         x: 10
         width: bar.width - 20
+
+        readonly property real naturalWidth: {
+            let sum = 0;
+            for (let i = 0; i < tabsRepeater.count; ++i) {
+                const slot = tabsRepeater.itemAt(i);
+                if (slot)
+                    sum += slot.naturalWidth;
+            }
+            return sum;
+        }
+
         Repeater {
+            id: tabsRepeater
+
             model: bar.tabs
             delegate: Item {
                 id: slot
@@ -41,8 +57,12 @@ Item {
                 required property var modelData
                 required property int index
 
-                // Each tab keeps its natural width and shrinks when the row is too narrow.
-                width: Math.min(button.implicitWidth + 12, row.width / Math.max(1, bar.tabs.length))
+                readonly property real naturalWidth: button.implicitWidth + 12
+
+                // Each tab keeps its natural width; when the row is too narrow
+                // for all of them, each gives up the same share of its own.
+                width: row.naturalWidth > row.width && row.naturalWidth > 0
+                       ? naturalWidth * row.width / row.naturalWidth : naturalWidth
                 height: button.implicitHeight
 
                 TabWidget {

@@ -35,6 +35,7 @@ Item {
             x: 10
             height: visible ? 56 : 0
             placeholderText: sheet.searchHint
+            placeholderTextColor: Theme.colors.Hint
             onSearchChanged: (text) => sheet.query = text
         }
 

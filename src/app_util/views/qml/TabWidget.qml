@@ -39,12 +39,15 @@ Button {
             textFormat: Text.PlainText
             objectName: "tabTitle"
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // Whole pixels, as the layout hands them out: a fraction short elides.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             elide: Text.ElideRight
             text: tab.title
             font.pixelSize: 12
             font.weight: tab.selected ? Font.Medium : Font.Normal
-            color: tab.selected ? Theme.colors.SelectedChipFg : Theme.colors.LightGrayText
+            color: tab.selected ? Theme.legibleOn(Theme.colors.SelectedChipFg, Theme.colors.SelectedChip)
+                                : Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.UnselectedChip)
         }
         Rectangle {
             objectName: "tabBadge"
@@ -52,7 +55,8 @@ Button {
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             radius: 8
-            color: Theme.colors.SelectedChipFg
+            // Dark enough for the white count in either mode.
+            color: Theme.legibleOn(Theme.colors.SelectedChipFg, "white")
             Text {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent

@@ -35,6 +35,7 @@ Item {
             objectName: "tagField"
             Layout.fillWidth: true
             placeholderText: sheet.texts.enterTag
+            placeholderTextColor: T.Theme.colors.Hint
             text: sheet.form.tag
             onTextEdited: sheet.form.tag = text
         }
@@ -76,6 +77,7 @@ Item {
             objectName: "passwordField"
             Layout.fillWidth: true
             placeholderText: sheet.texts.enterPassword
+            placeholderTextColor: T.Theme.colors.Hint
             echoMode: TextInput.Password
             text: sheet.form.password
             onTextEdited: sheet.form.password = text

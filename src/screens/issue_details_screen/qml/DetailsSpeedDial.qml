@@ -85,8 +85,19 @@ Item {
                 RoundButton {
                     objectName: "speedDial_" + dialEntry.modelData.entry
                     text: dialEntry.modelData.icon
-                    palette.button: Theme.colors.LoginScreenMain
-                    palette.buttonText: "white"
+                    // A fill of its own: the style's raised one needs a GPU.
+                    background: Rectangle {
+                        radius: width / 2
+                        color: Theme.colors.LoginScreenMain
+                    }
+                    contentItem: Label {
+                        textFormat: Text.PlainText
+                        text: dialEntry.modelData.icon
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 18
+                        color: Theme.readableOn(Theme.colors.LoginScreenMain)
+                    }
                     onClicked: root.choose(dialEntry.modelData.entry)
                 }
                 Label {
@@ -112,13 +123,16 @@ Item {
         // A plus that turns a quarter into a close cross as the dial opens.
         contentItem: GlyphIcon {
             name: root.inAppBar ? "more" : root.open ? "close" : "plus"
-            color: root.inAppBar ? Theme.colors.LoginScreenMain : "white"
+            color: root.inAppBar ? Theme.colors.LoginScreenMain : Theme.readableOn(Theme.colors.LoginScreenMain)
             rotation: root.inAppBar ? 0 : root.open ? 90 : 0
             Behavior on rotation {
                 NumberAnimation { duration: Theme.animated ? 150 : 0 }
             }
         }
-        palette.button: Theme.colors.LoginScreenMain
+        background: Rectangle {
+            radius: width / 2
+            color: dialButton.flat ? "transparent" : Theme.colors.LoginScreenMain
+        }
         onClicked: {
             if (root.inAppBar)
                 menu.popup(dialButton, 0, dialButton.height);

@@ -108,8 +108,9 @@ Page {
             CustomTabBar {
                 objectName: "wideTabs"
                 visible: screen.wide
-                // At most a quarter of the window: a pane beside a list is narrower than it.
-                Layout.maximumWidth: screen.Window.width / 4
+                // At most a quarter of the window (a pane beside a list is
+                // narrower than it), though never less than its tabs' titles.
+                Layout.maximumWidth: Math.max(implicitWidth, screen.Window.width / 4)
                 Layout.fillWidth: true
                 tabs: screen.tabs
                 controller: pages
@@ -161,7 +162,7 @@ Page {
 
                         anchors.centerIn: parent
                         text: Texts.text("chatWithAI", "Chat with AI")
-                        color: "white"
+                        color: Theme.readableOn(Theme.colors.LoginScreenMain)
                         font.pixelSize: 14
                     }
                     TapHandler {

@@ -78,6 +78,7 @@ Page {
             objectName: "remoteLinkUrl"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
             onTextChanged: form.url = text
         }
         FieldLabel {
@@ -87,6 +88,7 @@ Page {
             objectName: "remoteLinkText"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
             onTextChanged: form.urlText = text
         }
         FieldLabel {
@@ -96,6 +98,7 @@ Page {
             objectName: "remoteLinkSummary"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
             onTextChanged: form.summary = text
         }
         FieldLabel {
@@ -106,6 +109,7 @@ Page {
             objectName: "remoteLinkComment"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
             onTextChanged: form.comment = text
         }
         Item {

@@ -30,6 +30,7 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 10
             placeholderText: Texts.text("search", "Search")
+            placeholderTextColor: Theme.colors.Hint
             color: Theme.colors.GrayText
             onTextChanged: if (sheet.adapter) sheet.adapter.searchChanged(text)
         }
@@ -151,6 +152,8 @@ Item {
                             spacing: 8
                             CheckBox {
                                 objectName: "issuePickerCheck_" + row.modelData.key
+                                // Within its row: the style's own box is taller than a row.
+                                Layout.preferredHeight: 28
                                 checked: row.modelData.selected
                                 onToggled: sheet.adapter.toggle(section.index, row.index)
                             }
@@ -166,6 +169,9 @@ Item {
                                 color: Theme.colors.GrayText
                             }
                             Label {
+                                // A long summary may end in an ellipsis in a row.
+                                readonly property bool mayElide: true
+
                                 textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: row.modelData.summary

@@ -52,6 +52,7 @@ Page {
                 objectName: "watchersSearch"
                 Layout.fillWidth: true
                 placeholderText: "Search here..."
+                placeholderTextColor: Theme.colors.Hint
                 color: Theme.colors.GrayText
                 onTextEdited: adapter.searchChanged(text)
                 onAccepted: focus = false

@@ -79,6 +79,9 @@ ItemDelegate {
                     url: row.modelData.issueTypeIcon ?? ""
                 }
                 Label {
+                    // The issue's summary may end in an ellipsis: the issue shows it whole.
+                    readonly property bool mayElide: true
+
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight

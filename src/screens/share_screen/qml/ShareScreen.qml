@@ -28,11 +28,13 @@ Page {
         id: option
 
         required property string glyph
+        // The accent as dark as it takes for white to read on it, in both modes.
+        readonly property color fill: Theme.legibleOn(Theme.colors.AccentColor, "white")
 
         Layout.fillWidth: true
         Layout.preferredHeight: 140
         background: Rectangle {
-            color: Theme.colors.AccentColor
+            color: option.fill
             radius: 12
         }
         contentItem: ColumnLayout {
@@ -48,7 +50,7 @@ Page {
                     anchors.centerIn: parent
                     text: option.glyph
                     font.pixelSize: 22
-                    color: Theme.colors.AccentColor
+                    color: option.fill
                 }
             }
             Label {

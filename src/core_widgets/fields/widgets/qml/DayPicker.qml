@@ -73,8 +73,11 @@ ColumnLayout {
             text: model.day
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            opacity: model.month === grid.month && inRange ? 1 : 0.3
-            color: Theme.colors.PrimaryText
+            // A day out of range cannot be picked and is faded as inactive; a
+            // day of the months around can, so it stays legible in the hint colour.
+            enabled: inRange
+            opacity: inRange ? 1 : 0.3
+            color: model.month === grid.month ? Theme.colors.PrimaryText : Theme.colors.Hint
             font.pixelSize: 14
         }
         onClicked: function(day) {

@@ -49,6 +49,7 @@ RowLayout {
     }
     ToolButton {
         objectName: "mentionButton"
+        Layout.minimumWidth: implicitWidth
         implicitWidth: 36
         implicitHeight: 36
         focusPolicy: Qt.NoFocus
@@ -70,9 +71,21 @@ RowLayout {
         objectName: "cancelButton"
         focusPolicy: Qt.NoFocus
         visible: row.isEdit
+        // Never squeezed by the formatting bar, which scrolls instead.
+        Layout.minimumWidth: implicitWidth
         text: "✕"
-        palette.button: Theme.colors.RedColor
-        palette.buttonText: "white"
+        // A fill of its own: the style's raised one needs a GPU.
+        background: Rectangle {
+            radius: width / 2
+            color: Theme.legibleOn(Theme.colors.RedColor, "white")
+        }
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: cancelButton.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "white"
+        }
         onClicked: row.cancelPressed()
     }
     RoundButton {
@@ -81,9 +94,19 @@ RowLayout {
         objectName: "sendButton"
         focusPolicy: Qt.NoFocus
         visible: row.offersSend
+        Layout.minimumWidth: implicitWidth
         text: row.isEdit ? "✓" : "➤"
-        palette.button: row.isEdit ? Theme.colors.AccentColor : "transparent"
-        palette.buttonText: row.isEdit ? "white" : Theme.colors.AccentColor
+        background: Rectangle {
+            radius: width / 2
+            color: row.isEdit ? Theme.legibleOn(Theme.colors.AccentColor, "white") : "transparent"
+        }
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: sendButton.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: row.isEdit ? "white" : Theme.colors.AccentColor
+        }
         onClicked: row.sendPressed()
     }
 }

@@ -65,6 +65,7 @@ Dialog {
             objectName: "linkText"
             Layout.fillWidth: true
             placeholderText: "Please enter text for your link"
+            placeholderTextColor: Theme.colors.Hint
             onAccepted: linkField.forceActiveFocus()
         }
         Label {
@@ -79,6 +80,7 @@ Dialog {
             objectName: "linkUrl"
             Layout.fillWidth: true
             placeholderText: "Please enter the link URL"
+            placeholderTextColor: Theme.colors.Hint
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
             onAccepted: dialog.accept()
         }

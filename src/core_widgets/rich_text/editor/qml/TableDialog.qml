@@ -53,6 +53,7 @@ Dialog {
             objectName: "tableRows"
             Layout.fillWidth: true
             placeholderText: "Rows"
+            placeholderTextColor: Theme.colors.Hint
             inputMethodHints: Qt.ImhDigitsOnly
         }
         TextField {
@@ -61,6 +62,7 @@ Dialog {
             objectName: "tableColumns"
             Layout.fillWidth: true
             placeholderText: "Columns"
+            placeholderTextColor: Theme.colors.Hint
             inputMethodHints: Qt.ImhDigitsOnly
         }
         Label {

@@ -48,6 +48,7 @@ Item {
                 objectName: "cannedSearch"
                 Layout.fillWidth: true
                 placeholderText: Texts.text("startTypingHere", "Start typing here")
+                placeholderTextColor: Theme.colors.Hint
                 background: null
                 focus: true
                 onTextEdited: canned.search(query.text)

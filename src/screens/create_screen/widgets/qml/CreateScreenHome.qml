@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
@@ -82,6 +83,11 @@ Page {
             objectName: "createRetry"
             Layout.alignment: Qt.AlignHCenter
             highlighted: true
+            // Filled without a shadow: the software renderer drops the fill of
+            // a raised button, and white on the page would not read.
+            Material.elevation: 0
+            // The fill as dark as it takes for the white label, in either mode.
+            Material.accent: Theme.legibleOn(Theme.colors.AccentColor, "white")
             text: Texts.text("retry", "Retry")
             onClicked: adapter.retry()
         }

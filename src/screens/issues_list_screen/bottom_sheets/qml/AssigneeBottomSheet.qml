@@ -46,6 +46,7 @@ Item {
                 objectName: "assigneeSearch"
                 Layout.fillWidth: true
                 placeholderText: Texts.text("searchAssignee", "Search assignee")
+                placeholderTextColor: Theme.colors.Hint
                 background: Item {}
                 color: Theme.colors.GrayText
                 onTextChanged: adapter.searchChanged(text)

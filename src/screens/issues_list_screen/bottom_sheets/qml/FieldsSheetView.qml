@@ -24,6 +24,7 @@ ListSheet {
             objectName: "fieldsFilter"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
             text: root.list.fields.filter
             onTextEdited: root.list.fields.filter = text
         }

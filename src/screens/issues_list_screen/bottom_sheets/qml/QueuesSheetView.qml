@@ -28,6 +28,7 @@ ListSheet {
             objectName: "queuesSearch"
             Layout.fillWidth: true
             placeholderText: Texts.text("search", "Search queues...")
+            placeholderTextColor: Theme.colors.Hint
             text: root.list.queues.query
             onTextEdited: root.list.queues.query = text
             leftPadding: searchIcon.width + 16

@@ -33,6 +33,7 @@ ListSheet {
             objectName: "filterName"
             Layout.fillWidth: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.colors.Hint
         }
         Button {
             objectName: "saveFilter"

@@ -28,6 +28,7 @@ ListSheet {
                 objectName: "sortFilter"
                 Layout.fillWidth: true
                 placeholderText: Texts.text("startTypingHere", "Start typing here")
+                placeholderTextColor: Theme.colors.Hint
                 text: root.list.sorters.filter
                 onTextEdited: root.list.sorters.filter = text
             }

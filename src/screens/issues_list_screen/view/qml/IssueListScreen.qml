@@ -388,7 +388,7 @@ Page {
                 anchors.centerIn: parent
                 text: adapter.counterText
                 font.pixelSize: 12
-                color: Theme.colors.IssueListCounterText
+                color: Theme.legibleOn(Theme.colors.IssueListCounterText, Theme.colors.IssueListCounter)
             }
         }
     }

@@ -78,7 +78,7 @@ RowLayout {
         contentItem: Label {
             text: queue.text
             elide: Text.ElideRight
-            color: Theme.colors.AccentColor
+            color: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.SelectedChip)
         }
         onClicked: root.queueTapped()
     }

@@ -47,6 +47,9 @@ Item {
     }
 
     component Summary: Label {
+        // A long summary ends in an ellipsis on a card; the details show it whole.
+        readonly property bool mayElide: true
+
         textFormat: Text.PlainText
         color: Theme.colors.GrayText
     }

@@ -60,9 +60,22 @@ ListView {
             anchors.right: parent.right
             width: 28
             height: 28
+            // The cross takes the whole small button, on a fill of its own (the
+            // style's raised one needs a GPU).
+            padding: 0
             text: "\u2715"
-            palette.button: "white"
-            palette.buttonText: "black"
+            background: Rectangle {
+                radius: width / 2
+                color: "white"
+                border.color: Qt.rgba(0, 0, 0, 0.3)
+            }
+            contentItem: Label {
+                textFormat: Text.PlainText
+                text: "\u2715"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "black"
+            }
             onClicked: strip.removeTapped(tile.modelData.id)
         }
     }

@@ -46,6 +46,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: field.kind === "rt"
         placeholderText: Texts.text("typeHere", "Type here\u2026")
+        placeholderTextColor: Theme.colors.Hint
         wrapMode: TextEdit.Wrap
         text: field.question.text
         color: Theme.colors.PrimaryText
@@ -67,6 +68,7 @@ ColumnLayout {
             Layout.fillWidth: true
             readOnly: true
             placeholderText: Texts.text("date", "Date")
+            placeholderTextColor: Theme.colors.Hint
             text: field.question.date
             background: Rectangle {
                 radius: 12
@@ -86,6 +88,7 @@ ColumnLayout {
             visible: field.kind === "dt"
             readOnly: true
             placeholderText: Texts.text("time", "Time")
+            placeholderTextColor: Theme.colors.Hint
             text: field.question.time
             background: Rectangle {
                 radius: 12
