@@ -15,7 +15,7 @@ namespace {
 constexpr ColorKey kInkKeys[] = {
     ColorKey::PrimaryText, ColorKey::GrayText, ColorKey::LightGrayText, ColorKey::SecondaryText,
     ColorKey::Hint, ColorKey::ActionsGray, ColorKey::ScreenTitle, ColorKey::DashboardTitle,
-    ColorKey::AccentColor, ColorKey::RedColor, ColorKey::ErrorText, ColorKey::BlueLink,
+    ColorKey::AccentColor, ColorKey::RedColor, ColorKey::ErrorText, ColorKey::BlueLink, ColorKey::PrimaryColor,
 };
 
 QMetaProperty propertyOf(ColorKey key)

@@ -6,7 +6,7 @@
 #include "support/manual_clock.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QClipboard>
@@ -140,10 +140,8 @@ TEST_P(ViewsGallery, LoadsWithoutWarnings)
     QQmlComponent gallery(&engine, QUrl::fromLocalFile(QStringLiteral(TRELLIQ_VIEWS_GALLERY_QML)));
     QQuickItem *item = show(gallery, GetParam().size, {{QStringLiteral("actions"), QVariant::fromValue(&actions)}});
     ASSERT_NE(item, nullptr);
-    const QImage image = window.grabWindow();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(testing_support::saveScreenshot(
-        image, QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name))));
+    testing_support::checkShot(window, QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name)),
+                               GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewsGallery,

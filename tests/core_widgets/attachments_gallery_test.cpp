@@ -10,7 +10,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 #include "support/scripted_file_picker.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
@@ -104,7 +104,10 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         gallery->setSize(window.size());
         window.show();
         ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
-        const QImage shot = window.grabWindow();
+        QImage shot;
+        testing_support::checkShot(window,
+                                   QStringLiteral("attachments_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
+                                   GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         // The size line of the document tile reads the file itself.
         const auto texts = gallery->findChildren<QObject *>();
@@ -123,8 +126,6 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         }
         EXPECT_EQ(captions, 6);
         EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
-        EXPECT_TRUE(testing_support::saveScreenshot(
-            shot, QStringLiteral("attachments_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
         gallery->setParentItem(nullptr);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
@@ -168,7 +169,10 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
         page->setSize(window.size());
         window.show();
         ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
-        const QImage shot = window.grabWindow();
+        QImage shot;
+        testing_support::checkShot(
+            window, QStringLiteral("attachment_sheet_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
+            GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         for (const char *key : {"takePhoto", "takeVideo", "recordVoice", "attachPhotos", "selectVideo", "attachFile"}) {
             SCOPED_TRACE(key);
@@ -180,8 +184,6 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
             EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*label)), Contrast::kReadable);
         }
         EXPECT_EQ(testing_support::missingGlyphs(page), QStringList());
-        EXPECT_TRUE(testing_support::saveScreenshot(
-            shot, QStringLiteral("attachment_sheet_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
         page->setParentItem(nullptr);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
@@ -222,13 +224,10 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
             page->setSize(window.size());
             window.show();
             ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
-            EXPECT_FALSE(window.grabWindow().isNull());
-            if (testing_support::screenshotsWanted()) {
-                EXPECT_TRUE(testing_support::saveScreenshot(
-                    window.grabWindow(),
-                    QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
-                                                    GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
-            }
+            testing_support::checkShot(window,
+                                       QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
+                                                                       GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
+                                       GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks);
             page->setParentItem(nullptr);
         }
     }

@@ -9,7 +9,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
 
@@ -73,7 +73,9 @@ protected:
         item->setSize(window.size());
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
-        const QImage image = window.grabWindow();
+        QImage image;
+        testing_support::checkShot(window, name + QLatin1Char('_') + QLatin1String(GetParam().name) + QStringLiteral(".png"),
+                                   GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &image);
         ASSERT_FALSE(image.isNull());
         // The sheets' own controls read on the sheet.
         for (const char *glyph : {"sheetBackGlyph", "sheetClearGlyph"}) {
@@ -84,8 +86,6 @@ protected:
             }
         }
         EXPECT_EQ(testing_support::missingGlyphs(item), QStringList()) << name.toStdString();
-        EXPECT_TRUE(testing_support::saveScreenshot(
-            image, name + QLatin1Char('_') + QLatin1String(GetParam().name) + QStringLiteral(".png")));
         item->setParentItem(nullptr);
     }
 

@@ -2,7 +2,7 @@
 #include "qml/loaded_view.h"
 
 #include "support/await.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 
 #include <QDir>
 #include <QImage>
@@ -93,17 +93,17 @@ TEST_P(LoginScreensGallery, FormIsCentredAndAtMost600Wide)
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 
         // The page's own background, below the header, follows the theme.
-        const QImage image = loaded.window()->grabWindow();
+        const QString file =
+            QString::fromLatin1(screen.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
+        QImage image;
+        testing_support::checkShot(*loaded.window(), file, mode.dark, {}, std::nullopt, testing_support::AllShotChecks,
+                                   &image);
         ASSERT_FALSE(image.isNull());
         // The page fills the window: both bottom corners are the page's.
         for (const QPoint at : {QPoint(4, image.height() - 4), QPoint(image.width() - 4, image.height() - 4)}) {
             const QColor corner = image.pixelColor(at);
             EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString() << " at " << at.x();
         }
-
-        const QString file =
-            QString::fromLatin1(screen.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
-        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "support/await.h"
 #include "support/recording_analytics.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -377,15 +377,16 @@ TEST_P(SettingsViewsGallery, BothPagesDrawInTheTheme)
         ASSERT_TRUE(back);
         EXPECT_EQ(back->mapToScene(QPointF(0, 0)).x() > mode.size.width() / 2.0, mode.rightToLeft);
 
-        const QImage image = loaded.window()->grabWindow();
+        const QString file = QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
+        QImage image;
+        testing_support::checkShot(*loaded.window(), file, mode.dark, {}, std::nullopt, testing_support::AllShotChecks,
+                                   &image);
         ASSERT_FALSE(image.isNull());
         // The page fills the window: both bottom corners are the page's.
         for (const QPoint at : {QPoint(4, image.height() - 4), QPoint(image.width() - 4, image.height() - 4)}) {
             const QColor corner = image.pixelColor(at);
             EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString() << " at " << at.x();
         }
-        const QString file = QLatin1String(page) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
-        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
     }
 }
 

@@ -346,7 +346,7 @@ QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks
 }
 
 void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const QStringList &warnings,
-               std::optional<QPoint> pagePoint, unsigned checks)
+               std::optional<QPoint> pagePoint, unsigned checks, QImage *taken)
 {
     // A plain window's clear colour is only what no item paints; an
     // application window paints it in the theme's colour, as the app does.
@@ -371,6 +371,8 @@ void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const Q
     const QStringList faults = shotFaults(window, image, checks);
     EXPECT_TRUE(faults.isEmpty()) << fileName.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(saveScreenshot(image, fileName)) << fileName.toStdString();
+    if (taken)
+        *taken = image;
 }
 
 } // namespace testing_support

@@ -40,15 +40,22 @@ enum ShotCheck : unsigned {
     AllShotChecks = 31,
 };
 
+/// The checks of a view shown in a bare window rather than the app's: the
+/// theme's style reaches neither its controls nor its popups there, so their
+/// contrast is not what the app shows (the galleries in the app's window
+/// hold it).
+inline constexpr unsigned kBareWindowShotChecks = AllShotChecks & ~Contrast;
+
 /// The `checks` of one shot, each fault prefixed by its check.
 QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks = AllShotChecks);
 
 /// Grabs `window` once a frame shows it and checks the shot: the shared
 /// checks above, the page's colour at `pagePoint` dark exactly in dark mode
 /// (no point where a sheet's backdrop covers the page), and no QML warning.
-/// Saves it as `fileName` when pictures are wanted. A gallery whose screens
-/// still fail some of the shared checks names the ones it holds.
+/// Saves it as `fileName` when pictures are wanted, and in `taken` when
+/// given. A gallery whose screens still fail some of the shared checks names
+/// the ones it holds.
 void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const QStringList &warnings,
-               std::optional<QPoint> pagePoint, unsigned checks = AllShotChecks);
+               std::optional<QPoint> pagePoint, unsigned checks = AllShotChecks, QImage *taken = nullptr);
 
 } // namespace testing_support

@@ -211,7 +211,8 @@ Rectangle {
                             Layout.fillWidth: true
                             text: swatch.modelData
                             textStyle: Theme.themeData.textTheme.labelSmall
-                            elide: Text.ElideRight
+                            // The longest keys take a second line.
+                            wrapMode: Text.WrapAnywhere
                         }
                     }
                 }

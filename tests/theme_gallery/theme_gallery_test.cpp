@@ -1,7 +1,7 @@
 #include "support/await.h"
 
 #include "support/theme_scope.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 #include "theme_manager/app_fonts.h"
 
 #include <QDir>
@@ -59,11 +59,12 @@ protected:
         qInstallMessageHandler(previousHandler);
     }
 
-    // Renders the window and saves it when screenshots are asked for.
+    // Renders the window, checks the shot and saves it when screenshots are asked for.
     QImage render(QQuickWindow &window, const QString &name)
     {
-        QImage image = window.grabWindow();
-        EXPECT_TRUE(testing_support::saveScreenshot(image, name)) << name.toStdString();
+        QImage image;
+        testing_support::checkShot(window, name, m_theme.theme->dark(), {}, std::nullopt,
+                                   testing_support::kBareWindowShotChecks, &image);
         return image;
     }
 

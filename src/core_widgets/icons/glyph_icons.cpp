@@ -49,6 +49,7 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("stop"), (R"(<rect x="6" y="6" width="12" height="12" rx="2" fill="currentColor"/>)")},
     {("copy"), (R"(<rect x="8" y="8" width="12" height="12" rx="2"/><path d="M16 8V5a1 1 0 0 0-1-1H5a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h3"/>)")},
     {("refresh"), (R"(<path d="M20 12a8 8 0 1 1-2.3-5.7M20 4v5h-5"/>)")},
+    {("file"), (R"(<path d="M14 3H6a1 1 0 0 0-1 1v16a1 1 0 0 0 1 1h12a1 1 0 0 0 1-1V8z"/><path d="M14 3v5h5"/>)")},
     {("folder"), (R"(<path d="M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z"/>)")},
     {("more"), (R"(<path d="M5 12h.01M12 12h.01M19 12h.01" stroke-width="3"/>)")},
     {("home"), (R"(<path d="M3 11l9-8 9 8M5 9v11h5v-6h4v6h5V9"/>)")},

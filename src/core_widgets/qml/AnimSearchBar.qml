@@ -89,9 +89,10 @@ Item {
     TextField {
         id: field
         objectName: "searchBarField"
-        x: root.open ? 40 : 20
+        // Between the leading button and the clear button, never under either.
+        x: root.open ? 48 : 20
         y: 11
-        width: root.openWidth / 1.7
+        width: Math.min(root.openWidth / 1.7, root.openWidth - 48 - suffix.width - suffix.anchors.rightMargin)
         opacity: root.open ? 1 : 0
         visible: opacity > 0
         placeholderText: root.helpText

@@ -61,26 +61,36 @@ Rectangle {
         sourceSize.width: 100
         sourceSize.height: 100
     }
-    Label {
-        textFormat: Text.PlainText
+    GlyphIcon {
         anchors.centerIn: parent
         visible: tile.preview === IssueAttachmentTile.DocumentIcon
-        text: "\u{1F4C4}"
-        font.pixelSize: 40
+        width: 40
+        height: 40
+        name: "file"
+        color: Theme.colors.ActionsGray
     }
-    Label {
-        textFormat: Text.PlainText
+    // On a dark disc: the video's first frame under it may be light.
+    Rectangle {
         anchors.centerIn: parent
         visible: tile.showsPlay
-        text: "\u25B6"
-        color: "white"
-        font.pixelSize: 40
+        width: 52
+        height: 52
+        radius: 26
+        color: Qt.rgba(0, 0, 0, 0.6)
+        GlyphIcon {
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            name: "play"
+            color: "white"
+        }
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: Math.min(128, parent.width)
         height: caption.implicitHeight + 6
-        color: Qt.rgba(0, 0, 0, 0.1)
+        // A white caption lies over a picture, on a veil dark enough for it.
+        color: tile.whiteCaption ? Qt.rgba(0, 0, 0, 0.6) : "transparent"
 
         Column {
             id: caption

@@ -48,7 +48,8 @@ FocusScope {
         id: header
         y: 8
         width: parent.width
-        height: 44
+        // As tall as its buttons, which would otherwise reach over the list.
+        height: 48
         spacing: 8
 
         ToolButton {

@@ -42,10 +42,6 @@ Q_IMPORT_QML_PLUGIN(Trelliq_RichTextEditorPlugin)
 
 namespace {
 
-// The shared shot checks the editor passes; its dialogs open in a bare
-// window that the theme's style does not reach, so their contrast is the
-// app window's, shot in the other galleries.
-constexpr unsigned kHeldShotChecks = testing_support::AllShotChecks & ~testing_support::Contrast;
 
 using testing_support::waitUntil;
 using testing_support::warnings;
@@ -692,7 +688,7 @@ protected:
         const QString file = QStringLiteral("editor_%1_%2.png").arg(QLatin1String(state),
                                                                      GetParam() ? QStringLiteral("dark") : QStringLiteral("light"));
         testing_support::checkShot(window, file, GetParam(), warnings(),
-                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, kHeldShotChecks);
+                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, testing_support::kBareWindowShotChecks);
     }
 
     /// A line of formatted text, as a person writes one.

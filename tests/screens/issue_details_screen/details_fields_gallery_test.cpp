@@ -17,7 +17,7 @@
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/recording_file_opener.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 
 #include <boost/json.hpp>
 
@@ -94,7 +94,7 @@ protected:
     void load(const QString &source, const QVariantMap &properties)
     {
         view.reset();
-        view.emplace(engine, QUrl(source), properties);
+        view.emplace(engine, QUrl(source), properties, LoadedView::Host::AppWindow);
         ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
         view->window()->resize(GetParam().size);
         qobject_cast<QQuickItem *>(view->root())->setSize(GetParam().size);
@@ -122,17 +122,10 @@ protected:
         SCOPED_TRACE(name);
         QQuickItem *own = item(stateItem);
         ASSERT_TRUE(own && own->isVisible()) << stateItem.toStdString();
-        QSignalSpy frames(view->window(), &QQuickWindow::frameSwapped);
-        view->window()->update();
-        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
-        const QImage image = view->window()->grabWindow();
-        ASSERT_FALSE(image.isNull());
         // The page's own corner: nothing lies over its bottom left.
-        const QColor corner = image.pixelColor(QPoint(4, image.height() - 4));
-        EXPECT_EQ(corner.lightness() < 128, GetParam().dark) << corner.name().toStdString();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const QString file = QStringLiteral("detail_fields_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+        testing_support::checkShot(*view->window(), file, GetParam().dark, warnings,
+                                   QPoint(4, view->window()->height() - 4));
     }
 
     fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};

@@ -7,7 +7,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/warning_log.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 
 #include <QDir>
 #include <QImage>
@@ -152,13 +152,9 @@ TEST_P(SettingsSheetGallery, TheSheetShowsItsRowsInTheThemeAtTheBottom)
         << testing_support::warnings().join(QLatin1Char('\n')).toStdString();
 
     // The sheet's own background, at its bottom left corner, follows the theme.
-    const QImage image = sheet.view->window()->grabWindow();
-    ASSERT_FALSE(image.isNull());
-    const QColor corner = image.pixelColor(4, image.height() - 4);
-    EXPECT_EQ(corner.lightness() < 128, mode.dark) << corner.name().toStdString();
-
     const QString file = QStringLiteral("settings_sheet_") + QLatin1String(mode.name) + QStringLiteral(".png");
-    EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
+    testing_support::checkShot(*sheet.view->window(), file, mode.dark, {},
+                               QPoint(4, sheet.view->window()->height() - 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SettingsSheetGallery,

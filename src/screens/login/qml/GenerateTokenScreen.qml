@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.CoreWidgets
 import Trelliq.Theme
@@ -28,6 +29,9 @@ Page {
     }
 
     header: ToolBar {
+        // The bar is the page's colour, so its buttons take the page's text
+        // colour rather than the style's one for a coloured bar.
+        Material.foreground: Theme.colors.PrimaryText
         background: Rectangle {
             color: Theme.colors.Background
         }

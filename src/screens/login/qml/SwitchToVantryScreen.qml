@@ -76,7 +76,8 @@ Page {
             // Drawn here: the style's palette does not fill the button in every theme.
             background: Rectangle {
                 radius: 8
-                color: Theme.colors.AccentColor
+                // As dark as it takes for the white label, in either mode.
+                color: Theme.legibleOn(Theme.colors.AccentColor, "white")
             }
             contentItem: Label {
                 text: screen.texts.install

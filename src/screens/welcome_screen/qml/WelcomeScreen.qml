@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.WelcomeScreen
@@ -160,6 +161,7 @@ Page {
                             visible: page.modelData.hint !== ""
                             text: page.modelData.hint
                             horizontalAlignment: Text.AlignHCenter
+                            color: page.dark ? "white" : Theme.colors.Hint
                         }
                         Button {
                             objectName: "letsStartButton"
@@ -207,7 +209,8 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             visible: carousel.currentIndex < controller.pageCount - 1
             text: Texts.text("skip", "SKIP")
-            palette.buttonText: screen.lightControls ? "white" : Theme.colors.PrimaryColor
+            // The style's own text colour: the palette does not reach it.
+            Material.foreground: screen.lightControls ? "white" : Theme.colors.PrimaryColor
             onClicked: controller.skip()
         }
     }

@@ -5,7 +5,7 @@
 
 #include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/fake_jira.h"
-#include "support/screenshots.h"
+#include "qml/shot_checks.h"
 
 #include <QFile>
 #include <QImage>
@@ -74,15 +74,9 @@ protected:
             QQuickItem *item = stateItem();
             return item && item->isVisible();
         }));
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-        window.update();
-        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
-        const QImage image = window.grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
         const QString file = QStringLiteral("field_views_%1_%2.png").arg(QLatin1String(state), QLatin1String(GetParam().name));
-        EXPECT_TRUE(testing_support::saveScreenshot(image, file)) << file.toStdString();
-        lastShot = image;
+        testing_support::checkShot(window, file, GetParam().dark, warnings(), std::nullopt, testing_support::kBareWindowShotChecks,
+                                   &lastShot);
     }
 
     QImage lastShot;

@@ -27,6 +27,9 @@ Item {
 
     Text {
         id: label
+        // A long value ends in an ellipsis in its row; its editor shows it whole.
+        readonly property bool mayElide: true
+
         textFormat: Text.PlainText
         objectName: "rowText"
         visible: root.kind === "text"

@@ -62,8 +62,10 @@ Item {
             textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.title
+            // A long title takes a second line on a phone rather than losing its end.
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             font.pixelSize: 16
             color: row.titleColor.valid ? row.titleColor : Theme.colors.LightGrayText
         }
@@ -107,7 +109,7 @@ Item {
             objectName: "chevron"
             visible: !row.themeToggle && !row.notificationSwitch && !row.shakeSwitch
             text: row.LayoutMirroring.enabled ? "‹" : "›"
-            color: "#9d9d9d"
+            color: Theme.colors.Hint
             font.pixelSize: 22
         }
     }

@@ -44,12 +44,13 @@ Rectangle {
         visible: tile.pictureUrl !== ""
         url: tile.pictureUrl
     }
-    Label {
-        textFormat: Text.PlainText
+    GlyphIcon {
         anchors.centerIn: parent
         visible: tile.pictureUrl !== "" && picture.status === NetworkImageItem.Error
-        text: "\u{1F5BC}"
-        font.pixelSize: 50
+        width: 50
+        height: 50
+        name: "image"
+        color: Theme.colors.ActionsGray
     }
     Image {
         objectName: "detailsAttachmentLocalPicture"
@@ -68,30 +69,42 @@ Rectangle {
         sourceSize.width: 100
         sourceSize.height: 100
     }
-    Label {
-        textFormat: Text.PlainText
+    GlyphIcon {
         anchors.centerIn: parent
         visible: tile.preview === IssueAttachmentTile.DocumentIcon
-        text: "\u{1F4C4}"
-        font.pixelSize: 50
+        width: 50
+        height: 50
+        name: "file"
+        color: Theme.colors.ActionsGray
     }
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, tile.showsPlay ? 0.2 : 0.1)
     }
-    Label {
-        textFormat: Text.PlainText
+    // The marks over the tile sit on dark discs: a picture under them may be light.
+    component Disc: Rectangle {
+        radius: width / 2
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+    Disc {
         anchors.centerIn: parent
         visible: tile.showsPlay
-        text: "\u25B6"
-        color: "white"
-        font.pixelSize: 80
+        width: 64
+        height: 64
+        GlyphIcon {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            name: "play"
+            color: "white"
+        }
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: caption.implicitHeight + 8
-        color: Qt.rgba(0, 0, 0, 0.1)
+        // Dark enough for the white caption over any picture or page.
+        color: Qt.rgba(0, 0, 0, 0.6)
 
         Column {
             id: caption
@@ -127,20 +140,24 @@ Rectangle {
         visible: tile.downloading
         value: tile.progress
     }
-    Label {
-        textFormat: Text.PlainText
+    Disc {
         objectName: "detailsAttachmentDelete"
         anchors.top: parent.top
         anchors.right: root.rightToLeft ? undefined : parent.right
         anchors.left: root.rightToLeft ? parent.left : undefined
-        anchors.margins: 6
-        text: "\u2716"
-        color: "white"
-        font.pixelSize: 18
-
+        anchors.margins: 4
+        width: 28
+        height: 28
+        GlyphIcon {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            name: "close"
+            color: "white"
+        }
         MouseArea {
             anchors.fill: parent
-            anchors.margins: -6
+            anchors.margins: -4
             onClicked: root.deleteTapped()
         }
     }
