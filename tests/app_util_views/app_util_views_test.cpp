@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ViewsGallery,
                          testing::Values(GalleryCase{"phone_light", false, {375, 900}},
                                          GalleryCase{"phone_dark", true, {375, 900}},
                                          GalleryCase{"tablet_light", false, {820, 900}},
-                                         GalleryCase{"tablet_dark", true, {820, 900}}),
+                                         GalleryCase{"tablet_dark", true, {820, 900}},
+                                         GalleryCase{"desktop_light", false, {1280, 900}},
+                                         GalleryCase{"desktop_dark", true, {1280, 900}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct PaneCase

@@ -387,7 +387,9 @@ TEST_P(CoreWidgetsSheets, MultiSelectSheetLoadsWithoutWarnings)
 const auto kModes = testing::Values(GalleryCase{"phone_light", false, {375, 1800}},
                                     GalleryCase{"phone_dark", true, {375, 1800}},
                                     GalleryCase{"tablet_light", false, {820, 1800}},
-                                    GalleryCase{"tablet_dark", true, {820, 1800}});
+                                    GalleryCase{"tablet_dark", true, {820, 1800}},
+                                    GalleryCase{"desktop_light", false, {1280, 1800}},
+                                    GalleryCase{"desktop_dark", true, {1280, 1800}});
 const auto kModeName = [](const auto &info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Modes, CoreWidgetsGallery, kModes, kModeName);

@@ -316,7 +316,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ChatGallery,
                          testing::Values(ChatMode{"phone_light", false, {375, 812}},
                                          ChatMode{"phone_dark", true, {375, 812}},
                                          ChatMode{"tablet_light", false, {820, 1180}},
-                                         ChatMode{"tablet_dark", true, {820, 1180}}),
+                                         ChatMode{"tablet_dark", true, {820, 1180}},
+                                         ChatMode{"desktop_light", false, {1280, 800}},
+                                         ChatMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

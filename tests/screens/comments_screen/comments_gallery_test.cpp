@@ -281,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, CommentsGallery,
                          testing::Values(CommentsMode{"phone_light", false, {375, 812}},
                                          CommentsMode{"phone_dark", true, {375, 812}},
                                          CommentsMode{"tablet_light", false, {820, 1180}},
-                                         CommentsMode{"tablet_dark", true, {820, 1180}}),
+                                         CommentsMode{"tablet_dark", true, {820, 1180}},
+                                         CommentsMode{"desktop_light", false, {1280, 800}},
+                                         CommentsMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

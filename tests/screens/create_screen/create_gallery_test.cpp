@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, CreateGallery,
                          testing::Values(CreateMode{"phone_light", false, {375, 812}},
                                          CreateMode{"phone_dark", true, {375, 812}},
                                          CreateMode{"tablet_light", false, {820, 1180}},
-                                         CreateMode{"tablet_dark", true, {820, 1180}}),
+                                         CreateMode{"tablet_dark", true, {820, 1180}},
+                                         CreateMode{"desktop_light", false, {1280, 800}},
+                                         CreateMode{"desktop_dark", true, {1280, 800}}),
                          [](const testing::TestParamInfo<CreateMode> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, FormScreensGallery,
                          testing::Values(FormMode{"phone_light", false, {375, 812}},
                                          FormMode{"phone_dark", true, {375, 812}},
                                          FormMode{"tablet_light", false, {820, 1180}},
-                                         FormMode{"tablet_dark", true, {820, 1180}}),
+                                         FormMode{"tablet_dark", true, {820, 1180}},
+                                         FormMode{"desktop_light", false, {1280, 800}},
+                                         FormMode{"desktop_dark", true, {1280, 800}}),
                          [](const testing::TestParamInfo<FormMode> &info) { return std::string(info.param.name); });
 
 } // namespace

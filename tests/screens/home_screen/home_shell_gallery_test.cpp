@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, HomeShellGallery,
                          testing::Values(ShellMode{"phone_light", false, {375, 812}},
                                          ShellMode{"phone_dark", true, {375, 812}},
                                          ShellMode{"tablet_light", false, {820, 1180}},
-                                         ShellMode{"tablet_dark", true, {820, 1180}}),
+                                         ShellMode{"tablet_dark", true, {820, 1180}},
+                                         ShellMode{"desktop_light", false, {1280, 800}},
+                                         ShellMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

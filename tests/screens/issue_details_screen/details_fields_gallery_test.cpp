@@ -358,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, DetailFieldsGallery,
                          testing::Values(FieldsMode{"phone_light", false, {375, 812}},
                                          FieldsMode{"phone_dark", true, {375, 812}},
                                          FieldsMode{"tablet_light", false, {820, 1180}},
-                                         FieldsMode{"tablet_dark", true, {820, 1180}}),
+                                         FieldsMode{"tablet_dark", true, {820, 1180}},
+                                         FieldsMode{"desktop_light", false, {1280, 800}},
+                                         FieldsMode{"desktop_dark", true, {1280, 800}}),
                          [](const testing::TestParamInfo<FieldsMode> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -543,7 +543,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, JiraFormsGallery,
                          testing::Values(FormsMode{"phone_light", false, {375, 812}},
                                          FormsMode{"phone_dark", true, {375, 812}},
                                          FormsMode{"tablet_light", false, {820, 1180}},
-                                         FormsMode{"tablet_dark", true, {820, 1180}}),
+                                         FormsMode{"tablet_dark", true, {820, 1180}},
+                                         FormsMode{"desktop_light", false, {1280, 800}},
+                                         FormsMode{"desktop_dark", true, {1280, 800}}),
                          [](const testing::TestParamInfo<FormsMode> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, IssueActionsGallery,
                          testing::Values(ActionsMode{"phone_light", false, {375, 812}},
                                          ActionsMode{"phone_dark", true, {375, 812}},
                                          ActionsMode{"tablet_light", false, {820, 1180}},
-                                         ActionsMode{"tablet_dark", true, {820, 1180}}),
+                                         ActionsMode{"tablet_dark", true, {820, 1180}},
+                                         ActionsMode{"desktop_light", false, {1280, 800}},
+                                         ActionsMode{"desktop_dark", true, {1280, 800}}),
                          [](const testing::TestParamInfo<ActionsMode> &info) { return std::string(info.param.name); });
 
 } // namespace

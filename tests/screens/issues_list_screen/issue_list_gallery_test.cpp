@@ -298,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, IssueListGallery,
                          testing::Values(ListMode{"phone_light", false, {375, 812}},
                                          ListMode{"phone_dark", true, {375, 812}},
                                          ListMode{"tablet_light", false, {820, 1180}},
-                                         ListMode{"tablet_dark", true, {820, 1180}}),
+                                         ListMode{"tablet_dark", true, {820, 1180}},
+                                         ListMode{"desktop_light", false, {1280, 800}},
+                                         ListMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, SettingsSheetGallery,
                          testing::Values(SheetMode{"phone_light", false, {375, 812}},
                                          SheetMode{"phone_dark", true, {375, 812}},
                                          SheetMode{"tablet_light", false, {820, 1180}},
-                                         SheetMode{"tablet_dark", true, {820, 1180}}),
+                                         SheetMode{"tablet_dark", true, {820, 1180}},
+                                         SheetMode{"desktop_light", false, {1280, 800}},
+                                         SheetMode{"desktop_dark", true, {1280, 800}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct LoginScreenCase

@@ -305,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,
                          testing::Values(FormMode{"phone_light", false, false, {375, 812}},
                                          FormMode{"phone_dark", true, false, {375, 812}},
                                          FormMode{"tablet_light", false, true, {820, 1180}},
-                                         FormMode{"tablet_dark", true, true, {820, 1180}}),
+                                         FormMode{"tablet_dark", true, true, {820, 1180}},
+                                         FormMode{"desktop_light", false, true, {1280, 800}},
+                                         FormMode{"desktop_dark", true, true, {1280, 800}}),
                          [](const testing::TestParamInfo<FormMode> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -133,9 +133,25 @@ Page {
                 clip: true
                 spacing: 12
                 model: comments.kind === "Loaded" ? comments.data.rows : []
-                // The newest comment is at the bottom, where the list opens.
+                // The newest comment is at the bottom, where the list opens; it
+                // stays there while rows grow as their bodies are laid out and
+                // while the list is sized, until the person scrolls.
+                property bool followsEnd: true
+
                 verticalLayoutDirection: ListView.TopToBottom
-                onCountChanged: positionViewAtEnd()
+                onCountChanged: {
+                    followsEnd = true;
+                    positionViewAtEnd();
+                }
+                onContentHeightChanged: {
+                    if (followsEnd)
+                        positionViewAtEnd();
+                }
+                onHeightChanged: {
+                    if (followsEnd)
+                        positionViewAtEnd();
+                }
+                onMovementStarted: followsEnd = false
                 delegate: CommentRowView {
                     required property var modelData
                     required property int index
