@@ -21,9 +21,19 @@ namespace {
 const QString recentSection = QStringLiteral("recent");
 const QString othersSection = QStringLiteral("others");
 
+// A recent row opened again: its time of use moves to now. Reaches only the
+// scope's services, so that it may end after the page has gone.
+QCoro::Task<> touchRecentProject(AppDatabase &database, CrashReporter &crashes, RecentProjects row)
+{
+    try {
+        co_await database.updateRecentProjects(std::move(row));
+    } catch (const std::exception &error) {
+        crashes.recordError(QString::fromUtf8(error.what()));
+    }
+}
+
 // A project opened from the site's list: a new recent row, or, when the account
-// has one for it already, that row again. Reaches only the scope's services, so
-// that it may end after the page has gone.
+// has one for it already, that row again.
 QCoro::Task<> storeRecentProject(AppDatabase &database, CrashReporter &crashes, RecentProjects row)
 {
     try {
@@ -32,20 +42,7 @@ QCoro::Task<> storeRecentProject(AppDatabase &database, CrashReporter &crashes, 
     } catch (const std::exception &error) {
         crashes.recordError(QStringLiteral("Recent project kept: ") + QString::fromUtf8(error.what()));
     }
-    try {
-        co_await database.updateRecentProjects(std::move(row));
-    } catch (const std::exception &error) {
-        crashes.recordError(QString::fromUtf8(error.what()));
-    }
-}
-
-QCoro::Task<> touchRecentProject(AppDatabase &database, CrashReporter &crashes, RecentProjects row)
-{
-    try {
-        co_await database.updateRecentProjects(std::move(row));
-    } catch (const std::exception &error) {
-        crashes.recordError(QString::fromUtf8(error.what()));
-    }
+    co_await touchRecentProject(database, crashes, std::move(row));
 }
 
 QString badgeOf(const QList<model::ProjectType> &types, const std::optional<QString> &typeKey)
