@@ -272,6 +272,44 @@ TEST_F(ViewsTest, TabBarFollowsItsControllerAndReportsEveryTap)
     EXPECT_TRUE(badge(2)->isVisible());
 }
 
+TEST_F(ViewsTest, TabBarGivesItsTabsTheirNaturalWidthAndSqueezesThemAlikeWhenNarrow)
+{
+    QQuickItem *root = showText("Item {\n"
+                                "  CustomTabBar {\n"
+                                "    objectName: 'bar'\n"
+                                "    width: parent.width\n"
+                                "    tabs: [{ title: 'Details' }, { title: 'Comments', badge: '2' }, { title: 'History' }]\n"
+                                "  }\n"
+                                "}\n");
+    ASSERT_NE(root, nullptr);
+    QQuickItem *bar = findItem(root, QStringLiteral("bar"));
+    QList<QQuickItem *> tabs;
+    for (int i = 0; i < 3; ++i)
+        tabs << findItem(bar, QStringLiteral("tab%1").arg(i));
+    // Each tab's slot is its natural width plus a margin of 6 on either side.
+    const auto share = [](const QQuickItem *tab) { return (tab->width() + 12) / (tab->implicitWidth() + 12); };
+    qreal natural = 0;
+    for (const QQuickItem *tab : tabs)
+        natural += tab->implicitWidth() + 12;
+
+    // Wider than its tabs: each keeps its own width, none is stretched, and the
+    // bar asks for what its tabs take.
+    ASSERT_GT(bar->width(), natural + 20);
+    for (const QQuickItem *tab : tabs)
+        EXPECT_DOUBLE_EQ(tab->width(), tab->implicitWidth());
+    EXPECT_DOUBLE_EQ(bar->implicitWidth(), natural + 20);
+
+    // Narrower: every tab gives up the same share, and together they fill the row.
+    bar->setWidth(natural / 2 + 20);
+    qreal taken = 0;
+    for (const QQuickItem *tab : tabs) {
+        EXPECT_NEAR(share(tab), 0.5, 0.01) << tab->objectName().toStdString();
+        taken += tab->width() + 12;
+    }
+    EXPECT_NEAR(taken, natural / 2, 0.5);
+    EXPECT_DOUBLE_EQ(bar->implicitWidth(), natural + 20) << "the squeeze leaves what the bar asks for";
+}
+
 TEST_F(ViewsTest, SearchFieldTakesTheFocusAndCloseKeyboardTakesItAway)
 {
     QQuickItem *root = showText("Item {\n"

@@ -40,18 +40,19 @@ protected:
         fake_jira::CreateRoutes::install(site);
     }
 
-    /// The first shown item under `from` whose text is `text`.
+    /// The topmost shown item under `from` whose text is `text`: later children are drawn over earlier
+    /// ones, so an open sheet's row wins over the same name on the page beneath it (the desktop's
+    /// issue panel shows the project's name too).
     static QQuickItem *withText(QQuickItem *from, const QString &text)
     {
         if (!from || !from->isVisible())
             return nullptr;
-        if (from->property("text").toString() == text)
-            return from;
-        for (QQuickItem *child : from->childItems()) {
-            if (QQuickItem *found = withText(child, text))
+        const QList<QQuickItem *> children = from->childItems();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            if (QQuickItem *found = withText(*child, text))
                 return found;
         }
-        return nullptr;
+        return from->property("text").toString() == text ? from : nullptr;
     }
     QQuickItem *shownText(const QString &text) const { return withText(view->window()->contentItem(), text); }
 

@@ -465,6 +465,36 @@ TEST_P(DetailsScreenTest, LinksShowBothWaysAndADeletedOneLeaves)
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/2/issueLink/501")).last().method, "DELETE");
 }
 
+TEST_P(DetailsScreenTest, ATilesDeleteMarkAsksAndYesDeletesTheAttachment)
+{
+    fake_jira::AttachmentSeed::add(*jira->seed());
+    openIssue(fake_jira::AttachmentSeed::issueKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto field = [&] { return item(QStringLiteral("field:attachment")); };
+    ASSERT_TRUE(waitUntil([&] { return field() && itemsNamed(field(), QStringLiteral("detailsAttachment")).size() == 8; }));
+    const QString id = jira->seed()->issue(fake_jira::AttachmentSeed::issueKey)->at("fields").at("attachment").at(0).at("id").as_string().c_str();
+    const QString path = QStringLiteral("/rest/api/2/attachment/") + id;
+
+    // A real tap on the first tile's mark (the tile's own open area lies under it).
+    QQuickItem *mark = findItem(itemsNamed(field(), QStringLiteral("detailsAttachment")).at(0), QStringLiteral("detailsAttachmentDelete"));
+    ASSERT_TRUE(mark && mark->isVisible());
+    QQuickItem *list = item(QStringLiteral("detailsFields"));
+    const qreal below = mark->mapToItem(list, QPointF(0, 0)).y() - list->height() / 3;
+    list->setProperty("contentY", list->property("contentY").toReal() + below);
+    ASSERT_TRUE(waitUntil([&] {
+        const qreal y = mark->mapToItem(list, QPointF(0, 0)).y();
+        return y >= 0 && y + mark->height() <= list->height();
+    })) << "the tile is scrolled into sight";
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2)).toPoint());
+    Dialogs &dialogs = scope.app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Delete Attachment"));
+    EXPECT_TRUE(jira->requestsTo(path).isEmpty()) << "nothing is deleted before the answer";
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(path).isEmpty(); }));
+    EXPECT_EQ(jira->requestsTo(path).last().method, "DELETE");
+}
+
 TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
 {
     fake_jira::TableGridSeed::add(*jira->seed());
