@@ -101,6 +101,21 @@ protected:
         tap(item);
     }
 
+    /// Drags the shown item's centre by `dy` in steps, as a finger would. With `pauseMs` the
+    /// finger rests that long before it lifts (in the events' own time stamps: nothing waits),
+    /// so that a list stops where it was dragged to instead of flinging on.
+    void dragBy(const QString &name, int dy, int pauseMs = 0)
+    {
+        QQuickItem *item = shownItem(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // The finger lands well after the last one lifted: two drags are never a double click.
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, dy * step / 10));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, dy), pauseMs);
+    }
+
     /// Waits until the app's alert dialog is gone from the screen too: while it fades out its
     /// backdrop still takes the taps.
     bool waitForDialogGone() const

@@ -1,6 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
-// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--latency MS] [--page-cap N]
-// [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--latency MS]
+// [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
@@ -9,6 +9,8 @@
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/fake_jira/project_seed.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
 #include "support/fake_jira/test_certificates.h"
@@ -66,6 +68,9 @@ int main(int argc, char **argv)
     const QCommandLineOption dataCenterOption(QStringLiteral("data-center"), QStringLiteral("Serve only the Data Center site."));
     const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("Issues in each site's store (default: 300)."),
                                           QStringLiteral("count"), QStringLiteral("300"));
+    const QCommandLineOption projectsOption(QStringLiteral("projects"),
+                                            QStringLiteral("Projects in each site's store, the four demo ones included (default: 4)."),
+                                            QStringLiteral("count"), QStringLiteral("4"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
@@ -75,15 +80,16 @@ int main(int argc, char **argv)
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, latencyOption, pageCapOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, latencyOption, pageCapOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
     const auto issues = number(parser, issuesOption, 1000000);
+    const auto projects = number(parser, projectsOption, 100000);
     const auto latency = number(parser, latencyOption, 600000);
     const auto pageCap = number(parser, pageCapOption, 1000);
-    if (!port || !issues || !latency || !pageCap) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --latency and --page-cap take whole numbers in range\n");
+    if (!port || !issues || !projects || !latency || !pageCap) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --latency and --page-cap take whole numbers in range\n");
         return 2;
     }
 
@@ -115,6 +121,7 @@ int main(int argc, char **argv)
         fake_jira::EpicSeed::add(*site->seed(), 4);
         // An issue with one attachment of every kind of tile.
         fake_jira::AttachmentSeed::add(*site->seed());
+        fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));
@@ -151,8 +158,9 @@ int main(int argc, char **argv)
                                   .arg(aiBackend.host(), fake_jira::TestCertificates::caPath())),
                    stdout);
     }
-    std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues%2.\n")
+    std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues in %2 projects%3.\n")
                               .arg(*issues)
+                              .arg(sites.front()->seed()->projects.size())
                               .arg(*latency ? QStringLiteral(" and answers after %1 ms").arg(*latency) : QString())),
                stdout);
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Trelliq.CoreWidgets
 import Trelliq.Navigation as Nav
 import Trelliq.Theme as T
 
@@ -18,6 +19,11 @@ FocusScope {
     // A screen opened as a dialog is as tall as the window less the dialog's insets (24 above
     // and below), as it would be on a page of its own; pickers fit their content.
     readonly property bool fillsHeight: !frameView.sheet && !frameView.fullScreen && frameView.frame.fillHeight === true
+    // A sheet with snap points is as tall as its fraction of the window, which a drag on its
+    // handle moves; one without fits its content.
+    readonly property var snaps: frameView.sheet ? frameView.frame.snaps ?? [] : []
+    readonly property bool snapping: frameView.snaps.length > 0
+    property real fraction: frameView.snapping ? frameView.snaps[0] : 0
     // No padding given: 20 on every side, the open keyboard's height added below.
     readonly property real sidePadding: frameView.frame.padding >= 0 ? frameView.frame.padding : 20
     readonly property real bottomPadding: frameView.frame.padding >= 0
@@ -58,6 +64,7 @@ FocusScope {
         width: frameView.sheet || frameView.fullScreen ? frameView.width
                                                        : Math.min(frameView.frame.width, frameView.width)
         height: frameView.fullScreen ? frameView.height
+                                     : frameView.snapping ? frameView.height * frameView.fraction
                                      : frameView.fillsHeight ? Math.max(0, frameView.height - 48)
                                      : Math.min(frameView.height,
                                                 Math.max(body.implicitHeight, frameView.frame.minHeight ?? 0))
@@ -70,16 +77,52 @@ FocusScope {
             id: body
 
             width: panel.width
-            topPadding: frameView.sheet && frameView.frame.showDragHandle ? 8 : 0
+            topPadding: frameView.sheet && frameView.frame.showDragHandle && !frameView.snapping ? 8 : 0
 
-            Rectangle {
-                objectName: "dragHandle"
+            // A snapping sheet's handle sits in a header of its own that takes the drag.
+            Item {
+                objectName: "sheetHeader"
                 visible: frameView.sheet && frameView.frame.showDragHandle === true
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 32
-                height: 4
-                radius: 2
-                color: T.Theme.colors.LightGrayText
+                width: body.width
+                height: frameView.snapping ? 40 : 4
+
+                Rectangle {
+                    objectName: "dragHandle"
+                    anchors.centerIn: parent
+                    width: frameView.snapping ? 40 : 32
+                    height: frameView.snapping ? 8 : 4
+                    radius: height / 2
+                    color: T.Theme.colors.LightGrayText
+                }
+                // A mouse area rather than a drag handler: the handle moves with the finger,
+                // and the area follows it by window positions whatever lies under it meanwhile.
+                MouseArea {
+                    property real pressY
+                    property real startFraction
+
+                    function windowY(mouse) {
+                        return mapToItem(frameView, mouse.x, mouse.y).y;
+                    }
+
+                    anchors.fill: parent
+                    enabled: frameView.snapping
+                    preventStealing: true
+                    onPressed: (mouse) => {
+                        pressY = windowY(mouse);
+                        startFraction = frameView.fraction;
+                    }
+                    onPositionChanged: (mouse) => {
+                        if (frameView.height > 0)
+                            frameView.fraction = Math.min(1, startFraction - (windowY(mouse) - pressY) / frameView.height);
+                    }
+                    onReleased: {
+                        const settled = SheetSnaps.settle(frameView.snaps, frameView.fraction);
+                        if (settled === 0)
+                            Nav.Navigator.tapOutside();
+                        else
+                            frameView.fraction = settled;
+                    }
+                }
             }
 
             Item {
@@ -138,8 +181,9 @@ FocusScope {
                 focus: true
                 x: frameView.sidePadding
                 width: body.width - 2 * frameView.sidePadding
-                height: frameView.fillsHeight ? Math.max(0, panel.height - content.y - frameView.bottomPadding)
-                                              : implicitHeight
+                height: frameView.fillsHeight || frameView.snapping
+                        ? Math.max(0, panel.height - content.y - frameView.bottomPadding)
+                        : implicitHeight
                 Component.onCompleted: setSource(frameView.screenSource, frameView.screenProperties)
             }
 

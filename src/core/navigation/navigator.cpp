@@ -143,6 +143,12 @@ QCoro::Task<QVariant> Navigator::showDialogOrBottomSheet(const QString &name, co
             {QStringLiteral("enableDrag"), options.enableDrag},
             {QStringLiteral("useSafeArea"), options.useSafeArea},
         });
+        if (options.enableDrag && !options.snaps.isEmpty()) {
+            QVariantList snaps;
+            for (const qreal snap : options.snaps)
+                snaps << snap;
+            entry.frame.insert(QStringLiteral("snaps"), snaps);
+        }
     }
     return pushEntry(std::move(entry));
 }

@@ -41,6 +41,10 @@ struct SheetOptions
     bool showDragHandle = true;
     bool showTitleBar = true;
     bool useSafeArea = false;
+    /// Fractions of the window's height a sheet settles at when its handle is dragged, the
+    /// first where it opens; pulled below half the lowest it closes. Empty: the sheet fits
+    /// its content.
+    QList<qreal> snaps;
 };
 
 /// The screen stack as data: the QML root shows the top entry, loading the

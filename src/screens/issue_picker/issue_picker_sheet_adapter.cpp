@@ -78,6 +78,7 @@ QCoro::Task<QList<model::IssuePickerTicket>> showIssuePickerBottomSheet(Navigato
     options.showTitleBar = false;
     options.padding = 0;
     options.useSafeArea = true;
+    options.snaps = {0.33, 0.8, 1.0};
     const QVariantMap arguments{{QStringLiteral("adapter"), QVariant::fromValue(adapter)}};
     QCoro::Task<QVariant> shown = navigator.showDialogOrBottomSheet(IssuePickerSheetAdapter::sheetName, arguments, options);
     co_await std::move(shown);

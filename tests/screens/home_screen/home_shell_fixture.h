@@ -26,17 +26,5 @@ protected:
         scope->services.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, QStringList{}));
     }
 
-    /// Drags the shown item's centre by `dy` in steps, as a finger would.
-    void dragBy(const QString &name, int dy)
-    {
-        QQuickItem *item = shownItem(name);
-        ASSERT_TRUE(item) << name.toStdString();
-        const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(view->window(), from + QPoint(0, dy * step / 10));
-        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, dy));
-    }
-
     const QString shareSocket = QStringLiteral("trelliq-share-flow-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 };

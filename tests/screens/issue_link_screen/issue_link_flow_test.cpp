@@ -6,6 +6,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -59,7 +61,85 @@ protected:
         }
         return keys;
     }
+
+    /// From a card's menu to the link screen; the card's key.
+    QString openLinkScreen()
+    {
+        [&] { ASSERT_NO_FATAL_FAILURE(signIn()); }();
+        if (!waitForItem(QStringLiteral("cardMenu")))
+            return {};
+        QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+        const QString key = cardKey(menu);
+        tap(menu);
+        if (!waitForItem(QStringLiteral("issueActionsSheet")))
+            return {};
+        type(QStringLiteral("issueActionsSearch"), QStringLiteral("link"));
+        tap(QStringLiteral("issueAction_linkIssue"));
+        return waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }) ? key : QString();
+    }
+
+    qreal sheetHeight() const
+    {
+        QQuickItem *sheet = shownItem(QStringLiteral("sheet"));
+        return sheet ? sheet->height() : -1;
+    }
 };
+
+// The picker slides up to a third of the window; its handle takes it to 80 % and to the whole
+// height, a pick keeps the list where the person scrolled it, and pulled down it closes.
+TEST_F(IssueLinkFlowTest, ThePickerSnapsAtAThirdEightyAndAllAndAPickKeepsTheScroll)
+{
+    ASSERT_FALSE(openLinkScreen().isEmpty());
+    tap(QStringLiteral("issueLinkIssuesCard"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
+    const qreal window = view->window()->height();
+    ASSERT_TRUE(waitUntil([&] { return qAbs(sheetHeight() - 0.33 * window) < 1; })) << sheetHeight();
+    QQuickItem *handle = shownItem(QStringLiteral("dragHandle"));
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->size(), QSizeF(40, 8));
+
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("sheetHeader"), -int(0.5 * window)));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(sheetHeight() - 0.8 * window) < 1; })) << "settles at 80 %: " << sheetHeight();
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("sheetHeader"), -int(0.15 * window)));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(sheetHeight() - window) < 1; })) << "the whole height: " << sheetHeight();
+
+    // Scrolled down the answer, a pick shows the sections again where they were.
+    QQuickItem *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = shownItem(QStringLiteral("issuePickerList"));
+        return list && list->property("contentHeight").toReal() > list->height() + 300;
+    }));
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("issuePickerList"), -300, 1000));
+    ASSERT_TRUE(waitUntil([&] { return !list->property("moving").toBool(); }));
+    const qreal scrolled = list->property("contentY").toReal();
+    ASSERT_GT(scrolled, 100);
+    // A row in the middle of the list's view.
+    QString ticket;
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        const QString name = item->objectName();
+        const qreal y = item->mapToItem(list, QPointF(0, item->height() / 2)).y();
+        if (ticket.isEmpty() && item->isVisible() && name.startsWith(QStringLiteral("issuePickerTicket_"))
+            && y > list->height() / 3 && y < list->height() * 2 / 3)
+            ticket = name.mid(QStringLiteral("issuePickerTicket_").size());
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(list);
+    ASSERT_FALSE(ticket.isEmpty());
+    QQuickItem *pickedRow = shownItem(QStringLiteral("issuePickerTicket_") + ticket);
+    ASSERT_TRUE(pickedRow);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, pickedRow->mapToScene(QPointF(pickedRow->width() / 2, 22)).toPoint());
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + ticket);
+        return check && check->property("checked").toBool();
+    }));
+    EXPECT_NEAR(shownItem(QStringLiteral("issuePickerList"))->property("contentY").toReal(), scrolled, 1) << "the list kept its place";
+
+    // Pulled down below half of the lowest point, it closes.
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("sheetHeader"), int(0.9 * window)));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    EXPECT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + ticket)) << "the pick is handed to the link screen";
+}
 
 TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
 {

@@ -4,6 +4,8 @@
 #include "support/screenshots.h"
 
 #include "core/navigation/navigator.h"
+#include "screens/issue_picker/issue_picker_bloc.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/seed_data.h"
 
@@ -134,6 +136,17 @@ TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
     tap(QStringLiteral("issueLinkIssuesCard"));
     ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
     ASSERT_NO_FATAL_FAILURE(shoot("issue_picker", QStringLiteral("issuePickerList"), QStringLiteral("issuePickerSheet")));
+    // A search nothing matches: each section says so, the last filling the rest.
+    type(QStringLiteral("issuePickerSearch"), QStringLiteral("zzzz"));
+    scope->clock.advanceMs(IssuePickerBloc::searchPauseMs);
+    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker_no_issues", QStringLiteral("issuePickerNoIssues_1"), QStringLiteral("issuePickerSheet")));
+    // A failed search says why, with Retry.
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/picker"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Picker down"))).times(1));
+    shownItem(QStringLiteral("issuePickerSearch"))->setProperty("text", QString());
+    type(QStringLiteral("issuePickerSearch"), QStringLiteral("zzzzz"));
+    scope->clock.advanceMs(IssuePickerBloc::searchPauseMs);
+    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker_failed", QStringLiteral("issuePickerRetry"), QStringLiteral("issuePickerSheet")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("issueLinkScreen")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 

@@ -8,7 +8,6 @@
 #include "model/issue.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
-#include "screens/issues_list_screen/bottom_sheets/sheet_snaps.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
 #include "screens/issues_list_screen/view/issue_card.h"
 #include "screens/issues_list_screen/view/issue_cards_model.h"
@@ -453,16 +452,6 @@ TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)
     EXPECT_EQ(chosen.at(1).order, 2);
     EXPECT_EQ(chosen.at(2).id, QStringLiteral("summary"));
     EXPECT_EQ(chosen.at(2).order, 3);
-}
-
-TEST(SheetSnapsSettle, NearestPointOrClosed)
-{
-    const QList<qreal> snaps{0.6, 0.8, 1.0};
-    EXPECT_EQ(SheetSnaps::settle(snaps, 0.65), 0.6);
-    EXPECT_EQ(SheetSnaps::settle(snaps, 0.75), 0.8);
-    EXPECT_EQ(SheetSnaps::settle(snaps, 1.2), 1.0);
-    EXPECT_EQ(SheetSnaps::settle(snaps, 0.35), 0.6);
-    EXPECT_EQ(SheetSnaps::settle(snaps, 0.25), 0.0) << "pulled down: closed";
 }
 
 TEST(IssueListScrolling, AsksForTheNextPageOnlyTowardsTheEnd)

@@ -10,6 +10,7 @@
 
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/project_seed.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
@@ -219,6 +220,36 @@ TEST_P(ProjectsScreenTest, TheSearchAndTheTypesFilterBothSectionsAndAReloadKeeps
     adapter.reset();
     open();
     EXPECT_EQ(lines().size(), 8) << lines().join(u' ').toStdString();
+}
+
+TEST_P(ProjectsScreenTest, ProjectsOfAKindTheSiteLacksOrWithoutALeadAreListedWithTheirOwnAvatars)
+{
+    // Cloud keeps project avatars on Atlassian's own host, not the site.
+    const QUrl avatarHost = cloud() ? QUrl(QStringLiteral("https://avatars.example.net")) : QUrl();
+    fake_jira::ProjectSeed::add(*jira->seed(), 4 + fake_jira::ProjectSeed::kUnknownTypeEvery, avatarHost);
+    ProjectsScreenAdapter &projects = open();
+    ASSERT_EQ(lines().size(), 1 + 4 + fake_jira::ProjectSeed::kUnknownTypeEvery) << lines().join(u' ').toStdString();
+
+    const auto row = [&](const QString &key) {
+        for (const ProjectRow &line : projects.rows()->rows())
+            if (line.projectKey == key)
+                return line;
+        return ProjectRow{};
+    };
+    const QString unknownKind = QStringLiteral("P%1").arg(fake_jira::ProjectSeed::kUnknownTypeEvery);
+    const QString leadless = QStringLiteral("P%1").arg(fake_jira::ProjectSeed::kLeadlessEvery);
+    EXPECT_EQ(row(unknownKind).badge, QString()) << "no icon for a kind the site does not list";
+    EXPECT_EQ(row(leadless).lead, QString());
+    EXPECT_EQ(row(QStringLiteral("P1")).lead, QStringLiteral("Demo User"));
+    EXPECT_TRUE(row(QStringLiteral("P1")).badge.startsWith(QStringLiteral("<svg")));
+    const QString avatar = row(QStringLiteral("P1")).avatar;
+    EXPECT_TRUE(avatar.startsWith(cloud() ? avatarHost.toString() : jira->baseUrl().toString())) << avatar.toStdString();
+
+    // With every listed kind off, the one the site lacks is still shown.
+    for (const QVariant &type : projects.data().value(QStringLiteral("types")).toList())
+        projects.setTypeSelected(typeIndex(type.toMap().value(QStringLiteral("name")).toString()), false);
+    ASSERT_TRUE(waitUntil([&] { return lines() == QStringList{"#others", "others:" + unknownKind}; }))
+        << lines().join(u' ').toStdString();
 }
 
 TEST_P(ProjectsScreenTest, ATapStoresTheProjectAsRecentAndViewedAndShowsItOnTheHomePage)

@@ -32,32 +32,41 @@ Item {
             placeholderText: Texts.text("search", "Search")
             placeholderTextColor: Theme.colors.Hint
             color: Theme.colors.GrayText
-            onTextChanged: if (sheet.adapter) sheet.adapter.searchChanged(text)
+            onTextChanged: {
+                // A new search starts at the top of its answer.
+                results.keptY = 0;
+                if (sheet.adapter)
+                    sheet.adapter.searchChanged(text);
+            }
         }
 
         Column {
+            id: loadingBars
+
             objectName: "issuePickerLoading"
             visible: sheet.kind === "IssuePickerInitial"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            SequentialAnimation on opacity {
+
+            // The bars shimmer between the base and the highlight colour while the answer loads.
+            property color shimmer: Theme.colors.ShimmerBase
+            SequentialAnimation on shimmer {
                 running: Theme.animated && sheet.kind === "IssuePickerInitial"
                 loops: Animation.Infinite
-                NumberAnimation { to: 0.5; duration: 700 }
-                NumberAnimation { to: 1; duration: 700 }
+                ColorAnimation { to: Theme.colors.ShimmerHighlight; duration: 700 }
+                ColorAnimation { to: Theme.colors.ShimmerBase; duration: 700 }
             }
             Repeater {
                 model: 10
-                Rectangle {
+                Item {
                     x: 10
                     width: sheet.width - 20
                     height: 30
-                    color: "transparent"
                     Rectangle {
                         width: parent.width
                         height: 20
-                        color: Theme.colors.ShimmerBg
+                        color: loadingBars.shimmer
                     }
                 }
             }
@@ -103,6 +112,20 @@ Item {
         }
 
         ListView {
+            id: results
+
+            // Where the person scrolled to: a toggle shows the sections again as a new list,
+            // which goes back there, as far as its rows reach, rather than to the top.
+            property real keptY: 0
+            property bool restoring: false
+
+            function restoreScroll() {
+                if (!restoring || count === 0)
+                    return;
+                contentY = Math.max(originY, Math.min(keptY, originY + contentHeight - height));
+                restoring = Math.abs(contentY - keptY) >= 1;
+            }
+
             objectName: "issuePickerList"
             visible: sheet.kind === "IssuePickerLoaded"
             Layout.fillWidth: true
@@ -110,6 +133,14 @@ Item {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: sheet.adapter ? sheet.adapter.data.sections ?? [] : []
+            onMovementStarted: restoring = false
+            onMovementEnded: keptY = contentY
+            onModelChanged: {
+                restoring = true;
+                restoreScroll();
+            }
+            onCountChanged: restoreScroll()
+            onContentHeightChanged: restoreScroll()
             delegate: Column {
                 id: section
 
@@ -127,10 +158,14 @@ Item {
                     font.weight: Font.Medium
                     color: Theme.colors.GrayText
                 }
+                // The last section's "No Issues" fills the rest of the list.
                 Label {
                     textFormat: Text.PlainText
                     objectName: "issuePickerNoIssues_" + section.index
                     x: 10
+                    height: section.index === results.count - 1
+                            ? Math.max(implicitHeight, results.height - (section.y - results.originY) - y)
+                            : implicitHeight
                     visible: section.modelData.tickets.length === 0
                     text: Texts.text("noIssues", "No Issues")
                     font.pixelSize: 14

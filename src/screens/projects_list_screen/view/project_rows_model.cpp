@@ -2,16 +2,23 @@
 
 #include <QSet>
 
+#include <utility>
+
 int ProjectRowsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_rows.size() + m_old.size() - m_oldFrom);
+}
+
+const ProjectRow &ProjectRowsModel::rowAt(qsizetype row) const
+{
+    return row < m_rows.size() ? m_rows.at(row) : m_old.at(m_oldFrom + row - m_rows.size());
 }
 
 QVariant ProjectRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const ProjectRow &row = m_rows.at(index.row());
+    const ProjectRow &row = rowAt(index.row());
     switch (role) {
     case KindRole:
         return row.kind;
@@ -49,39 +56,66 @@ void ProjectRowsModel::show(const QList<ProjectRow> &rows)
     for (const ProjectRow &row : rows)
         wanted.insert(row.key);
     QSet<QString> placed;
-    const auto goes = [&](const ProjectRow &line) { return !wanted.contains(line.key) || placed.contains(line.key); };
-    // Removes the lines from `from` on that go, up to the first that stays.
-    const auto removeRun = [&](int from) {
-        int to = from;
-        while (to < m_rows.size() && goes(m_rows.at(to)))
-            ++to;
-        if (to == from)
+    m_old = std::exchange(m_rows, {});
+    m_rows.reserve(rows.size());
+    m_oldFrom = 0;
+    const auto oldLeft = [&] { return m_old.size() - m_oldFrom; };
+    const auto at = [&] { return int(m_rows.size()); };
+    // The old lines that go (or already stand higher up) up to the first that stays.
+    const auto removeRun = [&] {
+        qsizetype run = 0;
+        while (run < oldLeft() && (!wanted.contains(m_old.at(m_oldFrom + run).key) || placed.contains(m_old.at(m_oldFrom + run).key)))
+            ++run;
+        if (run == 0)
             return;
-        beginRemoveRows({}, from, to - 1);
-        m_rows.remove(from, to - from);
+        beginRemoveRows({}, at(), at() + int(run) - 1);
+        m_oldFrom += run;
         endRemoveRows();
     };
-    int at = 0;
-    for (const ProjectRow &row : rows) {
-        // Lines that went, or that already stand higher up, make way.
-        if (at < m_rows.size() && m_rows.at(at).key != row.key)
-            removeRun(at);
-        if (at < m_rows.size() && m_rows.at(at).key == row.key) {
-            if (!(m_rows.at(at) == row)) {
-                m_rows[at] = row;
-                Q_EMIT dataChanged(index(at), index(at));
-            }
-        } else {
-            beginInsertRows({}, at, at);
-            m_rows.insert(at, row);
-            endInsertRows();
+    // Lines that stay in place but read differently are reported in runs.
+    int changedFrom = -1;
+    const auto reportChanged = [&] {
+        if (changedFrom >= 0)
+            Q_EMIT dataChanged(index(changedFrom), index(at() - 1));
+        changedFrom = -1;
+    };
+    qsizetype next = 0;
+    while (next < rows.size()) {
+        const ProjectRow &row = rows.at(next);
+        if (oldLeft() > 0 && m_old.at(m_oldFrom).key != row.key) {
+            reportChanged();
+            removeRun();
         }
-        placed.insert(row.key);
-        ++at;
+        if (oldLeft() > 0 && m_old.at(m_oldFrom).key == row.key) {
+            const bool same = m_old.at(m_oldFrom) == row;
+            if (same)
+                reportChanged();
+            else if (changedFrom < 0)
+                changedFrom = at();
+            m_rows.append(row);
+            ++m_oldFrom;
+            placed.insert(row.key);
+            ++next;
+            continue;
+        }
+        // New lines, up to the old one that stays next.
+        reportChanged();
+        qsizetype end = next;
+        while (end < rows.size() && (oldLeft() == 0 || rows.at(end).key != m_old.at(m_oldFrom).key))
+            ++end;
+        beginInsertRows({}, at(), at() + int(end - next) - 1);
+        for (; next < end; ++next) {
+            m_rows.append(rows.at(next));
+            placed.insert(rows.at(next).key);
+        }
+        endInsertRows();
     }
-    if (at < m_rows.size()) {
-        beginRemoveRows({}, at, int(m_rows.size()) - 1);
-        m_rows.remove(at, m_rows.size() - at);
+    reportChanged();
+    if (oldLeft() > 0) {
+        beginRemoveRows({}, at(), at() + int(oldLeft()) - 1);
+        m_oldFrom = m_old.size();
         endRemoveRows();
     }
+    m_old.clear();
+    m_oldFrom = 0;
 }

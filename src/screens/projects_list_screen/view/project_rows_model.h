@@ -48,5 +48,12 @@ public:
     void show(const QList<ProjectRow> &rows);
 
 private:
+    const ProjectRow &rowAt(qsizetype row) const;
+
+    // While `show` works, the model's lines are `m_rows` (the new lines so far) followed
+    // by the old lines from `m_oldFrom` on: each change is one step at their meeting
+    // point, and the whole change takes one pass.
     QList<ProjectRow> m_rows;
+    QList<ProjectRow> m_old;
+    qsizetype m_oldFrom = 0;
 };

@@ -11,9 +11,11 @@
 #include "screens/projects_list_screen/projects_list_services.h"
 #include "screens/projects_list_screen/view/project_tap.h"
 
+#include <QHash>
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -45,26 +47,47 @@ QCoro::Task<> storeRecentProject(AppDatabase &database, CrashReporter &crashes, 
     co_await touchRecentProject(database, crashes, std::move(row));
 }
 
-QString badgeOf(const QList<model::ProjectType> &types, const std::optional<QString> &typeKey)
+/// Each type's icon as SVG text, by the type's key: decoded once for all the lines.
+QHash<QString, QString> badgesOf(const QList<model::ProjectType> &types)
 {
+    QHash<QString, QString> badges;
     for (const model::ProjectType &type : types) {
-        if (type.key == typeKey)
-            return QString::fromUtf8(QByteArray::fromBase64(type.icon.value_or(QString()).toLatin1()));
+        if (type.key && !badges.contains(*type.key))
+            badges.insert(*type.key, QString::fromUtf8(QByteArray::fromBase64(type.icon.value_or(QString()).toLatin1())));
     }
-    return {};
+    return badges;
 }
 
-ProjectRow projectLine(const model::Project &project, const QString &key, const QString &section, int row,
-                       const QList<model::ProjectType> &types)
+/// The value made from `input`, made once.
+template<typename Make>
+QString remembered(QHash<QString, QString> &made, const QString &input, Make make)
 {
+    auto found = made.constFind(input);
+    if (found == made.constEnd())
+        found = made.insert(input, make());
+    return *found;
+}
+
+struct LineParts
+{
+    const QHash<QString, QString> &badges;
+    QHash<QString, QString> &titles;
+    QHash<QString, QString> &avatars;
+};
+
+ProjectRow projectLine(const model::Project &project, const QString &key, const QString &section, int row,
+                       const LineParts &parts)
+{
+    const QString name = project.name.value_or(QString()) + QChar(0) + project.key.value_or(QString());
+    const QString avatar = project.avatarUrls ? project.avatarUrls->x48.value_or(QString()) : QString();
     return {key,
             QStringLiteral("project"),
             section,
             row,
-            project_tap::titleOf(project),
+            remembered(parts.titles, name, [&] { return project_tap::titleOf(project); }),
             project.lead ? project.lead->displayName.value_or(QString()) : QString(),
-            project_tap::avatarOf(project),
-            badgeOf(types, project.projectTypeKey),
+            remembered(parts.avatars, avatar, [&] { return project_tap::avatarOf(project); }),
+            parts.badges.value(project.projectTypeKey.value_or(QString())),
             project.key.value_or(QString())};
 }
 
@@ -101,8 +124,12 @@ StateView ProjectsScreenAdapter::viewOf(const ProjectsState &state)
 {
     const auto *loaded = std::get_if<ProjectsLoaded>(&state);
     // Lines stay while a search is applied, so that nothing is rebuilt.
-    if (!loaded)
+    if (!loaded) {
+        if (m_filtersPending > 0 && kind() == u"ProjectsLoaded")
+            return {kind(), data()};
         return {QStringLiteral("ProjectsLoading"), {}};
+    }
+    m_filtersPending = std::max(0, m_filtersPending - 1);
     m_shown = *loaded;
     m_rows.show(linesOf(m_shown));
     QVariantList types;
@@ -134,20 +161,22 @@ QList<ProjectRow> ProjectsScreenAdapter::linesOf(const ProjectsLoaded &loaded) c
         return ProjectRow{QStringLiteral("heading:") + section, QStringLiteral("heading"), section, -1,
                           m_services->translate(key, english), {}, {}, {}, {}};
     };
+    const QHash<QString, QString> badges = badgesOf(loaded.projectTypes);
+    const LineParts parts{badges, m_titles, m_avatars};
     if (!loaded.recentProjects.isEmpty())
         lines << heading(recentSection, QStringLiteral("recentProjects"), QStringLiteral("Recent Projects"));
     for (int i = 0; i < loaded.recentProjects.size(); ++i) {
         const RecentProjects &recent = loaded.recentProjects.at(i);
         lines << projectLine(model::Project::fromRecentProject(recent),
                              QStringLiteral("recent:") + recent.projectURL.value_or(QString()), recentSection, i,
-                             loaded.projectTypes);
+                             parts);
     }
     if (!loaded.projects.isEmpty())
         lines << heading(othersSection, QStringLiteral("others"), QStringLiteral("Others"));
     for (int i = 0; i < loaded.projects.size(); ++i) {
         const model::Project &project = loaded.projects.at(i);
         lines << projectLine(project, QStringLiteral("project:") + project.self.value_or(project.key.value_or(QString())),
-                             othersSection, i, loaded.projectTypes);
+                             othersSection, i, parts);
     }
     return lines;
 }
@@ -157,6 +186,7 @@ void ProjectsScreenAdapter::search(const QString &text)
     // The field emptied by a tap says so too: the tap has cleared the search.
     if (m_clearingField)
         return;
+    ++m_filtersPending;
     m_services->bloc.add(SearchProjectList{text});
 }
 
@@ -178,6 +208,7 @@ void ProjectsScreenAdapter::setTypeSelected(int type, bool selected)
 {
     if (type < 0 || type >= m_shown.projectTypes.size())
         return;
+    ++m_filtersPending;
     m_services->bloc.add(FilterProjects{m_shown.projectTypes.at(type).copyWith(selected)});
 }
 

@@ -4,6 +4,7 @@
 #include "screens/projects_list_screen/bloc/projects_state.h"
 #include "screens/projects_list_screen/view/project_rows_model.h"
 
+#include <QHash>
 #include <QQmlParserStatus>
 
 struct ProjectsScreenServices;
@@ -61,4 +62,11 @@ private:
     /// The lists last shown, which the taps and the sheet refer to.
     ProjectsLoaded m_shown;
     bool m_clearingField = false;
+    /// Searches and type choices sent and not yet answered: the lines stay shown through
+    /// their loading state, so that a keystroke does not flash the placeholders.
+    int m_filtersPending = 0;
+    /// Titles and picture addresses of the lines made before, by what they are made of: a
+    /// keystroke over thousands of projects makes none of them again.
+    mutable QHash<QString, QString> m_titles;
+    mutable QHash<QString, QString> m_avatars;
 };

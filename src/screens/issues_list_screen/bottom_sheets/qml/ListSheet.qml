@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Navigation
-import Trelliq.IssuesListScreen
+import Trelliq.CoreWidgets
 
 // The frame of the issue list's sheets: on a phone a sheet from the bottom
 // that a drag on its handle moves between its snap points (fractions of the

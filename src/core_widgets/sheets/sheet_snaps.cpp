@@ -1,4 +1,4 @@
-#include "screens/issues_list_screen/bottom_sheets/sheet_snaps.h"
+#include "core_widgets/sheets/sheet_snaps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// Where a draggable sheet of the issue list settles when a drag ends.
+/// Where a draggable bottom sheet settles when a drag on its handle ends.
 class SheetSnaps : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,42 @@
+#pragma once
+
+// The event-loop helpers the offscreen screen benchmarks share: spinning until something
+// holds, and the frame intervals of a recording.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+/// Runs the event loop until `done` holds; false when `ms` passed first.
+inline bool spinUntil(const std::function<bool()> &done, int ms = 120000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// The gaps between consecutive times.
+inline std::vector<double> intervals(const std::vector<double> &times)
+{
+    std::vector<double> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    return gaps;
+}
+
+} // namespace bench

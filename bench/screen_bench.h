@@ -1,0 +1,174 @@
+#pragma once
+
+// One app screen offscreen against an in-process fake Data Center site, signed in as its
+// demo user, with a frame recorder: what the screen benchmarks have in common.
+
+#include "app/app_components.h"
+#include "app/app_services.h"
+#include "app/root_view.h"
+#include "core/clock/clock.h"
+#include "core/injections/component_scope.h"
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
+#include "network/app_service/api_service.h"
+#include "theme_manager/theme_manager.h"
+
+#include "bench_loop.h"
+#include "support/fake_jira/fake_jira.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+class ScreenBench
+{
+public:
+    explicit ScreenBench(int issues)
+        : site([issues] {
+            fake_jira::FakeJira::Options options;
+            options.deployment = fake_jira::FakeJira::Deployment::DataCenter;
+            options.issues = issues;
+            return options;
+        }())
+    {
+        AppServices::registerIn(services, app);
+        registerAppComponents(*components, services);
+        registerScreenControllers(services, *components);
+        attachScope(engine, services);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            if (recording)
+                frames.push_back(now());
+        });
+        clock.start();
+    }
+
+    virtual ~ScreenBench()
+    {
+        screen.reset();
+        spinner.reset();
+        components.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Starts the site, signs its demo user in and shows the window.
+    bool start()
+    {
+        if (!site.start())
+            return false;
+        User me;
+        me.userId = 1;
+        me.baseUrl = site.baseUrl().toString();
+        me.username = site.login().username;
+        me.authenticationType = QStringLiteral("Basic");
+        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.jiraVersion = QStringLiteral("9.4.0");
+        app->session.currentUser = me;
+        app->session.currentUserId = me.userId;
+        app->api().resetSharedClient();
+        window.resize(375, 812);
+        window.show();
+        return spinUntil([&] { return window.isExposed(); }, 10000);
+    }
+
+    /// Shows the screen of `url` in place of the one before, filling the window.
+    QQuickItem *show(const QUrl &url, const QVariantMap &properties = {})
+    {
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QQmlComponent component(&engine, url);
+        screen.reset(component.createWithInitialProperties(properties));
+        auto *item = qobject_cast<QQuickItem *>(screen.get());
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+        return item;
+    }
+
+    /// A spinner over the screen, so that frames keep coming while nothing else moves.
+    bool turnSpinner()
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\n"
+                          "Rectangle { width: 24; height: 24; color: 'steelblue'\n"
+                          "  NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }",
+                          QUrl());
+        spinner.reset(component.create());
+        auto *item = qobject_cast<QQuickItem *>(spinner.get());
+        if (!item)
+            return false;
+        item->setParentItem(window.contentItem());
+        item->setZ(10);
+        return true;
+    }
+
+    /// The frame intervals (ms) over `ms` of the idle screen.
+    std::vector<double> idleIntervals(int ms)
+    {
+        frames.clear();
+        recording = true;
+        const QDeadlineTimer until(ms);
+        spinUntil([&] { return until.hasExpired(); }, ms + 1000);
+        recording = false;
+        return intervals(frames);
+    }
+
+    /// Lets the screen draw what it holds.
+    bool settle()
+    {
+        bool drawn = false;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; }, Qt::SingleShotConnection);
+        window.update();
+        return spinUntil([&] { return drawn; }, 10000);
+    }
+
+    /// Milliseconds since the bench began.
+    double now() const { return double(clock.nsecsElapsed()) / 1e6; }
+
+protected:
+    SystemClock systemClock;
+    ThemeManager themeManager;
+    QTemporaryDir folder;
+    GetIt services;
+    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(systemClock, themeManager,
+                                                                     folder.filePath(QStringLiteral("db.sqlite")));
+    std::optional<ComponentScope> components{std::in_place};
+    QQmlEngine engine;
+    QQuickWindow window;
+    fake_jira::FakeJira site;
+    std::unique_ptr<QObject> screen;
+    std::unique_ptr<QObject> spinner;
+    QElapsedTimer clock;
+    bool recording = false;
+    std::vector<double> frames;
+};
+
+/// Settings and files of a run in a folder of its own, offscreen, software-drawn, quiet.
+inline void prepareEnvironment(const QTemporaryDir &home)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
+    // The request log of every picture the rows ask for would drown the figures.
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+} // namespace bench
