@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using fake_jira::FakeJira;
 using fake_jira::IssueLinkRoutes;
 
@@ -94,6 +96,37 @@ TEST_F(StorePickerTest, AQueryKeepsTheIssuesWhoseKeyOrSummaryHoldsIt)
     ASSERT_EQ(none.size(), 2);
     EXPECT_TRUE(pickedKeys(none.at(0).toObject()).isEmpty());
     EXPECT_TRUE(pickedKeys(none.at(1).toObject()).isEmpty());
+}
+
+TEST_F(StorePickerTest, TheCurrentSearchIsWhatItsJqlFindsForTheCaller)
+{
+    const auto current = [&](SiteClient &as, const QString &jql) {
+        const SiteAnswer answer = as.get(QStringLiteral("/rest/api/2/issue/picker?query=&currentJQL=")
+                                         + QString::fromLatin1(QUrl::toPercentEncoding(jql)));
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        return pickedKeys(answer.json().value(u"sections").toArray().at(1).toObject());
+    };
+    const QString permitted = QStringLiteral("project in projectsWhereUserHasPermission(\"Work on issues\")");
+    const QStringList everyone = current(client, permitted);
+    ASSERT_EQ(everyone.size(), IssueLinkRoutes::currentSearchSize);
+    EXPECT_TRUE(std::any_of(everyone.begin(), everyone.end(), [](const QString &key) { return key.startsWith(u"OPS-"); }));
+
+    // sam may not browse OPS: the function leaves its issues out of his picker.
+    SiteClient sam(site, "Basic " + QByteArray("sam:sam-password").toBase64());
+    const QStringList his = current(sam, permitted + QStringLiteral(" order by key DESC"));
+    ASSERT_FALSE(his.isEmpty());
+    EXPECT_TRUE(std::none_of(his.begin(), his.end(), [](const QString &key) { return key.startsWith(u"OPS-"); }));
+    // Keys order by project, then by number.
+    const auto keyBefore = [](const QString &a, const QString &b) {
+        const QString projectA = a.section(u'-', 0, 0), projectB = b.section(u'-', 0, 0);
+        return projectA != projectB ? projectA < projectB : a.section(u'-', 1).toInt() < b.section(u'-', 1).toInt();
+    };
+    EXPECT_TRUE(std::is_sorted(his.rbegin(), his.rend(), keyBefore)) << "in the query's order: " << his.join(u' ').toStdString();
+
+    for (const QString &key : current(client, QStringLiteral("project = TRL")))
+        EXPECT_TRUE(key.startsWith(u"TRL-")) << key.toStdString();
+    const SiteAnswer bad = client.get(QStringLiteral("/rest/api/2/issue/picker?query=&currentJQL=project%20%3D"));
+    EXPECT_EQ(bad.status, 400);
 }
 
 TEST_F(StorePickerTest, ARefusedIssueFailsItsLinksAndLeavesTheOthers)

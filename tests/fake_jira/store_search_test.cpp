@@ -1,6 +1,8 @@
 #include "site_client.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/filter_seed.h"
+#include "support/fake_jira/saved_filters.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
@@ -281,6 +283,31 @@ TEST_P(StoreSearchTest, TheSecondUserCannotSeeTheOperationsProject)
     EXPECT_EQ(hidden.status, 404);
     EXPECT_EQ(hidden.firstError(), u"Issue does not exist or you do not have permission to see it.");
     EXPECT_EQ(demo.get(api(QStringLiteral("/issue/OPS-1"))).status, 200);
+}
+
+TEST_P(StoreSearchTest, GeneratedFiltersRunAndAreStarredOrSharedByTurn)
+{
+    FakeJira site(optionsFor(GetParam().deployment, 120));
+    fake_jira::FilterSeed::add(*site.seed()->savedFilters, 30);
+    ASSERT_TRUE(site.start());
+    SiteClient demo(site, site.basicAuthorization());
+    const QJsonArray all = demo.get(QStringLiteral("/rest/gadget/1.0/pickers/filters")).json().value(u"filters").toArray();
+    ASSERT_EQ(all.size(), 30);
+    int starred = 0;
+    int othersOwn = 0;
+    for (const QJsonValue &entry : all) {
+        const QString id = entry.toObject().value(u"id").toString();
+        const QJsonObject filter = demo.get(QStringLiteral("/rest/api/2/filter/") + id).json();
+        // Each one's query is one the store runs.
+        search(demo, QStringLiteral("filter = ") + id);
+        // Only alex's own filters are closed to the demo user.
+        const bool alexs = filter.value(u"owner").toObject().value(u"displayName").toString() == u"Alex Rivera";
+        EXPECT_EQ(filter.value(u"editable").toBool(), !alexs) << id.toStdString();
+        starred += filter.value(u"favourite").toBool();
+        othersOwn += alexs;
+    }
+    EXPECT_EQ(othersOwn, 1 + 25 / fake_jira::FilterSeed::kSharedEvery) << "Team triage and every fourth generated one";
+    EXPECT_GE(starred, 25 / fake_jira::FilterSeed::kStarredEvery);
 }
 
 TEST_P(StoreSearchTest, SavedFiltersRunInQueriesAndFavouritesAreEachUsersOwn)

@@ -1,5 +1,5 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
-// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--latency MS]
+// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--latency MS]
 // [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
@@ -9,6 +9,7 @@
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/fake_jira/filter_seed.h"
 #include "support/fake_jira/project_seed.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/push_routes.h"
@@ -71,6 +72,9 @@ int main(int argc, char **argv)
     const QCommandLineOption projectsOption(QStringLiteral("projects"),
                                             QStringLiteral("Projects in each site's store, the four demo ones included (default: 4)."),
                                             QStringLiteral("count"), QStringLiteral("4"));
+    const QCommandLineOption filtersOption(QStringLiteral("filters"),
+                                           QStringLiteral("Saved filters on each site, the five demo ones included (default: 30)."),
+                                           QStringLiteral("count"), QStringLiteral("30"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
@@ -80,16 +84,17 @@ int main(int argc, char **argv)
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, latencyOption, pageCapOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, latencyOption, pageCapOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
     const auto issues = number(parser, issuesOption, 1000000);
     const auto projects = number(parser, projectsOption, 100000);
+    const auto filters = number(parser, filtersOption, 10000);
     const auto latency = number(parser, latencyOption, 600000);
     const auto pageCap = number(parser, pageCapOption, 1000);
-    if (!port || !issues || !projects || !latency || !pageCap) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --latency and --page-cap take whole numbers in range\n");
+    if (!port || !issues || !projects || !filters || !latency || !pageCap) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --latency and --page-cap take whole numbers in range\n");
         return 2;
     }
 
@@ -122,6 +127,7 @@ int main(int argc, char **argv)
         // An issue with one attachment of every kind of tile.
         fake_jira::AttachmentSeed::add(*site->seed());
         fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
+        fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

@@ -90,8 +90,12 @@ protected:
 TEST_F(IssueLinkFlowTest, ThePickerSnapsAtAThirdEightyAndAllAndAPickKeepsTheScroll)
 {
     ASSERT_FALSE(openLinkScreen().isEmpty());
-    tap(QStringLiteral("issueLinkIssuesCard"));
-    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
+    // The card opens the picker once the screen has read the link types.
+    ASSERT_TRUE(waitUntil([&] {
+        if (currentName() == QStringLiteral("issueLinkScreen"))
+            tap(QStringLiteral("issueLinkIssuesCard"));
+        return currentName() == QStringLiteral("issuePickerBottomSheet");
+    }));
     const qreal window = view->window()->height();
     ASSERT_TRUE(waitUntil([&] { return qAbs(sheetHeight() - 0.33 * window) < 1; })) << sheetHeight();
     QQuickItem *handle = shownItem(QStringLiteral("dragHandle"));

@@ -5,6 +5,11 @@
 #include "support/fake_jira/issue_routes.h"
 #include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/store_search.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 #include <boost/json.hpp>
 
@@ -53,32 +58,47 @@ boost::json::object pickerSection(const char *label, const char *id, boost::json
     return {{"label", label}, {"sub", sub}, {"id", id}, {"issues", std::move(issues)}};
 }
 
+/// Whether the picker may list an issue: it matches the typed text and is not the one being linked.
+bool pickable(const boost::json::object &issue, const QString &query, const QString &current)
+{
+    const QString key = IssueJson::string(issue.if_contains("key"));
+    return key != current
+        && (query.isEmpty() || key.contains(query, Qt::CaseInsensitive)
+            || pickerField(issue, "summary").contains(query, Qt::CaseInsensitive));
+}
+
+// The history is the store's first issues; the current search is what the request's
+// `currentJQL` finds (every other issue the caller may browse without one), in its order.
 FakeResponse picker(Call &call)
 {
     const QString query = call.request.queryValue(QStringLiteral("query")).trimmed();
     const QString current = call.request.queryValue(QStringLiteral("currentIssueKey"));
+    const SeedData &seed = *call.jira.seed();
+    const bool cloud = call.jira.options().deployment == FakeJira::Deployment::Cloud;
+    auto result = StoreSearch::run(seed, call.request.queryValue(QStringLiteral("currentJQL")), {call.caller, cloud, call.jira.now()});
+    if (const auto *error = std::get_if<jql::Error>(&result))
+        return FakeResponse::jiraError(400, error->message);
+
+    QSet<QString> inHistory;
     boost::json::array history;
-    boost::json::array found;
-    int historyMatches = 0;
-    int foundMatches = 0;
-    int place = 0;
-    for (const auto &entry : call.jira.seed()->issues) {
-        const bool inHistory = place++ < IssueLinkRoutes::historySize;
-        const auto &issue = entry.as_object();
-        const QString key = IssueJson::string(issue.if_contains("key"));
+    const qsizetype historySize = std::min<qsizetype>(IssueLinkRoutes::historySize, seed.issues.size());
+    for (qsizetype place = 0; place < historySize; ++place) {
+        const auto &issue = seed.issues.at(place).as_object();
+        inHistory.insert(IssueJson::string(issue.if_contains("key")));
         const QString project = IssueJson::string(issue.at("fields").at("project").as_object().if_contains("key"));
-        if (key == current || !call.jira.seed()->canBrowse(call.caller, project))
-            continue;
-        if (!query.isEmpty() && !key.contains(query, Qt::CaseInsensitive)
-            && !pickerField(issue, "summary").contains(query, Qt::CaseInsensitive))
-            continue;
-        if (inHistory) {
-            ++historyMatches;
+        if (seed.canBrowse(call.caller, project) && pickable(issue, query, current))
             history.push_back(pickerTicket(issue));
-        } else if (++foundMatches <= IssueLinkRoutes::currentSearchSize) {
-            found.push_back(pickerTicket(issue));
-        }
     }
+    boost::json::array found;
+    int foundMatches = 0;
+    for (const StoreSubject &subject : std::get<std::vector<StoreSubject>>(result)) {
+        const boost::json::object &issue = subject.issue();
+        if (inHistory.contains(IssueJson::string(issue.if_contains("key"))) || !pickable(issue, query, current))
+            continue;
+        if (++foundMatches <= IssueLinkRoutes::currentSearchSize)
+            found.push_back(pickerTicket(issue));
+    }
+    const int historyMatches = int(history.size());
     const boost::json::array sections{pickerSection("History Search", "hs", std::move(history), historyMatches),
                                       pickerSection("Current Search", "cs", std::move(found), foundMatches)};
     return IssueRoutes::answer(call, boost::json::object{{"sections", sections}});

@@ -274,9 +274,20 @@ QStringList StoreCatalog::sprintsIn(const char *state) const
     return ids;
 }
 
-std::optional<QStringList> StoreCatalog::functionValues(const QString &function, const QStringList &,
+std::optional<QStringList> StoreCatalog::functionValues(const QString &function, const QStringList &arguments,
                                                         const jql::FieldInfo &field) const
 {
+    // Every permission the fake knows goes with browsing: the caller's own projects.
+    if (function.compare(u"projectsWhereUserHasPermission", Qt::CaseInsensitive) == 0) {
+        if (field.kind != Kind::Project || arguments.size() != 1)
+            return std::nullopt;
+        QStringList keys;
+        for (const auto &project : m_seed.projects) {
+            if (visible(project.as_object()))
+                keys << textOf(project.as_object().if_contains("key"));
+        }
+        return keys;
+    }
     const bool standard = function.compare(u"standardIssueTypes", Qt::CaseInsensitive) == 0;
     if (field.id != u"issuetype" || (!standard && function.compare(u"subTaskIssueTypes", Qt::CaseInsensitive) != 0))
         return std::nullopt;

@@ -21,7 +21,7 @@ public:
     QStringList openSprints() const override;
     QStringList futureSprints() const override;
     QStringList closedSprints() const override;
-    /// standardIssueTypes() and subTaskIssueTypes().
+    /// standardIssueTypes(), subTaskIssueTypes() and projectsWhereUserHasPermission(permission).
     std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
                                               const jql::FieldInfo &field) const override;
     std::optional<jql::SavedQuery> savedFilter(const QString &idOrName) const override;
