@@ -122,6 +122,17 @@ protected:
         return shown;
     }
 
+    /// The shown row `index` of a section.
+    QVariantMap row(const QString &name, int index) const
+    {
+        for (const QVariant &section : adapter->data().value(QStringLiteral("sections")).toList()) {
+            const QVariantMap map = section.toMap();
+            if (map.value(QStringLiteral("name")).toString() == name)
+                return map.value(QStringLiteral("rows")).toList().value(index).toMap();
+        }
+        return {};
+    }
+
     QStringList savedRows() const
     {
         QStringList saved = rows();
@@ -209,6 +220,10 @@ TEST_P(FilterScreensTest, AStarMovesTheFilterToTheFrontOfTheOtherList)
     EXPECT_EQ(filters.kind(), QStringLiteral("FilterLoaded"));
     EXPECT_EQ(savedRows().mid(0, 2), (QStringList{"favorites:Done last month", "favorites:My open issues"}));
     EXPECT_TRUE(saved().favouriteFilters.value(QStringLiteral("demo")).contains(QStringLiteral("10003")));
+    // The moved filter is the person's own: it swipes, and shows the filter icon rather than its owner.
+    const QVariantMap moved = row(QStringLiteral("favorites"), 0);
+    EXPECT_TRUE(moved.value(QStringLiteral("swipeable")).toBool());
+    EXPECT_EQ(moved.value(QStringLiteral("iconKind")).toString(), QStringLiteral("picture"));
 
     ASSERT_TRUE(after([&] { filters.tapStar(QStringLiteral("favorites"), 1); })); // My open issues
     EXPECT_EQ(savedRows().mid(0, 2), (QStringList{"favorites:Done last month", "others:My open issues"}));

@@ -184,4 +184,27 @@ TEST(ProjectRowsModel, NewLinesChangeTheModelInPlace)
     EXPECT_EQ(resets.count(), 0);
 }
 
+TEST(ProjectRowsModel, LinesThatReadDifferentlyAreReportedWhereverTheyStand)
+{
+    ProjectRowsModel model;
+    model.show(linesOf({"a", "b", "c"}));
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    // The same lines with new leads: the first two, then the last one alone.
+    QList<ProjectRow> lines = linesOf({"a", "b", "c"});
+    lines[0].lead = lines[1].lead = lines[2].lead = QStringLiteral("Lead");
+    model.show(lines);
+    QList<int> changed;
+    for (const QList<QVariant> &change : changes) {
+        for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row)
+            changed << row;
+    }
+    EXPECT_EQ(changed, (QList<int>{0, 1, 2}));
+    changes.clear();
+    lines[2].lead = QStringLiteral("Another");
+    model.show(lines);
+    ASSERT_EQ(changes.count(), 1) << "the last line, reported after the loop";
+    EXPECT_EQ(changes.first().at(0).toModelIndex().row(), 2);
+    EXPECT_EQ(model.data(model.index(2), ProjectRowsModel::LeadRole).toString(), QStringLiteral("Another"));
+}
+
 } // namespace
