@@ -171,10 +171,13 @@ TEST_P(StoreSearchTest, QueriesFilterAndOrderTheStore)
     EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
     EXPECT_EQ(byPriority.size(), storeKeys(site, [](const boost::json::object &fields) { return fields.at("project").at("key") == "OPS"; }).size());
 
-    // Statuses by their place in the workflow's list, To Do first.
+    // Statuses by their place in the workflow's list, To Do first (a team-managed project's own
+    // statuses are not TRL's).
     QStringList statusOrder;
-    for (const auto &status : site.seed()->statuses)
-        statusOrder << QString::fromUtf8(status.at("name").as_string().c_str());
+    for (const auto &status : site.seed()->statuses) {
+        if (!status.as_object().contains("scope"))
+            statusOrder << QString::fromUtf8(status.at("name").as_string().c_str());
+    }
     QList<int> places;
     for (const QString &key : searchAll(client, QStringLiteral("project = TRL ORDER BY status ASC"), 100))
         places << int(statusOrder.indexOf(QString::fromStdString(nameOf(site.seed()->issue(key)->at("fields").at("status")))));

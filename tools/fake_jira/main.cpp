@@ -1,5 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
-// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--latency MS]
+// real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--fields N]
+// [--latency MS]
 // [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
@@ -11,6 +12,7 @@
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/filter_seed.h"
 #include "support/fake_jira/project_seed.h"
+#include "support/fake_jira/reference_seed.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
@@ -75,6 +77,9 @@ int main(int argc, char **argv)
     const QCommandLineOption filtersOption(QStringLiteral("filters"),
                                            QStringLiteral("Saved filters on each site, the five demo ones included (default: 30)."),
                                            QStringLiteral("count"), QStringLiteral("30"));
+    const QCommandLineOption fieldsOption(QStringLiteral("fields"),
+                                          QStringLiteral("Custom fields in each site's store, the demo ones included (default: the demo ones alone)."),
+                                          QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
@@ -84,17 +89,18 @@ int main(int argc, char **argv)
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, latencyOption, pageCapOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, latencyOption, pageCapOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
     const auto issues = number(parser, issuesOption, 1000000);
     const auto projects = number(parser, projectsOption, 100000);
     const auto filters = number(parser, filtersOption, 10000);
+    const auto fields = number(parser, fieldsOption, 100000);
     const auto latency = number(parser, latencyOption, 600000);
     const auto pageCap = number(parser, pageCapOption, 1000);
-    if (!port || !issues || !projects || !filters || !latency || !pageCap) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --latency and --page-cap take whole numbers in range\n");
+    if (!port || !issues || !projects || !filters || !fields || !latency || !pageCap) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --latency and --page-cap take whole numbers in range\n");
         return 2;
     }
 
@@ -128,6 +134,7 @@ int main(int argc, char **argv)
         fake_jira::AttachmentSeed::add(*site->seed());
         fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
         fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
+        fake_jira::ReferenceSeed::addFields(*site->seed(), int(*fields));
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

@@ -1,5 +1,6 @@
 #include "support/fake_jira/ai_socket_host.h"
 
+#include "support/fake_jira/jql_prompt_answer.h"
 #include "support/fake_jira/test_certificates.h"
 
 #include <QPointer>
@@ -124,6 +125,10 @@ void AiSocketHost::answerPrompt(QWebSocket *client, const QString &message)
     QList<Frame> reply;
     if (!m_replies.isEmpty()) {
         reply = m_replies.takeFirst();
+    } else if (const std::optional<QString> jql = JqlPromptAnswer::to(newestPrompt(userInput))) {
+        // Streamed in two parts, as the service sends a query.
+        const qsizetype order = jql->indexOf(QLatin1String(" ORDER BY"));
+        reply = answer({jql->left(order), jql->mid(order)});
     } else {
         const QString asked = newestPrompt(userInput).left(60);
         reply = answer({QStringLiteral("You asked: "), asked, QStringLiteral(". Here is a **streamed** "),

@@ -14,8 +14,9 @@ namespace fake_jira {
 
 /// The AI backend's web socket, on 127.0.0.1 over TLS with the test server
 /// certificate: records each handshake's headers and each prompt, and answers
-/// a prompt with the next scripted reply (or a short default answer streamed
-/// word by word). Frames go out from the event loop, never inside the call
+/// a prompt with the next scripted reply (or, unscripted, the set query of
+/// JqlPromptAnswer to a request for JQL and a short answer streamed in parts to
+/// anything else). Frames go out from the event loop, never inside the call
 /// that received the prompt.
 class AiSocketHost : public QObject
 {

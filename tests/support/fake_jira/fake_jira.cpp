@@ -10,6 +10,7 @@
 #include "support/fake_jira/http_listener.h"
 #include "support/fake_jira/comment_routes.h"
 #include "support/fake_jira/issue_routes.h"
+#include "support/fake_jira/search_reference_routes.h"
 #include "support/fake_jira/search_routes.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
@@ -122,6 +123,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         PictureRoutes::install(*this);
         CommentRoutes::install(*this);
         SearchRoutes::install(*this);
+        SearchReferenceRoutes::install(*this);
         ProjectToolRoutes::install(*this);
         BoardRoutes::install(*this);
         BusinessProjectRoutes::install(*this);

@@ -125,15 +125,7 @@ FakeResponse createMeta(const RecordedRequest &request)
 
 void IssueRoadRoutes::install(FakeJira &jira)
 {
-    // Search, autocompletion and pickers.
-    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata"), R"j({
-        "visibleFieldNames":[{"value":"assignee","displayName":"assignee","orderable":"true","searchable":"true",
-          "operators":["=","!=","in","not in","is","is not"],"types":["com.atlassian.jira.user.ApplicationUser"]}],
-        "visibleFunctionNames":[{"value":"currentUser()","displayName":"currentUser()",
-          "types":["com.atlassian.jira.user.ApplicationUser"]}],
-        "jqlReservedWords":["and","or","not","empty","order"]})j");
-    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
-          R"j({"results":[{"value":"ActiveObjects","displayName":"<b>Ac</b>tiveObjects (AO)"}]})j");
+    // The issue picker (a seeded site's own picker searches the store).
     serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/picker"), R"({"sections":[
         {"label":"History Search","sub":"Showing 1 of 1 matching issues","id":"hs",
          "issues":[{"key":"TRL-2","keyHtml":"TRL-2","img":"/images/icons/issuetypes/task.png",
@@ -198,6 +190,14 @@ void IssueRoadRoutes::install(FakeJira &jira)
     // A site with a store reads and changes its issues there; without one these stand in.
     if (jira.seed())
         return;
+    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata"), R"j({
+        "visibleFieldNames":[{"value":"assignee","displayName":"assignee","orderable":"true","searchable":"true",
+          "operators":["=","!=","in","not in","is","is not"],"types":["com.atlassian.jira.user.ApplicationUser"]}],
+        "visibleFunctionNames":[{"value":"currentUser()","displayName":"currentUser()",
+          "types":["com.atlassian.jira.user.ApplicationUser"]}],
+        "jqlReservedWords":["and","or","not","empty","order"]})j");
+    serve(jira, "GET", QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
+          R"j({"results":[{"value":"ActiveObjects","displayName":"<b>Ac</b>tiveObjects (AO)"}]})j");
     serve(jira, "GET", QStringLiteral("/rest/api/2/field"), R"([
         {"id":"summary","key":"summary","name":"Summary","custom":false,"orderable":true,"navigable":true,
          "searchable":true,"clauseNames":["summary"],"schema":{"type":"string","system":"summary"}},

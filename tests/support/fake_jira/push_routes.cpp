@@ -1,6 +1,7 @@
 #include "support/fake_jira/push_routes.h"
 
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/jql_prompt_answer.h"
 
 #include <boost/json.hpp>
 
@@ -131,12 +132,14 @@ std::shared_ptr<PushRegistry> PushRoutes::installServlet(FakeJira &site)
                        return FakeResponse::jiraError(404, QStringLiteral("No such notification"));
                    return status("Success");
                });
-    // The AI add-on's servlet answers with a chat completion.
+    // The AI add-on's servlet answers with a chat completion: the set query to a request for
+    // JQL, else the prompt echoed.
     site.route("POST", QStringLiteral("/plugins/servlet/lumeq/ai-response"), [](const RecordedRequest &request, const RouteParams &) {
         const auto input = formFields(request).value(QStringLiteral("userInput"));
         if (input.isEmpty())
             return FakeResponse::jiraError(400, QStringLiteral("userInput is required"));
-        const json::object message{{"role", "assistant"}, {"content", "You said: " + input.toStdString()}};
+        const QString content = JqlPromptAnswer::to(input).value_or(QStringLiteral("You said: ") + input);
+        const json::object message{{"role", "assistant"}, {"content", content.toStdString()}};
         const json::object data{{"id", "chatcmpl-1"}, {"object", "chat.completion"}, {"created", 1772442000},
                                 {"model", "gpt-4o"},
                                 {"choices", json::array{json::object{{"index", 0}, {"message", message},

@@ -139,6 +139,13 @@ const SeedData &SeedData::generated(const Generation &generation)
     if (!store) {
         store = std::make_unique<SeedData>();
         SeedGenerator::generate(*store, generation.issues, generation.seed, generation.now);
+        // Added once the issues are made, which draw from the site's own types and statuses.
+        const boost::json::value teamManaged = load("team_managed.json");
+        for (const char *list : {"issueTypes", "statuses"}) {
+            boost::json::array &into = std::string_view(list) == "issueTypes" ? store->issueTypes : store->statuses;
+            for (const auto &item : teamManaged.at(list).as_array())
+                into.push_back(item);
+        }
     }
     return *store;
 }
@@ -149,6 +156,16 @@ SeedData::SeedData(const Generation &generation)
     // The tools and filters are held by pointer: the copy gets its own.
     tools = std::make_shared<ProjectTools>(*tools);
     savedFilters = std::make_shared<SavedFilters>(*savedFilters);
+}
+
+boost::json::array SeedData::listed(const boost::json::array &items) const
+{
+    boost::json::array shown;
+    for (const auto &item : items) {
+        if (cloud || !item.as_object().contains("scope"))
+            shown.push_back(item);
+    }
+    return shown;
 }
 
 boost::json::object *SeedData::issue(const QString &keyOrId)

@@ -44,6 +44,8 @@ public:
     boost::json::array projects;
     /// The project types; those marked "cloudOnly" only a Cloud site serves.
     boost::json::array projectTypes;
+    /// Beside the site's own, Cloud's team-managed projects bring issue types and statuses of
+    /// their own ("scope"), whose names repeat the site's (seed/team_managed.json).
     boost::json::array issueTypes;
     boost::json::array statuses;
     boost::json::array priorities;
@@ -76,6 +78,10 @@ public:
     void recordView(const QString &userName, const QString &issueKey, const QDateTime &now);
     /// The keys the user viewed, the latest first.
     QStringList viewedIssues(const QString &userName) const;
+
+    /// The issue types or statuses the site lists: Data Center has no team-managed projects, so
+    /// it leaves out those scoped to one project, which only Cloud has.
+    boost::json::array listed(const boost::json::array &items) const;
 
     /// The issue with this key or id, or nullptr.
     boost::json::object *issue(const QString &keyOrId);

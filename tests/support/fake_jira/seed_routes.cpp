@@ -147,8 +147,13 @@ void SeedRoutes::install(FakeJira &jira)
         }
         return std::optional<boost::json::value>(std::move(types));
     });
-    serve("GET", QStringLiteral("/issuetype"), whole(&SeedData::issueTypes));
-    serve("GET", QStringLiteral("/status"), whole(&SeedData::statuses));
+    const auto listed = [](auto member) {
+        return [member](SeedData &seed, const RecordedRequest &, const RouteParams &) {
+            return std::optional<boost::json::value>(seed.listed(seed.*member));
+        };
+    };
+    serve("GET", QStringLiteral("/issuetype"), listed(&SeedData::issueTypes));
+    serve("GET", QStringLiteral("/status"), listed(&SeedData::statuses));
     serve("GET", QStringLiteral("/priority"), whole(&SeedData::priorities));
 
     if (!cloud)

@@ -2,6 +2,7 @@
 
 #include "support/fake_jira/document_text.h"
 #include "support/fake_jira/issue_json.h"
+#include "support/fake_jira/jql_reference.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
@@ -158,18 +159,28 @@ std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
         QStringList names{textOf(field.if_contains("id")), textOf(field.if_contains("name"))};
         for (const auto &clause : field.at("clauseNames").as_array())
             names << textOf(&clause);
-        if (!names.contains(typed, Qt::CaseInsensitive))
-            continue;
-        jql::FieldInfo info;
-        info.id = names.at(0);
-        info.name = info.id.startsWith(u"customfield_") ? names.at(1) : field.at("clauseNames").as_array().empty()
-                                                                           ? info.id
-                                                                           : textOf(&field.at("clauseNames").at(0));
-        info.kind = kindOf(info.id, field.at("schema").as_object(), info.multiValued);
-        info.orderable = info.kind != Kind::Text || info.id == u"summary";
-        return info;
+        // Cloud also names a custom field by its name and type, "Story Points[Number]".
+        if (m_seed.cloud) {
+            if (const QString collapsed = JqlReference::collapsedName(field); !collapsed.isEmpty())
+                names << collapsed;
+        }
+        if (names.contains(typed, Qt::CaseInsensitive))
+            return describe(field);
     }
     return std::nullopt;
+}
+
+jql::FieldInfo StoreCatalog::describe(const boost::json::object &field)
+{
+    jql::FieldInfo info;
+    info.id = textOf(field.if_contains("id"));
+    const auto &clauses = field.at("clauseNames").as_array();
+    info.name = info.id.startsWith(u"customfield_") ? textOf(field.if_contains("name"))
+              : clauses.empty()                     ? info.id
+                                                    : textOf(&clauses.at(0));
+    info.kind = kindOf(info.id, field.at("schema").as_object(), info.multiValued);
+    info.orderable = info.kind != Kind::Text || info.id == u"summary";
+    return info;
 }
 
 bool StoreCatalog::visible(const boost::json::object &project) const

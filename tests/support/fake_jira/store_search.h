@@ -25,6 +25,8 @@ public:
     std::optional<QStringList> functionValues(const QString &function, const QStringList &arguments,
                                               const jql::FieldInfo &field) const override;
     std::optional<jql::SavedQuery> savedFilter(const QString &idOrName) const override;
+    /// What the engine makes of one of the store's fields (an entry of SeedData::fields).
+    static jql::FieldInfo describe(const boost::json::object &field);
 
 private:
     QStringList sprintsIn(const char *state) const;
