@@ -38,6 +38,15 @@ COVERED = [
     ("/rest/api/3/priority", "get", "/rest/api/3/priority", None),
     ("/rest/api/3/field", "get", "/rest/api/3/field", None),
     ("/rest/api/3/issueLinkType", "get", "/rest/api/3/issueLinkType", None),
+    # The advanced search reads its reference data through version 2, whose answers are version 3's.
+    ("/rest/api/3/jql/autocompletedata", "get", "/rest/api/2/jql/autocompletedata", None),
+    ("/rest/api/3/jql/autocompletedata", "get", "/rest/api/3/jql/autocompletedata", None),
+    ("/rest/api/3/jql/autocompletedata/suggestions", "get",
+     "/rest/api/2/jql/autocompletedata/suggestions?fieldName=status&fieldValue=In", None),
+    ("/rest/api/3/jql/autocompletedata/suggestions", "get",
+     "/rest/api/3/jql/autocompletedata/suggestions?fieldName=cf%5B10032%5D&fieldValue=", None),
+    ("/rest/api/3/user/picker", "get", "/rest/api/2/user/picker?query=al", None),
+    ("/rest/api/3/user/picker", "get", "/rest/api/3/user/picker?query=&maxResults=2", None),
     ("/rest/api/3/issue", "post", "/rest/api/3/issue", CREATE),
     ("/rest/api/3/issue", "post", "/rest/api/3/issue", {"fields": {"project": {"key": "TRL"}}}),
     ("/rest/api/3/issue/{issueIdOrKey}", "get",
@@ -95,6 +104,8 @@ BEYOND_DESCRIPTION = {
     "/rest/api/3/project/{projectIdOrKey}/components": ["archived"],
     "/rest/api/3/filter/{id}": ["editable"],
     "/rest/api/3/filter/favourite": ["editable"],
+    # Jira Cloud's picker names the account's type, as the description's own example shows.
+    "/rest/api/3/user/picker": ["users.accountType"],
 }
 
 NOT_DESCRIBED = [
@@ -153,12 +164,20 @@ def load(path):
 
 
 def without(answer, members):
-    """The answer (an object or a list of them) without the named top-level members."""
+    """The answer (an object or a list of them) without the named members; "users.accountType"
+    names a member of what the answer holds under "users"."""
     if isinstance(answer, list):
         return [without(item, members) for item in answer]
-    if isinstance(answer, dict):
-        return {key: value for key, value in answer.items() if key not in members}
-    return answer
+    if not isinstance(answer, dict):
+        return answer
+    own = {member for member in members if "." not in member}
+    nested = {}
+    for member in members:
+        if "." in member:
+            head, rest = member.split(".", 1)
+            nested.setdefault(head, []).append(rest)
+    return {key: without(value, nested[key]) if key in nested else value
+            for key, value in answer.items() if key not in own}
 
 
 def check(base, spec, resolver, covered):
