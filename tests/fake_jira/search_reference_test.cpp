@@ -122,6 +122,46 @@ TEST_P(SearchReferenceTest, AutocompleteDataNamesCustomFieldsAsTheDeploymentDoes
     EXPECT_EQ(entryWith("value", QStringLiteral("labels")).value(u"auto").toString(), u"true");
     EXPECT_EQ(entryWith("value", QStringLiteral("assignee")).value(u"auto").toString(), u"");
     EXPECT_EQ(entryWith("value", QStringLiteral("description")).value(u"orderable").toString(), u"false");
+    // The clauses beside the fields.
+    EXPECT_EQ(entryWith("value", QStringLiteral("text")).value(u"operators").toArray(), QJsonArray({"~"}));
+    EXPECT_EQ(entryWith("value", QStringLiteral("text")).value(u"orderable").toString(), u"false");
+    EXPECT_EQ(entryWith("value", QStringLiteral("lastViewed")).value(u"orderable").toString(), u"true");
+    EXPECT_EQ(entryWith("value", QStringLiteral("statusCategory")).value(u"auto").toString(), u"true");
+}
+
+// Each function the data names runs in a clause of its type, a list function after "in".
+TEST_P(SearchReferenceTest, EveryFunctionOfTheAutocompleteDataRunsInTheSitesSearch)
+{
+    const QHash<QString, QString> fieldOfType{
+        {QStringLiteral("com.atlassian.jira.user.ApplicationUser"), QStringLiteral("assignee")},
+        {QStringLiteral("com.atlassian.jira.issue.Issue"), QStringLiteral("issuekey")},
+        {QStringLiteral("com.atlassian.greenhopper.service.sprint.Sprint"), QStringLiteral("sprint")},
+        {QStringLiteral("com.atlassian.jira.issue.issuetype.IssueType"), QStringLiteral("issuetype")},
+        {QStringLiteral("java.util.Date"), QStringLiteral("created")},
+    };
+    const QJsonArray functions = client.get(QStringLiteral("/rest/api/2/jql/autocompletedata")).json().value(u"visibleFunctionNames").toArray();
+    ASSERT_FALSE(functions.isEmpty());
+    QHash<QString, bool> lists;
+    for (const QJsonValue &entry : functions) {
+        const QJsonObject function = entry.toObject();
+        const QString name = function.value(u"value").toString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(function.value(u"displayName").toString(), name);
+        const QString field = fieldOfType.value(function.value(u"types").toArray().at(0).toString());
+        ASSERT_FALSE(field.isEmpty());
+        const bool list = function.value(u"isList").toString() == u"true";
+        const QString compared = list ? QStringLiteral(" in ") : field == u"created" ? QStringLiteral(" <= ") : QStringLiteral(" = ");
+        const auto [status, error] = search(field + compared + name);
+        EXPECT_EQ(status, 200) << error.toStdString();
+        lists.insert(name, list);
+    }
+    // The list functions are Jira's list functions.
+    ASSERT_TRUE(lists.contains(QStringLiteral("currentUser()")) && lists.contains(QStringLiteral("startOfWeek()")));
+    EXPECT_EQ(lists.value(QStringLiteral("currentUser()")), false);
+    EXPECT_EQ(lists.value(QStringLiteral("startOfWeek()")), false);
+    EXPECT_EQ(lists.value(QStringLiteral("openSprints()")), true);
+    EXPECT_EQ(lists.value(QStringLiteral("issueHistory()")), true);
+    EXPECT_EQ(lists.value(QStringLiteral("standardIssueTypes()")), true);
 }
 
 TEST_P(SearchReferenceTest, EveryFieldOfTheStoreIsListedOnceAndEachValueRunsInTheSitesSearch)
@@ -172,6 +212,9 @@ TEST_P(SearchReferenceTest, SuggestionsAreTheFieldsValuesThatBeginWithWhatWasTyp
         {"cf[10033]", "io", {"iOS"}, "<b>iO</b>S"},
         {"Request Type", "get", {"\"Get IT help\""}, "<b>Get</b> IT help"},
         {"sprint", "trl", {"37", "38"}, "<b>TRL</b> Sprint 1"},
+        {"component", "mo", {"Mobile"}, "<b>Mo</b>bile"},
+        {"fixVersion", "1", {"1.0", "1.1"}, "<b>1</b>.0"},
+        {"Location", "", {"Europe", "Americas"}, "Europe"},
         {"statusCategory", "to", {"\"To Do\""}, "<b>To</b> Do"},
         {"status", "zz", {}, nullptr},
         {"summary", "", {}, nullptr},
@@ -189,7 +232,8 @@ TEST_P(SearchReferenceTest, SuggestionsAreTheFieldsValuesThatBeginWithWhatWasTyp
 
 TEST_P(SearchReferenceTest, ASuggestedValueStandsInAQueryAsItComes)
 {
-    for (const char *field : {"status", "priority", "project", "labels", "cf[10032]", "Request Type", "sprint"}) {
+    for (const char *field : {"status", "priority", "project", "labels", "cf[10032]", "Request Type", "sprint", "component",
+                              "fixVersion", "issuetype", "resolution"}) {
         for (const QString &value : members(suggestions(client, QLatin1String(field), QString()), "value")) {
             SCOPED_TRACE(std::string(field) + " = " + value.toStdString());
             const auto [status, error] = search(QLatin1String(field).contains(u' ') ? u'"' + QLatin1String(field) + u'"' + QStringLiteral(" = ") + value

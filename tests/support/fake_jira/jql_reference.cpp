@@ -170,12 +170,6 @@ boost::json::array functionNames()
     return out;
 }
 
-// One value a clause takes: as it stands in a query, and as the picker shows it.
-struct SuggestedValue {
-    QString value;
-    QString shown;
-};
-
 // Where `typed` begins the shown text or one of its words; -1 when nowhere.
 qsizetype wordMatchAt(const QString &shown, const QString &typed)
 {
@@ -189,7 +183,7 @@ qsizetype wordMatchAt(const QString &shown, const QString &typed)
     return -1;
 }
 
-void addNamedValues(std::vector<SuggestedValue> &out, const boost::json::array &items, const char *member)
+void addNamedValues(std::vector<JqlReference::SuggestedValue> &out, const boost::json::array &items, const char *member)
 {
     for (const auto &item : items) {
         if (const auto *object = item.if_object()) {
@@ -294,8 +288,21 @@ boost::json::object JqlReference::autocompleteData() const
 
 boost::json::object JqlReference::suggestions(const QString &fieldName, const QString &typed) const
 {
-    const StoreCatalog catalog(m_seed, m_caller);
-    const std::optional<jql::FieldInfo> field = catalog.field(fieldName);
+    const std::optional<jql::FieldInfo> field = StoreCatalog(m_seed, m_caller).field(fieldName);
+    boost::json::array results;
+    QSet<QString> given;
+    for (const SuggestedValue &candidate : field ? valuesOf(*field) : std::vector<SuggestedValue>()) {
+        const QString shown = highlight(candidate.shown, typed, "b");
+        if (shown.isNull() || given.contains(candidate.value) || int(results.size()) == kMaxSuggestions)
+            continue;
+        given.insert(candidate.value);
+        results.push_back(boost::json::object{{"value", candidate.value.toStdString()}, {"displayName", shown.toStdString()}});
+    }
+    return {{"results", std::move(results)}};
+}
+
+std::vector<JqlReference::SuggestedValue> JqlReference::valuesOf(const jql::FieldInfo &field) const
+{
     std::vector<SuggestedValue> candidates;
     const auto visibleProject = [&](const boost::json::object &project) {
         return m_seed.canBrowse(m_caller, referenceText(project.if_contains("key")));
@@ -307,19 +314,19 @@ boost::json::object JqlReference::suggestions(const QString &fieldName, const QS
             return referenceText(project.as_object().if_contains(projectMember)) == reference && visibleProject(project.as_object());
         });
     };
-    const QString id = field ? field->id : QString();
+    const QString &id = field.id;
     const bool custom = id.startsWith(u"customfield_");
-    const auto *options = field ? m_seed.workflow.at("options").as_object().if_contains(id.toStdString()) : nullptr;
-    if (!field || !suggestsValues(*field, custom)) {
+    const auto *options = m_seed.workflow.at("options").as_object().if_contains(id.toStdString());
+    if (!suggestsValues(field, custom)) {
         // Nothing to suggest.
-    } else if (field->kind == Kind::Project) {
+    } else if (field.kind == Kind::Project) {
         for (const auto &project : m_seed.projects) {
             const auto &object = project.as_object();
             const QString name = referenceText(object.if_contains("name"));
             if (visibleProject(object))
                 candidates.push_back({jqlValue(name), name + QStringLiteral(" (") + referenceText(object.if_contains("key")) + u')'});
         }
-    } else if (field->kind == Kind::Sprint) {
+    } else if (field.kind == Kind::Sprint) {
         for (const auto &sprint : m_seed.agile.at("sprints").as_array())
             candidates.push_back({QString::number(sprint.at("id").to_number<qint64>()), referenceText(sprint.as_object().if_contains("name"))});
     } else if (id == u"status") {
@@ -360,17 +367,7 @@ boost::json::object JqlReference::suggestions(const QString &fieldName, const QS
         for (const QString &text : std::as_const(held))
             candidates.push_back({jqlValue(text), text});
     }
-
-    boost::json::array results;
-    QSet<QString> given;
-    for (const SuggestedValue &candidate : candidates) {
-        const QString shown = highlight(candidate.shown, typed, "b");
-        if (shown.isNull() || given.contains(candidate.value) || int(results.size()) == kMaxSuggestions)
-            continue;
-        given.insert(candidate.value);
-        results.push_back(boost::json::object{{"value", candidate.value.toStdString()}, {"displayName", shown.toStdString()}});
-    }
-    return {{"results", std::move(results)}};
+    return candidates;
 }
 
 } // namespace fake_jira

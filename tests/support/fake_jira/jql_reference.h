@@ -1,8 +1,12 @@
 #pragma once
 
+#include "support/fake_jira/jql/jql_engine.h"
+
 #include <boost/json/object.hpp>
 
 #include <QString>
+
+#include <vector>
 
 namespace fake_jira {
 
@@ -40,7 +44,16 @@ public:
 
     static constexpr int kMaxSuggestions = 15;
 
+    /// One value a clause takes: as it stands in a query, and as the picker shows it.
+    struct SuggestedValue {
+        QString value;
+        QString shown;
+    };
+
 private:
+    /// Every value the field offers the caller, before matching what was typed.
+    std::vector<SuggestedValue> valuesOf(const jql::FieldInfo &field) const;
+
     const SeedData &m_seed;
     QString m_caller;
 };
