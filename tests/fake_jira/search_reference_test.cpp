@@ -7,6 +7,8 @@
 #include "support/fake_jira/search_reference_routes.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <boost/json.hpp>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -157,6 +159,10 @@ TEST_P(SearchReferenceTest, EveryFunctionOfTheAutocompleteDataRunsInTheSitesSear
     }
     // The list functions are Jira's list functions.
     ASSERT_TRUE(lists.contains(QStringLiteral("currentUser()")) && lists.contains(QStringLiteral("startOfWeek()")));
+    for (const QJsonValue &entry : functions) {
+        if (entry.toObject().value(u"types").toArray().at(0).toString() == u"java.util.Date")
+            EXPECT_FALSE(lists.value(entry.toObject().value(u"value").toString())) << "a date function gives one date";
+    }
     EXPECT_EQ(lists.value(QStringLiteral("currentUser()")), false);
     EXPECT_EQ(lists.value(QStringLiteral("startOfWeek()")), false);
     EXPECT_EQ(lists.value(QStringLiteral("openSprints()")), true);
@@ -243,9 +249,33 @@ TEST_P(SearchReferenceTest, ASuggestedValueStandsInAQueryAsItComes)
     }
 }
 
+TEST_P(SearchReferenceTest, AValueWithQuotesOrBlanksComesQuotedAndEscaped)
+{
+    struct Case {
+        const char *value;
+        const char *inQuery;
+    };
+    for (const Case &c : {Case{"Done", "Done"}, Case{"TRL-1", "TRL-1"}, Case{"1.0", "1.0"}, Case{"In Progress", "\"In Progress\""},
+                          Case{"He said \"no\"", "\"He said \\\"no\\\"\""}, Case{"a\\b", "\"a\\\\b\""}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(fake_jira::JqlReference::jqlValue(QString::fromUtf8(c.value)), QString::fromUtf8(c.inQuery));
+    }
+    // Such a value found in the store stands in a query as suggested.
+    site.seed()->workflow["options"].as_object()["customfield_10032"].as_array().push_back(
+        boost::json::object{{"id", "10109"}, {"value", "He said \"no\""}});
+    const QStringList values = members(suggestions(client, QStringLiteral("cf[10032]"), QStringLiteral("he")), "value");
+    ASSERT_EQ(values, QStringList{"\"He said \\\"no\\\"\""});
+    const auto [status, error] = search(QStringLiteral("cf[10032] = ") + values.at(0));
+    EXPECT_EQ(status, 200) << error.toStdString();
+}
+
 TEST_P(SearchReferenceTest, SuggestionsHoldOnlyWhatTheCallerMayBrowse)
 {
+    // A component of the project the second user cannot browse.
+    site.seed()->tools->components.push_back(boost::json::object{{"id", "10190"}, {"name", "Pager"}, {"project", "OPS"}});
     SiteClient sam = clientOf(site.restrictedLogin());
+    EXPECT_EQ(members(suggestions(sam, QStringLiteral("component"), QString()), "value"), (QStringList{"Backend", "Mobile"}));
+    EXPECT_EQ(members(suggestions(client, QStringLiteral("component"), QString()), "value"), (QStringList{"Backend", "Mobile", "Pager"}));
     EXPECT_FALSE(members(suggestions(sam, QStringLiteral("project"), QString()), "value").contains(u"Operations"));
     EXPECT_TRUE(members(suggestions(client, QStringLiteral("project"), QString()), "value").contains(u"Operations"));
     // "review" is a label of an OPS issue alone.
@@ -365,8 +395,15 @@ TEST_P(SearchReferenceTest, GeneratedFieldsComeWithTheirAutocompleteData)
     fake_jira::ReferenceSeed::addFields(*site.seed(), 1000);
     const QJsonArray fields = client.get(QStringLiteral("/rest/api/2/field")).array();
     int custom = 0;
-    for (const QJsonValue &field : fields)
-        custom += field.toObject().value(u"custom").toBool() ? 1 : 0;
+    for (const QJsonValue &field : fields) {
+        const QJsonObject object = field.toObject();
+        custom += object.value(u"custom").toBool() ? 1 : 0;
+        if (object.value(u"id").toString() == u"customfield_14000") {
+            // What the order-by list and the field lists read of it.
+            EXPECT_TRUE(object.value(u"orderable").toBool() && object.value(u"navigable").toBool() && object.value(u"searchable").toBool());
+            EXPECT_EQ(object.value(u"clauseNames").toArray(), QJsonArray({"cf[14000]", "Audit estimate 1"}));
+        }
+    }
     EXPECT_EQ(custom, 1000);
     int cfids = 0;
     for (const QJsonValue &entry : fieldNames())
