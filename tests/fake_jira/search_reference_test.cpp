@@ -157,17 +157,13 @@ TEST_P(SearchReferenceTest, EveryFunctionOfTheAutocompleteDataRunsInTheSitesSear
         EXPECT_EQ(status, 200) << error.toStdString();
         lists.insert(name, list);
     }
-    // The list functions are Jira's list functions.
+    // Sprint, issue and issue-type functions stand for lists; the user and date ones for one value.
     ASSERT_TRUE(lists.contains(QStringLiteral("currentUser()")) && lists.contains(QStringLiteral("startOfWeek()")));
     for (const QJsonValue &entry : functions) {
-        if (entry.toObject().value(u"types").toArray().at(0).toString() == u"java.util.Date")
-            EXPECT_FALSE(lists.value(entry.toObject().value(u"value").toString())) << "a date function gives one date";
+        const QString type = entry.toObject().value(u"types").toArray().at(0).toString();
+        const bool single = type == u"java.util.Date" || type == u"com.atlassian.jira.user.ApplicationUser";
+        EXPECT_EQ(lists.value(entry.toObject().value(u"value").toString()), !single) << type.toStdString();
     }
-    EXPECT_EQ(lists.value(QStringLiteral("currentUser()")), false);
-    EXPECT_EQ(lists.value(QStringLiteral("startOfWeek()")), false);
-    EXPECT_EQ(lists.value(QStringLiteral("openSprints()")), true);
-    EXPECT_EQ(lists.value(QStringLiteral("issueHistory()")), true);
-    EXPECT_EQ(lists.value(QStringLiteral("standardIssueTypes()")), true);
 }
 
 TEST_P(SearchReferenceTest, EveryFieldOfTheStoreIsListedOnceAndEachValueRunsInTheSitesSearch)
