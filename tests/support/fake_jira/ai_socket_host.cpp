@@ -126,9 +126,12 @@ void AiSocketHost::answerPrompt(QWebSocket *client, const QString &message)
     if (!m_replies.isEmpty()) {
         reply = m_replies.takeFirst();
     } else if (const std::optional<QString> jql = JqlPromptAnswer::to(newestPrompt(userInput))) {
-        // Streamed in two parts, as the service sends a query.
-        const qsizetype order = jql->indexOf(QLatin1String(" ORDER BY"));
-        reply = answer({jql->left(order), jql->mid(order)});
+        // Streamed a word a token, as the service sends a query.
+        QStringList tokens;
+        for (const QString &word : jql->split(u' '))
+            tokens << word + u' ';
+        tokens.last().chop(1);
+        reply = answer(tokens);
     } else {
         const QString asked = newestPrompt(userInput).left(60);
         reply = answer({QStringLiteral("You asked: "), asked, QStringLiteral(". Here is a **streamed** "),

@@ -141,11 +141,10 @@ const SeedData &SeedData::generated(const Generation &generation)
         SeedGenerator::generate(*store, generation.issues, generation.seed, generation.now);
         // Added once the issues are made, which draw from the site's own types and statuses.
         const boost::json::value teamManaged = load("team_managed.json");
-        for (const char *list : {"issueTypes", "statuses"}) {
-            boost::json::array &into = std::string_view(list) == "issueTypes" ? store->issueTypes : store->statuses;
-            for (const auto &item : teamManaged.at(list).as_array())
-                into.push_back(item);
-        }
+        const boost::json::array &types = teamManaged.at("issueTypes").as_array();
+        const boost::json::array &statuses = teamManaged.at("statuses").as_array();
+        store->issueTypes.insert(store->issueTypes.end(), types.begin(), types.end());
+        store->statuses.insert(store->statuses.end(), statuses.begin(), statuses.end());
     }
     return *store;
 }
