@@ -1,7 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
 // real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--fields N]
-// [--latency MS]
-// [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// [--latency MS] [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
