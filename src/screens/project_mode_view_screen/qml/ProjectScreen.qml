@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.AppUtil
@@ -65,7 +64,7 @@ Page {
         target: collapse
         property: "value"
         to: 0
-        duration: 100
+        duration: Theme.animated ? 100 : 0
     }
     NumberAnimation {
         id: toShown
@@ -73,7 +72,7 @@ Page {
         target: collapse
         property: "value"
         to: 1
-        duration: 100
+        duration: Theme.animated ? 100 : 0
     }
 
     header: Rectangle {
@@ -151,7 +150,7 @@ Page {
                 // Its tabs' natural widths, scrolled when the strip is narrower.
                 width: Math.max(implicitWidth, stripView.width)
                 anchors.verticalCenter: parent.verticalCenter
-                tabs: project.tabs.map(tab => ({ title: tab.arrow ? tab.title + " \u25BE" : tab.title, badge: "" }))
+                tabs: project.tabs
                 selectedIndex: project.currentIndex
                 onTabSelected: (index) => {
                     if (project.tapTab(index))
@@ -172,11 +171,12 @@ Page {
         running: visible
     }
 
-    StackLayout {
+    // The bodies side by side, only the current one shown. Not a StackLayout: in Qt 6.4 it
+    // does not follow a body inserted before the others, and would show the wrong one.
+    Item {
         objectName: "projectBodies"
         anchors.fill: parent
         visible: screen.loaded
-        currentIndex: project.currentIndex
 
         Repeater {
             model: project.bodies
@@ -184,12 +184,15 @@ Page {
             Item {
                 id: body
 
+                required property int index
                 required property url source
                 required property var properties
                 required property bool collapsesHeader
                 required property string identity
 
                 objectName: "projectBody_" + identity
+                anchors.fill: parent
+                visible: index === project.currentIndex
 
                 Loader {
                     id: view

@@ -109,7 +109,9 @@ QVariantList ProjectScreenAdapter::tabTitles() const
     QVariantList titles;
     for (const project_tabs::TabDescriptor &tab : m_bodies->tabs()) {
         const QString title = tab.labelKey.isEmpty() ? tab.label : m_services->translate(tab.labelKey, tab.labelFallback);
-        titles << QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("arrow"), tab.arrow}};
+        // The board tab of several boards shows a down arrow after its name.
+        titles << QVariantMap{{QStringLiteral("title"), tab.arrow ? title + QStringLiteral(" \u25BE") : title},
+                              {QStringLiteral("arrow"), tab.arrow}};
     }
     return titles;
 }

@@ -25,7 +25,8 @@ class ProjectScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString projectKey MEMBER m_projectKey NOTIFY inputsChanged)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY inputsChanged)
     Q_PROPERTY(QString projectTypeKey MEMBER m_projectTypeKey NOTIFY inputsChanged)
-    /// The strip's tabs, each { title, arrow }.
+    /// The strip's tabs, each { title, arrow }: the board tab of several boards has the arrow,
+    /// shown at the end of its title.
     Q_PROPERTY(QVariantList tabs READ tabTitles NOTIFY tabsChanged)
     Q_PROPERTY(ProjectTabBodies *bodies READ bodies CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY tabsChanged)
