@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <boost/json.hpp>
 
 using testing_support::await;
@@ -123,8 +125,11 @@ TEST_P(ProjectBlocTest, LoadsTheProjectItsBoardsWithTheScrumCheckAndStoresTheHom
     EXPECT_EQ(home->at("projectId").to_number<qint64>(), 10000);
     EXPECT_EQ(home->at("projectTypeKey").as_string(), "software");
 
-    // A later load of the same screen is no first load.
+    // A later load of the same screen shows the spinner again and is no first load.
+    const std::size_t before = recorder->states().size();
     EXPECT_FALSE(loadTrl().isFirstLoad);
+    ASSERT_EQ(recorder->states().size(), before + 2);
+    EXPECT_TRUE(std::holds_alternative<ProjectInitial>(recorder->states().at(before)));
 }
 
 TEST_P(ProjectBlocTest, ReadsEveryPageOfManyBoardsAndKeepsAStoredBoardOnALaterPage)
@@ -233,6 +238,29 @@ TEST_P(ProjectBlocTest, ChoosingABoardEmitsTheChangeThenTheNewSelectionAndStores
     EXPECT_EQ(boardsOf(loadTrl()), (QStringList{"1:scrum", "2:kanban*"}));
 }
 
+TEST_P(ProjectBlocTest, ABoardChosenOnARecordWithoutAnIdIsKeptForTheNextVisit)
+{
+    const model::Project byKey = opening("", "TRL", "Trelliq", "software");
+    model::Board chosen = load(byKey).boards.at(1).copyWith(std::nullopt, true);
+    bloc->add(SelectBoard{chosen});
+    ASSERT_TRUE(waitUntil([&] { return boardsOf(std::get<ProjectLoaded>(bloc->state())) == QStringList{"1:scrum", "2:kanban*"}; }));
+    ASSERT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
+    EXPECT_EQ(boardsOf(load(byKey)), (QStringList{"1:scrum", "2:kanban*"}));
+}
+
+TEST_P(ProjectBlocTest, AChoiceThatCannotBeStoredStillShowsTheBoard)
+{
+    loadTrl();
+    store.failWrites = true;
+    bloc->add(SelectBoard{std::get<ProjectLoaded>(bloc->state()).boards.at(1).copyWith(std::nullopt, true)});
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &state = std::get<ProjectLoaded>(bloc->state());
+        return !state.isBoardChanging && boardsOf(state) == QStringList{"1:scrum", "2:kanban*"};
+    }));
+    store.failWrites = false;
+    EXPECT_EQ(await(preferences->getProjectViewModeInitialBoard(storedTrl())), 0);
+}
+
 TEST_P(ProjectBlocTest, ABoardTheListDoesNotHoldLeavesTheSelectionAsItIs)
 {
     loadTrl();
@@ -261,5 +289,41 @@ TEST_P(ProjectBlocTest, ClosingWhileTheBoardsAreHeldEndsSafelyOnceTheyCome)
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(ProjectBlocTest);
+
+// A state equal to the current one is not shown again: every field takes part.
+TEST(ProjectLoadedEquality, EveryFieldCounts)
+{
+    model::Board board;
+    board.id = 1;
+    board.name = QStringLiteral("TRL board");
+    board.type = QStringLiteral("scrum");
+    model::Project project;
+    project.id = QStringLiteral("10000");
+    project.key = QStringLiteral("TRL");
+    project.name = QStringLiteral("Trelliq");
+    project.projectTypeKey = QStringLiteral("software");
+    const ProjectLoaded base{false, {board}, 0, project, true};
+    EXPECT_EQ(base, base);
+    const std::function<void(ProjectLoaded &)> changes[] = {
+        [](ProjectLoaded &s) { s.isBoardChanging = true; },
+        [](ProjectLoaded &s) { s.boards.clear(); },
+        [](ProjectLoaded &s) { s.boards[0].isSelected = true; },
+        [](ProjectLoaded &s) { s.boards[0].type = QStringLiteral("kanban"); },
+        [](ProjectLoaded &s) { s.boards[0].name = QStringLiteral("Other"); },
+        [](ProjectLoaded &s) { s.boards[0].id = 2; },
+        [](ProjectLoaded &s) { s.initialTab = 3; },
+        [](ProjectLoaded &s) { s.project.id = QStringLiteral("10001"); },
+        [](ProjectLoaded &s) { s.project.key = QStringLiteral("OPS"); },
+        [](ProjectLoaded &s) { s.project.name = QStringLiteral("Operations"); },
+        [](ProjectLoaded &s) { s.project.projectTypeKey = QStringLiteral("business"); },
+        [](ProjectLoaded &s) { s.isFirstLoad = false; },
+    };
+    int n = 0;
+    for (const auto &change : changes) {
+        ProjectLoaded other = base;
+        change(other);
+        EXPECT_FALSE(other == base) << "change " << n++;
+    }
+}
 
 } // namespace

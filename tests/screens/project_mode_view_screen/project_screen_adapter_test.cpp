@@ -167,6 +167,7 @@ TEST_P(ProjectScreenAdapterTest, ShowsTheTabsOfTheProjectOnTheSite)
               QStringLiteral(R"(project = "TRL")"));
     EXPECT_TRUE(bodies.data(bodies.index(issues), ProjectTabBodies::CollapsesHeaderRole).toBool());
     EXPECT_EQ(bodies.data(bodies.index(issues), ProjectTabBodies::IdentityRole).toString(), QStringLiteral("issues-10000"));
+    EXPECT_FALSE(bodies.data(QModelIndex(), ProjectTabBodies::SourceRole).isValid());
 }
 
 TEST_P(ProjectScreenAdapterTest, AOneTabProjectHasAShortHeaderWithoutAStrip)

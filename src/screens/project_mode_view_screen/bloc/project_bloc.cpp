@@ -76,6 +76,7 @@ QCoro::Task<> ProjectBloc::onEvent(ProjectEvent event)
 QCoro::Task<> ProjectBloc::load(model::Project opening)
 {
     emit(ProjectInitial{});
+    m_opening = opening;
     SharedPreferenceWrapper &preferences = m_services.preferences;
     auto tab = preferences.getProjectViewModeInitialTab(storedProject(opening));
     auto storedBoard = preferences.getProjectViewModeInitialBoard(storedProject(opening));
@@ -133,11 +134,11 @@ QCoro::Task<> ProjectBloc::select(model::Board board)
                 one = one.copyWith(std::nullopt, true);
         }
     }
-    const model::Project project = m_project.value_or(model::Project{});
-    // A failed write loses only the choice for the next visit: the screen still shows the board.
+    // Stored under the record the screen was opened with, where the next load reads it. A failed
+    // write loses only the choice for the next visit: the screen still shows the board.
     try {
         co_await m_services.preferences.setProjectViewModeInitialBoard(
-            storedProject(project), stored::Board{board.id, board.type.value_or(QString())});
+            storedProject(m_opening), stored::Board{board.id, board.type.value_or(QString())});
     } catch (const std::exception &error) {
         qWarning("ProjectBloc: the chosen board was not stored: %s", error.what());
     }

@@ -41,5 +41,7 @@ private:
     ProjectsApiCalls m_projectCalls;
     QList<model::Board> m_boards;
     std::optional<model::Project> m_project;
+    /// The record of the last load: the stored tab and board are kept under its id.
+    model::Project m_opening;
     bool m_firstLoad = true;
 };
