@@ -8,7 +8,7 @@
 #include "platform/crash_reporter.h"
 #include "screens/home_screen/home_page.h"
 #include "screens/home_screen/home_screen_bloc.h"
-#include "screens/project_screen/project_screen_services.h"
+#include "screens/project_mode_view_screen/project_screen_services.h"
 #include "screens/projects_list_screen/bloc/projects_bloc.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/projects_list_screen/projects_list_services.h"
@@ -50,8 +50,13 @@ void registerProjectScreensServices(GetIt &services, ComponentScope &components)
     });
     services.registerLazySingleton<ProjectScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
-        return std::make_shared<ProjectScreenServices>(ProjectScreenServices{app.navigator(), [&components] {
-            components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(projects_list_screens::screenName)});
-        }});
+        AppTexts &texts = app.texts();
+        return std::make_shared<ProjectScreenServices>(ProjectScreenServices{
+            app.navigator(), app.api(), app.preferences(),
+            [&components] {
+                components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(projects_list_screens::screenName)});
+            },
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
 }

@@ -19,7 +19,7 @@
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
-#include "screens/project_screen/project_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
@@ -78,7 +78,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     project_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens();
+    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -9,6 +9,9 @@ Page {
     required property string screenName
     // Arguments the real screens take, so that opening a placeholder with them is not an error.
     property bool showBackButton: true
+    property var board
+    property var project
+    property bool isProjectTab: false
 
     objectName: screenName
     title: screenName

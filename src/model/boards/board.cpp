@@ -15,4 +15,14 @@ Board Board::fromJson(const boost::json::value &json)
     return board;
 }
 
+Board Board::copyWith(OptString newType, std::optional<bool> selected) const
+{
+    Board copy = *this;
+    if (newType)
+        copy.type = std::move(newType);
+    if (selected)
+        copy.isSelected = *selected;
+    return copy;
+}
+
 } // namespace model

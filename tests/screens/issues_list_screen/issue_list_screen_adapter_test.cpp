@@ -478,6 +478,27 @@ TEST(IssueListScrolling, AsksForTheNextPageOnlyTowardsTheEnd)
             << c.update.previous << " -> " << c.update.position << " of " << c.update.largest;
 }
 
+TEST(IssueListScrolling, OnPastTheTopHidesTheHostsHeaderBackShowsIt)
+{
+    struct Case
+    {
+        list_position::ScrollUpdate update;
+        bool hiddenBefore;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {{0, 40, 1000}, false, true},   // on past the top
+        {{40, 20, 1000}, true, false},  // back towards the top
+        {{40, 40, 1000}, true, true},   // no movement keeps it hidden
+        {{40, 40, 1000}, false, false}, // ... or shown
+        {{40, 0, 1000}, true, false},   // at the top
+        {{0, -30, 1000}, true, false},  // pulled beyond the top
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(list_position::headerHidden(c.update, c.hiddenBefore), c.hidden)
+            << c.update.previous << " -> " << c.update.position << " hidden before " << c.hiddenBefore;
+}
+
 TEST(IssueCardRow, StatusColoursAndCommentCount)
 {
     EXPECT_EQ(issue_card::statusColours(2).background, QStringLiteral("ThirdStatusCategoryBackground"));

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace fake_jira {
 
 namespace {
@@ -94,6 +96,49 @@ json::object agilePage(json::array values)
                         {"values", std::move(values)}};
 }
 
+// One page of the boards, as Jira pages them: 50 by default, the last one marked.
+json::object boardPage(json::array all, const RecordedRequest &request)
+{
+    const qint64 startAt = std::max<qint64>(0, intQuery(request, "startAt", 0));
+    const qint64 maxResults = std::clamp<qint64>(intQuery(request, "maxResults", 50), 1, 50);
+    json::array values;
+    for (qint64 i = startAt; i < qint64(all.size()) && i < startAt + maxResults; ++i)
+        values.push_back(all[size_t(i)]);
+    const bool last = startAt + maxResults >= qint64(all.size());
+    return json::object{{"maxResults", maxResults}, {"startAt", startAt}, {"total", all.size()}, {"isLast", last},
+                        {"values", std::move(values)}};
+}
+
+// OPS holds many boards: more than one page of them.
+void addManyBoards(json::object &agile)
+{
+    json::array &boards = agile.at("boards").as_array();
+    json::value location;
+    for (const auto &board : boards)
+        if (board.at("location").at("projectKey").as_string() == "OPS")
+            location = board.at("location");
+    int count = 0;
+    for (const auto &board : boards)
+        count += board.at("location").at("projectKey").as_string() == "OPS" ? 1 : 0;
+    for (int id = 100; count < BoardRoutes::kManyBoards; ++id, ++count)
+        boards.push_back(json::object{{"id", id},
+                                      {"self", "{baseUrl}/rest/agile/1.0/board/" + std::to_string(id)},
+                                      {"name", "Ops board " + std::to_string(id)},
+                                      {"type", "kanban"},
+                                      {"location", location}});
+}
+
+// A board lists its sprints when it is a scrum board or one of its sprints is known (a board
+// of another kind with sprints switched on); any other board has none to list.
+bool hasSprints(const AgileBoards &boards, const json::object &board)
+{
+    if (board.at("type").as_string() == "scrum")
+        return true;
+    const auto &sprints = boards.data().at("sprints").as_array();
+    return std::any_of(sprints.begin(), sprints.end(),
+                       [&](const json::value &sprint) { return sprint.at("originBoardId") == board.at("id"); });
+}
+
 json::array sprintsIn(const AgileBoards &boards, const QString &boardId, const QStringList &states)
 {
     json::array sprints;
@@ -114,6 +159,7 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
     boards->store = jira.seed();
     if (!boards->store)
         boards->seed = RouteHelpers::seedFile("boards.json");
+    addManyBoards(boards->data());
     FakeJira *site = &jira;
     const auto serveSeed = [=](const QString &path, const char *member) {
         site->route("GET", path, [=](const RecordedRequest &, const RouteParams &) {
@@ -171,7 +217,7 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
         for (const auto &board : boards->data().at("boards").as_array())
             if (project.isNull() || board.at("location").at("projectKey").as_string() == project.toStdString())
                 matching.push_back(board);
-        return RouteHelpers::answer(*site, agilePage(std::move(matching)));
+        return RouteHelpers::answer(*site, boardPage(std::move(matching), request));
     });
     onBoard("GET", QStringLiteral("/configuration"), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
         json::object configuration = boards->data().at("configuration").as_object();
@@ -190,7 +236,7 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
     });
     onBoard("GET", QStringLiteral("/sprint"), [=](const RecordedRequest &request, const json::object &board,
                                                   const RouteParams &params) {
-        if (board.at("type").as_string() != "scrum")
+        if (!hasSprints(*boards, board))
             return FakeResponse::jiraError(400, QStringLiteral("The board does not support sprints"));
         const QString state = request.queryValue(QStringLiteral("state"));
         const QStringList states = state.isEmpty() ? QStringList() : state.split(QLatin1Char(','));

@@ -28,10 +28,14 @@ struct AgileBoards
 /// board transitions. Issue lists page by "startAt" and "maxResults" (50 by
 /// default): on a site with a store, its issues of the board's project (the backlog: in no
 /// started sprint and unresolved; a sprint's: in that sprint), narrowed by the asked "jql",
-/// by rank; a kanban board answers its sprint list with Jira's 400.
+/// by rank; a board without sprints (neither a scrum board nor one with a known sprint)
+/// answers its sprint list with Jira's 400. A project's boards page by "startAt" and
+/// "maxResults" (at most 50) with "isLast"; OPS holds kManyBoards of them.
 class BoardRoutes
 {
 public:
+    static constexpr int kManyBoards = 60;
+
     static std::shared_ptr<AgileBoards> install(FakeJira &jira);
 };
 

@@ -96,23 +96,26 @@ QCoro::Task<Result<SprintsResponse>> BoardsRevampApiCalls::checkIfBoardIsScrum(q
 
 QCoro::Task<Result<EpicsResponse>> BoardsRevampApiCalls::getBoardEpics(qint64 boardId)
 {
-    auto values = ofBoard(boardId);
-    auto first = co_await m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, values),
-                                                          &EpicsResponse::fromJson);
+    return allPages<EpicsResponse>(BoardsRevampEndpoints::getEpics, ofBoard(boardId));
+}
+
+template<typename Page>
+QCoro::Task<Result<Page>> BoardsRevampApiCalls::allPages(BoardsRevampEndpoints endpoint, BoardsRevampValues values)
+{
+    auto first = co_await m_api.getRequest<Page>(url(m_api, endpoint, values), &Page::fromJson);
     if (first.isError())
         co_return first;
-    EpicsResponse all = first.value();
-    EpicsResponse page = all;
+    Page all = first.value();
+    Page page = all;
     // Jira marks the last page; without the mark the total tells.
-    const auto morePages = [&all](const EpicsResponse &latest) {
+    const auto morePages = [&all](const Page &latest) {
         if (latest.values.isEmpty())
             return false;
         return latest.isLast ? !*latest.isLast : latest.total && all.values.size() < *latest.total;
     };
     while (morePages(page)) {
         values.startAt = all.values.size();
-        auto next = co_await m_api.getRequest<EpicsResponse>(url(m_api, BoardsRevampEndpoints::getEpics, values),
-                                                             &EpicsResponse::fromJson);
+        auto next = co_await m_api.getRequest<Page>(url(m_api, endpoint, values), &Page::fromJson);
         if (next.isError())
             co_return next;
         page = next.value();
@@ -135,8 +138,7 @@ QCoro::Task<Result<BoardsResponse>> BoardsRevampApiCalls::getBoardsForProject(Pr
 {
     BoardsRevampValues values;
     values.projectKey = project.key;
-    return m_api.getRequest<BoardsResponse>(url(m_api, BoardsRevampEndpoints::getBoardsForProject, values),
-                                            &BoardsResponse::fromJson);
+    return allPages<BoardsResponse>(BoardsRevampEndpoints::getBoardsForProject, std::move(values));
 }
 
 QCoro::Task<Result<TransitionDestinationResponse>> BoardsRevampApiCalls::getBoardIssueTransitions(Issue issue)

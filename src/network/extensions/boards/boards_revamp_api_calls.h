@@ -43,6 +43,7 @@ public:
     /// Every epic of the board, page after page.
     QCoro::Task<Result<model::EpicsResponse>> getBoardEpics(qint64 boardId);
     QCoro::Task<Result<model::BoardConfiguration>> getBoardConfiguration(qint64 boardId);
+    /// Every board of the project, page after page.
     QCoro::Task<Result<model::BoardsResponse>> getBoardsForProject(model::Project project);
     QCoro::Task<Result<model::TransitionDestinationResponse>> getBoardIssueTransitions(model::Issue issue);
     QCoro::Task<Result<model::TransitionDestinationResponse>> getTransitionsIssueDestinations(model::Issue issue);
@@ -53,6 +54,9 @@ public:
                                            std::optional<model::Issue> rankBefore, qint64 rankCustomFieldId);
 
 private:
+    /// Every page of an agile list, the first without paging parameters.
+    template<typename Page>
+    QCoro::Task<Result<Page>> allPages(BoardsRevampEndpoints endpoint, BoardsRevampValues values);
     QCoro::Task<Result<model::IssueList>> allIssues(BoardsRevampEndpoints endpoint, BoardsRevampValues values);
     QCoro::Task<Result<model::IssueList>> getIssues(QString url);
     QCoro::Task<Result<Nothing>> setFlag(model::Issue issue, bool flag);

@@ -63,7 +63,7 @@ QString getStringRepresentation(BoardsRevampEndpoints endpoint, const QString &b
             .path(u"/transitions")
             .fixedQuery(u"expand=transitions.fields");
     case BoardsRevampEndpoints::getBoardsForProject:
-        return url.path(u"/rest/agile/1.0/board").query(u"projectKeyOrId", values.projectKey);
+        return furtherPage(url.path(u"/rest/agile/1.0/board").query(u"projectKeyOrId", values.projectKey), values.startAt);
     case BoardsRevampEndpoints::getBoardIssues: {
         furtherPage(board().path(u"/issue").query(u"maxResults", kBoardIssuesPageSize), values.startAt);
         const bool scrum = values.boardType == QStringLiteral("scrum");

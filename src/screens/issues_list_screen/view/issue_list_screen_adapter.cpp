@@ -261,6 +261,10 @@ void IssueListScreenAdapter::refresh()
 void IssueListScreenAdapter::scrolled(qreal position, qreal largest)
 {
     m_scroll = {m_scroll.position, position, largest};
+    if (const bool hidden = list_position::headerHidden(m_scroll, m_headerHidden); hidden != m_headerHidden) {
+        m_headerHidden = hidden;
+        Q_EMIT headerHiddenChanged();
+    }
     const IssuesLoaded *list = listOf(m_bloc->state());
     if (list && list_position::asksNextPage(m_scroll, list->hasMore))
         m_bloc->add(GetMoreIssues{});

@@ -48,6 +48,8 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool showCounter READ showCounter NOTIFY counterChanged)
     Q_PROPERTY(bool showScrollToTop READ showScrollToTop NOTIFY counterChanged)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
+    /// The list scrolled on past its top: a host with a collapsing header hides it.
+    Q_PROPERTY(bool headerHidden READ headerHidden NOTIFY headerHiddenChanged)
 public:
     static constexpr qint64 kSearchDebounceMs = 500;
     /// The JQL of a list opened without one.
@@ -76,6 +78,7 @@ public:
     bool showCounter() const { return m_counter.shown; }
     bool showScrollToTop() const { return m_counter.scrollToTop; }
     QString counterText() const;
+    bool headerHidden() const { return m_headerHidden; }
 
     /// Logs that the screen is shown.
     Q_INVOKABLE void pageShown();
@@ -111,6 +114,7 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void counterChanged();
+    void headerHiddenChanged();
 
 private:
     void react(const IssuesState &state);
@@ -135,6 +139,7 @@ private:
     ScheduledCall m_search;
     list_position::ScrollUpdate m_scroll;
     int m_lastVisible = 0;
+    bool m_headerHidden = false;
     /// The total of the last state that had one; the overlay follows it.
     std::optional<qint64> m_total;
     list_position::Counter m_counter;

@@ -15,6 +15,13 @@ bool asksNextPage(const ScrollUpdate &update, bool hasMore)
     return update.position > update.previous && update.position >= update.largest - kNearEnd;
 }
 
+bool headerHidden(const ScrollUpdate &update, bool hiddenBefore)
+{
+    if (update.position <= 0 || update.position < update.previous)
+        return false;
+    return update.position > update.previous ? true : hiddenBefore;
+}
+
 Counter counterFor(int lastVisibleIndex, std::optional<qint64> total)
 {
     if (!total)

@@ -27,6 +27,11 @@ struct ScrollUpdate
 /// kNearEnd of it. Scrolling back never does.
 bool asksNextPage(const ScrollUpdate &update, bool hasMore);
 
+/// Whether the host's header is hidden after the update: scrolling on past the
+/// top hides it, scrolling back (or standing at the top) shows it again, and a
+/// move that does neither keeps what it was.
+bool headerHidden(const ScrollUpdate &update, bool hiddenBefore);
+
 /// What the overlay shows for the last visible index and the list's total.
 struct Counter
 {

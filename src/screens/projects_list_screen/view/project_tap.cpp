@@ -1,7 +1,7 @@
 #include "screens/projects_list_screen/view/project_tap.h"
 
 #include "network/common/site_helpers.h"
-#include "screens/project_screen/project_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 
 namespace project_tap {
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.Navigation
 import Trelliq.IssuesListScreen

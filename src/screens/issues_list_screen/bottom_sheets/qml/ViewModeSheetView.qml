@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.IssuesListScreen
 

@@ -21,6 +21,9 @@ Page {
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
     property bool appWideList: isHomePage
+    /// A host's header collapse (an object with `forward()` to hide the header and
+    /// `reverse()` to show it), run while the list scrolls; none: nothing collapses.
+    property var headerCollapse: null
     /// Set in the list-and-details screen, whose list this is.
     property IssueListAndDetailsAdapter panes: null
     // Opened over another page (a filter, a label, a link): it offers the way back.
@@ -41,6 +44,17 @@ Page {
         projectId: screen.projectId
         appWideList: screen.appWideList
         panes: screen.panes
+    }
+
+    Connections {
+        target: adapter
+        enabled: screen.headerCollapse !== null
+        function onHeaderHiddenChanged() {
+            if (adapter.headerHidden)
+                screen.headerCollapse.forward();
+            else
+                screen.headerCollapse.reverse();
+        }
     }
 
     IssueCardActionsAdapter {

@@ -1,7 +1,8 @@
-#include "screens/project_screen/project_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 
 #include "core/navigation/navigator.h"
 #include "model/project.h"
+#include "screens/project_mode_view_screen/tabs/project_tabs.h"
 
 #include <QUrl>
 
@@ -15,9 +16,16 @@ QVariantMap argumentsFor(const model::Project &project)
             {QStringLiteral("projectTypeKey"), project.projectTypeKey.value_or(QString())}};
 }
 
+QStringList tabBodyScreens()
+{
+    namespace s = project_tabs::screens;
+    return {s::board, s::backlog, s::list, s::calendar, s::reports, s::components, s::releases};
+}
+
 void registerScreens(Navigator &navigator)
 {
-    navigator.registerScreen(screenName, QUrl(QStringLiteral("qrc:/Trelliq/ProjectScreen/qml/ProjectScreen.qml")));
+    navigator.registerScreen(screenName,
+                             QUrl(QStringLiteral("qrc:/Trelliq/ProjectModeViewScreen/qml/ProjectScreen.qml")));
 }
 
 } // namespace project_screens

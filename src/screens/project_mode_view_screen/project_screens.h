@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class Navigator;
@@ -16,6 +17,10 @@ inline const QString screenName = QStringLiteral("project");
 
 /// The arguments that open the screen on a project.
 QVariantMap argumentsFor(const model::Project &project);
+
+/// The screens of other features the tabs show, by name; each takes "board",
+/// "project" and "isProjectTab".
+QStringList tabBodyScreens();
 
 void registerScreens(Navigator &navigator);
 

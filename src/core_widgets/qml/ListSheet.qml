@@ -6,7 +6,7 @@ import Trelliq.Theme
 import Trelliq.Navigation
 import Trelliq.CoreWidgets
 
-// The frame of the issue list's sheets: on a phone a sheet from the bottom
+// The frame of the list sheets: on a phone a sheet from the bottom
 // that a drag on its handle moves between its snap points (fractions of the
 // available height) or closes; on a wide screen, when `dialogOnTablet` is
 // set, a dialog with a title. A tap beside it closes it.

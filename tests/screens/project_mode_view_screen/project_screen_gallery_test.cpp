@@ -1,0 +1,140 @@
+#include "screens/home_screen/home_page.h"
+#include "screens/home_screen/home_screen_bloc.h"
+
+#include "core/injections/component_scope.h"
+#include "qml/app_flow_test.h"
+#include "qml/shot_checks.h"
+#include "support/fake_jira/fault.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+// The project screen signed in to the fake Data Center site at phone, tablet and
+// desktop sizes in both modes: loading, the board tab, the issues tab, the board
+// chooser and a project of one tab; each shot through the shared checks. With
+// TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/project_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct ProjectMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class ProjectGallery : public AppFlowTest, public testing::WithParamInterface<ProjectMode>
+{
+protected:
+    ProjectGallery() { windowSize = GetParam().size; }
+
+    void prepare() override
+    {
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QQuickWindow &window = *view->window();
+        const QString file = QStringLiteral("project_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
+    }
+
+    /// Opens a project as the Home page, as a tap on the projects page does.
+    void showProject(const char *id, const char *key, const char *name, const char *type)
+    {
+        scope->components->get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(
+            QStringLiteral("project"), {{QStringLiteral("projectId"), QString::fromLatin1(id)},
+                                        {QStringLiteral("projectKey"), QString::fromLatin1(key)},
+                                        {QStringLiteral("name"), QString::fromLatin1(name)},
+                                        {QStringLiteral("projectTypeKey"), QString::fromLatin1(type)}})});
+    }
+
+    /// The shown project screen's board chooser.
+    QObject *chooser() const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("project"));
+        return screen ? screen->findChild<QObject *>(QStringLiteral("projectBoards")) : nullptr;
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(ProjectGallery, LoadingTabsChooserAndOneTab)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectLoading")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
+    ASSERT_NO_FATAL_FAILURE(shoot("board_tab"));
+
+    tap(QStringLiteral("tab2"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *list = shownItem(QStringLiteral("issueListView"));
+        return list && list->property("count").toInt() > 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("issues_tab"));
+
+    tap(QStringLiteral("tab0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
+    tap(QStringLiteral("tab0"));
+    QObject *sheet = chooser();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectBoardRow_1")));
+    ASSERT_NO_FATAL_FAILURE(shoot("chooser", false));
+    ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "close"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+
+    // Operations' sixty boards: the chooser lists them all.
+    showProject("10001", "OPS", "Operations", "software");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *tab = shownItem(QStringLiteral("tab0"));
+        return tab && tab->property("title").toString().startsWith(QStringLiteral("Ops flow"));
+    }));
+    tap(QStringLiteral("tab0"));
+    sheet = chooser();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectBoardRow_1")));
+    ASSERT_NO_FATAL_FAILURE(shoot("many_boards", false));
+    ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "close"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+
+    showProject("10003", "BP", "Business Plans", "business");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *header = shownItem(QStringLiteral("projectHeader"));
+        return header && header->height() == 50 && shownItem(QStringLiteral("issueListView"));
+    }));
+    EXPECT_FALSE(shownItem(QStringLiteral("projectTabStrip")));
+    ASSERT_NO_FATAL_FAILURE(shoot("one_tab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery,
+                         testing::Values(ProjectMode{"phone_light", false, {375, 812}},
+                                         ProjectMode{"phone_dark", true, {375, 812}},
+                                         ProjectMode{"tablet_light", false, {820, 1180}},
+                                         ProjectMode{"tablet_dark", true, {820, 1180}},
+                                         ProjectMode{"desktop_light", false, {1280, 800}},
+                                         ProjectMode{"desktop_dark", true, {1280, 800}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
