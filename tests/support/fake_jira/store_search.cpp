@@ -197,9 +197,18 @@ bool StoreCatalog::knowsValue(const jql::FieldInfo &field, const QString &value)
         });
     case Kind::User:
         return listHas(m_seed.users, value);
-    case Kind::Sprint:
-        return QStringList{QStringLiteral("37"), QStringLiteral("38"), QStringLiteral("TRL Sprint 1"), QStringLiteral("TRL Sprint 2")}
-            .contains(value, Qt::CaseInsensitive);
+    case Kind::Sprint: {
+        // The agile side's sprints, by id or by name.
+        const auto *sprints = m_seed.agile.if_contains("sprints");
+        if (!sprints || !sprints->is_array())
+            return false;
+        return std::any_of(sprints->as_array().begin(), sprints->as_array().end(), [&](const boost::json::value &sprint) {
+            const auto &object = sprint.as_object();
+            const auto *id = object.if_contains("id");
+            return (id && id->is_number() && QString::number(id->to_number<qint64>()) == value)
+                || textOf(object.if_contains("name")).compare(value, Qt::CaseInsensitive) == 0;
+        });
+    }
     case Kind::Key:
         return std::any_of(m_seed.issues.begin(), m_seed.issues.end(), [&](const boost::json::value &issue) {
             const auto &object = issue.as_object();
