@@ -123,9 +123,7 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
             [&app] { return app.session.currentUserId; },
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
-            [&services](const QString &link) {
-                [[maybe_unused]] auto follow = services.get<JiraLinkNavigator>()->navigateToShareText(link);
-            },
+            [&services] { services.get<JiraLinkNavigator>()->followScannedCode(); },
             [&app](const QString &screen) { return app.navigator().screenSource(screen) != placeholderScreenSource(); }});
     });
     services.registerLazySingleton<QrCodeResolver>([&services] {

@@ -10,7 +10,9 @@
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/jira_link_services.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/rest/family_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,41 @@ TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt
     const int depth = navigator.depth();
     onSwitched();
     EXPECT_EQ(navigator.depth(), depth);
+}
+
+// The navigator gone while a filter link's lookup is held by the site: the
+// late answer opens nothing and says nothing.
+TEST_F(JiraLinkNavigatorTest, ANavigatorGoneWhileItsLookupIsHeldOpensNothing)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/api/2/filter/{id}"), fake_jira::Fault::normal().heldBy(hold));
+    auto gone = std::make_unique<JiraLinkNavigator>(services);
+    QCoro::Task<> run = gone->navigateToShareText(siteUrl(QStringLiteral("/issues/?filter=10000")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    gone.reset();
+    hold->release();
+    ASSERT_TRUE(awaitDone(std::move(run)));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_FALSE(toasts.isVisible());
+}
+
+// The home sheet's scan row: what the scanner reads is followed; a scanner
+// left without a code opens nothing.
+TEST_F(JiraLinkNavigatorTest, AScannedLinkIsFollowedAndAScannerLeftEmptyOpensNothing)
+{
+    QCoro::Task<> scanned = links.followScannedCode();
+    ASSERT_EQ(navigator.currentName(), qr_scanner_screens::scanner);
+    navigator.pop(siteUrl(QStringLiteral("/browse/TRL-1")));
+    ASSERT_TRUE(awaitDone(std::move(scanned)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return top().name == QLatin1String("issueDetails"); }));
+    EXPECT_EQ(top().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
+    navigator.pop();
+
+    QCoro::Task<> left = links.followScannedCode();
+    navigator.pop();
+    ASSERT_TRUE(awaitDone(std::move(left)));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 } // namespace
