@@ -108,9 +108,7 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
                         CommonFunctions::requestMainPermissions(*services.get<RuntimePermissions>());
             },
             [&app] { [[maybe_unused]] auto check = app.timezone().checkTimezone(); },
-            [&services](QObject *shell) {
-                [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
-            },
+            [&services](QObject *shell) { HomePush::initNotifications(*shell, *services.get<HomePush::Services>()); },
             [&services](QObject *shell) {
                 if (services.isRegistered<SharedItems>())
                     share_screens::listen(*services.get<SharedItems>(), services.get<AppServices>()->navigator(), shell);
