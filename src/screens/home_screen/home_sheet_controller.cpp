@@ -106,7 +106,7 @@ void HomeSheetController::closeThen(std::function<void()> next)
         return;
     m_closing = true;
     Navigator &navigator = m_services->navigator;
-    [[maybe_unused]] auto closing = m_tasks.run(m_slide.collapse(), [&navigator, next = std::move(next)] {
+    m_tasks.run(m_slide.collapse(), [&navigator, next = std::move(next)] {
         navigator.pop();
         next();
     });
