@@ -267,6 +267,28 @@ TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShe
     EXPECT_EQ(navigator.depth(), 2);
 }
 
+// A tapped local notification opens its issue while a shell is shown; with no shell, or
+// without a payload, it opens nothing.
+TEST_F(HomeScreenBlocTest, ATappedLocalNotificationOpensItsIssueOnlyWhileAShellIsShown)
+{
+    DesktopPushMessages push;
+    HomeContext context;
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    HomePush::Services services{push, *bloc, context, navigator, {}};
+    const QString payload = QStringLiteral(
+        R"j({"data":"{\"data\":\"{\\\"big_text_summary\\\":\\\"Ann commented on ABC-3\\\",\\\"issueKey\\\":\\\"ABC-3\\\"}\"}"})j");
+    HomePush::handleLocalTap(payload, services);
+    EXPECT_EQ(navigator.depth(), 1) << "no shell is shown";
+    QObject shell;
+    context.set(&shell);
+    HomePush::handleLocalTap(QString(), services);
+    EXPECT_EQ(navigator.depth(), 1);
+    HomePush::handleLocalTap(payload, services);
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("ABC-3"));
+}
+
 // The push service of a test: the permission is asked until the test answers it.
 class HeldPushMessages final : public PushMessages
 {

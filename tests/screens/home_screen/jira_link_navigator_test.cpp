@@ -122,7 +122,9 @@ TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt
     EXPECT_FALSE(context.takeOnSwitched());
     const int depth = navigator.depth();
     onSwitched();
+    QCoreApplication::processEvents();
     EXPECT_EQ(navigator.depth(), depth);
+    EXPECT_FALSE(dialogs.isOpen()) << "the link is not followed again";
 }
 
 // The navigator gone while a filter link's lookup is held by the site: the
