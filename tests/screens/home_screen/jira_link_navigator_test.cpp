@@ -105,6 +105,8 @@ TEST_F(JiraLinkNavigatorTest, ADashboardLinkBecomesTheHomePage)
     follow(QStringLiteral("/jira/dashboards/10001"));
     ASSERT_TRUE(testing_support::waitUntil([&] { return !home->currentPage().isEmpty(); }));
     EXPECT_EQ(home->currentPage().screen, QStringLiteral("dashboardWebView"));
+    // The dashboard of the link, not the first one listed.
+    EXPECT_TRUE(home->currentPage().arguments.value(QStringLiteral("viewUrl")).toString().endsWith(u"selectPageId=10001"));
 }
 
 TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt)
@@ -115,6 +117,7 @@ TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt
     ASSERT_TRUE(awaitDone(std::move(run)));
     EXPECT_EQ(top().name, QStringLiteral("accountList"));
     EXPECT_EQ(top().arguments.value(QStringLiteral("hostFilter")).toString(), QStringLiteral("other.example.net"));
+    EXPECT_TRUE(top().arguments.value(QStringLiteral("canGoBack")).toBool());
 
     // The same account again: the action does nothing; it runs once only.
     std::function<void()> onSwitched = context.takeOnSwitched();
