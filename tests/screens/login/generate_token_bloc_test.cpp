@@ -258,4 +258,30 @@ TEST_F(GenerateTokenBlocTest, ATokenScreenLeftWhileItsCheckIsHeldShowsNothingWhe
     dialogs.cancel();
 }
 
+// On the token screen: input that cannot be a token is told by a toast; a token the site
+// takes greets the account by name in place of every screen.
+TEST_F(GenerateTokenBlocTest, TheTokenScreenToastsBadInputAndGreetsTheStoredAccount)
+{
+    start(Deployment::DataCenter);
+    Navigator navigator{nullptr};
+    Toasts toasts{*clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AnalyticsManager analytics;
+    GenerateTokenAdapter adapter(*bloc, navigator, toasts, dialogs, analytics,
+                                 [](const QString &, const QString &english) { return english; });
+    navigator.reset(LoginScreenNames::url);
+    navigator.push(LoginScreenNames::generateToken);
+    adapter.login(siteUrl(), QString(), QStringLiteral("t"), true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return toasts.isVisible(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("Enter a valid e-mail address and token."));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::generateToken);
+
+    const TokenLogin token = personalAccessToken();
+    adapter.login(token.url, token.name, token.token, true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return navigator.depth() == 1 && navigator.currentName() != LoginScreenNames::url; }));
+    EXPECT_EQ(navigator.currentName(), LoginCommonFunctions::greetingScreen);
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("displayName")).toString(), QStringLiteral("Demo User"));
+    EXPECT_FALSE(dialogs.isOpen());
+}
+
 } // namespace
