@@ -10,6 +10,9 @@
 #include "support/fake_jira/fault.h"
 #include "support/qr_image.h"
 
+#include <QSignalSpy>
+#include <QVideoSink>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +118,20 @@ TEST_F(QrScannerControllerTest, AScannerLeftWhileItsCodeIsResolvedClosesNothingW
               std::optional(siteUrl(QStringLiteral("/browse/TRL-3"))));
     EXPECT_EQ(navigator.depth(), 1);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+// The camera view hands over its sink once; the same sink again changes nothing.
+TEST_F(QrScannerControllerTest, TheViewsSinkIsTakenOnce)
+{
+    QrScannerController controller(services, nullptr);
+    QVideoSink sink;
+    QSignalSpy changed(&controller, &QrScannerController::videoSinkChanged);
+    controller.setVideoSink(&sink);
+    controller.setVideoSink(&sink);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(controller.videoSink(), &sink);
+    controller.setVideoSink(nullptr);
+    EXPECT_EQ(changed.size(), 2);
 }
 
 } // namespace
