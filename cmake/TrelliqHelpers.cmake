@@ -180,10 +180,10 @@ function(trelliq_add_test target)
     trelliq_warnings(${target})
     trelliq_use_pch(${target} test)
     trelliq_use_unity(${target})
-    # The leak checker's slow unwinder makes the larger screen tests run for
-    # minutes on a busy two-core machine; a hang still ends well inside CI's limit.
+    # The slowest binaries are split into shards (TRELLIQ_TEST_SHARDS) so that
+    # each entry takes well under a minute: two minutes is a hang.
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+        set(ARG_TIMEOUT 120)
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")
     if(ARG_SHARDS LESS 2)

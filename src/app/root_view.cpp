@@ -108,9 +108,7 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
                         CommonFunctions::requestMainPermissions(*services.get<RuntimePermissions>());
             },
             [&app] { [[maybe_unused]] auto check = app.timezone().checkTimezone(); },
-            [&services](QObject *shell) {
-                [[maybe_unused]] auto setUp = HomePush::initNotifications(shell, *services.get<HomePush::Services>());
-            },
+            [&services](QObject *shell) { HomePush::initNotifications(*shell, *services.get<HomePush::Services>()); },
             [&services](QObject *shell) {
                 if (services.isRegistered<SharedItems>())
                     share_screens::listen(*services.get<SharedItems>(), services.get<AppServices>()->navigator(), shell);
@@ -123,9 +121,7 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             components.get<HomeScreenBloc>(), app.appDatabase(), app.preferences(), app.analytics(), app.navigator(),
             [&app] { return app.session.currentUserId; },
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
-            [&services](const QString &link) {
-                [[maybe_unused]] auto follow = services.get<JiraLinkNavigator>()->navigateToShareText(link);
-            },
+            [&services] { services.get<JiraLinkNavigator>()->followScannedCode(); },
             [&app](const QString &screen) { return app.navigator().screenSource(screen) != placeholderScreenSource(); }});
     });
     services.registerLazySingleton<QrCodeResolver>([&services] {

@@ -13,8 +13,9 @@
 #include <memory>
 
 // Which deployment serves which of the fake's routes: Data Center answers REST 2, the agile,
-// Greenhopper, service-desk and add-on routes and no REST 3; Cloud answers REST 2 and 3 as
-// Atlassian describes them, beside the agile routes and its own internal resources.
+// Greenhopper, service-desk and add-on routes, and no REST 3 and none of Cloud's internal,
+// gateway and edge resources; Cloud answers REST 2 and 3 as Atlassian describes them, beside
+// the agile routes and its own internal resources.
 namespace {
 
 using fake_jira::FakeJira;
@@ -33,17 +34,17 @@ struct ServedRoute
 // Data Center.
 const ServedRoute servedRoutes[] = {
     {"GET", "/", true, true},
-    {"GET", "/_edge/tenant_info", true, true},
+    {"GET", "/_edge/tenant_info", true, false},
     {"GET", "/avatar/{name}", true, true},
     {"GET", "/browse/{key}", true, true},
-    {"GET", "/gateway/api/jsm/assets/workspace/{workspace}/v1/object/{id}", true, true},
-    {"GET", "/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}", true, true},
-    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form", true, true},
-    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}", true, true},
-    {"PUT", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}", true, true},
-    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/attachment", true, true},
-    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/format/pdf", true, true},
-    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/format/xlsx", true, true},
+    {"GET", "/gateway/api/jsm/assets/workspace/{workspace}/v1/object/{id}", true, false},
+    {"GET", "/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}", true, false},
+    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form", true, false},
+    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}", true, false},
+    {"PUT", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}", true, false},
+    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/attachment", true, false},
+    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/format/pdf", true, false},
+    {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}/format/xlsx", true, false},
     {"GET", "/images/icons/priorities/{name}", true, true},
     {"GET", "/images/icons/statuses/{name}", true, true},
     {"GET", "/login.jsp", true, true},
@@ -153,7 +154,7 @@ const ServedRoute servedRoutes[] = {
     {"POST", "/rest/auth/1/session", false, true},
     {"GET", "/rest/gadget/1.0/currentUser", true, true},
     {"GET", "/rest/gadget/1.0/pickers/filters", true, true},
-    {"POST", "/rest/gira/1", true, true},
+    {"POST", "/rest/gira/1", true, false},
     {"POST", "/rest/graphql/1", true, true},
     {"PUT", "/rest/greenhopper/1.0/epics/remove", true, true},
     {"PUT", "/rest/greenhopper/1.0/epics/{epic}/add", true, true},
@@ -168,10 +169,10 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/rest/greenhopper/1.0/xboard/plan/backlog/data.json", true, true},
     {"GET", "/rest/greenhopper/1.0/xboard/work/allData.json", true, true},
     {"GET", "/rest/insight/1.0/object/{key}", true, true},
-    {"POST", "/rest/internal/2/favourites", true, true},
-    {"DELETE", "/rest/internal/2/favourites/dashboards/{id}", true, true},
-    {"DELETE", "/rest/internal/2/favourites/filters/{id}", true, true},
-    {"GET", "/rest/internal/2/user/mention/search", true, true},
+    {"POST", "/rest/internal/2/favourites", true, false},
+    {"DELETE", "/rest/internal/2/favourites/dashboards/{id}", true, false},
+    {"DELETE", "/rest/internal/2/favourites/filters/{id}", true, false},
+    {"GET", "/rest/internal/2/user/mention/search", true, false},
     {"GET", "/rest/jsu/1/workflow/fieldsrequired/transition/{issue}/{transition}", false, true},
     {"GET", "/rest/nfeed/3.0/nFeed/field/input/configuration", true, true},
     {"POST", "/rest/nfeed/3.0/nFeed/field/input/options", true, true},
@@ -356,9 +357,10 @@ struct Asked
 };
 
 // One REST 3 path and its REST 2 twin of each site, and a route a test adds itself: the
-// Data Center site answers 404 for REST 3 whatever its routes would say; Cloud answers both,
-// and 404 for Data Center's own favourites.
-TEST(DeploymentRoutes, TheDataCenterSiteAnswers404ForRest3AndCloudForDataCentersOwnResources)
+// Data Center site answers 404 for REST 3 and for Cloud's internal, gateway and edge
+// resources whatever its routes would say; Cloud answers them, and 404 for Data Center's own
+// favourites.
+TEST(DeploymentRoutes, TheDataCenterSiteAnswers404ForCloudsOwnSurfacesAndCloudForDataCentersOwnResources)
 {
     const Asked cases[] = {
         {Deployment::DataCenter, "/rest/api/3/issue/TRL-1", 404},
@@ -366,6 +368,11 @@ TEST(DeploymentRoutes, TheDataCenterSiteAnswers404ForRest3AndCloudForDataCenters
         {Deployment::DataCenter, "/rest/api/3/added", 404},
         {Deployment::DataCenter, "/rest/api/2/added", 200},
         {Deployment::DataCenter, "/rest/api/1.0/filters/10000/favourite", 200},
+        {Deployment::DataCenter, "/rest/internal/2/user/mention/search", 404},
+        {Deployment::DataCenter, "/_edge/tenant_info", 404},
+        {Deployment::DataCenter, "/gateway/api/jsm/assets/workspace/w1/v1/object/1", 404},
+        {Deployment::DataCenter, "/rest/gira/1/", 404},
+        {Deployment::Cloud, "/_edge/tenant_info", 200},
         {Deployment::Cloud, "/rest/api/3/issue/TRL-1", 200},
         {Deployment::Cloud, "/rest/api/2/issue/TRL-1", 200},
         {Deployment::Cloud, "/rest/api/3/added", 200},

@@ -370,8 +370,11 @@ TEST_P(StoreSearchTest, SavedFiltersRunInQueriesAndFavouritesAreEachUsersOwn)
               204);
     EXPECT_TRUE(favouriteNames(restricted).isEmpty());
 
-    EXPECT_EQ(restricted.post(QStringLiteral("/rest/internal/2/favourites"),
-                              R"({"entity":{"id":"10002","type":"dashboards"},"beforeEntityPosition":null})").status, 204);
+    const SiteAnswer starredDashboard =
+        cloud() ? restricted.post(QStringLiteral("/rest/internal/2/favourites"),
+                                  R"({"entity":{"id":"10002","type":"dashboards"},"beforeEntityPosition":null})")
+                : restricted.send("PUT", QStringLiteral("/rest/api/1.0/dashboards/10002/favourite"));
+    EXPECT_EQ(starredDashboard.status, 204);
     const auto starredDashboards = [](SiteClient &client) {
         return client.get(QStringLiteral("/rest/api/2/dashboard?filter=favourite")).json().value(u"dashboards").toArray().size();
     };

@@ -55,9 +55,12 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
              EXPECT_EQ(**list, parse(R"([{"name":"fred","displayName":"Fred"}])"));
          },
          {"GET", "/rest/api/1.0/users/picker", Q{{"showAvatar", "true"}, {"query", "''"}}}},
-        {"mention in a comment", true, {200, kCloudUsers},
+        {"mention in a comment, Cloud", true, {200, kCloudUsers},
          [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUser("TRL-1", "mi")).value.value_or(std::nullopt)); },
          {"GET", "/rest/internal/2/user/mention/search", Q{{"issueKey", "TRL-1"}, {"maxResults", "6"}, {"query", "mi"}}}},
+        {"mention in a comment, Data Center", false, {200, "[]"},
+         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUser("TRL-1", "fr")).value.value_or(std::nullopt)); },
+         {"GET", "/rest/api/2/user/viewissue/search", Q{{"issueKey", "TRL-1"}, {"maxResults", "6"}, {"username", "fr"}}}},
         {"mention in create, Cloud", true, {200, kCloudUsers},
          [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUserInCreate("TRL", "mi")).value.value_or(std::nullopt)); },
          {"GET", "/rest/api/2/user/viewissue/search", Q{{"projectKey", "TRL"}, {"query", "mi"}}}},

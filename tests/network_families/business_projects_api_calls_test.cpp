@@ -301,4 +301,26 @@ TEST_F(BusinessProjectsApiCallsTest, QuickCreateNeedsAnIssueTypeAndDataCenterHas
     EXPECT_EQ(tenant->error().statusCode, 500);
 }
 
+// The family is Cloud's: a Data Center site has neither the tenant's edge nor the GraphQL
+// gateway, and each of its calls there ends as an error, never as an empty answer.
+TEST_F(BusinessProjectsApiCallsTest, OnADataCenterSiteEveryCallOfTheCloudSurfacesIsAnError)
+{
+    setCloud(false);
+    site->clearRequests();
+    const QString cloudId = business->cloudId;
+    const auto tenant = await(calls.getCloudId());
+    ASSERT_TRUE(tenant);
+    EXPECT_TRUE(tenant->isError());
+    const auto fields = await(calls.getAvailableFields(project));
+    ASSERT_TRUE(fields);
+    EXPECT_TRUE(fields->isError());
+    const auto filters = await(calls.getCloudProjectListFilters(cloudId, project));
+    ASSERT_TRUE(filters);
+    EXPECT_TRUE(filters->isError());
+    const auto rows = await(calls.getCloudIssueList(cloudId, {"summary"}, QString("type = Task"), project));
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->isError());
+    EXPECT_EQ(site->requests().size(), 4) << "each was asked, and refused";
+}
+
 } // namespace

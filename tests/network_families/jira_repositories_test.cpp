@@ -13,7 +13,8 @@ using testing_support::await;
 
 namespace {
 
-class JiraRepositoriesTest : public FamilyTestFixture
+// REST 2 on both deployments.
+class JiraRepositoriesTest : public FamilySitesTest
 {
 protected:
     CommentsApiCalls comments{api, [] { return QStringLiteral("Sent from Trelliq"); }};
@@ -22,7 +23,7 @@ protected:
     JiraRepositories repositories{comments, advanced, profile};
 };
 
-TEST_F(JiraRepositoriesTest, IssueTypesKeepTheFirstOfEachName)
+TEST_P(JiraRepositoriesTest, IssueTypesKeepTheFirstOfEachName)
 {
     struct Case
     {
@@ -50,7 +51,7 @@ TEST_F(JiraRepositoriesTest, IssueTypesKeepTheFirstOfEachName)
     }
 }
 
-TEST_F(JiraRepositoriesTest, EditForwardsItsArgumentsInTheFamilysOrder)
+TEST_P(JiraRepositoriesTest, EditForwardsItsArgumentsInTheFamilysOrder)
 {
     on(*site, QStringLiteral("/rest/api/2/issue/{key}/comment/{id}"),
        Reply{200, R"({"id":"10010","body":"Fixed","self":"s"})"});
@@ -63,5 +64,7 @@ TEST_F(JiraRepositoriesTest, EditForwardsItsArgumentsInTheFamilysOrder)
     EXPECT_EQ(bodyOf(request).at("body"), "Fixed");
     EXPECT_EQ(bodyOf(request).at("visibility"), parse(R"({"type":"role","value":"Developers"})"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSites, JiraRepositoriesTest, FamilySitesTest::bothSites(), FamilySitesTest::siteName);
 
 } // namespace

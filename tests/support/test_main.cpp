@@ -64,8 +64,8 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::TestEventListeners &listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new PostedEventsAtTestEnd);
-    // Well before CTest's five minutes, so that its log shows where a hung test waits.
-    auto watchdog = std::make_unique<testing_support::HangWatchdog>(std::chrono::seconds(180));
+    // Well before CTest's two minutes, so that its log shows where a hung test waits.
+    auto watchdog = std::make_unique<testing_support::HangWatchdog>(std::chrono::seconds(90));
     listeners.Append(watchdog.get());
     const int result = RUN_ALL_TESTS();
     // Its thread ends before the leak checker runs at exit.

@@ -145,7 +145,8 @@ void ManageAccountsAdapter::tapRow(int row)
                                                {QStringLiteral("username"), user->username.value_or(QString())}});
         return;
     }
-    [[maybe_unused]] auto change = switchAccountTo(*user);
+    // The bloc counts the switch: it ends there also after the screen has gone.
+    m_bloc->switchAccountTo(*user);
 }
 
 void ManageAccountsAdapter::deleteRow(int row)
@@ -163,12 +164,12 @@ void ManageAccountsAdapter::deleteRow(int row)
                             + QStringLiteral("\n\n") + shown.value(QStringLiteral("email")).toString()
                             + QLatin1Char('\n') + shown.value(QStringLiteral("site")).toString();
     QCoro::Task<Dialogs::Answer> answer = m_services->dialogs.alertDialog(title, message);
-    [[maybe_unused]] auto ask = m_bloc->deleteWhenConfirmed(std::move(answer), *user);
+    m_bloc->deleteWhenConfirmed(std::move(answer), *user);
 }
 
 void ManageAccountsAdapter::addAccount()
 {
-    [[maybe_unused]] auto clear = m_bloc->clearCreateChoices();
+    m_bloc->clearCreateChoices();
     m_services->navigator.push(urlScreen, {{QStringLiteral("showBackButton"), true}});
 }
 

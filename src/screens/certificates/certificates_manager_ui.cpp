@@ -138,5 +138,6 @@ QCoro::Task<> CertificatesManagerUi::removeCopy(QString path)
 
 void CertificatesManagerUi::openAccountCertificates()
 {
-    [[maybe_unused]] auto list = showCertificatesListPicker();
+    // Account mode acts on the list's own taps; its answer is nobody's.
+    m_tasks.run(showCertificatesListPicker(), [](const std::optional<ClientCertificate> &) {});
 }

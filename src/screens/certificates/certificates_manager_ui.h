@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/analytics/analytics_event_key.h"
+#include "core/bloc/owned_tasks.h"
 #include "local_data/records/client_certificate.h"
 
 #include <QCoroTask>
@@ -86,4 +87,5 @@ public:
 
 private:
     CertificatesUiServices m_services;
+    OwnedTasks m_tasks;
 };

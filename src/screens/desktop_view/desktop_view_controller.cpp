@@ -39,8 +39,8 @@ void DesktopViewController::opened()
         item.homePageId = QStringLiteral("SingleDashboard");
         item.homePageKey = m_url;
         item.homePageTitle = m_title;
-        // Not waited for: the page opens whatever the store does.
-        [[maybe_unused]] auto stored = m_services->setHomePageSelection(std::move(item));
+        // The page opens whatever the store does; the write ends also after the screen.
+        m_tasks.run(m_services->setHomePageSelection(std::move(item)), [] {});
     }
     m_services->web.setSystemCookies(m_services->clock.nowMs());
 }

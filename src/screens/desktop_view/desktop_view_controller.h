@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -59,4 +61,5 @@ private:
     DesktopViewServices *m_services = nullptr;
     QString m_title;
     QString m_url;
+    OwnedTasks m_tasks;
 };

@@ -1,5 +1,6 @@
 #include "screens/home_screen/home_push.h"
 
+#include "core/bloc/owned_tasks.h"
 #include "core/navigation/navigator.h"
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
@@ -7,6 +8,8 @@
 #include <QLoggingCategory>
 
 #include <boost/json.hpp>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcHomePush, "trelliq.push")
 
@@ -29,6 +32,68 @@ const char *permissionText(PushMessages::Permission permission)
     return "USER DECLINED OR HAS NOT ACCEPTED PERMISSION";
 }
 
+// Asks for the permission (its answer goes to the log) and then, while the
+// shell is still there, reads the message that launched the app.
+QCoro::Task<std::optional<PushMessage>> permissionThenLaunch(HomePush::Services &services,
+                                                             std::weak_ptr<const bool> shell)
+{
+    const PushMessages::Permission permission = co_await services.push.requestPermission();
+    qCInfo(lcHomePush) << permissionText(permission);
+    if (services.log)
+        services.log({{"data", permissionText(permission)}});
+    if (shell.expired())
+        co_return std::nullopt;
+    co_return co_await services.push.initialMessage();
+}
+
+// The set-up of one shell, a child of it: its waits and subscriptions end with it.
+class PushSetup : public QObject
+{
+public:
+    PushSetup(QObject &shell, HomePush::Services &services)
+        : QObject(&shell)
+        , m_services(services)
+    {
+    }
+
+    QCoro::Task<> start()
+    {
+        m_tasks.run(m_services.push.token(), [](const QString &) {});
+        return m_tasks.run(permissionThenLaunch(m_services, m_alive),
+                           [this](const std::optional<PushMessage> &launched) { subscribe(launched); });
+    }
+
+private:
+    void subscribe(const std::optional<PushMessage> &launched);
+
+    HomePush::Services &m_services;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+    OwnedTasks m_tasks;
+};
+
+void PushSetup::subscribe(const std::optional<PushMessage> &launched)
+{
+    HomePush::Services &services = m_services;
+    if (launched)
+        HomePush::handleReceivedMessage(*launched, services.navigator);
+    QObject::connect(&services.push, &PushMessages::foregroundMessage, this, [&services](const PushMessage &message) {
+        if (!message.hasNotification)
+            return;
+        if (services.context.current())
+            services.bloc.add(AddNotificationCountByOne{});
+        // The log file is the user's own, sent only when they send it with feedback; the
+        // console gets the issue alone.
+        if (services.log)
+            services.log({{"title", message.title.toStdString()}, {"body", message.body.toStdString()}});
+        qCInfo(lcHomePush).noquote() << "push message for issue"
+                                     << message.data.value(QStringLiteral("issueKey")).toString();
+    });
+    QObject::connect(&services.push, &PushMessages::openedMessage, this,
+                     [&services](const PushMessage &message) { HomePush::handleReceivedMessage(message, services.navigator); });
+    QObject::connect(&services.push, &PushMessages::localNotificationTapped, this,
+                     [&services](const QString &payload) { HomePush::handleLocalTap(payload, services); });
+}
+
 } // namespace
 
 void HomePush::handleReceivedMessage(const PushMessage &message, Navigator &navigator)
@@ -43,35 +108,7 @@ void HomePush::handleLocalTap(const QString &payload, Services &services)
     openTarget(PushRules::targetOfPayload(payload), services.navigator);
 }
 
-QCoro::Task<> HomePush::initNotifications(QPointer<QObject> shell, Services &services)
+QCoro::Task<> HomePush::initNotifications(QObject &shell, Services &services)
 {
-    [[maybe_unused]] auto token = services.push.token();
-    const PushMessages::Permission permission = co_await services.push.requestPermission();
-    qCInfo(lcHomePush) << permissionText(permission);
-    if (services.log)
-        services.log({{"data", permissionText(permission)}});
-    if (!shell)
-        co_return;
-    const std::optional<PushMessage> launched = co_await services.push.initialMessage();
-    if (!shell)
-        co_return;
-    if (launched)
-        handleReceivedMessage(*launched, services.navigator);
-    // The subscriptions go with the shell that made them.
-    QObject::connect(&services.push, &PushMessages::foregroundMessage, shell, [&services](const PushMessage &message) {
-        if (!message.hasNotification)
-            return;
-        if (services.context.current())
-            services.bloc.add(AddNotificationCountByOne{});
-        // The log file is the user's own, sent only when they send it with feedback; the
-        // console gets the issue alone.
-        if (services.log)
-            services.log({{"title", message.title.toStdString()}, {"body", message.body.toStdString()}});
-        qCInfo(lcHomePush).noquote() << "push message for issue"
-                                     << message.data.value(QStringLiteral("issueKey")).toString();
-    });
-    QObject::connect(&services.push, &PushMessages::openedMessage, shell,
-                     [&services](const PushMessage &message) { handleReceivedMessage(message, services.navigator); });
-    QObject::connect(&services.push, &PushMessages::localNotificationTapped, shell,
-                     [&services](const QString &payload) { handleLocalTap(payload, services); });
+    return (new PushSetup(shell, services))->start();
 }

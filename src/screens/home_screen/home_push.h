@@ -3,7 +3,6 @@
 #include "screens/home_screen/push_rules.h"
 
 #include <QCoroTask>
-#include <QPointer>
 
 #include <boost/json/object.hpp>
 
@@ -12,6 +11,7 @@
 class HomeContext;
 class HomeScreenBloc;
 class Navigator;
+class QObject;
 
 /// What a home shell sets up for push messages when it starts, and how a
 /// message opens its issue.
@@ -36,6 +36,9 @@ public:
     static void handleLocalTap(const QString &payload, Services &services);
 
     /// The set-up of one shell: the token, the permission, the message that
-    /// launched the app, and the subscriptions, which end with `shell`.
-    static QCoro::Task<> initNotifications(QPointer<QObject> shell, Services &services);
+    /// launched the app, and the subscriptions. It is a child of `shell` and
+    /// ends with it: a shell gone while the permission is asked reads no
+    /// launch message and subscribes to nothing. The task ends with the
+    /// set-up; callers may drop it.
+    static QCoro::Task<> initNotifications(QObject &shell, Services &services);
 };

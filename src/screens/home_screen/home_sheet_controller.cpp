@@ -10,21 +10,12 @@
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_sheet_rules.h"
 #include "screens/home_screen/home_sheet_services.h"
-#include "screens/qr_scanner/qr_scanner_screens.h"
 
 #include <QQmlEngine>
 
 namespace {
 
 constexpr qsizetype kRecentRows = 5;
-
-// Outlives the sheet, which is closed before the scanner opens.
-QCoro::Task<> scanAndFollow(HomeSheetServices &services)
-{
-    const QString link = co_await qr_scanner_screens::scan(services.navigator);
-    if (!link.isEmpty())
-        services.followLink(link);
-}
 
 } // namespace
 
@@ -115,7 +106,7 @@ void HomeSheetController::closeThen(std::function<void()> next)
         return;
     m_closing = true;
     Navigator &navigator = m_services->navigator;
-    [[maybe_unused]] auto closing = m_tasks.run(m_slide.collapse(), [&navigator, next = std::move(next)] {
+    m_tasks.run(m_slide.collapse(), [&navigator, next = std::move(next)] {
         navigator.pop();
         next();
     });
@@ -145,8 +136,8 @@ void HomeSheetController::tapChoice(int row)
         return;
     const HomeSheetRules::Choice choice = HomeSheetRules::choiceFor(kinds.at(row));
     m_services->analytics.logEvent(choice.event);
-    // Every other stored entry goes back to its empty value.
-    [[maybe_unused]] auto stored = m_services->preferences.setHomePageSelections(choice.storedText);
+    // Every other stored entry goes back to its empty value; the write ends also after the sheet.
+    m_tasks.run(m_services->preferences.setHomePageSelections(choice.storedText), [] {});
     HomeScreenBloc &bloc = m_services->bloc;
     closeThen([&bloc, page = choice.page] { bloc.add(SetHomeScreen{page}); });
 }
@@ -165,8 +156,10 @@ void HomeSheetController::tapScanQr()
 {
     if (!m_services)
         return;
-    HomeSheetServices &services = *m_services;
-    closeThen([&services] { [[maybe_unused]] auto scan = scanAndFollow(services); });
+    closeThen([scan = m_services->scanAndFollow] {
+        if (scan)
+            scan();
+    });
 }
 
 void HomeSheetController::tapRecent(const QList<RecentlyViewed> &items, int row)

@@ -11,8 +11,11 @@
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/jira_link_services.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
 
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +37,112 @@ QString stringAt(const boost::json::object &object, std::string_view key)
 {
     const boost::json::value *value = object.if_contains(key);
     return value && value->is_string() ? QString::fromStdString(std::string(value->get_string())) : QString();
+}
+
+
+// What a link leads to once its lookups have answered: run only while the
+// navigator is there, so a late answer opens nothing.
+using LinkAction = std::function<void()>;
+
+void openIssueList(JiraLinkServices &services, const QString &title, const QString &jql)
+{
+    services.navigator.push(issue_list_screens::listScreenFor(services.navigator),
+                            {{QStringLiteral("title"), title}, {QStringLiteral("jql"), jql}});
+}
+
+QCoro::Task<LinkAction> boardAction(JiraLinkServices &services, qint64 id, bool backlog)
+{
+    const Result<model::ListOfBoardsResponse> boards = co_await services.boards.getBoards();
+    if (boards.isError())
+        co_return LinkAction{};
+    const boost::json::object *board = boardWithId(boards.value().views, id);
+    if (!board)
+        co_return LinkAction{};
+    QVariantMap arguments{{QStringLiteral("boardId"), id},
+                          {QStringLiteral("name"), stringAt(*board, "name")},
+                          {QStringLiteral("isPushed"), true}};
+    if (!backlog) {
+        const boost::json::value *sprints = board->if_contains("sprintSupportEnabled");
+        arguments.insert(QStringLiteral("type"), sprints && sprints->is_bool() && sprints->get_bool()
+                                                     ? QStringLiteral("scrum")
+                                                     : QStringLiteral("kanban"));
+    }
+    co_return [&services, backlog, arguments] {
+        services.navigator.push(backlog ? HomePageScreens::backlogView : HomePageScreens::boardView, arguments);
+    };
+}
+
+QCoro::Task<LinkAction> dashboardAction(JiraLinkServices &services, QString id)
+{
+    const Result<QList<model::DashboardsModel>> dashboards = co_await services.dashboards.getDashboards();
+    if (dashboards.isError())
+        co_return LinkAction{};
+    for (const model::DashboardsModel &dashboard : dashboards.value()) {
+        if (dashboard.id.value_or(QString()) != id)
+            continue;
+        const HomePage page = HomePages::fresh(
+            HomePageScreens::dashboardWebView, {{QStringLiteral("title"), dashboard.name.value_or(QString())},
+                                                {QStringLiteral("viewUrl"), dashboard.view.value_or(QString())}});
+        co_return [&services, page] { services.home.add(SetHomeScreen{page}); };
+    }
+    co_return LinkAction{};
+}
+
+QCoro::Task<LinkAction> savedFilterAction(JiraLinkServices &services, qint64 id)
+{
+    const Result<model::SingleFilter> filter = co_await services.filters.getFilterData(QString::number(id));
+    if (filter.isError())
+        co_return [&services, message = filter.error().message] { services.toasts.show(message, Toasts::Kind::Error); };
+    co_return [&services, title = filter.value().name.value_or(QString()), jql = filter.value().jql.value_or(QString())] {
+        openIssueList(services, title, jql);
+    };
+}
+
+QCoro::Task<LinkAction> issueAction(JiraLinkServices &services, QString key)
+{
+    const std::optional<User> user = services.currentUser();
+    const QString base = user ? user->baseUrl.value_or(QString()) : QString();
+    // The key is one path segment, whatever it holds.
+    QUrl url(base + QStringLiteral("/rest/api/2/issue/"));
+    url.setPath(url.path() + QString::fromLatin1(QUrl::toPercentEncoding(key)), QUrl::TolerantMode);
+    url.setQuery(QStringLiteral("expand=renderedFields,names,schema,operations&fields=*all&updateHistory=true&properties=*all"));
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const SuccessCallback<bool> onSuccess = [](const ApiResponse &) { return true; };
+    const std::optional<bool> found = co_await services.api.get<bool>(address, onSuccess);
+    if (found.value_or(false))
+        co_return [&services, key = key.toUpper()] {
+            services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}});
+        };
+    co_return [&services] {
+        services.toasts.show(services.translate(QStringLiteral("noValidQrCode"), QStringLiteral("No valid QR code Detected")),
+                             Toasts::Kind::Error);
+    };
+}
+
+QCoro::Task<LinkAction> targetAction(JiraLinkServices &services, JiraLinkTarget target)
+{
+    switch (target.kind) {
+    case Kind::Nothing:
+    case Kind::OtherSite: break;
+    case Kind::IssueList:
+        co_return [&services, title = target.text, jql = target.jql] { openIssueList(services, title, jql); };
+    case Kind::Board: co_return co_await boardAction(services, target.id, false);
+    case Kind::Backlog: co_return co_await boardAction(services, target.id, true);
+    case Kind::Dashboard: co_return co_await dashboardAction(services, target.text);
+    case Kind::SavedFilter: co_return co_await savedFilterAction(services, target.id);
+    case Kind::Issue: co_return co_await issueAction(services, target.text);
+    }
+    co_return LinkAction{};
+}
+
+// Whether the person chose to switch to an account of the link's site.
+QCoro::Task<bool> switchChosen(JiraLinkServices &services)
+{
+    const QString title = services.translate(QStringLiteral("alert"), QStringLiteral("Alert"));
+    const QString message = services.translate(
+        QStringLiteral("differentInstance"), QStringLiteral("Different instance please try to login with the correct instance"));
+    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("switchAccount")};
+    co_return co_await services.dialogs.alertDialog(title, message, buttons) == Dialogs::Answer::Submitted;
 }
 
 } // namespace
@@ -64,104 +173,34 @@ QStringList JiraLinkNavigator::siteHosts(const std::optional<User> &user)
 QCoro::Task<> JiraLinkNavigator::navigateToShareText(QString text)
 {
     const JiraLinkTarget target = JiraLinkRules::resolve(text, siteAddresses(m_services.currentUser()));
-    switch (target.kind) {
-    case Kind::Nothing: break;
-    case Kind::OtherSite: co_await offerAccountSwitch(text, target.text); break;
-    case Kind::IssueList: openIssueList(target.text, target.jql); break;
-    case Kind::Board: co_await openBoard(target.id, false); break;
-    case Kind::Backlog: co_await openBoard(target.id, true); break;
-    case Kind::Dashboard: co_await openDashboard(target.text); break;
-    case Kind::SavedFilter: co_await openSavedFilter(target.id); break;
-    case Kind::Issue: co_await searchIssue(target.text); break;
+    if (target.kind == Kind::OtherSite) {
+        return m_tasks.run(switchChosen(m_services), [this, text, host = target.text](bool chosen) {
+            if (chosen)
+                switchAccountFor(text, host);
+        });
     }
+    return m_tasks.run(targetAction(m_services, target), [](const LinkAction &action) {
+        if (action)
+            action();
+    });
 }
 
-void JiraLinkNavigator::openIssueList(const QString &title, const QString &jql)
+QCoro::Task<> JiraLinkNavigator::followScannedCode()
 {
-    m_services.navigator.push(issue_list_screens::listScreenFor(m_services.navigator),
-                              {{QStringLiteral("title"), title}, {QStringLiteral("jql"), jql}});
+    return m_tasks.run(qr_scanner_screens::scan(m_services.navigator), [this](const QString &link) {
+        if (!link.isEmpty())
+            navigateToShareText(link);
+    });
 }
 
-QCoro::Task<> JiraLinkNavigator::openBoard(qint64 id, bool backlog)
+void JiraLinkNavigator::switchAccountFor(const QString &text, const QString &host)
 {
-    const Result<model::ListOfBoardsResponse> boards = co_await m_services.boards.getBoards();
-    if (boards.isError())
-        co_return;
-    const boost::json::object *board = boardWithId(boards.value().views, id);
-    if (!board)
-        co_return;
-    QVariantMap arguments{{QStringLiteral("boardId"), id},
-                          {QStringLiteral("name"), stringAt(*board, "name")},
-                          {QStringLiteral("isPushed"), true}};
-    if (!backlog) {
-        const boost::json::value *sprints = board->if_contains("sprintSupportEnabled");
-        arguments.insert(QStringLiteral("type"), sprints && sprints->is_bool() && sprints->get_bool()
-                                                     ? QStringLiteral("scrum")
-                                                     : QStringLiteral("kanban"));
-    }
-    m_services.navigator.push(backlog ? HomePageScreens::backlogView : HomePageScreens::boardView, arguments);
-}
-
-QCoro::Task<> JiraLinkNavigator::openDashboard(QString id)
-{
-    const Result<QList<model::DashboardsModel>> dashboards = co_await m_services.dashboards.getDashboards();
-    if (dashboards.isError())
-        co_return;
-    for (const model::DashboardsModel &dashboard : dashboards.value()) {
-        if (dashboard.id.value_or(QString()) != id)
-            continue;
-        m_services.home.add(SetHomeScreen{HomePages::fresh(
-            HomePageScreens::dashboardWebView, {{QStringLiteral("title"), dashboard.name.value_or(QString())},
-                                                {QStringLiteral("viewUrl"), dashboard.view.value_or(QString())}})});
-        co_return;
-    }
-}
-
-QCoro::Task<> JiraLinkNavigator::openSavedFilter(qint64 id)
-{
-    const QString filterId = QString::number(id);
-    const Result<model::SingleFilter> filter = co_await m_services.filters.getFilterData(filterId);
-    if (filter.isError()) {
-        m_services.toasts.show(filter.error().message, Toasts::Kind::Error);
-        co_return;
-    }
-    openIssueList(filter.value().name.value_or(QString()), filter.value().jql.value_or(QString()));
-}
-
-QCoro::Task<> JiraLinkNavigator::searchIssue(QString key)
-{
-    const std::optional<User> user = m_services.currentUser();
-    const QString base = user ? user->baseUrl.value_or(QString()) : QString();
-    // The key is one path segment, whatever it holds.
-    QUrl url(base + QStringLiteral("/rest/api/2/issue/"));
-    url.setPath(url.path() + QString::fromLatin1(QUrl::toPercentEncoding(key)), QUrl::TolerantMode);
-    url.setQuery(QStringLiteral("expand=renderedFields,names,schema,operations&fields=*all&updateHistory=true&properties=*all"));
-    const QString address = url.toString(QUrl::FullyEncoded);
-    const SuccessCallback<bool> onSuccess = [](const ApiResponse &) { return true; };
-    const std::optional<bool> found = co_await m_services.api.get<bool>(address, onSuccess);
-    if (found.value_or(false)) {
-        m_services.navigator.push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key.toUpper()}});
-        co_return;
-    }
-    m_services.toasts.show(m_services.translate(QStringLiteral("noValidQrCode"), QStringLiteral("No valid QR code Detected")),
-                           Toasts::Kind::Error);
-}
-
-QCoro::Task<> JiraLinkNavigator::offerAccountSwitch(QString text, QString host)
-{
-    const QString title = m_services.translate(QStringLiteral("alert"), QStringLiteral("Alert"));
-    const QString message = m_services.translate(
-        QStringLiteral("differentInstance"), QStringLiteral("Different instance please try to login with the correct instance"));
-    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("switchAccount")};
-    const Dialogs::Answer answer = co_await m_services.dialogs.alertDialog(title, message, buttons);
-    if (answer != Dialogs::Answer::Submitted)
-        co_return;
     const std::optional<qint64> accountBefore = m_services.currentUser() ? m_services.currentUser()->userId : std::nullopt;
     // The new home shell runs the link again once another account is active.
     m_services.context.setOnSwitched([this, text, accountBefore] {
         const std::optional<User> now = m_services.currentUser();
         if (now && now->userId != accountBefore)
-            [[maybe_unused]] auto rerun = navigateToShareText(text);
+            navigateToShareText(text);
     });
     m_services.navigator.replace(QStringLiteral("accountList"),
                                  {{QStringLiteral("hostFilter"), host}, {QStringLiteral("canGoBack"), true}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "local_data/records/user.h"
 #include "screens/home_screen/jira_link_rules.h"
 
@@ -13,16 +14,18 @@ struct JiraLinkServices;
 /// Opens what a link into the signed-in site points to: an issue list, a
 /// board or backlog, a dashboard as the Home page, a saved filter or an issue.
 /// A link into another site offers the account switch and, once switched,
-/// runs again in the new home shell.
+/// runs again in the new home shell. Its lookups run through its own
+/// counted tasks: an answer that comes after it has gone opens nothing.
 class JiraLinkNavigator
 {
 public:
     explicit JiraLinkNavigator(JiraLinkServices &services);
 
-    /// Completes when the page is opened, the dialog answered or nothing applies.
+    /// Completes when the page is opened, the dialog answered or nothing
+    /// applies; callers may drop it.
     QCoro::Task<> navigateToShareText(QString text);
-    /// Opens the issue when the site knows its key; a toast otherwise.
-    QCoro::Task<> searchIssue(QString key);
+    /// Opens the QR scanner and follows the link it reads.
+    QCoro::Task<> followScannedCode();
 
     /// The addresses the active account's site answers at: its base URL and custom domain.
     static QList<QUrl> siteAddresses(const std::optional<User> &user);
@@ -30,11 +33,9 @@ public:
     static QStringList siteHosts(const std::optional<User> &user);
 
 private:
-    void openIssueList(const QString &title, const QString &jql);
-    QCoro::Task<> openBoard(qint64 id, bool backlog);
-    QCoro::Task<> openDashboard(QString id);
-    QCoro::Task<> openSavedFilter(qint64 id);
-    QCoro::Task<> offerAccountSwitch(QString text, QString host);
+    /// Offers the accounts of the link's site; the next shell follows it again.
+    void switchAccountFor(const QString &text, const QString &host);
 
     JiraLinkServices &m_services;
+    OwnedTasks m_tasks;
 };

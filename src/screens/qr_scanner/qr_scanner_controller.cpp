@@ -49,16 +49,7 @@ bool QrScannerController::offerFrame(const QImage &frame)
     m_busy = true;
     disconnect(m_frames);
     Q_EMIT busyChanged();
-    [[maybe_unused]] auto handing = handOver(*code);
+    Navigator &navigator = m_services->navigator;
+    m_tasks.run(m_services->resolver.resolve(*code), [&navigator](const QString &link) { navigator.pop(link); });
     return true;
-}
-
-QCoro::Task<> QrScannerController::handOver(QString code)
-{
-    // The screen may be left while the site answers; the services outlive it.
-    const QPointer<QrScannerController> alive(this);
-    QrScannerServices &services = *m_services;
-    const QString link = co_await services.resolver.resolve(code);
-    if (alive)
-        services.navigator.pop(link);
 }

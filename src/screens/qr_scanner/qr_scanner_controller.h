@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "core/bloc/owned_tasks.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,8 @@ struct QrScannerServices;
 
 /// The scanner screen's logic: reads the frames of the camera view until one
 /// holds a code, then resolves that code once and closes the screen with the
-/// link. Later codes are not read.
+/// link. Later codes are not read. A screen left while the code is resolved
+/// closes nothing when the answer comes.
 class QrScannerController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -41,10 +43,9 @@ Q_SIGNALS:
     void busyChanged();
 
 private:
-    QCoro::Task<> handOver(QString code);
-
     QrScannerServices *m_services = nullptr;
     QPointer<QVideoSink> m_sink;
     QMetaObject::Connection m_frames;
     bool m_busy = false;
+    OwnedTasks m_tasks;
 };

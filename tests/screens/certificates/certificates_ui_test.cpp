@@ -482,6 +482,24 @@ TEST_F(CertificatesUiTest, InAccountModeTheSwitchMovesTheSiteAndShowsTheRootView
     EXPECT_TRUE(await(std::move(picked)));
 }
 
+// The settings row's list in account mode: it opens over the page, and the
+// manager may end (with its scope) while the sheet is still shown.
+TEST_F(CertificatesUiTest, TheAccountListOutlivesItsManagerUntilTheSheetCloses)
+{
+    const ClientCertificate linked = stored(QStringLiteral("Linked"), {kSite});
+    activeSite = kSite;
+    ui->openAccountCertificates();
+    CertificateList *list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->layout().selected);
+    EXPECT_EQ(list->layout().selected->id, linked.id);
+    ui.reset();
+    navigator.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+    EXPECT_EQ(rootViews, 0) << "closing the list changes no link";
+}
+
 struct LayoutCase
 {
     const char *name;

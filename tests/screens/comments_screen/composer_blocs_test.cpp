@@ -149,7 +149,13 @@ protected:
             m_bloc = &keep(makeBloc<AssigneeBloc>(*api, clock));
         return *m_bloc;
     }
-    int searches() const { return countOf("GET", QStringLiteral("/rest/internal/2/user/mention/search")); }
+    /// Cloud's mention search; Data Center has no internal resources and searches the users
+    /// who may see the issue.
+    QString mentionPath() const
+    {
+        return cloud() ? QStringLiteral("/rest/internal/2/user/mention/search") : QStringLiteral("/rest/api/2/user/viewissue/search");
+    }
+    int searches() const { return countOf("GET", mentionPath()); }
     static QStringList displayNames(const boost::json::array &users)
     {
         QStringList names;
@@ -179,8 +185,8 @@ TEST_P(AssigneeBlocTest, OneSearchForTheLastWordHalfASecondAfterIt)
     clock.advanceMs(1);
     ASSERT_TRUE(recorder.waitForCount(2));
     ASSERT_EQ(searches(), 1);
-    const auto request = jira->requestsTo(QStringLiteral("/rest/internal/2/user/mention/search")).first();
-    EXPECT_EQ(request.queryValue(QStringLiteral("query")), QStringLiteral("ale"));
+    const auto request = jira->requestsTo(mentionPath()).first();
+    EXPECT_EQ(request.queryValue(cloud() ? QStringLiteral("query") : QStringLiteral("username")), QStringLiteral("ale"));
     EXPECT_EQ(request.queryValue(QStringLiteral("issueKey")), QStringLiteral("TRL-1"));
     EXPECT_EQ(request.queryValue(QStringLiteral("maxResults")), QStringLiteral("6"));
     const auto *loaded = std::get_if<AllUsersLoaded>(&bloc().state());
@@ -203,7 +209,7 @@ TEST_P(AssigneeBlocTest, AnEmptyWordSearchesToo)
 
 TEST_P(AssigneeBlocTest, AnOlderSearchAnsweringLateIsDropped)
 {
-    auto older = hold("GET", QStringLiteral("/rest/internal/2/user/mention/search"));
+    auto older = hold("GET", mentionPath());
     auto component = makeBloc<AssigneeBloc>(*api, clock);
     StateRecorder recorder(*component);
     component->add(RequestAllUsers{QStringLiteral("TRL-1"), QStringLiteral("sam"), false, QString()});
@@ -244,7 +250,7 @@ TEST_P(AssigneeBlocTest, TheFormEditorSearchesTheProjectsUsers)
 
 TEST_P(AssigneeBlocTest, AFailedSearchIsAnErrorState)
 {
-    jira->addFault("GET", QStringLiteral("/rest/internal/2/user/mention/search"),
+    jira->addFault("GET", mentionPath(),
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("boom"))));
     StateRecorder recorder(bloc());
     bloc().add(RequestAllUsers{QStringLiteral("TRL-1"), QStringLiteral("a"), false, QString()});

@@ -25,6 +25,8 @@
 #include <QSGRendererInterface>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <coroutine>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +324,38 @@ TEST_F(DesktopViewTest, SharingBeforeThePageToldItsAddressSharesTheStart)
     controller.share(QUrl());
     controller.share(jira.url(QStringLiteral("/pages/two")));
     EXPECT_EQ(share.shared, (QStringList{startUrl(), jira.url(QStringLiteral("/pages/two")).toString()}));
+}
+
+// Keeps the coroutine that awaits it until release().
+struct HeldStore
+{
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) { *parked = waiting; }
+    void await_resume() const {}
+    std::coroutine_handle<> *parked;
+};
+
+// The screen closed while its home-page item is being stored: the write ends
+// on its own, and nothing of the gone screen is touched when it does.
+TEST_F(DesktopViewTest, AScreenClosedWhileItsHomePageItemIsStoredLetsTheWriteEnd)
+{
+    std::coroutine_handle<> parked;
+    std::optional<HomePageItem> stored;
+    DesktopViewServices held{theme.clock, *web, share, [] { return std::optional<qint64>(1); },
+                             [&parked, &stored](HomePageItem item) -> QCoro::Task<> {
+                                 co_await HeldStore{&parked};
+                                 stored = std::move(item);
+                             }};
+    {
+        DesktopViewController controller(held);
+        controller.setUrl(startUrl());
+        controller.componentComplete();
+    }
+    ASSERT_TRUE(parked);
+    EXPECT_FALSE(stored.has_value());
+    parked.resume();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->homePageKey, startUrl());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
+
 namespace {
 
 using testing_support::await;
@@ -238,7 +240,7 @@ TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShe
                                 [&logged](boost::json::object payload) { logged.push_back(std::move(payload)); }};
     auto shell = std::make_unique<QObject>();
     context.set(shell.get());
-    ASSERT_TRUE(testing_support::awaitDone(HomePush::initNotifications(shell.get(), services)));
+    ASSERT_TRUE(testing_support::awaitDone(HomePush::initNotifications(*shell, services)));
     ASSERT_EQ(logged.size(), 1u) << "the permission's answer goes to the log file";
     EXPECT_TRUE(logged[0].contains("data"));
 
@@ -263,6 +265,91 @@ TEST_F(HomeScreenBlocTest, PushMessagesRaiseTheBadgeAndOpenTheirIssueWhileTheShe
     shell.reset();
     Q_EMIT push.openedMessage(message);
     EXPECT_EQ(navigator.depth(), 2);
+}
+
+// A tapped local notification opens its issue while a shell is shown; with no shell, or
+// without a payload, it opens nothing.
+TEST_F(HomeScreenBlocTest, ATappedLocalNotificationOpensItsIssueOnlyWhileAShellIsShown)
+{
+    DesktopPushMessages push;
+    HomeContext context;
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    HomePush::Services services{push, *bloc, context, navigator, {}};
+    const QString payload = QStringLiteral(
+        R"j({"data":"{\"data\":\"{\\\"big_text_summary\\\":\\\"Ann commented on ABC-3\\\",\\\"issueKey\\\":\\\"ABC-3\\\"}\"}"})j");
+    HomePush::handleLocalTap(payload, services);
+    EXPECT_EQ(navigator.depth(), 1) << "no shell is shown";
+    QObject shell;
+    context.set(&shell);
+    HomePush::handleLocalTap(QString(), services);
+    EXPECT_EQ(navigator.depth(), 1);
+    HomePush::handleLocalTap(payload, services);
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("ABC-3"));
+}
+
+// The push service of a test: the permission is asked until the test answers it.
+class HeldPushMessages final : public PushMessages
+{
+public:
+    struct Answer
+    {
+        HeldPushMessages &push;
+        bool await_ready() const { return false; }
+        void await_suspend(std::coroutine_handle<> waiting) { push.asking = waiting; }
+        void await_resume() const {}
+    };
+
+    QCoro::Task<QString> token() override { co_return QString(); }
+    QCoro::Task<Permission> requestPermission() override
+    {
+        co_await Answer{*this};
+        co_return Permission::Authorised;
+    }
+    QCoro::Task<std::optional<PushMessage>> initialMessage() override
+    {
+        ++launchReads;
+        co_return std::nullopt;
+    }
+
+    std::coroutine_handle<> asking;
+    int launchReads = 0;
+};
+
+// The shell closed while the permission is asked: the answer is still logged,
+// but no launch message is read and no message opens anything.
+TEST_F(HomeScreenBlocTest, AShellClosedWhileThePermissionIsAskedSubscribesToNothing)
+{
+    HeldPushMessages push;
+    HomeContext context;
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    std::vector<boost::json::object> logged;
+    HomePush::Services services{push, *bloc, context, navigator,
+                                [&logged](boost::json::object payload) { logged.push_back(std::move(payload)); }};
+    auto shell = std::make_unique<QObject>();
+    QCoro::Task<> setUp = HomePush::initNotifications(*shell, services);
+    ASSERT_TRUE(push.asking);
+    shell.reset();
+    push.asking.resume();
+    ASSERT_TRUE(testing_support::awaitDone(std::move(setUp)));
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(push.launchReads, 0);
+
+    PushMessage message;
+    message.data.insert(QStringLiteral("issueKey"), QStringLiteral("TRL-1"));
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.depth(), 1);
+
+    // A shell that stays reads it and subscribes.
+    auto kept = std::make_unique<QObject>();
+    QCoro::Task<> keptSetUp = HomePush::initNotifications(*kept, services);
+    push.asking.resume();
+    ASSERT_TRUE(testing_support::awaitDone(std::move(keptSetUp)));
+    EXPECT_EQ(push.launchReads, 1);
+    Q_EMIT push.openedMessage(message);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/jira_link_services.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/rest/family_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,8 @@ TEST_F(JiraLinkNavigatorTest, ADashboardLinkBecomesTheHomePage)
     follow(QStringLiteral("/jira/dashboards/10001"));
     ASSERT_TRUE(testing_support::waitUntil([&] { return !home->currentPage().isEmpty(); }));
     EXPECT_EQ(home->currentPage().screen, QStringLiteral("dashboardWebView"));
+    // The dashboard of the link, not the first one listed.
+    EXPECT_TRUE(home->currentPage().arguments.value(QStringLiteral("viewUrl")).toString().endsWith(u"selectPageId=10001"));
 }
 
 TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt)
@@ -113,6 +117,7 @@ TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt
     ASSERT_TRUE(awaitDone(std::move(run)));
     EXPECT_EQ(top().name, QStringLiteral("accountList"));
     EXPECT_EQ(top().arguments.value(QStringLiteral("hostFilter")).toString(), QStringLiteral("other.example.net"));
+    EXPECT_TRUE(top().arguments.value(QStringLiteral("canGoBack")).toBool());
 
     // The same account again: the action does nothing; it runs once only.
     std::function<void()> onSwitched = context.takeOnSwitched();
@@ -120,7 +125,44 @@ TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt
     EXPECT_FALSE(context.takeOnSwitched());
     const int depth = navigator.depth();
     onSwitched();
+    QCoreApplication::processEvents();
     EXPECT_EQ(navigator.depth(), depth);
+    EXPECT_FALSE(dialogs.isOpen()) << "the link is not followed again";
+}
+
+// The navigator gone while a filter link's lookup is held by the site: the
+// late answer opens nothing and says nothing.
+TEST_F(JiraLinkNavigatorTest, ANavigatorGoneWhileItsLookupIsHeldOpensNothing)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/api/2/filter/{id}"), fake_jira::Fault::normal().heldBy(hold));
+    auto gone = std::make_unique<JiraLinkNavigator>(services);
+    QCoro::Task<> run = gone->navigateToShareText(siteUrl(QStringLiteral("/issues/?filter=10000")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    gone.reset();
+    hold->release();
+    ASSERT_TRUE(awaitDone(std::move(run)));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_FALSE(toasts.isVisible());
+}
+
+// The home sheet's scan row: what the scanner reads is followed; a scanner
+// left without a code opens nothing.
+TEST_F(JiraLinkNavigatorTest, AScannedLinkIsFollowedAndAScannerLeftEmptyOpensNothing)
+{
+    QCoro::Task<> scanned = links.followScannedCode();
+    ASSERT_EQ(navigator.currentName(), qr_scanner_screens::scanner);
+    navigator.pop(siteUrl(QStringLiteral("/browse/TRL-1")));
+    ASSERT_TRUE(awaitDone(std::move(scanned)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return top().name == QLatin1String("issueDetails"); }));
+    EXPECT_EQ(top().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
+    navigator.pop();
+
+    QCoro::Task<> left = links.followScannedCode();
+    navigator.pop();
+    ASSERT_TRUE(awaitDone(std::move(left)));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 } // namespace

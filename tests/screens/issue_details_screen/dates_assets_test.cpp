@@ -10,12 +10,17 @@
 #include "screens/issue_details_screen/view/issue_fields/list_value_views.h"
 
 #include "app/date_time_manager/date_time_manager.h"
+#include "app_util/views/date_actions.h"
+#include "core/navigation/toasts.h"
 #include "core/navigation/navigator.h"
 #include "model/fields.h"
 #include "support/await.h"
+#include "support/manual_clock.h"
 
 #include <boost/json.hpp>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
@@ -156,6 +161,32 @@ TEST(FieldDateEvents, TheEventStartsAtTheDatesMidnightOrAtTheMoment)
     EXPECT_EQ(DateEventOpener::eventStart(QStringLiteral("2026-03-09T12:30:00.000+0200")),
               QDateTime(QDate(2026, 3, 9), QTime(10, 30), Qt::UTC));
     EXPECT_FALSE(DateEventOpener::eventStart(QStringLiteral("next week")));
+}
+
+// A touched chip offers the sheet for its date; the chip may go (its row
+// scrolled away, the page closed) while the sheet is still shown.
+TEST(FieldDateEvents, TheChipOpensTheSheetAndMayGoBeforeItCloses)
+{
+    ManualClock clock{0};
+    Navigator navigator{nullptr};
+    navigator.reset(QStringLiteral("issueDetails"));
+    Toasts toasts{clock, nullptr};
+    DateActions actions(navigator, toasts, *QGuiApplication::clipboard(),
+                        [](const QString &, const QString &fallback) { return fallback; });
+    {
+        DateEventOpener chip(actions);
+        chip.open(QStringLiteral("next week"), QStringLiteral("Fix the login"));
+        EXPECT_EQ(navigator.depth(), 1) << "a text that is no date offers nothing";
+        chip.open(QStringLiteral("2026-03-09"), QStringLiteral("Fix the login"));
+        ASSERT_EQ(navigator.currentName(), DateActions::sheetName());
+        const QVariantMap arguments = navigator.entries().last().arguments;
+        EXPECT_EQ(arguments.value(QStringLiteral("date")).toDateTime(), QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
+        EXPECT_EQ(arguments.value(QStringLiteral("eventTitle")).toString(), QStringLiteral("Fix the login"));
+    }
+    navigator.pop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("issueDetails"));
+    EXPECT_EQ(navigator.depth(), 1);
 }
 
 TEST(FieldCustomStrings, OnlyATextTakesRoom)

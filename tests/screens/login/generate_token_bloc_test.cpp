@@ -11,6 +11,7 @@
 
 #include "login_fixture.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
@@ -224,6 +225,63 @@ TEST_F(GenerateTokenBlocTest, OnlyAKeychainFailureIsToldAsTheKeychains)
     const GenerateTokenState unstored = login(personalAccessToken());
     ASSERT_TRUE(unstored.as<GenerateTokenError>());
     EXPECT_TRUE(unstored.as<GenerateTokenError>()->keychain);
+}
+
+// The token screen left while a refused token's check is held by the site:
+// its answer opens no alert over the screen shown now; on the screen it does.
+TEST_F(GenerateTokenBlocTest, ATokenScreenLeftWhileItsCheckIsHeldShowsNothingWhenItIsRefused)
+{
+    start(Deployment::DataCenter);
+    Navigator navigator{nullptr};
+    Toasts toasts{*clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AnalyticsManager analytics;
+    GenerateTokenAdapter adapter(*bloc, navigator, toasts, dialogs, analytics,
+                                 [](const QString &, const QString &english) { return english; });
+    const TokenLogin refused = personalAccessToken(QStringLiteral("wrong"));
+    navigator.reset(LoginScreenNames::url);
+    navigator.push(LoginScreenNames::generateToken);
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/gadget/1.0/currentUser"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    adapter.login(refused.url, refused.name, refused.token, true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    navigator.pop();
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return adapter.kind() == QLatin1String("Error"); }));
+    EXPECT_FALSE(dialogs.isOpen());
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::url);
+
+    navigator.push(LoginScreenNames::generateToken);
+    adapter.login(refused.url, refused.name, refused.token, true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Your e-mail or token is not correct."));
+    dialogs.cancel();
+}
+
+// On the token screen: input that cannot be a token is told by a toast; a token the site
+// takes greets the account by name in place of every screen.
+TEST_F(GenerateTokenBlocTest, TheTokenScreenToastsBadInputAndGreetsTheStoredAccount)
+{
+    start(Deployment::DataCenter);
+    Navigator navigator{nullptr};
+    Toasts toasts{*clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    AnalyticsManager analytics;
+    GenerateTokenAdapter adapter(*bloc, navigator, toasts, dialogs, analytics,
+                                 [](const QString &, const QString &english) { return english; });
+    navigator.reset(LoginScreenNames::url);
+    navigator.push(LoginScreenNames::generateToken);
+    adapter.login(siteUrl(), QString(), QStringLiteral("t"), true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return toasts.isVisible(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("Enter a valid e-mail address and token."));
+    EXPECT_EQ(navigator.currentName(), LoginScreenNames::generateToken);
+
+    const TokenLogin token = personalAccessToken();
+    adapter.login(token.url, token.name, token.token, true, QString());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return navigator.depth() == 1 && navigator.currentName() != LoginScreenNames::url; }));
+    EXPECT_EQ(navigator.currentName(), LoginCommonFunctions::greetingScreen);
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("displayName")).toString(), QStringLiteral("Demo User"));
+    EXPECT_FALSE(dialogs.isOpen());
 }
 
 } // namespace

@@ -266,6 +266,18 @@ TEST_F(ValidateUrlAdapterTest, ASiteThatDemandsACertificateOffersToConfigureOneI
     EXPECT_EQ(host.answered().last(), TestCertificates::client());
 }
 
+// The notice's action reaches the adapter: an adapter that goes takes its notice with it.
+TEST_F(ValidateUrlAdapterTest, AnAdapterThatGoesTakesItsCertificateNoticeWithIt)
+{
+    fake_jira::CertificateDemandingHost host(fake_jira::CertificateDemandingHost::Protocol::Tls13);
+    ASSERT_TRUE(host.start());
+    adapter->reset();
+    login(host.baseUrl().toString());
+    ASSERT_EQ(toastBars.count(), 1);
+    adapter.reset();
+    EXPECT_EQ(toastBars.count(), 0);
+}
+
 TEST_F(ValidateUrlAdapterTest, TypingALinkedUrlChoosesItsCertificateOnceAndANewScreenStartsWithout)
 {
     ASSERT_TRUE(testing_support::awaitDone(manager->linkCertificate(siteUrl(), manager->certificates().first())));

@@ -278,4 +278,25 @@ TEST_F(WebLoginSessionTest, ACustomerIsHandedToTheCustomerApp)
     EXPECT_TRUE(storedUsers().isEmpty());
 }
 
+// The page closed while the session check is held by the site: the late
+// answer stores nothing and reports to nobody, and the gate opens once the
+// check's last request has ended.
+TEST_F(WebLoginSessionTest, APageClosedWhileItsCheckIsHeldStoresNothingWhenTheAnswerComes)
+{
+    auto session = makeSession();
+    const QList<Cookie> cookies = signInThroughThePage(QStringLiteral("demo-password"));
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/auth/1/session"), fake_jira::Fault::normal().heldBy(hold));
+    QCoro::Task<> check = session->loadFinished(siteUrl(), cookies);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    session.reset();
+    EXPECT_TRUE(gate.isBusy()) << "the check's request is still out";
+    hold->release();
+    ASSERT_TRUE(testing_support::awaitDone(std::move(check)));
+    EXPECT_FALSE(gate.isBusy());
+    EXPECT_TRUE(site->requestsTo(QStringLiteral("/rest/api/2/user")).isEmpty()) << "nothing more was asked";
+    EXPECT_TRUE(storedUsers().isEmpty());
+    EXPECT_TRUE(secrets->entries().isEmpty());
+}
+
 } // namespace

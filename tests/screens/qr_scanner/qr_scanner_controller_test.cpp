@@ -7,7 +7,11 @@
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/fault.h"
 #include "support/qr_image.h"
+
+#include <QSignalSpy>
+#include <QVideoSink>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,42 @@ TEST_F(QrScannerControllerTest, OnlyTheFirstCodeIsReadAndFramesWithoutOneAreSkip
     EXPECT_EQ(scan({blank, qrImage(first), qrImage(siteUrl(QStringLiteral("/s/TRL-3")))}, &taken), std::optional(first));
     EXPECT_EQ(taken, (QList<bool>{false, true, false}));
     EXPECT_EQ(asked().size(), 1) << "the second code was never resolved";
+}
+
+// The scanner left while the site resolves its code: the late answer closes
+// nothing, least of all the page the person went back to.
+TEST_F(QrScannerControllerTest, AScannerLeftWhileItsCodeIsResolvedClosesNothingWhenTheAnswerComes)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/s/TRL-2"), fake_jira::Fault::normal().heldBy(hold));
+    QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+    {
+        QrScannerController controller(services, nullptr);
+        ASSERT_TRUE(controller.offerFrame(qrImage(siteUrl(QStringLiteral("/s/TRL-2")))));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+        navigator.pop();
+    }
+    EXPECT_EQ(await(std::move(opened)), std::optional(QString())) << "left without a link";
+    hold->release();
+    // A code resolved after the release is answered after the held one.
+    EXPECT_EQ(await(resolver.resolve(siteUrl(QStringLiteral("/s/TRL-3")))),
+              std::optional(siteUrl(QStringLiteral("/browse/TRL-3"))));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+// The camera view hands over its sink once; the same sink again changes nothing.
+TEST_F(QrScannerControllerTest, TheViewsSinkIsTakenOnce)
+{
+    QrScannerController controller(services, nullptr);
+    QVideoSink sink;
+    QSignalSpy changed(&controller, &QrScannerController::videoSinkChanged);
+    controller.setVideoSink(&sink);
+    controller.setVideoSink(&sink);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(controller.videoSink(), &sink);
+    controller.setVideoSink(nullptr);
+    EXPECT_EQ(changed.size(), 2);
 }
 
 } // namespace

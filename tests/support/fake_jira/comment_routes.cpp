@@ -238,18 +238,27 @@ void installComposerResources(FakeJira &jira, const CommentSeed &seed)
         return RouteHelpers::answer(*site, commentUsersMatching(*site, commentProject(*issue), request.queryValue(QStringLiteral("query")),
                                                          ok ? limit : -1));
     });
-    // Data Center names the typed text "username"; Cloud, without user names, "query".
+    // Data Center names the typed text "username"; Cloud, without user names, "query". The
+    // users are those who may see the issue, or else the project.
     jira.route("GET", QStringLiteral("/rest/api/2/user/viewissue/search"), [site](const RecordedRequest &request, const RouteParams &) {
-        const QString project = request.queryValue(QStringLiteral("projectKey"));
-        if (!site->seed()->project(project))
+        QString project = request.queryValue(QStringLiteral("projectKey"));
+        if (request.hasQueryItem(QStringLiteral("issueKey"))) {
+            const boost::json::object *issue = site->seed()->issue(request.queryValue(QStringLiteral("issueKey")));
+            if (!issue || !site->seed()->canBrowse(RouteHelpers::caller(*site, request), commentProject(*issue)))
+                return IssueRoutes::issueNotFound();
+            project = commentProject(*issue);
+        } else if (!site->seed()->project(project)) {
             return FakeResponse::jiraError(404, QStringLiteral("No project could be found with key '%1'.").arg(project));
+        }
         const bool cloud = RouteHelpers::isCloud(*site);
         if (cloud && request.hasQueryItem(QStringLiteral("username")))
             return FakeResponse::jiraError(400, QStringLiteral("The query parameter 'username' is not supported in GDPR strict mode."));
         const QString parameter = cloud ? QStringLiteral("query") : QStringLiteral("username");
         if (!request.hasQueryItem(parameter))
             return FakeResponse::jiraError(400, QStringLiteral("The %1 query parameter was not provided").arg(parameter));
-        return RouteHelpers::answer(*site, commentUsersMatching(*site, project, request.queryValue(parameter), -1));
+        bool limited = false;
+        const int limit = request.queryValue(QStringLiteral("maxResults")).toInt(&limited);
+        return RouteHelpers::answer(*site, commentUsersMatching(*site, project, request.queryValue(parameter), limited ? limit : -1));
     });
 }
 } // namespace

@@ -25,12 +25,27 @@ const std::array<RoutePattern, 4> &dataCenterOnly()
     return patterns;
 }
 
+// Cloud's own surfaces, which a Data Center site answers with 404: its REST version 3, the
+// internal and GraphQL-gateway resources of its web app, the site's API gateway and the
+// tenant's edge.
+const std::array<QByteArray, 5> &cloudOnlyPrefixes()
+{
+    static const std::array<QByteArray, 5> prefixes = {"/rest/api/3", "/rest/internal", "/rest/gira", "/gateway",
+                                                       "/_edge"};
+    return prefixes;
+}
+
 } // namespace
 
 bool deploymentServes(bool cloud, const QByteArray &encodedPath)
 {
-    if (!cloud)
-        return !under(encodedPath, "/rest/api/3");
+    if (!cloud) {
+        for (const QByteArray &prefix : cloudOnlyPrefixes()) {
+            if (under(encodedPath, prefix))
+                return false;
+        }
+        return true;
+    }
     for (const RoutePattern &pattern : dataCenterOnly()) {
         if (pattern.match(encodedPath))
             return false;

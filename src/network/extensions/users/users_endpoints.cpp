@@ -24,6 +24,13 @@ QString getStringPresentation(UsersEndpoints endpoint, const QString &baseUrl, E
                              : url.path(u"/rest/api/3/users/search");
         return url.path(u"/rest/api/1.0/users/picker").fixedQuery(u"showAvatar=true&query=''");
     case UsersEndpoints::mentionUser:
+        // Data Center has none of Cloud's internal resources: its own search of the users who
+        // may see the issue takes the typed text as "username".
+        if (!cloud)
+            return url.path(u"/rest/api/2/user/viewissue/search")
+                .query(u"issueKey", v.issueKey)
+                .fixedQuery(u"maxResults=6")
+                .query(u"username", v.query);
         return url.path(u"/rest/internal/2/user/mention/search")
             .query(u"issueKey", v.issueKey)
             .fixedQuery(u"maxResults=6")

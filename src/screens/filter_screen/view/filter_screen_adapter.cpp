@@ -144,7 +144,8 @@ void FilterScreenAdapter::tapRow(const QString &section, int row)
     record.filterName = tapped->title;
     record.filterURL = tapped->title;
     record.currentClickTimesStamp = m_services->clock.nowMs();
-    [[maybe_unused]] auto write = recordTap(m_services->database, std::move(record));
+    // The write reaches only the database: it ends also after the page.
+    run(recordTap(m_services->database, std::move(record)), [] {});
     m_services->navigator.push(issue_list_screens::listScreenFor(m_services->navigator),
                                {{QStringLiteral("title"), tapped->title}, {QStringLiteral("jql"), tapped->jql}});
 }

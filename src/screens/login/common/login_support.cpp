@@ -19,5 +19,5 @@ LoginSupport *LoginSupport::create(QQmlEngine *, QJSEngine *engine)
 void LoginSupport::notAbleToLogin()
 {
     m_analytics.logEvent(AnalyticsEventKey::notAbleToLogin);
-    [[maybe_unused]] auto mail = m_mail.contactSupportFunctionality(true);
+    m_tasks.run(m_mail.contactSupportFunctionality(true), [] {});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,4 +27,5 @@ public:
 private:
     SupportMail &m_mail;
     AnalyticsManager &m_analytics;
+    OwnedTasks m_tasks;
 };

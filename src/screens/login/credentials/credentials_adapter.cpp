@@ -102,7 +102,7 @@ void CredentialsAdapter::react(const CredentialsState &state)
             : error->statusCode == 401
             ? text(QStringLiteral("loginError"), QStringLiteral("The user name or password is not correct."))
             : QStringLiteral("An error has occurred , please try again later.");
-        [[maybe_unused]] auto alert =
-            m_dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), message, kOkOnly);
+        run(m_dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), message, kOkOnly),
+            [](Dialogs::Answer) {});
     }
 }

@@ -66,12 +66,13 @@ void GenerateTokenAdapter::react(const GenerateTokenState &state)
     } else if (state.as<GenerateTokenInvalidData>()) {
         m_toasts.show(text(QStringLiteral("enterValidEmailAndToken"), QStringLiteral("Enter a valid e-mail address and token.")));
     } else if (const auto *error = state.as<GenerateTokenError>()) {
-        [[maybe_unused]] auto alert = m_dialogs.alertDialog(
-            text(QStringLiteral("alert"), QStringLiteral("Alert")),
-            error->keychain
-                ? text(LoginFailure::keychainUnavailableKey, LoginFailure::keychainUnavailableText)
-                : text(QStringLiteral("yourEmailOrTokenIsNotCorrect"), QStringLiteral("Your e-mail or token is not correct.")),
-            DialogButtons{QStringLiteral("cancel"), QString()});
+        run(m_dialogs.alertDialog(
+                text(QStringLiteral("alert"), QStringLiteral("Alert")),
+                error->keychain
+                    ? text(LoginFailure::keychainUnavailableKey, LoginFailure::keychainUnavailableText)
+                    : text(QStringLiteral("yourEmailOrTokenIsNotCorrect"), QStringLiteral("Your e-mail or token is not correct.")),
+                DialogButtons{QStringLiteral("cancel"), QString()}),
+            [](Dialogs::Answer) {});
     } else if (const auto *page = state.as<GenerateTokenGoToWebView>()) {
         const QString loginUrl = m_tokenPageOfSite
             ? page->url

@@ -104,14 +104,15 @@ void LoginWebViewAdapter::progressChanged(int percent)
 
 void LoginWebViewAdapter::navigationRequested(const QString &url, const QVariantList &cookies)
 {
+    // The session counts its check and ends it with itself.
     if (m_session)
-        [[maybe_unused]] auto check = m_session->navigationRequested(url, cookiePairs(cookies));
+        m_session->navigationRequested(url, cookiePairs(cookies));
 }
 
 void LoginWebViewAdapter::loadFinished(const QString &url, const QVariantList &cookies)
 {
     if (m_session)
-        [[maybe_unused]] auto check = m_session->loadFinished(url, cookiePairs(cookies));
+        m_session->loadFinished(url, cookiePairs(cookies));
 }
 
 void LoginWebViewAdapter::offerCertificateThrough(WebSession *session) const
@@ -145,8 +146,8 @@ void LoginWebViewAdapter::finished(WebLoginSession::Outcome outcome, const QStri
     } else if (outcome == WebLoginSession::Outcome::Customer) {
         CommonFunctions::switchToVantryDialog(m_services->navigator, m_services->urls, detail);
     } else if (outcome == WebLoginSession::Outcome::Failed && !detail.isEmpty()) {
-        [[maybe_unused]] auto alert =
-            m_services->dialogs.alertDialog(QStringLiteral("Alert"), detail, DialogButtons{QString(), QStringLiteral("ok")});
+        m_tasks.run(m_services->dialogs.alertDialog(QStringLiteral("Alert"), detail, DialogButtons{QString(), QStringLiteral("ok")}),
+                    [](Dialogs::Answer) {});
     }
 }
 

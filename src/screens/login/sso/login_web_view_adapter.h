@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "core_widgets/web_engine/web_session.h"
 #include "screens/login/web_view/web_login_session.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
@@ -87,4 +87,5 @@ private:
     int m_certificateId = -1;
     std::optional<ClientCertificate> m_certificate;
     bool m_loading = false;
+    OwnedTasks m_tasks;
 };

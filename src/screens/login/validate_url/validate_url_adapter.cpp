@@ -12,7 +12,6 @@
 #include "screens/login/validate_url/url_cleaner.h"
 #include "screens/login/validate_url/validate_url_bloc.h"
 
-#include <QPointer>
 
 namespace {
 
@@ -67,6 +66,11 @@ ValidateUrlAdapter::ValidateUrlAdapter(ValidateUrlBloc &bloc, CertificatesManage
     , m_permissions(permissions)
 {
     followStates(bloc, LoginScreenNames::url, validateUrlView, [this](const auto &state) { react(state); });
+}
+
+ValidateUrlAdapter::~ValidateUrlAdapter()
+{
+    m_toastBars.remove(m_noticeId);
 }
 
 ValidateUrlAdapter *ValidateUrlAdapter::create(QQmlEngine *, QJSEngine *engine)
@@ -234,11 +238,8 @@ void ValidateUrlAdapter::react(const ValidateUrlState &state)
             ToastBars::Bar bar;
             bar.message = text(QStringLiteral("sslCertificateValidationError"), certificateFailedText);
             bar.actionLabel = text(QStringLiteral("configure"), QStringLiteral("Configure"));
-            QPointer<ValidateUrlAdapter> self(this);
-            bar.onAction = [self] {
-                if (self)
-                    self->configureCertificate();
-            };
+            // The adapter removes its notice when it goes, so the action never outlives it.
+            bar.onAction = [this] { configureCertificate(); };
             showNotice(std::move(bar));
             return;
         }

@@ -46,6 +46,8 @@ public:
                        BrandConfig brandConfig, Navigator &navigator, Toasts &toasts, ToastBars &toastBars,
                        Clock &clock, Dialogs &dialogs, AnalyticsManager &analytics, Translate translate,
                        RuntimePermissions &permissions, QObject *parent = nullptr);
+    /// Takes its notice with it: the notice's action reaches the adapter.
+    ~ValidateUrlAdapter() override;
 
     /// The app's adapter from the engine's service scope; QML does not own it.
     static ValidateUrlAdapter *create(QQmlEngine *, QJSEngine *engine);

@@ -7,7 +7,6 @@
 #include "screens/login/common/login_gate.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcWebLogin, "trelliq.login.web")
 
@@ -17,7 +16,7 @@ WebLoginSession::WebLoginSession(LoginAccounts &accounts, LoginGate &gate, Certi
     , m_accounts(accounts)
     , m_gate(gate)
     , m_certificates(certificates)
-    , m_authenticate(api)
+    , m_api(api)
     , m_clock(clock)
     , m_options(std::move(options))
     , m_accountBaseUrl(WebLoginRules::cleanUrl(m_options.siteUrl))
@@ -31,30 +30,29 @@ QString WebLoginSession::startUrl() const
                                                     : m_options.loginUrl;
 }
 
-QCoro::Task<> WebLoginSession::navigationRequested(QString url, QList<WebLoginRules::Cookie> cookies)
+QCoro::Task<> WebLoginSession::navigationRequested(const QString &url, const QList<WebLoginRules::Cookie> &cookies)
 {
     const QString cookieText = WebLoginRules::cookiesToString(cookies, m_options.rememberMeCookieValue);
     if (!m_options.isLogin || !WebLoginRules::looksSignedIn(cookieText) || m_inProgress
         || WebLoginRules::isSecondFactorPage(url))
-        co_return;
-    co_await sessionCheck(cookieText);
+        return OwnedTasks::finished();
+    return sessionCheck(cookieText);
 }
 
-QCoro::Task<> WebLoginSession::loadFinished(QString url, QList<WebLoginRules::Cookie> cookies)
+QCoro::Task<> WebLoginSession::loadFinished(const QString &url, const QList<WebLoginRules::Cookie> &cookies)
 {
     const QString cookieText = WebLoginRules::cookiesToString(cookies, m_options.rememberMeCookieValue);
     if (!m_options.isLogin || !WebLoginRules::looksSignedIn(cookieText) || m_inProgress
         || WebLoginRules::isSecondFactorPage(url) || url.contains(QLatin1String("my.policy")))
-        co_return;
-    co_await sessionCheck(cookieText);
+        return OwnedTasks::finished();
+    return sessionCheck(cookieText);
 }
 
-WebLoginSession::Outcome WebLoginSession::storedOutcome(const std::optional<User> &stored, QString &detail)
+WebLoginSession::Verdict WebLoginSession::storedVerdict(const std::optional<User> &stored)
 {
     if (!stored)
-        return Outcome::Failed;
-    detail = stored->displayName.value_or(QString());
-    return Outcome::Stored;
+        return {};
+    return {Outcome::Stored, stored->displayName.value_or(QString())};
 }
 
 void WebLoginSession::end(quint64 run, Outcome outcome, const QString &detail)
@@ -63,112 +61,101 @@ void WebLoginSession::end(quint64 run, Outcome outcome, const QString &detail)
         return;
     ++m_run;
     m_inProgress = false;
+    m_wanted.reset();
     m_timeout.cancel();
     Q_EMIT finished(outcome, detail);
 }
 
-QCoro::Task<> WebLoginSession::sessionCheck(QString cookieText)
+QCoro::Task<> WebLoginSession::sessionCheck(const QString &cookieText)
 {
     // Another login (a second check, or another login screen) is under way.
-    const auto pass = m_gate.tryEnter();
+    auto pass = m_gate.tryEnter();
     if (!pass)
-        co_return;
-    // The screen may close while an answer is outstanding.
-    const QPointer<WebLoginSession> self(this);
+        return OwnedTasks::finished();
     m_inProgress = true;
     const quint64 run = ++m_run;
+    m_wanted = std::make_shared<const bool>(true);
     m_timeout = m_clock.schedule(checkTimeoutMs, this, [this, run] {
         qCWarning(lcWebLogin) << "the session check timed out";
         end(run, Outcome::Failed, QStringLiteral("The sign-in took too long, please try again."));
     });
     HeaderMap headers;
     headers.set(QStringLiteral("cookie"), cookieText);
-    Outcome outcome = Outcome::Failed;
-    QString detail;
+    Check check{m_accounts, m_certificates, m_api, m_accountBaseUrl, m_isCloud, m_options.certificate,
+                cookieText, std::move(headers), m_wanted, std::move(pass)};
+    return m_tasks.run(runCheck(std::move(check)),
+                       [this, run](const Verdict &verdict) { end(run, verdict.outcome, verdict.detail); });
+}
+
+QCoro::Task<WebLoginSession::Verdict> WebLoginSession::runCheck(Check check)
+{
+    AuthenticateUser authenticate(check.api);
+    Verdict verdict;
     std::exception_ptr failed;
     try {
-        auto probe = m_authenticate.validateURLServerInfo(m_accountBaseUrl, cookieText, m_options.certificate,
-                                                             &m_certificates);
-        co_await std::move(probe);
-        if (!self || run != m_run)
-            co_return;
-        if (m_isCloud) {
-            auto cloud = loginCloud(cookieText, headers, detail, run);
-            outcome = co_await std::move(cloud);
-        } else {
-            auto server = loginServer(cookieText, headers, detail, run);
-            outcome = co_await std::move(server);
-        }
+        co_await authenticate.validateURLServerInfo(check.baseUrl, check.cookieText, check.certificate,
+                                                    &check.certificates);
+        if (check.wanted.expired())
+            co_return verdict;
+        if (check.isCloud)
+            verdict = co_await loginCloud(check, authenticate);
+        else
+            verdict = co_await loginServer(check, authenticate);
     } catch (...) {
         failed = std::current_exception();
     }
-    if (!self)
-        co_return;
     if (failed) {
         // The cookie text never reaches the log.
         const LoginFailure failure = LoginFailure::of(failed);
         qCWarning(lcWebLogin) << "the session check failed with status" << failure.statusCode;
-        detail = failure.keychain ? LoginFailure::keychainUnavailableText : m_isCloud ? failure.text : QString();
+        verdict.detail = failure.keychain ? LoginFailure::keychainUnavailableText
+            : check.isCloud               ? failure.text
+                                          : QString();
     }
-    end(run, outcome, detail);
+    co_return verdict;
 }
 
-QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginServer(QString cookieText, HeaderMap headers,
-                                                                   QString &detail, quint64 run)
+QCoro::Task<WebLoginSession::Verdict> WebLoginSession::loginServer(const Check &check, AuthenticateUser &authenticate)
 {
-    const QPointer<WebLoginSession> self(this);
-    const QString base = m_accountBaseUrl;
-    auto session = m_authenticate.authenticateUserSession(base, headers);
-    const model::JiraUser sessionUser = co_await std::move(session);
-    if (!self)
-        co_return Outcome::Failed;
+    const model::JiraUser sessionUser = co_await authenticate.authenticateUserSession(check.baseUrl, check.headers);
+    if (check.wanted.expired())
+        co_return Verdict{};
     const QString name = sessionUser.name.value_or(QString());
-    auto check = m_authenticate.checkUserValidity(base, name, headers);
-    const UserValidity validity = co_await std::move(check);
+    const UserValidity validity = co_await authenticate.checkUserValidity(check.baseUrl, name, check.headers);
     // A check that has timed out stores nothing, however late its answer.
-    if (!self || run != m_run)
-        co_return Outcome::Failed;
+    if (check.wanted.expired())
+        co_return Verdict{};
     if (!validity.user) {
         if (!validity.isWebPage)
-            co_return Outcome::Failed;
-        detail = WebLoginRules::customerAppLink(m_accountBaseUrl, name);
-        co_return Outcome::Customer;
+            co_return Verdict{};
+        co_return Verdict{Outcome::Customer, WebLoginRules::customerAppLink(check.baseUrl, name)};
     }
     NewLogin login;
     login.kind = LoginKind::Cookie;
-    login.secret = std::move(cookieText);
-    login.baseUrl = m_accountBaseUrl;
+    login.secret = check.cookieText;
+    login.baseUrl = check.baseUrl;
     login.username = validity.user->name.value_or(QString());
     login.key = validity.user->key.value_or(QString());
     login.record = *validity.user;
-    auto add = m_accounts.addAccount(std::move(login));
-    const std::optional<User> stored = co_await std::move(add);
-    co_return storedOutcome(stored, detail);
+    co_return storedVerdict(co_await check.accounts.addAccount(std::move(login)));
 }
 
-QCoro::Task<WebLoginSession::Outcome> WebLoginSession::loginCloud(QString cookieText, HeaderMap headers,
-                                                                  QString &detail, quint64 run)
+QCoro::Task<WebLoginSession::Verdict> WebLoginSession::loginCloud(const Check &check, AuthenticateUser &authenticate)
 {
-    const QPointer<WebLoginSession> self(this);
-    const QString base = m_accountBaseUrl;
-    auto current = m_authenticate.getUserViaAccountId(base, headers);
-    const CurrentUserProbe probe = co_await std::move(current);
+    const CurrentUserProbe probe = co_await authenticate.getUserViaAccountId(check.baseUrl, check.headers);
     const QString accountId = WebLoginRules::unbracketedAccountId(probe.accountId);
-    auto check = m_authenticate.checkUserValidity(base, accountId, headers);
-    const UserValidity validity = co_await std::move(check);
+    const UserValidity validity = co_await authenticate.checkUserValidity(check.baseUrl, accountId, check.headers);
     // A check that has timed out stores nothing, however late its answer.
-    if (!self || run != m_run || !validity.user)
-        co_return Outcome::Failed;
+    if (check.wanted.expired() || !validity.user)
+        co_return Verdict{};
     NewLogin login;
     login.kind = LoginKind::Cookie;
-    login.secret = std::move(cookieText);
-    login.baseUrl = m_accountBaseUrl;
+    login.secret = check.cookieText;
+    login.baseUrl = check.baseUrl;
     login.username = validity.user->accountId.value_or(QString());
     login.accountId = login.username;
     login.key = validity.user->key.value_or(QString());
     login.isCloud = true;
     login.record = *validity.user;
-    auto add = m_accounts.addAccount(std::move(login));
-    const std::optional<User> stored = co_await std::move(add);
-    co_return storedOutcome(stored, detail);
+    co_return storedVerdict(co_await check.accounts.addAccount(std::move(login)));
 }

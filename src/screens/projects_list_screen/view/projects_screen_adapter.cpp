@@ -227,13 +227,13 @@ void ProjectsScreenAdapter::open(const QString &section, int row)
     Q_EMIT searchCleared();
     m_clearingField = false;
     // The writes and the page switch do not wait for each other.
-    if (recent) {
-        [[maybe_unused]] auto write = touchRecentProject(
-            m_services->database, m_services->crashes, project_tap::touched(m_shown.recentProjects.at(row), user, now));
-    } else {
-        [[maybe_unused]] auto write = storeRecentProject(m_services->database, m_services->crashes,
-                                                         project_tap::recentRowFor(project, user, now));
-    }
+    if (recent)
+        run(touchRecentProject(m_services->database, m_services->crashes,
+                               project_tap::touched(m_shown.recentProjects.at(row), user, now)),
+            [] {});
+    else
+        run(storeRecentProject(m_services->database, m_services->crashes, project_tap::recentRowFor(project, user, now)),
+            [] {});
     m_services->addRecentItem(project_tap::viewedItemFor(project, user, now));
     m_services->showOnHome(project_tap::pageFor(project));
 }

@@ -39,5 +39,5 @@ void DateEventOpener::open(const QString &value, const QString &title)
     if (!m_actions || !start)
         return;
     // The sheet stays with the actions object; its end needs nothing of this chip.
-    [[maybe_unused]] auto shown = m_actions->createEventFromDate(*start, title);
+    m_tasks.run(m_actions->createEventFromDate(*start, title), [] {});
 }

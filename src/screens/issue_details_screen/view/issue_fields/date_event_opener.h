@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -31,4 +33,5 @@ public:
 
 private:
     DateActions *m_actions = nullptr;
+    OwnedTasks m_tasks;
 };
