@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/bloc.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
 #include "network/extensions/search/autocomplete_api_calls.h"
 #include "screens/advance_search_screen/bloc/advance_search_event.h"
 #include "screens/advance_search_screen/bloc/advance_search_state.h"
@@ -85,6 +86,7 @@ private:
     FieldModelPtr makeSelect(const QString &id, const QString &labelKey, const QString &label, const QString &hintKey,
                              const QString &hint, FieldValueTypeEnum valueType, boost::json::array items);
     void emitFields();
+    CreateTextFieldSettings textSettings() const;
     /// The current state with another result beside the form, or searching flag.
     void emitWith(std::optional<ResultView> resultView, bool searching);
     void setSearching(bool searching);

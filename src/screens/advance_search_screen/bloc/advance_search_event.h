@@ -20,14 +20,14 @@ struct GetAllAdvancedSearchData
 /// A field picked in "Add another field": one of the site's visible fields.
 struct AddNewField
 {
-    OptString name;
+    model::OptString name;
     /// "true" when the site offers value suggestions.
-    OptString autoComplete;
-    OptString cfid;
+    model::OptString autoComplete;
+    model::OptString cfid;
     /// The field's JQL name.
-    OptString value;
+    model::OptString value;
     /// The field's first value type.
-    OptString type;
+    model::OptString type;
     bool operator==(const AddNewField &) const = default;
 };
 
