@@ -79,12 +79,18 @@ QString jqlNameOf(const MainFieldsInterface &field)
     return field.fieldId;
 }
 
+// The records as the sheets' options; a value the site left out is left out
+// here too (a null "disabled" would read as a disabled option).
 template<typename T>
 json::array itemsOf(const QList<T> &records)
 {
     json::array items;
-    for (const T &record : records)
-        items.emplace_back(record.toJson());
+    for (const T &record : records) {
+        json::object item = record.toJson();
+        for (auto it = item.begin(); it != item.end();)
+            it = it->value().is_null() ? item.erase(it) : std::next(it);
+        items.emplace_back(std::move(item));
+    }
     return items;
 }
 

@@ -1,0 +1,153 @@
+#include "qml/app_flow_test.h"
+#include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
+#include "support/await.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
+#include <boost/json/parse.hpp>
+#include "support/qml_warnings.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in to the fake Data Center site, opens Search from the home
+// bar, builds a query from a project and a status, and searches.
+class AdvancedSearchFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
+{
+protected:
+    AdvancedSearchFlowTest() { windowSize = QSize(400, 800); }
+
+    AdvancedSearchScreenAdapter *adapter() const
+    {
+        QQuickItem *screen = findItem(view->window()->contentItem(), QStringLiteral("advancedSearch"));
+        return screen ? screen->findChild<AdvancedSearchScreenAdapter *>() : nullptr;
+    }
+
+    QQuickItem *fieldPart(const QString &field, const QString &part) const
+    {
+        QQuickItem *row = shownItem(QStringLiteral("field_") + field);
+        return row ? findItem(row, part) : nullptr;
+    }
+
+    /// Opens the field's sheet, picks its first option and closes it.
+    void pickFirst(const QString &field)
+    {
+        QQuickItem *card = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (card = fieldPart(field, QStringLiteral("multiFieldCard"))) != nullptr; }))
+            << field.toStdString();
+        tap(card);
+        FieldFormView *form = adapter()->form();
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr && !form->multiSheet()->blocksForView().isEmpty(); }));
+        // The first block that holds options (a site's first may be empty).
+        const QVariantList blocks = form->multiSheet()->blocksForView();
+        int block = 0;
+        while (block < blocks.size() && blocks.at(block).toMap().value(QStringLiteral("rows")).toList().isEmpty())
+            ++block;
+        form->multiSheet()->toggle(block, 0);
+        tap(QStringLiteral("multiSheetDone"));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+    }
+
+    /// A shown card of an issue whose key starts so.
+    static bool cardOf(QQuickItem *from, const QString &prefix)
+    {
+        if (from->isVisible() && from->objectName().startsWith(prefix))
+            return true;
+        const QList<QQuickItem *> children = from->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return cardOf(child, prefix); });
+    }
+
+    QString builtJql() const { return scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")).toString(); }
+};
+
+TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+
+    // A key alone opens its details.
+    QQuickItem *input = fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (const char c : std::string("TRL-1"))
+        QTest::keyClick(view->window(), c);
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")), QStringLiteral("TRL-1"));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    tap(fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldClear")));
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }));
+
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("status")));
+    const QString expected = adapter()->bloc().getProjectJql();
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("project in (\""))) << expected.toStdString();
+    EXPECT_TRUE(expected.contains(QStringLiteral(" AND status in (\""))) << expected.toStdString();
+
+    site.clearRequests();
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), expected);
+    // The list asks the site for that query, and shows the site's matches.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<fake_jira::RecordedRequest> searches = site.requestsTo(QStringLiteral("/rest/api/2/search"));
+        return std::any_of(searches.begin(), searches.end(), [&](const fake_jira::RecordedRequest &request) {
+            const boost::json::value body = boost::json::parse(request.body.toStdString());
+            return body.is_object() && body.as_object().contains("jql")
+                && QString::fromStdString(std::string(body.at("jql").as_string())) == expected;
+        });
+    }));
+    EXPECT_TRUE(waitUntil([&] { return cardOf(view->window()->contentItem(), QStringLiteral("issueCard_TRL-")); }));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+
+    // The JQL tab shows the builder's query.
+    QQuickItem *pages = shownItem(QStringLiteral("searchPages"));
+    ASSERT_TRUE(pages);
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
+
+}
+
+// At 1000 wide the result opens beside the form.
+class WideAdvancedSearchFlowTest : public AdvancedSearchFlowTest
+{
+protected:
+    WideAdvancedSearchFlowTest() { windowSize = QSize(1000, 800); }
+};
+
+TEST_F(WideAdvancedSearchFlowTest, TheResultOpensBesideTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("railItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_TRUE(adapter()->isDesktopLarge());
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchResultPane")));
+    QQuickItem *result = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        result = shownItem(QStringLiteral("searchResult"));
+        return result && !result->childItems().isEmpty();
+    }));
+    // The form keeps a quarter of the screen, the result the rest beside it.
+    QQuickItem *screen = shownItem(QStringLiteral("advancedSearch"));
+    ASSERT_TRUE(screen);
+    const QRectF screenRect = screen->mapRectToScene(QRectF(0, 0, screen->width(), screen->height()));
+    const QRectF resultRect = result->mapRectToScene(QRectF(0, 0, result->width(), result->height()));
+    EXPECT_NEAR(resultRect.left() - screenRect.left(), screen->width() * 0.25, 2);
+    EXPECT_NEAR(resultRect.right(), screenRect.right(), 2);
+    EXPECT_EQ(adapter()->startShare(), 0.25);
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+}
+
+} // namespace
