@@ -261,10 +261,11 @@ TEST_P(AdvanceSearchBlocTest, TwoQuickAddsAreBothStored)
     start(labelsField());
     start(dueField());
     ASSERT_TRUE(waitUntil([&] { return idle(); }));
-    EXPECT_EQ(formValues().size(), 2);
-    QStringList sorted = storedValues();
-    sorted.sort();
-    EXPECT_EQ(sorted, (QStringList{"due", "labels"}));
+    // The second needs no suggestions and is made first; both keep the order they were picked in.
+    EXPECT_EQ(formValues(), (QStringList{"Labels", "Due date"}));
+    EXPECT_EQ(stored(), ListSaveModel::encode({{accountKey, QList<SaveFieldModel>{
+                                                             {"labels", std::nullopt, "java.lang.String", "true", "labels"},
+                                                             {"due date", std::nullopt, "java.util.Date", std::nullopt, "due"}}}}));
 }
 
 TEST_P(AdvanceSearchBlocTest, AFailedAddIsNeitherShownNorStored)
@@ -386,7 +387,6 @@ TEST_P(AdvanceSearchBlocTest, TheJqlTabAndDataCenterWordsSearchTheirText)
     ASSERT_EQ(navigator.entries().size(), 2);
     EXPECT_EQ(navigator.entries().last().arguments.value("jql"), QStringLiteral("project = TRL ORDER BY key"));
     EXPECT_EQ(navigator.entries().last().arguments.value("title"), QStringLiteral("Advanced Search"));
-    EXPECT_EQ(navigator.entries().last().arguments.value("sharedFiles").toList().size(), 1);
     if (cloud())
         return;
     navigator.popToRoot();

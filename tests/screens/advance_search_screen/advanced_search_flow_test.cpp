@@ -1,4 +1,8 @@
 #include "qml/app_flow_test.h"
+#include "app/analytics/analytics_manager.h"
+#include "core/injections/component_scope.h"
+#include "model/advanced_search/list_save_model.h"
+#include "support/recording_analytics.h"
 #include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
 #include "support/await.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
@@ -61,6 +65,15 @@ protected:
         return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return cardOf(child, prefix); });
     }
 
+    /// Every screen adapter under the item, through the item tree.
+    static QList<AdvancedSearchScreenAdapter *> adaptersIn(QQuickItem *from)
+    {
+        QList<AdvancedSearchScreenAdapter *> found = from->findChildren<AdvancedSearchScreenAdapter *>(Qt::FindDirectChildrenOnly);
+        for (QQuickItem *child : from->childItems())
+            found << adaptersIn(child);
+        return found;
+    }
+
     QString builtJql() const { return scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")).toString(); }
 };
 
@@ -115,6 +128,84 @@ TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
     ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
     EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
 
+}
+
+// Each input of the screen, on the app-wide component: the tabs' events and
+// the JQL tab's text, the direction, the layout, the fields offered and added.
+TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
+{
+    RecordingAnalytics recorded;
+    scope->app->analytics().configure({&recorded});
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    EXPECT_EQ(&screen.bloc(), &scope->components->get<AdvanceSearchBloc>());
+
+    // The direction: the radio shows what the component sorts by.
+    EXPECT_EQ(screen.sortOrder(), QStringLiteral("ASC"));
+    tap(QStringLiteral("orderDESC"));
+    ASSERT_TRUE(waitUntil([&] { return screen.bloc().sortOrder() == QStringLiteral("DESC"); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("orderDESC"))->property("checked").toBool());
+    EXPECT_FALSE(shownItem(QStringLiteral("orderASC"))->property("checked").toBool());
+    screen.chooseSortOrder(QStringLiteral("sideways"));
+    EXPECT_EQ(screen.bloc().sortOrder(), QStringLiteral("DESC"));
+
+    // Each tab logs its event; the JQL tab takes the builder's JQL.
+    recorded.events.clear();
+    screen.tabShown(1);
+    screen.tabShown(2);
+    screen.tabShown(0);
+    EXPECT_EQ(recorded.names(), (QStringList{"trelliq_search_page_natural_language_tab", "trelliq_search_page_advanced_search_tab",
+                                             "trelliq_search_page_issue_tab"}));
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    screen.tabShown(2);
+    EXPECT_TRUE(screen.jqlText().startsWith(QStringLiteral("project in ("))) << screen.jqlText().toStdString();
+
+    // The layout follows the width.
+    screen.setWidth(700);
+    EXPECT_TRUE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 0.4);
+    screen.setWidth(620);
+    EXPECT_FALSE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 1.0);
+
+    // The site offers only "assignee", which is never offered: the button logs and opens nothing.
+    recorded.events.clear();
+    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_FALSE(screen.addFieldTapped());
+    EXPECT_EQ(recorded.names(), QStringList{"trelliq_search_page_add_another_field_button"});
+    EXPECT_TRUE(shownItem(QStringLiteral("addAnotherField")));
+
+    // A refresh loads again: the picked project is gone.
+    site.clearRequests();
+    screen.refresh();
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/project")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return screen.kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_FALSE(screen.bloc().getProjectJql().startsWith(QStringLiteral("project in (")));
+}
+
+// The share screen's search has a component of its own, and its lists carry the files.
+TEST_F(AdvancedSearchFlowTest, TheShareScreensSearchHasItsOwnComponent)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    // The home shell is up with its own search page.
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
+    AdvancedSearchScreenAdapter *shared = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        shared = nullptr;
+        for (AdvancedSearchScreenAdapter *found : adaptersIn(view->window()->contentItem()))
+            if (!found->property("attachments").toList().isEmpty())
+                shared = found;
+        return shared && shared->kind() == QStringLiteral("AdvancedSearchDataLoaded");
+    }));
+    EXPECT_NE(&shared->bloc(), &scope->components->get<AdvanceSearchBloc>());
+    shared->search(2, QString(), QStringLiteral("project = TRL"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), QStringLiteral("project = TRL"));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Advanced Search"));
 }
 
 // At 1000 wide the result opens beside the form.

@@ -315,14 +315,23 @@ QCoro::Task<FieldModelPtr> AdvanceSearchBloc::makeExtraField(AddNewField event, 
 
 QCoro::Task<> AdvanceSearchBloc::addField(AddNewField event)
 {
+    const quint64 ticket = m_addTickets++;
     FieldModelPtr field = co_await makeExtraField(event, true);
-    if (!field)
-        co_return;
-    // The field is on the form: it is stored too, after the ones added before it.
-    appendStored(event);
-    m_data.otherFieldList.push_back(field);
-    m_data.otherFields = field;
-    emitFields();
+    m_madeFields.insert(ticket, {std::move(event), std::move(field)});
+    // Fields join the form, and the store, in the order they were picked,
+    // whichever of their suggestions came first; a failed one is left out.
+    bool added = false;
+    while (m_madeFields.contains(m_addTurn)) {
+        auto [picked, made] = m_madeFields.take(m_addTurn++);
+        if (!made)
+            continue;
+        appendStored(picked);
+        m_data.otherFieldList.push_back(made);
+        m_data.otherFields = made;
+        added = true;
+    }
+    if (added)
+        emitFields();
 }
 
 void AdvanceSearchBloc::removeAll()
@@ -457,12 +466,10 @@ void AdvanceSearchBloc::showResult(ResultView view, bool pushed)
     emitWith(std::move(view), searching);
 }
 
-void AdvanceSearchBloc::openList(const QString &jql, const QString &title, const std::optional<QVariantList> &sharedFiles,
-                                 bool popFirst)
+void AdvanceSearchBloc::openList(const QString &jql, const QString &title, bool popFirst)
 {
+    // The list and details screens take no shared files yet: the title tells the share's search.
     QVariantMap arguments{{QStringLiteral("jql"), jql}, {QStringLiteral("title"), title}};
-    if (sharedFiles)
-        arguments.insert(QStringLiteral("sharedFiles"), *sharedFiles);
     if (m_isDesktopLarge) {
         arguments.insert(QStringLiteral("isAdvancedSearch"), true);
         showResult({issue_list_screens::listScreenFor(m_services.navigator), arguments}, false);
@@ -562,14 +569,12 @@ QCoro::Task<> AdvanceSearchBloc::searchIssue(std::optional<QVariantList> sharedF
             co_return;
         log(AnalyticsEventKey::searchPageSearchButton);
         openList(m_jql, shared ? QStringLiteral("Advanced Search") : translate(QStringLiteral("advancedSearch"), QStringLiteral("Advanced Search")),
-                 sharedFiles, !shared && !m_isDesktopLarge);
+                 !shared && !m_isDesktopLarge);
         co_return;
     }
     if (probe->status == 200) {
         if (!builderHasCriteria()) {
             QVariantMap arguments{{QStringLiteral("issueKey"), key.toUpper()}};
-            if (sharedFiles)
-                arguments.insert(QStringLiteral("sharedFiles"), *sharedFiles);
             if (m_isDesktopLarge) {
                 AdvanceSearchState previous = state();
                 emitWith(std::nullopt, true);
@@ -580,7 +585,7 @@ QCoro::Task<> AdvanceSearchBloc::searchIssue(std::optional<QVariantList> sharedF
                 m_services.navigator.push(issueDetailsScreen, arguments);
             }
         } else {
-            openList(m_jql, QStringLiteral("Advanced Search"), sharedFiles.value_or(QVariantList()), false);
+            openList(m_jql, QStringLiteral("Advanced Search"), false);
         }
         co_return;
     }
@@ -595,7 +600,7 @@ void AdvanceSearchBloc::handleSearch(const SearchEvent &event, const QString &jq
     const QString title = shared ? QStringLiteral("Advanced Search") : translate(QStringLiteral("advancedSearch"), QStringLiteral("Advanced Search"));
     if (m_isDesktopLarge)
         emitWith(std::nullopt, true);
-    openList(jql, title, shared ? event.sharedFiles : std::nullopt, false);
+    openList(jql, title, false);
     if (m_isDesktopLarge)
         setSearching(false);
 }

@@ -7,6 +7,8 @@
 #include "screens/advance_search_screen/bloc/advance_search_state.h"
 #include "screens/advance_search_screen/bloc/search_jql.h"
 
+#include <QMap>
+
 #include <functional>
 #include <memory>
 
@@ -91,7 +93,7 @@ private:
     void emitWith(std::optional<ResultView> resultView, bool searching);
     void setSearching(bool searching);
     /// Shows the list for a JQL, pushed or beside the form.
-    void openList(const QString &jql, const QString &title, const std::optional<QVariantList> &sharedFiles, bool popFirst);
+    void openList(const QString &jql, const QString &title, bool popFirst);
     void showResult(ResultView view, bool pushed);
     SearchJql::SearchCriteria criteria() const;
     bool builderHasCriteria() const;
@@ -113,4 +115,8 @@ private:
     quint64 m_loads = 0;
     AdvancedSearchData m_data;
     std::shared_ptr<LumeqService> m_aiService;
+    /// The adds by the order they were picked in, kept until those before them are made.
+    quint64 m_addTickets = 0;
+    quint64 m_addTurn = 0;
+    QMap<quint64, std::pair<AddNewField, FieldModelPtr>> m_madeFields;
 };
