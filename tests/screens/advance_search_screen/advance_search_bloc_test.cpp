@@ -425,6 +425,9 @@ TEST_P(AdvanceSearchBlocTest, OnALargeDesktopTheResultOpensBesideTheForm)
     loaded = std::get_if<AdvancedSearchDataLoaded>(&bloc->state());
     ASSERT_TRUE(loaded && loaded->resultView);
     EXPECT_EQ(loaded->resultView->arguments.value("jql"), QStringLiteral("project = TRL"));
+    // Beside the form the list comes alone, whatever the window.
+    EXPECT_EQ(loaded->resultView->screen, QStringLiteral("issueList"));
+    EXPECT_EQ(loaded->resultView->arguments.value("isAdvancedSearch"), true);
     EXPECT_EQ(navigator.entries().size(), 1);
 }
 

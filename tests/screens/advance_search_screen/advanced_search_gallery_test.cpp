@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,8 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
     QMetaObject::invokeMethod(add, "clicked");
     ASSERT_TRUE(waitForItem(QStringLiteral("addFieldList")));
     ASSERT_NO_FATAL_FAILURE(shoot("add_field_sheet", false));
-    QObject *popup = view->window()->contentItem()->findChild<QObject *>(QStringLiteral("addFieldSheet"));
-    if (!popup)
-        popup = findItem(view->window()->contentItem(), QStringLiteral("addFieldList"));
-    QMetaObject::invokeMethod(popup, "close");
+    // A tap beside the list closes it.
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("addFieldList")); }));
 
     // The project's sheet.
@@ -185,10 +184,12 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
 
 TEST_P(SearchGallery, AFailedListAndTheJqlAlert)
 {
+    // Every project request fails until the form is shown.
     site.addFault("GET", QStringLiteral("/rest/api/2/project"),
-                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("No"))).times(1));
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("No"))));
     ASSERT_NO_FATAL_FAILURE(openSearch());
     ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    site.clearFaults();
     ASSERT_TRUE(waitForItem(QStringLiteral("missing_project")));
     ASSERT_NO_FATAL_FAILURE(shoot("project_failed"));
 

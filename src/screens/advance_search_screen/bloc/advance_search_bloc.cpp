@@ -471,8 +471,9 @@ void AdvanceSearchBloc::openList(const QString &jql, const QString &title, bool 
     // The list and details screens take no shared files yet: the title tells the share's search.
     QVariantMap arguments{{QStringLiteral("jql"), jql}, {QStringLiteral("title"), title}};
     if (m_isDesktopLarge) {
+        // Beside the form the result is a pane already: the list alone, not a second pair of panes.
         arguments.insert(QStringLiteral("isAdvancedSearch"), true);
-        showResult({issue_list_screens::listScreenFor(m_services.navigator), arguments}, false);
+        showResult({issue_list_screens::screenName, arguments}, false);
         return;
     }
     if (popFirst)

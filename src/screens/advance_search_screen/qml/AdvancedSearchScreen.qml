@@ -73,17 +73,31 @@ Page {
                     onClicked: search.search(pages.currentIndex, naturalLanguage.question, jqlPage.jql)
                 }
             }
-            CustomTabBar {
-                objectName: "searchTabs"
+            // A narrow window scrolls the tabs instead of cutting their titles short.
+            Flickable {
+                id: tabScroll
+
                 Layout.fillWidth: true
                 Layout.preferredHeight: 40
-                tabs: [
-                    { title: Texts.text("issueSearch", "Issue Search") },
-                    { title: Texts.text("naturalLanguage", "Natural Language") },
-                    { title: Texts.text("advancedSearch", "Advanced Search") }
-                ]
-                controller: pages
-                onTabSelected: index => pages.currentIndex = index
+                contentWidth: tabBar.width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                CustomTabBar {
+                    id: tabBar
+
+                    objectName: "searchTabs"
+                    width: Math.max(tabScroll.width, implicitWidth)
+                    height: 40
+                    tabs: [
+                        { title: Texts.text("issueSearch", "Issue Search") },
+                        { title: Texts.text("naturalLanguage", "Natural Language") },
+                        { title: Texts.text("advancedSearch", "Advanced Search") }
+                    ]
+                    controller: pages
+                    onTabSelected: index => pages.currentIndex = index
+                }
             }
             StackLayout {
                 id: pages

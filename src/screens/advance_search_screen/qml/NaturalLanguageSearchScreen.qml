@@ -58,6 +58,7 @@ Item {
             wrapMode: TextEdit.Wrap
             color: Theme.colors.PrimaryText
             placeholderText: Texts.text("typeHere", "Type Here")
+            placeholderTextColor: Theme.colors.GrayText
         }
         Item {
             Layout.fillHeight: true
