@@ -5,6 +5,7 @@
 #include "support/recording_analytics.h"
 #include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
 #include "support/await.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/multi_select_field_model.h"
 #include <boost/json/parse.hpp>
 #include "support/qml_warnings.h"
@@ -183,6 +184,53 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/project")).isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return screen.kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
     EXPECT_FALSE(screen.bloc().getProjectJql().startsWith(QStringLiteral("project in (")));
+}
+
+// The form's extra fields from the screen: offered, added, stored and removed;
+// a builder search also fills the JQL tab; the fields that failed to load.
+TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
+{
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"visibleFieldNames":[
+                      {"value":"assignee","displayName":"assignee","auto":"true","types":["java.lang.String"]},
+                      {"value":"due","displayName":"Due","types":["java.util.Date"]}]})")));
+    site.addFault("GET", QStringLiteral("/rest/api/2/status"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("No"))));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    EXPECT_EQ(screen.data().value(QStringLiteral("missing")).toStringList(), QStringList{"status"});
+    EXPECT_TRUE(waitForItem(QStringLiteral("missing_status")));
+    EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
+
+    EXPECT_EQ(screen.candidates(), QStringList{"Due"});
+    screen.pickField(1);
+    screen.pickField(-1);
+    ASSERT_TRUE(screen.addFieldTapped());
+    screen.pickField(0);
+    ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
+    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_FALSE(screen.addFieldTapped());
+    const auto &added = std::get<AdvancedSearchDataLoaded>(screen.bloc().state()).data.otherFieldList;
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.front()->fieldId, QStringLiteral("due"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_due")));
+    const QString storeKey = site.baseUrl().toString() + QStringLiteral("_demo_saveFieldModel");
+    EXPECT_TRUE(scope->app->keyValueStore()->value(storeKey).has_value());
+
+    // A typed date searches as its clause, and the JQL tab shows it.
+    dynamic_cast<CreateTextFieldModel &>(*added.front()).setText(QStringLiteral(">= -7d"));
+    screen.search(0, QString(), QString());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), QStringLiteral("due >= -7d"));
+    EXPECT_EQ(screen.jqlText(), QStringLiteral("due >= -7d"));
+    scope->app->navigator().pop();
+
+    tap(QStringLiteral("removeSavedFields"));
+    ASSERT_TRUE(waitUntil([&] { return !screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
+    EXPECT_FALSE(scope->app->keyValueStore()->value(storeKey).has_value());
+    EXPECT_EQ(screen.candidates(), QStringList{"Due"});
 }
 
 // The share screen's search has a component of its own, and its lists carry the files.
