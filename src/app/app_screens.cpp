@@ -20,6 +20,7 @@
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_mode_view_screen/project_screens.h"
+#include "screens/advance_search_screen/advance_search_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
@@ -75,6 +76,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     customer_request_screens::registerScreens(navigator);
     projects_list_screens::registerScreens(navigator);
     filter_screens::registerScreens(navigator);
+    advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();

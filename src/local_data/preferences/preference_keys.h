@@ -53,6 +53,8 @@ inline const Preference<bool> registrationToPush{"registerationToPush", false, S
 inline const Preference<bool> shakeToSendFeedback{"shakeToSendFeedback", true, S::Account};
 inline const Preference<bool> dashboardViewMode{"dashboard_view_mode", false, S::Account};
 inline const Preference<bool> showResolvedIssues{"showResolvedIssues", true, S::Account};
+/// The advanced search's extra fields, as the JSON text of a list of ListSaveModel.
+inline const Preference<QString> saveFieldModel{"saveFieldModel", {}, S::Account};
 
 // Keys of the active account and one board or project.
 inline const Preference<qint64> sprint{"sprint", -1, S::AccountItem};

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// Builds JQL text from outside values.
+/// Builds and reads JQL text from outside values.
 class Jql
 {
 public:
@@ -10,4 +10,8 @@ public:
     /// backslash and double quote escaped, so that it can neither end the
     /// literal nor add clauses.
     static QString quote(const QString &value);
+    /// Where the ORDER BY of the JQL starts: the words ORDER and BY in any case,
+    /// with any blanks or line breaks between them, outside quoted text and not
+    /// inside a longer word; -1 when there is none.
+    static qsizetype orderByPosition(const QString &jql);
 };

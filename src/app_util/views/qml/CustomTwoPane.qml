@@ -13,14 +13,18 @@ Item {
     required property Component startPane
     /// Null: no detail pane.
     property Component endPane: null
-    /// Read once, when the view is built.
+    /// Read once, when the view is built, unless followsProportion is set.
     property real paneProportion: 0.5
+    /// The start pane's share follows paneProportion as it changes (a screen
+    /// whose share depends on its width).
+    property bool followsProportion: false
     /// Which panes show: "both", "start" or "end".
     property string panePriority: "both"
     property bool hideDivider: false
 
-    /// The start pane's share of the width; later changes of paneProportion do not move it.
-    readonly property real proportion: d.proportion
+    /// The start pane's share of the width; later changes of paneProportion
+    /// move it only when followsProportion is set.
+    readonly property real proportion: twoPane.followsProportion ? twoPane.paneProportion : d.proportion
 
     readonly property bool showsStart: twoPane.panePriority !== "end"
     readonly property bool showsEnd: twoPane.panePriority !== "start" && twoPane.endPane !== null

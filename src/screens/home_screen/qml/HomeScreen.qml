@@ -78,7 +78,8 @@ Page {
                 }
                 HomePageLoader {
                     objectName: "searchPage"
-                    view: shell.pageView("advancedSearch")
+                    // Asked again once the shell has its services (and state).
+                    view: shell.kind === "" ? ({}) : shell.pageView("advancedSearch")
                 }
                 HomePageLoader {
                     objectName: "createPage"

@@ -20,7 +20,7 @@ struct ListQuery
     /// "ORDER BY ..." as written or built; empty when none.
     QString orderBy;
 
-    /// Splits a JQL at its ORDER BY (see orderByPosition); no search.
+    /// Splits a JQL at its ORDER BY (see Jql::orderByPosition); no search.
     static ListQuery fromJql(const QString &jql);
     /// The parts as one JQL: the filter in parentheses when a search joins it,
     /// so that an OR in the filter cannot swallow the search.
@@ -33,10 +33,6 @@ struct ListQuery
 /// text, keys, project keys, field names) enters a JQL through Jql::quote.
 namespace ListJql {
 
-/// Where the ORDER BY of the JQL starts: the words ORDER and BY in any case,
-/// with any blanks or line breaks between them, outside quoted text and not
-/// inside a longer word; -1 when there is none.
-qsizetype orderByPosition(const QString &jql);
 /// The JQL without its ORDER BY, trimmed.
 QString stripOrderBy(const QString &jql);
 /// The name a field is sorted by: its cf[N] clause name, else its first

@@ -1,0 +1,292 @@
+#include "qml/app_flow_test.h"
+#include "app/analytics/analytics_manager.h"
+#include "core/injections/component_scope.h"
+#include "model/advanced_search/list_save_model.h"
+#include "support/recording_analytics.h"
+#include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
+#include "support/await.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
+#include <boost/json/parse.hpp>
+#include "support/qml_warnings.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in to the fake Data Center site, opens Search from the home
+// bar, builds a query from a project and a status, and searches.
+class AdvancedSearchFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
+{
+protected:
+    AdvancedSearchFlowTest() { windowSize = QSize(400, 800); }
+
+    AdvancedSearchScreenAdapter *adapter() const
+    {
+        QQuickItem *screen = findItem(view->window()->contentItem(), QStringLiteral("advancedSearch"));
+        return screen ? screen->findChild<AdvancedSearchScreenAdapter *>() : nullptr;
+    }
+
+    QQuickItem *fieldPart(const QString &field, const QString &part) const
+    {
+        QQuickItem *row = shownItem(QStringLiteral("field_") + field);
+        return row ? findItem(row, part) : nullptr;
+    }
+
+    /// Opens the field's sheet, picks its first option and closes it.
+    void pickFirst(const QString &field)
+    {
+        QQuickItem *card = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (card = fieldPart(field, QStringLiteral("multiFieldCard"))) != nullptr; }))
+            << field.toStdString();
+        tap(card);
+        FieldFormView *form = adapter()->form();
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr && !form->multiSheet()->blocksForView().isEmpty(); }));
+        // The first block that holds options (a site's first may be empty).
+        const QVariantList blocks = form->multiSheet()->blocksForView();
+        int block = 0;
+        while (block < blocks.size() && blocks.at(block).toMap().value(QStringLiteral("rows")).toList().isEmpty())
+            ++block;
+        form->multiSheet()->toggle(block, 0);
+        tap(QStringLiteral("multiSheetDone"));
+        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+    }
+
+    /// A shown card of an issue whose key starts so.
+    static bool cardOf(QQuickItem *from, const QString &prefix)
+    {
+        if (from->isVisible() && from->objectName().startsWith(prefix))
+            return true;
+        const QList<QQuickItem *> children = from->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return cardOf(child, prefix); });
+    }
+
+    /// Every screen adapter under the item, through the item tree.
+    static QList<AdvancedSearchScreenAdapter *> adaptersIn(QQuickItem *from)
+    {
+        QList<AdvancedSearchScreenAdapter *> found = from->findChildren<AdvancedSearchScreenAdapter *>(Qt::FindDirectChildrenOnly);
+        for (QQuickItem *child : from->childItems())
+            found << adaptersIn(child);
+        return found;
+    }
+
+    QString builtJql() const { return scope->app->navigator().entries().last().arguments.value(QStringLiteral("jql")).toString(); }
+};
+
+TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+
+    // A key alone opens its details.
+    QQuickItem *input = fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (const char c : std::string("TRL-1"))
+        QTest::keyClick(view->window(), c);
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("issueKey")), QStringLiteral("TRL-1"));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    tap(fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldClear")));
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }));
+
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("status")));
+    const QString expected = adapter()->bloc().getProjectJql();
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("project in (\""))) << expected.toStdString();
+    EXPECT_TRUE(expected.contains(QStringLiteral(" AND status in (\""))) << expected.toStdString();
+
+    site.clearRequests();
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), expected);
+    // The list asks the site for that query, and shows the site's matches.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<fake_jira::RecordedRequest> searches = site.requestsTo(QStringLiteral("/rest/api/2/search"));
+        return std::any_of(searches.begin(), searches.end(), [&](const fake_jira::RecordedRequest &request) {
+            const boost::json::value body = boost::json::parse(request.body.toStdString());
+            return body.is_object() && body.as_object().contains("jql")
+                && QString::fromStdString(std::string(body.at("jql").as_string())) == expected;
+        });
+    }));
+    EXPECT_TRUE(waitUntil([&] { return cardOf(view->window()->contentItem(), QStringLiteral("issueCard_TRL-")); }));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+
+    // The JQL tab shows the builder's query.
+    QQuickItem *pages = shownItem(QStringLiteral("searchPages"));
+    ASSERT_TRUE(pages);
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
+
+}
+
+// Each input of the screen, on the app-wide component: the tabs' events and
+// the JQL tab's text, the direction, the layout, the fields offered and added.
+TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
+{
+    RecordingAnalytics recorded;
+    scope->app->analytics().configure({&recorded});
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    EXPECT_EQ(&screen.bloc(), &scope->components->get<AdvanceSearchBloc>());
+
+    // The direction: the radio shows what the component sorts by.
+    EXPECT_EQ(screen.sortOrder(), QStringLiteral("ASC"));
+    tap(QStringLiteral("orderDESC"));
+    ASSERT_TRUE(waitUntil([&] { return screen.bloc().sortOrder() == QStringLiteral("DESC"); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("orderDESC"))->property("checked").toBool());
+    EXPECT_FALSE(shownItem(QStringLiteral("orderASC"))->property("checked").toBool());
+    screen.chooseSortOrder(QStringLiteral("sideways"));
+    EXPECT_EQ(screen.bloc().sortOrder(), QStringLiteral("DESC"));
+
+    // Each tab logs its event; the JQL tab takes the builder's JQL.
+    recorded.events.clear();
+    screen.tabShown(1);
+    screen.tabShown(2);
+    screen.tabShown(0);
+    EXPECT_EQ(recorded.names(), (QStringList{"trelliq_search_page_natural_language_tab", "trelliq_search_page_advanced_search_tab",
+                                             "trelliq_search_page_issue_tab"}));
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    screen.tabShown(2);
+    EXPECT_TRUE(screen.jqlText().startsWith(QStringLiteral("project in ("))) << screen.jqlText().toStdString();
+
+    // The layout follows the width.
+    screen.setWidth(700);
+    EXPECT_TRUE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 0.4);
+    screen.setWidth(620);
+    EXPECT_FALSE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 1.0);
+
+    // The site offers only "assignee", which is never offered: the button logs and opens nothing.
+    recorded.events.clear();
+    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_FALSE(screen.addFieldTapped());
+    EXPECT_EQ(recorded.names(), QStringList{"trelliq_search_page_add_another_field_button"});
+    EXPECT_TRUE(shownItem(QStringLiteral("addAnotherField")));
+
+    // A refresh loads again: the picked project is gone.
+    site.clearRequests();
+    screen.refresh();
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/project")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return screen.kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_FALSE(screen.bloc().getProjectJql().startsWith(QStringLiteral("project in (")));
+}
+
+// The form's extra fields from the screen: offered, added, stored and removed;
+// a builder search also fills the JQL tab; the fields that failed to load.
+TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
+{
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"visibleFieldNames":[
+                      {"value":"assignee","displayName":"assignee","auto":"true","types":["java.lang.String"]},
+                      {"value":"due","displayName":"Due","types":["java.util.Date"]}]})")));
+    site.addFault("GET", QStringLiteral("/rest/api/2/status"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("No"))));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    EXPECT_EQ(screen.data().value(QStringLiteral("missing")).toStringList(), QStringList{"status"});
+    EXPECT_TRUE(waitForItem(QStringLiteral("missing_status")));
+    EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
+
+    EXPECT_EQ(screen.candidates(), QStringList{"Due"});
+    screen.pickField(1);
+    screen.pickField(-1);
+    ASSERT_TRUE(screen.addFieldTapped());
+    screen.pickField(0);
+    ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
+    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_FALSE(screen.addFieldTapped());
+    const auto &added = std::get<AdvancedSearchDataLoaded>(screen.bloc().state()).data.otherFieldList;
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.front()->fieldId, QStringLiteral("due"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_due")));
+    const QString storeKey = site.baseUrl().toString() + QStringLiteral("_demo_saveFieldModel");
+    EXPECT_TRUE(scope->app->keyValueStore()->value(storeKey).has_value());
+
+    // A typed date searches as its clause, and the JQL tab shows it.
+    dynamic_cast<CreateTextFieldModel &>(*added.front()).setText(QStringLiteral(">= -7d"));
+    screen.search(0, QString(), QString());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), QStringLiteral("due >= -7d"));
+    EXPECT_EQ(screen.jqlText(), QStringLiteral("due >= -7d"));
+    scope->app->navigator().pop();
+
+    tap(QStringLiteral("removeSavedFields"));
+    ASSERT_TRUE(waitUntil([&] { return !screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
+    EXPECT_FALSE(scope->app->keyValueStore()->value(storeKey).has_value());
+    EXPECT_EQ(screen.candidates(), QStringList{"Due"});
+}
+
+// The share screen's search has a component of its own, and its lists carry the files.
+TEST_F(AdvancedSearchFlowTest, TheShareScreensSearchHasItsOwnComponent)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    // The home shell is up with its own search page.
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
+    AdvancedSearchScreenAdapter *shared = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        shared = nullptr;
+        for (AdvancedSearchScreenAdapter *found : adaptersIn(view->window()->contentItem()))
+            if (!found->property("attachments").toList().isEmpty())
+                shared = found;
+        return shared && shared->kind() == QStringLiteral("AdvancedSearchDataLoaded");
+    }));
+    EXPECT_NE(&shared->bloc(), &scope->components->get<AdvanceSearchBloc>());
+    shared->search(2, QString(), QStringLiteral("project = TRL"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), QStringLiteral("project = TRL"));
+    EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Advanced Search"));
+}
+
+// At 1000 wide the result opens beside the form.
+class WideAdvancedSearchFlowTest : public AdvancedSearchFlowTest
+{
+protected:
+    WideAdvancedSearchFlowTest() { windowSize = QSize(1000, 800); }
+};
+
+TEST_F(WideAdvancedSearchFlowTest, TheResultOpensBesideTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("railItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_TRUE(adapter()->isDesktopLarge());
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("project")));
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchResultPane")));
+    QQuickItem *result = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        result = shownItem(QStringLiteral("searchResult"));
+        return result && !result->childItems().isEmpty();
+    }));
+    // The form keeps a quarter of the screen, the result the rest beside it.
+    QQuickItem *screen = shownItem(QStringLiteral("advancedSearch"));
+    ASSERT_TRUE(screen);
+    const QRectF screenRect = screen->mapRectToScene(QRectF(0, 0, screen->width(), screen->height()));
+    const QRectF resultRect = result->mapRectToScene(QRectF(0, 0, result->width(), result->height()));
+    EXPECT_NEAR(resultRect.left() - screenRect.left(), screen->width() * 0.25, 2);
+    EXPECT_NEAR(resultRect.right(), screenRect.right(), 2);
+    EXPECT_EQ(adapter()->startShare(), 0.25);
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+}
+
+} // namespace
