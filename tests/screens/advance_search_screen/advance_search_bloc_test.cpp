@@ -26,8 +26,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 
 #include <boost/json.hpp>
+
+#include <algorithm>
 
 using testing_support::waitUntil;
 using model::advanced_search::ListSaveModel;
@@ -233,7 +236,15 @@ TEST_P(AdvanceSearchBlocTest, AddsStoresAndRemovesExtraFields)
     send(labelsField());
     ASSERT_EQ(formValues(), QStringList{"Labels"});
     auto &labels = dynamic_cast<MultiSelectFieldModel &>(*data().otherFields);
-    EXPECT_EQ(labels.items.size(), 1u);
+    // The field offers the labels the site's issues hold (the site answers at most 15).
+    QSet<QString> heldLabels;
+    for (const boost::json::value &issue : jira->seed()->issues) {
+        if (const auto *held = issue.at("fields").as_object().if_contains("labels"); held && held->is_array())
+            for (const boost::json::value &label : held->as_array())
+                heldLabels.insert(QString::fromStdString(std::string(label.as_string())));
+    }
+    ASSERT_FALSE(heldLabels.isEmpty());
+    EXPECT_EQ(labels.items.size(), size_t(std::min<qsizetype>(heldLabels.size(), 15)));
     EXPECT_EQ(labels.autoCompleteUrl,
               session.site + QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions?fieldName=labels&fieldValue="));
     EXPECT_EQ(stored(), ListSaveModel::encode({{accountKey, QList<SaveFieldModel>{{"labels", std::nullopt, "java.lang.String", "true", "labels"}}}}));

@@ -3,6 +3,7 @@
 #include "core/injections/component_scope.h"
 #include "model/advanced_search/list_save_model.h"
 #include "support/recording_analytics.h"
+#include "support/fake_jira/fault.h"
 #include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
 #include "support/await.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
@@ -81,9 +82,14 @@ protected:
 TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    // The page is made when it is first shown: a person who never searches loads nothing for it.
+    ASSERT_TRUE(waitForItem(QStringLiteral("barItem1")));
+    EXPECT_TRUE(site.requestsTo(QStringLiteral("/rest/api/2/jql/autocompletedata")).isEmpty());
+    EXPECT_FALSE(adapter());
     tap(QStringLiteral("barItem1"));
     ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_FALSE(site.requestsTo(QStringLiteral("/rest/api/2/jql/autocompletedata")).isEmpty());
 
     // A key alone opens its details.
     QQuickItem *input = fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldInput"));
@@ -128,7 +134,6 @@ TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
     pages->setProperty("currentIndex", 2);
     ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
     EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
-
 }
 
 // Each input of the screen, on the app-wide component: the tabs' events and
@@ -137,6 +142,10 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
 {
     RecordingAnalytics recorded;
     scope->app->analytics().configure({&recorded});
+    // A site whose autocomplete data names the assignee alone, which is never offered.
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(
+                      R"({"visibleFieldNames":[{"value":"assignee","displayName":"assignee","types":["com.atlassian.jira.user.ApplicationUser"]}],"visibleFunctionNames":[],"jqlReservedWords":[]})")));
     ASSERT_NO_FATAL_FAILURE(signIn());
     tap(QStringLiteral("barItem1"));
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
@@ -171,9 +180,9 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     EXPECT_FALSE(screen.isDesktopLarge());
     EXPECT_DOUBLE_EQ(screen.startShare(), 1.0);
 
-    // The site offers only "assignee", which is never offered: the button logs and opens nothing.
+    // Only "assignee" is named, which is never offered: the button logs and opens nothing.
     recorded.events.clear();
-    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_TRUE(screen.candidates().isEmpty()) << screen.candidates().join(u',').toStdString();
     EXPECT_FALSE(screen.addFieldTapped());
     EXPECT_EQ(recorded.names(), QStringList{"trelliq_search_page_add_another_field_button"});
     EXPECT_TRUE(shownItem(QStringLiteral("addAnotherField")));
@@ -210,7 +219,7 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_TRUE(screen.addFieldTapped());
     screen.pickField(0);
     ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
-    EXPECT_TRUE(screen.candidates().isEmpty());
+    EXPECT_TRUE(screen.candidates().isEmpty()) << screen.candidates().join(u',').toStdString();
     EXPECT_FALSE(screen.addFieldTapped());
     const auto &added = std::get<AdvancedSearchDataLoaded>(screen.bloc().state()).data.otherFieldList;
     ASSERT_EQ(added.size(), 1u);
@@ -238,6 +247,7 @@ TEST_F(AdvancedSearchFlowTest, TheShareScreensSearchHasItsOwnComponent)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     // The home shell is up with its own search page.
+    tap(QStringLiteral("barItem1"));
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
     scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
     AdvancedSearchScreenAdapter *shared = nullptr;

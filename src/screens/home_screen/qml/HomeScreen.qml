@@ -78,8 +78,9 @@ Page {
                 }
                 HomePageLoader {
                     objectName: "searchPage"
-                    // Asked again once the shell has its services (and state).
-                    view: shell.kind === "" ? ({}) : shell.pageView("advancedSearch")
+                    // Made once the page is first shown, and asked again once the shell has
+                    // its services (and state).
+                    view: shell.kind === "" || !shell.searchOpened ? ({}) : shell.pageView("advancedSearch")
                 }
                 HomePageLoader {
                     objectName: "createPage"
