@@ -14,7 +14,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -48,14 +47,9 @@ void ChatWithAiAdapter::start(ChatWithAiScreenServices &services)
     logOpening(m_openedFrom);
     const std::optional<User> user = services.chat.currentUser();
     LumeqServicePtr socket = user && user->isCloud && services.webSocket ? services.webSocket() : LumeqServicePtr();
-    ChatWithAiServices chat = services.chat;
-    chat.writes.commentAdded = [added = services.chat.writes.commentAdded, adapter = QPointer<ChatWithAiAdapter>(this)] {
-        if (added)
-            added();
-        if (adapter)
-            Q_EMIT adapter->commentAdded();
-    };
-    m_bloc = makeBloc<ChatWithAiBloc>(std::move(chat), m_issueKey, std::move(socket));
+    m_bloc = makeBloc<ChatWithAiBloc>(services.chat, m_issueKey, std::move(socket));
+    // The connection ends with the adapter: a comment added after the screen closed tells it nothing.
+    connect(m_bloc.get(), &ChatWithAiBloc::commentAdded, this, &ChatWithAiAdapter::commentAdded);
     follow(*m_bloc, [this](const ChatWithAiState &state) { return viewOf(state); });
     m_bloc->add(ChatInitialEvent{});
 }

@@ -248,8 +248,11 @@ QCoro::Task<> ChatWithAiBloc::addComment(AddCommentEvent event)
 {
     m_services.analytics.logEvent(AnalyticsEventKey::chatWithAiScreenAddComment);
     const bool added = co_await m_services.writes.addComment(event.issue.issueKey, event.text, event.isInternal);
-    if (added && m_services.writes.commentAdded)
+    if (!added)
+        co_return;
+    if (m_services.writes.commentAdded)
         m_services.writes.commentAdded();
+    Q_EMIT commentAdded();
 }
 
 QCoro::Task<> ChatWithAiBloc::editDescription(EditDescriptionEvent event)

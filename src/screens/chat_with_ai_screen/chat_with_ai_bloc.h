@@ -14,6 +14,7 @@
 /// prompt and answer pairs and is kept per user, site and issue.
 class ChatWithAiBloc : public Bloc<ChatWithAiEvent, ChatWithAiState>
 {
+    Q_OBJECT
 public:
     ChatWithAiBloc(ChatWithAiServices services, QString issueKey, LumeqServicePtr webSocketService = {});
 
@@ -24,6 +25,11 @@ public:
 
     const LumeqService *webSocketService() const { return m_webSocketService.get(); }
     const QStringList &promptHistory() const { return m_promptHistory; }
+
+Q_SIGNALS:
+    /// An answer became a comment, after the app's own follow-up (`writes.commentAdded`):
+    /// the screen hears it for as long as it follows the component.
+    void commentAdded();
 
 protected:
     ~ChatWithAiBloc() override;

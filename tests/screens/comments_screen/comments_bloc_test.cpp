@@ -5,6 +5,8 @@
 #include "support/await.h"
 #include "support/state_recorder.h"
 
+#include <QSignalSpy>
+
 #include <boost/json.hpp>
 
 using namespace comments;
@@ -84,19 +86,22 @@ TEST_P(CommentsBlocTest, AFailedLoadIsAnErrorState)
     EXPECT_FALSE(error->message.isEmpty());
 }
 
-TEST_P(CommentsBlocTest, AnAddPassesLoadingTwiceAndCallsBackOnlyOnceJiraTookIt)
+TEST_P(CommentsBlocTest, AnAddPassesLoadingTwiceAndNamesItsSenderOnlyOnceJiraTookIt)
 {
     load();
     auto posted = hold("POST", kCommentsPath);
-    int added = 0;
+    const quint64 sender = bloc().newSender();
+    EXPECT_NE(bloc().newSender(), sender) << "each sender has a number of its own";
+    QSignalSpy added(&bloc(), &CommentsBloc::commentAdded);
     StateRecorder recorder(bloc());
-    bloc().add(AddComment{QStringLiteral("TRL-1"), QStringLiteral("Shipped *today*"), false, QString(), [&] { ++added; }});
+    bloc().add(AddComment{QStringLiteral("TRL-1"), QStringLiteral("Shipped *today*"), false, QString(), sender});
     ASSERT_TRUE(waitUntil([&] { return posted->heldCount() == 1; }));
-    EXPECT_EQ(added, 0) << "called back before Jira answered";
+    EXPECT_EQ(added.count(), 0) << "told before Jira answered";
     posted->release();
     ASSERT_TRUE(recorder.waitForCount(3));
     EXPECT_EQ(kinds(recorder.states()), QStringList({"Loading", "Loading", "Loaded"}));
-    EXPECT_EQ(added, 1);
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.first().first().toULongLong(), sender);
     EXPECT_EQ(ids().size(), 3);
     EXPECT_EQ(loaded()->comments->last().body, QStringLiteral("Shipped *today*\n\n {color:#172b4d}Demo{color}"));
     // No visibility for an unrestricted comment, the signature after the text.
@@ -112,7 +117,7 @@ TEST_P(CommentsBlocTest, AnInternalRoleCommentCarriesBoth)
 {
     load();
     StateRecorder recorder(bloc());
-    send(recorder, AddComment{QStringLiteral("TRL-1"), QStringLiteral("For devs"), true, QStringLiteral("Developers"), [] {}}, 3);
+    send(recorder, AddComment{QStringLiteral("TRL-1"), QStringLiteral("For devs"), true, QStringLiteral("Developers")}, 3);
     const auto bodies = bodiesTo("POST", kCommentsPath);
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0].at("visibility"), boost::json::parse(R"({"type":"role","value":"Developers"})"));
@@ -146,12 +151,12 @@ TEST_P(CommentsBlocTest, ARefusedAddToastsWhyAndKeepsTheListLoadedBefore)
             jira->addFault("POST", kCommentsPath, fake_jira::Fault::answer(*c.answer).times(1));
         const CommentRecords before = loaded()->comments;
         const int fetches = countOf("GET", kCommentsPath);
-        bool added = false;
+        QSignalSpy added(&bloc(), &CommentsBloc::commentAdded);
         StateRecorder recorder(bloc());
-        send(recorder, AddComment{QStringLiteral("TRL-1"), QStringLiteral("Hi"), false, c.visibility, [&] { added = true; }}, 2);
+        send(recorder, AddComment{QStringLiteral("TRL-1"), QStringLiteral("Hi"), false, c.visibility, bloc().newSender()}, 2);
         EXPECT_EQ(kinds(recorder.states()), QStringList({"Loading", "Loaded"}));
         EXPECT_EQ(loaded()->comments, before) << "the list loaded before, not a fresh copy";
-        EXPECT_FALSE(added);
+        EXPECT_EQ(added.count(), 0);
         EXPECT_EQ(countOf("GET", kCommentsPath), fetches);
         EXPECT_EQ(toasts.text(), c.toast);
     }
@@ -239,9 +244,9 @@ TEST_P(CommentsBlocTest, AnAddForAnotherIssueLeavesTheShownListAlone)
     load();
     const CommentRecords before = loaded()->comments;
     const auto shownState = bloc().state();
-    bool added = false;
-    bloc().add(AddComment{QStringLiteral("TRL-3"), QStringLiteral("From the chat"), false, QString(), [&] { added = true; }});
-    ASSERT_TRUE(waitUntil([&] { return added; }));
+    QSignalSpy added(&bloc(), &CommentsBloc::commentAdded);
+    bloc().add(AddComment{QStringLiteral("TRL-3"), QStringLiteral("From the chat"), false, QString(), bloc().newSender()});
+    ASSERT_TRUE(waitUntil([&] { return added.count() == 1; }));
     EXPECT_EQ(bloc().state(), shownState) << "no state for another issue";
     EXPECT_EQ(loaded()->issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(loaded()->comments, before);

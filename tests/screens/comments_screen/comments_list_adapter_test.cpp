@@ -153,6 +153,35 @@ TEST_P(CommentsListAdapterTest, AListClosedWhileItWaitsTouchesNothing)
     EXPECT_EQ(countOf("DELETE", QStringLiteral("/rest/api/2/issue/TRL-1/comment/10100")), 0);
 }
 
+// Gone while Jira holds its comment: the comment is still taken and the issue's other list
+// shows it, but that list's composer, a draft of its own, is not cleared; only its own send
+// clears it.
+TEST_P(CommentsListAdapterTest, AListClosedWhileJiraHoldsItsCommentTouchesNothing)
+{
+    const QString path = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+    CommentsListAdapter other(*screen);
+    other.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return other.kind() == u"Loaded"; }));
+    const auto rows = [&] { return other.kind() == u"Loaded" ? other.data().value(QStringLiteral("rows")).toList().size() : -1; };
+    ASSERT_EQ(rows(), 2);
+    QSignalSpy othersCleared(&other, &CommentsListAdapter::added);
+    auto held = hold("POST", path);
+    {
+        CommentsListAdapter list(*screen);
+        list.setIssueKey(QStringLiteral("TRL-1"));
+        ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+        ASSERT_TRUE(list.send(QStringLiteral("Sent late"), QStringLiteral("Sent late"), false, false));
+        ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    }
+    held->release();
+    ASSERT_TRUE(waitUntil([&] { return rows() == 3; }));
+    EXPECT_EQ(countOf("POST", path), 1);
+    EXPECT_EQ(othersCleared.count(), 0);
+
+    ASSERT_TRUE(other.send(QStringLiteral("Mine"), QStringLiteral("Mine"), false, false));
+    ASSERT_TRUE(waitUntil([&] { return othersCleared.count() == 1 && rows() == 4; }));
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(CommentsListAdapterTest);
 
 } // namespace

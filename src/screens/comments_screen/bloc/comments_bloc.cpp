@@ -102,8 +102,7 @@ QCoro::Task<> CommentsBloc::addComment(AddComment event)
             emitLoaded();
         co_return;
     }
-    if (event.onAdded)
-        event.onAdded();
+    Q_EMIT commentAdded(event.sender);
     if (shows(event.issueKey))
         add(RequestComments{event.issueKey});
 }

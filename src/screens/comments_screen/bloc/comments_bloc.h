@@ -13,13 +13,24 @@
 /// for an overtaken one is dropped, so the newest request decides the list. A change to
 /// another issue than the one shown (the AI chat's comment) is sent and reported, but leaves
 /// the shown list and its state alone.
+///
+/// A screen that sends comments hears of those Jira took through commentAdded(), a signal it
+/// follows for as long as it lives: a screen closed meanwhile is told nothing.
 class CommentsBloc : public Bloc<comments::CommentsEvent, comments::CommentsState>
 {
+    Q_OBJECT
 public:
     explicit CommentsBloc(CommentsServices services);
 
+    /// A number of its own for a sender of AddComment events, to know its comments by.
+    quint64 newSender() { return ++m_senders; }
+
     /// The issue whose comments were asked for last; empty before the first request.
     const QString &issueKey() const { return m_issueKey; }
+
+Q_SIGNALS:
+    /// Jira took a comment of the sender.
+    void commentAdded(quint64 sender);
 
 protected:
     ~CommentsBloc() override = default;
@@ -47,4 +58,5 @@ private:
     comments::CommentRecords m_comments;
     quint64 m_generation = 0;
     quint64 m_emissions = 0;
+    quint64 m_senders = 0;
 };

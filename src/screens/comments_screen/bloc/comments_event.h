@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <variant>
 
@@ -15,7 +14,7 @@ struct RequestComments
     QString issueKey;
 };
 
-/// A new comment; `onAdded` runs once Jira has taken it.
+/// A new comment; once Jira has taken it the bloc names its `sender` in commentAdded().
 struct AddComment
 {
     QString issueKey;
@@ -24,7 +23,8 @@ struct AddComment
     bool isInternal = false;
     /// A role name; empty (or "All Users") for no restriction.
     QString visibilityValue;
-    std::function<void()> onAdded;
+    /// From CommentsBloc::newSender(); 0 for a sender that listens for nothing.
+    quint64 sender = 0;
 };
 
 struct EditComment

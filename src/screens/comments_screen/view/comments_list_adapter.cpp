@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QQmlEngine>
 
 using namespace comments;
@@ -73,6 +72,12 @@ void CommentsListAdapter::start(CommentsScreenServices &services)
     m_services = &services;
     services.analytics.logEvent(AnalyticsEventKey::commentPage);
     CommentsBloc &bloc = services.comments();
+    // Only this list's own sends clear its composer; the connection ends with the list.
+    m_sender = bloc.newSender();
+    connect(&bloc, &CommentsBloc::commentAdded, this, [this](quint64 sender) {
+        if (sender == m_sender)
+            Q_EMIT added();
+    });
     connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc] {
         const auto *loaded = std::get_if<CommentsLoaded>(&bloc.state());
         if (loaded && loaded->issueKey == m_issueKey)
@@ -151,11 +156,7 @@ bool CommentsListAdapter::send(const QString &markup, const QString &plainText, 
             [](Dialogs::Answer) {});
         return false;
     }
-    QPointer<CommentsListAdapter> self(this);
-    m_services->comments().add(AddComment{m_issueKey, comment->body, comment->isInternal, comment->visibility, [self] {
-                                              if (self)
-                                                  Q_EMIT self->added();
-                                          }});
+    m_services->comments().add(AddComment{m_issueKey, comment->body, comment->isInternal, comment->visibility, m_sender});
     const auto next = send_rules::visibilityAfterSend(composer, m_visibility);
     if (next)
         setVisibilityValue(*next);

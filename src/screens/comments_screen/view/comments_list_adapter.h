@@ -85,6 +85,8 @@ private:
     QString text(const QString &key, const QString &english) const;
 
     CommentsScreenServices *m_services = nullptr;
+    /// Names this list's comments in the component's commentAdded().
+    quint64 m_sender = 0;
     QString m_issueKey;
     QString m_projectTypeKey;
     std::optional<QString> m_visibility;

@@ -1,0 +1,103 @@
+#include "chat_with_ai_fixture.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/chat_with_ai_screen/chat_with_ai_adapter.h"
+#include "screens/chat_with_ai_screen/chat_with_ai_screen_services.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/fake_response.h"
+#include "support/fake_jira/fault.h"
+#include "support/recording_url_opener.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::waitUntil;
+
+const QString kCommentsPath = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+
+// The chat screen's adapter over its own component on a Data Center site, whose add-on's
+// servlet answers each prompt whole: an answer made a comment, while the screen is open and
+// after it has closed.
+class ChatWithAiAdapterTest : public ChatWithAiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChatWithAiFixture::SetUp();
+        useCloud(false);
+        screen.emplace(ChatWithAiScreenServices{chatServices(), {}, navigator, toasts, dialogs, urls,
+                                                [](const QString &, const QString &english) { return english; },
+                                                QString()});
+    }
+    void TearDown() override
+    {
+        adapter.reset();
+        ChatWithAiFixture::TearDown();
+    }
+
+    /// Opens the chat of TRL-1 and waits for the servlet's answer to a typed question.
+    void openWithAnAnswer()
+    {
+        adapter = std::make_unique<ChatWithAiAdapter>(*screen, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+        ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
+        ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("What is left?")));
+        ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"Received" && adapter->bubbles()->rowCount(QModelIndex()) == 2; }));
+    }
+    int posted() const { return int(site->requestsTo(kCommentsPath).size()); }
+
+    Navigator navigator{nullptr};
+    Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &english) { return english; }, nullptr};
+    RecordingUrlOpener urls;
+    std::optional<ChatWithAiScreenServices> screen;
+    std::unique_ptr<ChatWithAiAdapter> adapter;
+};
+
+TEST_F(ChatWithAiAdapterTest, AnAnswerMadeACommentClosesTheSheetsOnceJiraTookIt)
+{
+    openWithAnAnswer();
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", kCommentsPath, fake_jira::Fault::normal().heldBy(hold).times(1));
+    QSignalSpy added(adapter.get(), &ChatWithAiAdapter::commentAdded);
+    adapter->addComment(1, false);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_EQ(added.count(), 0) << "told before Jira answered";
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return added.count() == 1; }));
+    EXPECT_EQ(commentsAdded, 1) << "the app's own follow-up ran too";
+
+    // A write that fails closes nothing.
+    site->addFault("POST", kCommentsPath, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    adapter->addComment(1, false);
+    ASSERT_TRUE(waitUntil([&] { return posted() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(commentsAdded, 1);
+}
+
+// Closed while Jira holds the comment: the comment is still taken and the app's follow-up
+// runs, and nothing of the screen is touched (ASan holds the rest).
+TEST_F(ChatWithAiAdapterTest, AScreenClosedWhileJiraHoldsItsCommentTouchesNothing)
+{
+    openWithAnAnswer();
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", kCommentsPath, fake_jira::Fault::normal().heldBy(hold).times(1));
+    adapter->addComment(1, false);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    adapter.reset();
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return commentsAdded == 1; }));
+    ASSERT_TRUE(waitUntil([] { return BlocBase::endingCount() == 0; })) << "the closed component ends with its write";
+    EXPECT_EQ(posted(), 1);
+}
+
+} // namespace
