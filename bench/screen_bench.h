@@ -1,7 +1,7 @@
 #pragma once
 
-// One app screen offscreen against an in-process fake Data Center site, signed in as its
-// demo user, with a frame recorder: what the screen benchmarks have in common.
+// One app screen offscreen against an in-process fake site (Data Center unless told), signed
+// in as its demo user, with a frame recorder: what the screen benchmarks have in common.
 
 #include "app/app_components.h"
 #include "app/app_services.h"
@@ -35,10 +35,11 @@ namespace bench {
 class ScreenBench
 {
 public:
-    explicit ScreenBench(int issues)
-        : site([issues] {
+    explicit ScreenBench(int issues,
+                         fake_jira::FakeJira::Deployment deployment = fake_jira::FakeJira::Deployment::DataCenter)
+        : site([issues, deployment] {
             fake_jira::FakeJira::Options options;
-            options.deployment = fake_jira::FakeJira::Deployment::DataCenter;
+            options.deployment = deployment;
             options.issues = issues;
             return options;
         }())
@@ -68,12 +69,14 @@ public:
     {
         if (!site.start())
             return false;
+        const bool cloud = site.options().deployment == fake_jira::FakeJira::Deployment::Cloud;
         User me;
         me.userId = 1;
         me.baseUrl = site.baseUrl().toString();
         me.username = site.login().username;
+        me.isCloud = cloud;
         me.authenticationType = QStringLiteral("Basic");
-        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.authentication = QString::fromLatin1(cloud ? site.apiTokenAuthorization() : site.basicAuthorization());
         me.jiraVersion = QStringLiteral("9.4.0");
         app->session.currentUser = me;
         app->session.currentUserId = me.userId;
