@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -129,9 +130,11 @@ void BM_BuildForm(benchmark::State &state)
         input.projectId = QStringLiteral("10000");
         input.issueTypeId = QStringLiteral("10001");
         HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
-        // No field of this form waits for a request, so the build finishes within the call.
+        // No field of this form waits for a request; the field list is read on a worker and the
+        // form gives the event loop a turn every so many fields, so the loop runs until it is built.
         QCoro::Task<> build = builder.showScreenFields();
-        benchmark::DoNotOptimize(build);
+        while (!build.isReady())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(host.built);
     }
     if (host.built != 150)
