@@ -174,7 +174,8 @@ void HomeScreenAdapter::openCreate()
     // The dialog can be left by a tap beside it or Escape; the form stays for the next opening.
     ScreenOptions options;
     options.barrierDismissible = true;
-    [[maybe_unused]] auto opened = m_services->navigator.openScreen(QStringLiteral("createHome"), {}, options);
+    QCoro::Task<QVariant> opened = m_services->navigator.openScreen(QStringLiteral("createHome"), {}, options);
+    run(std::move(opened), [](const QVariant &) {});
 }
 
 QString HomeScreenAdapter::elapsedText() const

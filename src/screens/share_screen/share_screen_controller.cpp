@@ -8,7 +8,6 @@
 #include "screens/share_screen/share_screens.h"
 #include "screens/share_screen/share_tiles.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 ShareScreenController::ShareScreenController(QObject *parent)
@@ -88,23 +87,21 @@ void ShareScreenController::addToExistingIssue()
 
 void ShareScreenController::addMore()
 {
-    if (m_services)
-        [[maybe_unused]] auto sheet = openSheet();
-}
-
-QCoro::Task<> ShareScreenController::openSheet()
-{
-    const QPointer<ShareScreenController> alive(this);
+    if (!m_services)
+        return;
     AttachmentSheet::Options options;
     options.attachmentsToShare = m_sheetList;
     options.returnAttachments = true;
     options.uploadText = QStringLiteral("done");
-    const QList<PickedAttachment> picked = co_await m_services->attachmentSheet(options);
-    if (!alive || picked.isEmpty())
-        co_return;
-    m_handedOn = picked;
-    m_sheetList = picked;
-    Q_EMIT changed();
+    QCoro::Task<QList<PickedAttachment>> sheet = m_services->attachmentSheet(options);
+    // The sheet's list replaces the attachments only while this screen is there.
+    m_tasks.run(std::move(sheet), [this](const QList<PickedAttachment> &picked) {
+        if (picked.isEmpty())
+            return;
+        m_handedOn = picked;
+        m_sheetList = picked;
+        Q_EMIT changed();
+    });
 }
 
 void ShareScreenController::cancel()

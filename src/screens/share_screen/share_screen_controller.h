@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bloc/owned_tasks.h"
 #include "core_widgets/fields/models/picked_attachment.h"
 
 #include <QCoroTask>
@@ -50,10 +51,11 @@ Q_SIGNALS:
 private:
     qsizetype count() const;
     QVariantList handedOn() const;
-    QCoro::Task<> openSheet();
 
     ShareScreenServices *m_services = nullptr;
     QStringList m_files;
     QList<PickedAttachment> m_handedOn;
     QList<PickedAttachment> m_sheetList;
+    // Last, so that its tasks let go of this screen before anything else of it goes.
+    OwnedTasks m_tasks;
 };

@@ -3,7 +3,11 @@
 #include "core/navigation/navigator.h"
 #include "screens/share_screen/share_screen_services.h"
 
+#include "support/manual_clock.h"
 #include "support/temp_dir_test.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <QFile>
 
@@ -93,6 +97,37 @@ TEST_F(ShareScreenControllerTest, TheSheetsListReplacesTheAttachmentsOnlyWhenItH
     EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
     share.addToExistingIssue();
     EXPECT_EQ(handedTo(QStringLiteral("advancedSearch")), (QVariantList{shared, added.file}));
+}
+
+// Closed while its sheet is open, the screen is left alone by the sheet's late answer.
+TEST_F(ShareScreenControllerTest, AScreenClosedWhileItsSheetIsOpenIsLeftAlone)
+{
+    ManualClock clock{0};
+    QObject context;
+    bool answered = false;
+    ShareScreenServices held{navigator, [&](AttachmentSheet::Options options) -> QCoro::Task<QList<PickedAttachment>> {
+                                 co_await clock.delay(1000, &context);
+                                 answered = true;
+                                 co_return options.attachmentsToShare.value_or(QList<PickedAttachment>{});
+                             }};
+    auto screen = std::make_unique<ShareScreenController>(held, nullptr);
+    screen->setFiles({file(QStringLiteral("a.png"))});
+    screen->addMore();
+    screen.reset();
+    clock.advanceMs(1000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answered) << "the sheet itself ended";
+    // A screen that stays takes the sheet's answer once it comes.
+    ShareScreenController staying{held, nullptr};
+    staying.setFiles({file(QStringLiteral("b.png"))});
+    answered = false;
+    QSignalSpy changes(&staying, &ShareScreenController::changed);
+    staying.addMore();
+    EXPECT_EQ(changes.count(), 0);
+    clock.advanceMs(1000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST_F(ShareScreenControllerTest, CancelClosesTheTopPage)
