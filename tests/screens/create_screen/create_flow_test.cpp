@@ -13,13 +13,17 @@
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
+#include "screens/home_screen/home_screen_adapter.h"
 
 #include <QFile>
 #include <QQuickItem>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json.hpp>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +400,31 @@ protected:
         return input ? input->property("text").toString() : QString();
     }
 };
+
+// The home shell replaced while its create dialog is open: the dialog's end reaches nothing of it.
+TEST_F(CreateDesktopFlowTest, AShellGoneWhileItsCreateDialogIsOpenIsLeftAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("railCreate")));
+    // The shell's adapter, found through the item tree.
+    const std::function<HomeScreenAdapter *(QQuickItem *)> adapterUnder = [&](QQuickItem *item) -> HomeScreenAdapter * {
+        if (auto *found = item->findChild<HomeScreenAdapter *>(QString(), Qt::FindDirectChildrenOnly))
+            return found;
+        for (QQuickItem *child : item->childItems())
+            if (HomeScreenAdapter *found = adapterUnder(child))
+                return found;
+        return nullptr;
+    };
+    QPointer<HomeScreenAdapter> shell = adapterUnder(view->window()->contentItem());
+    ASSERT_TRUE(shell);
+    tap(QStringLiteral("railCreate"));
+    Navigator &navigator = scope->app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("createHome"); }));
+    navigator.replaceRoot(QStringLiteral("projects"));
+    ASSERT_TRUE(waitUntil([&] { return shell.isNull(); })) << "the shell went";
+    ASSERT_TRUE(navigator.pop());
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("projects"); }));
+}
 
 TEST_F(CreateDesktopFlowTest, TheDialogIsLeftAndKeptAndAnotherProjectKeepsTheForm)
 {
