@@ -140,6 +140,16 @@ TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
     type(QStringLiteral("issuePickerSearch"), QStringLiteral("zzzz"));
     scope->clock.advanceMs(IssuePickerBloc::searchPauseMs);
     ASSERT_NO_FATAL_FAILURE(shoot("issue_picker_no_issues", QStringLiteral("issuePickerNoIssues_1"), QStringLiteral("issuePickerSheet")));
+    // While a search is on its way, the bars stand in for the answer.
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/picker"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    shownItem(QStringLiteral("issuePickerSearch"))->setProperty("text", QString());
+    type(QStringLiteral("issuePickerSearch"), QStringLiteral("zzz"));
+    scope->clock.advanceMs(IssuePickerBloc::searchPauseMs);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("issue_picker_loading", QStringLiteral("issuePickerLoading"), QStringLiteral("issuePickerSheet")));
+    hold->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerNoIssues_1")));
     // A failed search says why, with Retry.
     site.addFault("GET", QStringLiteral("/rest/api/2/issue/picker"),
                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Picker down"))).times(1));
