@@ -217,7 +217,7 @@ TEST_P(ProjectScreenAdapterTest, TapsSwitchTabsStoreThemAndASecondTapOnTheBoardO
 
     // The selected row only closes the sheet; another one chooses its board.
     adapter->chooseBoard(0);
-    testing_support::spinFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(settled()) << "whatever the choice started has ended";
     EXPECT_EQ(boardRows(), (QStringList{"TRL board*", "Support flow"}));
     adapter->chooseBoard(1);
     ASSERT_TRUE(waitUntil([&] { return boardRows() == QStringList{"TRL board", "Support flow*"}; }));
