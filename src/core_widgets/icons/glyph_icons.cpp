@@ -59,6 +59,16 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("star"), (R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z"/>)")},
     {("starFilled"), (R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z" fill="currentColor"/>)")},
     {("chevronDown"), (R"(<path d="M6 9l6 6 6-6"/>)")},
+    {("rotate"), (R"(<path d="M4 12a8 8 0 1 0 2.3-5.7M4 4v5h5"/>)")},
+    {("flip"), (R"(<path d="M12 3v18M9 6L3 18h6zM15 6l6 12h-6z"/>)")},
+    {("contrast"), (R"(<circle cx="12" cy="12" r="9"/><path d="M12 3a9 9 0 0 1 0 18z" fill="currentColor"/>)")},
+    {("blur"), (R"(<path d="M3 8c3-2 6 2 9 0s6-2 9 0M3 12c3-2 6 2 9 0s6-2 9 0M3 16c3-2 6 2 9 0s6-2 9 0"/>)")},
+    {("smile"), (R"(<circle cx="12" cy="12" r="9"/><path d="M8 14a5 5 0 0 0 8 0M9 9.5v.5M15 9.5v.5"/>)")},
+    {("textStyle"), (R"(<path d="M5 6V4h14v2M12 4v16M9 20h6"/>)")},
+    {("record"), (R"(<circle cx="12" cy="12" r="7" fill="currentColor"/>)")},
+    {("shutter"), (R"(<circle cx="12" cy="12" r="9"/><circle cx="12" cy="12" r="5.5" fill="currentColor"/>)")},
+    {("settings"),
+     (R"(<circle cx="12" cy="12" r="3"/><path d="M12 2v3M12 19v3M2 12h3M19 12h3M4.9 4.9l2.1 2.1M17 17l2.1 2.1M4.9 19.1L7 17M17 7l2.1-2.1"/>)")},
 };
 
 } // namespace

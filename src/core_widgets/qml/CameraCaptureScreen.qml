@@ -72,11 +72,15 @@ Page {
             }
 
             Button {
+                id: shutterButton
                 objectName: "shutterButton"
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottomMargin: 24
-                text: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "■" : "●") : "◉"
+                contentItem: GlyphIcon {
+                    name: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "stop" : "record") : "shutter"
+                    color: shutterButton.palette.buttonText
+                }
                 palette.button: Theme.colors.AccentColor
                 onClicked: {
                     if (!screen.video) {
@@ -93,11 +97,12 @@ Page {
     }
 
     Button {
+        id: cancelButton
         objectName: "cancelButton"
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.margins: 24
-        text: "✕"
+        contentItem: GlyphIcon { name: "close"; color: cancelButton.palette.buttonText }
         onClicked: Nav.Navigator.pop()
     }
 }

@@ -40,20 +40,22 @@ Page {
             anchors.fill: parent
 
             ToolButton {
+                id: closeButton
                 objectName: "closeButton"
                 ToolTip.text: screen.label("Close")
                 ToolTip.visible: hovered
-                text: "✕"
+                contentItem: GlyphIcon { name: "close"; color: closeButton.palette.buttonText }
                 onClicked: Nav.Navigator.pop()
             }
             Item {
                 Layout.fillWidth: true
             }
             ToolButton {
+                id: doneButton
                 objectName: "doneButton"
                 ToolTip.text: screen.label("Done")
                 ToolTip.visible: hovered
-                text: "✓"
+                contentItem: GlyphIcon { name: "check"; color: doneButton.palette.buttonText }
                 onClicked: Nav.Navigator.pop("done")
             }
         }
@@ -133,41 +135,48 @@ Page {
         spacing: 8
 
         Button {
+            id: rotateButton
             objectName: "rotateButton"
             ToolTip.text: screen.label("Rotate")
             ToolTip.visible: hovered
-            text: "⟳"
+            contentItem: GlyphIcon { name: "rotate"; color: rotateButton.palette.buttonText }
             onClicked: screen.session.rotate()
         }
         Button {
+            id: flipButton
             objectName: "flipButton"
             ToolTip.text: screen.label("Flip")
             ToolTip.visible: hovered
-            text: "⇋"
+            contentItem: GlyphIcon { name: "flip"; color: flipButton.palette.buttonText }
             onClicked: screen.session.flip()
         }
         Button {
+            id: greyButton
             objectName: "greyButton"
             ToolTip.text: screen.label("Filter")
             ToolTip.visible: hovered
-            text: "◐"
+            contentItem: GlyphIcon { name: "contrast"; color: greyButton.palette.buttonText }
             onClicked: screen.session.grey()
         }
         Button {
+            id: blurButton
             objectName: "blurButton"
             ToolTip.text: screen.label("Blur")
             ToolTip.visible: hovered
-            text: "≋"
+            contentItem: GlyphIcon { name: "blur"; color: blurButton.palette.buttonText }
             onClicked: screen.session.blur()
         }
         Repeater {
-            model: [["draw", "✎", "Brush"], ["emoji", "☺", "Emoji"], ["text", "T", "Text"]]
+            model: [["draw", "pencil", "Brush"], ["emoji", "smile", "Emoji"], ["text", "textStyle", "Text"]]
             Button {
+                id: toolButton
+
                 required property var modelData
+
                 objectName: modelData[0] + "Tool"
                 ToolTip.text: screen.label(modelData[2])
                 ToolTip.visible: hovered
-                text: modelData[1]
+                contentItem: GlyphIcon { name: toolButton.modelData[1]; color: toolButton.palette.buttonText }
                 checkable: true
                 checked: screen.tool === modelData[0]
                 onClicked: screen.tool = checked ? modelData[0] : ""

@@ -56,8 +56,9 @@ Page {
             anchors.fill: parent
 
             ToolButton {
+                id: closeButton
                 objectName: "closeButton"
-                text: "✕"
+                contentItem: GlyphIcon { name: "close"; color: closeButton.palette.buttonText }
                 onClicked: Nav.Navigator.pop()
             }
             Label {
@@ -68,9 +69,10 @@ Page {
                 elide: Text.ElideRight
             }
             ToolButton {
+                id: sideMenuButton
                 objectName: "sideMenuButton"
                 visible: controller.showsSideMenuButton
-                text: "☰"
+                contentItem: GlyphIcon { name: "menu"; color: sideMenuButton.palette.buttonText }
                 onClicked: controller.sideMenuPressed()
             }
         }

@@ -96,10 +96,11 @@ Page {
             objectName: "configureCertificate"
             Layout.alignment: Qt.AlignHCenter
 
-            Label {
-                textFormat: Text.PlainText
-
-                text: ValidateUrlAdapter.hasCertificate ? "✔" : "⚙"
+            GlyphIcon {
+                objectName: "certificateMark"
+                implicitWidth: 18
+                implicitHeight: 18
+                name: ValidateUrlAdapter.hasCertificate ? "check" : "settings"
                 color: ValidateUrlAdapter.hasCertificate ? Theme.legibleOn("green", Theme.colors.Background) : Theme.colors.Hint
             }
             Label {
