@@ -41,7 +41,15 @@ namespace {
 
 using testing_support::warnings;
 
-class AttachmentsGallery : public testing::TestWithParam<bool>
+// A window size and a mode the gallery shoots in.
+struct GalleryMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class AttachmentsGallery : public testing::TestWithParam<GalleryMode>
 {
 protected:
     static void SetUpTestSuite()
@@ -56,9 +64,9 @@ protected:
 
     void SetUp() override
     {
-        theme.theme->setDark(GetParam());
+        theme.theme->setDark(GetParam().dark);
         ThemeScope::settle();
-        ASSERT_EQ(theme.theme->dark(), GetParam());
+        ASSERT_EQ(theme.theme->dark(), GetParam().dark);
         theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
             theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
         testing_support::collectWarnings();
@@ -100,14 +108,14 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
 
         QQuickWindow window;
         gallery->setParentItem(window.contentItem());
-        window.resize(420, 900);
+        window.resize(GetParam().size);
         gallery->setSize(window.size());
         window.show();
         ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
         QImage shot;
         testing_support::checkShot(window,
-                                   QStringLiteral("attachments_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
-                                   GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
+                                   QStringLiteral("attachments_%1.png").arg(QLatin1String(GetParam().name)),
+                                   GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         // The size line of the document tile reads the file itself.
         const auto texts = gallery->findChildren<QObject *>();
@@ -165,14 +173,15 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
         ASSERT_NE(page, nullptr);
         QQuickWindow window;
         page->setParentItem(window.contentItem());
-        window.resize(375, 450);
+        // The sheet's own height, as wide as the window it opens over.
+        window.resize(GetParam().size.width(), 450);
         page->setSize(window.size());
         window.show();
         ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
         QImage shot;
         testing_support::checkShot(
-            window, QStringLiteral("attachment_sheet_%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
-            GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
+            window, QStringLiteral("attachment_sheet_%1.png").arg(QLatin1String(GetParam().name)),
+            GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         for (const char *key : {"takePhoto", "takeVideo", "recordVoice", "attachPhotos", "selectVideo", "attachFile"}) {
             SCOPED_TRACE(key);
@@ -209,7 +218,7 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
                 warnings() << error.toString();
         });
         QQuickWindow window;
-        window.resize(420, 700);
+        window.resize(GetParam().size);
         const std::pair<const char *, QVariantMap> pages[] = {
             {"ImageEditorScreen.qml", {{QStringLiteral("session"), QVariant::fromValue(&session)}}},
             {"CameraCaptureScreen.qml", {{QStringLiteral("folder"), files.path()}}},
@@ -226,8 +235,8 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
             ASSERT_TRUE(testing_support::waitUntil([&] { return window.isExposed(); }));
             testing_support::checkShot(window,
                                        QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
-                                                                       GetParam() ? QStringLiteral("dark") : QStringLiteral("light")),
-                                       GetParam(), {}, std::nullopt, testing_support::kBareWindowShotChecks);
+                                                                       QLatin1String(GetParam().name)),
+                                       GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks);
             page->setParentItem(nullptr);
         }
     }
@@ -278,7 +287,12 @@ TEST_P(AttachmentsGallery, EditorLabelsFollowItsTexts)
     EXPECT_EQ(texts.text(QStringLiteral("Blur")), QStringLiteral("Blur"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AttachmentsGallery, testing::Values(false, true),
-                         [](const auto &info) { return std::string(info.param ? "dark" : "light"); });
+INSTANTIATE_TEST_SUITE_P(Modes, AttachmentsGallery,
+                         testing::Values(GalleryMode{"phone_light", false, {400, 860}}, GalleryMode{"phone_dark", true, {400, 860}},
+                                         GalleryMode{"tablet_light", false, {820, 1180}},
+                                         GalleryMode{"tablet_dark", true, {820, 1180}},
+                                         GalleryMode{"desktop_light", false, {1280, 800}},
+                                         GalleryMode{"desktop_dark", true, {1280, 800}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
