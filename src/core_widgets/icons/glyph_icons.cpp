@@ -67,6 +67,8 @@ constexpr GlyphShape kGlyphShapes[] = {
     {("textStyle"), (R"(<path d="M5 6V4h14v2M12 4v16M9 20h6"/>)")},
     {("record"), (R"(<circle cx="12" cy="12" r="7" fill="currentColor"/>)")},
     {("shutter"), (R"(<circle cx="12" cy="12" r="9"/><circle cx="12" cy="12" r="5.5" fill="currentColor"/>)")},
+    {("quote"), (R"(<path d="M5 17c2-1 3-3 3-6H5V6h5v5c0 4-2 7-5 8zM14 17c2-1 3-3 3-6h-3V6h5v5c0 4-2 7-5 8z"/>)")},
+    {("table"), (R"(<rect x="3" y="4" width="18" height="16" rx="1"/><path d="M3 9h18M3 14.5h18M9 4v16M15 4v16"/>)")},
     {("settings"),
      (R"(<circle cx="12" cy="12" r="3"/><path d="M12 2v3M12 19v3M2 12h3M19 12h3M4.9 4.9l2.1 2.1M17 17l2.1 2.1M4.9 19.1L7 17M17 7l2.1-2.1"/>)")},
 };

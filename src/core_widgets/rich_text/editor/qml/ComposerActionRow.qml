@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.RichTextEditor
 
 // The row under the editor: the formatting buttons that the layout puts
@@ -73,17 +74,13 @@ RowLayout {
         visible: row.isEdit
         // Never squeezed by the formatting bar, which scrolls instead.
         Layout.minimumWidth: implicitWidth
-        text: "✕"
         // A fill of its own: the style's raised one needs a GPU.
         background: Rectangle {
             radius: width / 2
             color: Theme.legibleOn(Theme.colors.RedColor, "white")
         }
-        contentItem: Label {
-            textFormat: Text.PlainText
-            text: cancelButton.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: GlyphIcon {
+            name: "close"
             color: "white"
         }
         onClicked: row.cancelPressed()
@@ -95,16 +92,12 @@ RowLayout {
         focusPolicy: Qt.NoFocus
         visible: row.offersSend
         Layout.minimumWidth: implicitWidth
-        text: row.isEdit ? "✓" : "➤"
         background: Rectangle {
             radius: width / 2
             color: row.isEdit ? Theme.legibleOn(Theme.colors.AccentColor, "white") : "transparent"
         }
-        contentItem: Label {
-            textFormat: Text.PlainText
-            text: sendButton.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: GlyphIcon {
+            name: row.isEdit ? "check" : "send"
             color: row.isEdit ? "white" : Theme.colors.AccentColor
         }
         onClicked: row.sendPressed()

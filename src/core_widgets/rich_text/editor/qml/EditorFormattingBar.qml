@@ -72,15 +72,21 @@ Flickable {
             visible: bar.showsFormats; objectName: "codeButton"; controller: bar.controller; attribute: "code"; label: "<>" }
         FormatToggleButton {
             visible: bar.showsFormats
-            objectName: "quoteButton"; controller: bar.controller; attribute: "blockquote"; label: "❝"
+            objectName: "quoteButton"; controller: bar.controller; attribute: "blockquote"
+            contentItem: GlyphIcon {
+                name: "quote"
+                color: Theme.colors.GrayText
+            }
         }
         ToolButton {
             objectName: "tableButton"
             implicitWidth: 36
             implicitHeight: 36
             focusPolicy: Qt.NoFocus
-            text: "▦"
-            palette.buttonText: Theme.colors.GrayText
+            contentItem: GlyphIcon {
+                name: "table"
+                color: Theme.colors.GrayText
+            }
             ToolTip.text: "Insert Table"
             onClicked: bar.tableRequested()
         }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.RichTextEditor
 
 // The heading level of the line at the cursor, and a menu that sets it.
@@ -17,9 +18,27 @@ ToolButton {
 
     implicitHeight: 36
     focusPolicy: Qt.NoFocus
-    text: button.labels[button.controller.headerLevel] + " ▾"
+    text: button.labels[button.controller.headerLevel]
     font.pixelSize: 15 / 1.15
     palette.buttonText: Theme.colors.GrayText
+    contentItem: Row {
+        spacing: 2
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: button.text
+            font: button.font
+            color: Theme.colors.GrayText
+        }
+        GlyphIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 14
+            implicitHeight: 14
+            name: "chevronDown"
+            color: Theme.colors.GrayText
+        }
+    }
     ToolTip.text: "Header Style"
     background: Rectangle {
         radius: 5
