@@ -10,6 +10,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
 #include "support/scripted_file_picker.h"
 #include "support/view_probes.h"
@@ -106,7 +107,9 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         auto *gallery = qobject_cast<QQuickItem *>(object.get());
         ASSERT_NE(gallery, nullptr);
 
-        QQuickWindow window;
+        const std::unique_ptr<QQuickWindow> shown = themedWindow(engine);
+        ASSERT_TRUE(shown);
+        QQuickWindow &window = *shown;
         gallery->setParentItem(window.contentItem());
         window.resize(GetParam().size);
         gallery->setSize(window.size());
@@ -115,7 +118,7 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
         QImage shot;
         testing_support::checkShot(window,
                                    QStringLiteral("attachments_%1.png").arg(QLatin1String(GetParam().name)),
-                                   GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
+                                   GetParam().dark, {}, std::nullopt, testing_support::AllShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         // The size line of the document tile reads the file itself.
         const auto texts = gallery->findChildren<QObject *>();
@@ -171,7 +174,9 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
             component.createWithInitialProperties({{QStringLiteral("sheet"), QVariant::fromValue(&sheet)}}));
         auto *page = qobject_cast<QQuickItem *>(object.get());
         ASSERT_NE(page, nullptr);
-        QQuickWindow window;
+        const std::unique_ptr<QQuickWindow> shown = themedWindow(engine);
+        ASSERT_TRUE(shown);
+        QQuickWindow &window = *shown;
         page->setParentItem(window.contentItem());
         // The sheet's own height, as wide as the window it opens over.
         window.resize(GetParam().size.width(), 450);
@@ -181,7 +186,7 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
         QImage shot;
         testing_support::checkShot(
             window, QStringLiteral("attachment_sheet_%1.png").arg(QLatin1String(GetParam().name)),
-            GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &shot);
+            GetParam().dark, {}, std::nullopt, testing_support::AllShotChecks, &shot);
         ASSERT_FALSE(shot.isNull());
         for (const char *key : {"takePhoto", "takeVideo", "recordVoice", "attachPhotos", "selectVideo", "attachFile"}) {
             SCOPED_TRACE(key);
@@ -217,7 +222,9 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
             for (const QQmlError &error : errors)
                 warnings() << error.toString();
         });
-        QQuickWindow window;
+        const std::unique_ptr<QQuickWindow> shown = themedWindow(engine);
+        ASSERT_TRUE(shown);
+        QQuickWindow &window = *shown;
         window.resize(GetParam().size);
         const std::pair<const char *, QVariantMap> pages[] = {
             {"ImageEditorScreen.qml", {{QStringLiteral("session"), QVariant::fromValue(&session)}}},
@@ -236,7 +243,7 @@ TEST_P(AttachmentsGallery, EditorAndCameraPagesLoadWithoutWarnings)
             testing_support::checkShot(window,
                                        QStringLiteral("%1_%2.png").arg(QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0),
                                                                        QLatin1String(GetParam().name)),
-                                       GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks);
+                                       GetParam().dark, {}, std::nullopt, testing_support::AllShotChecks);
             page->setParentItem(nullptr);
         }
     }

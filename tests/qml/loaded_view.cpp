@@ -7,20 +7,15 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
-namespace {
-
-/// The app's themed window, made in `engine`; null when it cannot be made.
-std::unique_ptr<QQuickWindow> appWindow(QQmlEngine &engine, QString &error)
+std::unique_ptr<QQuickWindow> themedWindow(QQmlEngine &engine, QString *error)
 {
     QQmlComponent component(&engine);
     component.setData("import Trelliq.Theme\nThemedWindow {}\n", QUrl(QStringLiteral("qrc:/loaded_view_host.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-    if (!window)
-        error = component.errorString();
+    if (!window && error)
+        *error = component.errorString();
     return window;
 }
-
-} // namespace
 
 LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties, Host host)
 {
@@ -50,7 +45,7 @@ LoadedView::LoadedView(QQmlEngine &engine, const QUrl &url, const QVariantMap &p
         return;
     }
     if (host == Host::AppWindow) {
-        m_ownWindow = appWindow(engine, m_error);
+        m_ownWindow = themedWindow(engine, &m_error);
         if (!m_ownWindow)
             return;
     } else {

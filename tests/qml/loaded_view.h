@@ -12,6 +12,10 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
+/// The app's own themed window, made in `engine`: its controls' style, font and colours follow
+/// the theme's mode as every screen's do in the app. Null, with `error` said, when it cannot be made.
+std::unique_ptr<QQuickWindow> themedWindow(QQmlEngine &engine, QString *error = nullptr);
+
 /// A QML view loaded offscreen with its initial properties: a window as it
 /// is, any other item placed in a phone-sized window. Rendering is in
 /// software, so that tests need no GPU.

@@ -72,16 +72,21 @@ Page {
             }
 
             Button {
-                id: shutterButton
                 objectName: "shutterButton"
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottomMargin: 24
+                implicitWidth: 64
+                implicitHeight: 64
                 contentItem: GlyphIcon {
                     name: screen.video ? (recorder.recorderState === MediaRecorder.RecordingState ? "stop" : "record") : "shutter"
-                    color: shutterButton.palette.buttonText
+                    color: Theme.readableOn(Theme.colors.AccentColor)
                 }
-                palette.button: Theme.colors.AccentColor
+                // A fill of its own: the style's raised one needs a GPU.
+                background: Rectangle {
+                    radius: width / 2
+                    color: Theme.colors.AccentColor
+                }
                 onClicked: {
                     if (!screen.video) {
                         photo.captureToFile(screen.target(".jpg"));
@@ -97,12 +102,18 @@ Page {
     }
 
     Button {
-        id: cancelButton
         objectName: "cancelButton"
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.margins: 24
-        contentItem: GlyphIcon { name: "close"; color: cancelButton.palette.buttonText }
+        implicitWidth: 48
+        implicitHeight: 48
+        // White on a dark disc: it lies over the camera's picture, light or dark.
+        contentItem: GlyphIcon { name: "close"; color: "white" }
+        background: Rectangle {
+            radius: width / 2
+            color: Qt.rgba(0, 0, 0, 0.6)
+        }
         onClicked: Nav.Navigator.pop()
     }
 }

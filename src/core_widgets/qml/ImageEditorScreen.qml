@@ -35,27 +35,46 @@ Page {
 
     objectName: "imageEditor"
 
-    header: ToolBar {
+    // A control of the editor: its line icon on a fill of its own (the style's raised one needs
+    // a GPU), tinted while checked.
+    component EditorButton: ToolButton {
+        id: control
+
+        property string glyph
+
+        implicitWidth: Math.max(48, implicitContentWidth + 24)
+        implicitHeight: 48
+        ToolTip.visible: hovered
+        contentItem: GlyphIcon {
+            name: control.glyph
+            color: Theme.colors.PrimaryText
+        }
+        background: Rectangle {
+            radius: 6
+            color: control.checked ? Qt.alpha(Theme.colors.SelectedTab, 0.2) : Theme.colors.Background
+        }
+    }
+
+    header: Rectangle {
+        implicitHeight: 48
+        color: Theme.colors.Background
+
         RowLayout {
             anchors.fill: parent
 
-            ToolButton {
-                id: closeButton
+            EditorButton {
                 objectName: "closeButton"
+                glyph: "close"
                 ToolTip.text: screen.label("Close")
-                ToolTip.visible: hovered
-                contentItem: GlyphIcon { name: "close"; color: closeButton.palette.buttonText }
                 onClicked: Nav.Navigator.pop()
             }
             Item {
                 Layout.fillWidth: true
             }
-            ToolButton {
-                id: doneButton
+            EditorButton {
                 objectName: "doneButton"
+                glyph: "check"
                 ToolTip.text: screen.label("Done")
-                ToolTip.visible: hovered
-                contentItem: GlyphIcon { name: "check"; color: doneButton.palette.buttonText }
                 onClicked: Nav.Navigator.pop("done")
             }
         }
@@ -126,6 +145,11 @@ Page {
         }
     }
 
+    Rectangle {
+        anchors.fill: tools
+        color: Theme.colors.Background
+    }
+
     Flow {
         id: tools
 
@@ -134,49 +158,38 @@ Page {
         padding: 8
         spacing: 8
 
-        Button {
-            id: rotateButton
+        EditorButton {
             objectName: "rotateButton"
+            glyph: "rotate"
             ToolTip.text: screen.label("Rotate")
-            ToolTip.visible: hovered
-            contentItem: GlyphIcon { name: "rotate"; color: rotateButton.palette.buttonText }
             onClicked: screen.session.rotate()
         }
-        Button {
-            id: flipButton
+        EditorButton {
             objectName: "flipButton"
+            glyph: "flip"
             ToolTip.text: screen.label("Flip")
-            ToolTip.visible: hovered
-            contentItem: GlyphIcon { name: "flip"; color: flipButton.palette.buttonText }
             onClicked: screen.session.flip()
         }
-        Button {
-            id: greyButton
+        EditorButton {
             objectName: "greyButton"
+            glyph: "contrast"
             ToolTip.text: screen.label("Filter")
-            ToolTip.visible: hovered
-            contentItem: GlyphIcon { name: "contrast"; color: greyButton.palette.buttonText }
             onClicked: screen.session.grey()
         }
-        Button {
-            id: blurButton
+        EditorButton {
             objectName: "blurButton"
+            glyph: "blur"
             ToolTip.text: screen.label("Blur")
-            ToolTip.visible: hovered
-            contentItem: GlyphIcon { name: "blur"; color: blurButton.palette.buttonText }
             onClicked: screen.session.blur()
         }
         Repeater {
             model: [["draw", "pencil", "Brush"], ["emoji", "smile", "Emoji"], ["text", "textStyle", "Text"]]
-            Button {
-                id: toolButton
-
+            EditorButton {
                 required property var modelData
 
                 objectName: modelData[0] + "Tool"
+                glyph: modelData[1]
                 ToolTip.text: screen.label(modelData[2])
-                ToolTip.visible: hovered
-                contentItem: GlyphIcon { name: toolButton.modelData[1]; color: toolButton.palette.buttonText }
                 checkable: true
                 checked: screen.tool === modelData[0]
                 onClicked: screen.tool = checked ? modelData[0] : ""
@@ -184,10 +197,19 @@ Page {
         }
         Repeater {
             model: screen.session.ratios
-            Button {
+            EditorButton {
+                id: ratioButton
+
                 required property string modelData
+
                 text: screen.label(modelData)
-                palette.button: Theme.colors.BottomSheetBackground
+                contentItem: Label {
+                    textFormat: Text.PlainText
+                    text: ratioButton.text
+                    color: Theme.colors.PrimaryText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: screen.session.cropTo(modelData)
             }
         }
