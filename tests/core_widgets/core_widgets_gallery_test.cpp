@@ -9,6 +9,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
@@ -67,7 +68,9 @@ protected:
     /// Shows the item in a window of the case's size; saves it when screenshots are asked for.
     void showAndSave(QQuickItem *item, const QString &name, bool fill = true)
     {
-        QQuickWindow window;
+        const std::unique_ptr<QQuickWindow> shown = themedWindow(*qmlEngine(item));
+        ASSERT_TRUE(shown);
+        QQuickWindow &window = *shown;
         item->setParentItem(window.contentItem());
         window.resize(fill ? GetParam().size : QSize(GetParam().size.width(), int(item->implicitHeight())));
         item->setSize(window.size());
@@ -75,7 +78,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
         QImage image;
         testing_support::checkShot(window, name + QLatin1Char('_') + QLatin1String(GetParam().name) + QStringLiteral(".png"),
-                                   GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks, &image);
+                                   GetParam().dark, {}, std::nullopt, testing_support::AllShotChecks, &image);
         ASSERT_FALSE(image.isNull());
         // The sheets' own controls read on the sheet.
         for (const char *glyph : {"sheetBackGlyph", "sheetClearGlyph"}) {
