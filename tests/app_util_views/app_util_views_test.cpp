@@ -6,6 +6,7 @@
 #include "support/manual_clock.h"
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
+#include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
 #include "theme_manager/app_fonts.h"
 
@@ -31,17 +32,6 @@ namespace {
 using testing_support::waitUntil;
 
 using testing_support::warnings;
-
-QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 void tap(QQuickWindow &window, QQuickItem *item)
 {
@@ -95,11 +85,11 @@ protected:
         auto *item = qobject_cast<QQuickItem *>(view.get());
         if (!item)
             return nullptr;
-        item->setParentItem(window.contentItem());
-        window.resize(size);
+        item->setParentItem(window->contentItem());
+        window->resize(size);
         item->setSize(size);
-        window.show();
-        if (!waitUntil([&] { return window.isExposed(); }))
+        window->show();
+        if (!waitUntil([&] { return window->isExposed(); }))
             return nullptr;
         return item;
     }
@@ -114,7 +104,11 @@ protected:
     ManualClock clock{0};
     ThemeScope theme;
     QQmlEngine engine;
-    QQuickWindow window;
+    QQuickWindow plainWindow;
+    // The app's themed window, where the gallery's controls take the style and colours they have
+    // in the app.
+    std::unique_ptr<QQuickWindow> themedHost;
+    QQuickWindow *window = &plainWindow;
     std::unique_ptr<QQmlComponent> component;
     std::unique_ptr<QObject> view;
 };
@@ -133,6 +127,9 @@ class ViewsGallery : public ViewsTest, public testing::WithParamInterface<Galler
 TEST_P(ViewsGallery, LoadsWithoutWarnings)
 {
     configure(GetParam().dark);
+    themedHost = themedWindow(engine);
+    ASSERT_TRUE(themedHost);
+    window = themedHost.get();
     Navigator navigator(nullptr);
     Toasts toasts(clock, nullptr);
     DateActions actions(navigator, toasts, *QGuiApplication::clipboard(),
@@ -140,8 +137,8 @@ TEST_P(ViewsGallery, LoadsWithoutWarnings)
     QQmlComponent gallery(&engine, QUrl::fromLocalFile(QStringLiteral(TRELLIQ_VIEWS_GALLERY_QML)));
     QQuickItem *item = show(gallery, GetParam().size, {{QStringLiteral("actions"), QVariant::fromValue(&actions)}});
     ASSERT_NE(item, nullptr);
-    testing_support::checkShot(window, QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name)),
-                               GetParam().dark, {}, std::nullopt, testing_support::kBareWindowShotChecks);
+    testing_support::checkShot(*window, QStringLiteral("app_util_views_%1.png").arg(QLatin1String(GetParam().name)),
+                               GetParam().dark, {}, std::nullopt, testing_support::AllShotChecks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ViewsGallery,
@@ -259,10 +256,10 @@ TEST_F(ViewsTest, TabBarFollowsItsControllerAndReportsEveryTap)
     EXPECT_TRUE(selected(2));
     EXPECT_FALSE(selected(0));
 
-    tap(window, findItem(bar, QStringLiteral("tab1")));
+    tap(*window, findItem(bar, QStringLiteral("tab1")));
     EXPECT_EQ(pages->property("currentIndex").toInt(), 1);
     EXPECT_TRUE(selected(1));
-    tap(window, findItem(bar, QStringLiteral("tab1")));
+    tap(*window, findItem(bar, QStringLiteral("tab1")));
     EXPECT_EQ(root->property("tapped").toList(), (QVariantList{1, 1}));
 
     // An empty badge still shows its circle; an absent one none.
@@ -319,10 +316,10 @@ TEST_F(ViewsTest, SearchFieldTakesTheFocusAndCloseKeyboardTakesItAway)
                                 "}\n");
     ASSERT_NE(root, nullptr);
     QQuickItem *field = findItem(root, QStringLiteral("field"));
-    window.requestActivate();
+    window->requestActivate();
     ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
     for (char key : {'P', 'R', 'O', 'J'})
-        QTest::keyClick(&window, key);
+        QTest::keyClick(window, key);
     EXPECT_EQ(root->property("searched").toString(), QStringLiteral("PROJ"));
 
     QQmlComponent closer(&engine);
@@ -353,10 +350,10 @@ TEST_F(ViewsTest, DateSheetRowsRunTheirActions)
               {QStringLiteral("copyLabel"), QStringLiteral("Copy")}});
     ASSERT_NE(root, nullptr);
 
-    tap(window, findItem(root, QStringLiteral("copyAction")));
+    tap(*window, findItem(root, QStringLiteral("copyAction")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("03-05-2024"));
 
-    tap(window, findItem(root, QStringLiteral("createEventAction")));
+    tap(*window, findItem(root, QStringLiteral("createEventAction")));
     EXPECT_EQ(navigator.currentName(), DateActions::addEventScreenName());
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(),
               QStringLiteral("Fix login"));
