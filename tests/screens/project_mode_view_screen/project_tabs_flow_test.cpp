@@ -82,6 +82,15 @@ TEST_F(ProjectTabsFlowTest, FromTheProjectsPageTrelliqOpensOnItsBoardBacklogAndI
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("TRL board \u25BE"), QStringLiteral("Backlog"), QStringLiteral("Issues")}));
     ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
 
+    // A tap on the title opens the home sheet; a tap beside the sheet closes it.
+    const int depth = scope->app->navigator().depth();
+    tap(QStringLiteral("projectTitleTap"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("homeSheet"));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(view->window()->width() / 2, 20));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth; }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("homeSheetPanel")); }));
+
     // The Issues tab: the project's own list, its key quoted.
     tap(QStringLiteral("tab2"));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
