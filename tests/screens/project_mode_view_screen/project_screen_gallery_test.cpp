@@ -151,12 +151,18 @@ TEST_P(CloudProjectGallery, EightTabsLeftToRightAndMirrored)
     ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; })) << titles().join(u'|').toStdString();
     ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
     ASSERT_NO_FATAL_FAILURE(shoot("cloud_eight_tabs"));
+    QQuickItem *back = shownItem(QStringLiteral("projectBack"));
+    QQuickItem *title = shownItem(QStringLiteral("projectTitle"));
+    ASSERT_TRUE(back && title);
     EXPECT_LT(sceneX("projectBack"), view->window()->width() / 2.0);
+    // The title starts next to the arrow.
+    EXPECT_NEAR(sceneX("projectTitle"), sceneX("projectBack") + back->width(), 8);
     EXPECT_LT(sceneX("tab0"), sceneX("tab1"));
 
     // Arabic reads right to left: the back arrow and the first tab move to the right.
     scope->app->texts().setLanguage(QStringLiteral("ar"), true);
     ASSERT_TRUE(waitUntil([&] { return sceneX("projectBack") > view->window()->width() / 2.0; }));
+    EXPECT_NEAR(sceneX("projectTitle") + title->width(), sceneX("projectBack"), 8) << "the title follows it";
     EXPECT_GT(sceneX("tab0"), sceneX("tab1"));
     // The strip starts at its leading edge: the first tab shows whole, at the right.
     QQuickItem *first = shownItem(QStringLiteral("tab0"));
