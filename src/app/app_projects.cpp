@@ -15,12 +15,13 @@
 
 namespace {
 
-// The projects page's services with the reporter they hand out.
-struct ProjectsScreenParts
+// The projects page's reporter. It outlives every scope: a recent-project write may end, failed
+// by the closing database, while the scope's services are torn down in no set order.
+CrashReporter &projectsCrashReporter()
 {
-    LoggingCrashReporter crashes;
-    std::unique_ptr<ProjectsScreenServices> services;
-};
+    static LoggingCrashReporter reporter;
+    return reporter;
+}
 
 } // namespace
 
@@ -38,15 +39,13 @@ void registerProjectScreensServices(GetIt &services, ComponentScope &components)
     services.registerLazySingleton<ProjectsScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         AppTexts &texts = app.texts();
-        auto parts = std::make_shared<ProjectsScreenParts>();
-        parts->services = std::make_unique<ProjectsScreenServices>(ProjectsScreenServices{
+        return std::make_shared<ProjectsScreenServices>(ProjectsScreenServices{
             components.get<ProjectsBloc>(), app.appDatabase(), app.analytics(), app.navigator(), app.clock(),
-            parts->crashes, [&app] { return app.session.currentUserId; },
+            projectsCrashReporter(), [&app] { return app.session.currentUserId; },
             [&app](RecentlyViewed item) { app.accounts().addRecentItemToDatabase(std::move(item)); },
             [&components](const HomePage &page) { components.get<HomeScreenBloc>().add(SetHomeScreen{page}); },
             [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
-        return std::shared_ptr<ProjectsScreenServices>(parts, parts->services.get());
     });
     services.registerLazySingleton<ProjectScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();

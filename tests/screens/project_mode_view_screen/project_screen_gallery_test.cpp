@@ -1,8 +1,9 @@
 #include "screens/home_screen/home_page.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
+#include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
-#include "qml/app_flow_test.h"
+#include "project_app_flow_test.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 
@@ -13,7 +14,8 @@
 
 // The project screen signed in to the fake Data Center site at phone, tablet and
 // desktop sizes in both modes: loading, the board tab, the issues tab, the board
-// chooser and a project of one tab; each shot through the shared checks. With
+// chooser and a project of one tab; on the fake Cloud site its eight tabs, left to
+// right and mirrored for Arabic. Each shot goes through the shared checks. With
 // TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/project_<case>_<mode>.png.
 namespace {
 
@@ -26,7 +28,7 @@ struct ProjectMode
     QSize size;
 };
 
-class ProjectGallery : public AppFlowTest, public testing::WithParamInterface<ProjectMode>
+class ProjectGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ProjectMode>
 {
 protected:
     ProjectGallery() { windowSize = GetParam().size; }
@@ -128,13 +130,57 @@ TEST_P(ProjectGallery, LoadingTabsChooserAndOneTab)
     ASSERT_NO_FATAL_FAILURE(shoot("one_tab"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery,
-                         testing::Values(ProjectMode{"phone_light", false, {375, 812}},
-                                         ProjectMode{"phone_dark", true, {375, 812}},
-                                         ProjectMode{"tablet_light", false, {820, 1180}},
-                                         ProjectMode{"tablet_dark", true, {820, 1180}},
-                                         ProjectMode{"desktop_light", false, {1280, 800}},
-                                         ProjectMode{"desktop_dark", true, {1280, 800}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+class CloudProjectGallery : public ProjectGallery
+{
+protected:
+    CloudProjectGallery() { useCloud(); }
+
+    /// Where the item of this name starts across the window, in the scene.
+    qreal sceneX(const char *name) const
+    {
+        QQuickItem *item = shownItem(QString::fromLatin1(name));
+        return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
+    }
+};
+
+TEST_P(CloudProjectGallery, EightTabsLeftToRightAndMirrored)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; })) << titles().join(u'|').toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
+    ASSERT_NO_FATAL_FAILURE(shoot("cloud_eight_tabs"));
+    QQuickItem *back = shownItem(QStringLiteral("projectBack"));
+    QQuickItem *title = shownItem(QStringLiteral("projectTitle"));
+    ASSERT_TRUE(back && title);
+    EXPECT_LT(sceneX("projectBack"), view->window()->width() / 2.0);
+    // The title starts next to the arrow.
+    EXPECT_NEAR(sceneX("projectTitle"), sceneX("projectBack") + back->width(), 8);
+    EXPECT_LT(sceneX("tab0"), sceneX("tab1"));
+
+    // Arabic reads right to left: the back arrow and the first tab move to the right.
+    scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+    ASSERT_TRUE(waitUntil([&] { return sceneX("projectBack") > view->window()->width() / 2.0; }));
+    EXPECT_NEAR(sceneX("projectTitle") + title->width(), sceneX("projectBack"), 8) << "the title follows it";
+    EXPECT_GT(sceneX("tab0"), sceneX("tab1"));
+    // The strip starts at its leading edge: the first tab shows whole, at the right.
+    QQuickItem *first = shownItem(QStringLiteral("tab0"));
+    ASSERT_TRUE(first);
+    EXPECT_LE(sceneX("tab0") + first->width(), view->window()->width());
+    EXPECT_GT(sceneX("tab0"), view->window()->width() / 2.0);
+    EXPECT_EQ(titles().size(), 8);
+    ASSERT_NO_FATAL_FAILURE(shoot("cloud_right_to_left"));
+}
+
+const auto modes = testing::Values(ProjectMode{"phone_light", false, {375, 812}}, ProjectMode{"phone_dark", true, {375, 812}},
+                                   ProjectMode{"tablet_light", false, {820, 1180}},
+                                   ProjectMode{"tablet_dark", true, {820, 1180}},
+                                   ProjectMode{"desktop_light", false, {1280, 800}},
+                                   ProjectMode{"desktop_dark", true, {1280, 800}});
+const auto modeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CloudProjectGallery, modes, modeName);
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "app/localization/app_texts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
+#include "core/bloc/bloc_base.h"
+#include "screens/issues_list_screen/issues/issues_bloc.h"
 #include "screens/issues_list_screen/view/issue_list_screen_adapter.h"
+#include "screens/project_mode_view_screen/bloc/project_bloc.h"
+#include "screens/project_mode_view_screen/view/project_screen_adapter.h"
 
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
@@ -220,6 +224,39 @@ TEST_P(ProjectScreenView, AOneTabProjectShowsNoStrip)
         EXPECT_EQ(item(QStringLiteral("projectHeader"))->height(), 50);
         EXPECT_TRUE(waitUntil([&] { return body(QStringLiteral("issues-10003")) && body(QStringLiteral("issues-10003"))->isVisible(); }));
     }
+}
+
+TEST_P(ProjectScreenView, ClosedWhileAnAnswerIsHeldItEndsWithEveryTabsComponentOnceTheAnswerComes)
+{
+    // Closed while its boards are held: the screen's component ends once they come.
+    auto boards = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board"), fake_jira::Fault::normal().heldBy(boards).times(1));
+    ASSERT_NO_FATAL_FAILURE(open("10000", "TRL", "Trelliq", "software"));
+    ASSERT_TRUE(waitUntil([&] { return boards->heldCount() == 1; }));
+    auto *screen = qobject_cast<ProjectScreenAdapter *>(adapter());
+    ASSERT_TRUE(screen);
+    QPointer<ProjectBloc> component(screen->bloc());
+    ASSERT_TRUE(component);
+    view.reset();
+    boards->release();
+    EXPECT_TRUE(waitUntil([&] { return component.isNull() && BlocBase::endingCount() == 0; }));
+
+    // Loaded, and closed while its Issues tab's first page is held: that tab's own list ends too.
+    const QString search = cloud() ? QStringLiteral("/rest/api/3/search/jql") : QStringLiteral("/rest/api/2/search");
+    auto page = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", search, fake_jira::Fault::normal().heldBy(page).times(1));
+    ASSERT_NO_FATAL_FAILURE(open("10000", "TRL", "Trelliq", "software"));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && page->heldCount() == 1; }));
+    auto *list = findItem(body(QStringLiteral("issues-10000")), QStringLiteral("issueList"))
+                     ->findChild<IssueListScreenAdapter *>();
+    ASSERT_TRUE(list);
+    QPointer<IssuesBloc> issues(list->bloc());
+    component = qobject_cast<ProjectScreenAdapter *>(adapter())->bloc();
+    ASSERT_TRUE(issues && component);
+    view.reset();
+    page->release();
+    EXPECT_TRUE(waitUntil([&] { return issues.isNull() && component.isNull() && BlocBase::endingCount() == 0; }));
+    EXPECT_EQ(site.requestsTo(search).size(), 1) << "the held page was the only one asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDeployments, ProjectScreenView,

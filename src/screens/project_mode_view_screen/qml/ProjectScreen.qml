@@ -91,6 +91,8 @@ Page {
                 id: back
 
                 objectName: "projectBack"
+                // Anchored, not placed: anchors follow a mirrored layout to the right edge.
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: GlyphIcon {
                     name: "back"
@@ -100,8 +102,9 @@ Page {
             }
             MouseArea {
                 objectName: "projectTitleTap"
-                x: back.width + 4
-                width: Math.min(titleLine.implicitWidth, bar.width - x - 8)
+                anchors.left: back.right
+                anchors.leftMargin: 4
+                width: Math.min(titleLine.implicitWidth, bar.width - back.width - 12)
                 height: parent.height
                 onClicked: project.openHomeSheet()
 
@@ -143,6 +146,11 @@ Page {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+
+            // The strip starts at its leading edge: the right one when the layout is mirrored,
+            // where a mirrored strip has its first tab.
+            readonly property real leadingX: LayoutMirroring.enabled ? Math.max(0, contentWidth - width) : 0
+            onLeadingXChanged: contentX = leadingX
 
             CustomTabBar {
                 id: strip
