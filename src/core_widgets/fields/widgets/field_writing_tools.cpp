@@ -81,6 +81,8 @@ void FieldWritingTools::setDeviceTicked(bool ticked)
     else
         m_device.untick(m_controller->editor());
     m_controller->placeCaret(m_controller->selectionStart());
+    // The box's press may have taken the keyboard from the text: typing goes on there.
+    m_controller->focusEditor();
 }
 
 void FieldWritingTools::followDevice()
@@ -103,8 +105,8 @@ void FieldWritingTools::searchMention(const QString &word)
         m_tasks.run(m_services.writing.mentionUsers(key, word), [this, number](const std::optional<boost::json::value> &users) {
             if (number != m_searches)
                 return;
-            const bool found = users && users->is_array();
-            m_mentionUsers = found ? QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(*users)))
+            // Anything but a list of users (a failure, an error's body) offers nobody.
+            m_mentionUsers = users ? QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(*users)))
                                          .toVariant()
                                          .toList()
                                    : QVariantList();

@@ -409,6 +409,8 @@ void RichTextController::startMention()
 {
     m_editor.replaceText(m_editor.index(), m_editor.length(), QStringLiteral("@"));
     placeCaretAtEnd();
+    // The word is typed on in the text, whatever the button's press did with the keyboard.
+    focusEditor();
 }
 
 void RichTextController::chooseMention(const QVariantMap &user)

@@ -163,10 +163,27 @@ TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMention
         return std::exchange(last, at) == at;
     }));
 
-    click(box);
+    // A press on the row's own buttons takes the keyboard from the text, as a real window's
+    // focus change does: the row stays while the press lasts and the text gets it back.
+    const auto pressAwayFromTheText = [&](QQuickItem *button) {
+        const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(&window, at);
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        text->setFocus(false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(button->isVisible()) << "the row went with the keyboard";
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(box));
     ASSERT_TRUE(waitUntil([&] { return controller->plainText().contains(device); }));
     EXPECT_TRUE(box->property("checked").toBool());
-    EXPECT_TRUE(text->hasActiveFocus()) << "the box leaves the focus in the text";
+    QQuickItem *at = shownItem(page, QStringLiteral("mentionButton"));
+    ASSERT_TRUE(at);
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(at));
+    ASSERT_TRUE(waitUntil([&] { return controller->plainText().endsWith(QLatin1String("@\n")); }));
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !controller->plainText().contains(u'@'); }));
 
     QFile shot(files.filePath(QStringLiteral("shot.png")));
     QImage picture(4, 4, QImage::Format_RGB32);

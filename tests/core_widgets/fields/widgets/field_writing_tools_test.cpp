@@ -5,6 +5,7 @@
 #include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "core_widgets/fields/widgets/rich_text_field_editor.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
+#include "core_widgets/rich_text/editor/rich_text_controller.h"
 
 #include "core/navigation/toasts.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
@@ -203,16 +204,24 @@ TEST_F(FieldWritingToolsTest, TheDeviceBoxPutsTheDeviceTextInAndTakesItOut)
     QSignalSpy ticks(&tools, &FieldWritingTools::deviceTickedChanged);
     EXPECT_FALSE(tools.deviceTicked());
     editor.controller()->placeCaretAtEnd();
+    QSignalSpy carets(editor.controller(), &RichTextController::selectionRestored);
+    QSignalSpy focus(editor.controller(), &RichTextController::focusRequested);
     tools.setDeviceTicked(true);
     EXPECT_EQ(editor.controller()->plainText(), QStringLiteral("Broken\n\n") + kDeviceText + u'\n');
     EXPECT_TRUE(tools.deviceTicked());
     EXPECT_EQ(ticks.size(), 1);
+    // The text's view puts its caret at the end and takes the keyboard back from the box.
+    const int end = editor.controller()->editor().documentLength() - 1;
+    ASSERT_EQ(carets.size(), 1);
+    EXPECT_EQ(carets.first(), (QVariantList{end, end}));
+    EXPECT_EQ(focus.size(), 1);
     tools.setDeviceTicked(true);
     EXPECT_EQ(editor.controller()->plainText(), QStringLiteral("Broken\n\n") + kDeviceText + u'\n') << "ticked once";
     tools.setDeviceTicked(false);
     EXPECT_EQ(editor.controller()->plainText(), QStringLiteral("Broken\n"));
     EXPECT_FALSE(tools.deviceTicked());
     EXPECT_EQ(ticks.size(), 2);
+    EXPECT_EQ(focus.size(), 2);
 
     // The text typed in by hand ticks the box too.
     editor.setDocument([] {
