@@ -83,6 +83,23 @@ TEST(ComposerInserts, AFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
     }
 }
 
+TEST(ComposerInserts, ASizedEmbedTakesNothingFromTheStyleOfAnotherEmbed)
+{
+    EditorController editor;
+    Delta document;
+    document.push(QStringLiteral("ab "));
+    document.push(json::object{{"image", "/cache/old.png"}}, json::object{{"style", "float: left; width: 50.0; height: 50.0; "}});
+    document.push(QStringLiteral(" cd\n"));
+    editor.setDocument(document);
+    editor.setSelection(5, 5);
+    insertUploadedFile(editor, QStringLiteral("/cache/clip.mp4"));
+    const DeltaOperation &video = editor.document().operations().at(3);
+    ASSERT_FALSE(video.isText());
+    EXPECT_EQ(video.attributes.at("style"), "width: 200.0; height: 200.0; ");
+    EXPECT_EQ(editor.document().operations().at(1).attributes.at("style"), "float: left; width: 50.0; height: 50.0; ")
+        << "the other picture keeps its style";
+}
+
 TEST(ComposerInserts, ACannedResponseReplacesTheSelectionAndTheCaretEndsAtTheEnd)
 {
     EditorController editor;

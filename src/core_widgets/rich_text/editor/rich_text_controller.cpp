@@ -422,6 +422,8 @@ void RichTextController::chooseMention(const QVariantMap &user)
     const int start = int(mention->start);
     m_editor.replaceText(start, m_editor.baseOffset() - start,
                          std::make_shared<AssigneeBlockEmbed>(json::value(std::move(record))), start + 1);
+    // The panel's tap may have taken the keyboard (a page in a popup gives it to the popup).
+    focusEditor();
 }
 
 namespace {

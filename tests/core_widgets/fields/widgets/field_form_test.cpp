@@ -215,7 +215,8 @@ TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMention
     const auto sent = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search"));
     ASSERT_EQ(sent.size(), searches + 1);
     EXPECT_EQ(sent.last().queryValue(QStringLiteral("projectKey")), projectKey);
-    click(row);
+    // The panel's tap takes the keyboard too (to the page's popup): typing goes on in the text.
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(row));
     ASSERT_TRUE(waitUntil([&] { return !controller->plainText().contains(QLatin1String("@ale")); }));
     // The chosen user stands as a mention, which the wiki markup names by the user's id.
     const QString wiki = CommentToolbarTypeCommonFunctions(cloud).convertJsonToMarkdown(controller->editor().document().toJson());

@@ -137,7 +137,11 @@ TEST_F(FieldWritingToolsTest, TheCreateAndEditFormsTakeTheFilesIntoTheirAttachme
         EXPECT_TRUE(tools.attachmentOffered());
 
         picker.answers = {{file(QStringLiteral("shot.png")), file(QStringLiteral("notes.pdf"))}};
+        QSignalSpy carets(editor.controller(), &RichTextController::selectionRestored);
         ASSERT_TRUE(awaitDone(tools.attachFiles()));
+        ASSERT_EQ(carets.size(), 1) << "the text's view puts its caret behind the files";
+        const int end = editor.controller()->editor().documentLength() - 1;
+        EXPECT_EQ(carets.first(), (QVariantList{end, end}));
         ASSERT_EQ(attachments->entries.size(), 3);
         EXPECT_EQ(attachments->entries[1].file, files.filePath(QStringLiteral("shot.png")));
         EXPECT_EQ(attachments->entries[2].file, files.filePath(QStringLiteral("notes.pdf")));
