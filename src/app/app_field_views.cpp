@@ -2,11 +2,13 @@
 
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
+#include "app_util/support_mail.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "core_widgets/attachments/attachments_screen.h"
 #include "core_widgets/fields/widgets/attachment_field_files.h"
+#include "network/extensions/users/users_api_calls.h"
 
 #include <QStandardPaths>
 
@@ -17,12 +19,21 @@ QCoro::Task<> showFieldFiles(Navigator &navigator, AttachmentFieldFiles *files)
     co_await navigator.openScreen(attachmentsScreen, AttachmentsScreenController::fieldArguments(files));
 }
 
+// The users of the form's project for a mention in a rich-text field.
+QCoro::Task<std::optional<boost::json::value>> projectMentionUsers(ApiService &api, QString projectKey, QString query)
+{
+    UsersApiCalls calls(api);
+    co_return co_await calls.mentionUserInCreate(std::move(projectKey), std::move(query));
+}
+
 } // namespace
 
-AppFieldViews::AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder)
+AppFieldViews::AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder,
+                             std::function<QString()> deviceSpecs)
     : m_app(app)
     , m_sheets(sheets)
     , m_editedImagesFolder(std::move(editedImagesFolder))
+    , m_deviceSpecs(std::move(deviceSpecs))
 {
 }
 
@@ -32,7 +43,9 @@ AppFieldViews &AppFieldViews::in(GetIt &services)
         // Edited pictures go where the sheet keeps its photos and voice notes.
         services.registerSingleton<AppFieldViews>(std::make_shared<AppFieldViews>(
             *services.get<AppServices>(), *services.get<AttachmentSheetOpener>(),
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), [&services] {
+                return services.isRegistered<SupportMail>() ? services.get<SupportMail>()->getAppInfoForComment() : QString();
+            }));
     }
     return *services.get<AppFieldViews>();
 }
@@ -51,6 +64,11 @@ FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<
     attachments.openAll = [&navigator = m_app.navigator()](AttachmentFieldFiles *files) {
         return showFieldFiles(navigator, files);
     };
+    FieldWritingServices writing;
+    writing.deviceSpecs = m_deviceSpecs;
+    writing.mentionUsers = [&api = m_app.api()](QString projectKey, QString query) {
+        return projectMentionUsers(api, std::move(projectKey), std::move(query));
+    };
     return FieldViewServices{m_app.fieldContext(),
                              searches,
                              m_app.clock(),
@@ -58,5 +76,7 @@ FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<
                              std::move(openSheet),
                              m_app.texts().rightToLeft(),
                              m_app.navigator().isDesktopOrTablet(),
-                             std::move(attachments)};
+                             std::move(attachments),
+                             std::nullopt,
+                             std::move(writing)};
 }

@@ -21,6 +21,8 @@ public:
     /// None when the form has no project or issue type yet.
     virtual std::optional<QString> projectId() const = 0;
     virtual std::optional<QString> issueTypeId() const = 0;
+    /// The key of the form's project, where the form knows it.
+    virtual std::optional<QString> projectKey() const { return std::nullopt; }
     /// The server value of the form's field with this id; none when the form
     /// has no such field.
     virtual std::optional<boost::json::value> serverValueOf(const QString &fieldId) const = 0;

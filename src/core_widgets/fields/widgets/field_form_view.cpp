@@ -142,6 +142,9 @@ void FieldFormView::fieldReported()
     for (FieldRow *row : m_rows->rows()) {
         if (auto *readOnly = qobject_cast<ElementConnectReadOnlyRow *>(row))
             readOnly->parentsMayHaveChanged();
+        // A rich-text field's page may have added files to the attachment field.
+        else if (auto *files = qobject_cast<AttachmentRow *>(row))
+            files->refresh();
     }
 }
 

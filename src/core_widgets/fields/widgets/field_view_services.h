@@ -9,6 +9,8 @@
 
 #include <QCoroTask>
 
+#include <boost/json/value.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +31,15 @@ struct FieldAttachmentServices
     QString editedImagesFolder;
     /// The page of every file of a field, working on the given files; done when it closes.
     std::function<QCoro::Task<>(AttachmentFieldFiles *files)> openAll;
+};
+
+/// What a rich-text field's writing page adds to its editor beside the attachment sheet.
+struct FieldWritingServices
+{
+    /// The device text of the device-details box; empty while it is not known.
+    std::function<QString()> deviceSpecs;
+    /// The users of a project for the word typed after "@": Jira's user list, none when the search failed.
+    std::function<QCoro::Task<std::optional<boost::json::value>>(QString projectKey, QString query)> mentionUsers;
 };
 
 /// What the field views of one form talk to: the field system's services,
@@ -52,4 +63,5 @@ struct FieldViewServices
     /// The issue's project type on a transition form: its comment offers the
     /// service desk's reply and internal note by it.
     std::optional<QString> projectTypeKey = std::nullopt;
+    FieldWritingServices writing = {};
 };

@@ -4,11 +4,12 @@
 #include "core_widgets/fields/skeletons/form_host.h"
 
 FormSheetForm::FormSheetForm(FormHost &host, ScreensEnum screen, std::optional<QString> projectId,
-                             std::optional<QString> issueTypeId)
+                             std::optional<QString> issueTypeId, std::optional<QString> projectKey)
     : m_host(host)
     , m_screen(screen)
     , m_projectId(std::move(projectId))
     , m_issueTypeId(std::move(issueTypeId))
+    , m_projectKey(std::move(projectKey))
 {
 }
 

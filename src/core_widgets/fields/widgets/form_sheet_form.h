@@ -12,11 +12,12 @@ class FormSheetForm final : public SheetForm
 {
 public:
     FormSheetForm(FormHost &host, ScreensEnum screen, std::optional<QString> projectId,
-                  std::optional<QString> issueTypeId);
+                  std::optional<QString> issueTypeId, std::optional<QString> projectKey = std::nullopt);
 
     ScreensEnum screen() const override { return m_screen; }
     std::optional<QString> projectId() const override { return m_projectId; }
     std::optional<QString> issueTypeId() const override { return m_issueTypeId; }
+    std::optional<QString> projectKey() const override { return m_projectKey; }
     std::optional<boost::json::value> serverValueOf(const QString &fieldId) const override;
     boost::json::object fieldValueMap() const override;
 
@@ -25,4 +26,5 @@ private:
     ScreensEnum m_screen;
     std::optional<QString> m_projectId;
     std::optional<QString> m_issueTypeId;
+    std::optional<QString> m_projectKey;
 };

@@ -18,6 +18,7 @@ MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, F
         m_embedded = new TextEditorSession(m_markdown, m_index, m_services, *m_editor, m_editor,
                                            TextEditorSession::Presentation::Embedded, m_projectTypeKey, this);
         connect(m_embedded, &TextEditorSession::changed, this, &FieldRow::changed);
+        followTools(*m_embedded);
     }
 }
 
@@ -68,7 +69,15 @@ void MarkdownRow::open(bool asSheet)
     m_open = new TextEditorSession(m_markdown, m_index, m_services, *m_editor, m_editor,
                                    TextEditorSession::Presentation::Page, m_projectTypeKey, this);
     connect(m_open, &TextEditorSession::closed, this, &MarkdownRow::editorClosed);
+    followTools(*m_open);
     Q_EMIT editorChanged();
+}
+
+void MarkdownRow::followTools(const TextEditorSession &session)
+{
+    // Files the page attached changed the form's attachment field: the form draws it again.
+    if (FieldWritingTools *tools = session.tools())
+        connect(tools, &FieldWritingTools::formFieldChanged, this, &FieldRow::reported);
 }
 
 void MarkdownRow::editorClosed()

@@ -50,6 +50,7 @@ Q_SIGNALS:
 private:
     void open(bool asSheet);
     void editorClosed();
+    void followTools(const TextEditorSession &session);
 
     std::shared_ptr<MarkdownFieldModel> m_markdown;
     std::optional<QString> m_projectTypeKey;

@@ -4,6 +4,7 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/widgets/field_text_editor.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
 
 TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, int index,
                                      FieldViewServices &services, FieldTextEditor &editor, QObject *editorObject,
@@ -23,6 +24,8 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
     if (m_model->hasSavedDocument)
         m_editor.setDocument(m_model->document);
     m_openingDocument = m_editor.document().toJson();
+    if (auto *rich = qobject_cast<RichTextFieldEditor *>(editorObject))
+        m_tools = new FieldWritingTools(m_model, m_services, *rich->controller(), this);
     if (embedded() && !isTransition()) {
         m_editor.onDocumentChanged = [this] {
             m_autosave = m_services.clock.schedule(kAutosaveMs, this, [this] { autosave(); });

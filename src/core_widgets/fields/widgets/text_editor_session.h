@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "core_widgets/fields/skeletons/field_enums.h"
+#include "core_widgets/fields/widgets/field_writing_tools.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +32,8 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
     /// The visibility the field holds, handed to the writing page.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
+    /// The page's attachment, device-details and mention tools; none for an editor without rich text.
+    Q_PROPERTY(FieldWritingTools *tools READ tools CONSTANT)
 
 public:
     enum class Presentation { Page, Embedded };
@@ -47,6 +50,7 @@ public:
     bool discardAsked() const { return m_discardAsked; }
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
+    FieldWritingTools *tools() const { return m_tools; }
 
     /// "description", "serviceDesk" or "software": create and edit forms always
     /// get the description toolbar, the others by the project's type.
@@ -92,4 +96,5 @@ private:
     boost::json::array m_openingDocument;
     bool m_discardAsked = false;
     ScheduledCall m_autosave;
+    FieldWritingTools *m_tools = nullptr;
 };

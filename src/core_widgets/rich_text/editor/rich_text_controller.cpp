@@ -409,6 +409,8 @@ void RichTextController::startMention()
 {
     m_editor.replaceText(m_editor.index(), m_editor.length(), QStringLiteral("@"));
     placeCaretAtEnd();
+    // The word is typed on in the text, whatever the button's press did with the keyboard.
+    focusEditor();
 }
 
 void RichTextController::chooseMention(const QVariantMap &user)
@@ -420,6 +422,8 @@ void RichTextController::chooseMention(const QVariantMap &user)
     const int start = int(mention->start);
     m_editor.replaceText(start, m_editor.baseOffset() - start,
                          std::make_shared<AssigneeBlockEmbed>(json::value(std::move(record))), start + 1);
+    // The panel's tap may have taken the keyboard (a page in a popup gives it to the popup).
+    focusEditor();
 }
 
 namespace {

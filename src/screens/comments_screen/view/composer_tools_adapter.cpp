@@ -125,4 +125,6 @@ void ComposerToolsAdapter::setDeviceTicked(bool ticked)
     else
         m_device.untick(m_controller->editor());
     m_controller->placeCaret(m_controller->selectionStart());
+    // The box's press may have taken the keyboard from the text: typing goes on there.
+    m_controller->focusEditor();
 }

@@ -2,7 +2,7 @@
 
 #include "core/bloc/owned_tasks.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
-#include "screens/comments_screen/view/composer_inserts.h"
+#include "core_widgets/rich_text/composer_inserts.h"
 
 #include <QObject>
 #include <QPointer>

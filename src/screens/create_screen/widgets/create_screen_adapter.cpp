@@ -180,8 +180,14 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     }
 
     FieldContext context = m_services->fieldContext();
+    // The rich-text fields search the chosen project's users by its key.
+    std::optional<QString> projectKey;
+    for (const model::project_picker::ProjectMetaData &project : m_bloc->projects()) {
+        if (m_bloc->projectId() && project.id == m_bloc->projectId())
+            projectKey = project.key;
+    }
     auto sheetForm = std::make_shared<FormSheetForm>(context.host, ScreensEnum::CreateScreen, m_bloc->projectId(),
-                                                     m_bloc->issueTypeId());
+                                                     m_bloc->issueTypeId(), projectKey);
     std::vector<std::unique_ptr<FieldFormView>> old = std::move(m_pages);
     m_pages.clear();
     m_pageList.clear();

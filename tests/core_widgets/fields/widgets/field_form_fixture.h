@@ -259,7 +259,7 @@ protected:
     void showForm(const FieldModels &models)
     {
         services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, projectId,
-                                                             QStringLiteral("10001"));
+                                                             QStringLiteral("10001"), projectKey);
         form = std::make_unique<FieldFormView>(services);
         form->show(models);
 

@@ -1,10 +1,22 @@
 #include "field_form_fixture.h"
 
+#include "core_widgets/attachments/attachment_sheet.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/widgets/field_writing_tools.h"
+#include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
+#include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
+
+#include "core/navigation/toasts.h"
+#include "network/extensions/attachments/attachments_api_calls.h"
+#include "network/extensions/users/users_api_calls.h"
+
+#include "support/scripted_file_picker.h"
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QImage>
+#include <QTemporaryDir>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
@@ -88,6 +100,131 @@ TEST_P(FieldFormTest, TheDescriptionsLabelOpensItsPage)
     EXPECT_FALSE(error->isVisible());
     click(part(QStringLiteral("description"), QStringLiteral("fieldLabel")));
     EXPECT_TRUE(waitUntil([&] { return shownItem(window.contentItem(), QStringLiteral("fieldWritingPage")) != nullptr; }));
+}
+
+// The description's page carries the form's own tools in its editor's row: the paper clip's
+// files join the form's attachment field (drawn again behind the page) and the text, the
+// device box writes the device text, and "@" offers the project's users.
+TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMentionsTheProjectsUsers)
+{
+    QTemporaryDir files;
+    AttachmentsApiCalls attachmentCalls{api};
+    UsersApiCalls users{api};
+    ScriptedFilePicker picker;
+    Toasts toasts{clock, nullptr};
+    services.attachments.pick = [&]() -> QCoro::Task<QList<PickedAttachment>> {
+        AttachmentSheet::Options options;
+        options.returnAttachments = true;
+        AttachmentSheet sheet(attachmentCalls, picker, toasts, options);
+        sheet.attachFile();
+        sheet.upload();
+        sheet.close();
+        auto result = sheet.result();
+        co_return co_await std::move(result);
+    };
+    const QString device = QStringLiteral("A: Device Specs\n    1- OS Name: linux\n");
+    services.writing.deviceSpecs = [device] { return device; };
+    services.writing.mentionUsers = [&users](QString key, QString query) {
+        return users.mentionUserInCreate(std::move(key), std::move(query));
+    };
+    // The form's site knows no users: it answers the project's user search with one.
+    on(*site, QStringLiteral("/rest/api/2/user/viewissue/search"),
+       Reply{200, R"([{"accountId":"5b109f2e9729b51b54dc274d","name":"alex","displayName":"Alex Rivera",
+                      "emailAddress":"alex@example.com","active":true}])", "application/json", {}});
+    // The metadata's form with an attachment field after its other fields.
+    FieldModels models = build();
+    ASSERT_FALSE(models.empty());
+    const auto attachments = std::make_shared<AttachmentFieldModel>(QStringLiteral("attachment"),
+                                                                    FieldBasics::labelled(QStringLiteral("Attachment")), false);
+    models.push_back(attachments);
+    for (const FieldModelPtr &model : models)
+        model->screensType = ScreensEnum::CreateScreen;
+    host.models = models;
+    ASSERT_NO_FATAL_FAILURE(showForm(models));
+
+    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownItem(window.contentItem(), QStringLiteral("fieldWritingPage"))) != nullptr; }));
+    auto *controller = page->property("controller").value<RichTextController *>();
+    ASSERT_TRUE(controller);
+    QQuickItem *text = itemNamed(page, QStringLiteral("editorText"));
+    ASSERT_TRUE(text);
+    QQuickItem *clip = nullptr;
+    QQuickItem *box = nullptr;
+    // The row is tapped once it stands still (the page slides in).
+    QPointF last(-1, -1);
+    ASSERT_TRUE(waitUntil([&] {
+        text->forceActiveFocus();
+        clip = shownItem(page, QStringLiteral("fieldAttachmentButton"));
+        box = shownItem(page, QStringLiteral("fieldDeviceSpecsBox"));
+        if (!clip || !box || clip->width() <= 0)
+            return false;
+        const QPointF at = clip->mapToScene(QPointF(0, 0));
+        return std::exchange(last, at) == at;
+    }));
+
+    // A press on the row's own buttons takes the keyboard from the text, as a real window's
+    // focus change does: the row stays while the press lasts and the text gets it back.
+    const auto pressAwayFromTheText = [&](QQuickItem *button) {
+        const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(&window, at);
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        text->setFocus(false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(button->isVisible()) << "the row went with the keyboard";
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(box));
+    ASSERT_TRUE(waitUntil([&] { return controller->plainText().contains(device); }));
+    EXPECT_TRUE(box->property("checked").toBool());
+    QQuickItem *at = shownItem(page, QStringLiteral("mentionButton"));
+    ASSERT_TRUE(at);
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(at));
+    ASSERT_TRUE(waitUntil([&] { return controller->plainText().endsWith(QLatin1String("@\n")); }));
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return !controller->plainText().contains(u'@'); }));
+
+    QFile shot(files.filePath(QStringLiteral("shot.png")));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(shot.fileName(), "PNG"));
+    picker.answers = {{shot.fileName()}};
+    click(clip);
+    ASSERT_TRUE(waitUntil([&] { return attachments->entries.size() == 1; }));
+    EXPECT_EQ(attachments->entries.first().file, shot.fileName());
+    EXPECT_EQ(host.updates.back(), std::make_pair(ScreensEnum::CreateScreen, indexOf(QStringLiteral("attachment"))));
+    EXPECT_TRUE(controller->plainText().contains(QChar(0xFFFC))) << "the picture stands in the text";
+    QObject *attachmentRow = nullptr;
+    for (QObject *field : form->fields()) {
+        if (field->property("fieldId").toString() == QLatin1String("attachment"))
+            attachmentRow = field;
+    }
+    ASSERT_TRUE(attachmentRow);
+    EXPECT_EQ(attachmentRow->property("tiles").toList().size(), 1) << "the form's attachment field shows the file";
+
+    text->forceActiveFocus();
+    controller->placeCaretAtEnd();
+    type(text, QStringLiteral("@ale"));
+    const qsizetype searches = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search")).size();
+    clock.advanceMs(FieldWritingTools::kMentionPauseMs);
+    // The panel lies over the window, at the caret.
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = shownItem(window.contentItem(), QStringLiteral("mentionRow0"))) != nullptr; }));
+    EXPECT_TRUE(itemWithText(row, QStringLiteral("Alex Rivera")));
+    const auto sent = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search"));
+    ASSERT_EQ(sent.size(), searches + 1);
+    EXPECT_EQ(sent.last().queryValue(QStringLiteral("projectKey")), projectKey);
+    // The panel's tap takes the keyboard too (to the page's popup): typing goes on in the text.
+    ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(row));
+    ASSERT_TRUE(waitUntil([&] { return !controller->plainText().contains(QLatin1String("@ale")); }));
+    // The chosen user stands as a mention, which the wiki markup names by the user's id.
+    const QString wiki = CommentToolbarTypeCommonFunctions(cloud).convertJsonToMarkdown(controller->editor().document().toJson());
+    EXPECT_TRUE(wiki.contains(cloud ? QLatin1String("[~accountId:5b109f2e9729b51b54dc274d]") : QLatin1String("[~alex]")))
+        << wiki.toStdString();
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(FieldFormTest, APersonTypesPicksDatesAndClearsInTheForm)

@@ -50,9 +50,28 @@ ColumnLayout {
         isTablet: root.session.embedded
         fieldMode: true
         visibilityValue: root.session.visibility
+        hostTools: root.session.tools ? fieldTools : null
+        mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
+        onMentionSearch: word => {
+            if (root.session.tools)
+                root.session.tools.searchMention(word);
+        }
         onSendData: (text, visibility, serviceDesk, reply) => root.session.sendFromToolbar(text, visibility, serviceDesk, reply)
         onReplyToCustomerChosen: reply => root.session.setReplyToCustomer(reply)
     }
+
+    // The writing page's action row builds these buttons; they reach the session through
+    // this file's creation context (a bound component fails there in Qt 6.4).
+    // qmllint disable unqualified
+    Component {
+        id: fieldTools
+
+        FieldWritingToolsRow {
+            tools: root.session.tools
+            isTablet: root.session.embedded
+        }
+    }
+    // qmllint enable unqualified
 
     Dialog {
 

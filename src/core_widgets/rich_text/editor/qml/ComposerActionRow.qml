@@ -20,7 +20,8 @@ RowLayout {
 
     /// A button of the row is held down: the row stays shown until the press ends,
     /// also when the press takes the focus from the editor.
-    readonly property bool held: sendButton.pressed || cancelButton.pressed || formats.pressing
+    readonly property bool held: sendButton.pressed || cancelButton.pressed || formats.pressing || mentionButton.pressed
+        || hostPress.active
     /// The row ends in a send or confirm button.
     readonly property bool offersSend: row.isEdit || row.showsSend
 
@@ -49,6 +50,8 @@ RowLayout {
         onTableRequested: row.tableRequested()
     }
     ToolButton {
+        id: mentionButton
+
         objectName: "mentionButton"
         Layout.minimumWidth: implicitWidth
         implicitWidth: 36
@@ -65,6 +68,16 @@ RowLayout {
         active: row.hostTools !== null
         visible: active
         sourceComponent: row.hostTools
+
+        // Above the host's buttons: watches each press without taking it from them.
+        Item {
+            anchors.fill: parent
+            z: 1
+
+            PointHandler {
+                id: hostPress
+            }
+        }
     }
     RoundButton {
         id: cancelButton

@@ -25,6 +25,17 @@ FocusScope {
     /// A mention word was typed or changed: the host searches its users (the word may be empty).
     signal mentionSearch(string word)
 
+    /// Where the mention panel lies: over the popup the editor is shown in (a form field's
+    /// page), which covers the window's own items, else over the window.
+    function panelHost(): Item {
+        const overlay = editor.Overlay.overlay;
+        for (let item = editor; overlay && item; item = item.parent) {
+            if (item.parent === overlay)
+                return item;
+        }
+        return editor.Window.contentItem;
+    }
+
     implicitHeight: Math.min(300, Math.max(50, edit.implicitHeight))
 
     Flickable {
@@ -131,7 +142,8 @@ FocusScope {
 
     MentionPanel {
         objectName: "mentionPanel"
-        parent: editor.Window.contentItem
+        parent: editor.panelHost()
+        z: 1
         visible: editor.controller.mentionActive && editor.mentionUsers.length > 0
         users: editor.mentionUsers.slice(0, 4)
         isCloud: editor.controller.isCloud

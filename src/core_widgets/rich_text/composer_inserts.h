@@ -7,8 +7,8 @@
 class Delta;
 class EditorController;
 
-/// What the composer's buttons put into the document: an uploaded file as the embed of
-/// its kind, a canned response, and the device text that the check box adds and takes away.
+/// What the writing pages' buttons put into the document: a file as the embed of its kind,
+/// a canned response, and the device text that the check box adds and takes away.
 namespace composer_inserts {
 
 enum class EmbedKind
@@ -27,6 +27,9 @@ EmbedKind embedKindFor(const QString &path);
 /// Videos are drawn 200 by 200, voice notes 100 by 100. The file becomes one of the document's own, which the
 /// editor shows and plays.
 void insertUploadedFile(EditorController &editor, const QString &path);
+/// One file a form's attachment sheet handed back, the same way, except that pictures are
+/// drawn 200 by 200 as well: the form uploads the file itself when it is sent.
+void insertFormFile(EditorController &editor, const QString &path);
 
 /// A canned response's document in place of the selection, the caret at the end.
 void insertCanned(EditorController &editor, const Delta &response);

@@ -1,4 +1,4 @@
-#include "screens/comments_screen/view/composer_inserts.h"
+#include "core_widgets/rich_text/composer_inserts.h"
 
 #include "core_widgets/rich_text/block_embed.h"
 #include "core_widgets/rich_text/css_style.h"
@@ -64,7 +64,11 @@ EmbedKind embedKindFor(const QString &path)
     return EmbedKind::File;
 }
 
-void insertUploadedFile(EditorController &editor, const QString &path)
+namespace {
+
+/// One file in place of the selection as the embed of its kind; `pictureSide` sizes a picture
+/// too (0: its own size).
+void insertFile(EditorController &editor, const QString &path, double pictureSide)
 {
     editor.ownFiles().keep(path);
     const json::value source(json::string(path.toStdString()));
@@ -72,6 +76,8 @@ void insertUploadedFile(EditorController &editor, const QString &path)
     switch (embedKindFor(path)) {
     case EmbedKind::Image:
         editor.insertImageBlock(path);
+        if (pictureSide > 0)
+            sizeEmbed(editor, at, pictureSide);
         break;
     case EmbedKind::Video:
         editor.insertVideoBlock(path);
@@ -87,6 +93,18 @@ void insertUploadedFile(EditorController &editor, const QString &path)
         break;
     }
     caretToEnd(editor);
+}
+
+} // namespace
+
+void insertUploadedFile(EditorController &editor, const QString &path)
+{
+    insertFile(editor, path, 0);
+}
+
+void insertFormFile(EditorController &editor, const QString &path)
+{
+    insertFile(editor, path, 200);
 }
 
 void insertCanned(EditorController &editor, const Delta &response)

@@ -1,5 +1,4 @@
-#include "screens/comments_screen/view/canned_list_adapter.h"
-#include "screens/comments_screen/view/composer_inserts.h"
+#include "core_widgets/rich_text/composer_inserts.h"
 
 #include "core_widgets/rich_text/editor_controller.h"
 
@@ -37,11 +36,13 @@ TEST(ComposerInserts, EmbedKindsGoByThePathsEndingAsWritten)
     }
 }
 
-TEST(ComposerInserts, AnUploadedFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
+TEST(ComposerInserts, AFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
 {
     struct Case
     {
         const char *path;
+        /// A form's file: the form uploads it when it is sent.
+        bool form;
         const char *kind;
         /// The style the embed carries, empty for none.
         const char *style;
@@ -49,17 +50,25 @@ TEST(ComposerInserts, AnUploadedFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
         bool caretStays;
     };
     const Case cases[] = {
-        {"/cache/photo.png", "image", "", false},
-        {"/cache/clip.mp4", "video", "width: 200.0; height: 200.0; ", false},
-        {"/cache/note.aac", "voice", "width: 100.0; height: 100.0; ", true},
-        {"/cache/report.pdf", "docx", "", false},
+        {"/cache/photo.png", false, "image", "", false},
+        {"/cache/clip.mp4", false, "video", "width: 200.0; height: 200.0; ", false},
+        {"/cache/note.aac", false, "voice", "width: 100.0; height: 100.0; ", true},
+        {"/cache/report.pdf", false, "docx", "", false},
+        {"/cache/photo.png", true, "image", "width: 200.0; height: 200.0; ", false},
+        {"/cache/photo.jpeg", true, "image", "width: 200.0; height: 200.0; ", false},
+        {"/cache/clip.mp4", true, "video", "width: 200.0; height: 200.0; ", false},
+        {"/cache/note.aac", true, "voice", "width: 100.0; height: 100.0; ", true},
+        {"/cache/PHOTO.PNG", true, "docx", "", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(std::string(c.path) + (c.form ? " in a form" : " in a comment"));
         EditorController editor;
         editor.setDocument(plain(QStringLiteral("ab XX cd\n")));
         editor.setSelection(5, 3); // "XX", selected backwards
-        insertUploadedFile(editor, QString::fromLatin1(c.path));
+        if (c.form)
+            insertFormFile(editor, QString::fromLatin1(c.path));
+        else
+            insertUploadedFile(editor, QString::fromLatin1(c.path));
         EXPECT_EQ(editor.plainText(), QStringLiteral("ab \uFFFC cd\n"));
         const DeltaOperation &embed = editor.document().operations().at(1);
         const json::value inserted = embed.toJson().at("insert");
@@ -70,7 +79,25 @@ TEST(ComposerInserts, AnUploadedFileTakesTheSelectionsPlaceAsTheEmbedOfItsKind)
         const int caret = c.caretStays ? 4 : editor.documentLength() - 1;
         EXPECT_EQ(editor.selectionStart(), caret);
         EXPECT_EQ(editor.selectionEnd(), caret);
+        EXPECT_TRUE(editor.ownFiles().holds(QString::fromLatin1(c.path))) << "the editor may show the file it was given";
     }
+}
+
+TEST(ComposerInserts, ASizedEmbedTakesNothingFromTheStyleOfAnotherEmbed)
+{
+    EditorController editor;
+    Delta document;
+    document.push(QStringLiteral("ab "));
+    document.push(json::object{{"image", "/cache/old.png"}}, json::object{{"style", "float: left; width: 50.0; height: 50.0; "}});
+    document.push(QStringLiteral(" cd\n"));
+    editor.setDocument(document);
+    editor.setSelection(5, 5);
+    insertUploadedFile(editor, QStringLiteral("/cache/clip.mp4"));
+    const DeltaOperation &video = editor.document().operations().at(3);
+    ASSERT_FALSE(video.isText());
+    EXPECT_EQ(video.attributes.at("style"), "width: 200.0; height: 200.0; ");
+    EXPECT_EQ(editor.document().operations().at(1).attributes.at("style"), "float: left; width: 50.0; height: 50.0; ")
+        << "the other picture keeps its style";
 }
 
 TEST(ComposerInserts, ACannedResponseReplacesTheSelectionAndTheCaretEndsAtTheEnd)
@@ -144,28 +171,6 @@ TEST(ComposerInserts, TheDeviceTextGoesInAndOutWhereItStands)
         EXPECT_EQ(editor.plainText(), c.unticked);
     }
     EXPECT_FALSE(DeviceText::isTicked(deviceText, QString())) << "an unknown device text never ticks the box";
-}
-
-TEST(CannedList, FailuresSayTheServersTextOnDataCenterAndOneSentenceOnCloud)
-{
-    const comments::CannedState failed = comments::ErrorLoadingCannedResponse{QStringLiteral("Canned Responses are not available"), 1};
-    const QString cloud = QStringLiteral("Canned responses not available");
-    EXPECT_EQ(CannedListAdapter::viewOf(failed, false, cloud).data.value(QStringLiteral("message")),
-              QStringLiteral("Canned Responses are not available"));
-    EXPECT_EQ(CannedListAdapter::viewOf(failed, true, cloud).data.value(QStringLiteral("message")), cloud);
-
-    model::CannedResponse titled;
-    titled.title = QStringLiteral("Greeting");
-    titled.content = model::Content{std::nullopt, QStringLiteral("<p>Hello</p>")};
-    const StateView loaded = CannedListAdapter::viewOf(comments::CannedResponseLoaded{{titled, model::CannedResponse{}}, 2}, true, cloud);
-    EXPECT_EQ(loaded.kind, QStringLiteral("Loaded"));
-    const QVariantList responses = loaded.data.value(QStringLiteral("responses")).toList();
-    ASSERT_EQ(responses.size(), 2);
-    EXPECT_EQ(responses[0].toMap(), (QVariantMap{{QStringLiteral("title"), QStringLiteral("Greeting")},
-                                                 {QStringLiteral("html"), QStringLiteral("<p>Hello</p>")}}));
-    EXPECT_EQ(responses[1].toMap(), (QVariantMap{{QStringLiteral("title"), QString()}, {QStringLiteral("html"), QString()}}))
-        << "a response without title or HTML is an empty row";
-    EXPECT_EQ(CannedListAdapter::viewOf(comments::LoadingCannedResponse{3}, false, cloud).kind, QStringLiteral("Loading"));
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/bloc/owned_tasks.h"
+#include "core/clock/clock.h"
+#include "core_widgets/fields/models/picked_attachment.h"
+#include "core_widgets/rich_text/composer_inserts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class MarkdownFieldModel;
+class RichTextController;
+struct FieldViewServices;
+
+/// The buttons a rich-text field's writing page adds to its editor: on the create and edit
+/// forms the paper clip, whose files join the form's attachment field (the form uploads them
+/// when it is sent) and go into the text; the device-details box; and the mention search
+/// among the users of the form's project.
+class FieldWritingTools : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the rich-text field's editor session")
+    /// The paper clip is offered: only the create and edit forms take files with them.
+    Q_PROPERTY(bool attachmentOffered READ attachmentOffered CONSTANT)
+    /// The check box is ticked: the document holds the device text.
+    Q_PROPERTY(bool deviceTicked READ deviceTicked NOTIFY deviceTickedChanged)
+    /// The users found for the word typed after "@", as Jira's user records.
+    Q_PROPERTY(QVariantList mentionUsers READ mentionUsers NOTIFY mentionUsersChanged)
+
+public:
+    /// The search waits this long after the last change of the word.
+    static constexpr qint64 kMentionPauseMs = 500;
+
+    FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, FieldViewServices &services,
+                      RichTextController &controller, QObject *parent = nullptr);
+    ~FieldWritingTools() override;
+
+    bool attachmentOffered() const;
+    bool deviceTicked() const;
+    QVariantList mentionUsers() const { return m_mentionUsers; }
+
+    /// Opens the attachment sheet; what it hands back joins the form's attachment field and the text.
+    Q_INVOKABLE void attach();
+    /// As attach(), ending once the chosen files are in.
+    QCoro::Task<> attachFiles();
+    Q_INVOKABLE void setDeviceTicked(bool ticked);
+    /// A mention word was typed or changed: the project's users are searched once the word rests.
+    Q_INVOKABLE void searchMention(const QString &word);
+
+Q_SIGNALS:
+    void deviceTickedChanged();
+    void mentionUsersChanged();
+    /// Another field of the form changed: its attachment field took files.
+    void formFieldChanged();
+
+private:
+    void addFiles(const QList<PickedAttachment> &files);
+    void followDevice();
+
+    std::shared_ptr<MarkdownFieldModel> m_model;
+    FieldViewServices &m_services;
+    QPointer<RichTextController> m_controller;
+    composer_inserts::DeviceText m_device;
+    bool m_ticked = false;
+    QVariantList m_mentionUsers;
+    ScheduledCall m_mentionPause;
+    /// Only the newest search's answer is shown.
+    quint64 m_searches = 0;
+    OwnedTasks m_tasks;
+};
