@@ -511,6 +511,42 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     EXPECT_FALSE(body.as_object().contains("update"));
 }
 
+// A service desk tapped in the project picker brings the request-type selector; a
+// software project tapped after it takes the selector away again.
+TEST_P(CreateRequestTest, ATappedServiceDeskOffersItsRequestTypesAndAnotherProjectTakesThemAway)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    ASSERT_EQ(loaded()->firstSection.size(), 2u);
+    const auto projectKeyed = [&](const char *key) {
+        std::optional<model::project_picker::ProjectMetaData> found;
+        for (const auto &project : bloc->projects()) {
+            if (project.key == QLatin1String(key))
+                found = project;
+        }
+        return found;
+    };
+    const auto desk = projectKeyed("SD");
+    const auto software = projectKeyed("TRL");
+    ASSERT_TRUE(desk && software);
+
+    bloc->add(ProjectFieldTap{*desk});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == desk->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(loaded()->firstSection.size(), 3u);
+    const auto selector = std::dynamic_pointer_cast<SelectFieldModel>(loaded()->firstSection[2]);
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->fieldId, QStringLiteral("requesttype"));
+    EXPECT_FALSE(selector->items.empty());
+    EXPECT_FALSE(fieldOf(QStringLiteral("customfield_10010"))) << "the form's own request-type field is taken out";
+
+    bloc->add(ProjectFieldTap{*software});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == software->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(loaded()->firstSection.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::Deployment::Cloud),
                          IssueListSite::deploymentName);
 

@@ -459,6 +459,8 @@ TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
     ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("comment"), QStringLiteral("Moving on")));
     tap(QStringLiteral("transitionApply"));
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")), QVariant(204));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Transition Done!"));
     const auto posts = requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"));
     ASSERT_EQ(posts.size(), 1);
     EXPECT_TRUE(posts.last().body.contains("Moving on")) << posts.last().body.toStdString();

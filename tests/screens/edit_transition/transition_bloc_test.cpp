@@ -156,6 +156,27 @@ TEST_P(TransitionBlocTest, TheScreenFieldsAreBuiltAndARefusalShowsJirasMessageAn
     EXPECT_EQ(sent("POST", QStringLiteral("/issueLink")).size(), 1);
 }
 
+// A link Jira refuses with its error answer is named after the move; the next link still goes.
+TEST_P(TransitionBlocTest, ALinkJiraRefusesIsNamedAndTheNextStillGoes)
+{
+    open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::resolveId);
+    TestSession modelSession;
+    auto links = form_models::select(modelSession, QStringLiteral("issuelinks"),
+                                     boost::json::parse(R"({"id":"10000","inward":false,"issueKey":"TRL-2","issues":["TRL-3","TRL-4"]})"));
+    links->fieldType = FieldType::LinkedIssues;
+    put(1, links);
+    change(QStringLiteral("resolution"), boost::json::parse(R"({"name":"Done"})"));
+    jira->addFault("POST", QStringLiteral("/rest/api/{version}/issueLink"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("No such link type"))).times(1));
+    send(BuildTransitionJson{});
+    ASSERT_TRUE(std::holds_alternative<TransitionDone>(bloc->state()));
+    EXPECT_EQ(std::get<TransitionDone>(bloc->state()).failedFollowUps, QStringList{QStringLiteral("link to TRL-3")});
+    const auto posted = sent("POST", QStringLiteral("/issueLink"));
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(boost::json::serialize(bodyOf(posted.at(1))),
+              R"({"type":{"id":"10000"},"inwardIssue":{"key":"TRL-2"},"outwardIssue":{"key":"TRL-4"}})");
+}
+
 TEST_P(TransitionBlocTest, AMissingRequiredScreenFieldIsRefusedWithJirasFieldError)
 {
     open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::resolveId);
