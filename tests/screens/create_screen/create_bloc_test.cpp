@@ -372,6 +372,25 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     ASSERT_NO_FATAL_FAILURE(startForm());
     ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); }));
     EXPECT_TRUE(loaded()->fieldsSection.empty());
+    ASSERT_TRUE(loaded()->fieldOrder);
+    // Another project is not told empty, nor shown with the last one's order, while its types load.
+    std::optional<model::project_picker::ProjectMetaData> operations;
+    for (const auto &project : bloc->projects()) {
+        if (project.key == QStringLiteral("OPS"))
+            operations = project;
+    }
+    ASSERT_TRUE(operations);
+    auto types = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/issue/createmeta/") + *operations->id + QStringLiteral("/issuetypes"),
+                   Fault::normal().heldBy(types).times(1));
+    bloc->add(ProjectFieldTap{*operations});
+    ASSERT_TRUE(waitUntil([&] { return types->heldCount() == 1; }));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(bloc->projectId(), operations->id);
+    EXPECT_FALSE(bloc->formHasNoFields());
+    EXPECT_FALSE(loaded()->fieldOrder);
+    types->release();
+    ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); })) << "the same type of the new project is as odd";
     // Another type's form is something to draw again.
     jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
                 [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {

@@ -267,8 +267,8 @@ QCoro::Task<QStringList> EditScreenBloc::followUps(EditIssue &event)
 {
     QStringList failed;
     for (const json::object &link : event.request.links) {
-        const auto *type = link.if_contains("linkType");
-        const json::object linkType = type && type->is_object() ? type->get_object() : json::object();
+        // Each link is made by the edit's body with its type, issue and other issue.
+        const json::object linkType = link.at("linkType").as_object();
         const QString other = ValueText::textOf(link.if_contains("otherIssueKey"));
         const QString self = ValueText::textOf(link.if_contains("issueKey"));
         const QString issueKey = self.isEmpty() ? event.issueKey : self;
