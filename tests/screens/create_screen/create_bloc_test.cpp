@@ -388,6 +388,7 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     ASSERT_TRUE(loaded());
     EXPECT_EQ(bloc->projectId(), operations->id);
     EXPECT_FALSE(bloc->formHasNoFields());
+    EXPECT_FALSE(bloc->showStackLoader()) << "no form loads before a type is chosen";
     EXPECT_FALSE(loaded()->fieldOrder);
     types->release();
     ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); })) << "the same type of the new project is as odd";

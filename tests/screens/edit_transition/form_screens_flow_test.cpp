@@ -333,6 +333,7 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
     ASSERT_TRUE(waitForItem(QStringLiteral("appBarTabs")));
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_summary"))) << "the first tab shows its field";
 
     Dialogs &dialogs = scope->app->dialogs();
     tap(QStringLiteral("editBack"));
