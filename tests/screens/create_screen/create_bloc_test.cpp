@@ -373,6 +373,7 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); }));
     EXPECT_TRUE(loaded()->fieldsSection.empty());
     ASSERT_TRUE(loaded()->fieldOrder);
+    ASSERT_FALSE(bloc->tabs().empty());
     // Another project is not told empty, nor shown with the last one's order, while its types load.
     std::optional<model::project_picker::ProjectMetaData> operations;
     for (const auto &project : bloc->projects()) {
@@ -390,6 +391,7 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     EXPECT_FALSE(bloc->formHasNoFields());
     EXPECT_FALSE(bloc->showStackLoader()) << "no form loads before a type is chosen";
     EXPECT_FALSE(loaded()->fieldOrder);
+    EXPECT_TRUE(bloc->tabs().empty()) << "nor with its tabs";
     types->release();
     ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); })) << "the same type of the new project is as odd";
     // Another type's form is something to draw again.
