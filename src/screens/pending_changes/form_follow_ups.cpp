@@ -2,6 +2,7 @@
 
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
+#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/create/request_types_api_calls.h"
 #include "network/extensions/sprints/epics_api_calls.h"
 #include "network/extensions/sprints/sprints_api_calls.h"
@@ -60,6 +61,18 @@ QCoro::Task<bool> upload(ApiService &api, QString issueKey, std::shared_ptr<Atta
     field->uploaded = true;
     tell();
     co_return allUploaded;
+}
+
+QCoro::Task<bool> link(ApiService &api, json::object linkType, QString otherIssueKey, QString issueKey, QString caller)
+{
+    IssueLinksApiCalls links(api);
+    try {
+        const std::optional<QVariant> answer =
+            co_await links.linkIssues(std::move(linkType), std::move(otherIssueKey), std::move(issueKey), std::move(caller));
+        co_return answer && answer->typeId() != QMetaType::QString;
+    } catch (const std::exception &) {
+        co_return false;
+    }
 }
 
 QCoro::Task<QStringList> sendPending(ApiService &api, PendingChanges &pending, QString issueKey, QString issueId,

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include <boost/json/object.hpp>
+
 class ApiService;
 class AttachmentFieldModel;
 class PendingChanges;
@@ -21,6 +23,11 @@ namespace form_follow_ups {
 /// every file tried went up.
 QCoro::Task<bool> upload(ApiService &api, QString issueKey, std::shared_ptr<AttachmentFieldModel> field,
                          bool failedOnly = false, std::function<void()> changed = {});
+
+/// Links `issueKey` and `otherIssueKey` as `linkType` ("id", and "inward" true when the other issue
+/// is the inward one) says. True only when Jira took the link: a refusal answers with Jira's message.
+QCoro::Task<bool> link(ApiService &api, boost::json::object linkType, QString otherIssueKey, QString issueKey,
+                       QString caller);
 
 /// Sends the pending epic, sprint and request type; the names of those that failed.
 QCoro::Task<QStringList> sendPending(ApiService &api, PendingChanges &pending, QString issueKey, QString issueId,

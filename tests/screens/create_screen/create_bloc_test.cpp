@@ -372,6 +372,28 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     ASSERT_NO_FATAL_FAILURE(startForm());
     ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); }));
     EXPECT_TRUE(loaded()->fieldsSection.empty());
+    ASSERT_TRUE(loaded()->fieldOrder);
+    ASSERT_FALSE(bloc->tabs().empty());
+    // Another project is not told empty, nor shown with the last one's order, while its types load.
+    std::optional<model::project_picker::ProjectMetaData> operations;
+    for (const auto &project : bloc->projects()) {
+        if (project.key == QStringLiteral("OPS"))
+            operations = project;
+    }
+    ASSERT_TRUE(operations);
+    auto types = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/issue/createmeta/") + *operations->id + QStringLiteral("/issuetypes"),
+                   Fault::normal().heldBy(types).times(1));
+    bloc->add(ProjectFieldTap{*operations});
+    ASSERT_TRUE(waitUntil([&] { return types->heldCount() == 1; }));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(bloc->projectId(), operations->id);
+    EXPECT_FALSE(bloc->formHasNoFields());
+    EXPECT_FALSE(bloc->showStackLoader()) << "no form loads before a type is chosen";
+    EXPECT_FALSE(loaded()->fieldOrder);
+    EXPECT_TRUE(bloc->tabs().empty()) << "nor with its tabs";
+    types->release();
+    ASSERT_TRUE(waitUntil([&] { return bloc->formHasNoFields(); })) << "the same type of the new project is as odd";
     // Another type's form is something to draw again.
     jira->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
                 [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
@@ -509,6 +531,42 @@ TEST_P(CreateRequestTest, ARequestTypeFillsTheFormsOwnFieldAndRequestModeSendsAR
     EXPECT_EQ(body.at("requestFieldValues").at("summary"), json::value("Need a laptop"));
     EXPECT_FALSE(body.as_object().contains("fields"));
     EXPECT_FALSE(body.as_object().contains("update"));
+}
+
+// A service desk tapped in the project picker brings the request-type selector; a
+// software project tapped after it takes the selector away again.
+TEST_P(CreateRequestTest, ATappedServiceDeskOffersItsRequestTypesAndAnotherProjectTakesThemAway)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    ASSERT_EQ(loaded()->firstSection.size(), 2u);
+    const auto projectKeyed = [&](const char *key) {
+        std::optional<model::project_picker::ProjectMetaData> found;
+        for (const auto &project : bloc->projects()) {
+            if (project.key == QLatin1String(key))
+                found = project;
+        }
+        return found;
+    };
+    const auto desk = projectKeyed("SD");
+    const auto software = projectKeyed("TRL");
+    ASSERT_TRUE(desk && software);
+
+    bloc->add(ProjectFieldTap{*desk});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == desk->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(loaded()->firstSection.size(), 3u);
+    const auto selector = std::dynamic_pointer_cast<SelectFieldModel>(loaded()->firstSection[2]);
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->fieldId, QStringLiteral("requesttype"));
+    EXPECT_FALSE(selector->items.empty());
+    EXPECT_FALSE(fieldOf(QStringLiteral("customfield_10010"))) << "the form's own request-type field is taken out";
+
+    bloc->add(ProjectFieldTap{*software});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == software->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(loaded()->firstSection.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::Deployment::Cloud),

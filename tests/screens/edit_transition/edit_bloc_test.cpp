@@ -245,6 +245,43 @@ TEST_P(EditBlocTest, PickedFilesGoUpOnlyAfterASavedEditAndAFailedOneIsNamed)
     EXPECT_FALSE(files->uploading);
 }
 
+// Jira takes no links in an edit: each new one is its own request after the edit, and one
+// it refuses is named while the others still go.
+TEST_P(EditBlocTest, NewLinksGoOneByOneAfterTheEditAndARefusedOneIsNamed)
+{
+    open(QStringLiteral("TRL-1"));
+    auto links = form_models::select(modelSession, QStringLiteral("issuelinks"),
+                                     boost::json::parse(R"({"id":"10000","inward":true,"issueKey":"TRL-1","issues":["TRL-2","TRL-3"]})"));
+    links->fieldType = FieldType::LinkedIssues;
+    put(links);
+    change(QStringLiteral("summary"), boost::json::value("Linked twice"));
+    jira->clearRequests();
+    save();
+    EXPECT_EQ(toasts.last(), QStringLiteral("Issue TRL-1 updated successfully"));
+    EXPECT_EQ(writes(), (QStringList{QStringLiteral("PUT /rest/api/2/issue/TRL-1"), QStringLiteral("POST /rest/api/2/issueLink"),
+                                     QStringLiteral("POST /rest/api/2/issueLink")}));
+    EXPECT_FALSE(lastEdit(QStringLiteral("TRL-1")).at("fields").as_object().contains("issuelinks"));
+    const auto posted = sent("POST", QStringLiteral("/issueLink"));
+    ASSERT_EQ(posted.size(), 2);
+    EXPECT_EQ(boost::json::serialize(bodyOf(posted.at(0))),
+              R"({"type":{"id":"10000"},"inwardIssue":{"key":"TRL-2"},"outwardIssue":{"key":"TRL-1"}})");
+    EXPECT_EQ(bodyOf(posted.at(1)).at("inwardIssue").at("key"), boost::json::value("TRL-3"));
+
+    open(QStringLiteral("TRL-1"));
+    auto again = form_models::select(modelSession, QStringLiteral("issuelinks"),
+                                     boost::json::parse(R"({"id":"10000","inward":false,"issueKey":"TRL-1","issues":["TRL-4","TRL-5"]})"));
+    again->fieldType = FieldType::LinkedIssues;
+    put(again);
+    jira->addFault("POST", QStringLiteral("/rest/api/{version}/issueLink"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("No such link type"))).times(1));
+    jira->clearRequests();
+    save();
+    EXPECT_TRUE(std::holds_alternative<EditScreenSaved>(bloc->state()));
+    EXPECT_EQ(toasts.last(), QStringLiteral("error: Issue TRL-1 updated successfully, but these were not saved: link"));
+    ASSERT_EQ(sent("POST", QStringLiteral("/issueLink")).size(), 2) << "the second link goes after the refused first";
+    EXPECT_EQ(bodyOf(sent("POST", QStringLiteral("/issueLink")).at(1)).at("outwardIssue").at("key"), boost::json::value("TRL-5"));
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(EditBlocTest);
 
 } // namespace

@@ -333,6 +333,7 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
     ASSERT_TRUE(waitForItem(QStringLiteral("appBarTabs")));
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_summary"))) << "the first tab shows its field";
 
     Dialogs &dialogs = scope->app->dialogs();
     tap(QStringLiteral("editBack"));
@@ -459,6 +460,8 @@ TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
     ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("comment"), QStringLiteral("Moving on")));
     tap(QStringLiteral("transitionApply"));
     ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); }));
+    EXPECT_EQ(closedWith->value().toMap().value(QStringLiteral("result")), QVariant(204));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Transition Done!"));
     const auto posts = requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"));
     ASSERT_EQ(posts.size(), 1);
     EXPECT_TRUE(posts.last().body.contains("Moving on")) << posts.last().body.toStdString();

@@ -156,6 +156,32 @@ TEST_P(TransitionBlocTest, TheScreenFieldsAreBuiltAndARefusalShowsJirasMessageAn
     EXPECT_EQ(sent("POST", QStringLiteral("/issueLink")).size(), 1);
 }
 
+// A link Jira refuses with its error answer, or one whose answer is no Jira answer at all, is
+// named after the move; the links after it still go.
+TEST_P(TransitionBlocTest, ALinkJiraRefusesIsNamedAndTheNextStillGoes)
+{
+    open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::resolveId);
+    TestSession modelSession;
+    auto links = form_models::select(modelSession, QStringLiteral("issuelinks"),
+                                     boost::json::parse(R"({"id":"10000","inward":false,"issueKey":"TRL-2","issues":["TRL-3","TRL-4","TRL-5"]})"));
+    links->fieldType = FieldType::LinkedIssues;
+    put(1, links);
+    change(QStringLiteral("resolution"), boost::json::parse(R"({"name":"Done"})"));
+    const QString route = QStringLiteral("/rest/api/{version}/issueLink");
+    jira->addFault("POST", route,
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("No such link type"))).times(1));
+    jira->addFault("POST", route, fake_jira::Fault::normal().times(1));
+    jira->addFault("POST", route, fake_jira::Fault::answer(fake_jira::FakeResponse::html("<h1>Bad gateway</h1>", 502)).times(1));
+    send(BuildTransitionJson{});
+    ASSERT_TRUE(std::holds_alternative<TransitionDone>(bloc->state()));
+    EXPECT_EQ(std::get<TransitionDone>(bloc->state()).failedFollowUps,
+              (QStringList{QStringLiteral("link to TRL-3"), QStringLiteral("link to TRL-5")}));
+    const auto posted = sent("POST", QStringLiteral("/issueLink"));
+    ASSERT_EQ(posted.size(), 3);
+    EXPECT_EQ(boost::json::serialize(bodyOf(posted.at(1))),
+              R"({"type":{"id":"10000"},"inwardIssue":{"key":"TRL-2"},"outwardIssue":{"key":"TRL-4"}})");
+}
+
 TEST_P(TransitionBlocTest, AMissingRequiredScreenFieldIsRefusedWithJirasFieldError)
 {
     open(QStringLiteral("TRL-2"), fake_jira::TransitionScreenRoutes::resolveId);

@@ -462,15 +462,16 @@ QCoro::Task<> CreateScreenBloc::projectFieldTap(ProjectMetaData project)
             }
         }
     }
-    // A project change keeps the form alive: the same type in the new project, the values carried over by field id.
-    if (auto same = CreateChoices::sameType(offered, chosenBefore)) {
-        issueFieldTap(*same);
-        co_return;
-    }
+    // A Cloud service desk offers its request types beside the type, also when the type carries over.
     if (m_isCloud && projectTypeOf(m_projectId.value_or(QString())) == serviceDesk && m_requestTypes && !m_isSubTask) {
         m_hasRequestTypeField = true;
         buildRequestTypeField(RequestTypeFollow::AlwaysReload);
         m_firstSection.push_back(m_requestTypeField);
+    }
+    // A project change keeps the form alive: the same type in the new project, the values carried over by field id.
+    if (auto same = CreateChoices::sameType(offered, chosenBefore)) {
+        issueFieldTap(*same);
+        co_return;
     }
     emitLoaded();
 }

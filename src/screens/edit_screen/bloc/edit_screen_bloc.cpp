@@ -8,7 +8,6 @@
 #include "model/field_meta/projects.h"
 #include "model/field_meta/screen_meta_response.h"
 #include "network/app_service/api_failure.h"
-#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/create/create_api_calls.h"
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
@@ -267,19 +266,14 @@ QCoro::Task<> EditScreenBloc::editIssue(EditIssue event)
 QCoro::Task<QStringList> EditScreenBloc::followUps(EditIssue &event)
 {
     QStringList failed;
-    IssueLinksApiCalls links(m_services.api);
     for (const json::object &link : event.request.links) {
-        bool ok = false;
-        try {
-            const json::object linkType = link.at("linkType").as_object();
-            const QString other = ValueText::textOf(link.at("otherIssueKey"));
-            const QString self = ValueText::textOf(link.at("issueKey"));
-            const QString issueKey = self.isEmpty() ? event.issueKey : self;
-            const auto linked = co_await links.linkIssues(linkType, other, issueKey, className);
-            ok = linked.has_value();
-        } catch (const std::exception &) {
-        }
-        if (!ok)
+        // Each link is made by the edit's body with its type, issue and other issue.
+        const json::object linkType = link.at("linkType").as_object();
+        const QString other = ValueText::textOf(link.if_contains("otherIssueKey"));
+        const QString self = ValueText::textOf(link.if_contains("issueKey"));
+        const QString issueKey = self.isEmpty() ? event.issueKey : self;
+        const bool linked = co_await form_follow_ups::link(m_services.api, linkType, other, issueKey, className);
+        if (!linked)
             failed << QStringLiteral("link");
     }
     const QString key = event.issueKey;

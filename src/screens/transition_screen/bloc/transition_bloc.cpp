@@ -6,7 +6,6 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "model/field_meta/screen_meta_response.h"
-#include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/comments/comments_api_calls.h"
 #include "network/extensions/issues/edit_api_calls.h"
 #include "network/extensions/issues/issue_details_api_calls.h"
@@ -256,15 +255,9 @@ QCoro::Task<QStringList> TransitionBloc::followUps(TransitionRequest request)
     QStringList failed;
     const QString key = m_issueKey;
     const QString issueId = m_issueId;
-    IssueLinksApiCalls links(m_services.api);
     for (const PendingLink &link : request.links) {
-        bool ok = false;
-        try {
-            const auto linked = co_await links.linkIssues(link.linkType, link.otherIssueKey, link.issueKey, className);
-            ok = linked.has_value();
-        } catch (const std::exception &) {
-        }
-        if (!ok)
+        const bool linked = co_await form_follow_ups::link(m_services.api, link.linkType, link.otherIssueKey, link.issueKey, className);
+        if (!linked)
             failed << QStringLiteral("link to ") + link.otherIssueKey;
     }
     if (request.attachmentField) {
