@@ -212,6 +212,25 @@ TEST_F(RichTextEditorView, TypedTextIsTheDocument)
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("Hello\ntw\n"));
 }
 
+// The text takes taps anywhere in the editor's area, not on its written lines alone: a page
+// that gives the editor the whole window is all text to tap.
+TEST_F(RichTextEditorView, ATapBelowTheWrittenLinesFocusesTheTextAtItsEnd)
+{
+    show(editorPage);
+    typeText(QStringLiteral("Hi"));
+    expectDocument(R"([{"insert":"Hi\n"}])");
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+    QQuickItem *area = editorItem(page.get(), QStringLiteral("editor"));
+    ASSERT_TRUE(area);
+    ASSERT_GT(area->height(), 150);
+    const QPoint low = area->mapToScene(QPointF(area->width() / 2, area->height() - 10)).toPoint();
+    QTest::mouseMove(&window, low);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, low);
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    EXPECT_EQ(text->property("cursorPosition").toInt(), 2);
+}
+
 TEST_F(RichTextEditorView, FormatButtonsStyleTheSelectionAndWhatIsTypedNext)
 {
     show(editorPage);

@@ -54,6 +54,8 @@ FocusScope {
 
             objectName: "editorText"
             width: flick.width
+            // At least the editor's height: a tap below the written lines is still on the text.
+            height: Math.max(implicitHeight, flick.height)
             topPadding: 4
             bottomPadding: 4
             leftPadding: 8
