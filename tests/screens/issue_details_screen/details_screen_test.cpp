@@ -12,6 +12,8 @@
 #include "app/app_issue_details.h"
 #include "app_util/attachment_download.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/text_editor_session.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -218,6 +220,48 @@ TEST_P(DetailsScreenTest, TabBarHidesAndReturns)
 
 // Every item under `from` of that name; defined with the tests of links below.
 QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
+
+// The remote-link form's comment is written in the rich-text editor; it goes out after the link
+// with the visibility chosen there, and an add without one sends the link alone.
+TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility)
+{
+    scope.app->navigator().push(remoteLinkScreen,
+                                {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
+                                 {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    const QString links = QStringLiteral("/rest/api/2/issue/TRL-1/remotelink");
+    const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+    const auto posts = [&](const QString &path) {
+        QList<QByteArray> bodies;
+        for (const auto &request : jira->requestsTo(path))
+            if (request.method == "POST")
+                bodies << request.body;
+        return bodies;
+    };
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == QStringLiteral("Remote link added successfully"); }));
+    EXPECT_EQ(posts(links).size(), 1);
+    EXPECT_TRUE(posts(comments).isEmpty()) << "an empty editor sends no comment";
+
+    auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+    ASSERT_TRUE(row) << "the comment is a rich-text field";
+    if (!row->embedded())
+        row->openPage();
+    TextEditorSession *editor = row->embedded() ? row->embeddedEditor() : row->openEditor();
+    ASSERT_TRUE(editor);
+    editor->save(QStringLiteral("See *the guide*"), QStringLiteral("Administrators"), std::nullopt);
+    scope.app->toasts().hide();
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return posts(comments).size() == 1; }));
+    EXPECT_EQ(posts(links).size(), 2) << "the form stays and adds a second link";
+    const boost::json::value comment = boost::json::parse(posts(comments).first().toStdString());
+    EXPECT_EQ(comment.at("body"), "See *the guide*");
+    EXPECT_EQ(comment.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    scope.app->navigator().pop();
+}
 
 TEST_P(DetailsScreenTest, AskingAiAboutAnIssueWithoutADescriptionOpensTheChatWithNone)
 {
