@@ -13,6 +13,7 @@
 #include "app_util/attachment_download.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
 #include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -28,6 +29,7 @@
 
 #include <boost/json.hpp>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
@@ -229,9 +231,12 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
                                 {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
                                  {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
-    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
-    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
     const QString links = QStringLiteral("/rest/api/2/issue/TRL-1/remotelink");
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Please, fill all required fields")) << "a link needs its text";
+    EXPECT_TRUE(jira->requestsTo(links).isEmpty());
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
     const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
     const auto posts = [&](const QString &path) {
         QList<QByteArray> bodies;
@@ -260,6 +265,51 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
     const boost::json::value comment = boost::json::parse(posts(comments).first().toStdString());
     EXPECT_EQ(comment.at("body"), "See *the guide*");
     EXPECT_EQ(comment.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+
+    // Beside the form the editor stores what was typed a second after the last key: an Add
+    // before that still sends the last keystrokes.
+    if (row->embedded()) {
+        auto *typed = qobject_cast<RichTextFieldEditor *>(row->embeddedEditor()->editorObject());
+        ASSERT_TRUE(typed);
+        EditorController &document = typed->controller()->editor();
+        document.replaceText(0, document.documentLength() - 1, QStringLiteral("Typed last"), 10);
+        ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+        ASSERT_TRUE(waitUntil([&] { return posts(comments).size() == 2; }));
+        EXPECT_EQ(boost::json::parse(posts(comments).last().toStdString()).at("body"), "Typed last");
+    }
+    scope.app->navigator().pop();
+}
+
+// A link the site refuses says so in the site's words, and the form keeps what was typed.
+TEST_P(DetailsScreenTest, ARefusedRemoteLinkShowsTheSitesWords)
+{
+    scope.app->navigator().push(remoteLinkScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-99999")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-99999/remotelink")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().isVisible(); }));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Issue does not exist or you do not have permission to see it."));
+    EXPECT_EQ(item(QStringLiteral("remoteLinkUrl"))->property("text").toString(), QStringLiteral("https://example.com/doc"));
+    scope.app->navigator().pop();
+}
+
+// A field no view takes (the rank, a request's SLA record) shows no bare title among the rows.
+TEST_P(DetailsScreenTest, FieldsNoViewTakesLeaveNoBareTitle)
+{
+    boost::json::object &fields = jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object();
+    fields["customfield_10019"] = "0|i0000f:";
+    fields["customfield_10011"] = boost::json::object{{"id", "1"}, {"name", "Time to resolution"}, {"completedCycles", boost::json::array()}};
+    openIssue(QStringLiteral("TRL-1"));
+    QStringList ids;
+    auto *rows = qobject_cast<QAbstractItemModel *>(adapter()->property("rows").value<QObject *>());
+    ASSERT_TRUE(rows);
+    for (int i = 0; i < rows->rowCount(); ++i)
+        ids << rows->index(i, 0).data(Qt::UserRole + 1).toMap().value(QStringLiteral("id")).toString();
+    EXPECT_TRUE(ids.contains(QStringLiteral("summary"))) << ids.join(u',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("customfield_10019"))) << ids.join(u',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("customfield_10011"))) << ids.join(u',').toStdString();
     scope.app->navigator().pop();
 }
 
