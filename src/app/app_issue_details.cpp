@@ -59,7 +59,11 @@ void registerIssueDetailsServices(GetIt &services)
         parts->services = std::make_unique<IssueDetailsScreenServices>(IssueDetailsScreenServices{
             std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate),
             assetOriginsFromSettings(), [&app] { app.analytics().logEvent(AnalyticsEventKey::attachmentFab); },
-            [&commentField]() -> FieldViewServices & { return commentField; }});
+            // The editor takes the window's current form: in the field beside a wide window, a page on a phone.
+            [&commentField, &app]() -> FieldViewServices & {
+                commentField.wideLayout = app.navigator().isDesktopOrTablet();
+                return commentField;
+            }});
         return std::shared_ptr<IssueDetailsScreenServices>(parts, parts->services.get());
     });
     services.registerLazySingleton<JiraFormServices>([&services] {

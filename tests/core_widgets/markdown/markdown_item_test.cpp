@@ -224,6 +224,14 @@ TEST_F(RenderedHtmlItemTest, APanelsLightBackgroundKeepsItsTextReadableInBothMod
             EXPECT_EQ(background.color(), QColor(0xdeebff));
         }
     }
+    // A dark panel already suits the dark theme: it keeps its own colour.
+    QQuickItem *item = show(QStringLiteral("<div class=\"panel\" style=\"background-color: #172b4d;\"><p>Night shift</p></div>"));
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    EXPECT_EQ(document->begin().blockFormat().background().color(), QColor(0x172b4d));
 }
 
 TEST_F(RenderedHtmlItemTest, AListThirtyTwoThousandLevelsDeepIsDrawn)

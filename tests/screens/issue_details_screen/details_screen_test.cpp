@@ -265,18 +265,30 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
     const boost::json::value comment = boost::json::parse(posts(comments).first().toStdString());
     EXPECT_EQ(comment.at("body"), "See *the guide*");
     EXPECT_EQ(comment.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    scope.app->navigator().pop();
+}
 
-    // Beside the form the editor stores what was typed a second after the last key: an Add
-    // before that still sends the last keystrokes.
-    if (row->embedded()) {
-        auto *typed = qobject_cast<RichTextFieldEditor *>(row->embeddedEditor()->editorObject());
-        ASSERT_TRUE(typed);
-        EditorController &document = typed->controller()->editor();
-        document.replaceText(0, document.documentLength() - 1, QStringLiteral("Typed last"), 10);
-        ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
-        ASSERT_TRUE(waitUntil([&] { return posts(comments).size() == 2; }));
-        EXPECT_EQ(boost::json::parse(posts(comments).last().toStdString()).at("body"), "Typed last");
-    }
+// On a wide window the editor sits in the form and stores what was typed a second after the
+// last key: an Add before that still sends the last keystrokes.
+TEST_P(DetailsScreenTest, AWideRemoteLinkFormSendsTheEditorsLastKeystrokes)
+{
+    view->window()->resize(1024, 768);
+    scope.app->navigator().setWindowSize(QSizeF(1024, 768));
+    scope.app->navigator().push(remoteLinkScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+    ASSERT_TRUE(row && row->embedded()) << "the editor is part of the form";
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    auto *typed = qobject_cast<RichTextFieldEditor *>(row->embeddedEditor()->editorObject());
+    ASSERT_TRUE(typed);
+    EditorController &document = typed->controller()->editor();
+    document.replaceText(0, document.documentLength() - 1, QStringLiteral("Typed last"), 10);
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(comments).isEmpty(); }));
+    const boost::json::value sent = boost::json::parse(jira->requestsTo(comments).last().body.toStdString());
+    EXPECT_EQ(QString::fromStdString(std::string(sent.at("body").as_string())).trimmed(), QStringLiteral("Typed last"));
     scope.app->navigator().pop();
 }
 
@@ -479,6 +491,17 @@ TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
     ASSERT_TRUE(assignee);
     EXPECT_EQ(findItem(assignee, QStringLiteral("userName"))->property("text"), QStringLiteral("Demo User"));
     EXPECT_FALSE(findItem(assignee, QStringLiteral("fieldAction"))->isVisible());
+    // The chip's fill holds its avatar whole: none of the avatar sticks out above or below it.
+    QQuickItem *chip = findItem(assignee, QStringLiteral("userChip"));
+    ASSERT_TRUE(chip);
+    auto *fill = chip->property("background").value<QQuickItem *>();
+    auto *content = chip->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(fill && content);
+    const QRectF fillRect = fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height()));
+    const QRectF contentRect = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+    EXPECT_LE(fillRect.top(), contentRect.top());
+    EXPECT_GE(fillRect.bottom(), contentRect.bottom());
+    EXPECT_LE(fillRect.left(), contentRect.left());
 
     // The vote action casts the vote on Jira and then offers to withdraw it.
     const auto voteAction = [&] { return findItem(item(QStringLiteral("field:votes")), QStringLiteral("fieldAction")); };
