@@ -2,11 +2,14 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app/app_accounts.h"
+#include "app/app_field_views.h"
 #include "app/app_services.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "app/localization/app_texts.h"
 #include "config_manager/brand_settings.h"
 #include "core/injections/get_it.h"
+#include "core_widgets/fields/widgets/field_view_services.h"
+#include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "platform/file_opener.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
@@ -15,6 +18,24 @@
 
 #include <QDir>
 #include <QStandardPaths>
+
+namespace {
+
+// The details' services with what the remote-link comment's editor talks to.
+struct DetailsParts
+{
+    DetailsParts(AppServices &app, const AppFieldViews &fieldViews)
+        : searches(app.api(), QStringLiteral("RemoteLinkScreen"))
+        , commentField(fieldViews.forForm(searches, nullptr, [](FieldSheet, bool) {}))
+    {
+    }
+
+    ApiSearchCalls searches;
+    FieldViewServices commentField;
+    std::unique_ptr<IssueDetailsScreenServices> services;
+};
+
+} // namespace
 
 void registerIssueDetailsServices(GetIt &services)
 {
@@ -33,9 +54,17 @@ void registerIssueDetailsServices(GetIt &services)
         };
         auto formatDate = date_field_views::formatterOf(app.dateTimeManager(),
                                                         session.brandConfig && session.brandConfig->use24HourTime);
-        return std::make_shared<IssueDetailsScreenServices>(IssueDetailsScreenServices{
+        auto parts = std::make_shared<DetailsParts>(app, AppFieldViews::in(services));
+        FieldViewServices &commentField = parts->commentField;
+        parts->services = std::make_unique<IssueDetailsScreenServices>(IssueDetailsScreenServices{
             std::move(details), app.navigator(), app.toasts(), [&session] { return session.brandKey(); }, std::move(formatDate),
-            assetOriginsFromSettings(), [&app] { app.analytics().logEvent(AnalyticsEventKey::attachmentFab); }});
+            assetOriginsFromSettings(), [&app] { app.analytics().logEvent(AnalyticsEventKey::attachmentFab); },
+            // The editor takes the window's current form: in the field beside a wide window, a page on a phone.
+            [&commentField, &app]() -> FieldViewServices & {
+                commentField.wideLayout = app.navigator().isDesktopOrTablet();
+                return commentField;
+            }});
+        return std::shared_ptr<IssueDetailsScreenServices>(parts, parts->services.get());
     });
     services.registerLazySingleton<JiraFormServices>([&services] {
         AppServices &app = *services.get<AppServices>();

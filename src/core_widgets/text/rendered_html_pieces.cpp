@@ -3,6 +3,36 @@
 #include "core_widgets/markdown/rendered_text_sheets.h"
 #include "core_widgets/rich_text/rendered_html.h"
 
+#include <QColor>
+#include <QRegularExpression>
+
+namespace {
+
+/// Dark mode draws text light, so a light background a Jira panel brings in its style
+/// (`{panel:bgColor=#deebff}`) takes the theme's dark surface instead; light mode keeps it.
+/// The sanitised HTML writes every kept style as "name: value;" and escapes quotes in text,
+/// so only style attributes are touched.
+QString darkenLightBackgrounds(const QString &html, const QColor &surface)
+{
+    static const QRegularExpression styleAttribute(QStringLiteral(R"re(style="([^"]*)")re"));
+    static const QRegularExpression background(QStringLiteral(R"re(background-color: ([^;]+);)re"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &attribute : styleAttribute.globalMatch(html)) {
+        QString style = attribute.captured(1);
+        for (const QRegularExpressionMatch &declaration : background.globalMatch(attribute.captured(1))) {
+            const QColor given = QColor::fromString(declaration.captured(1).trimmed());
+            if (given.isValid() && given.lightnessF() > 0.5)
+                style.replace(declaration.captured(0), QStringLiteral("background-color: ") + surface.name() + QLatin1Char(';'));
+        }
+        out += html.mid(last, attribute.capturedStart(1) - last) + style;
+        last = attribute.capturedEnd(1);
+    }
+    return out + html.mid(last);
+}
+
+} // namespace
+
 RenderedHtmlPieces::RenderedHtmlPieces(QObject *parent)
     : QObject(parent)
 {
@@ -52,9 +82,10 @@ void RenderedHtmlPieces::rebuild()
     const QString style = rendered_text_sheets::htmlStyle(palette);
     QVariantList pieces;
     for (const RenderedPiece &piece : renderedPieces(m_html, m_baseUrl)) {
+        const QString body = m_dark ? darkenLightBackgrounds(piece.text, palette.codeBackground) : piece.text;
         const QString text = piece.kind == RenderedPiece::Kind::Html
-                               ? QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head>")
-                                     + piece.text + QStringLiteral("</html>")
+                               ? QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head>") + body
+                                     + QStringLiteral("</html>")
                                : piece.text;
         pieces.append(QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kinds[int(piece.kind)])},
                                   {QStringLiteral("text"), text}});

@@ -9,6 +9,7 @@
 
 class Navigator;
 class Toasts;
+struct FieldViewServices;
 
 /// What the details screen reaches: the details component's services (each screen makes a
 /// component of its own over them), the screen stack, the toasts, the brand and the dates.
@@ -24,4 +25,6 @@ struct IssueDetailsScreenServices
     AssetOrigins assetOrigins = {};
     /// Logs that the action menu's Attach was chosen.
     std::function<void()> attachmentFab = {};
+    /// The services of the remote-link comment's editor; they outlive the screen.
+    std::function<FieldViewServices &()> commentField = {};
 };

@@ -9,6 +9,9 @@
 #include "support/view_probes.h"
 
 #include <QQmlComponent>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,6 +20,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
@@ -172,6 +178,60 @@ TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("steal"))) << shown.toStdString();
     EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
+}
+
+/// The WCAG contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A Jira panel brings its own light background: its text stays readable in the dark, and the
+// light theme keeps the panel's colour.
+TEST_F(RenderedHtmlItemTest, APanelsLightBackgroundKeepsItsTextReadableInBothModes)
+{
+    const QString panel = QStringLiteral(
+        "<div class=\"panel\" style=\"background-color: #deebff;border-width: 1px;\">"
+        "<div class=\"panelContent\" style=\"background-color: #deebff;\"><p>Deploy on Friday</p></div></div>");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
+        ASSERT_EQ(theme.theme->dark(), dark);
+        QQuickItem *item = show(panel);
+        ASSERT_NE(item, nullptr);
+        QQuickItem *text = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+        auto *drawn = text->property("textDocument").value<QQuickTextDocument *>();
+        ASSERT_TRUE(drawn);
+        const QTextDocument *document = drawn->textDocument();
+        QTextBlock block = document->begin();
+        while (block.isValid() && !block.text().contains(QStringLiteral("Deploy")))
+            block = block.next();
+        ASSERT_TRUE(block.isValid());
+        const QBrush background = block.blockFormat().background();
+        ASSERT_NE(background.style(), Qt::NoBrush) << "the panel keeps a surface of its own";
+        const QColor ink = block.begin().fragment().charFormat().foreground().color();
+        EXPECT_GE(contrast(ink, background.color()), 4.5) << ink.name().toStdString() << " on "
+                                                           << background.color().name().toStdString();
+        if (!dark) {
+            EXPECT_EQ(background.color(), QColor(0xdeebff));
+        }
+    }
+    // A dark panel already suits the dark theme: it keeps its own colour.
+    QQuickItem *item = show(QStringLiteral("<div class=\"panel\" style=\"background-color: #172b4d;\"><p>Night shift</p></div>"));
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    EXPECT_EQ(document->begin().blockFormat().background().color(), QColor(0x172b4d));
 }
 
 TEST_F(RenderedHtmlItemTest, AListThirtyTwoThousandLevelsDeepIsDrawn)

@@ -97,10 +97,8 @@ protected:
 TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
 {
     scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
-    ASSERT_TRUE(waitForItem(QStringLiteral("speedDialButton")));
-    tap(QStringLiteral("speedDialButton"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("speedDial_ai")));
-    tap(QStringLiteral("speedDial_ai"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("detailsAi")));
+    tap(QStringLiteral("detailsAi"));
     ASSERT_TRUE(waitForItem(QStringLiteral("chatEmptyView"))) << "an empty conversation shows its help";
     ASSERT_TRUE(waitUntil([&] { return host.openConnections() == 1; }));
     EXPECT_EQ(host.handshakes().last().rawHeader("JIRA_URL"), jira->baseUrl().toString().toUtf8());

@@ -6,8 +6,10 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/recording_analytics.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -172,6 +174,61 @@ TEST_P(DetailsActionsFlowTest, TheMenusAttachOpensTheAttachmentSheetAndIsCounted
     EXPECT_TRUE(waitForItem(QStringLiteral("attachmentChoiceIcon:attachFile"))) << "the sheet itself shows";
     EXPECT_EQ(fabs(), 1);
     scope->app->analytics().configure({});
+}
+
+// The menu holds the six actions, in their order, in both forms; the AI chat is the bar's own action.
+TEST_P(DetailsActionsFlowTest, TheMenuOffersItsSixEntriesInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    const QString button = tablet() ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
+    const QString prefix = tablet() ? QStringLiteral("speedDialMenu_") : QStringLiteral("speedDial_");
+    const QStringList entries{QStringLiteral("assign"), QStringLiteral("attach"), QStringLiteral("logWork"),
+                              QStringLiteral("share"), QStringLiteral("comment"), QStringLiteral("more")};
+    ASSERT_TRUE(waitForItem(button));
+    tap(button);
+    ASSERT_TRUE(waitForItem(prefix + entries.last())) << "the menu opens";
+    const auto top = [&](const QString &entry) {
+        QQuickItem *item = shownItem(prefix + entry);
+        return item ? item->mapToScene(QPointF(0, 0)).y() : -1.0;
+    };
+    // The pop-up menu scales in: its rows stand still once it has.
+    ASSERT_TRUE(waitUntil([&] {
+        for (qsizetype i = 1; i < entries.size(); ++i)
+            if (top(entries[i - 1]) < 0 || top(entries[i - 1]) >= top(entries[i]))
+                return false;
+        return true;
+    })) << "each entry stands above the next";
+    EXPECT_FALSE(shownItem(prefix + QStringLiteral("ai"))) << "the AI chat is not one of the menu's entries";
+    EXPECT_TRUE(shownItem(QStringLiteral("detailsAi"))) << "the bar offers it";
+}
+
+// The More sheet holds more entries than fit: the wheel (or a finger) scrolls them, the search
+// field staying above them.
+TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFromMenu(QStringLiteral("more"), [&] { return shownItem(QStringLiteral("issueActionsSheet")) != nullptr; }));
+    QQuickItem *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = shownItem(QStringLiteral("issueActionsList"))) != nullptr; }))
+        << "the entries are a list of their own";
+    ASSERT_TRUE(waitUntil([&] { return list->height() > 0 && list->property("contentHeight").toReal() > list->height(); }))
+        << "the entries do not fit";
+    QQuickItem *search = shownItem(QStringLiteral("issueActionsSearch"));
+    ASSERT_TRUE(search);
+    const QPointF searchAt = search->mapToScene(QPointF(0, 0));
+    const QPointF centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    for (int turn = 0; turn < 5; ++turn) {
+        QWheelEvent wheel(centre, view->window()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->window(), &wheel);
+    }
+    EXPECT_TRUE(waitUntil([&] { return list->property("contentY").toReal() > list->property("originY").toReal(); }))
+        << "the wheel scrolls the entries";
+    EXPECT_EQ(search->mapToScene(QPointF(0, 0)), searchAt) << "the search field stays where it was";
+    scope->app->navigator().pop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DetailsActionsFlowTest, testing::Values(false, true),

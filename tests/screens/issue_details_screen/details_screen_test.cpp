@@ -12,6 +12,9 @@
 #include "app/app_issue_details.h"
 #include "app_util/attachment_download.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
+#include "core_widgets/fields/widgets/text_editor_session.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -26,6 +29,7 @@
 
 #include <boost/json.hpp>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
@@ -219,6 +223,108 @@ TEST_P(DetailsScreenTest, TabBarHidesAndReturns)
 // Every item under `from` of that name; defined with the tests of links below.
 QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
 
+// The remote-link form's comment is written in the rich-text editor; it goes out after the link
+// with the visibility chosen there, and an add without one sends the link alone.
+TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility)
+{
+    scope.app->navigator().push(remoteLinkScreen,
+                                {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
+                                 {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    const QString links = QStringLiteral("/rest/api/2/issue/TRL-1/remotelink");
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Please, fill all required fields")) << "a link needs its text";
+    EXPECT_TRUE(jira->requestsTo(links).isEmpty());
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+    const auto posts = [&](const QString &path) {
+        QList<QByteArray> bodies;
+        for (const auto &request : jira->requestsTo(path))
+            if (request.method == "POST")
+                bodies << request.body;
+        return bodies;
+    };
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == QStringLiteral("Remote link added successfully"); }));
+    EXPECT_EQ(posts(links).size(), 1);
+    EXPECT_TRUE(posts(comments).isEmpty()) << "an empty editor sends no comment";
+
+    auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+    ASSERT_TRUE(row) << "the comment is a rich-text field";
+    if (!row->embedded())
+        row->openPage();
+    TextEditorSession *editor = row->embedded() ? row->embeddedEditor() : row->openEditor();
+    ASSERT_TRUE(editor);
+    editor->save(QStringLiteral("See *the guide*"), QStringLiteral("Administrators"), std::nullopt);
+    scope.app->toasts().hide();
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return posts(comments).size() == 1; }));
+    EXPECT_EQ(posts(links).size(), 2) << "the form stays and adds a second link";
+    const boost::json::value comment = boost::json::parse(posts(comments).first().toStdString());
+    EXPECT_EQ(comment.at("body"), "See *the guide*");
+    EXPECT_EQ(comment.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    scope.app->navigator().pop();
+}
+
+// On a wide window the editor sits in the form and stores what was typed a second after the
+// last key: an Add before that still sends the last keystrokes.
+TEST_P(DetailsScreenTest, AWideRemoteLinkFormSendsTheEditorsLastKeystrokes)
+{
+    view->window()->resize(1024, 768);
+    scope.app->navigator().setWindowSize(QSizeF(1024, 768));
+    scope.app->navigator().push(remoteLinkScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+    ASSERT_TRUE(row && row->embedded()) << "the editor is part of the form";
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    auto *typed = qobject_cast<RichTextFieldEditor *>(row->embeddedEditor()->editorObject());
+    ASSERT_TRUE(typed);
+    EditorController &document = typed->controller()->editor();
+    document.replaceText(0, document.documentLength() - 1, QStringLiteral("Typed last"), 10);
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(comments).isEmpty(); }));
+    const boost::json::value sent = boost::json::parse(jira->requestsTo(comments).last().body.toStdString());
+    EXPECT_EQ(QString::fromStdString(std::string(sent.at("body").as_string())).trimmed(), QStringLiteral("Typed last"));
+    scope.app->navigator().pop();
+}
+
+// A link the site refuses says so in the site's words, and the form keeps what was typed.
+TEST_P(DetailsScreenTest, ARefusedRemoteLinkShowsTheSitesWords)
+{
+    scope.app->navigator().push(remoteLinkScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-99999")}});
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+    item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-99999/remotelink")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().isVisible(); }));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Issue does not exist or you do not have permission to see it."));
+    EXPECT_EQ(item(QStringLiteral("remoteLinkUrl"))->property("text").toString(), QStringLiteral("https://example.com/doc"));
+    scope.app->navigator().pop();
+}
+
+// A field no view takes (the rank, a request's SLA record) shows no bare title among the rows.
+TEST_P(DetailsScreenTest, FieldsNoViewTakesLeaveNoBareTitle)
+{
+    boost::json::object &fields = jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object();
+    fields["customfield_10019"] = "0|i0000f:";
+    fields["customfield_10011"] = boost::json::object{{"id", "1"}, {"name", "Time to resolution"}, {"completedCycles", boost::json::array()}};
+    openIssue(QStringLiteral("TRL-1"));
+    QStringList ids;
+    auto *rows = qobject_cast<QAbstractItemModel *>(adapter()->property("rows").value<QObject *>());
+    ASSERT_TRUE(rows);
+    for (int i = 0; i < rows->rowCount(); ++i)
+        ids << rows->index(i, 0).data(Qt::UserRole + 1).toMap().value(QStringLiteral("id")).toString();
+    EXPECT_TRUE(ids.contains(QStringLiteral("summary"))) << ids.join(u',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("customfield_10019"))) << ids.join(u',').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("customfield_10011"))) << ids.join(u',').toStdString();
+    scope.app->navigator().pop();
+}
+
 TEST_P(DetailsScreenTest, AskingAiAboutAnIssueWithoutADescriptionOpensTheChatWithNone)
 {
     jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object().erase("description");
@@ -385,6 +491,17 @@ TEST_P(DetailsScreenTest, PeopleViewsShowTheirValuesAndTheirTapsAct)
     ASSERT_TRUE(assignee);
     EXPECT_EQ(findItem(assignee, QStringLiteral("userName"))->property("text"), QStringLiteral("Demo User"));
     EXPECT_FALSE(findItem(assignee, QStringLiteral("fieldAction"))->isVisible());
+    // The chip's fill holds its avatar whole: none of the avatar sticks out above or below it.
+    QQuickItem *chip = findItem(assignee, QStringLiteral("userChip"));
+    ASSERT_TRUE(chip);
+    auto *fill = chip->property("background").value<QQuickItem *>();
+    auto *content = chip->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(fill && content);
+    const QRectF fillRect = fill->mapRectToScene(QRectF(0, 0, fill->width(), fill->height()));
+    const QRectF contentRect = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+    EXPECT_LE(fillRect.top(), contentRect.top());
+    EXPECT_GE(fillRect.bottom(), contentRect.bottom());
+    EXPECT_LE(fillRect.left(), contentRect.left());
 
     // The vote action casts the vote on Jira and then offers to withdraw it.
     const auto voteAction = [&] { return findItem(item(QStringLiteral("field:votes")), QStringLiteral("fieldAction")); };

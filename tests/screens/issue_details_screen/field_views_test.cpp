@@ -316,8 +316,9 @@ TEST(FieldDrawingTest, BuiltViewsGetTheirFileEmptyValuesNoRoom)
              Case{"TextFieldWidget", "", "null", "", true},
              Case{"TextFieldWidget", "", "0", "TextFieldView", false},
              Case{"TextFieldWidget", "description", "null", "TextFieldView", false},
-             // Views still in their default form: the title alone, in the row's own drawing.
-             Case{"DefaultFieldWidget", "", "null", "", false},
+             // The default view knows nothing of its field: whatever the value, no room.
+             Case{"DefaultFieldWidget", "", "null", "", true},
+             Case{"DefaultFieldWidget", "", R"("0|i0000f:")", "", true},
          }) {
         IssueFieldsWidget entry;
         entry.field = viewFieldOf("f", row.system, row.value);

@@ -20,65 +20,75 @@ Item {
 
     objectName: "issueActionsSheet"
     implicitWidth: 360
-    implicitHeight: Math.max(200, Math.min(column.implicitHeight, (parent ? parent.height : 800) * 0.8))
+    implicitHeight: Math.max(200, Math.min(search.height + column.contentHeight, (parent ? parent.height : 800) * 0.8))
 
-    Column {
+    // The search field stays put above the entries, which scroll when they do not fit:
+    // by finger on a phone, by the wheel or the scroll bar on a desktop.
+    SearchTextField {
+        id: search
+
+        objectName: "issueActionsSearch"
+        visible: sheet.searchable
+        width: sheet.width - 20
+        x: 10
+        height: visible ? 56 : 0
+        placeholderText: sheet.searchHint
+        placeholderTextColor: Theme.colors.Hint
+        onSearchChanged: (text) => sheet.query = text
+    }
+
+    ListView {
         id: column
 
+        objectName: "issueActionsList"
+        anchors.top: search.bottom
+        anchors.bottom: parent.bottom
         width: sheet.width
-        spacing: 0
-
-        SearchTextField {
-            objectName: "issueActionsSearch"
-            visible: sheet.searchable
-            width: parent.width - 20
-            x: 10
-            height: visible ? 56 : 0
-            placeholderText: sheet.searchHint
-            placeholderTextColor: Theme.colors.Hint
-            onSearchChanged: (text) => sheet.query = text
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Every entry is made, shown or not: a menu holds a few dozen at most.
+        cacheBuffer: 4000
+        model: sheet.shown
+        ScrollBar.vertical: ScrollBar {
+            policy: column.contentHeight > column.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        Repeater {
-            model: sheet.shown
+        delegate: ItemDelegate {
+            id: tile
 
-            ItemDelegate {
-                id: tile
+            required property var modelData
+            required property int index
 
-                required property var modelData
-                required property int index
-
-                objectName: "issueAction_" + (modelData.result !== "" ? modelData.result : "none" + index)
-                width: column.width
-                implicitHeight: 40
-                leftPadding: 20
-                background: Rectangle {
-                    color: Theme.colors.TextFieldBackground
+            objectName: "issueAction_" + (modelData.result !== "" ? modelData.result : "none" + index)
+            width: column.width
+            implicitHeight: 40
+            leftPadding: 20
+            background: Rectangle {
+                color: Theme.colors.TextFieldBackground
+            }
+            contentItem: Row {
+                spacing: 20
+                opacity: tile.modelData.dimmed ? 0.5 : 1
+                Label {
+                    textFormat: Text.PlainText
+                    width: 30
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tile.modelData.icon
+                    font.pixelSize: 18
+                    color: tile.modelData.iconColor !== "" ? Theme.colors[tile.modelData.iconColor]
+                                                           : Theme.colors.AccentColor
                 }
-                contentItem: Row {
-                    spacing: 20
-                    opacity: tile.modelData.dimmed ? 0.5 : 1
-                    Label {
-                        textFormat: Text.PlainText
-                        width: 30
-                        horizontalAlignment: Text.AlignHCenter
-                        text: tile.modelData.icon
-                        font.pixelSize: 18
-                        color: tile.modelData.iconColor !== "" ? Theme.colors[tile.modelData.iconColor]
-                                                               : Theme.colors.AccentColor
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        objectName: "issueActionTitle"
-                        text: tile.modelData.title
-                        font.pixelSize: sheet.largeText ? 16 : 14
-                        color: Theme.colors.LightGrayText
-                    }
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "issueActionTitle"
+                    text: tile.modelData.title
+                    font.pixelSize: sheet.largeText ? 16 : 14
+                    color: Theme.colors.LightGrayText
                 }
-                onClicked: {
-                    if (tile.modelData.result !== "")
-                        Navigator.pop({result: tile.modelData.result});
-                }
+            }
+            onClicked: {
+                if (tile.modelData.result !== "")
+                    Navigator.pop({result: tile.modelData.result});
             }
         }
     }

@@ -44,6 +44,22 @@ QString TextEditorSession::title() const
     return label.isEmpty() ? QStringLiteral("Text Editor") : label;
 }
 
+QString TextEditorSession::discardTitle() const
+{
+    return m_services.fields.session.translate(QStringLiteral("alert")).value_or(QStringLiteral("Alert"));
+}
+
+QString TextEditorSession::discardMessage() const
+{
+    return m_services.fields.session.translate(QStringLiteral("discardAllChanges"))
+        .value_or(QStringLiteral("Are you sure you want to discard your changes ? "));
+}
+
+QString TextEditorSession::discardConfirm() const
+{
+    return m_services.fields.session.translate(QStringLiteral("yes")).value_or(QStringLiteral("Yes"));
+}
+
 QString TextEditorSession::visibility() const
 {
     return m_model->visibility;

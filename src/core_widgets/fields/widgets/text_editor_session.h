@@ -29,6 +29,10 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QString toolbarKind READ toolbarKind CONSTANT)
     Q_PROPERTY(bool embedded READ embedded CONSTANT)
     Q_PROPERTY(bool discardAsked READ discardAsked NOTIFY changed)
+    /// The discard question's title, message and confirming answer, in the app's language.
+    Q_PROPERTY(QString discardTitle READ discardTitle CONSTANT)
+    Q_PROPERTY(QString discardMessage READ discardMessage CONSTANT)
+    Q_PROPERTY(QString discardConfirm READ discardConfirm CONSTANT)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
     /// The visibility the field holds, handed to the writing page.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
@@ -48,6 +52,9 @@ public:
     QString toolbarKind() const;
     bool embedded() const { return m_presentation == Presentation::Embedded; }
     bool discardAsked() const { return m_discardAsked; }
+    QString discardTitle() const;
+    QString discardMessage() const;
+    QString discardConfirm() const;
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
     FieldWritingTools *tools() const { return m_tools; }

@@ -7,7 +7,7 @@ import Trelliq.Localization
 import Trelliq.Navigation
 import Trelliq.IssueDetails
 
-// The details' action menu: on a phone a round button that fans its seven
+// The details' action menu: on a phone a round button that fans its six
 // entries out upwards over a dimmed screen; on a wide window a three-dots
 // action of the app bar with a pop-up menu at the tap. Nothing shows before
 // the issue has loaded, and each place shows only its own form.
@@ -33,8 +33,6 @@ Item {
         { entry: "logWork", title: Texts.text("logWork", "Work Log"), icon: "\u25F4" },
         { entry: "share", title: Texts.text("share", "Share"), icon: "\u2934" },
         { entry: "comment", title: Texts.text("comment", "Comment"), icon: "\u270E" },
-        // The road to the AI chat about the issue.
-        { entry: "ai", title: Texts.text("askAi", "Ask AI"), icon: "\u2726" },
         { entry: "more", title: Texts.text("more", "More"), icon: "\u22EF" }
     ]
 

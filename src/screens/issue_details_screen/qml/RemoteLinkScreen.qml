@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
 import Trelliq.Navigation
+import Trelliq.FieldWidgets
 import Trelliq.IssueDetails
 
 // Adds a web link to the issue, with an optional comment posted once the
@@ -24,6 +25,7 @@ Page {
         id: form
 
         issueKey: screen.issueKey
+        projectTypeKey: screen.projectTypeKey
     }
 
     header: ToolBar {
@@ -101,16 +103,16 @@ Page {
             placeholderTextColor: Theme.colors.Hint
             onTextChanged: form.summary = text
         }
-        FieldLabel {
-            text: Texts.text("comment", "Comment")
-        }
-        // The comment editor is a plain field until the rich-text editor lands.
-        TextField {
-            objectName: "remoteLinkComment"
-            Layout.fillWidth: true
-            placeholderText: Texts.text("startTypingHere", "Start typing here")
-            placeholderTextColor: Theme.colors.Hint
-            onTextChanged: form.comment = text
+        // The comment's rich-text editor, with its visibility choice.
+        Repeater {
+            model: form.comment ? [form.comment] : []
+            MarkdownBaseWidget {
+                required property MarkdownRow modelData
+
+                objectName: "remoteLinkComment"
+                Layout.fillWidth: true
+                markdown: modelData
+            }
         }
         Item {
             Layout.fillHeight: true

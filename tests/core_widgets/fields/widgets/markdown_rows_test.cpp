@@ -197,6 +197,22 @@ TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
     EXPECT_FALSE(markdown->getServerValue()) << "closing without saving keeps the value";
 }
 
+TEST_F(MarkdownRowsTest, TheDiscardQuestionSpeaksTheAppsLanguage)
+{
+    auto markdown = model(ScreensEnum::CreateScreen);
+    RichTextFieldEditor editor(clock);
+    TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page, std::nullopt);
+    EXPECT_EQ(page.discardTitle(), QStringLiteral("Alert"));
+    EXPECT_EQ(page.discardMessage(), QStringLiteral("Are you sure you want to discard your changes ? "));
+    EXPECT_EQ(page.discardConfirm(), QStringLiteral("Yes"));
+    session.translations = {{QStringLiteral("alert"), QStringLiteral("Achtung")},
+                            {QStringLiteral("discardAllChanges"), QStringLiteral("Alle Änderungen verwerfen?")},
+                            {QStringLiteral("yes"), QStringLiteral("Ja")}};
+    EXPECT_EQ(page.discardTitle(), QStringLiteral("Achtung"));
+    EXPECT_EQ(page.discardMessage(), QStringLiteral("Alle Änderungen verwerfen?"));
+    EXPECT_EQ(page.discardConfirm(), QStringLiteral("Ja"));
+}
+
 TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
 {
     auto markdown = model(ScreensEnum::CreateScreen, boost::json::value("Steps"));

@@ -85,13 +85,14 @@ ColumnLayout {
         visible: root.session.discardAsked
         modal: true
         anchors.centerIn: parent
-        title: "Alert"
+        title: root.session.discardTitle
         standardButtons: Dialog.Yes | Dialog.Cancel
         onAccepted: root.session.confirmDiscard()
         onRejected: root.session.keepEditing()
+        Component.onCompleted: standardButton(Dialog.Yes).text = root.session.discardConfirm
         Label {
             textFormat: Text.PlainText
-            text: "Are you sure you want to discard your changes ? "
+            text: root.session.discardMessage
         }
     }
 }

@@ -181,6 +181,10 @@ void keepToCardForm(const QString &viewName, const model::InstanceField &field, 
 DrawnField drawField(const IssueFieldsWidget &entry, const FieldView &view, const FieldViewer &viewer,
                      const FieldViewText &text)
 {
+    // The default view is given nothing about its field, so it has nothing to show: a field
+    // whose kind no view takes (a rank, an SLA record) takes no room rather than a bare title.
+    if (view.name == u"DefaultFieldWidget")
+        return {QString(), {}, true};
     const auto found = drawings().constFind(view.name);
     if (found == drawings().cend())
         return {};

@@ -4,6 +4,7 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/fields/models/markdown_field_model.h"
 #include "network/extensions/comments/comments_api_calls.h"
 #include "network/extensions/issues/remote_links_api_calls.h"
 #include "network/extensions/json_body.h"
@@ -33,8 +34,17 @@ QString refusalOf(const ApiResponse &response)
     return messages.empty() ? QString() : JsonBody::text(messages.front());
 }
 
+/// What the comment's editor holds when Add is tapped.
+struct LinkComment
+{
+    QString text;
+    bool internal = false;
+    /// Empty: everyone may read it.
+    QString visibility;
+};
+
 QCoro::Task<LinkOutcome> sendLink(IssueDetailsScreenServices &services, QString key, QString url, QString title,
-                                  QString summary, QString comment)
+                                  QString summary, LinkComment comment)
 {
     RemoteLinksApiCalls links(services.details.api);
     const std::optional<ResponseOrFailure> sent = co_await links.addRemoteLink(key, summary, url, title);
@@ -46,13 +56,13 @@ QCoro::Task<LinkOutcome> sendLink(IssueDetailsScreenServices &services, QString 
             response = &*failure->response;
     }
     if (response && response->statusCode == 201) {
-        if (!comment.isEmpty()) {
+        if (!comment.text.isEmpty()) {
             // The comment carries no signature of its own; a failed one is not reported.
             CommentsApiCalls comments(services.details.api, [] { return QString(); });
-            const QString signedComment = CommonFunctions::getCommentWithSignature(comment);
+            const QString signedComment = CommonFunctions::getCommentWithSignature(comment.text);
             const QString className = QStringLiteral("SingleIssueCard");
             try {
-                co_await comments.addAComment(false, key, signedComment, className);
+                co_await comments.addAComment(comment.internal, key, signedComment, className, comment.visibility);
             } catch (const std::exception &) {
             }
         }
@@ -68,16 +78,30 @@ RemoteLinkController::RemoteLinkController(QObject *parent)
 {
 }
 
-RemoteLinkController::RemoteLinkController(IssueDetailsScreenServices &services, QObject *parent)
+RemoteLinkController::RemoteLinkController(IssueDetailsScreenServices &services, QString issueKey,
+                                           QString projectTypeKey, QObject *parent)
     : QObject(parent)
-    , m_services(&services)
+    , m_issueKey(std::move(issueKey))
+    , m_projectTypeKey(std::move(projectTypeKey))
 {
+    start(services);
 }
+
+RemoteLinkController::~RemoteLinkController() = default;
 
 void RemoteLinkController::componentComplete()
 {
     if (QQmlEngine *engine = qmlEngine(this))
-        m_services = scopeOf(engine).get<IssueDetailsScreenServices>().get();
+        start(*scopeOf(engine).get<IssueDetailsScreenServices>());
+}
+
+void RemoteLinkController::start(IssueDetailsScreenServices &services)
+{
+    m_services = &services;
+    m_commentModel = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"));
+    m_commentModel->labelText = services.details.text(QStringLiteral("comment"), QStringLiteral("Comment"));
+    m_commentRow = new MarkdownRow(m_commentModel, 0, services.commentField(), m_projectTypeKey, this);
+    Q_EMIT commentChanged();
 }
 
 void RemoteLinkController::add()
@@ -91,7 +115,10 @@ void RemoteLinkController::add()
         return;
     m_adding = true;
     Q_EMIT changed();
-    m_tasks.run(sendLink(*m_services, m_issueKey, m_url, m_urlText, m_summary, m_comment),
+    // The embedded editor's last keystrokes go into the field before it is read.
+    m_commentRow->commit();
+    LinkComment comment{m_commentModel->text, m_commentModel->isInternalNote, m_commentModel->visibility};
+    m_tasks.run(sendLink(*m_services, m_issueKey, m_url, m_urlText, m_summary, std::move(comment)),
                 [this, text](const LinkOutcome &outcome) {
                     m_adding = false;
                     Q_EMIT changed();

@@ -30,7 +30,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    /// "assign", "attach", "logWork", "share", "ai" or "more"; the comment entry stays in the view.
+    /// The menu's "assign", "attach", "logWork", "share" or "more", or the app bar's "edit" or "ai";
+    /// the comment entry stays in the view.
     Q_INVOKABLE void choose(const QString &entry);
 
 Q_SIGNALS:

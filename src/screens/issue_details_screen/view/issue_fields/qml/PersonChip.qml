@@ -31,6 +31,7 @@ Rectangle {
             visible: chip.person
             width: 36
             height: 36
+            round: true
             url: chip.avatar
             errorSvg: GlyphIcons.svg("person", Theme.colors.GrayText)
         }

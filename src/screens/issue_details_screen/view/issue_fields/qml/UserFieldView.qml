@@ -46,6 +46,11 @@ GridLayout {
         padding: 0
         // The style's flat button pads by four less than its padding, so it would start left of its own edge.
         horizontalPadding: 0
+        // Nor is its fill drawn inside the style's insets: it is as tall as the avatar it holds.
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
         background: Rectangle {
             visible: !view.card
             radius: 18
