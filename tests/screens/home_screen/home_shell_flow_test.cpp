@@ -1,6 +1,8 @@
 #include "home_shell_fixture.h"
 
 #include "platform/local_socket_shared_items.h"
+#include "platform/push_messages.h"
+#include "screens/home_screen/home_screen_adapter.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
 #include "support/await.h"
@@ -68,6 +70,54 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 0);
+}
+
+// The system back on a page other than Home shows Home and stays in the app.
+TEST_F(HomeShellFlowTest, BackOnAnotherPageShowsHome)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    const auto *shell = shownItem(QStringLiteral("home"))->findChild<HomeScreenAdapter *>();
+    ASSERT_NE(shell, nullptr);
+    for (const char *item : {"barItem3", "barItem1"}) {
+        tap(QString::fromLatin1(item));
+        ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() != QStringLiteral("Home"); })) << item;
+        QTest::keyClick(view->window(), Qt::Key_Back);
+        ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() == QStringLiteral("Home"); }))
+            << item << ": " << shell->currentPageName().toStdString();
+        EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+        EXPECT_EQ(scope->app->navigator().depth(), 1);
+        EXPECT_EQ(shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen")).toString(),
+                  QStringLiteral("issueList"));
+    }
+}
+
+// The shell subscribes to the push service when it starts: a message in front adds
+// one to the bell, and a tapped one opens its issue (on its comments for a comment).
+TEST_F(HomeShellFlowTest, TheShellFollowsPushMessages)
+{
+    signIn();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("barItem3Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3");
+    }));
+    PushMessages &push = *scope->services.get<PushMessages>();
+    PushMessage message;
+    message.hasNotification = true;
+    message.title = QStringLiteral("Ada commented on TRL-2");
+    message.data = {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}};
+    Q_EMIT push.foregroundMessage(message);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("barItem3Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("4");
+    }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1) << "a message in front opens nothing";
+
+    Q_EMIT push.openedMessage(message);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
+    EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-2"));
+    EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 1);
 }
 
 // The home sheet slides up to 60 % of the window, at most 640 wide; its
