@@ -4,6 +4,7 @@
 #include "platform/push_messages.h"
 #include "screens/home_screen/home_screen_adapter.h"
 #include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_shell_services.h"
 
 #include "support/await.h"
 #include "support/qr_image.h"
@@ -90,6 +91,27 @@ TEST_F(HomeShellFlowTest, BackOnAnotherPageShowsHome)
         EXPECT_EQ(shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen")).toString(),
                   QStringLiteral("issueList"));
     }
+}
+
+// On Home the system back leaves the app; while a sheet of the Home page's list is open
+// it closes that sheet alone.
+TEST_F(HomeShellFlowTest, BackOnHomeClosesAnOpenSheetFirstAndThenLeavesTheApp)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    int left = 0;
+    scope->services.get<HomeShellServices>()->leaveApp = [&left] { ++left; };
+    QObject *sheet = shownItem(QStringLiteral("issueList"))->findChild<QObject *>(QStringLiteral("viewModeSheet"));
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QTest::keyClick(view->window(), Qt::Key_Back);
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); })) << "the sheet takes the back";
+    EXPECT_EQ(left, 0);
+
+    QTest::keyClick(view->window(), Qt::Key_Back);
+    EXPECT_TRUE(waitUntil([&] { return left == 1; }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
 }
 
 // The shell subscribes to the push service when it starts: a message in front adds
