@@ -80,9 +80,14 @@ TEST_F(HomeShellFlowTest, BackOnAnotherPageShowsHome)
     ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
     const auto *shell = shownItem(QStringLiteral("home"))->findChild<HomeScreenAdapter *>();
     ASSERT_NE(shell, nullptr);
-    for (const char *item : {"barItem3", "barItem1"}) {
+    // Each page shows its own screen, made once the shell has its services.
+    const std::pair<const char *, const char *> pages[] = {
+        {"barItem3", "notificationsPage"}, {"barItem1", "searchPage"}, {"barItem4", "settingsPage"}};
+    for (const auto &[item, page] : pages) {
         tap(QString::fromLatin1(item));
         ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() != QStringLiteral("Home"); })) << item;
+        const QVariantMap shownView = shownItem(QString::fromLatin1(page))->property("view").toMap();
+        EXPECT_FALSE(shownView.value(QStringLiteral("identity")).toString().isEmpty()) << page << " shows no screen";
         QTest::keyClick(view->window(), Qt::Key_Back);
         ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() == QStringLiteral("Home"); }))
             << item << ": " << shell->currentPageName().toStdString();
