@@ -152,4 +152,33 @@ TEST_F(NetworkImageTest, AnItemGivenANewUrlShowsItsPictureAndNotTheLateAnswerOfT
     EXPECT_EQ(window.grabWindow().pixelColor(4, 4), QColor(Qt::red));
 }
 
+// A service-desk queue's icon is an SVG shape drawn in the tint; a raster picture keeps its
+// own colours, and without a tint the shape keeps the document's.
+TEST_F(NetworkImageTest, ATintColoursAnSvgShapeAndLeavesARasterPictureAsItIs)
+{
+    // The PNG form ("?format=png") and the document itself get the same SVG answer.
+    site->route("GET", QStringLiteral("/queue.svg"), [](const auto &, const auto &) {
+        FakeResponse response;
+        response.body = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#000000"/></svg>)";
+        response.withHeader("Content-Type", "image/svg+xml");
+        return response;
+    });
+    const QColor accent(QStringLiteral("#0052CC"));
+    auto shape = show(site->url(QStringLiteral("/queue.svg")));
+    auto picture = show(site->url(QStringLiteral("/other")));
+    ASSERT_TRUE(shape && picture);
+    picture->setX(100);
+    shape->setTint(accent);
+    picture->setTint(accent);
+    ASSERT_TRUE(waitUntil([&] {
+        return shape->status() == NetworkImageItem::Status::Ready && picture->status() == NetworkImageItem::Status::Ready;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return window.grabWindow().pixelColor(4, 4) == accent; }))
+        << window.grabWindow().pixelColor(4, 4).name().toStdString();
+    EXPECT_EQ(window.grabWindow().pixelColor(104, 4), QColor(Qt::red));
+
+    shape->setTint(QColor());
+    EXPECT_TRUE(waitUntil([&] { return window.grabWindow().pixelColor(4, 4) == QColor(Qt::black); }));
+}
+
 } // namespace

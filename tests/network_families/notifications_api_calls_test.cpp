@@ -20,16 +20,18 @@ namespace {
 // Characters that would end or split a query value if joined in unencoded.
 const QString kToken = QStringLiteral("fcm:APA91b&token=x+y/z");
 
-class NotificationsApiCallsTest : public PushFixture
+using fake_jira::FakeJira;
+
+// Every call on both deployments: push registration, the count, the history and
+// deletion each go to their deployment's peer (the add-on's servlet on the site for
+// Data Center, the brand's cloud backend for Cloud), and the other hears nothing.
+class NotificationsApiCallsTest : public PushFixture, public ::testing::WithParamInterface<FakeJira::Deployment>
 {
 protected:
-    /// A form body's fields as a JSON object of texts, in the order sent.
-    static boost::json::value formOf(const fake_jira::RecordedRequest &request)
+    void SetUp() override
     {
-        boost::json::object fields;
-        for (const auto &[name, value] : fake_jira::RecordedRequest::decodeQuery(request.body))
-            fields[name.toStdString()] = value.toStdString();
-        return fields;
+        PushFixture::SetUp();
+        setCloud(onCloud());
     }
 
     void TearDown() override
@@ -40,6 +42,26 @@ protected:
                 << "the encoded push token was written out";
         }
         PushFixture::TearDown();
+    }
+
+    bool onCloud() const { return GetParam() == FakeJira::Deployment::Cloud; }
+    /// Where the deployment's push and history calls go, and the one that must hear none of them.
+    FakeJira &peer() const { return onCloud() ? *backend : *site; }
+    FakeJira &otherPeer() const { return onCloud() ? *site : *backend; }
+    fake_jira::PushRegistry &registry() const { return onCloud() ? *cloud : *servlet; }
+    /// The name the deployment's registry files the device under.
+    QString deviceOwner() const
+    {
+        return onCloud() ? QStringLiteral("5b10a2844c20165700ede21g") : QStringLiteral("demo");
+    }
+
+    /// A form body's fields as a JSON object of texts, in the order sent.
+    static boost::json::value formOf(const fake_jira::RecordedRequest &request)
+    {
+        boost::json::object fields;
+        for (const auto &[name, value] : fake_jira::RecordedRequest::decodeQuery(request.body))
+            fields[name.toStdString()] = value.toStdString();
+        return fields;
     }
 
     NotificationsApiCalls calls()
@@ -54,69 +76,60 @@ protected:
     ConsoleCapture console;
 };
 
-TEST_F(NotificationsApiCallsTest, DataCenterRegisterSwitchAndUnregisterRoundTrip)
+TEST_P(NotificationsApiCallsTest, RegisterAndUnregisterRoundTripWithTheDeploymentsPeer)
 {
     auto notifications = calls();
     EXPECT_EQ(await(notifications.addOnRegisterForPushNotifications(QStringLiteral("LoginBloc"))), true);
-    EXPECT_EQ(servlet->devices.value(QStringLiteral("demo")), kToken);
+    EXPECT_EQ(registry().devices.value(deviceOwner()), kToken);
     EXPECT_TRUE(registrationFlag());
-
-    const auto registration = lastSiteRequest();
+    ASSERT_EQ(peer().requests().size(), 1);
+    const auto registration = peer().requests().last();
     EXPECT_EQ(registration.method, "POST");
-    EXPECT_EQ(registration.path, QStringLiteral("/plugins/servlet/trelliq/devices"));
-    EXPECT_EQ(registration.header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_FALSE(registration.header("Authorization").isEmpty());
-    EXPECT_EQ(formOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
-                                                                           {"operatingSystem", "ios"},
-                                                                           {"operatingSystemVersion", "17.2"},
-                                                                           {"jiraUsername", "demo"},
-                                                                           {"appVersion", "4.8.0"}}));
-    EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
+    if (onCloud()) {
+        EXPECT_EQ(registration.path, QStringLiteral("/Customer"));
+        EXPECT_EQ(registration.query, (QList<QPair<QString, QString>>{{"cloudBaseUrl", base(*site)},
+                                                                      {"userKey", "5b10a2844c20165700ede21g"},
+                                                                      {"token", kToken},
+                                                                      {"deviceType", "ios"}}));
+        EXPECT_TRUE(registration.body.isEmpty());
+        // The backend is a named https peer, which the registration needs the credential for.
+        EXPECT_EQ(registration.header("Authorization"), "Basic c2l0ZTpzZWNyZXQ=");
+        EXPECT_TRUE(console.text().contains(QStringLiteral("Success for login : ")));
+    } else {
+        EXPECT_EQ(registration.path, QStringLiteral("/plugins/servlet/trelliq/devices"));
+        EXPECT_EQ(registration.header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_FALSE(registration.header("Authorization").isEmpty());
+        EXPECT_EQ(formOf(registration), boost::json::value(boost::json::object{{"deviceId", kToken.toStdString()},
+                                                                               {"operatingSystem", "ios"},
+                                                                               {"operatingSystemVersion", "17.2"},
+                                                                               {"jiraUsername", "demo"},
+                                                                               {"appVersion", "4.8.0"}}));
+        EXPECT_EQ(lastRecord(), QStringLiteral("info 200"));
 
-    ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(false)));
-    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
-    EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
-    EXPECT_FALSE(registrationFlag());
-    ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(true)));
-    EXPECT_TRUE(registrationFlag());
+        // Switching push off and on is the add-on's own setting.
+        ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(false)));
+        EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"username":"demo","isNotifiEnabled":"false"})"));
+        EXPECT_EQ(servlet->notificationsEnabled.value(QStringLiteral("demo"), true), false);
+        EXPECT_FALSE(registrationFlag());
+        ASSERT_TRUE(testing_support::awaitDone(notifications.changeNotificationState(true)));
+        EXPECT_TRUE(registrationFlag());
+    }
 
     EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
-    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/devicesLogout"));
-    EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"jiraUsername":"demo"})"));
-    EXPECT_TRUE(servlet->devices.isEmpty());
+    const auto removal = peer().requests().last();
+    if (onCloud()) {
+        EXPECT_EQ(removal.path, QStringLiteral("/CustomerLogout"));
+        EXPECT_EQ(removal.queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
+    } else {
+        EXPECT_EQ(removal.path, QStringLiteral("/plugins/servlet/trelliq/devicesLogout"));
+        EXPECT_EQ(formOf(removal), parse(R"({"jiraUsername":"demo"})"));
+    }
+    EXPECT_TRUE(registry().devices.isEmpty());
     EXPECT_FALSE(registrationFlag());
-    EXPECT_TRUE(backend->requests().isEmpty());
+    EXPECT_TRUE(otherPeer().requests().isEmpty());
 }
 
-TEST_F(NotificationsApiCallsTest, CloudRegisterAndUnregisterRoundTripWithTheBackend)
-{
-    setCloud(true);
-    auto notifications = calls();
-    EXPECT_EQ(await(notifications.addOnRegisterForPushNotifications(QStringLiteral("LoginBloc"))), true);
-    ASSERT_EQ(backend->requests().size(), 1);
-    const auto registration = backend->requests().last();
-    EXPECT_EQ(registration.method, "POST");
-    EXPECT_EQ(registration.path, QStringLiteral("/Customer"));
-    EXPECT_EQ(registration.query, (QList<QPair<QString, QString>>{{"cloudBaseUrl", base(*site)},
-                                                                  {"userKey", "5b10a2844c20165700ede21g"},
-                                                                  {"token", kToken},
-                                                                  {"deviceType", "ios"}}));
-    EXPECT_TRUE(registration.body.isEmpty());
-    // The backend is a named https peer, which the registration needs the credential for.
-    EXPECT_EQ(registration.header("Authorization"), "Basic c2l0ZTpzZWNyZXQ=");
-    EXPECT_EQ(cloud->devices.value(QStringLiteral("5b10a2844c20165700ede21g")), kToken);
-    EXPECT_TRUE(registrationFlag());
-    EXPECT_TRUE(console.text().contains(QStringLiteral("Success for login : ")));
-
-    EXPECT_EQ(await(notifications.unregisterFromNotification(QStringLiteral("SettingsBloc"))), true);
-    EXPECT_EQ(backend->requests().last().path, QStringLiteral("/CustomerLogout"));
-    EXPECT_EQ(backend->requests().last().queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
-    EXPECT_TRUE(cloud->devices.isEmpty());
-    EXPECT_FALSE(registrationFlag());
-    EXPECT_TRUE(site->requests().isEmpty());
-}
-
-TEST_F(NotificationsApiCallsTest, RegistrationFlagFollowsTheAnswer)
+TEST_P(NotificationsApiCallsTest, RegistrationFlagFollowsTheAnswer)
 {
     struct Case
     {
@@ -131,10 +144,12 @@ TEST_F(NotificationsApiCallsTest, RegistrationFlagFollowsTheAnswer)
         {"Data Center success of another shape", false, {200, R"({"ok":1})"}, false, true},
         {"Data Center failure keeps the flag", false, {404, R"({"errorMessages":["gone"]})"}, true, true},
         {"Cloud failure clears the flag", true, {500, R"({"message":"down"})"}, true, false},
+        {"Cloud success sets the flag", true, {200, R"({"status":"Success"})"}, false, true},
     };
     for (const auto &c : cases) {
+        if (c.cloudAccount != onCloud())
+            continue;
         SCOPED_TRACE(c.name);
-        setCloud(c.cloudAccount);
         on(*site, QStringLiteral("/plugins/servlet/trelliq/devices"), c.reply);
         on(*backend, QStringLiteral("/Customer"), c.reply);
         setRegistrationFlag(c.flagBefore);
@@ -143,7 +158,7 @@ TEST_F(NotificationsApiCallsTest, RegistrationFlagFollowsTheAnswer)
     }
 }
 
-TEST_F(NotificationsApiCallsTest, UnregisterWithoutAccountSendsNothing)
+TEST_P(NotificationsApiCallsTest, UnregisterWithoutAccountSendsNothing)
 {
     signOutUser();
     EXPECT_EQ(await(calls().unregisterFromNotification(QStringLiteral("MainApp"))), false);
@@ -151,23 +166,25 @@ TEST_F(NotificationsApiCallsTest, UnregisterWithoutAccountSendsNothing)
     EXPECT_TRUE(backend->requests().isEmpty());
 }
 
-TEST_F(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
+// The bell's count is the servlet's; a Cloud account has none and asks nothing.
+TEST_P(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
 {
+    if (onCloud()) {
+        EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
+        EXPECT_TRUE(site->requests().isEmpty());
+        EXPECT_TRUE(backend->requests().isEmpty());
+        return;
+    }
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 3);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/plugins/servlet/trelliq/notificationlist"));
     EXPECT_EQ(formOf(lastSiteRequest()), parse(R"({"startAt":"0","size":"1","jiraUsername":"demo"})"));
 
     on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{500, "{}"});
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
-
-    setCloud(true);
-    site->clearRequests();
-    EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
-    EXPECT_TRUE(site->requests().isEmpty());
     EXPECT_TRUE(backend->requests().isEmpty());
 }
 
-TEST_F(NotificationsApiCallsTest, DeleteCarriesTheCredentialInItsOwnHeaders)
+TEST_P(NotificationsApiCallsTest, DeleteCarriesTheCredentialInItsOwnHeaders)
 {
     struct Case
     {
@@ -182,48 +199,44 @@ TEST_F(NotificationsApiCallsTest, DeleteCarriesTheCredentialInItsOwnHeaders)
         {"Bearer", "PAT", "Bearer pat-c2l0ZTpzZWNyZXQ=", "Bearer pat-c2l0ZTpzZWNyZXQ=", {}},
         {"Cookie", "Cookie", "JSESSIONID=c2l0ZTpzZWNyZXQ=", {}, "JSESSIONID=c2l0ZTpzZWNyZXQ="},
     };
-    for (const bool cloudAccount : {true, false}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cloudAccount ? " Cloud" : " Data Center"));
-            signIn(c.type, c.authentication);
-            setCloud(cloudAccount);
-            EXPECT_EQ(await(calls().deleteNotification(QStringLiteral("n-1"))), true);
-            const auto request = cloudAccount ? backend->requests().last() : lastSiteRequest();
-            if (cloudAccount) {
-                EXPECT_EQ(request.path, QStringLiteral("/notifications/deleteNotification"));
-                EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
-                EXPECT_EQ(request.queryValue(QStringLiteral("baseUrl")), base(*site));
-            } else {
-                EXPECT_EQ(request.path, QStringLiteral("/plugins/servlet/trelliq/sse/notification-history"));
-            }
-            EXPECT_EQ(request.queryValue(cloudAccount ? QStringLiteral("notificationId") : QStringLiteral("id")),
-                      QStringLiteral("n-1"));
-            EXPECT_EQ(request.header("JIRA_URL"), base(*site).toUtf8());
-            EXPECT_EQ(request.header("JIRA_AUTH_X"), c.authX);
-            EXPECT_EQ(request.header("JIRA_COOKIE_X"), c.cookieX);
-            (cloudAccount ? cloud : servlet)->notificationIds.prepend(QStringLiteral("n-1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn(c.type, c.authentication);
+        setCloud(onCloud());
+        EXPECT_EQ(await(calls().deleteNotification(QStringLiteral("n-1"))), true);
+        const auto request = peer().requests().last();
+        if (onCloud()) {
+            EXPECT_EQ(request.path, QStringLiteral("/notifications/deleteNotification"));
+            EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
+            EXPECT_EQ(request.queryValue(QStringLiteral("baseUrl")), base(*site));
+        } else {
+            EXPECT_EQ(request.path, QStringLiteral("/plugins/servlet/trelliq/sse/notification-history"));
         }
+        EXPECT_EQ(request.queryValue(onCloud() ? QStringLiteral("notificationId") : QStringLiteral("id")),
+                  QStringLiteral("n-1"));
+        EXPECT_EQ(request.header("JIRA_URL"), base(*site).toUtf8());
+        EXPECT_EQ(request.header("JIRA_AUTH_X"), c.authX);
+        EXPECT_EQ(request.header("JIRA_COOKIE_X"), c.cookieX);
+        registry().notificationIds.prepend(QStringLiteral("n-1"));
     }
     EXPECT_EQ(await(calls().deleteNotification(QStringLiteral("unknown"))), false);
+    EXPECT_TRUE(otherPeer().requests().isEmpty());
 }
 
-TEST_F(NotificationsApiCallsTest, BackendOutsideTheNamedPeersGetsNoCredential)
+// A cloud backend outside the named peers never gets the credential; Data Center
+// calls never go to the cloud backend at all.
+TEST_P(NotificationsApiCallsTest, BackendOutsideTheNamedPeersGetsNoCredential)
 {
-    setCloud(true);
     brand.cloudBackendUrl = foreignUrl(QStringLiteral("/"));
     await(calls().addOnRegisterForPushNotifications(QStringLiteral("LoginBloc")));
     await(calls().deleteNotification(QStringLiteral("n-1")));
-    ASSERT_EQ(foreign->requests().size(), 2);
+    ASSERT_EQ(foreign->requests().size(), onCloud() ? 2 : 0);
     for (const auto &request : foreign->requests()) {
         EXPECT_FALSE(request.carriesCredentials());
         EXPECT_FALSE(request.hasHeader("JIRA_AUTH_X"));
         EXPECT_FALSE(request.hasHeader("JIRA_COOKIE_X"));
     }
 }
-
-} // namespace
-
-namespace {
 
 class NotificationListsTest : public NotificationsApiCallsTest
 {
@@ -235,73 +248,95 @@ protected:
             list.append(QStringLiteral("n-%1").arg(n));
         return list;
     }
+
+    /// The history as the deployment gives it: a Data Center page from the offset, or a Cloud account's whole.
+    Result<model::NotificationsResponse> history(NotificationsApiCalls &notifications, qint64 startAt)
+    {
+        auto page = onCloud() ? await(notifications.getNotificationListCloud())
+                              : await(notifications.getNotificationList(QStringLiteral("demo"), startAt));
+        if (!page)
+            return ErrorDataModel{0, QStringLiteral("the call did not end")};
+        return std::move(*page);
+    }
 };
 
-TEST_F(NotificationListsTest, DataCenterListPagesByTwenty)
+// Data Center pages by twenty through the servlet; a Cloud history comes whole from the backend.
+TEST_P(NotificationListsTest, TheHistoryComesInTheDeploymentsPages)
 {
-    servlet->notificationIds = ids(45);
+    registry().notificationIds = ids(45);
     auto notifications = calls();
     QList<QString> seen;
-    for (const qint64 startAt : {0, 20, 40}) {
-        const auto page = await(notifications.getNotificationList(QStringLiteral("demo"), startAt));
-        ASSERT_TRUE(page && page->hasValue());
-        EXPECT_EQ(page->value().total, 45);
-        for (const auto &notification : page->value().values)
+    for (const qint64 startAt : onCloud() ? QList<qint64>{0} : QList<qint64>{0, 20, 40}) {
+        const auto page = history(notifications, startAt);
+        ASSERT_TRUE(page.hasValue());
+        EXPECT_EQ(page.value().total, 45);
+        EXPECT_EQ(page.value().values.size(), onCloud() ? 45 : qMin<qint64>(20, 45 - startAt));
+        for (const auto &notification : page.value().values)
             seen.append(notification.id.value_or(QString()));
-        const auto request = lastSiteRequest();
-        EXPECT_EQ(request.method, "POST");
-        EXPECT_EQ(decodedTarget(request),
-                  "/plugins/servlet/trelliq/notificationlist?startAt=" + QByteArray::number(startAt)
-                      + "&size=20&jiraUsername=demo");
-        EXPECT_TRUE(request.body.isEmpty());
-        EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
+        ASSERT_FALSE(peer().requests().isEmpty());
+        const auto request = peer().requests().last();
+        if (onCloud()) {
+            ASSERT_EQ(backend->requests().size(), 1);
+            EXPECT_EQ(request.method, "GET");
+            EXPECT_EQ(request.path, QStringLiteral("/NotificationsHistory"));
+            EXPECT_EQ(request.queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
+            EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
+        } else {
+            EXPECT_EQ(request.method, "POST");
+            EXPECT_EQ(decodedTarget(request),
+                      "/plugins/servlet/trelliq/notificationlist?startAt=" + QByteArray::number(startAt)
+                          + "&size=20&jiraUsername=demo");
+            EXPECT_TRUE(request.body.isEmpty());
+            EXPECT_TRUE(request.header("Content-Type").startsWith("application/json"));
+        }
     }
     EXPECT_EQ(seen, ids(45));
-    const auto first = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
-    ASSERT_TRUE(first && first->hasValue());
-    const auto &entry = first->value().values.at(0);
+    EXPECT_TRUE(otherPeer().requests().isEmpty());
+
+    // Both peers' member names are read; each notification is one of its own:
+    // another issue, text and time.
+    const auto first = history(notifications, 0);
+    ASSERT_TRUE(first.hasValue());
+    const auto &entry = first.value().values.at(0);
     EXPECT_EQ(entry.title, QStringLiteral("TRL-1 was updated"));
     EXPECT_EQ(entry.message, QStringLiteral("Demo changed the status to Done"));
     EXPECT_EQ(entry.issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(entry.notificationDateAsTimestamp, 1772442000000);
-    // Each notification is one of its own: another issue, text and time.
-    const auto &second = first->value().values.at(1);
+    const auto &second = first.value().values.at(1);
     EXPECT_EQ(second.issueKey, QStringLiteral("TRL-2"));
     EXPECT_EQ(second.title, QStringLiteral("TRL-2 has a new comment"));
     EXPECT_EQ(second.message, QStringLiteral("Alex Rivera commented: Looks good to me"));
     EXPECT_EQ(second.notificationDateAsTimestamp, 1772441400000);
-
-    on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{403, R"({"message":"No add-on licence"})"});
-    const auto refused = await(notifications.getNotificationList(QStringLiteral("demo"), 0));
-    ASSERT_TRUE(refused && refused->isError());
-    EXPECT_FALSE(refused->error().message.isEmpty());
 }
 
-TEST_F(NotificationListsTest, CloudHistoryIsOneWholePage)
+// A refusal, or an answer that is not a history, is the error model.
+TEST_P(NotificationListsTest, AFailedOrUnreadableHistoryIsAnError)
 {
-    setCloud(true);
-    cloud->notificationIds = ids(30);
     auto notifications = calls();
-    const auto history = await(notifications.getNotificationListCloud());
-    ASSERT_TRUE(history && history->hasValue());
-    EXPECT_EQ(history->value().total, 30);
-    ASSERT_EQ(history->value().values.size(), 30);
-    EXPECT_EQ(history->value().values.at(29).id, QStringLiteral("n-30"));
-    EXPECT_EQ(history->value().values.at(0).title, QStringLiteral("TRL-1 was updated"));
-    ASSERT_EQ(backend->requests().size(), 1);
-    const auto request = backend->requests().last();
-    EXPECT_EQ(request.method, "GET");
-    EXPECT_EQ(request.path, QStringLiteral("/NotificationsHistory"));
-    EXPECT_EQ(request.queryValue(QStringLiteral("cloudBaseUrl")), base(*site));
-    EXPECT_EQ(request.queryValue(QStringLiteral("accountId")), QStringLiteral("5b10a2844c20165700ede21g"));
-    EXPECT_TRUE(site->requests().isEmpty());
-
-    on(*backend, QStringLiteral("/NotificationsHistory"), Reply{200, R"({"status":"Error"})"});
-    const auto unreadable = await(notifications.getNotificationListCloud());
-    ASSERT_TRUE(unreadable && unreadable->isError());
+    if (onCloud())
+        on(*backend, QStringLiteral("/NotificationsHistory"), Reply{200, R"({"status":"Error"})"});
+    else
+        on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{403, R"({"message":"No add-on licence"})"});
+    const auto refused = history(notifications, 0);
+    ASSERT_TRUE(refused.isError());
+    if (!onCloud())
+        EXPECT_FALSE(refused.error().message.isEmpty()) << "the servlet's refusal is said";
 }
 
-TEST_F(NotificationListsTest, AiMessageReachesTheAddOnServlet)
+INSTANTIATE_TEST_SUITE_P(BothSites, NotificationsApiCallsTest,
+                         ::testing::Values(FakeJira::Deployment::Cloud, FakeJira::Deployment::DataCenter),
+                         FamilySitesTest::siteName);
+INSTANTIATE_TEST_SUITE_P(BothSites, NotificationListsTest,
+                         ::testing::Values(FakeJira::Deployment::Cloud, FakeJira::Deployment::DataCenter),
+                         FamilySitesTest::siteName);
+
+// The issue details' AI answer on Data Center comes from the AI add-on's servlet (Cloud
+// accounts talk to the AI backend over its socket instead).
+class AiServletTest : public NotificationsApiCallsTest
+{
+};
+
+TEST_P(AiServletTest, AiMessageReachesTheAddOnServlet)
 {
     AiIssueDetailsChatApiCalls ai(api);
     const auto answer = await(ai.sendAiMessage(QStringLiteral("hello")));
@@ -319,5 +354,8 @@ TEST_F(NotificationListsTest, AiMessageReachesTheAddOnServlet)
     ASSERT_TRUE(missing && missing->isError());
     EXPECT_FALSE(missing->error().message.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(DataCenterSite, AiServletTest, ::testing::Values(FakeJira::Deployment::DataCenter),
+                         FamilySitesTest::siteName);
 
 } // namespace

@@ -15,6 +15,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(360, parent.width - 48)
     modal: true
+    // Open, it takes the keys: the system back answers it, not the page under it.
+    focus: true
     // The dim behind sets it apart; an elevation shadow needs a GPU, and the
     // software renderer of the screenshot tests would drop the fill with it.
     Material.elevation: 0

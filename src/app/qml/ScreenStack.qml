@@ -32,11 +32,15 @@ Item {
 
             // What tests and callers read: the view of the entry.
             readonly property var item: entry.isPage ? pageLoader.item : overlayLoader.item
+            // The keys (the system back among them) go to the topmost entry; the page
+            // under a sheet or dialog gets them back when that closes.
+            readonly property bool topmost: index === Nav.Navigator.depth - 1
 
             Loader {
                 id: pageLoader
 
                 anchors.fill: parent
+                focus: entry.topmost && entry.isPage
                 Component.onCompleted: if (entry.isPage) setSource(entry.screenSource, entry.screenProperties)
             }
 
@@ -44,6 +48,7 @@ Item {
                 id: overlayLoader
 
                 anchors.fill: parent
+                focus: entry.topmost && !entry.isPage
                 Component.onCompleted: {
                     if (entry.isPage)
                         return;

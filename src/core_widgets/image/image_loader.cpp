@@ -122,6 +122,8 @@ std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize request
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter);
+        painter.end();
+        image.setText(QStringLiteral("trelliq-svg"), QStringLiteral("1"));
         return image;
     }
     QBuffer buffer;
@@ -137,6 +139,11 @@ std::optional<QImage> ImageLoader::decode(const QByteArray &bytes, QSize request
         && (image.width() > requested.width() || image.height() > requested.height()))
         image = image.scaled(requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+bool ImageLoader::fromSvg(const QImage &image)
+{
+    return image.text(QStringLiteral("trelliq-svg")) == QLatin1String("1");
 }
 
 QCoro::Task<std::optional<QByteArray>> ImageLoader::fetch(QString url)

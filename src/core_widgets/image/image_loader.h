@@ -43,6 +43,8 @@ public:
     /// (its own size when that is invalid) without any of its references to
     /// other documents; none for anything else.
     static std::optional<QImage> decode(const QByteArray &bytes, QSize requested, bool asSvg);
+    /// Whether a decoded picture was drawn from an SVG document (a shape that may be tinted).
+    static bool fromSvg(const QImage &image);
 
 private:
     /// One picture on its way and the loads that wait for it.

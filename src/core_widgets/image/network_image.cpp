@@ -27,6 +27,15 @@ void NetworkImageItem::setUrl(const QString &url)
         startAfterFrame();
 }
 
+void NetworkImageItem::setTint(const QColor &tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    Q_EMIT tintChanged();
+    update();
+}
+
 void NetworkImageItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
@@ -97,5 +106,15 @@ void NetworkImageItem::paint(QPainter *painter)
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setClipPath(circle);
     }
-    painter->drawImage(rect, m_image);
+    if (!m_tint.isValid() || !ImageLoader::fromSvg(m_image)) {
+        painter->drawImage(rect, m_image);
+        return;
+    }
+    // The document's shape in the one colour.
+    QImage tinted = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter shape(&tinted);
+    shape.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    shape.fillRect(tinted.rect(), m_tint);
+    shape.end();
+    painter->drawImage(rect, tinted);
 }

@@ -2,6 +2,7 @@
 
 #include "core/bloc/owned_tasks.h"
 
+#include <QColor>
 #include <QImage>
 #include <QMetaObject>
 #include <QQuickPaintedItem>
@@ -25,6 +26,9 @@ class NetworkImageItem : public QQuickPaintedItem
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     /// Drawn clipped to the circle inside the item (avatars).
     Q_PROPERTY(bool round MEMBER m_round NOTIFY roundChanged)
+    /// The colour a picture drawn from an SVG document is shown in (service-desk
+    /// queue icons); a raster picture keeps its own colours. None by default.
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
 
 public:
     enum class Status { Null, Loading, Ready, Error };
@@ -36,6 +40,8 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
     Status status() const { return m_status; }
+    QColor tint() const { return m_tint; }
+    void setTint(const QColor &tint);
 
     void paint(QPainter *painter) override;
 
@@ -43,6 +49,7 @@ Q_SIGNALS:
     void urlChanged();
     void statusChanged();
     void roundChanged();
+    void tintChanged();
 
 protected:
     void componentComplete() override;
@@ -57,6 +64,7 @@ private:
     QImage m_image;
     Status m_status = Status::Null;
     bool m_round = false;
+    QColor m_tint;
     /// Each load's number; an answer for an older URL is dropped.
     int m_generation = 0;
     /// The wait for the frame after which the load starts.

@@ -22,6 +22,8 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    // Open, it takes the keys: Escape and the system back close it, not the page under it.
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 0
     width: Math.min(640, parent ? parent.width - (asDialog ? 32 : 0) : 0)
@@ -29,6 +31,13 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
     onAboutToShow: fraction = snaps[0]
+
+    // Qt closes a popup on the system back on Android alone.
+    Shortcut {
+        sequence: "Back"
+        enabled: sheet.opened
+        onActivated: sheet.close()
+    }
 
     Overlay.modal: Rectangle {
         color: "#8A000000"

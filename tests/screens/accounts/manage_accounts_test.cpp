@@ -15,6 +15,7 @@
 #include "support/fake_jira/fault.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 
 namespace {
 
@@ -429,6 +430,20 @@ TEST_F(ManageAccountsTest, WithoutCanGoBackTheRootPageOffersNoWayBack)
     open(false);
     EXPECT_FALSE(showsBackButton());
     EXPECT_FALSE(adapter->systemBack());
+}
+
+// The screen's owner may allow the way back after it opened; the same value again changes nothing.
+TEST_F(ManageAccountsTest, AllowingTheWayBackLaterOffersIt)
+{
+    open(false);
+    QSignalSpy changed(adapter.get(), &ManageAccountsAdapter::optionsChanged);
+    adapter->setCanGoBack(false);
+    EXPECT_EQ(changed.count(), 0);
+    adapter->setCanGoBack(true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(adapter->canGoBack());
+    EXPECT_TRUE(adapter->systemBack());
+    EXPECT_EQ(services->navigator().currentName(), QStringLiteral("home"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "home_shell_fixture.h"
 
 #include "platform/local_socket_shared_items.h"
+#include "platform/push_messages.h"
+#include "screens/home_screen/home_screen_adapter.h"
 #include "screens/home_screen/home_screen_bloc.h"
+#include "screens/home_screen/home_shell_services.h"
 
 #include "support/await.h"
 #include "support/qr_image.h"
@@ -68,6 +71,80 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 0);
+}
+
+// The system back on a page other than Home shows Home and stays in the app.
+TEST_F(HomeShellFlowTest, BackOnAnotherPageShowsHome)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    const auto *shell = shownItem(QStringLiteral("home"))->findChild<HomeScreenAdapter *>();
+    ASSERT_NE(shell, nullptr);
+    // Each page shows its own screen, made once the shell has its services.
+    const std::pair<const char *, const char *> pages[] = {
+        {"barItem3", "notificationsPage"}, {"barItem1", "searchPage"}, {"barItem4", "settingsPage"}};
+    for (const auto &[item, page] : pages) {
+        tap(QString::fromLatin1(item));
+        ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() != QStringLiteral("Home"); })) << item;
+        const QVariantMap shownView = shownItem(QString::fromLatin1(page))->property("view").toMap();
+        EXPECT_FALSE(shownView.value(QStringLiteral("identity")).toString().isEmpty()) << page << " shows no screen";
+        QTest::keyClick(view->window(), Qt::Key_Back);
+        ASSERT_TRUE(waitUntil([&] { return shell->currentPageName() == QStringLiteral("Home"); }))
+            << item << ": " << shell->currentPageName().toStdString();
+        EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+        EXPECT_EQ(scope->app->navigator().depth(), 1);
+        EXPECT_EQ(shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen")).toString(),
+                  QStringLiteral("issueList"));
+    }
+}
+
+// On Home the system back leaves the app; while a sheet of the Home page's list is open
+// it closes that sheet alone.
+TEST_F(HomeShellFlowTest, BackOnHomeClosesAnOpenSheetFirstAndThenLeavesTheApp)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    int left = 0;
+    scope->services.get<HomeShellServices>()->leaveApp = [&left] { ++left; };
+    QObject *sheet = shownItem(QStringLiteral("issueList"))->findChild<QObject *>(QStringLiteral("viewModeSheet"));
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QTest::keyClick(view->window(), Qt::Key_Back);
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); })) << "the sheet takes the back";
+    EXPECT_EQ(left, 0);
+
+    QTest::keyClick(view->window(), Qt::Key_Back);
+    EXPECT_TRUE(waitUntil([&] { return left == 1; }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+}
+
+// The shell subscribes to the push service when it starts: a message in front adds
+// one to the bell, and a tapped one opens its issue (on its comments for a comment).
+TEST_F(HomeShellFlowTest, TheShellFollowsPushMessages)
+{
+    signIn();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("barItem3Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3");
+    }));
+    PushMessages &push = *scope->services.get<PushMessages>();
+    PushMessage message;
+    message.hasNotification = true;
+    message.title = QStringLiteral("Ada commented on TRL-2");
+    message.data = {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}};
+    Q_EMIT push.foregroundMessage(message);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("barItem3Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("4");
+    }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1) << "a message in front opens nothing";
+
+    Q_EMIT push.openedMessage(message);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
+    EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-2"));
+    EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 1);
 }
 
 // The home sheet slides up to 60 % of the window, at most 640 wide; its

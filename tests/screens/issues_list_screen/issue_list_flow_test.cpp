@@ -1,4 +1,6 @@
 #include "app/app_policy_prompts.h"
+#include "local_data/preferences/preference_records.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/issue.h"
 #include "network/extensions/jql.h"
 
@@ -224,6 +226,54 @@ TEST_F(IssueListFlowTest, ASummaryHoldingMarkupShowsAsWrittenAndLoadsNothing)
     }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(other.requests().isEmpty());
+}
+
+// The appearance sheet: a tap on a layout's picture or on its radio button changes the
+// cards at once and is stored for the account; the sheet stays open until it is closed.
+TEST_F(IssueListFlowTest, TheAppearanceSheetsPicturesAndRadiosChangeTheCardsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    QObject *sheet = nullptr;
+    for (QQuickItem *page = cards(); page && !sheet; page = page->parentItem())
+        sheet = page->findChild<QObject *>(QStringLiteral("viewModeSheet"));
+    ASSERT_TRUE(sheet);
+    QMetaObject::invokeMethod(sheet, "open");
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QObject *listAdapter = sheet->property("list").value<QObject *>();
+    ASSERT_TRUE(listAdapter);
+    struct Choice
+    {
+        const char *tapped;
+        const char *mode;
+        stored::IssueListViewEnum stored;
+    };
+    for (const Choice &choice : {Choice{"viewMode_cozy", "cozy", stored::IssueListViewEnum::cozy},
+                                 Choice{"viewModePreview_roomy", "roomy", stored::IssueListViewEnum::roomy},
+                                 Choice{"viewModePreview_compact", "compact", stored::IssueListViewEnum::compact}}) {
+        SCOPED_TRACE(choice.tapped);
+        tap(QString::fromLatin1(choice.tapped));
+        const QString radio = QStringLiteral("viewMode_") + QLatin1String(choice.mode);
+        ASSERT_TRUE(waitUntil([&] { return shown(radio)->property("checked").toBool(); }));
+        for (const char *other : {"roomy", "cozy", "compact"})
+            if (QLatin1String(other) != QLatin1String(choice.mode))
+                EXPECT_FALSE(shown(QStringLiteral("viewMode_") + QLatin1String(other))->property("checked").toBool());
+        EXPECT_EQ(listAdapter->property("data").toMap().value(QStringLiteral("viewType")).toString(),
+                  QLatin1String(choice.mode));
+        EXPECT_EQ(await(scope->app->preferences().getIssueListView()), choice.stored);
+        EXPECT_TRUE(sheet->property("opened").toBool()) << "a choice leaves the sheet open";
+        EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home")) << "the card under the sheet stays closed";
+    }
+    tap(QStringLiteral("viewModeClose"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    // The cards in view are compact ones.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto shownRows = cards()->property("contentItem").value<QQuickItem *>()->childItems();
+        return std::any_of(shownRows.begin(), shownRows.end(), [&](QQuickItem *row) {
+            QQuickItem *card = findItem(row, QStringLiteral("compactCard"));
+            return row->isVisible() && card && card->isVisible();
+        });
+    }));
 }
 
 TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)

@@ -16,12 +16,20 @@ Popup {
     parent: Overlay.overlay
     objectName: "chatOptionSheet"
     modal: true
+    // Open, it takes the keys: the system back closes it, not the chat under it.
+    focus: true
     dim: true
     width: Math.min(parent ? parent.width : 360, 640)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
     height: Math.max(column.implicitHeight + 32, (parent ? parent.height : 600) * 0.33)
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // Qt closes a popup on the system back on Android alone.
+    Shortcut {
+        sequence: "Back"
+        enabled: sheet.opened
+        onActivated: sheet.close()
+    }
     enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 600; duration: 300 } }
     background: Rectangle {
         color: Theme.colors.Background

@@ -82,17 +82,19 @@ Page {
                     // its services (and state).
                     view: shell.kind === "" || !shell.searchOpened ? ({}) : shell.pageView("advancedSearch")
                 }
+                // The pages below are asked for again once the shell has its services:
+                // a binding that reads nothing that changes would keep the empty view.
                 HomePageLoader {
                     objectName: "createPage"
-                    view: shell.largeLayout ? ({}) : shell.pageView("createHome")
+                    view: shell.kind === "" || shell.largeLayout ? ({}) : shell.pageView("createHome")
                 }
                 HomePageLoader {
                     objectName: "notificationsPage"
-                    view: shell.pageView("notifications", {isWide: shell.largeLayout})
+                    view: shell.kind === "" ? ({}) : shell.pageView("notifications", {isWide: shell.largeLayout})
                 }
                 HomePageLoader {
                     objectName: "settingsPage"
-                    view: shell.pageView("settings")
+                    view: shell.kind === "" ? ({}) : shell.pageView("settings")
                 }
             }
 

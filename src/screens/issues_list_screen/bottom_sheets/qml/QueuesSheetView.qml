@@ -115,6 +115,8 @@ ListSheet {
 
                             anchors.fill: parent
                             url: row.modelData.iconUrl ?? ""
+                            // An SVG icon is a shape in the accent colour.
+                            tint: Theme.colors.AccentColor
                             visible: status === NetworkImageItem.Ready
                         }
                         GlyphIcon {

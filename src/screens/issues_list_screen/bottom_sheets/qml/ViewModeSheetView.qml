@@ -42,9 +42,9 @@ ListSheet {
             Layout.fillHeight: true
             Repeater {
                 model: [
-                    {mode: "roomy", english: "Roomy", bars: 6},
-                    {mode: "cozy", english: "Cozy", bars: 6},
-                    {mode: "compact", english: "Compact", bars: 7}
+                    {mode: "roomy", english: "Roomy"},
+                    {mode: "cozy", english: "Cozy"},
+                    {mode: "compact", english: "Compact"}
                 ]
                 ColumnLayout {
                     id: column
@@ -53,30 +53,16 @@ ListSheet {
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    Rectangle {
+                    DensityPreview {
                         objectName: "viewModePreview_" + column.modelData.mode
                         Layout.fillWidth: true
                         Layout.preferredHeight: 200
-                        radius: 8
-                        color: Theme.colors.Background
-                        Column {
+                        mode: column.modelData.mode
+                        // A mouse area takes the press: a tap handler only watches it, and
+                        // the card under the sheet would open too.
+                        MouseArea {
                             anchors.fill: parent
-                            anchors.margins: 8
-                            spacing: 8
-                            Repeater {
-                                model: column.modelData.bars
-                                Rectangle {
-                                    required property int index
-
-                                    width: parent.width - (index % 2 === 1 ? 30 : 8)
-                                    height: column.modelData.mode === "roomy" && index < 2 ? 30 : 14
-                                    radius: height / 2
-                                    color: Theme.dark ? "#4D000000" : "#EEEEEE"
-                                }
-                            }
-                        }
-                        TapHandler {
-                            onTapped: root.list.changeView(column.modelData.mode)
+                            onClicked: root.list.changeView(column.modelData.mode)
                         }
                     }
                     Label {
