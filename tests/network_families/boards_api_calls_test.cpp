@@ -264,7 +264,7 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
     const auto configuration = await(agile.getBoardConfiguration(1));
     ASSERT_TRUE(configuration && configuration->hasValue());
     EXPECT_EQ(configuration->value().rankCustomFieldId(), 10019);
-    ASSERT_EQ(configuration->value().columnConfig.columns.size(), 1);
+    ASSERT_EQ(configuration->value().columnConfig.columns.size(), 3);
     EXPECT_EQ(configuration->value().columnConfig.columns.at(0).name, QStringLiteral("To Do"));
 
     Project project;

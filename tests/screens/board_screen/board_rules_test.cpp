@@ -5,6 +5,8 @@
 
 #include <boost/json.hpp>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace model;
@@ -14,7 +16,7 @@ namespace {
 
 IssuePtr card(const char *key, const char *status = nullptr)
 {
-    std::string text = std::string(R"({"id":")") + (key + 4) + R"(","key":")" + key + R"(","fields":{"summary":"Card )"
+    std::string text = std::string(R"({"id":")") + (std::strchr(key, '-') + 1) + R"(","key":")" + key + R"(","fields":{"summary":"Card )"
                        + key + R"(")";
     if (status)
         text += std::string(R"(,"status":{"id":")") + status + R"("})";

@@ -20,12 +20,12 @@ namespace json = boost::json;
 constexpr qint64 kRankField = 10019;
 const char *const kRankKey = "customfield_10019";
 
-QString textOf(const json::value *value)
+QString stringOf(const json::value *value)
 {
     return value && value->is_string() ? QString::fromUtf8(value->as_string().c_str()) : QString();
 }
 
-const json::object *boardOf(const AgileBoards &boards, qint64 id)
+const json::object *boardWithId(const AgileBoards &boards, qint64 id)
 {
     for (const auto &board : boards.data().at("boards").as_array())
         if (board.at("id").as_int64() == id)
@@ -71,7 +71,7 @@ std::vector<const json::object *> issuesOf(FakeJira &jira, const json::object &b
 json::object boardDataIssue(const json::object &issue)
 {
     const json::object &fields = issue.at("fields").as_object();
-    const QString type = textOf(fields.if_contains("issuetype") ? fields.at("issuetype").as_object().if_contains("id") : nullptr);
+    const QString type = stringOf(fields.if_contains("issuetype") ? fields.at("issuetype").as_object().if_contains("id") : nullptr);
     const char *colours[] = {"#2684ff", "#ff5630", "#36b37e", "#6554c0"};
     json::object shown{{"id", IssueJson::string(&issue.at("id")).toLongLong()},
                        {"key", issue.at("key")},
@@ -143,7 +143,7 @@ std::vector<json::object *> rankedIssues(SeedData &store)
         if (issue.as_object().at("fields").as_object().contains(kRankKey))
             ranked.push_back(&issue.as_object());
     const auto rankOf = [](const json::object *issue) {
-        const QString rank = textOf(issue->at("fields").as_object().if_contains(kRankKey));
+        const QString rank = stringOf(issue->at("fields").as_object().if_contains(kRankKey));
         return rank.mid(rank.indexOf(u'|') + 2).chopped(1).toLongLong(nullptr, 36);
     };
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -154,7 +154,7 @@ std::vector<json::object *> rankedIssues(SeedData &store)
 FakeResponse rank(SeedData &store, const json::object &body)
 {
     const bool after = body.contains("rankAfterIssue");
-    const QString reference = textOf(body.if_contains(after ? "rankAfterIssue" : "rankBeforeIssue"));
+    const QString reference = stringOf(body.if_contains(after ? "rankAfterIssue" : "rankBeforeIssue"));
     std::vector<json::object *> ranked = rankedIssues(store);
     const json::object *anchor = reference.isEmpty() ? nullptr : store.issue(reference);
     if (!reference.isEmpty() && !anchor)
@@ -163,7 +163,7 @@ FakeResponse rank(SeedData &store, const json::object &body)
     bool failed = false;
     std::vector<json::object *> moved;
     for (const auto &key : body.at("issues").as_array()) {
-        json::object *issue = store.issue(textOf(&key));
+        json::object *issue = store.issue(stringOf(&key));
         if (!issue) {
             failed = true;
             entries.push_back(json::object{{"issueKey", key}, {"status", 404},
@@ -199,7 +199,7 @@ void BoardDataRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> board
         site->route("GET", path, [=](const RecordedRequest &request, const RouteParams &) {
             if (!boards->store)
                 return RouteHelpers::answer(*site, boards->data().at(seedMember));
-            const json::object *board = boardOf(*boards, boardIdOf(request));
+            const json::object *board = boardWithId(*boards, boardIdOf(request));
             if (!board)
                 return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
             return handler(request, *board);
@@ -247,7 +247,7 @@ void BoardDataRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> board
                    const bool flag = body->as_object().contains("flag") && body->at("flag") == true;
                    if (boards->store)
                        for (const auto &key : body->at("issueKeys").as_array())
-                           if (json::object *issue = boards->store->issue(textOf(&key)))
+                           if (json::object *issue = boards->store->issue(stringOf(&key)))
                                issue->at("fields").as_object()["flagged"] = flag;
                    return FakeResponse::json("{}");
                });

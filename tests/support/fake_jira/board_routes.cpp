@@ -212,8 +212,9 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
                    json::array filters = quickFiltersOf(*boards, *board);
                    for (auto &filter : filters)
                        if (auto *jql = filter.as_object().if_contains("jql")) {
-                           filter.as_object()["query"] = *jql;
+                           json::value query = *jql;
                            filter.as_object().erase("jql");
+                           filter.as_object()["query"] = std::move(query);
                        }
                    const json::object config{{"quickFilters", std::move(filters)}};
                    return RouteHelpers::answer(*site, json::object{{"currentViewConfig", config}});

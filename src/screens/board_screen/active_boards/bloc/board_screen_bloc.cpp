@@ -209,11 +209,11 @@ QCoro::Task<> BoardScreenBloc::load(Board opening)
 
     // A stored sprint the board no longer offers (closed since) falls back to all sprints.
     qint64 sprintId = storedSprint.id.value_or(kAllSprints);
-    const auto offered = std::find(m_sprints.begin(), m_sprints.end(), Sprint{.id = sprintId});
-    if (sprintId != kAllSprints && offered == m_sprints.end())
+    const qsizetype offered = m_sprints.indexOf(Sprint{.id = sprintId});
+    if (sprintId != kAllSprints && offered < 0)
         sprintId = kAllSprints;
     else if (sprintId != kAllSprints)
-        *offered = offered->copyWith(true);
+        m_sprints[offered] = m_sprints.at(offered).copyWith(true);
 
     if (sprintId == kAllSprints) {
         m_columns = placeIssues(m_columns, m_boardIssues ? m_boardIssues->issues : QList<IssuePtr>());
@@ -249,8 +249,8 @@ QCoro::Task<bool> BoardScreenBloc::showIssuesOf(qint64 sprintId, QString query, 
 
 QCoro::Task<> BoardScreenBloc::selectSprint(Sprint sprint)
 {
-    const auto chosen = std::find(m_sprints.begin(), m_sprints.end(), sprint);
-    if (chosen == m_sprints.end()) {
+    const qsizetype chosen = m_sprints.indexOf(sprint);
+    if (chosen < 0) {
         emitLoaded();
         co_return;
     }
@@ -258,7 +258,7 @@ QCoro::Task<> BoardScreenBloc::selectSprint(Sprint sprint)
     emitLoaded({.isLoading = true});
     for (Sprint &entry : m_sprints)
         entry = entry.copyWith(false);
-    *chosen = chosen->copyWith(true);
+    m_sprints[chosen] = m_sprints.at(chosen).copyWith(true);
     const qint64 sprintId = sprint.id.value_or(kAllSprints);
     co_await m_services.preferences.setRecentSelectedSprint(QString::number(boardId()), stored::Sprint{sprintId, true});
     if (generation != m_issuesGeneration)
