@@ -22,6 +22,7 @@
 using testing_support::awaitDone;
 using testing_support::waitUntil;
 using namespace model;
+using namespace board;
 
 namespace {
 

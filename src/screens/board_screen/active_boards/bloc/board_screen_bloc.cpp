@@ -40,41 +40,41 @@ QCoro::Task<> BoardScreenBloc::onEvent(BoardScreenEvent event)
 {
     return std::visit(
         Overloaded{
-            [this](GetBoardData e) { return load(std::move(e.board)); },
-            [this](SelectSprint e) { return selectSprint(std::move(e.sprint)); },
-            [this](SelectFilter e) { return selectFilter(std::move(e.filter)); },
-            [this](SearchText e) -> QCoro::Task<> {
+            [this](board::GetBoardData e) { return load(std::move(e.board)); },
+            [this](board::SelectSprint e) { return selectSprint(std::move(e.sprint)); },
+            [this](board::SelectFilter e) { return selectFilter(std::move(e.filter)); },
+            [this](board::SearchText e) -> QCoro::Task<> {
                 search(e.text);
                 co_return;
             },
-            [this](SetSecondPane e) -> QCoro::Task<> {
+            [this](board::SetSecondPane e) -> QCoro::Task<> {
                 emitLoaded({.hasSecondPane = true, .secondPaneIssueKey = e.issueKey});
                 co_return;
             },
-            [this](HideSecondPane) -> QCoro::Task<> {
+            [this](board::HideSecondPane) -> QCoro::Task<> {
                 emitLoaded();
                 co_return;
             },
-            [this](StartDragging e) { return startDragging(std::move(e.issue)); },
-            [this](StopDragging) -> QCoro::Task<> {
+            [this](board::StartDragging e) { return startDragging(std::move(e.issue)); },
+            [this](board::StopDragging) -> QCoro::Task<> {
                 reload();
                 co_return;
             },
-            [this](CancelDrag) -> QCoro::Task<> {
+            [this](board::CancelDrag) -> QCoro::Task<> {
                 emitLoaded();
                 co_return;
             },
-            [this](ApplyTransition e) { return applyTransition(std::move(e)); },
-            [this](CompleteTransition) -> QCoro::Task<> {
+            [this](board::ApplyTransition e) { return applyTransition(std::move(e)); },
+            [this](board::CompleteTransition) -> QCoro::Task<> {
                 completeTransition();
                 co_return;
             },
-            [this](ApplyRanking e) { return rank(std::move(e)); },
-            [this](AddOrRemoveFlag e) { return flag(std::move(e.issue)); },
-            [this](DeleteIssue e) { return remove(std::move(e.issue)); },
-            [this](EditIssue e) { return refresh(std::move(e.issue)); },
-            [this](WatchUnWatchIssue e) { return watch(std::move(e.issue)); },
-            [this](VoteUnvoteIssue e) { return vote(std::move(e.issue)); },
+            [this](board::ApplyRanking e) { return rank(std::move(e)); },
+            [this](board::AddOrRemoveFlag e) { return flag(std::move(e.issue)); },
+            [this](board::DeleteIssue e) { return remove(std::move(e.issue)); },
+            [this](board::EditIssue e) { return refresh(std::move(e.issue)); },
+            [this](board::WatchUnWatchIssue e) { return watch(std::move(e.issue)); },
+            [this](board::VoteUnvoteIssue e) { return vote(std::move(e.issue)); },
         },
         std::move(event));
 }
@@ -107,7 +107,7 @@ void BoardScreenBloc::emitLoaded(BoardScreenShown shown, QList<BoardColumn> colu
 
 void BoardScreenBloc::reload()
 {
-    add(GetBoardData{m_board.value_or(Board{})});
+    add(board::GetBoardData{m_board.value_or(Board{})});
 }
 
 QCoro::Task<> BoardScreenBloc::load(Board opening)
@@ -354,7 +354,7 @@ void BoardScreenBloc::moveCard(IssuePtr card, const BoardColumn &column, const T
     m_columns[target] = m_columns.at(target).copyWith(std::nullopt, issues);
 }
 
-QCoro::Task<> BoardScreenBloc::applyTransition(ApplyTransition event)
+QCoro::Task<> BoardScreenBloc::applyTransition(board::ApplyTransition event)
 {
     const quint64 generation = m_issuesGeneration;
     m_columns = clearDropFlags(m_columns);
@@ -380,7 +380,7 @@ void BoardScreenBloc::completeTransition()
     emitLoaded({.draggedIssue = m_draggedIssue});
 }
 
-QCoro::Task<> BoardScreenBloc::rank(ApplyRanking event)
+QCoro::Task<> BoardScreenBloc::rank(board::ApplyRanking event)
 {
     emitLoaded({.isLoading = true});
     const int column = event.issue ? columnOf(m_columns, *event.issue) : -1;

@@ -61,9 +61,9 @@ private:
     QCoro::Task<> selectFilter(model::BoardQuickFilter filter);
     void search(const QString &text);
     QCoro::Task<> startDragging(model::IssuePtr issue);
-    QCoro::Task<> applyTransition(ApplyTransition event);
+    QCoro::Task<> applyTransition(board::ApplyTransition event);
     void completeTransition();
-    QCoro::Task<> rank(ApplyRanking event);
+    QCoro::Task<> rank(board::ApplyRanking event);
     QCoro::Task<> flag(model::IssuePtr issue);
     QCoro::Task<> remove(model::IssuePtr issue);
     QCoro::Task<> vote(model::IssuePtr issue);

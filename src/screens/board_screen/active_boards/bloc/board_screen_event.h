@@ -7,7 +7,10 @@
 
 #include <variant>
 
-// The events of the active board. They are plain records: every one reaches its handler.
+// The events of the active board. They are plain records: every one reaches its handler. The
+// issue lists and the issue details have events of the same names: these live in a namespace.
+
+namespace board {
 
 struct GetBoardData
 {
@@ -100,7 +103,10 @@ struct VoteUnvoteIssue
     model::IssuePtr issue;
 };
 
+} // namespace board
+
 using BoardScreenEvent =
-    std::variant<GetBoardData, SelectSprint, SelectFilter, SearchText, SetSecondPane, HideSecondPane, StartDragging,
-                 StopDragging, CancelDrag, ApplyTransition, CompleteTransition, ApplyRanking, AddOrRemoveFlag,
-                 DeleteIssue, EditIssue, WatchUnWatchIssue, VoteUnvoteIssue>;
+    std::variant<board::GetBoardData, board::SelectSprint, board::SelectFilter, board::SearchText, board::SetSecondPane,
+                 board::HideSecondPane, board::StartDragging, board::StopDragging, board::CancelDrag,
+                 board::ApplyTransition, board::CompleteTransition, board::ApplyRanking, board::AddOrRemoveFlag,
+                 board::DeleteIssue, board::EditIssue, board::WatchUnWatchIssue, board::VoteUnvoteIssue>;
