@@ -206,8 +206,10 @@ TEST_P(BoardScreenBlocTest, ScrumLoadOffersTheActiveSprintsAfterAllSprintsAndSho
         for (const IssuePtr &issue : *column.issues)
             EXPECT_TRUE(column.holdsStatus(issue->fields->status->id));
 
-    // Choosing the sprint stores it under the board and shows that sprint's issues.
+    // Choosing the sprint shows progress, stores it under the board and shows that sprint's issues.
+    const std::size_t before = recorder->states().size();
     const BoardScreenLoaded chosen = send(SelectSprint{loaded.sprints.at(1)});
+    EXPECT_TRUE(std::get<BoardScreenLoaded>(recorder->states().at(before)).isLoading);
     EXPECT_TRUE(chosen.sprints.at(1).isSelected);
     EXPECT_FALSE(chosen.isLoading);
     const auto sprintPages = jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue")).size();
@@ -305,8 +307,12 @@ TEST_P(BoardScreenBlocTest, StoredFiltersTheBoardLostNarrowNothingAndTwoTapsComb
     EXPECT_EQ(lastJql(QStringLiteral("/rest/agile/1.0/board/2/issue")), QStringLiteral("(assignee = currentUser())"));
     EXPECT_GT(placedCount(loaded), 0);
 
-    // Tapping the OR filter combines it with the other, each in brackets, and stores both.
+    // Tapping the OR filter shows progress, combines it with the other, each in brackets, and
+    // stores both.
+    const std::size_t tapped = recorder->states().size();
     const BoardScreenLoaded first = send(SelectFilter{loaded.quickFilters.at(0)});
+    EXPECT_TRUE(std::get<BoardScreenLoaded>(recorder->states().at(tapped)).isLoading);
+    EXPECT_FALSE(first.isLoading);
     EXPECT_EQ(lastJql(QStringLiteral("/rest/agile/1.0/board/2/issue")),
               QStringLiteral("(type = Bug OR type = Task) and (assignee = currentUser())"));
     for (const BoardColumn &column : first.columns)
