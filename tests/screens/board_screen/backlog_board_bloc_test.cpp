@@ -219,8 +219,12 @@ TEST_P(BacklogBoardBlocTest, AMoveToASprintAndBackIsWrittenAndCounted)
     jira->addFault("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/rank"),
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Sprint is closed"))));
     const BacklogBoardLoaded current = load();
-    const BacklogBoardLoaded refused = send(ApplyBacklogDrag{current.sprints.at(0).issues->constFirst(), current.sprints.at(1)});
+    const IssuePtr paned = current.sprints.at(0).issues->constFirst();
+    send(SetBacklogSecondPane{paned});
+    const BacklogBoardLoaded refused = send(ApplyBacklogDrag{paned, current.sprints.at(1)});
     EXPECT_EQ(refused.message, QStringLiteral("Sprint is closed"));
+    EXPECT_EQ(refused.secondPaneIssue, paned) << "the pane's issue stays known";
+    EXPECT_FALSE(refused.hasSecondPane);
     EXPECT_EQ(keysOf(refused.sprints.at(0)), keysOf(current.sprints.at(0)));
 }
 
@@ -308,8 +312,12 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     EXPECT_TRUE(pane.hasSecondPane);
     EXPECT_EQ(pane.secondPaneIssueKey, key);
     EXPECT_EQ(pane.secondPaneIssue, card);
-    // The next state of another event shows every issue again and closes the pane.
+    // The next state of another event shows every issue again and closes the pane. A card
+    // without a flag value counts as not flagged.
+    card->fields->flagged.reset();
     const BacklogBoardLoaded flagged = send(AddOrRemoveFlagBacklog{card});
+    EXPECT_EQ(bodyOf(jira->requestsTo(QStringLiteral("/rest/greenhopper/1.0/xboard/issue/flag/flag.json")).constLast()).at("flag"),
+              true);
     EXPECT_FALSE(flagged.hasSecondPane);
     EXPECT_EQ(keysOf(flagged.sprints.at(0)), keysOf(loaded.sprints.at(0)));
     EXPECT_TRUE(card->fields->flagged.value_or(false));

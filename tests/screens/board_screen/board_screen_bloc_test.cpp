@@ -288,11 +288,20 @@ TEST_P(BoardScreenBlocTest, EachFailingRequestLeavesItsPartOutAndWritesItsDebugL
 
 TEST_P(BoardScreenBlocTest, AStoredSprintNoLongerOfferedFallsBackToAllSprints)
 {
-    ASSERT_TRUE(awaitDone(preferences->setRecentSelectedSprint(QStringLiteral("1"), stored::Sprint{99, true})));
+    // The stored sprint has been closed on the site since; sprint 38 is started in its place.
+    ASSERT_TRUE(awaitDone(preferences->setRecentSelectedSprint(QStringLiteral("1"), stored::Sprint{37, true})));
+    for (auto &sprint : jira->seed()->agile.at("sprints").as_array()) {
+        if (sprint.at("id") == 37)
+            sprint.as_object()["state"] = "closed";
+        if (sprint.at("id") == 38)
+            sprint.as_object()["state"] = "active";
+    }
     const BoardScreenLoaded loaded = load(1, "scrum");
+    ASSERT_EQ(loaded.sprints.size(), 2);
+    EXPECT_EQ(loaded.sprints.at(1).id, 38);
     for (const Sprint &sprint : loaded.sprints)
         EXPECT_FALSE(sprint.isSelected);
-    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/99/issue")).isEmpty());
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue")).isEmpty());
     EXPECT_GT(placedCount(loaded), 0) << "the open sprints' issues";
 }
 
