@@ -315,7 +315,10 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     // The next state of another event shows every issue again and closes the pane. A card
     // without a flag value counts as not flagged.
     card->fields->flagged.reset();
+    const std::size_t beforeFlag = recorder->states().size();
     const BacklogBoardLoaded flagged = send(AddOrRemoveFlagBacklog{card});
+    EXPECT_TRUE(std::get<BacklogBoardLoaded>(recorder->states().at(beforeFlag)).isLoading) << "progress first";
+    EXPECT_FALSE(flagged.isLoading);
     EXPECT_EQ(bodyOf(jira->requestsTo(QStringLiteral("/rest/greenhopper/1.0/xboard/issue/flag/flag.json")).constLast()).at("flag"),
               true);
     EXPECT_FALSE(flagged.hasSecondPane);
