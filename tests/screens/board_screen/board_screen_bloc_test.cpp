@@ -82,7 +82,6 @@ protected:
     {
         const std::size_t before = recorder->states().size();
         bloc->add(std::move(event));
-        // A handler that asks for a reload queues it: wait for that one too.
         EXPECT_TRUE(waitUntil([&] {
             return recorder->states().size() > before && bloc->runningCount() == 0
                    && !std::holds_alternative<BoardScreenLoading>(bloc->state());
@@ -416,9 +415,14 @@ TEST_P(BoardScreenBlocTest, ADropOnAColumnThatIsGoneReloadsTheBoard)
     const BoardScreenLoaded dragging = send(StartDragging{moving});
     BoardColumn renamed = dragging.columns.at(1);
     renamed.name = QStringLiteral("Renamed meanwhile");
-    const std::size_t loads = jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/2/configuration")).size();
-    const BoardScreenLoaded after = send(ApplyTransition{moving, dragging.columns.at(1).transitions->constFirst(), renamed});
-    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/2/configuration")).size(), loads + 1);
+    const qsizetype loads = jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/2/configuration")).size();
+    bloc->add(ApplyTransition{moving, dragging.columns.at(1).transitions->constFirst(), renamed});
+    // The reload is an event of its own, queued after the drop's last state.
+    ASSERT_TRUE(waitUntil([&] {
+        return jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/2/configuration")).size() == loads + 1
+               && bloc->runningCount() == 0 && std::holds_alternative<BoardScreenLoaded>(bloc->state());
+    }));
+    const BoardScreenLoaded after = std::get<BoardScreenLoaded>(bloc->state());
     EXPECT_EQ(columnHolding(after, *moving->key), QStringLiteral("Doing")) << "placed as the site has it now";
 }
 
