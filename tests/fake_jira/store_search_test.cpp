@@ -443,8 +443,11 @@ TEST_P(StoreSearchTest, BoardsListTheStoresIssuesAndSprintChangesReachQueries)
     ASSERT_FALSE(sprint.isEmpty());
     EXPECT_EQ(sprint, searchAll(client, QStringLiteral("project = TRL AND sprint = 37 ORDER BY Rank ASC"), 100));
     const QStringList backlog = boardKeys(QStringLiteral("/rest/agile/1.0/board/1/backlog"));
-    EXPECT_EQ(backlog, searchAll(client, QStringLiteral("project = TRL AND (sprint is EMPTY OR sprint in futureSprints()) "
+    // Jira's backlog: in no open or future sprint.
+    EXPECT_EQ(backlog, searchAll(client, QStringLiteral("project = TRL AND sprint is EMPTY "
                                                         "AND resolution is EMPTY ORDER BY Rank ASC"), 100));
+    const QStringList future = searchAll(client, QStringLiteral("project = TRL AND sprint in futureSprints()"), 100);
+    EXPECT_TRUE(std::none_of(backlog.begin(), backlog.end(), [&](const QString &key) { return future.contains(key); }));
     EXPECT_TRUE(std::none_of(backlog.begin(), backlog.end(), [&](const QString &key) { return sprint.contains(key); }));
     // The board's own query narrows its list.
     const QStringList bugs = boardKeys(QStringLiteral("/rest/agile/1.0/board/2/issue")

@@ -140,18 +140,18 @@ const std::vector<KeptJsonCase> &keptJsonCases()
          },
          R"({"text":"untitled"}{"type":"string","system":"summary"}{"id":"1"}"Summary")"},
         {"board data and configuration",
-         R"({"columnsData":{"columns":[{"id":1,"name":"To do"}]},"epicData":{"epics":["E-1"]},
-             "location":{"type":"project","key":"P"},"estimation":{"field":{"fieldId":"story points"}}})",
+         R"({"columnsData":{"columns":[{"id":1,"name":"To do"}]},"epicData":{"epicsCount":4},
+             "location":{"type":"project","key":"P"},"columnConfig":{"columns":[{"name":"Doing"}]}})",
          [](boost::json::value &&answer) {
              auto data = std::make_shared<AllBoardDataResponse>(AllBoardDataResponse::fromJson(answer));
              auto configuration = std::make_shared<BoardConfiguration>(BoardConfiguration::fromJson(answer));
              return std::function<std::string()>([data, configuration] {
-                 return textOf(data->columnsData) + textOf(data->epicData) + textOf(configuration->location)
-                     + textOf(configuration->estimation);
+                 return data->columnsData->columns->at(0).name->toStdString() + std::to_string(*data->epicData->epicsCount)
+                     + configuration->location->key->toStdString()
+                     + configuration->columnConfig.columns.at(0).name->toStdString();
              });
          },
-         R"({"columns":[{"id":1,"name":"To do"}]}{"epics":["E-1"]}{"type":"project","key":"P"})"
-         R"({"field":{"fieldId":"story points"}})"},
+         "To do4PDoing"},
         {"history maps",
          R"({"fields":{"summary":{"name":"Summary"}},"changelog":{"histories":[{"id":"10"}]}})",
          byValue<HistoryResponse>(

@@ -112,6 +112,9 @@ TEST_P(BoardsApiCallsTest, EachCallSendsItsRequest)
          "/rest/agile/1.0/issue/rank", {}, R"({"issues":["TRL-1"],"rankCustomFieldId":10019,"rankBeforeIssue":"TRL-2"})"},
         {"rank alone", [=](auto &t) { await(t.agile.rankIssue({first}, std::nullopt, std::nullopt, 10019)); }, "PUT",
          "/rest/agile/1.0/issue/rank", {}, R"({"issues":["TRL-1"],"rankCustomFieldId":10019})"},
+        {"rank without a rank field",
+         [=](auto &t) { await(t.agile.rankIssue({first}, std::nullopt, std::nullopt, std::nullopt)); }, "PUT",
+         "/rest/agile/1.0/issue/rank", {}, R"({"issues":["TRL-1"],"rankCustomFieldId":null})"},
         {"reports", [](auto &t) { await(t.reports.getReportsOfABoardInAProject(board(1, "scrum"))); }, "GET",
          "/rest/agile/1.0/board/1/reports"},
     };
@@ -234,7 +237,7 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
         const auto filters = await(agile.getBoardQuickFilters(1));
         ASSERT_TRUE(filters && filters->hasValue());
         ASSERT_EQ(filters->value().quickFilters.size(), 2);
-        EXPECT_EQ(filters->value().quickFilters.at(0).jql, QStringLiteral("assignee = currentUser()"));
+        EXPECT_EQ(filters->value().quickFilters.at(0).query, QStringLiteral("assignee = currentUser()"));
         EXPECT_EQ(filters->value().quickFilters.at(1).name, QStringLiteral("Bugs"));
     }
 
@@ -260,8 +263,9 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
 
     const auto configuration = await(agile.getBoardConfiguration(1));
     ASSERT_TRUE(configuration && configuration->hasValue());
-    EXPECT_EQ(configuration->value().rankCustomFieldId, 10019);
-    EXPECT_EQ(configuration->value().filterId, QStringLiteral("10000"));
+    EXPECT_EQ(configuration->value().rankCustomFieldId(), 10019);
+    ASSERT_EQ(configuration->value().columnConfig.columns.size(), 3);
+    EXPECT_EQ(configuration->value().columnConfig.columns.at(0).name, QStringLiteral("To Do"));
 
     Project project;
     project.key = QStringLiteral("TRL");
@@ -281,12 +285,13 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(list->value().views.size(), 2u);
     const auto data = await(older.getBoardData(1));
     ASSERT_TRUE(data && data->hasValue());
-    EXPECT_EQ(data->value().rapidViewId, 1);
+    EXPECT_EQ(data->value().issues().size(), 1);
     EXPECT_EQ(data->value().cardColorStrategy, QStringLiteral("issuetype"));
     const auto backlog = await(older.getBacklogData(1));
     ASSERT_TRUE(backlog && backlog->hasValue());
     EXPECT_EQ(backlog->value().rankCustomFieldId, 10019);
-    EXPECT_EQ(backlog->value().issues.size(), 1u);
+    ASSERT_TRUE(backlog->value().issues);
+    EXPECT_EQ(backlog->value().issues->size(), 1);
 
     const auto transitions = await(agile.getBoardIssueTransitions(issue("20001", QString("TRL-1"))));
     ASSERT_TRUE(transitions && transitions->hasValue());

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "model/json_types.h"
-
-#include <boost/json/array.hpp>
+#include "model/boards/board_data/board_data_issue.h"
 
 namespace model {
 
-/// The backlog of the older board resource ("xboard/plan/backlog/data.json").
+/// The backlog of the older board resource ("xboard/plan/backlog/data.json"): its order, card
+/// values and the board's rank field.
 struct BacklogDataResponse
 {
-    /// The backlog's issue entries, as the server gives them.
-    boost::json::array issues;
+    std::optional<QList<board_data::Issue>> issues;
     OptInt rankCustomFieldId;
 
     static BacklogDataResponse fromJson(const boost::json::value &json);

@@ -10,13 +10,15 @@ BoardConfiguration BoardConfiguration::fromJson(const boost::json::value &json)
     BoardConfiguration configuration;
     configuration.id = r.integer("id");
     configuration.name = r.text("name");
-    configuration.self = r.text("self");
-    configuration.location = r.anyValue("location");
-    if (const auto *ranking = r.find("ranking"))
-        configuration.rankCustomFieldId = JsonReader(*ranking, "BoardConfiguration.ranking").integer("rankCustomFieldId");
-    if (const auto *filter = r.find("filter"))
-        configuration.filterId = JsonReader(*filter, "BoardConfiguration.filter").asText("id");
-    configuration.estimation = r.anyValue("estimation");
+    r.text("self");
+    configuration.location = r.record<BoardConfigurationLocation>("location");
+    configuration.ranking = r.record<BoardConfigurationRanking>("ranking");
+    r.record<BoardConfigurationFilter>("filter");
+    r.record<Estimation>("estimation");
+    const auto columns = r.record<ColumnConfig>("columnConfig");
+    if (!columns)
+        r.fail("columnConfig", "an object");
+    configuration.columnConfig = *columns;
     return configuration;
 }
 

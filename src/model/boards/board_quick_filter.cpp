@@ -11,11 +11,18 @@ BoardQuickFilter BoardQuickFilter::fromJson(const boost::json::value &json)
     filter.id = r.integer("id");
     filter.boardId = r.integer("boardId");
     filter.description = r.text("description");
-    // Data Center names the JQL "query".
-    filter.jql = r.has("jql") ? r.text("jql") : r.text("query");
+    // Data Center names the JQL "query"; a null "jql" counts as absent.
+    filter.query = r.has("jql") ? r.text("jql") : r.text("query");
     filter.name = r.text("name");
     filter.position = r.integer("position");
     return filter;
+}
+
+BoardQuickFilter BoardQuickFilter::copyWith(bool selected) const
+{
+    BoardQuickFilter copy = *this;
+    copy.isSelected = selected;
+    return copy;
 }
 
 } // namespace model

@@ -11,12 +11,16 @@ struct BoardQuickFilter
     OptInt id;
     OptInt boardId;
     OptString description;
-    OptString jql;
+    /// The filter's JQL: "jql" on Cloud, "query" on Data Center.
+    OptString query;
     OptString name;
     OptInt position;
     bool isSelected = false;
 
     static BoardQuickFilter fromJson(const boost::json::value &json);
+    BoardQuickFilter copyWith(bool selected) const;
+
+    bool operator==(const BoardQuickFilter &) const = default;
 };
 
 } // namespace model

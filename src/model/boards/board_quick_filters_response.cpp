@@ -9,9 +9,15 @@ BoardQuickFiltersResponse BoardQuickFiltersResponse::fromJson(const boost::json:
     const JsonReader r(json, "BoardQuickFiltersResponse");
     BoardQuickFiltersResponse response;
     if (r.has("values")) {
+        r.flag("isLast");
+        r.integer("maxResults");
+        r.integer("startAt");
+        r.integer("total");
         response.quickFilters = r.list<BoardQuickFilter>("values");
     } else if (const auto *config = r.find("currentViewConfig")) {
         response.quickFilters = JsonReader(*config, "BoardQuickFiltersResponse").list<BoardQuickFilter>("quickFilters");
+    } else {
+        r.fail("values", "present, or \"currentViewConfig\"");
     }
     return response;
 }

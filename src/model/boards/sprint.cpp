@@ -20,4 +20,15 @@ Sprint Sprint::fromJson(const boost::json::value &json)
     return sprint;
 }
 
+Sprint Sprint::copyWith(std::optional<bool> selected, const std::optional<QList<IssuePtr>> &newIssues,
+                        OptInt newTotal) const
+{
+    Sprint copy = *this;
+    copy.isSelected = selected.value_or(isSelected);
+    copy.issues = newIssues ? *newIssues : issues.value_or(QList<IssuePtr>());
+    if (newTotal)
+        copy.totalIssueCount = newTotal;
+    return copy;
+}
+
 } // namespace model

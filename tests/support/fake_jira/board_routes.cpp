@@ -1,5 +1,7 @@
 #include "support/fake_jira/board_routes.h"
 
+#include "support/fake_jira/board_data_routes.h"
+
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
 #include "support/fake_jira/issue_view.h"
@@ -24,6 +26,15 @@ const json::object *boardOf(const AgileBoards &boards, const QString &id)
         if (QString::number(board.at("id").as_int64()) == id)
             return &board.as_object();
     return nullptr;
+}
+
+// The board's own quick filters when the seed names them, else the shared ones.
+json::array quickFiltersOf(const AgileBoards &boards, const json::object &board)
+{
+    const std::string id = std::to_string(board.at("id").as_int64());
+    if (const auto *own = boards.data().if_contains("boardQuickFilters"); own && own->as_object().contains(id))
+        return own->as_object().at(id).as_array();
+    return boards.data().at("quickFilters").as_array();
 }
 
 qint64 intQuery(const RecordedRequest &request, const char *name, qint64 fallback)
@@ -82,6 +93,10 @@ FakeResponse storeIssuePage(FakeJira &jira, const json::object &board, const QSt
         json::object shown = view.render(found[size_t(i)].issue(), query);
         shown.erase("names");
         shown.erase("schema");
+        // The agile REST gives every issue its flag.
+        const auto &storedFields = found[size_t(i)].issue().at("fields").as_object();
+        if (auto *fields = shown.if_contains("fields"); fields && fields->is_object())
+            fields->as_object()["flagged"] = storedFields.contains("flagged") && storedFields.at("flagged") == true;
         issues.push_back(std::move(shown));
     }
     const json::object page{{"expand", "schema,names"}, {"startAt", startAt}, {"maxResults", maxResults},
@@ -188,29 +203,22 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
 
     serveSeed(QStringLiteral("/rest/api/1.0/menus/greenhopper_menu"), "menu");
     serveSeed(QStringLiteral("/rest/greenhopper/1.0/rapidviews/viewsData"), "viewsData");
-    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/work/allData.json"), "allData");
-    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/plan/backlog/data.json"), "backlogData");
-    serveSeed(QStringLiteral("/rest/greenhopper/1.0/xboard/issue/transitions.json"), "boardTransitions");
     jira.route("GET", QStringLiteral("/rest/greenhopper/1.0/xboard/config.json"),
                [=](const RecordedRequest &request, const RouteParams &) {
-                   if (!boardOf(*boards, request.queryValue(QStringLiteral("rapidViewId"))))
+                   const json::object *board = boardOf(*boards, request.queryValue(QStringLiteral("rapidViewId")));
+                   if (!board)
                        return FakeResponse::jiraError(404, QStringLiteral("The board does not exist"));
-                   const json::object config{{"quickFilters", boards->data().at("quickFilters")}};
+                   // Data Center names a quick filter's JQL "query".
+                   json::array filters = quickFiltersOf(*boards, *board);
+                   for (auto &filter : filters)
+                       if (auto *jql = filter.as_object().if_contains("jql")) {
+                           json::value query = *jql;
+                           filter.as_object().erase("jql");
+                           filter.as_object()["query"] = std::move(query);
+                       }
+                   const json::object config{{"quickFilters", std::move(filters)}};
                    return RouteHelpers::answer(*site, json::object{{"currentViewConfig", config}});
                });
-    jira.route("POST", QStringLiteral("/rest/greenhopper/1.0/xboard/issue/flag/flag.json"),
-               [](const RecordedRequest &request, const RouteParams &) {
-                   const auto body = RouteHelpers::body(request);
-                   if (!body || !body->is_object() || !body->as_object().contains("issueKeys"))
-                       return FakeResponse::jiraError(400, QStringLiteral("issueKeys is required"));
-                   return FakeResponse::json("{}");
-               });
-    jira.route("PUT", QStringLiteral("/rest/agile/1.0/issue/rank"), [](const RecordedRequest &request, const RouteParams &) {
-        const auto body = RouteHelpers::body(request);
-        if (!body || !body->is_object() || !body->as_object().contains("issues"))
-            return FakeResponse::jiraError(400, QStringLiteral("issues is required"));
-        return FakeResponse{204, {}, {}};
-    });
     jira.route("GET", QStringLiteral("/rest/agile/1.0/board"), [=](const RecordedRequest &request, const RouteParams &) {
         const QString project = request.queryValue(QStringLiteral("projectKeyOrId"));
         json::array matching;
@@ -223,10 +231,19 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
         json::object configuration = boards->data().at("configuration").as_object();
         configuration["id"] = board.at("id");
         configuration["name"] = board.at("name");
+        configuration["type"] = board.at("type");
+        const json::object &location = board.at("location").as_object();
+        configuration["location"] = json::object{{"type", "project"}, {"key", location.at("projectKey")},
+                                                 {"id", std::to_string(location.at("projectId").as_int64())},
+                                                 {"self", "{baseUrl}/rest/api/2/project/" + std::to_string(location.at("projectId").as_int64())},
+                                                 {"name", location.at("projectName")}};
+        const std::string id = std::to_string(board.at("id").as_int64());
+        if (const auto *own = boards->data().if_contains("boardColumns"); own && own->as_object().contains(id))
+            configuration["columnConfig"].as_object()["columns"] = own->as_object().at(id);
         return RouteHelpers::answer(*site, configuration);
     });
-    onBoard("GET", QStringLiteral("/quickfilter"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
-        return RouteHelpers::answer(*site, agilePage(boards->data().at("quickFilters").as_array()));
+    onBoard("GET", QStringLiteral("/quickfilter"), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
+        return RouteHelpers::answer(*site, agilePage(quickFiltersOf(*boards, board)));
     });
     onBoard("GET", QStringLiteral("/epic"), [=](const RecordedRequest &, const json::object &, const RouteParams &) {
         return RouteHelpers::answer(*site, agilePage(boards->data().at("epics").as_array()));
@@ -244,12 +261,14 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
     });
     onBoard("GET", QStringLiteral("/issue"), issuesIn([](const RouteParams &) { return QString(); }));
     onBoard("GET", QStringLiteral("/backlog"), issuesIn([](const RouteParams &) {
-                return QStringLiteral("(sprint is EMPTY OR sprint in futureSprints()) AND resolution is EMPTY");
+                // Jira's backlog: the issues in no open or future sprint.
+                return QStringLiteral("sprint is EMPTY AND resolution is EMPTY");
             }));
     onBoard("GET", QStringLiteral("/sprint/{sprint}/issue"), issuesIn([](const RouteParams &params) {
                 return QStringLiteral("sprint = %1").arg(params.value(QStringLiteral("sprint")).toLongLong());
             }));
     SprintRoutes::install(jira, boards);
+    BoardDataRoutes::install(jira, boards);
     return boards;
 }
 

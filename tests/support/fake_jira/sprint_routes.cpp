@@ -2,6 +2,7 @@
 
 #include "support/fake_jira/board_routes.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/route_helpers.h"
 
 #include <boost/json.hpp>
@@ -108,9 +109,25 @@ void SprintRoutes::install(FakeJira &jira, std::shared_ptr<AgileBoards> boards)
                    copyMembers(*body, *sprint);
                    return RouteHelpers::answer(*site, *sprint);
                });
-    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/rank"), [](const RecordedRequest &request, const RouteParams &) {
-        if (!bodyWith(request, "idOrKeys"))
+    // Moves the issues into the sprint, or to the backlog: written to the store's issues.
+    jira.route("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/rank"), [boards](const RecordedRequest &request, const RouteParams &) {
+        const auto body = bodyWith(request, "idOrKeys");
+        if (!body)
             return FakeResponse::jiraError(400, QStringLiteral("idOrKeys is required"));
+        const bool toBacklog = body->contains("addToBacklog") && body->at("addToBacklog") == true;
+        const json::value *sprintId = body->if_contains("sprintId");
+        if (!toBacklog && (!sprintId || !sprintId->is_int64()
+                           || !sprintOf(*boards, QString::number(sprintId->as_int64()))))
+            return FakeResponse::jiraError(400, QStringLiteral("The sprint does not exist"));
+        if (boards->store) {
+            for (const auto &key : body->at("idOrKeys").as_array()) {
+                json::object *issue = key.is_string() ? boards->store->issue(QString::fromUtf8(key.as_string().c_str())) : nullptr;
+                if (!issue)
+                    return FakeResponse::jiraError(400, QStringLiteral("The issue does not exist"));
+                issue->at("fields").as_object()["customfield_10020"] =
+                    toBacklog ? json::value(nullptr) : json::value(json::array{IssueJson::sprint(int(sprintId->as_int64()))});
+            }
+        }
         return FakeResponse::json(R"({"issuesWereTransitioned":false})");
     });
     const auto epicChange = [](const RecordedRequest &request, const RouteParams &) {

@@ -6,10 +6,33 @@
 
 #include <boost/json.hpp>
 
+#include <stdexcept>
+
 namespace json = boost::json;
 using namespace model;
 
 namespace {
+
+// Jira answers a rank of several issues with 207 and one entry per issue: an entry whose status is
+// not 2xx is a failed rank, not a success.
+Nothing rankAnswer(const json::value &body)
+{
+    const auto *object = body.if_object();
+    const auto *entries = object && object->contains("entries") ? object->at("entries").if_array() : nullptr;
+    if (!entries)
+        return {};
+    for (const json::value &entry : *entries) {
+        const auto *fields = entry.if_object();
+        const json::value *status = fields ? fields->if_contains("status") : nullptr;
+        if (status && status->is_int64() && status->get_int64() / 100 == 2)
+            continue;
+        const json::value *errors = fields ? fields->if_contains("errors") : nullptr;
+        if (errors && errors->is_array() && !errors->as_array().empty() && errors->as_array().front().is_string())
+            throw std::runtime_error(std::string(errors->as_array().front().as_string()));
+        throw std::runtime_error("The issue could not be ranked");
+    }
+    return {};
+}
 
 IssueList readIssues(json::value &&body)
 {
@@ -171,17 +194,18 @@ QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::removeFlag(Issue issue)
 
 QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::rankIssue(QList<Issue> issues, std::optional<Issue> rankAfter,
                                                              std::optional<Issue> rankBefore,
-                                                             qint64 rankCustomFieldId)
+                                                             std::optional<qint64> rankCustomFieldId)
 {
     json::array keys;
     for (const Issue &issue : issues)
         keys.push_back(keyOf(issue));
-    json::object body{{"issues", std::move(keys)}, {"rankCustomFieldId", rankCustomFieldId}};
+    json::object body{{"issues", std::move(keys)},
+                      {"rankCustomFieldId", rankCustomFieldId ? json::value(*rankCustomFieldId) : json::value()}};
     if (rankAfter)
         body["rankAfterIssue"] = keyOf(*rankAfter);
     else if (rankBefore)
         body["rankBeforeIssue"] = keyOf(*rankBefore);
-    return m_api.putRequest<Nothing>(url(m_api, BoardsRevampEndpoints::rankIssue, {}), &ignoreBody, json::value(body));
+    return m_api.putRequest<Nothing>(url(m_api, BoardsRevampEndpoints::rankIssue, {}), &rankAnswer, json::value(body));
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::allIssues(BoardsRevampEndpoints endpoint,

@@ -49,9 +49,11 @@ public:
     QCoro::Task<Result<model::TransitionDestinationResponse>> getTransitionsIssueDestinations(model::Issue issue);
     QCoro::Task<Result<Nothing>> addFlag(model::Issue issue);
     QCoro::Task<Result<Nothing>> removeFlag(model::Issue issue);
-    /// Ranks the issues after the one given, else before the one given.
+    /// Ranks the issues after the one given, else before the one given; without a rank field the
+    /// body names none (null). An answer of several entries fails when one of them failed.
     QCoro::Task<Result<Nothing>> rankIssue(QList<model::Issue> issues, std::optional<model::Issue> rankAfter,
-                                           std::optional<model::Issue> rankBefore, qint64 rankCustomFieldId);
+                                           std::optional<model::Issue> rankBefore,
+                                           std::optional<qint64> rankCustomFieldId);
 
 private:
     /// Every page of an agile list, the first without paging parameters.

@@ -1,0 +1,7 @@
+#pragma once
+
+class ComponentScope;
+class GetIt;
+
+/// The app-wide active board and backlog components, made when a view first reads them.
+void registerAppBoards(ComponentScope &scope, GetIt &services);
