@@ -120,7 +120,7 @@ void HomeScreenAdapter::showPage(Pages page)
 {
     if (m_page == page)
         return;
-    m_searchOpened = searchOpened();
+    m_opened |= 1u << unsigned(m_page);
     m_page = page;
     Q_EMIT currentPageChanged();
 }

@@ -24,9 +24,11 @@ class HomeScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentPageChanged)
     /// The current page's place in the page order (Home 0 ... Settings 4).
     Q_PROPERTY(int pageOrder READ pageOrder NOTIFY currentPageChanged)
-    /// The Search page is made the first time it is shown: its form reads the site's
-    /// reference lists, which a person who never searches need not wait for.
+    /// The Search and Create pages are made the first time they are shown: their forms read
+    /// the site's reference lists and create metadata, which a person who never searches or
+    /// creates need not wait for.
     Q_PROPERTY(bool searchOpened READ searchOpened NOTIFY currentPageChanged)
+    Q_PROPERTY(bool createOpened READ createOpened NOTIFY currentPageChanged)
     /// What the Home page shows: "screen", "identity", "source" and
     /// "properties"; empty while loading.
     Q_PROPERTY(QVariantMap homeView READ homeView NOTIFY homeViewChanged)
@@ -46,7 +48,8 @@ public:
     QString currentPageName() const;
     int currentIndex() const;
     int pageOrder() const { return int(m_page); }
-    bool searchOpened() const { return m_searchOpened || m_page == Pages::AdvancedSearch; }
+    bool searchOpened() const { return opened(Pages::AdvancedSearch); }
+    bool createOpened() const { return opened(Pages::Create); }
     QVariantMap homeView() const;
 
     /// A tap on the bar's or the rail's item at `index` (in the current
@@ -83,7 +86,9 @@ private:
     QString m_initialPage;
     bool m_largeLayout = false;
     Pages m_page = Pages::Home;
-    bool m_searchOpened = false;
+    bool opened(Pages page) const { return (m_opened & (1u << unsigned(page))) || m_page == page; }
+    // The pages shown at least once, one bit each.
+    unsigned m_opened = 0;
     /// Whether the window is wide enough for the Issues page in two panes.
     bool m_wideList = false;
 };

@@ -92,6 +92,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(signIn());
         ASSERT_TRUE(waitForItem(opener));
+        // The form is made once it is first asked for, not with the home shell.
+        EXPECT_FALSE(findItem(view->window()->contentItem(), QStringLiteral("field_project")));
         tap(opener);
         ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
         EXPECT_FALSE(shownItem(QStringLiteral("field_summary"))) << "no form before a project and a type";

@@ -233,10 +233,14 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
         configuration["name"] = board.at("name");
         configuration["type"] = board.at("type");
         const json::object &location = board.at("location").as_object();
-        configuration["location"] = json::object{{"type", "project"}, {"key", location.at("projectKey")},
-                                                 {"id", std::to_string(location.at("projectId").as_int64())},
-                                                 {"self", "{baseUrl}/rest/api/2/project/" + std::to_string(location.at("projectId").as_int64())},
-                                                 {"name", location.at("projectName")}};
+        const std::string projectId = std::to_string(location.at("projectId").as_int64());
+        // Cloud names the project by key or id alone; Data Center gives its key, id, address and name.
+        if (RouteHelpers::isCloud(*site))
+            configuration["location"] = json::object{{"type", "project"}, {"projectKeyOrId", location.at("projectKey")}};
+        else
+            configuration["location"] = json::object{{"type", "project"}, {"key", location.at("projectKey")}, {"id", projectId},
+                                                     {"self", "{baseUrl}/rest/api/2/project/" + projectId},
+                                                     {"name", location.at("projectName")}};
         const std::string id = std::to_string(board.at("id").as_int64());
         if (const auto *own = boards->data().if_contains("boardColumns"); own && own->as_object().contains(id))
             configuration["columnConfig"].as_object()["columns"] = own->as_object().at(id);

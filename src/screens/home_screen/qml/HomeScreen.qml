@@ -86,7 +86,7 @@ Page {
                 // a binding that reads nothing that changes would keep the empty view.
                 HomePageLoader {
                     objectName: "createPage"
-                    view: shell.kind === "" || shell.largeLayout ? ({}) : shell.pageView("createHome")
+                    view: shell.kind === "" || shell.largeLayout || !shell.createOpened ? ({}) : shell.pageView("createHome")
                 }
                 HomePageLoader {
                     objectName: "notificationsPage"
