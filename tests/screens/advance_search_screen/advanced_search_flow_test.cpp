@@ -4,6 +4,7 @@
 #include "model/advanced_search/list_save_model.h"
 #include "support/recording_analytics.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/jql_prompt_answer.h"
 #include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
 #include "support/await.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
@@ -11,6 +12,7 @@
 #include <boost/json/parse.hpp>
 #include "support/qml_warnings.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -264,6 +266,68 @@ TEST_F(AdvancedSearchFlowTest, TheShareScreensSearchHasItsOwnComponent)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
     EXPECT_EQ(builtJql(), QStringLiteral("project = TRL"));
     EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Advanced Search"));
+}
+
+// On Data Center the natural-language tab asks the add-on's servlet: "Generate
+// JQL" turns the typed question into the answer, which Search then runs.
+TEST_F(AdvancedSearchFlowTest, GenerateJqlFillsTheQuestionAndSearchRunsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    site.clearRequests();
+    shownItem(QStringLiteral("searchPages"))->setProperty("currentIndex", 1);
+    ASSERT_TRUE(waitForItem(QStringLiteral("generateJql")));
+    QQuickItem *question = shownItem(QStringLiteral("naturalLanguageField"));
+    ASSERT_TRUE(question);
+    question->forceActiveFocus();
+    for (const char c : std::string("open bugs"))
+        QTest::keyClick(view->window(), c);
+    ASSERT_TRUE(waitUntil([&] { return question->property("text").toString() == QStringLiteral("open bugs"); }));
+    tap(QStringLiteral("generateJql"));
+    const QString answer = QString::fromLatin1(fake_jira::JqlPromptAnswer::kJql);
+    ASSERT_TRUE(waitUntil([&] { return question->property("text").toString() == answer; }));
+    // The probe, then the prompt that ends with the question.
+    const QList<fake_jira::RecordedRequest> posts = site.requestsTo(QStringLiteral("/plugins/servlet/lumeq/ai-response"));
+    ASSERT_EQ(posts.size(), 2);
+    const boost::json::value prompt = boost::json::parse(posts.last().body.toStdString());
+    EXPECT_TRUE(QString::fromStdString(std::string(prompt.at("userInput").as_string())).contains(QStringLiteral("\"open bugs\"")));
+
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), answer);
+}
+
+// The share screen's search closed while the site holds the answer to its
+// key: the component ends once the answer comes and opens nothing.
+TEST_F(AdvancedSearchFlowTest, ClosedWhileTheSiteHoldsAnAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
+    AdvancedSearchScreenAdapter *shared = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        shared = nullptr;
+        for (AdvancedSearchScreenAdapter *found : adaptersIn(view->window()->contentItem()))
+            if (!found->property("attachments").toList().isEmpty())
+                shared = found;
+        return shared && shared->kind() == QStringLiteral("AdvancedSearchDataLoaded");
+    }));
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    const auto &loaded = std::get<AdvancedSearchDataLoaded>(shared->bloc().state());
+    dynamic_cast<CreateTextFieldModel &>(*loaded.data.containTextModel).setText(QStringLiteral("TRL-1"));
+    shared->search(0, QString(), QString());
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    QPointer<QObject> component(&shared->bloc());
+    QPointer<QObject> screen(shared);
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    ASSERT_FALSE(component.isNull());
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return component.isNull(); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+    EXPECT_EQ(scope->app->navigator().entries().size(), 1);
 }
 
 // At 1000 wide the result opens beside the form.
