@@ -41,23 +41,24 @@ protected:
         return row ? findItem(row, part) : nullptr;
     }
 
-    /// Opens the field's sheet, picks its first option and closes it.
+    /// Opens the field's sheet, picks its first option, and the sheet closes.
     void pickFirst(const QString &field)
     {
         QQuickItem *card = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (card = fieldPart(field, QStringLiteral("multiFieldCard"))) != nullptr; }))
             << field.toStdString();
         tap(card);
-        FieldFormView *form = adapter()->form();
-        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr && !form->multiSheet()->blocksForView().isEmpty(); }));
-        // The first block that holds options (a site's first may be empty).
-        const QVariantList blocks = form->multiSheet()->blocksForView();
-        int block = 0;
-        while (block < blocks.size() && blocks.at(block).toMap().value(QStringLiteral("rows")).toList().isEmpty())
-            ++block;
-        form->multiSheet()->toggle(block, 0);
-        tap(QStringLiteral("multiSheetDone"));
-        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
+        BaseSearchBottomSheet *sheet = adapter()->sheet();
+        ASSERT_TRUE(sheet);
+        // The first section that holds options.
+        const QVariantList sections = sheet->sectionsForView();
+        int section = 0;
+        while (section < sections.size() && sections.at(section).toMap().value(QStringLiteral("rows")).toList().isEmpty())
+            ++section;
+        ASSERT_LT(section, sections.size());
+        sheet->pick(section, 0);
+        ASSERT_TRUE(waitUntil([&] { return adapter()->sheet() == nullptr && !shownItem(QStringLiteral("searchSheet")); }));
     }
 
     /// A shown card of an issue whose key starts so.
@@ -212,7 +213,8 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
     AdvancedSearchScreenAdapter &screen = *adapter();
     EXPECT_EQ(screen.data().value(QStringLiteral("missing")).toStringList(), QStringList{"status"});
-    EXPECT_TRUE(waitForItem(QStringLiteral("missing_status")));
+    // In the status field's place.
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_missing_status")));
     EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
 
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
@@ -303,6 +305,8 @@ TEST_F(AdvancedSearchFlowTest, GenerateJqlFillsTheQuestionAndSearchRunsIt)
 TEST_F(AdvancedSearchFlowTest, ClosedWhileTheSiteHoldsAnAnswer)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
     scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
     AdvancedSearchScreenAdapter *shared = nullptr;
     ASSERT_TRUE(waitUntil([&] {

@@ -77,11 +77,21 @@ Item {
             placeholderTextColor: Theme.colors.GrayText
         }
         Button {
+            id: generate
+
             objectName: "generateJql"
             visible: tab.assistant !== null && tab.assistant.showsGenerate
             text: "Generate JQL"
-            palette.buttonText: Theme.legibleOn("white", Theme.colors.AccentColor)
+            contentItem: Label {
+                textFormat: Text.PlainText
+                text: generate.text
+                font: generate.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.legibleOn("white", Theme.colors.AccentColor)
+            }
             background: Rectangle {
+                implicitHeight: 40
                 radius: 8
                 color: Theme.colors.AccentColor
             }
