@@ -400,6 +400,68 @@ TEST_P(CloudWordsTest, MakingTheTabAgainClosesTheSocketItReplaces)
 
 TRELLIQ_BOTH_DEPLOYMENTS(CloudWordsTest);
 
+// A tap on a select field opens the single-select sheet over its list; a pick
+// makes the item the field's one value and what it shows.
+TEST_P(AdvanceSearchBlocTest, TheSelectFieldsPickOneItemFromTheirSheets)
+{
+    const AdvancedSearchData &loaded = load();
+    std::optional<ArraySearchBottomSheetParams> opened;
+    const auto tapOn = [&](const FieldModelPtr &field) {
+        opened.reset();
+        auto &select = dynamic_cast<MultiSelectFieldModel &>(*field);
+        ASSERT_TRUE(select.onWidgetTap);
+        select.onWidgetTap();
+    };
+    // Without a screen to open it nothing opens.
+    tapOn(loaded.projectField);
+    EXPECT_FALSE(opened);
+    bloc->setSheetOpener([&](ArraySearchBottomSheetParams params) { opened = std::move(params); });
+
+    struct Case
+    {
+        FieldModelPtr AdvancedSearchData::*field;
+        const char *hint;
+        const char *key;
+        const char *clause;
+        const char *icon;
+    };
+    const Case cases[] = {{&AdvancedSearchData::projectField, "Select a project", "TRL", "project in (\"TRL\")", "48x48"},
+                          {&AdvancedSearchData::typeField, "Select a type", nullptr, "issuetype in (", "iconUrl"},
+                          {&AdvancedSearchData::statusField, "Select a status", nullptr, "status in (", "iconUrl"},
+                          {&AdvancedSearchData::orderByField, "Select a field", nullptr, "ORDER BY ", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hint);
+        const FieldModelPtr field = data().*(c.field);
+        ASSERT_NO_FATAL_FAILURE(tapOn(field));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->hintText, QString::fromUtf8(c.hint));
+        EXPECT_EQ(opened->searchArray.size(), field->items.size());
+        EXPECT_NE(opened->isLocalSearch, std::optional<bool>(false));
+        // The project by its key, the others their first item; twice: the second replaces the first.
+        const boost::json::value *item = &opened->searchArray.front();
+        if (c.key) {
+            for (const boost::json::value &candidate : opened->searchArray)
+                if (candidate.at("key").as_string() == c.key)
+                    item = &candidate;
+        }
+        opened->onClick(opened->searchArray.back());
+        opened->onClick(*item);
+        const auto &select = dynamic_cast<const MultiSelectFieldModel &>(*field);
+        ASSERT_EQ(select.selection.size(), 1u);
+        ASSERT_TRUE(select.selectFieldParam);
+        EXPECT_EQ(select.selectFieldParam->value, QString::fromStdString(std::string(item->at("name").as_string())));
+        if (c.icon && std::string_view(c.icon) == "48x48")
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString::fromStdString(std::string(item->at("avatarUrls").at("48x48").as_string())));
+        else if (c.icon)
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString::fromStdString(std::string(item->at(c.icon).as_string())));
+        else
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString());
+        EXPECT_TRUE(bloc->getProjectJql().contains(QString::fromUtf8(c.clause))) << bloc->getProjectJql().toStdString();
+    }
+    EXPECT_TRUE(bloc->getProjectJql().startsWith(QStringLiteral("project in (\"TRL\") AND status in (")))
+        << bloc->getProjectJql().toStdString();
+}
+
 // A component closed while the site holds an answer ends once it comes, and
 // shows nothing of it.
 TEST_P(AdvanceSearchBlocTest, ClosingMidAnswerShowsNothing)
