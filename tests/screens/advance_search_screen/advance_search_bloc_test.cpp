@@ -101,6 +101,7 @@ TEST_P(AdvanceSearchBlocTest, AddsStoresAndRemovesExtraFields)
 
     send(RemoveSavedEvent{});
     EXPECT_TRUE(formValues().isEmpty());
+    EXPECT_FALSE(data().otherFields);
     EXPECT_EQ(stored(), std::nullopt);
 }
 
@@ -197,6 +198,65 @@ TEST_P(AdvanceSearchBlocTest, AKeyAloneOpensItsDetailsAndWithAProjectTheList)
     EXPECT_EQ(recorded.names().count(QStringLiteral("trelliq_search_page_search_button_clicked")), 2);
 }
 
+// The key's details open only when nothing else is asked: an extra field
+// with a value makes it a list search.
+TEST_P(AdvanceSearchBlocTest, AKeyWithAFilledExtraFieldSearchesTheList)
+{
+    load();
+    send(dueField());
+    type(QStringLiteral("TRL-1"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueDetails"));
+    navigator.popToRoot();
+
+    EXPECT_FALSE(dynamic_cast<CreateTextFieldModel &>(*data().otherFields).isNumber);
+    // A number typed by hand takes digits only.
+    send(AddNewField{"Story Points", std::nullopt, "cf[10010]", "cf[10010]", "java.lang.Number"});
+    EXPECT_TRUE(dynamic_cast<CreateTextFieldModel &>(*data().otherFields).isNumber);
+    // Removed, its text no longer counts: the key alone still opens its details.
+    dynamic_cast<CreateTextFieldModel &>(*data().otherFields).setText(QStringLiteral("5"));
+    send(RemoveSingleSavedEvent{"cf[10010]"});
+    ASSERT_EQ(formValues(), QStringList{"Due date"});
+    EXPECT_EQ(data().otherFields, data().otherFieldList.back());
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueDetails"));
+    navigator.popToRoot();
+    dynamic_cast<CreateTextFieldModel &>(*data().otherFields).setText(QStringLiteral(">= -7d"));
+    // The Search button turns into the busy mark while the key is looked up, and back.
+    QList<bool> searching;
+    const auto recording = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        searching << std::visit([](const auto &s) { return s.searching; }, bloc->state());
+    });
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    QObject::disconnect(recording);
+    EXPECT_EQ(searching, (QList<bool>{true, false}));
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+    EXPECT_EQ(navigator.entries().last().arguments.value("jql").toString().toStdString(),
+              "(summary ~ 'TRL-1' OR description ~ 'TRL-1' OR text ~ 'TRL-1') AND due >= -7d");
+}
+
+// A list for text that names no issue starts again from the first page; one
+// for an existing key with other criteria goes on top of what is open.
+TEST_P(AdvanceSearchBlocTest, OnlyAListForTextThatIsNoIssueReturnsToTheFirstPage)
+{
+    load();
+    pick(data().projectField, "key", QStringLiteral("TRL"));
+    navigator.push(QStringLiteral("settings"));
+    type(QStringLiteral("TRL-1"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 3);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+    EXPECT_EQ(navigator.entries().last().arguments.value("title"), QStringLiteral("Advanced Search"));
+
+    type(QStringLiteral("printer"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+}
+
 TEST_P(AdvanceSearchBlocTest, TextThatIsNoIssueSearchesItsJqlAsOneKeySegment)
 {
     load();
@@ -263,7 +323,17 @@ TEST_P(AdvanceSearchBlocTest, OnALargeDesktopTheResultOpensBesideTheForm)
     load();
     bloc->setDesktopLarge(true);
     type(QStringLiteral("TRL-1"));
+    // Each state the search goes through: its kind, whether it shows a result, whether it searches.
+    QStringList steps;
+    const auto recording = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        std::visit([&](const auto &s) {
+            steps << QStringLiteral("%1 %2 %3").arg(bloc->state().index()).arg(s.resultView ? "result" : "none").arg(s.searching ? "searching" : "idle");
+        }, bloc->state());
+    });
     send(SearchEvent{0, {}, {}, std::nullopt});
+    QObject::disconnect(recording);
+    // The details come after the cleared pane and the loading state, all while searching.
+    EXPECT_EQ(steps, (QStringList{"2 none searching", "4 none searching", "2 result searching", "2 result idle"}));
     const auto *loaded = std::get_if<AdvancedSearchDataLoaded>(&bloc->state());
     ASSERT_TRUE(loaded && loaded->resultView);
     EXPECT_EQ(loaded->resultView->screen, QStringLiteral("issueDetails"));
@@ -277,6 +347,7 @@ TEST_P(AdvanceSearchBlocTest, OnALargeDesktopTheResultOpensBesideTheForm)
     // Beside the form the list comes alone, whatever the window.
     EXPECT_EQ(loaded->resultView->screen, QStringLiteral("issueList"));
     EXPECT_EQ(loaded->resultView->arguments.value("isAdvancedSearch"), true);
+    EXPECT_FALSE(loaded->searching);
     EXPECT_EQ(navigator.entries().size(), 1);
 }
 
@@ -444,9 +515,12 @@ TEST_P(AdvanceSearchBlocTest, TheSelectFieldsPickOneItemFromTheirSheets)
                 if (candidate.at("key").as_string() == c.key)
                     item = &candidate;
         }
+        const auto &select = dynamic_cast<const MultiSelectFieldModel &>(*field);
+        // What is not a record picks nothing.
+        opened->onClick(boost::json::value("TRL"));
+        EXPECT_TRUE(select.selection.empty());
         opened->onClick(opened->searchArray.back());
         opened->onClick(*item);
-        const auto &select = dynamic_cast<const MultiSelectFieldModel &>(*field);
         ASSERT_EQ(select.selection.size(), 1u);
         ASSERT_TRUE(select.selectFieldParam);
         EXPECT_EQ(select.selectFieldParam->value, QString::fromStdString(std::string(item->at("name").as_string())));

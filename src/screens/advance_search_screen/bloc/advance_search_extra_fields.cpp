@@ -114,12 +114,15 @@ void AdvanceSearchBloc::removeAll()
         qWarning().noquote() << "[AdvanceSearchBloc] remove saved fields" << error.what();
     }
     m_data.otherFieldList.clear();
+    m_data.otherFields.reset();
     emitFields();
 }
 
 void AdvanceSearchBloc::removeOne(const QString &value)
 {
     std::erase_if(m_data.otherFieldList, [&](const FieldModelPtr &field) { return FieldValues::jqlNameOf(*field) == value; });
+    // The field added last is one still on the form: a removed one's value no longer counts.
+    m_data.otherFields = m_data.otherFieldList.empty() ? FieldModelPtr() : m_data.otherFieldList.back();
     if (const std::optional<QString> stored = storedText()) {
         QList<model::advanced_search::ListSaveModel> entries = StoredFields::readable(stored);
         if (!entries.isEmpty())

@@ -31,14 +31,13 @@ void NaturalLanguageTab::shown()
     m_cloud = m_services.isCloud();
     m_aiError.clear();
     m_chatKind = ChatKind::Other;
-    m_projects.clear();
-    m_issueTypes.clear();
-    m_statuses.clear();
-    if (const auto *loaded = std::get_if<AdvancedSearchDataLoaded>(&m_search.state())) {
-        m_projects = loaded->data.projects;
-        m_issueTypes = loaded->data.issueTypes;
-        m_statuses = loaded->data.statuses;
-    }
+    // The prompt's lists as the form has them now; none while it loads.
+    const auto *loaded = std::get_if<AdvancedSearchDataLoaded>(&m_search.state());
+    const AdvancedSearchData none;
+    const AdvancedSearchData &data = loaded ? loaded->data : none;
+    m_projects = data.projects;
+    m_issueTypes = data.issueTypes;
+    m_statuses = data.statuses;
     if (m_cloud) {
         if (LumeqService *service = m_search.renewAiService()) {
             m_listening = connect(service, &LumeqService::errorReceived, this, [this](const QString &error) {
