@@ -59,6 +59,9 @@ protected:
         ASSERT_LT(section, sections.size());
         sheet->pick(section, 0);
         ASSERT_TRUE(waitUntil([&] { return adapter()->sheet() == nullptr && !shownItem(QStringLiteral("searchSheet")); }));
+        // The row shows the one item picked.
+        EXPECT_TRUE(waitUntil([&] { return fieldPart(field, QStringLiteral("chip0")) && !fieldPart(field, QStringLiteral("chip1")); }))
+            << field.toStdString();
     }
 
     /// A shown card of an issue whose key starts so.
@@ -164,6 +167,9 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     screen.chooseSortOrder(QStringLiteral("sideways"));
     EXPECT_EQ(screen.bloc().sortOrder(), QStringLiteral("DESC"));
 
+    // The site's fields give the order-by row.
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_orderBy")));
+
     // Each tab logs its event; the JQL tab takes the builder's JQL.
     recorded.events.clear();
     screen.tabShown(1);
@@ -179,6 +185,9 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     screen.setWidth(700);
     EXPECT_TRUE(screen.isDesktopLarge());
     EXPECT_DOUBLE_EQ(screen.startShare(), 0.4);
+    screen.setWidth(1000);
+    EXPECT_TRUE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 0.25);
     screen.setWidth(620);
     EXPECT_FALSE(screen.isDesktopLarge());
     EXPECT_DOUBLE_EQ(screen.startShare(), 1.0);
@@ -220,8 +229,12 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
     screen.pickField(1);
     screen.pickField(-1);
+    // The offer opens as the search sheet; its pick adds the field.
     ASSERT_TRUE(screen.addFieldTapped());
-    screen.pickField(0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
+    ASSERT_TRUE(screen.sheet());
+    EXPECT_EQ(screen.sheet()->hintText(), QStringLiteral("Select a field"));
+    screen.sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
     EXPECT_TRUE(screen.candidates().isEmpty()) << screen.candidates().join(u',').toStdString();
     EXPECT_FALSE(screen.addFieldTapped());

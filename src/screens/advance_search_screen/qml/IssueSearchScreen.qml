@@ -106,6 +106,8 @@ Item {
         parent: Overlay.overlay
         visible: tab.adapter.sheet !== null
         modal: true
+        // The sheet's search field takes the keys at once.
+        focus: true
         enter: null
         exit: null
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -127,6 +129,7 @@ Item {
                 required property BaseSearchBottomSheet modelData
                 objectName: "searchSheet"
                 anchors.fill: parent
+                focus: true
                 sheet: modelData
             }
         }
