@@ -275,9 +275,9 @@ bool AdvancedSearchScreenAdapter::addFieldTapped()
         params.searchArray.emplace_back(std::move(item));
     }
     params.onClick = [this](const boost::json::value &item) {
-        const auto *candidate = item.is_object() ? item.get_object().if_contains("candidate") : nullptr;
-        if (candidate && candidate->is_int64())
-            pickField(int(candidate->get_int64()));
+        // Every offered item carries its place in the offer.
+        if (const boost::json::value *candidate = item.as_object().if_contains("candidate"))
+            pickField(candidate->to_number<int>());
     };
     openSheet(std::move(params));
     return true;
@@ -288,7 +288,6 @@ void AdvancedSearchScreenAdapter::pickField(int candidate)
     const QList<model::advanced_search::VisibleFieldNames> fields = offered();
     if (candidate < 0 || candidate >= fields.size())
         return;
-    closeSheet();
     const auto &field = fields.at(candidate);
     const QList<QString> types = field.types.value_or(QList<QString>());
     m_bloc->add(AddNewField{field.displayName, field.autoComplete, field.cfid, field.value,

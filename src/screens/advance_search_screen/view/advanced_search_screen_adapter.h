@@ -78,7 +78,7 @@ public:
     /// "Add another field": logs, and opens the sheet of the fields offered
     /// when there is one (it tells whether it opened).
     Q_INVOKABLE bool addFieldTapped();
-    /// The offered field at this index is added (the sheet's pick).
+    /// The offered field at this index is added (the sheet's pick; the sheet closes itself).
     Q_INVOKABLE void pickField(int candidate);
     /// Closes the open sheet without a pick.
     Q_INVOKABLE void closeSheet();
