@@ -234,6 +234,17 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
     ASSERT_TRUE(screen.sheet());
     EXPECT_EQ(screen.sheet()->hintText(), QStringLiteral("Select a field"));
+    // Its search filters the offer in place.
+    const auto rowsShown = [&] {
+        int rows = 0;
+        for (const QVariant &section : screen.sheet()->sectionsForView())
+            rows += int(section.toMap().value(QStringLiteral("rows")).toList().size());
+        return rows;
+    };
+    screen.sheet()->onTextChanged(QStringLiteral("zz"));
+    EXPECT_EQ(rowsShown(), 0);
+    screen.sheet()->onTextChanged(QStringLiteral("du"));
+    EXPECT_EQ(rowsShown(), 1);
     screen.sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
     EXPECT_TRUE(screen.candidates().isEmpty()) << screen.candidates().join(u',').toStdString();
