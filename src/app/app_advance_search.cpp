@@ -14,8 +14,10 @@
 #include "network/repositories/jira_repositories.h"
 #include "network/web_socket_manager/ai_service.h"
 #include "network/web_socket_manager/lumeq_service.h"
+#include "platform/url_opener.h"
 #include "screens/advance_search_screen/advance_search_screen_services.h"
 #include "screens/advance_search_screen/bloc/advance_search_bloc.h"
+#include "screens/chat_with_ai_screen/chat_with_ai_bloc.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ void registerAdvanceSearchScreenServices(GetIt &services, ComponentScope &compon
             [&services, parts] { return AppFieldViews::in(services).forForm(parts->searchCalls, nullptr); },
             app.analytics(),
             app.navigator(),
+            [&components]() -> ChatWithAiBloc & { return components.get<ChatWithAiBloc>(); },
+            *services.get<UrlOpener>(),
             [&app] {
                 if (!app.session.currentUser)
                     return QString();

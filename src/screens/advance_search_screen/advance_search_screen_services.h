@@ -9,7 +9,9 @@
 
 class AdvanceSearchBloc;
 class AnalyticsManager;
+class ChatWithAiBloc;
 class Navigator;
+class UrlOpener;
 
 /// What the advanced search screen works with.
 struct AdvanceSearchScreenServices
@@ -22,6 +24,9 @@ struct AdvanceSearchScreenServices
     std::function<FieldViewServices()> fieldViews;
     AnalyticsManager &analytics;
     Navigator &navigator;
+    /// The app-wide AI chat component (the natural-language tab on Data Center).
+    std::function<ChatWithAiBloc &()> chat;
+    UrlOpener &urls;
     /// The active account's base URL, "_" and user name.
     std::function<QString()> accountKey;
     std::function<bool()> isCloud;

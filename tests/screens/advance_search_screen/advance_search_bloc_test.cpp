@@ -1,36 +1,6 @@
 // The advanced search component on the fake Jira of each deployment: its
 // reference lists, the stored extra fields and the three searches.
-#include "../issues_list_screen/issue_list_site.h"
-
-#include "app/analytics/analytics_manager.h"
-#include "core/navigation/dialogs.h"
-#include "core/navigation/navigator.h"
-#include "core_widgets/fields/configs/multi_select_value_rule.h"
-#include "core_widgets/fields/field_test_support.h"
-#include "core_widgets/fields/models/create_text_field_model.h"
-#include "core_widgets/fields/models/multi_select_field_model.h"
-#include "local_data/records/user.h"
-#include "model/advanced_search/list_save_model.h"
-#include "network/extensions/comments/comments_api_calls.h"
-#include "network/extensions/profile/profile_api_calls.h"
-#include "network/extensions/search/advanced_search_api_calls.h"
-#include "network/repositories/jira_repositories.h"
-#include "screens/advance_search_screen/bloc/advance_search_bloc.h"
-#include "screens/advance_search_screen/bloc/stored_fields.h"
-
-#include "support/await.h"
-#include "support/fake_jira/fault.h"
-#include "support/fake_jira/seed_data.h"
-#include "support/memory_key_value_store.h"
-#include "support/recording_analytics.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QSet>
-
-#include <boost/json.hpp>
-
-#include <algorithm>
+#include "advance_search_fixture.h"
 
 using testing_support::waitUntil;
 using model::advanced_search::ListSaveModel;
@@ -38,140 +8,8 @@ using model::advanced_search::SaveFieldModel;
 
 namespace {
 
-class AdvanceSearchBlocTest : public IssueListSite
+class AdvanceSearchBlocTest : public AdvanceSearchFixture
 {
-protected:
-    void SetUp() override
-    {
-        IssueListSite::SetUp();
-        session.cloud = cloud();
-        session.site = jira->baseUrl().toString();
-        user.baseUrl = session.site;
-        user.username = QStringLiteral("jdoe");
-        user.isCloud = cloud();
-        accountKey = session.site + QStringLiteral("_jdoe");
-        comments.emplace(*api, [] { return QString(); });
-        advanced.emplace(*api);
-        profile.emplace(*api);
-        repositories.emplace(*comments, *advanced, *profile);
-        analytics.configure({&recorded});
-        navigator.replaceRoot(QStringLiteral("home"));
-        makeComponent();
-    }
-
-    void TearDown() override
-    {
-        QPointer<QObject> closing(bloc.get());
-        bloc.reset();
-        EXPECT_TRUE(waitUntil([&] { return closing.isNull(); }));
-    }
-
-    void makeComponent()
-    {
-        bloc = makeBloc<AdvanceSearchBloc>(AdvanceSearchBloc::Services{
-            *api, *repositories, session, store, [this] { return std::optional<User>(user); }, navigator, dialogs,
-            analytics, [this] { return aiSocket ? aiSocket() : nullptr; }});
-    }
-
-    bool idle() const { return bloc->runningCount() == 0; }
-
-    /// Adds the event and starts its handler at once.
-    void start(AdvanceSearchEvent event)
-    {
-        bloc->add(std::move(event));
-        QCoreApplication::sendPostedEvents(bloc.get(), QEvent::MetaCall);
-    }
-
-    /// Loads the form and waits for the loaded state.
-    const AdvancedSearchData &load()
-    {
-        start(GetAllAdvancedSearchData{accountKey});
-        EXPECT_TRUE(waitUntil([&] { return idle() && std::holds_alternative<AdvancedSearchDataLoaded>(bloc->state()); }));
-        return data();
-    }
-
-    const AdvancedSearchData &data() const
-    {
-        static const AdvancedSearchData none;
-        const auto *loaded = std::get_if<AdvancedSearchDataLoaded>(&bloc->state());
-        return loaded ? loaded->data : none;
-    }
-
-    void send(AdvanceSearchEvent event)
-    {
-        start(std::move(event));
-        EXPECT_TRUE(waitUntil([&] { return idle(); }));
-    }
-
-    /// Picks the item of the select field whose `key` is `value`, as its sheet does.
-    void pick(const FieldModelPtr &field, const char *key, const QString &value)
-    {
-        auto &select = dynamic_cast<MultiSelectFieldModel &>(*field);
-        for (const boost::json::value &item : select.items) {
-            const auto *found = item.as_object().if_contains(key);
-            if (found && found->is_string() && QString::fromStdString(std::string(found->get_string())) == value) {
-                select.selection.emplace_back(item);
-                MultiSelectValueRule::setServerValue(select, session.cloud);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << value.toStdString();
-    }
-
-    void type(const QString &text)
-    {
-        dynamic_cast<CreateTextFieldModel &>(*data().containTextModel).setText(text);
-    }
-
-    QStringList itemNames(const FieldModelPtr &field) const
-    {
-        QStringList names;
-        if (!field)
-            return names;
-        for (const boost::json::value &item : field->items)
-            names << QString::fromStdString(std::string(item.as_object().at("name").as_string()));
-        return names;
-    }
-
-    std::optional<QString> stored() const
-    {
-        const std::optional<QVariant> value = store.value(accountKey + QStringLiteral("_saveFieldModel"));
-        return value ? std::optional<QString>(value->toString()) : std::nullopt;
-    }
-
-    QStringList storedValues() const
-    {
-        QStringList values;
-        for (const SaveFieldModel &field : StoredFields::fieldsOf(StoredFields::readable(stored()), accountKey))
-            values << field.value.value_or(QString());
-        return values;
-    }
-
-    QStringList formValues() const
-    {
-        QStringList labels;
-        for (const FieldModelPtr &field : data().otherFieldList)
-            labels << field->getLabelText();
-        return labels;
-    }
-
-    static AddNewField labelsField() { return AddNewField{"labels", "true", std::nullopt, "labels", "java.lang.String"}; }
-    static AddNewField dueField() { return AddNewField{"due date", std::nullopt, std::nullopt, "due", "java.util.Date"}; }
-
-    TestSession session;
-    User user;
-    QString accountKey;
-    MemoryKeyValueStore store;
-    std::optional<CommentsApiCalls> comments;
-    std::optional<AdvancedSearchApiCalls> advanced;
-    std::optional<ProfileApiCalls> profile;
-    std::optional<JiraRepositories> repositories;
-    RecordingAnalytics recorded;
-    AnalyticsManager analytics;
-    Navigator navigator{nullptr};
-    Dialogs dialogs{[](const QString &, const QString &english) { return english; }, nullptr};
-    std::function<std::shared_ptr<LumeqService>()> aiSocket;
-    BlocPtr<AdvanceSearchBloc> bloc;
 };
 
 TEST_P(AdvanceSearchBlocTest, LoadsTheListsAsFieldsAndOneTypeOfEachName)
@@ -263,6 +101,7 @@ TEST_P(AdvanceSearchBlocTest, AddsStoresAndRemovesExtraFields)
 
     send(RemoveSavedEvent{});
     EXPECT_TRUE(formValues().isEmpty());
+    EXPECT_FALSE(data().otherFields);
     EXPECT_EQ(stored(), std::nullopt);
 }
 
@@ -359,6 +198,65 @@ TEST_P(AdvanceSearchBlocTest, AKeyAloneOpensItsDetailsAndWithAProjectTheList)
     EXPECT_EQ(recorded.names().count(QStringLiteral("trelliq_search_page_search_button_clicked")), 2);
 }
 
+// The key's details open only when nothing else is asked: an extra field
+// with a value makes it a list search.
+TEST_P(AdvanceSearchBlocTest, AKeyWithAFilledExtraFieldSearchesTheList)
+{
+    load();
+    send(dueField());
+    type(QStringLiteral("TRL-1"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueDetails"));
+    navigator.popToRoot();
+
+    EXPECT_FALSE(dynamic_cast<CreateTextFieldModel &>(*data().otherFields).isNumber);
+    // A number typed by hand takes digits only.
+    send(AddNewField{"Story Points", std::nullopt, "cf[10010]", "cf[10010]", "java.lang.Number"});
+    EXPECT_TRUE(dynamic_cast<CreateTextFieldModel &>(*data().otherFields).isNumber);
+    // Removed, its text no longer counts: the key alone still opens its details.
+    dynamic_cast<CreateTextFieldModel &>(*data().otherFields).setText(QStringLiteral("5"));
+    send(RemoveSingleSavedEvent{"cf[10010]"});
+    ASSERT_EQ(formValues(), QStringList{"Due date"});
+    EXPECT_EQ(data().otherFields, data().otherFieldList.back());
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueDetails"));
+    navigator.popToRoot();
+    dynamic_cast<CreateTextFieldModel &>(*data().otherFields).setText(QStringLiteral(">= -7d"));
+    // The Search button turns into the busy mark while the key is looked up, and back.
+    QList<bool> searching;
+    const auto recording = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        searching << std::visit([](const auto &s) { return s.searching; }, bloc->state());
+    });
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    QObject::disconnect(recording);
+    EXPECT_EQ(searching, (QList<bool>{true, false}));
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+    EXPECT_EQ(navigator.entries().last().arguments.value("jql").toString().toStdString(),
+              "(summary ~ 'TRL-1' OR description ~ 'TRL-1' OR text ~ 'TRL-1') AND due >= -7d");
+}
+
+// A list for text that names no issue starts again from the first page; one
+// for an existing key with other criteria goes on top of what is open.
+TEST_P(AdvanceSearchBlocTest, OnlyAListForTextThatIsNoIssueReturnsToTheFirstPage)
+{
+    load();
+    pick(data().projectField, "key", QStringLiteral("TRL"));
+    navigator.push(QStringLiteral("settings"));
+    type(QStringLiteral("TRL-1"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 3);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+    EXPECT_EQ(navigator.entries().last().arguments.value("title"), QStringLiteral("Advanced Search"));
+
+    type(QStringLiteral("printer"));
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().name, QStringLiteral("issueList"));
+}
+
 TEST_P(AdvanceSearchBlocTest, TextThatIsNoIssueSearchesItsJqlAsOneKeySegment)
 {
     load();
@@ -425,7 +323,17 @@ TEST_P(AdvanceSearchBlocTest, OnALargeDesktopTheResultOpensBesideTheForm)
     load();
     bloc->setDesktopLarge(true);
     type(QStringLiteral("TRL-1"));
+    // Each state the search goes through: its kind, whether it shows a result, whether it searches.
+    QStringList steps;
+    const auto recording = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        std::visit([&](const auto &s) {
+            steps << QStringLiteral("%1 %2 %3").arg(bloc->state().index()).arg(s.resultView ? "result" : "none").arg(s.searching ? "searching" : "idle");
+        }, bloc->state());
+    });
     send(SearchEvent{0, {}, {}, std::nullopt});
+    QObject::disconnect(recording);
+    // The details come after the cleared pane and the loading state, all while searching.
+    EXPECT_EQ(steps, (QStringList{"2 none searching", "4 none searching", "2 result searching", "2 result idle"}));
     const auto *loaded = std::get_if<AdvancedSearchDataLoaded>(&bloc->state());
     ASSERT_TRUE(loaded && loaded->resultView);
     EXPECT_EQ(loaded->resultView->screen, QStringLiteral("issueDetails"));
@@ -439,6 +347,7 @@ TEST_P(AdvanceSearchBlocTest, OnALargeDesktopTheResultOpensBesideTheForm)
     // Beside the form the list comes alone, whatever the window.
     EXPECT_EQ(loaded->resultView->screen, QStringLiteral("issueList"));
     EXPECT_EQ(loaded->resultView->arguments.value("isAdvancedSearch"), true);
+    EXPECT_FALSE(loaded->searching);
     EXPECT_EQ(navigator.entries().size(), 1);
 }
 
@@ -461,6 +370,202 @@ TEST_P(AdvanceSearchBlocTest, ALaterLoadSupersedesAnEarlierOne)
     ASSERT_TRUE(waitUntil([&] { return idle(); }));
     EXPECT_EQ(loadedStates, 1);
     EXPECT_EQ(data().projectField, shown);
+}
+
+// The Cloud tab's socket against the fake AI backend.
+class CloudWordsTest : public AdvanceSearchBlocTest
+{
+protected:
+    void SetUp() override
+    {
+        AdvanceSearchBlocTest::SetUp();
+        if (!cloud())
+            GTEST_SKIP() << "Data Center searches the words as JQL";
+        ASSERT_TRUE(host.start());
+        ai.emplace(clock, CommonFunctions::aiSocketEndpoint(host.host()), fake_jira::TestCertificates::clientConfiguration());
+        user.authenticationType = QStringLiteral("generate_token");
+        user.authentication = QStringLiteral("Basic ZGVtbzp0b2tlbg==");
+        aiSocket = [this] { return std::shared_ptr<LumeqService>(CommonFunctions::getWebSocket(*ai, user)); };
+    }
+
+    /// The tab's new socket, open.
+    void openSocket()
+    {
+        LumeqService *service = bloc->renewAiService();
+        ASSERT_TRUE(service);
+        ASSERT_TRUE(waitUntil([&] { return service->status() == LumeqService::Status::Open; }));
+    }
+
+    fake_jira::AiSocketHost host;
+    ManualClock clock;
+    std::optional<AIService> ai;
+};
+
+TEST_P(CloudWordsTest, TheAnswerIsSearchedAndLeadsTheNextBuilderSearch)
+{
+    load();
+    ASSERT_NO_FATAL_FAILURE(openSocket());
+    send(SearchEvent{1, QStringLiteral("open issues of TRL"), {}, std::nullopt});
+    ASSERT_EQ(host.prompts().size(), 1);
+    EXPECT_EQ(host.prompts().front(),
+              QStringLiteral("newMessage: ") + SearchPrompts::naturalLanguageInstruction + QStringLiteral("open issues of TRL\n"));
+    const QString answer = QString::fromLatin1(fake_jira::JqlPromptAnswer::kJql);
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().arguments.value("jql").toString(), answer);
+    EXPECT_EQ(bloc->naturalLanguageJql(), answer);
+    EXPECT_FALSE(std::visit([](const auto &s) { return s.searching; }, bloc->state()));
+    navigator.popToRoot();
+
+    // The builder's next search starts with the answer, its order kept last.
+    ASSERT_FALSE(data().statusField->items.empty());
+    const QString status = QString::fromStdString(std::string(data().statusField->items.front().at("name").as_string()));
+    pick(data().statusField, "name", status);
+    jira->clearRequests();
+    send(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().last().arguments.value("jql").toString(),
+              QStringLiteral("(project = TRL) AND status in (\"") + status + QStringLiteral("\" ) ORDER BY created DESC"));
+    // No text was typed, so no issue was asked for.
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/2/issue/")).isEmpty());
+
+    // Free text replaces the answer.
+    navigator.popToRoot();
+    type(QStringLiteral("printer"));
+    EXPECT_FALSE(bloc->getProjectJql().contains(QStringLiteral("project = TRL")));
+}
+
+TEST_P(CloudWordsTest, AFailedAnswerAlertsAndKeepsTheEarlierOne)
+{
+    load();
+    ASSERT_NO_FATAL_FAILURE(openSocket());
+    send(SearchEvent{1, QStringLiteral("open issues of TRL"), {}, std::nullopt});
+    navigator.popToRoot();
+    const QString earlier = bloc->naturalLanguageJql();
+    ASSERT_FALSE(earlier.isEmpty());
+
+    // The backend answers with an error frame: the alert, nothing opened, the earlier answer kept.
+    host.queueReply({fake_jira::AiSocketHost::text(R"({"error":"No GPT response found."})")});
+    send(SearchEvent{1, QStringLiteral("closed bugs"), {}, std::nullopt});
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_TRUE(dialogs.message().startsWith(QStringLiteral("It seems like either the API key is missing")));
+    EXPECT_EQ(navigator.entries().size(), 1);
+    EXPECT_EQ(bloc->naturalLanguageJql(), earlier);
+    dialogs.submit();
+
+    // Without a socket (the tab never made one) the same alert, and nothing sent.
+    makeComponent();
+    load();
+    send(SearchEvent{1, QStringLiteral("closed bugs"), {}, std::nullopt});
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(host.prompts().size(), 2);
+    EXPECT_EQ(navigator.entries().size(), 1);
+}
+
+TEST_P(CloudWordsTest, MakingTheTabAgainClosesTheSocketItReplaces)
+{
+    ASSERT_NO_FATAL_FAILURE(openSocket());
+    ASSERT_TRUE(waitUntil([&] { return host.openConnections() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(openSocket());
+    EXPECT_TRUE(waitUntil([&] { return host.openConnections() == 1 && host.handshakes().size() == 2; }));
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(CloudWordsTest);
+
+// A tap on a select field opens the single-select sheet over its list; a pick
+// makes the item the field's one value and what it shows.
+TEST_P(AdvanceSearchBlocTest, TheSelectFieldsPickOneItemFromTheirSheets)
+{
+    const AdvancedSearchData &loaded = load();
+    std::optional<ArraySearchBottomSheetParams> opened;
+    const auto tapOn = [&](const FieldModelPtr &field) {
+        opened.reset();
+        auto &select = dynamic_cast<MultiSelectFieldModel &>(*field);
+        ASSERT_TRUE(select.onWidgetTap);
+        select.onWidgetTap();
+    };
+    // Without a screen to open it nothing opens.
+    tapOn(loaded.projectField);
+    EXPECT_FALSE(opened);
+    bloc->setSheetOpener([&](ArraySearchBottomSheetParams params) { opened = std::move(params); });
+
+    struct Case
+    {
+        FieldModelPtr AdvancedSearchData::*field;
+        const char *hint;
+        const char *key;
+        const char *clause;
+        const char *icon;
+    };
+    const Case cases[] = {{&AdvancedSearchData::projectField, "Select a project", "TRL", "project in (\"TRL\")", "48x48"},
+                          {&AdvancedSearchData::typeField, "Select a type", nullptr, "issuetype in (", "iconUrl"},
+                          {&AdvancedSearchData::statusField, "Select a status", nullptr, "status in (", "iconUrl"},
+                          {&AdvancedSearchData::orderByField, "Select a field", nullptr, "ORDER BY ", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hint);
+        const FieldModelPtr field = data().*(c.field);
+        ASSERT_NO_FATAL_FAILURE(tapOn(field));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->hintText, QString::fromUtf8(c.hint));
+        EXPECT_EQ(opened->searchArray.size(), field->items.size());
+        EXPECT_NE(opened->isLocalSearch, std::optional<bool>(false));
+        // The project by its key, the others their first item; twice: the second replaces the first.
+        const boost::json::value *item = &opened->searchArray.front();
+        if (c.key) {
+            for (const boost::json::value &candidate : opened->searchArray)
+                if (candidate.at("key").as_string() == c.key)
+                    item = &candidate;
+        }
+        const auto &select = dynamic_cast<const MultiSelectFieldModel &>(*field);
+        // What is not a record picks nothing.
+        opened->onClick(boost::json::value("TRL"));
+        EXPECT_TRUE(select.selection.empty());
+        opened->onClick(opened->searchArray.back());
+        opened->onClick(*item);
+        ASSERT_EQ(select.selection.size(), 1u);
+        ASSERT_TRUE(select.selectFieldParam);
+        EXPECT_EQ(select.selectFieldParam->value, QString::fromStdString(std::string(item->at("name").as_string())));
+        if (c.icon && std::string_view(c.icon) == "48x48")
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString::fromStdString(std::string(item->at("avatarUrls").at("48x48").as_string())));
+        else if (c.icon)
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString::fromStdString(std::string(item->at(c.icon).as_string())));
+        else
+            EXPECT_EQ(select.selectFieldParam->iconUrl, QString());
+        EXPECT_TRUE(bloc->getProjectJql().contains(QString::fromUtf8(c.clause))) << bloc->getProjectJql().toStdString();
+    }
+    EXPECT_TRUE(bloc->getProjectJql().startsWith(QStringLiteral("project in (\"TRL\") AND status in (")))
+        << bloc->getProjectJql().toStdString();
+}
+
+// A component closed while the site holds an answer ends once it comes, and
+// shows nothing of it.
+TEST_P(AdvanceSearchBlocTest, ClosingMidAnswerShowsNothing)
+{
+    load();
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    type(QStringLiteral("TRL-1"));
+    start(SearchEvent{0, {}, {}, std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    QPointer<QObject> closing(bloc.get());
+    bloc.reset();
+    ASSERT_FALSE(closing.isNull());
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull(); }));
+    EXPECT_EQ(navigator.entries().size(), 1);
+
+    // Mid-way through an extra field's suggestions: it ends, the field stored as picked.
+    makeComponent();
+    load();
+    const auto suggestions = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"),
+                   fake_jira::Fault::normal().heldBy(suggestions).times(1));
+    start(labelsField());
+    ASSERT_TRUE(waitUntil([&] { return suggestions->heldCount() == 1; }));
+    closing = bloc.get();
+    bloc.reset();
+    suggestions->release();
+    ASSERT_TRUE(waitUntil([&] { return closing.isNull(); }));
+    EXPECT_EQ(storedValues(), QStringList{"labels"});
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(AdvanceSearchBlocTest);

@@ -4,6 +4,7 @@
 #include "model/advanced_search/list_save_model.h"
 #include "support/recording_analytics.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/jql_prompt_answer.h"
 #include "screens/advance_search_screen/view/advanced_search_screen_adapter.h"
 #include "support/await.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
@@ -11,6 +12,7 @@
 #include <boost/json/parse.hpp>
 #include "support/qml_warnings.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -39,23 +41,27 @@ protected:
         return row ? findItem(row, part) : nullptr;
     }
 
-    /// Opens the field's sheet, picks its first option and closes it.
+    /// Opens the field's sheet, picks its first option, and the sheet closes.
     void pickFirst(const QString &field)
     {
         QQuickItem *card = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (card = fieldPart(field, QStringLiteral("multiFieldCard"))) != nullptr; }))
             << field.toStdString();
         tap(card);
-        FieldFormView *form = adapter()->form();
-        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr && !form->multiSheet()->blocksForView().isEmpty(); }));
-        // The first block that holds options (a site's first may be empty).
-        const QVariantList blocks = form->multiSheet()->blocksForView();
-        int block = 0;
-        while (block < blocks.size() && blocks.at(block).toMap().value(QStringLiteral("rows")).toList().isEmpty())
-            ++block;
-        form->multiSheet()->toggle(block, 0);
-        tap(QStringLiteral("multiSheetDone"));
-        ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
+        BaseSearchBottomSheet *sheet = adapter()->sheet();
+        ASSERT_TRUE(sheet);
+        // The first section that holds options.
+        const QVariantList sections = sheet->sectionsForView();
+        int section = 0;
+        while (section < sections.size() && sections.at(section).toMap().value(QStringLiteral("rows")).toList().isEmpty())
+            ++section;
+        ASSERT_LT(section, sections.size());
+        sheet->pick(section, 0);
+        ASSERT_TRUE(waitUntil([&] { return adapter()->sheet() == nullptr && !shownItem(QStringLiteral("searchSheet")); }));
+        // The row shows the one item picked.
+        EXPECT_TRUE(waitUntil([&] { return fieldPart(field, QStringLiteral("chip0")) && !fieldPart(field, QStringLiteral("chip1")); }))
+            << field.toStdString();
     }
 
     /// A shown card of an issue whose key starts so.
@@ -161,6 +167,9 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     screen.chooseSortOrder(QStringLiteral("sideways"));
     EXPECT_EQ(screen.bloc().sortOrder(), QStringLiteral("DESC"));
 
+    // The site's fields give the order-by row.
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_orderBy")));
+
     // Each tab logs its event; the JQL tab takes the builder's JQL.
     recorded.events.clear();
     screen.tabShown(1);
@@ -176,6 +185,9 @@ TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
     screen.setWidth(700);
     EXPECT_TRUE(screen.isDesktopLarge());
     EXPECT_DOUBLE_EQ(screen.startShare(), 0.4);
+    screen.setWidth(1000);
+    EXPECT_TRUE(screen.isDesktopLarge());
+    EXPECT_DOUBLE_EQ(screen.startShare(), 0.25);
     screen.setWidth(620);
     EXPECT_FALSE(screen.isDesktopLarge());
     EXPECT_DOUBLE_EQ(screen.startShare(), 1.0);
@@ -210,14 +222,30 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
     AdvancedSearchScreenAdapter &screen = *adapter();
     EXPECT_EQ(screen.data().value(QStringLiteral("missing")).toStringList(), QStringList{"status"});
-    EXPECT_TRUE(waitForItem(QStringLiteral("missing_status")));
+    // In the status field's place.
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_missing_status")));
     EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
 
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
     screen.pickField(1);
     screen.pickField(-1);
+    // The offer opens as the search sheet; its pick adds the field.
     ASSERT_TRUE(screen.addFieldTapped());
-    screen.pickField(0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
+    ASSERT_TRUE(screen.sheet());
+    EXPECT_EQ(screen.sheet()->hintText(), QStringLiteral("Select a field"));
+    // Its search filters the offer in place.
+    const auto rowsShown = [&] {
+        int rows = 0;
+        for (const QVariant &section : screen.sheet()->sectionsForView())
+            rows += int(section.toMap().value(QStringLiteral("rows")).toList().size());
+        return rows;
+    };
+    screen.sheet()->onTextChanged(QStringLiteral("zz"));
+    EXPECT_EQ(rowsShown(), 0);
+    screen.sheet()->onTextChanged(QStringLiteral("du"));
+    EXPECT_EQ(rowsShown(), 1);
+    screen.sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
     EXPECT_TRUE(screen.candidates().isEmpty()) << screen.candidates().join(u',').toStdString();
     EXPECT_FALSE(screen.addFieldTapped());
@@ -264,6 +292,70 @@ TEST_F(AdvancedSearchFlowTest, TheShareScreensSearchHasItsOwnComponent)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
     EXPECT_EQ(builtJql(), QStringLiteral("project = TRL"));
     EXPECT_EQ(scope->app->navigator().entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Advanced Search"));
+}
+
+// On Data Center the natural-language tab asks the add-on's servlet: "Generate
+// JQL" turns the typed question into the answer, which Search then runs.
+TEST_F(AdvancedSearchFlowTest, GenerateJqlFillsTheQuestionAndSearchRunsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    site.clearRequests();
+    shownItem(QStringLiteral("searchPages"))->setProperty("currentIndex", 1);
+    ASSERT_TRUE(waitForItem(QStringLiteral("generateJql")));
+    QQuickItem *question = shownItem(QStringLiteral("naturalLanguageField"));
+    ASSERT_TRUE(question);
+    question->forceActiveFocus();
+    for (const char c : std::string("open bugs"))
+        QTest::keyClick(view->window(), c);
+    ASSERT_TRUE(waitUntil([&] { return question->property("text").toString() == QStringLiteral("open bugs"); }));
+    tap(QStringLiteral("generateJql"));
+    const QString answer = QString::fromLatin1(fake_jira::JqlPromptAnswer::kJql);
+    ASSERT_TRUE(waitUntil([&] { return question->property("text").toString() == answer; }));
+    // The probe, then the prompt that ends with the question.
+    const QList<fake_jira::RecordedRequest> posts = site.requestsTo(QStringLiteral("/plugins/servlet/lumeq/ai-response"));
+    ASSERT_EQ(posts.size(), 2);
+    const boost::json::value prompt = boost::json::parse(posts.last().body.toStdString());
+    EXPECT_TRUE(QString::fromStdString(std::string(prompt.at("userInput").as_string())).contains(QStringLiteral("\"open bugs\"")));
+
+    tap(QStringLiteral("searchButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(builtJql(), answer);
+}
+
+// The share screen's search closed while the site holds the answer to its
+// key: the component ends once the answer comes and opens nothing.
+TEST_F(AdvancedSearchFlowTest, ClosedWhileTheSiteHoldsAnAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    scope->app->navigator().push(QStringLiteral("advancedSearch"), {{QStringLiteral("attachments"), QVariantList{QStringLiteral("/tmp/a.png")}}});
+    AdvancedSearchScreenAdapter *shared = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        shared = nullptr;
+        for (AdvancedSearchScreenAdapter *found : adaptersIn(view->window()->contentItem()))
+            if (!found->property("attachments").toList().isEmpty())
+                shared = found;
+        return shared && shared->kind() == QStringLiteral("AdvancedSearchDataLoaded");
+    }));
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/TRL-1"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    const auto &loaded = std::get<AdvancedSearchDataLoaded>(shared->bloc().state());
+    dynamic_cast<CreateTextFieldModel &>(*loaded.data.containTextModel).setText(QStringLiteral("TRL-1"));
+    shared->search(0, QString(), QString());
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    QPointer<QObject> component(&shared->bloc());
+    QPointer<QObject> screen(shared);
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return screen.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    ASSERT_FALSE(component.isNull());
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return component.isNull(); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+    EXPECT_EQ(scope->app->navigator().entries().size(), 1);
 }
 
 // At 1000 wide the result opens beside the form.

@@ -133,22 +133,24 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
     QQuickItem *add = shownItem(QStringLiteral("addAnotherField"));
     ASSERT_TRUE(add);
     QMetaObject::invokeMethod(add, "clicked");
-    ASSERT_TRUE(waitForItem(QStringLiteral("addFieldList")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
     ASSERT_NO_FATAL_FAILURE(shoot("add_field_sheet", false));
-    // A tap beside the list closes it.
+    // A tap beside the sheet closes it.
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("addFieldList")); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("searchSheet")) && adapter()->sheet() == nullptr; }));
 
-    // The project's sheet.
+    // The project's sheet, and the project picked from it.
     QQuickItem *row = shownItem(QStringLiteral("field_project"));
     ASSERT_TRUE(row);
     tap(findItem(row, QStringLiteral("multiFieldCard")));
-    FieldFormView *form = adapter()->form();
-    ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
-    ASSERT_TRUE(waitForItem(QStringLiteral("multiSheetDone")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
     ASSERT_NO_FATAL_FAILURE(shoot("project_sheet", false));
-    tap(QStringLiteral("multiSheetDone"));
-    ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
+    adapter()->sheet()->pick(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("searchSheet")); }));
+    EXPECT_FALSE(adapter()->bloc().getProjectJql().isEmpty());
+    // A refresh makes the fields anew, with nothing picked.
+    adapter()->refresh();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && adapter()->bloc().getProjectJql().isEmpty(); }));
 
     // The alert of an empty builder.
     adapter()->removeSavedFields();
@@ -190,7 +192,7 @@ TEST_P(SearchGallery, AFailedListAndTheJqlAlert)
     ASSERT_NO_FATAL_FAILURE(openSearch());
     ASSERT_TRUE(waitUntil([&] { return loaded(); }));
     site.clearFaults();
-    ASSERT_TRUE(waitForItem(QStringLiteral("missing_project")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_missing_project")));
     ASSERT_NO_FATAL_FAILURE(shoot("project_failed"));
 
     ASSERT_NO_FATAL_FAILURE(showTab(2));
@@ -199,6 +201,24 @@ TEST_P(SearchGallery, AFailedListAndTheJqlAlert)
     ASSERT_NO_FATAL_FAILURE(shoot("alert_enter_jql", false));
     scope->app->dialogs().submit();
     ASSERT_TRUE(waitForDialogGone());
+
+    // Without the AI add-on the natural-language tab shows its error view and "How to fix".
+    site.addFault("POST", QStringLiteral("/plugins/servlet/lumeq/ai-response"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(404, QStringLiteral("No add-on"))).times(1));
+    ASSERT_NO_FATAL_FAILURE(showTab(1));
+    ASSERT_TRUE(waitForItem(QStringLiteral("aiErrorView")));
+    ASSERT_NO_FATAL_FAILURE(shoot("ai_error"));
+
+    // Shown again the add-on answers; "Generate JQL" puts its answer in the question.
+    ASSERT_NO_FATAL_FAILURE(showTab(0));
+    ASSERT_NO_FATAL_FAILURE(showTab(1));
+    ASSERT_TRUE(waitForItem(QStringLiteral("generateJql")));
+    shownItem(QStringLiteral("naturalLanguageField"))->setProperty("text", QStringLiteral("open bugs"));
+    tap(QStringLiteral("generateJql"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("naturalLanguageField"))->property("text").toString() != QStringLiteral("open bugs");
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("generated_jql"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SearchGallery,

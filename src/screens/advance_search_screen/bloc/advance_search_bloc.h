@@ -2,6 +2,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/seach_bottom_sheet/array_search_bottom_sheet_params.h"
 #include "network/extensions/search/autocomplete_api_calls.h"
 #include "screens/advance_search_screen/bloc/advance_search_event.h"
 #include "screens/advance_search_screen/bloc/advance_search_state.h"
@@ -58,6 +59,17 @@ public:
     /// Written by the screen at each layout: results open beside the form.
     void setDesktopLarge(bool large) { m_isDesktopLarge = large; }
 
+    /// Opens a single-select search sheet; given by the screen that shows the form.
+    using SheetOpener = std::function<void(ArraySearchBottomSheetParams)>;
+    void setSheetOpener(SheetOpener opener) { m_openSheet = std::move(opener); }
+
+    /// The picks of the project, type, status and order-by sheets: the field
+    /// shows the item (its name and icon) and holds it as its one value.
+    void onProjectFieldTap(const boost::json::value &project);
+    void onTypeFieldTap(const boost::json::value &type);
+    void onStatusFieldTap(const boost::json::value &status);
+    void onOrderByFieldTap(const boost::json::value &field);
+
     /// The natural-language tab's AI socket, made anew each time the tab is
     /// made; the one it replaces is closed.
     LumeqService *renewAiService();
@@ -87,6 +99,10 @@ private:
     QCoro::Task<FieldModelPtr> makeExtraField(AddNewField field, bool failOnSuggestions);
     FieldModelPtr makeSelect(const QString &id, const QString &labelKey, const QString &label, const QString &hintKey,
                              const QString &hint, FieldValueTypeEnum valueType, boost::json::array items);
+    using Pick = void (AdvanceSearchBloc::*)(const boost::json::value &);
+    /// A tap on the field opens the single-select sheet over its list; a pick calls `pick`.
+    void giveSheet(const FieldModelPtr &field, Pick pick);
+    void choose(const FieldModelPtr &field, const boost::json::value &item, const QString &iconUrl);
     void emitFields();
     CreateTextFieldSettings textSettings() const;
     /// The current state with another result beside the form, or searching flag.
@@ -94,7 +110,10 @@ private:
     void setSearching(bool searching);
     /// Shows the list for a JQL, pushed or beside the form.
     void openList(const QString &jql, const QString &title, bool popFirst);
-    void showResult(ResultView view, bool pushed);
+    /// Shows the result beside the form, clearing the one shown first.
+    void showBeside(ResultView view);
+    /// The free text as an issue key (a link reduced to its last part).
+    QString typedKey() const;
     SearchJql::SearchCriteria criteria() const;
     bool builderHasCriteria() const;
     QString translate(const QString &key, const QString &fallback) const;
@@ -115,6 +134,7 @@ private:
     quint64 m_loads = 0;
     AdvancedSearchData m_data;
     std::shared_ptr<LumeqService> m_aiService;
+    SheetOpener m_openSheet;
     /// The adds by the order they were picked in, kept until those before them are made.
     quint64 m_addTickets = 0;
     quint64 m_addTurn = 0;

@@ -18,7 +18,6 @@ Item {
 
     required property AdvancedSearchScreenAdapter adapter
     readonly property string kind: tab.adapter.kind
-    readonly property var missing: tab.adapter.data.missing ?? []
 
     objectName: "issueSearchTab"
 
@@ -49,17 +48,6 @@ Item {
                 form: tab.adapter.form
                 refreshable: true
                 onRefreshRequested: tab.adapter.refresh()
-            }
-        }
-        Repeater {
-            model: tab.missing
-            delegate: Label {
-                required property string modelData
-                objectName: "missing_" + modelData
-                Layout.alignment: Qt.AlignHCenter
-                textFormat: Text.PlainText
-                text: Texts.text("errorFetchingData", "N/A")
-                color: Theme.colors.GrayText
             }
         }
         Label {
@@ -100,50 +88,49 @@ Item {
             palette.buttonText: Theme.colors.AccentColor
             font.pixelSize: 16
             text: Texts.text("addAnotherField", "Add another field")
-            onClicked: if (tab.adapter.addFieldTapped()) fieldMenu.open()
+            onClicked: tab.adapter.addFieldTapped()
         }
         Item {
             Layout.preferredHeight: 20
         }
     }
 
+    // The single-select search sheet the adapter has open: a select field's
+    // list or the fields offered; a tap beside it closes it.
     Popup {
-        id: fieldMenu
+        id: sheetPopup
 
-        objectName: "addFieldSheet"
+        readonly property bool wide: tab.adapter.form !== null && tab.adapter.form.wideLayout
+
+        objectName: "searchSheetPopup"
         parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(tab.width, 420)
-        height: Math.min(tab.height, 480)
+        visible: tab.adapter.sheet !== null
         modal: true
+        // The sheet's search field takes the keys at once.
+        focus: true
+        enter: null
+        exit: null
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onClosed: tab.adapter.closeSheet()
+        padding: 0
+        topPadding: sheetPopup.wide ? 0 : 30
+        width: parent ? Math.min(sheetPopup.wide ? 560 : 640, parent.width) : 0
+        height: parent ? parent.height * 0.9 - (sheetPopup.wide ? 50 : 0) : 0
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (sheetPopup.wide ? 25 : parent.height - height) : 0
         background: Rectangle {
-            color: Theme.colors.Background
-            radius: 8
+            radius: sheetPopup.wide ? 12 : 20
+            color: Theme.colors.TextFieldBackground
         }
-        contentItem: ColumnLayout {
-            Label {
-                Layout.margins: 12
-                textFormat: Text.PlainText
-                text: Texts.text("selectAField", "Select a field")
-                font.bold: true
-                color: Theme.colors.PrimaryText
-            }
-            ListView {
-                objectName: "addFieldList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: tab.adapter.candidates
-                delegate: ItemDelegate {
-                    required property string modelData
-                    required property int index
-                    width: ListView.view.width
-                    text: modelData
-                    onClicked: {
-                        fieldMenu.close();
-                        tab.adapter.pickField(index);
-                    }
-                }
+
+        Repeater {
+            model: tab.adapter.sheet ? [tab.adapter.sheet] : []
+            SearchBottomSheet {
+                required property BaseSearchBottomSheet modelData
+                objectName: "searchSheet"
+                anchors.fill: parent
+                focus: true
+                sheet: modelData
             }
         }
     }

@@ -6,32 +6,48 @@ import Trelliq.CoreWidgets
 import Trelliq.Localization
 import Trelliq.AdvanceSearchScreen
 
-// The natural-language tab: a question the AI turns into JQL; on Cloud an
-// error of the AI socket shows the add-on's error view until the tab is shown again.
+// The natural-language tab: a question the AI turns into JQL. On Data Center
+// "Generate JQL" asks the add-on and its answer replaces the question; on
+// Cloud an error of the AI socket shows the add-on's error view until the tab
+// is shown again.
 Item {
     id: tab
 
     required property AdvancedSearchScreenAdapter adapter
     property bool shown: false
     property alias question: field.text
-    readonly property string aiError: tab.adapter.aiError
+    readonly property NaturalLanguageTab assistant: tab.adapter.naturalLanguage
 
     objectName: "naturalLanguageTab"
-    onShownChanged: if (tab.shown) tab.adapter.naturalLanguageShown()
+    onShownChanged: {
+        if (!tab.assistant)
+            return;
+        if (tab.shown)
+            tab.assistant.shown();
+        else
+            tab.assistant.left();
+    }
+
+    Connections {
+        target: tab.assistant
+        function onQuestionReplaced(text: string) { field.text = text }
+    }
 
     EmptyState {
         objectName: "aiErrorView"
         anchors.fill: parent
-        visible: tab.aiError !== ""
+        visible: tab.assistant !== null && tab.assistant.showsError
         title: Texts.text("lumeqError", "Lumeq Error")
         message: Texts.text("lumeqErrorDescription", "It seems like either the API key is missing or Lumeq is not enabled.")
+        actionLabel: Texts.text("howToFix", "How to fix")
+        action: () => tab.assistant.howToFix()
         rasterAsset: "qrc:/Trelliq/ChatWithAi/assets/lumeq.png"
     }
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
-        visible: tab.aiError === ""
+        visible: tab.assistant !== null && tab.assistant.showsQuestion
         spacing: 8
 
         Label {
@@ -59,6 +75,27 @@ Item {
             color: Theme.colors.PrimaryText
             placeholderText: Texts.text("typeHere", "Type Here")
             placeholderTextColor: Theme.colors.GrayText
+        }
+        Button {
+            id: generate
+
+            objectName: "generateJql"
+            visible: tab.assistant !== null && tab.assistant.showsGenerate
+            text: "Generate JQL"
+            contentItem: Label {
+                textFormat: Text.PlainText
+                text: generate.text
+                font: generate.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.legibleOn("white", Theme.colors.AccentColor)
+            }
+            background: Rectangle {
+                implicitHeight: 40
+                radius: 8
+                color: Theme.colors.AccentColor
+            }
+            onClicked: tab.assistant.generateJql(field.text)
         }
         Item {
             Layout.fillHeight: true

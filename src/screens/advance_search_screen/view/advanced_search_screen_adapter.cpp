@@ -5,8 +5,10 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
-#include "network/web_socket_manager/lumeq_service.h"
+#include "core_widgets/fields/skeletons/field_session.h"
+#include "core_widgets/fields/widgets/field_row.h"
 #include "screens/advance_search_screen/advance_search_screen_services.h"
+#include "screens/advance_search_screen/view/missing_field_model.h"
 
 #include <QQmlEngine>
 
@@ -46,6 +48,9 @@ AdvancedSearchScreenAdapter::AdvancedSearchScreenAdapter(AdvanceSearchScreenServ
 
 AdvancedSearchScreenAdapter::~AdvancedSearchScreenAdapter()
 {
+    // The sheets the component opens need this screen.
+    if (m_bloc)
+        m_bloc->setSheetOpener({});
     // The screen's own component ends with it, its AI socket closed.
     if (m_ownBloc)
         m_ownBloc->dropAiService();
@@ -67,7 +72,11 @@ void AdvancedSearchScreenAdapter::start()
         m_bloc = &m_services->bloc();
     }
     m_form = new FieldFormView(m_services->fieldViews(), this);
+    m_naturalLanguage = new NaturalLanguageTab({m_services->isCloud, m_services->chat, m_services->navigator,
+                                                m_services->urls, m_services->translate},
+                                               *m_bloc, this);
     Q_EMIT formChanged();
+    m_bloc->setSheetOpener([this](ArraySearchBottomSheetParams params) { openSheet(std::move(params)); });
     m_bloc->add(GetAllAdvancedSearchData{m_services->accountKey()});
     follow(*m_bloc, [this](const AdvanceSearchState &state) { return viewOf(state); });
     Q_EMIT sortOrderChanged();
@@ -110,11 +119,13 @@ StateView AdvancedSearchScreenAdapter::viewOf(const AdvanceSearchState &state)
 void AdvancedSearchScreenAdapter::showForm(const AdvancedSearchData &data)
 {
     FieldModels fields;
-    for (const FieldModelPtr &field : {data.containTextModel, data.projectField, data.typeField, data.statusField,
-                                       data.assigneeField}) {
-        if (field)
-            fields.push_back(field);
-    }
+    if (data.containTextModel)
+        fields.push_back(data.containTextModel);
+    // A field whose list failed shows "N/A" in its place.
+    fields.push_back(data.projectField ? data.projectField : missingRow(QStringLiteral("project"), QStringLiteral("project"), QStringLiteral("Project")));
+    fields.push_back(data.typeField ? data.typeField : missingRow(QStringLiteral("type"), QStringLiteral("type"), QStringLiteral("Type")));
+    fields.push_back(data.statusField ? data.statusField : missingRow(QStringLiteral("status"), QStringLiteral("status"), QStringLiteral("Status")));
+    fields.push_back(data.assigneeField ? data.assigneeField : missingRow(QStringLiteral("assignee"), QStringLiteral("assignee"), QStringLiteral("Assignee")));
     if (!data.otherFieldList.empty() && data.otherFields)
         fields.insert(fields.end(), data.otherFieldList.begin(), data.otherFieldList.end());
     if (data.orderByField)
@@ -124,6 +135,47 @@ void AdvancedSearchScreenAdapter::showForm(const AdvancedSearchData &data)
         return;
     m_shownFields = fields;
     m_form->show(fields);
+}
+
+FieldModelPtr AdvancedSearchScreenAdapter::missingRow(const QString &name, const QString &labelKey, const QString &label)
+{
+    FieldModelPtr &row = m_missingRows[name];
+    if (!row)
+        row = std::make_shared<MissingFieldModel>(name, m_services->translate(labelKey, label),
+                                                  m_services->translate(QStringLiteral("errorFetchingData"), QStringLiteral("N/A")));
+    return row;
+}
+
+void AdvancedSearchScreenAdapter::openSheet(ArraySearchBottomSheetParams params)
+{
+    closeSheet();
+    const FieldViewServices views = m_services->fieldViews();
+    const FieldSession &session = views.fields.session;
+    // A pick changes a field's model: its row shows it.
+    params.onClick = [this, pick = std::move(params.onClick)](const boost::json::value &item) {
+        if (pick)
+            pick(item);
+        for (QObject *row : m_form->fields())
+            if (auto *field = qobject_cast<FieldRow *>(row))
+                field->refresh();
+    };
+    BaseSearchBottomSheet::Options options;
+    options.isCloud = [&session] { return session.isCloud(); };
+    options.translate = [&session](const QString &key, const QString &fallback) { return session.translate(key).value_or(fallback); };
+    options.baseUrl = [&session] { return session.baseUrl(); };
+    m_sheet = new BaseSearchBottomSheet(std::move(params), views.clock, views.searchCalls, std::move(options), this);
+    connect(m_sheet, &BaseSearchBottomSheet::closed, this, &AdvancedSearchScreenAdapter::closeSheet);
+    Q_EMIT sheetChanged();
+}
+
+void AdvancedSearchScreenAdapter::closeSheet()
+{
+    if (!m_sheet)
+        return;
+    // A sheet closes from inside its own call: it goes once that call is done.
+    m_sheet->deleteLater();
+    m_sheet = nullptr;
+    Q_EMIT sheetChanged();
 }
 
 QList<model::advanced_search::VisibleFieldNames> AdvancedSearchScreenAdapter::offered() const
@@ -210,7 +262,25 @@ void AdvancedSearchScreenAdapter::chooseSortOrder(const QString &order)
 bool AdvancedSearchScreenAdapter::addFieldTapped()
 {
     m_services->analytics.logEvent(AnalyticsEventKey::searchPageAddAnotherField);
-    return !offered().isEmpty();
+    const QList<model::advanced_search::VisibleFieldNames> fields = offered();
+    if (fields.isEmpty())
+        return false;
+    ArraySearchBottomSheetParams params;
+    params.hintText = m_services->translate(QStringLiteral("selectAField"), QStringLiteral("Select a field"));
+    params.isLocalSearch = true;
+    for (qsizetype at = 0; at < fields.size(); ++at) {
+        boost::json::object item = fields.at(at).toJson();
+        item["name"] = fields.at(at).displayName.value_or(QString()).toStdString();
+        item["candidate"] = at;
+        params.searchArray.emplace_back(std::move(item));
+    }
+    params.onClick = [this](const boost::json::value &item) {
+        // Every offered item carries its place in the offer.
+        if (const boost::json::value *candidate = item.as_object().if_contains("candidate"))
+            pickField(candidate->to_number<int>());
+    };
+    openSheet(std::move(params));
+    return true;
 }
 
 void AdvancedSearchScreenAdapter::pickField(int candidate)
@@ -222,23 +292,4 @@ void AdvancedSearchScreenAdapter::pickField(int candidate)
     const QList<QString> types = field.types.value_or(QList<QString>());
     m_bloc->add(AddNewField{field.displayName, field.autoComplete, field.cfid, field.value,
                             types.isEmpty() ? std::nullopt : std::optional<QString>(types.front())});
-}
-
-void AdvancedSearchScreenAdapter::naturalLanguageShown()
-{
-    if (!m_services->isCloud())
-        return;
-    if (!m_aiError.isEmpty()) {
-        m_aiError.clear();
-        Q_EMIT aiErrorChanged();
-    }
-    LumeqService *service = m_bloc->renewAiService();
-    m_aiService = service;
-    if (!service)
-        return;
-    connect(service, &LumeqService::errorReceived, this, [this](const QString &error) {
-        qDebug().noquote() << "error :" << error;
-        m_aiError = error;
-        Q_EMIT aiErrorChanged();
-    });
 }

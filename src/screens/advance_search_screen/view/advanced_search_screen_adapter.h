@@ -3,9 +3,10 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
 #include "screens/advance_search_screen/bloc/advance_search_bloc.h"
+#include "screens/advance_search_screen/view/natural_language_tab.h"
 #include "screens/advance_search_screen/view/search_layout.h"
 
-#include <QPointer>
+#include <QHash>
 #include <QQmlParserStatus>
 #include <QVariantList>
 
@@ -20,8 +21,9 @@ struct AdvanceSearchScreenServices;
 /// "LoadAdvancedSearchData", "AdvancedSearchDataLoaded",
 /// "ErrorLoadAdvancedSearchData", "LoadingSearchIssue"). Data: "searching";
 /// "result" (identity, source, properties of the result pane, empty for
-/// none); "missing" (the names of the builder's fields that failed to load);
-/// "canAddField" (the site's fields are known).
+/// none); "missing" (the names of the builder's fields that failed to load,
+/// shown as "N/A" rows in their places); "hasExtraFields"; "canAddField" (the
+/// site's fields are known).
 class AdvancedSearchScreenAdapter : public BlocAdapter, public QQmlParserStatus
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ class AdvancedSearchScreenAdapter : public BlocAdapter, public QQmlParserStatus
     /// The shared files' paths; empty from the home shell.
     Q_PROPERTY(QVariantList attachments MEMBER m_attachments NOTIFY inputsChanged)
     Q_PROPERTY(FieldFormView *form READ form NOTIFY formChanged)
+    /// The single-select search sheet open over the builder: a select field's
+    /// list, or the fields "Add another field" offers; none while closed.
+    Q_PROPERTY(BaseSearchBottomSheet *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool isDesktopLarge READ isDesktopLarge NOTIFY layoutChanged)
     Q_PROPERTY(double startShare READ startShare NOTIFY layoutChanged)
     /// The JQL tab's text: the builder's JQL when that tab was last shown.
@@ -38,8 +43,8 @@ class AdvancedSearchScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QStringList candidates READ candidates NOTIFY candidatesChanged)
     /// The direction the component sorts by, "ASC" or "DESC".
     Q_PROPERTY(QString sortOrder READ sortOrder NOTIFY sortOrderChanged)
-    /// The AI socket's last error on Cloud; empty while there is none.
-    Q_PROPERTY(QString aiError READ aiError NOTIFY aiErrorChanged)
+    /// The natural-language tab's state while it is shown.
+    Q_PROPERTY(NaturalLanguageTab *naturalLanguage READ naturalLanguage NOTIFY formChanged)
 
 public:
     explicit AdvancedSearchScreenAdapter(QObject *parent = nullptr);
@@ -52,12 +57,13 @@ public:
     void start();
 
     FieldFormView *form() const { return m_form; }
+    BaseSearchBottomSheet *sheet() const { return m_sheet; }
     bool isDesktopLarge() const { return m_panes.isDesktopLarge; }
     double startShare() const { return m_panes.startShare; }
     QString jqlText() const { return m_jqlText; }
     QStringList candidates() const;
     QString sortOrder() const { return m_bloc ? m_bloc->sortOrder() : QStringLiteral("ASC"); }
-    QString aiError() const { return m_aiError; }
+    NaturalLanguageTab *naturalLanguage() const { return m_naturalLanguage; }
     AdvanceSearchBloc &bloc() const { return *m_bloc; }
 
     /// The screen's width at each layout.
@@ -69,11 +75,13 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void removeSavedFields();
     Q_INVOKABLE void chooseSortOrder(const QString &order);
-    /// "Add another field": logs, and tells whether there is a field to offer.
+    /// "Add another field": logs, and opens the sheet of the fields offered
+    /// when there is one (it tells whether it opened).
     Q_INVOKABLE bool addFieldTapped();
+    /// The offered field at this index is added (the sheet's pick; the sheet closes itself).
     Q_INVOKABLE void pickField(int candidate);
-    /// The natural-language tab was made: on Cloud it gets a new AI socket.
-    Q_INVOKABLE void naturalLanguageShown();
+    /// Closes the open sheet without a pick.
+    Q_INVOKABLE void closeSheet();
 
 Q_SIGNALS:
     void inputsChanged();
@@ -82,13 +90,16 @@ Q_SIGNALS:
     void jqlTextChanged();
     void candidatesChanged();
     void sortOrderChanged();
-    void aiErrorChanged();
+    void sheetChanged();
 
 private:
     StateView viewOf(const AdvanceSearchState &state);
     QList<model::advanced_search::VisibleFieldNames> offered() const;
     void showForm(const AdvancedSearchData &data);
     void setJqlText(const QString &text);
+    void openSheet(ArraySearchBottomSheetParams params);
+    /// The placeholder row of a builder field that failed to load.
+    FieldModelPtr missingRow(const QString &name, const QString &labelKey, const QString &label);
 
     AdvanceSearchScreenServices *m_services = nullptr;
     BlocPtr<AdvanceSearchBloc> m_ownBloc;
@@ -97,7 +108,9 @@ private:
     QVariantList m_attachments;
     SearchLayout::Panes m_panes;
     QString m_jqlText;
-    QString m_aiError;
-    QPointer<QObject> m_aiService;
+    NaturalLanguageTab *m_naturalLanguage = nullptr;
+    BaseSearchBottomSheet *m_sheet = nullptr;
+    /// The placeholder rows by field name, kept so that the form keeps their views.
+    QHash<QString, FieldModelPtr> m_missingRows;
     FieldModels m_shownFields;
 };
