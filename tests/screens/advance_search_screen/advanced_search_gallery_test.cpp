@@ -148,6 +148,9 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
     adapter()->sheet()->pick(0, 0);
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("searchSheet")); }));
     EXPECT_FALSE(adapter()->bloc().getProjectJql().isEmpty());
+    // The picked project shows as a chip on its row.
+    ASSERT_TRUE(waitUntil([&] { return findItem(row, QStringLiteral("chipText")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("project_picked"));
     // A refresh makes the fields anew, with nothing picked.
     adapter()->refresh();
     ASSERT_TRUE(waitUntil([&] { return loaded() && adapter()->bloc().getProjectJql().isEmpty(); }));

@@ -50,7 +50,8 @@ Rectangle {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.colors.SelectedChipFg
+            // The theme's chip text, darkened or lightened where it would not read on the chip.
+            color: Theme.legibleOn(Theme.colors.SelectedChipFg, Theme.colors.SelectedChip)
             font.pixelSize: 13
             ToolTip.visible: tip.pressed
             ToolTip.text: root.text
