@@ -14,19 +14,19 @@ struct Sprint
 {
     static constexpr qint64 kBacklogId = -1;
 
-    OptInt id;
-    OptString self;
-    OptString state;
-    OptString name;
-    OptString startDate;
-    OptString endDate;
-    OptString completeDate;
-    OptString goal;
-    OptInt originBoardId;
+    OptInt id{};
+    OptString self{};
+    OptString state{};
+    OptString name{};
+    OptString startDate{};
+    OptString endDate{};
+    OptString completeDate{};
+    OptString goal{};
+    OptInt originBoardId{};
     bool isSelected = false;
     /// The sprint's issues and the server's total of them, as a backlog shows them.
-    std::optional<QList<IssuePtr>> issues;
-    OptInt totalIssueCount;
+    std::optional<QList<IssuePtr>> issues{};
+    OptInt totalIssueCount{};
 
     static Sprint fromJson(const boost::json::value &json);
     /// The same sprint with the given values; the issues are copied from the given list, else the

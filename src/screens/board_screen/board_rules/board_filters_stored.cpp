@@ -7,16 +7,28 @@ namespace board_rules {
 QList<model::BoardQuickFilter> fromStored(const QList<stored::BoardQuickFilter> &filters)
 {
     QList<model::BoardQuickFilter> read;
-    for (const stored::BoardQuickFilter &filter : filters)
-        read.append(model::BoardQuickFilter{.id = filter.id, .query = filter.jql, .name = filter.name, .isSelected = true});
+    for (const stored::BoardQuickFilter &filter : filters) {
+        model::BoardQuickFilter shown;
+        shown.id = filter.id;
+        shown.query = filter.jql;
+        shown.name = filter.name;
+        shown.isSelected = true;
+        read.append(std::move(shown));
+    }
     return read;
 }
 
 QList<stored::BoardQuickFilter> toStored(const QList<model::BoardQuickFilter> &filters)
 {
     QList<stored::BoardQuickFilter> kept;
-    for (const model::BoardQuickFilter &filter : filters)
-        kept.append(stored::BoardQuickFilter{.id = filter.id, .jql = filter.query, .name = filter.name, .isSelected = true});
+    for (const model::BoardQuickFilter &filter : filters) {
+        stored::BoardQuickFilter entry;
+        entry.id = filter.id;
+        entry.jql = filter.query;
+        entry.name = filter.name;
+        entry.isSelected = true;
+        kept.append(std::move(entry));
+    }
     return kept;
 }
 

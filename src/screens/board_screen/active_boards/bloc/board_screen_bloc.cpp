@@ -391,10 +391,13 @@ QCoro::Task<> BoardScreenBloc::rank(board::ApplyRanking event)
         co_return;
     }
     const RankReferences references = rankReferences(list, event.anchorIssue, event.moveToTop, event.moveToBottom);
-    const auto ranked = co_await m_agile.rankIssue(
-        {*event.issue}, references.after ? std::optional<Issue>(*references.after) : std::nullopt,
-        references.before ? std::optional<Issue>(*references.before) : std::nullopt,
-        m_configuration ? m_configuration->rankCustomFieldId() : std::nullopt);
+    // The arguments are made in statements of their own: GCC 12 miscompiles temporaries built
+    // inside a co_await expression.
+    const QList<Issue> moved{*event.issue};
+    const std::optional<Issue> after = references.after ? std::optional<Issue>(*references.after) : std::nullopt;
+    const std::optional<Issue> before = references.before ? std::optional<Issue>(*references.before) : std::nullopt;
+    const OptInt rankField = m_configuration ? m_configuration->rankCustomFieldId() : std::nullopt;
+    const auto ranked = co_await m_agile.rankIssue(moved, after, before, rankField);
     // The column is found again: a load may have replaced the columns meanwhile.
     const int now = ranked.isError() ? -1 : columnOf(m_columns, *event.issue);
     if (now >= 0) {

@@ -23,11 +23,11 @@ struct BoardScreenShown
 {
     bool isLoading = false;
     bool isDragging = false;
-    model::IssuePtr draggedIssue;
-    std::optional<model::Transitions> transition;
-    std::optional<QString> message;
+    model::IssuePtr draggedIssue{};
+    std::optional<model::Transitions> transition{};
+    std::optional<QString> message{};
     bool hasSecondPane = false;
-    QString secondPaneIssueKey;
+    QString secondPaneIssueKey{};
 };
 
 /// The active board, app-wide: its columns, active sprints, quick filters and issues placed by
