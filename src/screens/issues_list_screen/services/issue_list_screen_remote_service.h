@@ -20,9 +20,9 @@ class ApiService;
 struct IssueSearchPage
 {
     /// Absent: the list's default fields. An empty list is sent as it is.
-    std::optional<QStringList> fields;
+    std::optional<QStringList> fields{};
     qint64 maxResults = 20;
-    std::optional<QString> nextPageToken;
+    std::optional<QString> nextPageToken{};
     qint64 startAt = 0;
 };
 

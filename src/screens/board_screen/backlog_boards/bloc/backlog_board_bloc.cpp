@@ -315,10 +315,13 @@ QCoro::Task<> BacklogBoardBloc::rank(ApplyBacklogRanking event)
     }
     const qint64 listId = m_sprints.at(list).id.value_or(-1);
     const RankReferences references = rankReferences(issues, event.anchorIssue, event.moveToTop, event.moveToBottom);
-    const auto ranked = co_await m_agile.rankIssue(
-        {*event.issue}, references.after ? std::optional<Issue>(*references.after) : std::nullopt,
-        references.before ? std::optional<Issue>(*references.before) : std::nullopt,
-        m_backlogData ? m_backlogData->rankCustomFieldId : std::nullopt);
+    // The arguments are made in statements of their own: GCC 12 miscompiles temporaries built
+    // inside a co_await expression.
+    const QList<Issue> moved{*event.issue};
+    const std::optional<Issue> after = references.after ? std::optional<Issue>(*references.after) : std::nullopt;
+    const std::optional<Issue> before = references.before ? std::optional<Issue>(*references.before) : std::nullopt;
+    const OptInt rankField = m_backlogData ? m_backlogData->rankCustomFieldId : std::nullopt;
+    const auto ranked = co_await m_agile.rankIssue(moved, after, before, rankField);
     // The list is found again after the answer: a load may have replaced it.
     const qsizetype now = ranked.isError() ? -1 : m_sprints.indexOf(Sprint{.id = listId});
     if (now >= 0) {

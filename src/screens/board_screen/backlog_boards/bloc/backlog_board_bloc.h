@@ -23,7 +23,7 @@ struct BacklogShown
     bool isDragging = false;
     bool hasSecondPane = false;
     bool isLoading = false;
-    std::optional<QString> message;
+    std::optional<QString> message{};
     bool isLoadingSprints = false;
     /// Whether the state carries the second pane's issue.
     bool withSecondPaneIssue = false;
