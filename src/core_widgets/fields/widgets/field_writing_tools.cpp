@@ -32,7 +32,9 @@ bool FieldWritingTools::attachmentOffered() const
 
 void FieldWritingTools::attach()
 {
-    [[maybe_unused]] auto task = attachFiles();
+    // The pick runs among this object's counted tasks (ended when it goes); the handle
+    // returned only tells a caller that waits when it is done.
+    static_cast<void>(attachFiles());
 }
 
 QCoro::Task<> FieldWritingTools::attachFiles()
