@@ -39,12 +39,38 @@ function(trelliq_pch_owner owner)
     trelliq_warnings(${owner})
 endfunction()
 
-# target: a library of ours; test: a test executable.
+# The tests, their helpers and the fake Jira are compiled without the
+# sanitizers' instrumentation: the sanitizers check the app's own code, which
+# every test runs, and the harness around it then compiles and runs at full
+# speed. Its binaries still link the sanitizers' runtime. Called at the top of
+# a harness folder's CMakeLists.txt; its subfolders inherit it.
+function(trelliq_plain_harness)
+    if(NOT TRELLIQ_SANITIZE)
+        return()
+    endif()
+    get_property(options DIRECTORY PROPERTY COMPILE_OPTIONS)
+    list(REMOVE_ITEM options ${TRELLIQ_INSTRUMENTATION})
+    set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "${options}")
+endfunction()
+
+# target: a library of ours; test: a test executable; harness: a library of
+# the test harness (the app's headers, built plain).
 function(trelliq_use_pch target kind)
     if(NOT TRELLIQ_PCH)
         return()
     endif()
     target_compile_options(${target} PRIVATE -Winvalid-pch)
+    if(kind STREQUAL "harness")
+        if(TRELLIQ_SANITIZE)
+            if(NOT TARGET trelliq_harness_pch)
+                trelliq_pch_owner(trelliq_harness_pch HEADERS ${TRELLIQ_PCH_HEADERS} LIBS ${TRELLIQ_PCH_LIBS})
+            endif()
+            target_link_libraries(${target} PRIVATE ${TRELLIQ_PCH_LIBS})
+            target_precompile_headers(${target} REUSE_FROM trelliq_harness_pch)
+            return()
+        endif()
+        set(kind library)
+    endif()
     if(kind STREQUAL "test")
         if(NOT TARGET trelliq_test_pch)
             trelliq_pch_owner(trelliq_test_pch

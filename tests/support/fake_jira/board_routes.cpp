@@ -99,9 +99,9 @@ FakeResponse storeIssuePage(FakeJira &jira, const json::object &board, const QSt
             fields->as_object()["flagged"] = storedFields.contains("flagged") && storedFields.at("flagged") == true;
         issues.push_back(std::move(shown));
     }
-    const json::object page{{"expand", "schema,names"}, {"startAt", startAt}, {"maxResults", maxResults},
-                            {"total", found.size()}, {"issues", std::move(issues)}};
-    return FakeResponse::json(jira.render(page, QStringLiteral("2")));
+    json::object page{{"expand", "schema,names"}, {"startAt", startAt}, {"maxResults", maxResults},
+                      {"total", found.size()}, {"issues", std::move(issues)}};
+    return FakeResponse::json(jira.render(std::move(page), QStringLiteral("2")));
 }
 
 json::object agilePage(json::array values)

@@ -270,9 +270,9 @@ QDateTime FakeJira::now() const
     return QDateTime::fromMSecsSinceEpoch(m_options.clock->nowMs(), QTimeZone::utc());
 }
 
-QByteArray FakeJira::render(const boost::json::value &value, const QString &apiVersion) const
+QByteArray FakeJira::render(boost::json::value value, const QString &apiVersion) const
 {
-    return SeedData::render(value, apiVersion, baseUrl().toString(), m_options.deployment == Deployment::Cloud);
+    return SeedData::render(std::move(value), apiVersion, baseUrl().toString(), m_options.deployment == Deployment::Cloud);
 }
 
 void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -165,7 +165,7 @@ public:
     /// The content the seed routes serve; tests may change it. Null without the seed.
     SeedData *seed() { return m_seed.get(); }
     /// Renders a seed value for the request's REST version (see SeedData::render).
-    QByteArray render(const boost::json::value &value, const QString &apiVersion) const;
+    QByteArray render(boost::json::value value, const QString &apiVersion) const;
 
 Q_SIGNALS:
     /// Emitted once per received request, after it is recorded; `index` is into requests().

@@ -7,6 +7,8 @@
 
 #include <boost/json.hpp>
 
+#include <QSet>
+
 namespace fake_jira {
 
 namespace {
@@ -76,18 +78,25 @@ QStringList IssueView::selectedFields(const boost::json::object &issue, const Is
 {
     const boost::json::object &fields = issue.at("fields").as_object();
     QStringList present;
-    for (const auto &member : fields)
+    QSet<QString> presentIds;
+    for (const auto &member : fields) {
         present << QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
+        presentIds.insert(present.constLast());
+    }
     QStringList selected;
-    const auto add = [&selected](const QString &id) {
-        if (!selected.contains(id))
+    QSet<QString> selectedIds;
+    const auto add = [&selected, &selectedIds](const QString &id) {
+        if (!selectedIds.contains(id)) {
+            selectedIds.insert(id);
             selected << id;
+        }
     };
     // Jira sends every field the site has, empty ones as null.
-    for (const auto &field : m_seed.fields) {
-        const QString id = IssueJson::string(field.as_object().if_contains("id"));
-        if (!present.contains(id) && id != u"issuekey")
+    for (const QString &id : fieldIds()) {
+        if (!presentIds.contains(id) && id != u"issuekey") {
+            presentIds.insert(id);
             present << id;
+        }
     }
     for (const QString &wanted : query.fields) {
         if (wanted == u"*all") {
@@ -95,7 +104,7 @@ QStringList IssueView::selectedFields(const boost::json::object &issue, const Is
                 add(id);
         } else if (wanted == u"*navigable") {
             for (const QString &id : present) {
-                const boost::json::object *field = m_seed.field(id);
+                const boost::json::object *field = siteField(id);
                 if (!field || field->at("navigable").as_bool())
                     add(id);
             }
@@ -132,7 +141,7 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
     boost::json::object fields;
     for (const QString &id : selected) {
         // A field the site knows but this issue lacks is there, empty, as Jira sends it.
-        if (issue.at("fields").as_object().contains(id.toStdString()) || m_seed.field(id))
+        if (issue.at("fields").as_object().contains(id.toStdString()) || siteField(id))
             fields[id.toStdString()] = fieldValue(issue, id, query.caller);
     }
     boost::json::object out{{"expand", issue.at("expand")}, {"id", issue.at("id")}, {"self", issue.at("self")},
@@ -197,7 +206,7 @@ boost::json::value IssueView::rendered(const boost::json::value &value, const QS
         }
         return page;
     }
-    const boost::json::object *field = m_seed.field(id);
+    const boost::json::object *field = siteField(id);
     const QString type = field ? IssueJson::string(field->at("schema").as_object().if_contains("type")) : QString();
     if (type == u"datetime" && value.is_string())
         return boost::json::string(humanTime(IssueJson::string(&value)).toStdString());
@@ -213,7 +222,7 @@ boost::json::object IssueView::names(const QStringList &fieldIds) const
 {
     boost::json::object out;
     for (const QString &id : fieldIds) {
-        if (const boost::json::object *field = m_seed.field(id))
+        if (const boost::json::object *field = siteField(id))
             out[id.toStdString()] = field->at("name");
     }
     return out;
@@ -223,7 +232,7 @@ boost::json::object IssueView::schema(const QStringList &fieldIds) const
 {
     boost::json::object out;
     for (const QString &id : fieldIds) {
-        if (const boost::json::object *field = m_seed.field(id))
+        if (const boost::json::object *field = siteField(id))
             out[id.toStdString()] = field->at("schema");
     }
     return out;
@@ -267,7 +276,7 @@ boost::json::object IssueView::editMeta(const boost::json::object &issue) const
     boost::json::object fields;
     for (const auto &member : issue.at("fields").as_object()) {
         const QString id = QString::fromUtf8(member.key().data(), qsizetype(member.key().size()));
-        const boost::json::object *field = m_seed.field(id);
+        const boost::json::object *field = siteField(id);
         if (!field || readOnly.contains(id))
             continue;
         const bool many = field->at("schema").at("type") == "array";
@@ -289,6 +298,35 @@ boost::json::object IssueView::editMeta(const boost::json::object &issue) const
         fields[id.toStdString()] = std::move(meta);
     }
     return boost::json::object{{"fields", std::move(fields)}};
+}
+
+void IssueView::indexFields() const
+{
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    for (const auto &item : m_seed.fields) {
+        const auto *object = item.if_object();
+        if (!object)
+            continue;
+        const QString id = IssueJson::string(object->if_contains("id"));
+        m_fieldIds << id;
+        // The first of a repeated id wins, as the store's own lookup finds it.
+        if (object->contains("id") && !m_fields.contains(id))
+            m_fields.insert(id, object);
+    }
+}
+
+const boost::json::object *IssueView::siteField(const QString &id) const
+{
+    indexFields();
+    return m_fields.value(id);
+}
+
+const QStringList &IssueView::fieldIds() const
+{
+    indexFields();
+    return m_fieldIds;
 }
 
 } // namespace fake_jira

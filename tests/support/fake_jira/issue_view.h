@@ -6,6 +6,7 @@
 #include <boost/json/object.hpp>
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -49,8 +50,17 @@ public:
 
 private:
     boost::json::value rendered(const boost::json::value &value, const QString &id, const boost::json::object &issue) const;
+    /// The site's field by id. A view lives for one request and renders whole pages of issues
+    /// against the same fields, so they are indexed once, on first use.
+    const boost::json::object *siteField(const QString &id) const;
+    /// The site's field ids in the store's order.
+    const QStringList &fieldIds() const;
+    void indexFields() const;
 
     const SeedData &m_seed;
+    mutable bool m_indexed = false;
+    mutable QStringList m_fieldIds;
+    mutable QHash<QString, const boost::json::object *> m_fields;
 };
 
 } // namespace fake_jira

@@ -25,9 +25,9 @@ std::optional<boost::json::value> RouteHelpers::body(const RecordedRequest &requ
     return value;
 }
 
-FakeResponse RouteHelpers::answer(const FakeJira &jira, const boost::json::value &value, int status)
+FakeResponse RouteHelpers::answer(const FakeJira &jira, boost::json::value value, int status)
 {
-    return FakeResponse::json(jira.render(value, isCloud(jira) ? QStringLiteral("3") : QStringLiteral("2")), status);
+    return FakeResponse::json(jira.render(std::move(value), isCloud(jira) ? QStringLiteral("3") : QStringLiteral("2")), status);
 }
 
 QString RouteHelpers::caller(const FakeJira &jira, const RecordedRequest &request)

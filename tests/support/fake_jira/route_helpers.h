@@ -21,7 +21,7 @@ public:
     /// The request body as JSON, or none when it is empty or no JSON.
     static std::optional<boost::json::value> body(const RecordedRequest &request);
     /// A JSON answer with the seed placeholders filled in for the site.
-    static FakeResponse answer(const FakeJira &jira, const boost::json::value &value, int status = 200);
+    static FakeResponse answer(const FakeJira &jira, boost::json::value value, int status = 200);
     /// The user name of the request's demo user; the first demo user where the site asks for
     /// no login and the request carries none.
     static QString caller(const FakeJira &jira, const RecordedRequest &request);

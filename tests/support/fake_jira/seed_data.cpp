@@ -228,11 +228,10 @@ QString SeedData::nextId()
     return QString::number(m_nextId++);
 }
 
-QByteArray SeedData::render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl, bool cloud)
+QByteArray SeedData::render(boost::json::value value, const QString &apiVersion, const QString &baseUrl, bool cloud)
 {
-    boost::json::value shaped = value;
-    prepare(shaped, apiVersion == u"2", cloud);
-    QByteArray out = QByteArray::fromStdString(boost::json::serialize(shaped));
+    prepare(value, apiVersion == u"2", cloud);
+    QByteArray out = QByteArray::fromStdString(boost::json::serialize(value));
     out.replace("{baseUrl}", baseUrl.toUtf8());
     out.replace("{api}", apiVersion.toUtf8());
     return out;

@@ -101,7 +101,7 @@ public:
     /// documents into wiki text as the version 2 API does; users get the shape of the
     /// deployment (Cloud: account id, no name or key; Data Center: name and key, no
     /// account id); then the placeholders are filled in.
-    static QByteArray render(const boost::json::value &value, const QString &apiVersion, const QString &baseUrl,
+    static QByteArray render(boost::json::value value, const QString &apiVersion, const QString &baseUrl,
                              bool cloud = true);
 
 private:
