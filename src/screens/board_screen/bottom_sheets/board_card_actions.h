@@ -2,23 +2,26 @@
 
 #include "model/boards/board.h"
 #include "model/issue.h"
+#include "screens/board_screen/active_boards/bloc/board_screen_event.h"
+#include "screens/board_screen/backlog_boards/bloc/backlog_board_event.h"
 
 #include <QCoroTask>
 #include <QVariantMap>
 
+#include <functional>
+
 struct IssueActionServices;
-class BoardScreenBloc;
-class BacklogBoardBloc;
 
 /// What a board or backlog card's actions reach: the issue actions' services
 /// (screens, sheets, clipboard, the account's HTTP service) and the two
-/// app-wide board components their follow-ups go to. The app registers one
-/// in its service scope.
+/// app-wide board components their follow-ups go to (`toBoard` adds an event
+/// to the active board's, `toBacklog` to the backlog's). The app registers
+/// one in its service scope.
 struct BoardCardActionServices
 {
     IssueActionServices &actions;
-    BoardScreenBloc &board;
-    BacklogBoardBloc &backlog;
+    std::function<void(BoardScreenEvent)> toBoard;
+    std::function<void(BacklogBoardEvent)> toBacklog;
 };
 
 /// The action menu of one board or backlog card.
