@@ -898,6 +898,13 @@ TEST_P(DetailsScreenTest, ADescriptionLinkDownloadsItsFileOnceAndPagesOpenWithTh
     ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 2; }));
     EXPECT_EQ(jira->requestsTo(file).size(), 1);
     EXPECT_EQ(opener.opened.at(0), opener.opened.at(1));
+    // A file the desktop cannot open is named in a toast, with where it was saved.
+    opener.failure = QStringLiteral("No application opens the picture");
+    tap("the picture", filePath);
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return !scope.app->toasts().text().isEmpty(); }));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("No application opens the picture. It is saved as ") + opener.opened.at(2));
+    opener.failure.reset();
 
     struct PageCase
     {
