@@ -205,7 +205,9 @@ TEST_F(FieldWritingToolsTest, ATransitionFormUploadsTheFilesToItsIssueAndPutsEac
     EXPECT_TRUE(tools.attachmentOffered());
 
     picker.answers = {{file(QStringLiteral("shot.png")), file(QStringLiteral("notes.pdf"))}};
+    QSignalSpy carets(editor.controller(), &RichTextController::selectionRestored);
     ASSERT_TRUE(awaitDone(tools.attachFiles()));
+    EXPECT_EQ(carets.size(), 2) << "the text's view puts its caret behind each file as it comes";
     EXPECT_EQ(uploadedTo, QStringList{QStringLiteral("TRL-1")});
     EXPECT_EQ(picks, 0) << "the form keeps no files of its own";
     EXPECT_EQ(site->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1/attachments")).size(), 2);
