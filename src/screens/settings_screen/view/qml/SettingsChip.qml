@@ -8,7 +8,7 @@ AbstractButton {
     id: chip
 
     implicitHeight: 40
-    implicitWidth: label.implicitWidth + 32
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 16
     rightPadding: 16
 
@@ -17,8 +17,6 @@ AbstractButton {
         color: Theme.colors.SelectedChip
     }
     contentItem: Label {
-        id: label
-
         textFormat: Text.PlainText
         text: chip.text
         color: Theme.legibleOn(Theme.colors.SelectedChipFg, Theme.colors.SelectedChip)
