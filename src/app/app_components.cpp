@@ -5,6 +5,7 @@
 #include "app/app_comments.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
+#include "app/app_board_list.h"
 #include "app/app_boards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
@@ -136,6 +137,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppProjects(scope, services);
     registerAppFilters(scope, services);
     registerAppBoards(scope, services);
+    registerAppBoardList(scope, services);
     registerAppAdvanceSearch(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));

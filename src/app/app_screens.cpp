@@ -23,6 +23,7 @@
 #include "screens/advance_search_screen/advance_search_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
+#include "screens/board_list_screen/board_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
@@ -75,6 +76,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     create_screens::registerScreens(navigator);
     customer_request_screens::registerScreens(navigator);
     projects_list_screens::registerScreens(navigator);
+    board_list_screens::registerScreens(navigator);
     filter_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);

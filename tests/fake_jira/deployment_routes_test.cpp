@@ -57,6 +57,7 @@ const ServedRoute servedRoutes[] = {
     {"POST", "/plugins/servlet/{servlet}/notificationlist", false, true},
     {"POST", "/plugins/servlet/{servlet}/sse/notification-history", false, true},
     {"GET", "/rest/agile/1.0/board", true, true},
+    {"GET", "/rest/agile/1.0/board/{board}", true, true},
     {"GET", "/rest/agile/1.0/board/{board}/backlog", true, true},
     {"GET", "/rest/agile/1.0/board/{board}/configuration", true, true},
     {"GET", "/rest/agile/1.0/board/{board}/epic", true, true},

@@ -144,6 +144,29 @@ TEST_F(FakeJiraTest, CloudAndDataCenterDifferInServerInfoAndRestVersions)
     }
 }
 
+TEST_F(FakeJiraTest, BothDeploymentsAnswerOneAgileBoardAndItsBoardDataPictures)
+{
+    for (const FakeJira::Deployment deployment : {FakeJira::Deployment::Cloud, FakeJira::Deployment::DataCenter}) {
+        FakeJira jira(FakeJira::Options{.deployment = deployment});
+        ASSERT_TRUE(jira.start());
+        const Answer board = get(request(jira.url(QStringLiteral("/rest/agile/1.0/board/7")), jira.basicAuthorization()));
+        ASSERT_EQ(board.status, 200);
+        EXPECT_EQ(board.json().value(u"name").toString(), u"Ops flow");
+        EXPECT_EQ(board.json().value(u"type").toString(), u"scrum");
+        EXPECT_EQ(board.json().value(u"self").toString(), jira.baseUrl().toString() + QStringLiteral("/rest/agile/1.0/board/7"));
+        for (const char *missing : {"/rest/agile/1.0/board/88", "/rest/agile/1.0/board/support"})
+            EXPECT_EQ(get(request(jira.url(QString::fromLatin1(missing)), jira.basicAuthorization())).status, 404) << missing;
+
+        // The older board REST's cards carry the issue's pictures as the issue holds them.
+        const Answer data = get(request(jira.url(QStringLiteral("/rest/greenhopper/1.0/xboard/work/allData.json?rapidViewId=1")),
+                                        jira.basicAuthorization()));
+        ASSERT_EQ(data.status, 200);
+        const QJsonObject card = data.json().value(u"issuesData").toObject().value(u"issues").toArray().at(0).toObject();
+        EXPECT_TRUE(card.value(u"typeUrl").toString().startsWith(jira.baseUrl().toString())) << card.value(u"typeUrl").toString().toStdString();
+        EXPECT_TRUE(card.value(u"priorityUrl").toString().startsWith(jira.baseUrl().toString()));
+    }
+}
+
 TEST_F(FakeJiraTest, SeedAnswersFollowTheSeedAndItsChanges)
 {
     // The hand-written issues only: TRL-1 to TRL-3 and OPS-1.

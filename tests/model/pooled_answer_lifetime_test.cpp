@@ -3,7 +3,6 @@
 // under AddressSanitizer, a kept value whose pool had been released fails here as a use after free.
 #include "model/boards/all_board_data_response.h"
 #include "model/boards/board_configuration.h"
-#include "model/boards/list_of_boards_response.h"
 #include "model/comment_list/value.h"
 #include "model/element_connect/widget_configuration.h"
 #include "model/field_meta/issue_types_fields.h"
@@ -166,23 +165,19 @@ const std::vector<KeptJsonCase> &keptJsonCases()
                  [field, value] { return textOf(field->content) + textOf(value->internal); });
          },
          R"({"objects":[{"label":"printer"}]}{"note":"long enough to leave the inline buffer"})"},
-        {"column sizes, chat data and board views",
+        {"column sizes, chat data and SLA values",
          R"({"columnSizes":["10%","90%"],"data":{"answer":"a text of some length"},
-             "views":[{"id":3,"name":"Board"}],"globalConfig":{"sprints":{"enabled":true}},
              "values":[{"name":"Time to resolution"}]})",
          [](boost::json::value &&answer) {
              auto widget = std::make_shared<element_connect::WidgetConfiguration>(
                  element_connect::WidgetConfiguration::fromJson(answer));
              auto message = std::make_shared<AiIssueDetailsChatMessage>(AiIssueDetailsChatMessage::fromJson(answer));
-             auto boards = std::make_shared<ListOfBoardsResponse>(ListOfBoardsResponse::fromJson(answer));
              auto sla = std::make_shared<SlaResponse>(SlaResponse::fromJson(answer));
-             return std::function<std::string()>([widget, message, boards, sla] {
-                 return textOf(widget->columnSizes) + textOf(message->data) + textOf(boards->views)
-                     + textOf(boards->globalConfig) + textOf(sla->values);
+             return std::function<std::string()>([widget, message, sla] {
+                 return textOf(widget->columnSizes) + textOf(message->data) + textOf(sla->values);
              });
          },
-         R"(["10%","90%"]{"answer":"a text of some length"}[{"id":3,"name":"Board"}])"
-         R"({"sprints":{"enabled":true}}[{"name":"Time to resolution"}])"},
+         R"(["10%","90%"]{"answer":"a text of some length"}[{"name":"Time to resolution"}])"},
     };
     return cases;
 }

@@ -281,8 +281,9 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(menu->value().sections.at(1).items.at(1).label, QStringLiteral("Support flow"));
     const auto list = await(older.getBoards());
     ASSERT_TRUE(list && list->hasValue());
-    EXPECT_EQ(list->value().total, 2);
-    EXPECT_EQ(list->value().views.size(), 2u);
+    EXPECT_EQ(list->value().total, 7);
+    ASSERT_EQ(list->value().views.size(), 7);
+    EXPECT_EQ(list->value().views.at(6).boardType(), model::BoardType::scrum);
     const auto data = await(older.getBoardData(1));
     ASSERT_TRUE(data && data->hasValue());
     EXPECT_EQ(data->value().issues().size(), 1);

@@ -12,6 +12,10 @@ Page {
     property var board
     property var project
     property bool isProjectTab: false
+    property var boardId
+    property string name
+    property string type
+    property bool isHomePage: false
 
     objectName: screenName
     title: screenName

@@ -15,28 +15,17 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 using Kind = JiraLinkTarget::Kind;
 
-
-const boost::json::object *boardWithId(const boost::json::array &views, qint64 id)
+const model::board_list::Views *boardWithId(const QList<model::board_list::Views> &views, qint64 id)
 {
-    for (const boost::json::value &view : views) {
-        const boost::json::object *board = view.if_object();
-        const boost::json::value *boardId = board ? board->if_contains("id") : nullptr;
-        if (boardId && boardId->is_int64() && boardId->get_int64() == id)
-            return board;
-    }
-    return nullptr;
-}
-
-QString stringAt(const boost::json::object &object, std::string_view key)
-{
-    const boost::json::value *value = object.if_contains(key);
-    return value && value->is_string() ? QString::fromStdString(std::string(value->get_string())) : QString();
+    const auto found = std::find_if(views.begin(), views.end(), [id](const auto &view) { return view.id == id; });
+    return found == views.end() ? nullptr : &*found;
 }
 
 
@@ -55,17 +44,15 @@ QCoro::Task<LinkAction> boardAction(JiraLinkServices &services, qint64 id, bool 
     const Result<model::ListOfBoardsResponse> boards = co_await services.boards.getBoards();
     if (boards.isError())
         co_return LinkAction{};
-    const boost::json::object *board = boardWithId(boards.value().views, id);
+    const model::board_list::Views *board = boardWithId(boards.value().views, id);
     if (!board)
         co_return LinkAction{};
     QVariantMap arguments{{QStringLiteral("boardId"), id},
-                          {QStringLiteral("name"), stringAt(*board, "name")},
+                          {QStringLiteral("name"), board->name.value_or(QString())},
                           {QStringLiteral("isPushed"), true}};
     if (!backlog) {
-        const boost::json::value *sprints = board->if_contains("sprintSupportEnabled");
-        arguments.insert(QStringLiteral("type"), sprints && sprints->is_bool() && sprints->get_bool()
-                                                     ? QStringLiteral("scrum")
-                                                     : QStringLiteral("kanban"));
+        arguments.insert(QStringLiteral("type"), board->boardType() == model::BoardType::scrum ? QStringLiteral("scrum")
+                                                                                              : QStringLiteral("kanban"));
     }
     co_return [&services, backlog, arguments] {
         services.navigator.push(backlog ? HomePageScreens::backlogView : HomePageScreens::boardView, arguments);

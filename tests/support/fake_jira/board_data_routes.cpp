@@ -82,6 +82,16 @@ json::object boardDataIssue(const json::object &issue)
                        {"done", fields.at("status").at("statusCategory").at("key") == "done"},
                        {"flagged", fields.contains("flagged") && fields.at("flagged") == true},
                        {"color", colours[type.toUInt() % 4]}};
+    // The card's pictures, wherever the issue's own point (the site, or another host a test set).
+    const auto pictureOf = [&](const char *field, std::initializer_list<const char *> path) {
+        const json::value *value = fields.if_contains(field);
+        for (const char *key : path)
+            value = value && value->is_object() ? value->as_object().if_contains(key) : nullptr;
+        return value && value->is_string() ? *value : json::value(nullptr);
+    };
+    shown["typeUrl"] = pictureOf("issuetype", {"iconUrl"});
+    shown["priorityUrl"] = pictureOf("priority", {"iconUrl"});
+    shown["avatarUrl"] = pictureOf("assignee", {"avatarUrls", "48x48"});
     if (const auto *priority = fields.if_contains("priority"); priority && priority->is_object()) {
         const json::value name = priority->as_object().at("name");
         shown["extraFields"] = json::array{json::object{{"id", "priority"}, {"label", "Priority"}, {"editable", false},

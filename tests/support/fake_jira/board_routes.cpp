@@ -227,6 +227,10 @@ std::shared_ptr<AgileBoards> BoardRoutes::install(FakeJira &jira)
                 matching.push_back(board);
         return RouteHelpers::answer(*site, boardPage(std::move(matching), request));
     });
+    // The board itself, as both deployments answer it: 404 for an id that names no board.
+    onBoard("GET", QString(), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
+        return RouteHelpers::answer(*site, board);
+    });
     onBoard("GET", QStringLiteral("/configuration"), [=](const RecordedRequest &, const json::object &board, const RouteParams &) {
         json::object configuration = boards->data().at("configuration").as_object();
         configuration["id"] = board.at("id");

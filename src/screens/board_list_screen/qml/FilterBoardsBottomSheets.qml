@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.BoardListScreen
+
+// The board-type filter of the board list: a check box per type; a change
+// filters the list at once, and the sheet stays open.
+Column {
+    id: sheet
+
+    required property BoardsScreenAdapter adapter
+    readonly property var types: adapter.kind === "BoardListInitial" ? [] : (adapter.data.types ?? [])
+
+    objectName: "filterBoardsSheet"
+    width: parent ? parent.width : 300
+    Repeater {
+        model: sheet.types
+        CheckDelegate {
+            required property var modelData
+            required property int index
+
+            objectName: "boardTypeCheck_" + index
+            width: sheet.width
+            text: modelData.name
+            checked: modelData.checked
+            palette.text: Theme.colors.GrayText
+            palette.windowText: Theme.colors.GrayText
+            onToggled: sheet.adapter.setTypeChecked(index, checked)
+        }
+    }
+}
