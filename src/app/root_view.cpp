@@ -15,6 +15,7 @@
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
+#include "app/app_boards.h"
 #include "app/app_projects.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -174,6 +175,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
+    registerBoardViewServices(services, components);
     registerFilterScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
