@@ -94,11 +94,11 @@ protected:
         scope->clock.advanceMs(500);
     }
 
-    QPointingDevice *finger()
+    /// The touch screen, registered once for the process as the platform registers its own.
+    static QPointingDevice *finger()
     {
-        if (!m_finger)
-            m_finger = QTest::createTouchDevice();
-        return m_finger;
+        static QPointingDevice *const device = QTest::createTouchDevice();
+        return device;
     }
 
     /// Whether the item kept its place for two frames (taps aimed at a moving item miss).
@@ -108,6 +108,5 @@ protected:
     QPoint last;
 
 private:
-    QPointingDevice *m_finger = nullptr;
     testing_support::StillItem m_still;
 };

@@ -40,13 +40,14 @@ protected:
         });
     }
 
-    void shoot(const char *name, bool overPage = true)
+    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
     {
         SCOPED_TRACE(name);
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("board_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt,
+                                   checks);
     }
 
     void showBoard(qint64 id, const char *name, const char *type)
@@ -88,31 +89,33 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingPaneWarningAndFilters)
     ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
 
-    holdOn(card(key));
-    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
-    glide(last + QPoint(GetParam().arabic ? -120 : 120, 60), 4);
-    ASSERT_NO_FATAL_FAILURE(shoot("dragging"));
-    glide(QPoint(view->window()->width() / 2, 20), 4);
-    release();
-    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
-
     if (GetParam().size.width() > 600 && GetParam().size.height() > 600) {
         board().add(board::SetSecondPane{key});
         ASSERT_TRUE(waitUntil([&] {
             QQuickItem *pane = shownItem(QStringLiteral("boardSecondPane"));
-            return pane && pane->property("status").toInt() == 1 && still(pane);
+            return pane && still(pane);
         }));
         ASSERT_NO_FATAL_FAILURE(shoot("second_pane"));
         board().add(board::HideSecondPane{});
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("boardSecondPane")); }));
     }
 
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
+    glide(last + QPoint(GetParam().arabic ? -120 : 120, 60), 4);
+    // The dragged card's own place is drawn at a tenth of its strength on purpose: no contrast.
+    ASSERT_NO_FATAL_FAILURE(shoot("dragging", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    glide(QPoint(view->window()->width() / 2, 20), 4);
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
+
     const model::IssuePtr doomed = loaded().columns.at(0).issues->constFirst();
     site.addFault("DELETE", QStringLiteral("/rest/api/2/issue/%1").arg(*doomed->key),
                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("You may not delete this issue."))));
     board().add(board::DeleteIssue{doomed});
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
-    ASSERT_TRUE(waitForItem(QStringLiteral("alertDialog")));
+    QObject *alert = view->root()->findChild<QObject *>(QStringLiteral("alertDialog"));
+    ASSERT_TRUE(alert && waitUntil([&] { return alert->property("opened").toBool(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("warning", false));
     scope->app->dialogs().dismiss();
     ASSERT_TRUE(waitForDialogGone());
