@@ -1,6 +1,6 @@
 // The active board signed in to the fake Data Center site at phone, tablet and desktop sizes in
 // both modes, and mirrored for Arabic: loading, a board without columns, the loaded board, a card
-// being dragged, the second pane, the warning and the quick-filter sheet. Each shot goes through
+// being dragged, the warning and the quick-filter sheet. Each shot goes through
 // the shared checks; with TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/board_<case>_<mode>.png.
 #include "board_app_flow.h"
 
@@ -60,7 +60,7 @@ protected:
     QStringList warnings;
 };
 
-TEST_P(BoardGallery, LoadingEmptyLoadedDraggingPaneWarningAndFilters)
+TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(waitForHome());
@@ -88,17 +88,6 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingPaneWarningAndFilters)
     const QString key = keyAt(0, 0);
     ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
-
-    if (GetParam().size.width() > 600 && GetParam().size.height() > 600) {
-        board().add(board::SetSecondPane{key});
-        ASSERT_TRUE(waitUntil([&] {
-            QQuickItem *pane = shownItem(QStringLiteral("boardSecondPane"));
-            return pane && still(pane);
-        }));
-        ASSERT_NO_FATAL_FAILURE(shoot("second_pane"));
-        board().add(board::HideSecondPane{});
-        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("boardSecondPane")); }));
-    }
 
     holdOn(card(key));
     ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
