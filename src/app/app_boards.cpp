@@ -1,10 +1,17 @@
 #include "app/app_boards.h"
 
 #include "app/app_services.h"
+#include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "network/extensions/environment_type.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
+#include "screens/board_screen/board_view_services.h"
+#include "screens/board_screen/bottom_sheets/board_card_actions.h"
+#include "screens/home_screen/home_page.h"
+#include "screens/home_screen/home_screen_bloc.h"
 
 namespace {
 
@@ -30,5 +37,28 @@ void registerAppBoards(ComponentScope &scope, GetIt &services)
         AppServices &app = *services.get<AppServices>();
         return makeBloc<BacklogBoardBloc>(
             BacklogBoardBloc::Services{app.api(), app.preferences(), [&app] { return watcherOf(app.session); }});
+    });
+}
+
+void registerBoardViewServices(GetIt &services, ComponentScope &components)
+{
+    services.registerLazySingleton<BoardViewServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        return std::make_shared<BoardViewServices>(BoardViewServices{
+            components.get<BoardScreenBloc>(), components.get<BacklogBoardBloc>(), app.navigator(), app.dialogs(),
+            app.api(), app.analytics(), app.clock(),
+            [&app] { return app.api().currentEnvironment() == EnvironmentType::cloud; },
+            [&components](const QString &screen, const QVariantMap &arguments) {
+                components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(screen, arguments)});
+            },
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
+            [&services](const model::Board &board, bool isBacklog, const model::IssuePtr &issue) {
+                return board_card_actions::showActions(*services.get<BoardCardActionServices>(), board, isBacklog, issue);
+            },
+            // The sprints sheet and a sprint's actions belong to the backlog's screens.
+            [&app] { app.navigator().push(QStringLiteral("boardSprintsSheet")); },
+            [](const model::Board &, const model::Sprint &) {},
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
 }

@@ -16,6 +16,7 @@
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_board_list.h"
+#include "app/app_boards.h"
 #include "app/app_projects.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -176,6 +177,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
     registerBoardScreensServices(services, components);
+    registerBoardViewServices(services, components);
     registerFilterScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
