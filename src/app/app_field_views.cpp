@@ -14,6 +14,16 @@
 
 namespace {
 
+// The sheet that uploads to the issue; each file the issue took goes to `uploaded`.
+QCoro::Task<> uploadToIssue(AttachmentSheetOpener &sheets, QString issueKey,
+                            std::function<void(const PickedAttachment &)> uploaded)
+{
+    AttachmentSheet::Options options;
+    options.issueKey = std::move(issueKey);
+    options.updateToolbar = std::move(uploaded);
+    co_await sheets.attachmentBottomSheet(std::move(options));
+}
+
 QCoro::Task<> showFieldFiles(Navigator &navigator, AttachmentFieldFiles *files)
 {
     co_await navigator.openScreen(attachmentsScreen, AttachmentsScreenController::fieldArguments(files));
@@ -58,6 +68,9 @@ FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<
         AttachmentSheet::Options options;
         options.returnAttachments = true;
         return sheets.attachmentBottomSheet(std::move(options));
+    };
+    attachments.upload = [&sheets = m_sheets](QString issueKey, std::function<void(const PickedAttachment &)> uploaded) {
+        return uploadToIssue(sheets, std::move(issueKey), std::move(uploaded));
     };
     attachments.editImage = [&sheets = m_sheets](QByteArray bytes) { return sheets.editImage(std::move(bytes)); };
     attachments.editedImagesFolder = m_editedImagesFolder;

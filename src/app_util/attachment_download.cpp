@@ -140,8 +140,9 @@ QCoro::Task<Result<QString>> AttachmentDownload::downloadAttachmentWithProgress(
     const std::optional<QString> failure = co_await openSafely(path, fileName.trimmed());
     if (handlers.onDone)
         handlers.onDone();
+    // The file stays: whoever shows the failure can say where to find it.
     if (failure)
-        co_return ErrorDataModel{500, *failure};
+        co_return ErrorDataModel{500, QStringLiteral("%1. It is saved as %2").arg(*failure, QDir::toNativeSeparators(path))};
     co_return path;
 }
 

@@ -40,7 +40,8 @@ public:
 
     AttachmentDownload(ApiService &api, Dialogs &dialogs, FileOpener &opener, QString downloadsDirectory);
 
-    /// The local path of the attachment's file, or the failure.
+    /// The local path of the attachment's file, or the failure (when nothing opens the kept
+    /// file, its text says where the file was saved).
     QCoro::Task<Result<QString>> downloadAttachmentWithProgress(HeaderMap headers, Handlers handlers,
                                                                 QString attachmentId, QString fileName, QString url,
                                                                 Source source = Source::Site);

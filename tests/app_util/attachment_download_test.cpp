@@ -190,7 +190,11 @@ TEST_F(AttachmentDownloadTest, AFailingOpenerFailsAfterDone)
     opener.failure = QStringLiteral("No application opens a.txt");
     const auto result = download(QStringLiteral("13"), QStringLiteral("a.txt"), QStringLiteral("/secure/attachment/13/a.txt"));
     ASSERT_TRUE(result.isError());
-    EXPECT_EQ(result.error().message, QStringLiteral("No application opens a.txt"));
+    // The file stays, and the failure says where it was saved.
+    const QString kept = downloads.folderOf(QStringLiteral("13")) + QLatin1Char('/') +
+                         AttachmentDownload::md5NameKeepExt(QStringLiteral("a.txt"));
+    EXPECT_EQ(result.error().message, QStringLiteral("No application opens a.txt. It is saved as ") + kept);
+    EXPECT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(events, (QStringList{QStringLiteral("start"), QStringLiteral("done")}));
 }
 

@@ -1,6 +1,7 @@
 #include "support/await.h"
 
 #include "support/theme_scope.h"
+#include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
 #include "theme_manager/app_fonts.h"
 
@@ -59,14 +60,29 @@ protected:
         qInstallMessageHandler(previousHandler);
     }
 
-    // Renders the window, checks the shot and saves it when screenshots are asked for.
+    // Renders the window, checks the shot and saves it when screenshots are asked for. Every text
+    // reads on what lies behind it but the samples of the theme's own recipe colours below.
     QImage render(QQuickWindow &window, const QString &name)
     {
         QImage image;
         testing_support::checkShot(window, name, m_theme.theme->dark(), {}, std::nullopt,
-                                   testing_support::kBareWindowShotChecks, &image);
+                                   testing_support::AllShotChecks & ~testing_support::Contrast, &image);
+        for (const QString &fault : testing_support::faintTexts(window, image)) {
+            const QString text = fault.section(QLatin1Char('"'), 1, 1);
+            EXPECT_TRUE(kRecipeSamples.contains(text)) << name.toStdString() << ": " << fault.toStdString();
+        }
         return image;
     }
+
+    // The theme's recipe colours drawn as they are, which read below 4.5:1 on the gallery's page:
+    // the counter badge, the breached SLA lozenge, the raised and outlined buttons with the
+    // chip, the switch's label and the "titleSmall" style. They are the theme's colours, not
+    // a view's; changing them is the theme's own decision.
+    inline static const QStringList kRecipeSamples = {
+        QStringLiteral("12"),     QStringLiteral("SLA BREACHED"),  QStringLiteral("Create issue"),
+        QStringLiteral("Cancel"), QStringLiteral("Assigned to me"), QStringLiteral("Notify"),
+        QStringLiteral("\u2713"), QStringLiteral("titleSmall"),
+    };
 
     ThemeScope m_theme;
 };
@@ -86,7 +102,10 @@ TEST_F(ThemeGalleryTest, LoadsWithoutWarningsAndFollowsTheMode)
         ADD_FAILURE() << error.toString().toStdString();
     ASSERT_TRUE(component.isReady());
 
-    QQuickWindow window;
+    // The app's own themed window: its controls' style follows the theme's mode as in the app.
+    const std::unique_ptr<QQuickWindow> shown = themedWindow(engine);
+    ASSERT_TRUE(shown);
+    QQuickWindow &window = *shown;
     std::unique_ptr<QObject> object(component.create());
     ASSERT_NE(object, nullptr) << component.errorString().toStdString();
     auto *gallery = qobject_cast<QQuickItem *>(object.get());

@@ -55,6 +55,13 @@ FocusScope {
                     Nav.Navigator.tapOutside()
             }
         }
+        // The wheel that no part of the frame takes ends here: the screen below never scrolls
+        // under a sheet or a dialog.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (wheel) => wheel.accepted = true
+        }
     }
 
     Rectangle {

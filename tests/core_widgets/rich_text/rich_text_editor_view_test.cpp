@@ -4,6 +4,7 @@
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "network/app_service/api_service.h"
+#include "qml/loaded_view.h"
 #include "qml/still_item.h"
 #include "support/memory_key_value_store.h"
 
@@ -190,7 +191,14 @@ protected:
     ApiService api;
     ThemeScope theme;
     QQmlEngine engine;
-    QQuickWindow window;
+    /// The app's own themed window: the controls' style, font and colours, and those of the
+    /// menus and dialogs the pages open, follow the theme's mode as in the app.
+    std::unique_ptr<QQuickWindow> hostWindow = [this] {
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        return themedWindow(engine);
+    }();
+    QQuickWindow &window = *hostWindow;
     std::unique_ptr<QQmlComponent> component;
     std::unique_ptr<QQuickItem> page;
     RichTextController *controller = nullptr;
@@ -558,6 +566,67 @@ TEST_F(WritingPageView, APhoneFormatButtonPressedAwayFromTheEditorStylesWhatIsTy
     EXPECT_TRUE(typed.at("attributes").at("bold").as_bool());
 }
 
+// A phone's row under the editor: where cancel, confirm and the host's buttons would leave the
+// formatting buttons a sliver, those take a line of their own above them; with room to spare they
+// stay beside the send button.
+TEST_F(WritingPageView, APhoneRowNeverSqueezesTheFormattingButtons)
+{
+    struct Case
+    {
+        bool isEdit;
+        bool hostTools;
+        bool apart;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, true}, {false, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.isEdit ? "edit" : "new") + (c.hostTools ? " with the host's buttons" : ""));
+        hostQml = QStringLiteral(R"(
+import QtQuick
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+
+    RichTextController { id: rich }
+    Component {
+        id: tools
+        // About as wide as a field's paper clip and device box.
+        Rectangle { implicitWidth: 190; implicitHeight: 36; color: "transparent" }
+    }
+    WritingPage {
+        anchors.fill: parent
+        controller: rich
+        projectTypeKey: "software"
+        isEdit: %1
+        hostTools: %2
+    }
+}
+)")
+                      .arg(c.isEdit ? QStringLiteral("true") : QStringLiteral("false"),
+                           c.hostTools ? QStringLiteral("tools") : QStringLiteral("null"))
+                      .toUtf8();
+        ASSERT_NO_FATAL_FAILURE(show(hostQml.constData(), QSize(400, 700)));
+        QQuickItem *bar = settledItem(QStringLiteral("rowFormattingBar"));
+        QQuickItem *send = settledItem(QStringLiteral("sendButton"));
+        ASSERT_TRUE(bar && send);
+        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        const QRectF sendBox = send->mapRectToScene(QRectF(0, 0, send->width(), send->height()));
+        EXPECT_GE(bar->width(), 6 * 36) << "room for six formatting buttons at least";
+        if (c.apart)
+            EXPECT_GE(sendBox.top(), barBox.bottom()) << "the controls lie on the line below the formatting buttons";
+        else
+            EXPECT_LT(sendBox.top(), barBox.bottom()) << "the send button stays beside the formatting buttons";
+        EXPECT_LE(sendBox.right(), 400);
+        // The first buttons show whole in the bar's part of the window.
+        for (const char *name : {"boldButton", "italicButton", "underlineButton", "strikeButton"}) {
+            QQuickItem *button = editorItem(bar, QLatin1String(name));
+            ASSERT_TRUE(button) << name;
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_TRUE(barBox.contains(box)) << name;
+        }
+    }
+}
+
 TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
 {
     showHost("business", true, false);
@@ -707,7 +776,7 @@ protected:
         const QString file = QStringLiteral("editor_%1_%2.png").arg(QLatin1String(state),
                                                                      GetParam() ? QStringLiteral("dark") : QStringLiteral("light"));
         testing_support::checkShot(window, file, GetParam(), warnings(),
-                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, testing_support::kBareWindowShotChecks);
+                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, testing_support::AllShotChecks);
     }
 
     /// A line of formatted text, as a person writes one.

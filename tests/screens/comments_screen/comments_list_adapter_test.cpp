@@ -98,6 +98,19 @@ TEST_P(CommentsListAdapterTest, OpeningIsLoggedAndCopyPutsTheCommentAsMarkdown)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Run **make** in [the repo](https://example.com)"));
 }
 
+// A tapped link to an attachment that cannot be fetched or opened says why, in the download's own words.
+TEST_P(CommentsListAdapterTest, AnAttachmentLinkThatFailsSaysWhy)
+{
+    CommentsListAdapter list(*screen);
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    list.openLink(QStringLiteral("/secure/attachment/99999/gone.txt"), QStringLiteral("gone.txt"), QStringLiteral("10100"));
+    ASSERT_TRUE(waitUntil([&] { return !toasts.text().isEmpty(); })) << "the tap shows nothing";
+    // This fixture's account has no stored row, so no downloads folder can be made for it.
+    EXPECT_EQ(toasts.text(), QStringLiteral("Cannot prepare the downloads folder"));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
 TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
 {
     CommentsListAdapter list(*screen);

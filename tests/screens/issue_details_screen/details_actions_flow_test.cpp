@@ -2,6 +2,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/toasts.h"
 #include "qml/app_flow_test.h"
+#include "qml/still_item.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/recording_analytics.h"
@@ -203,6 +204,48 @@ TEST_P(DetailsActionsFlowTest, TheMenuOffersItsSixEntriesInOrder)
     EXPECT_TRUE(shownItem(QStringLiteral("detailsAi"))) << "the bar offers it";
 }
 
+// The shown item of that name: the screen holds a hidden copy of the menu (the app bar's
+// form on a phone, the Details tab's on a tablet), which a first-found lookup may meet first.
+QQuickItem *shownCopy(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = shownCopy(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// On a phone the open dial dims the whole tab, and a tap beside its entries closes it; the
+// tablet's pop-up menu dims nothing.
+TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    QQuickItem *root = view->window()->contentItem();
+    const QString button = tablet() ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
+    const QString last = (tablet() ? QStringLiteral("speedDialMenu_") : QStringLiteral("speedDial_")) + QStringLiteral("more");
+    ASSERT_TRUE(waitForItem(button));
+    EXPECT_FALSE(shownCopy(root, QStringLiteral("speedDialDim"))) << "nothing dims a closed menu";
+    tap(button);
+    ASSERT_TRUE(waitUntil([&] { return shownCopy(root, last) != nullptr; })) << "the menu opens";
+    QQuickItem *dim = shownCopy(root, QStringLiteral("speedDialDim"));
+    if (tablet()) {
+        EXPECT_FALSE(dim);
+        return;
+    }
+    ASSERT_TRUE(dim) << "the phone's dial dims the tab";
+    EXPECT_GE(dim->width(), view->window()->width() * 0.9) << "over the tab's whole width";
+    // Beside the entries, which fan out at the right.
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(30, dim->height() / 2)).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !shownCopy(root, last) && !shownCopy(root, QStringLiteral("speedDialDim")); }))
+        << "the tap closes the dial";
+    EXPECT_EQ(currentName(), QStringLiteral("issueDetails")) << "and opens nothing";
+}
+
 // The More sheet holds more entries than fit: the wheel (or a finger) scrolls them, the search
 // field staying above them.
 TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
@@ -229,6 +272,38 @@ TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
         << "the wheel scrolls the entries";
     EXPECT_EQ(search->mapToScene(QPointF(0, 0)), searchAt) << "the search field stays where it was";
     scope->app->navigator().pop();
+}
+
+// The wheel over the More sheet's own parts (its search field) never reaches the details behind it.
+TEST_P(DetailsActionsFlowTest, TheWheelOverTheMoreSheetLeavesThePageBehindIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    QQuickItem *behind = shownItem(QStringLiteral("detailsFields"));
+    ASSERT_TRUE(behind);
+    ASSERT_TRUE(waitUntil([&] { return behind->property("contentHeight").toReal() > behind->height(); }))
+        << "the details fit their page: nothing could scroll";
+    const qreal before = behind->property("contentY").toReal();
+    ASSERT_NO_FATAL_FAILURE(
+        chooseFromMenu(QStringLiteral("more"), [&] { return shownItem(QStringLiteral("issueActionsSheet")) != nullptr; }));
+    QQuickItem *search = nullptr;
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] { return (search = shownItem(QStringLiteral("issueActionsSearch"))) && still.still(search); }));
+    const auto roll = [&](QQuickItem *over) {
+        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+        for (int turn = 0; turn < 5; ++turn) {
+            QWheelEvent wheel(at, view->window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view->window(), &wheel);
+        }
+    };
+    roll(search);
+    // The sheet's own entries still scroll: by the time they have, so would the page have.
+    QQuickItem *entries = shownItem(QStringLiteral("issueActionsList"));
+    ASSERT_TRUE(entries);
+    roll(entries);
+    EXPECT_TRUE(waitUntil([&] { return entries->property("contentY").toReal() > entries->property("originY").toReal(); }));
+    EXPECT_EQ(behind->property("contentY").toReal(), before) << "the page behind the sheet scrolled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DetailsActionsFlowTest, testing::Values(false, true),

@@ -31,6 +31,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -897,6 +898,13 @@ TEST_P(DetailsScreenTest, ADescriptionLinkDownloadsItsFileOnceAndPagesOpenWithTh
     ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 2; }));
     EXPECT_EQ(jira->requestsTo(file).size(), 1);
     EXPECT_EQ(opener.opened.at(0), opener.opened.at(1));
+    // A file the desktop cannot open is named in a toast, with where it was saved.
+    opener.failure = QStringLiteral("No application opens the picture");
+    tap("the picture", filePath);
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return !scope.app->toasts().text().isEmpty(); }));
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("No application opens the picture. It is saved as ") + opener.opened.at(2));
+    opener.failure.reset();
 
     struct PageCase
     {
@@ -1023,6 +1031,39 @@ TEST_P(DetailsScreenTest, TheAttachmentsPageOpensFromTheFieldAndItsVideoGivesAFr
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("attachmentChoiceIcon:attachFile")); }));
     QMetaObject::invokeMethod(item(QStringLiteral("attachmentsBack")), "clicked");
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("attachmentsScreen")); }));
+}
+
+// A file no application of the desktop opens is not lost silently: the tile's tap says so and
+// where the file was saved.
+TEST_P(DetailsScreenTest, AnAttachmentNothingOpensSaysWhereItWasSaved)
+{
+    fake_jira::AttachmentSeed::add(*jira->seed());
+    QTemporaryDir documents;
+    RecordingFileOpener opener;
+    opener.failure = QStringLiteral("No application opens notes.txt");
+    scope.services.unregister<AttachmentDownload>();
+    auto download = std::make_shared<AttachmentDownload>(scope.app->api(), scope.app->dialogs(), opener,
+                                                         QDir(documents.path()).filePath(QStringLiteral("downloads")));
+    scope.services.registerSingleton<AttachmentDownload>(download);
+    openIssue(fake_jira::AttachmentSeed::issueKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto field = [&] { return item(QStringLiteral("field:attachment")); };
+    ASSERT_TRUE(waitUntil([&] { return field() && !itemsNamed(field(), QStringLiteral("detailsAttachment")).isEmpty(); }));
+    IssueAttachmentTile *tile = nullptr;
+    for (QQuickItem *shown : itemsNamed(field(), QStringLiteral("detailsAttachment"))) {
+        auto *candidate = shown->findChild<IssueAttachmentTile *>();
+        if (candidate && !candidate->hidden()) {
+            tile = candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(tile);
+    tile->open();
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 1; }));
+    const QString kept = opener.opened.first();
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    ASSERT_TRUE(waitUntil([&] { return !scope.app->toasts().text().isEmpty(); })) << "the tap shows nothing";
+    EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("No application opens notes.txt. It is saved as ") + kept);
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(DetailsScreenTest);

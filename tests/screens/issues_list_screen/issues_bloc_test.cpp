@@ -549,6 +549,30 @@ TEST_P(IssuesBlocTest, APickedQueueIsRememberedForItsProject)
     EXPECT_TRUE(selected);
 }
 
+// A list of one project asks for the project while its first page is on its way, not after.
+TEST_P(IssuesBlocTest, TheFirstPageAndTheProjectAreAskedForTogether)
+{
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("POST", searchPath(cloud()), fake_jira::Fault::normal().heldBy(hold).times(1));
+    const auto projectAsked = [&] {
+        for (const fake_jira::RecordedRequest &request : jira->requests()) {
+            if (request.method == "GET" && request.path.endsWith(QStringLiteral("/project/TRL")))
+                return true;
+        }
+        return false;
+    };
+    GetIssues event;
+    event.jql = QStringLiteral("project = TRL ORDER BY key");
+    event.title = QStringLiteral("Trelliq");
+    list().add(event);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; })) << "the first page was never asked for";
+    EXPECT_TRUE(waitUntil(projectAsked)) << "the project waited for the first page";
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return shown() != nullptr; }));
+    EXPECT_FALSE(shown()->issues.isEmpty());
+    EXPECT_TRUE(projectAsked());
+}
+
 TEST_P(IssuesBlocTest, AFailedFirstPageIsAnError)
 {
     open(QStringLiteral("project = = TRL"));

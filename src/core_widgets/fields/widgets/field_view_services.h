@@ -25,6 +25,9 @@ struct FieldAttachmentServices
 {
     /// The attachment sheet in the mode that hands the chosen files back; empty when closed without a choice.
     std::function<QCoro::Task<QList<PickedAttachment>>()> pick;
+    /// The attachment sheet in the mode that uploads each chosen file to the issue, calling
+    /// `uploaded` with each one the issue took; done when the sheet closes.
+    std::function<QCoro::Task<>(QString issueKey, std::function<void(const PickedAttachment &)> uploaded)> upload;
     /// The image editor: the picture's bytes in, the edited JPEG out, none when left unchanged.
     std::function<QCoro::Task<std::optional<QByteArray>>(QByteArray bytes)> editImage;
     /// The app's own folder, where edited pictures are written.
@@ -64,4 +67,6 @@ struct FieldViewServices
     /// service desk's reply and internal note by it.
     std::optional<QString> projectTypeKey = std::nullopt;
     FieldWritingServices writing = {};
+    /// The issue a transition form moves: its rich-text fields' files are uploaded to it.
+    std::optional<QString> issueKey = std::nullopt;
 };

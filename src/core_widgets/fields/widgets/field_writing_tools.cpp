@@ -24,10 +24,18 @@ FieldWritingTools::FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, 
 
 FieldWritingTools::~FieldWritingTools() = default;
 
+bool FieldWritingTools::keepsFilesWithForm() const
+{
+    return m_model->screensType == ScreensEnum::CreateScreen || m_model->screensType == ScreensEnum::EditScreen;
+}
+
 bool FieldWritingTools::attachmentOffered() const
 {
-    return m_services.attachments.pick
-        && (m_model->screensType == ScreensEnum::CreateScreen || m_model->screensType == ScreensEnum::EditScreen);
+    if (keepsFilesWithForm())
+        return bool(m_services.attachments.pick);
+    // Other forms upload to their issue at once; a form of no issue has nowhere to put them.
+    return m_model->screensType == ScreensEnum::TransitionFieldsScreens && m_services.attachments.upload
+        && m_services.issueKey && !m_services.issueKey->isEmpty();
 }
 
 void FieldWritingTools::attach()
@@ -41,7 +49,16 @@ QCoro::Task<> FieldWritingTools::attachFiles()
 {
     if (!attachmentOffered())
         return OwnedTasks::finished();
-    return m_tasks.run(m_services.attachments.pick(), [this](const QList<PickedAttachment> &files) { addFiles(files); });
+    if (keepsFilesWithForm())
+        return m_tasks.run(m_services.attachments.pick(), [this](const QList<PickedAttachment> &files) { addFiles(files); });
+    // Called for each file once Jira holds it; the text may have gone by then.
+    auto uploaded = [controller = m_controller](const PickedAttachment &file) {
+        if (!controller)
+            return;
+        composer_inserts::insertUploadedFile(controller->editor(), file.file);
+        controller->placeCaret(controller->selectionStart());
+    };
+    return m_tasks.run(m_services.attachments.upload(*m_services.issueKey, std::move(uploaded)), [] {});
 }
 
 void FieldWritingTools::addFiles(const QList<PickedAttachment> &files)

@@ -16,16 +16,17 @@ class MarkdownFieldModel;
 class RichTextController;
 struct FieldViewServices;
 
-/// The buttons a rich-text field's writing page adds to its editor: on the create and edit
-/// forms the paper clip, whose files join the form's attachment field (the form uploads them
-/// when it is sent) and go into the text; the device-details box; and the mention search
-/// among the users of the form's project.
+/// The buttons a rich-text field's writing page adds to its editor: the paper clip, whose
+/// files on the create and edit forms join the form's attachment field (the form uploads them
+/// when it is sent) and go into the text, and on a transition form are uploaded to the issue
+/// at once, each going into the text once Jira holds it; the device-details box; and the
+/// mention search among the users of the form's project.
 class FieldWritingTools : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the rich-text field's editor session")
-    /// The paper clip is offered: only the create and edit forms take files with them.
+    /// The paper clip is offered: on the create and edit forms, and on a transition form of an issue.
     Q_PROPERTY(bool attachmentOffered READ attachmentOffered CONSTANT)
     /// The check box is ticked: the document holds the device text.
     Q_PROPERTY(bool deviceTicked READ deviceTicked NOTIFY deviceTickedChanged)
@@ -59,6 +60,8 @@ Q_SIGNALS:
     void formFieldChanged();
 
 private:
+    /// The form keeps the chosen files in its attachment field and uploads them when it is sent.
+    bool keepsFilesWithForm() const;
     void addFiles(const QList<PickedAttachment> &files);
     void followDevice();
 

@@ -258,7 +258,10 @@ void CommentsListAdapter::openLink(const QString &link, const QString &title, co
                                              [showProgress, commentId](double share) { showProgress(commentId, share); },
                                              [showProgress] { showProgress(QString(), 0); }, this},
                 action.attachmentId, action.fileName, action.url),
-            [](const Result<QString> &) {});
+            [this](const Result<QString> &opened) {
+                if (opened.isError())
+                    m_services->toasts.show(opened.error().message, Toasts::Kind::Error);
+            });
         return;
     }
     case LinkAction::Kind::OpenPage:

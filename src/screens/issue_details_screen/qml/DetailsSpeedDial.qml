@@ -52,6 +52,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "speedDialDim"
         anchors.fill: parent
         anchors.margins: -16
         visible: root.open && !root.wide

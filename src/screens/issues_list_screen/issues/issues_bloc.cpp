@@ -241,7 +241,16 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
 
     // Without the site's field list the cards still get the fields they draw.
     m_pageFields = m_instanceFields.isEmpty() ? std::nullopt : std::optional<QStringList>(idsOf(m_instanceFields));
-    const auto result = co_await firstPage();
+    // The first page and the project are asked for together; each is awaited before anything ends.
+    auto pageRequest = firstPage();
+    const quint64 generation = m_generation;
+    std::optional<QCoro::Task<Result<model::Project>>> projectRequest;
+    if (!event.isRefresh && !projectKey.isEmpty() && !isClosed())
+        projectRequest.emplace(m_projects.getProjectUsingNewApiService(projectKey));
+    const auto result = co_await std::move(pageRequest);
+    std::optional<Result<model::Project>> project;
+    if (projectRequest)
+        project.emplace(co_await std::move(*projectRequest));
     if (!result)
         co_return;
     if (result->isError()) {
@@ -255,13 +264,11 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
         co_return;
     }
 
-    const quint64 generation = m_generation;
-    if (!projectKey.isEmpty()) {
-        auto project = co_await m_projects.getProjectUsingNewApiService(projectKey);
+    if (project) {
         if (generation != m_generation)
             co_return;
-        if (project.hasValue())
-            m_project = project.value();
+        if (project->hasValue())
+            m_project = project->value();
         if (m_project && m_project->projectTypeKey == QStringLiteral("service_desk"))
             co_await loadQueues(projectKey, chosen, event.queue.has_value());
     }

@@ -58,6 +58,8 @@ void TransitionScreenAdapter::start()
     FieldViewServices views = m_services->form.fieldViews(*m_bloc, ScreensEnum::TransitionFieldsScreens);
     if (!m_projectTypeKey.isEmpty())
         views.projectTypeKey = m_projectTypeKey;
+    if (!m_issueKey.isEmpty())
+        views.issueKey = m_issueKey;
     m_form = new FieldFormView(std::move(views), this);
     Q_EMIT formChanged();
     if (m_services->form.logEvent)

@@ -15,6 +15,8 @@
 
 #include "field_view_fixture.h"
 
+#include "qml/loaded_view.h"
+
 #include "support/await.h"
 #include "support/fake_jira/issue_road_routes.h"
 #include "support/memory_key_value_store.h"
@@ -276,7 +278,9 @@ protected:
             component->createWithInitialProperties({{QStringLiteral("form"), QVariant::fromValue(form.get())}}));
         root = qobject_cast<QQuickItem *>(object.get());
         ASSERT_TRUE(root);
-        root->setParentItem(window.contentItem());
+        // Into the application window's own content item, where the app's pages lie (the
+        // views close the keyboard within it).
+        root->setParentItem(window.property("contentItem").value<QQuickItem *>());
         window.resize(windowSize);
         root->setSize(window.size());
         window.show();
@@ -294,9 +298,16 @@ protected:
     QByteArray formQml = "import Trelliq.FieldWidgets\nFieldForm {}";
     QSize windowSize{400, 1000};
     ThemeScope theme;
-    QQuickWindow window;
     std::unique_ptr<FieldFormView> form;
     QQmlEngine engine;
+    /// The app's own themed window: the controls' style, font and colours, and those of the
+    /// popups the sheets open, follow the theme's mode as in the app.
+    std::unique_ptr<QQuickWindow> hostWindow = [this] {
+        theme.attach(engine);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        return themedWindow(engine);
+    }();
+    QQuickWindow &window = *hostWindow;
     std::unique_ptr<QQmlComponent> component;
     std::unique_ptr<QObject> object;
     QQuickItem *root = nullptr;

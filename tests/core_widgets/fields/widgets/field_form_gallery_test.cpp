@@ -75,7 +75,7 @@ protected:
             return item && item->isVisible();
         }));
         const QString file = QStringLiteral("field_views_%1_%2.png").arg(QLatin1String(state), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings(), std::nullopt, testing_support::kBareWindowShotChecks,
+        testing_support::checkShot(window, file, GetParam().dark, warnings(), std::nullopt, testing_support::AllShotChecks,
                                    &lastShot);
     }
 

@@ -60,6 +60,19 @@ protected:
             auto result = sheet.result();
             co_return co_await std::move(result);
         };
+        services.attachments.upload = [this](QString issueKey, std::function<void(const PickedAttachment &)> uploaded)
+            -> QCoro::Task<> {
+            uploadedTo << issueKey;
+            AttachmentSheet::Options options;
+            options.issueKey = issueKey;
+            options.updateToolbar = std::move(uploaded);
+            AttachmentSheet sheet(attachmentCalls, picker, toasts, options);
+            sheet.attachFile();
+            // The sheet closes itself once every file is uploaded.
+            sheet.upload();
+            auto result = sheet.result();
+            co_await std::move(result);
+        };
         services.writing.deviceSpecs = [] { return kDeviceText; };
         services.writing.mentionUsers = [this](QString projectKey, QString query) {
             return users.mentionUserInCreate(std::move(projectKey), std::move(query));
@@ -117,6 +130,8 @@ protected:
     Toasts toasts{clock, nullptr};
     RichTextFieldEditor editor{clock};
     int picks = 0;
+    /// The issues the upload sheet was opened for.
+    QStringList uploadedTo;
 };
 
 TEST_F(FieldWritingToolsTest, TheCreateAndEditFormsTakeTheFilesIntoTheirAttachmentFieldAndTheText)
@@ -179,9 +194,33 @@ TEST_F(FieldWritingToolsTest, AFormWithoutAnAttachmentFieldStillGetsTheEmbeds)
     EXPECT_EQ(embeds(), (QStringList{QStringLiteral("video:width: 200.0; height: 200.0; ")}));
 }
 
+TEST_F(FieldWritingToolsTest, ATransitionFormUploadsTheFilesToItsIssueAndPutsEachInTheText)
+{
+    services.issueKey = QStringLiteral("TRL-1");
+    const auto text = description(ScreensEnum::TransitionFieldsScreens);
+    const auto attachments = attachmentField(ScreensEnum::TransitionFieldsScreens);
+    host.formScreen = ScreensEnum::TransitionFieldsScreens;
+    host.models = {text, attachments};
+    FieldWritingTools tools(text, services, *editor.controller());
+    EXPECT_TRUE(tools.attachmentOffered());
+
+    picker.answers = {{file(QStringLiteral("shot.png")), file(QStringLiteral("notes.pdf"))}};
+    QSignalSpy carets(editor.controller(), &RichTextController::selectionRestored);
+    ASSERT_TRUE(awaitDone(tools.attachFiles()));
+    EXPECT_EQ(carets.size(), 2) << "the text's view puts its caret behind each file as it comes";
+    EXPECT_EQ(uploadedTo, QStringList{QStringLiteral("TRL-1")});
+    EXPECT_EQ(picks, 0) << "the form keeps no files of its own";
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1/attachments")).size(), 2);
+    EXPECT_EQ(embeds(), (QStringList{QStringLiteral("image:"), QStringLiteral("docx:")}))
+        << "each uploaded file in the text, as a comment composer puts it";
+    EXPECT_TRUE(attachments->entries.isEmpty());
+    EXPECT_TRUE(host.updates.empty());
+}
+
 TEST_F(FieldWritingToolsTest, OtherFormsOfferNoPaperClip)
 {
-    for (const ScreensEnum screen : {ScreensEnum::TransitionFieldsScreens, ScreensEnum::ObjectCreateScreen}) {
+    services.issueKey = QStringLiteral("TRL-1");
+    for (const ScreensEnum screen : {ScreensEnum::ObjectCreateScreen}) {
         SCOPED_TRACE(int(screen));
         const auto text = description(screen);
         host.formScreen = screen;
@@ -191,7 +230,19 @@ TEST_F(FieldWritingToolsTest, OtherFormsOfferNoPaperClip)
         picker.answers = {{file(QStringLiteral("shot.png"))}};
         ASSERT_TRUE(awaitDone(tools.attachFiles()));
         EXPECT_EQ(picks, 0);
+        EXPECT_TRUE(uploadedTo.isEmpty());
         EXPECT_TRUE(embeds().isEmpty());
+    }
+    // Nor does a transition form without its issue, or one whose sheet cannot upload.
+    for (const bool keyed : {false, true}) {
+        SCOPED_TRACE(keyed);
+        services.issueKey = keyed ? std::optional<QString>(QStringLiteral("TRL-1")) : std::nullopt;
+        if (keyed)
+            services.attachments.upload = nullptr;
+        FieldWritingTools tools(description(ScreensEnum::TransitionFieldsScreens), services, *editor.controller());
+        EXPECT_FALSE(tools.attachmentOffered());
+        ASSERT_TRUE(awaitDone(tools.attachFiles()));
+        EXPECT_TRUE(uploadedTo.isEmpty());
     }
     // Nor does a form whose sheet cannot be opened.
     services.attachments.pick = nullptr;

@@ -151,7 +151,8 @@ BaseCreateWidget {
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.attachments.moreCount
-                            color: Theme.colors.AccentColor
+                            // The tile's fill is the same light grey in both modes.
+                            color: Theme.legibleOn(Theme.colors.AccentColor, "#EEEEEE")
                             font.pixelSize: 25
                         }
                         PelmoraIcon {

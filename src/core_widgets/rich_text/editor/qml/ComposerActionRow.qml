@@ -6,8 +6,11 @@ import Trelliq.CoreWidgets
 import Trelliq.RichTextEditor
 
 // The row under the editor: the formatting buttons that the layout puts
-// here, and the send controls (send, or cancel and confirm in edit mode).
-RowLayout {
+// here, and the send controls (send, or cancel and confirm in edit mode). Where
+// the controls would leave the formatting buttons less than six buttons' room (a
+// phone in edit mode, or with the host's buttons), the formatting buttons take a
+// line of their own above them.
+GridLayout {
     id: row
 
     required property RichTextController controller
@@ -36,12 +39,18 @@ RowLayout {
             row.sendPressed();
     }
 
-    implicitHeight: 50
-    spacing: 0
+    /// The formatting buttons lie on a line of their own, above the other controls.
+    readonly property bool formatsApart: !row.isTablet && row.width - controls.implicitWidth < 6 * 36
+
+    implicitHeight: row.formatsApart ? 86 : 50
+    columns: row.formatsApart ? 1 : 2
+    rowSpacing: 0
+    columnSpacing: 0
 
     EditorFormattingBar {
         id: formats
 
+        objectName: "rowFormattingBar"
         Layout.fillWidth: true
         controller: row.controller
         normalLabel: row.normalLabel
@@ -49,70 +58,77 @@ RowLayout {
         onLinkRequested: row.linkRequested()
         onTableRequested: row.tableRequested()
     }
-    ToolButton {
-        id: mentionButton
+    RowLayout {
+        id: controls
 
-        objectName: "mentionButton"
-        Layout.minimumWidth: implicitWidth
-        implicitWidth: 36
-        implicitHeight: 36
-        focusPolicy: Qt.NoFocus
-        text: "@"
-        font.pixelSize: 19
-        palette.buttonText: Theme.colors.GrayText
-        ToolTip.text: "Insert Assignee"
-        onClicked: row.controller.startMention()
-    }
-    Loader {
-        objectName: "hostTools"
-        active: row.hostTools !== null
-        visible: active
-        sourceComponent: row.hostTools
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        spacing: 0
 
-        // Above the host's buttons: watches each press without taking it from them.
-        Item {
-            anchors.fill: parent
-            z: 1
+        ToolButton {
+            id: mentionButton
 
-            PointHandler {
-                id: hostPress
+            objectName: "mentionButton"
+            Layout.minimumWidth: implicitWidth
+            implicitWidth: 36
+            implicitHeight: 36
+            focusPolicy: Qt.NoFocus
+            text: "@"
+            font.pixelSize: 19
+            palette.buttonText: Theme.colors.GrayText
+            ToolTip.text: "Insert Assignee"
+            onClicked: row.controller.startMention()
+        }
+        Loader {
+            objectName: "hostTools"
+            active: row.hostTools !== null
+            visible: active
+            sourceComponent: row.hostTools
+
+            // Above the host's buttons: watches each press without taking it from them.
+            Item {
+                anchors.fill: parent
+                z: 1
+
+                PointHandler {
+                    id: hostPress
+                }
             }
         }
-    }
-    RoundButton {
-        id: cancelButton
+        RoundButton {
+            id: cancelButton
 
-        objectName: "cancelButton"
-        focusPolicy: Qt.NoFocus
-        visible: row.isEdit
-        // Never squeezed by the formatting bar, which scrolls instead.
-        Layout.minimumWidth: implicitWidth
-        // A fill of its own: the style's raised one needs a GPU.
-        background: Rectangle {
-            radius: width / 2
-            color: Theme.legibleOn(Theme.colors.RedColor, "white")
+            objectName: "cancelButton"
+            focusPolicy: Qt.NoFocus
+            visible: row.isEdit
+            // Never squeezed by the formatting bar, which scrolls instead.
+            Layout.minimumWidth: implicitWidth
+            // A fill of its own: the style's raised one needs a GPU.
+            background: Rectangle {
+                radius: width / 2
+                color: Theme.legibleOn(Theme.colors.RedColor, "white")
+            }
+            contentItem: GlyphIcon {
+                name: "close"
+                color: "white"
+            }
+            onClicked: row.cancelPressed()
         }
-        contentItem: GlyphIcon {
-            name: "close"
-            color: "white"
-        }
-        onClicked: row.cancelPressed()
-    }
-    RoundButton {
-        id: sendButton
+        RoundButton {
+            id: sendButton
 
-        objectName: "sendButton"
-        focusPolicy: Qt.NoFocus
-        visible: row.offersSend
-        Layout.minimumWidth: implicitWidth
-        background: Rectangle {
-            radius: width / 2
-            color: row.isEdit ? Theme.legibleOn(Theme.colors.AccentColor, "white") : "transparent"
+            objectName: "sendButton"
+            focusPolicy: Qt.NoFocus
+            visible: row.offersSend
+            Layout.minimumWidth: implicitWidth
+            background: Rectangle {
+                radius: width / 2
+                color: row.isEdit ? Theme.legibleOn(Theme.colors.AccentColor, "white") : "transparent"
+            }
+            contentItem: GlyphIcon {
+                name: row.isEdit ? "check" : "send"
+                color: row.isEdit ? "white" : Theme.colors.AccentColor
+            }
+            onClicked: row.sendPressed()
         }
-        contentItem: GlyphIcon {
-            name: row.isEdit ? "check" : "send"
-            color: row.isEdit ? "white" : Theme.colors.AccentColor
-        }
-        onClicked: row.sendPressed()
     }
 }

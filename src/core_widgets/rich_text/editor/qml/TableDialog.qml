@@ -26,6 +26,15 @@ Dialog {
     modal: true
     anchors.centerIn: Overlay.overlay
     width: Math.min(parent ? parent.width - 32 : 320, 320)
+    // A fill of its own: the style's shadowed one is not drawn by the software renderer,
+    // and the labels must read on the page's colour in either mode.
+    background: Rectangle {
+        color: Theme.colors.Background
+        radius: 8
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.54)
+    }
 
     onAboutToShow: {
         rows.text = dialog.withHeaders ? "3" : ""

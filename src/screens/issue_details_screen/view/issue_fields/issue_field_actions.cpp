@@ -135,9 +135,11 @@ void IssueFieldActions::openTextLink(const QString &fieldId, const QString &link
     AttachmentDownload::Handlers handlers{[] {}, [](double) {}, [] {}, this};
     m_tasks.run(m_download->downloadAttachmentWithProgress(HeaderMap(), std::move(handlers), action.attachmentId,
                                                            action.fileName, action.url),
-                [this, id = action.attachmentId](const Result<QString> &) {
+                [this, id = action.attachmentId](const Result<QString> &opened) {
                     m_linkDownloads.remove(id);
                     Q_EMIT downloadingLinkChanged();
+                    if (opened.isError())
+                        m_services->toasts.show(opened.error().message, Toasts::Kind::Error);
                 });
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.Navigation as Nav
 
 // The details field's tile of one attachment: 180 by 180 (130 on wide screens), the picture,
 // the video's first frame or the type icon under a light veil, the name and size, a play mark
@@ -29,6 +30,8 @@ Rectangle {
         id: tile
 
         attachment: root.attachment
+        // A failed download, or a file the desktop cannot open (the text says where it was saved).
+        onFailed: message => Nav.Toasts.show(message)
         Component.onCompleted: preparePicture()
     }
 
