@@ -20,7 +20,9 @@ AbstractButton {
     property bool busy: false
     default property alias content: custom.data
 
-    readonly property color labelColor: primary ? "white" : active ? Theme.colors.AccentColor : Theme.colors.GrayText
+    // White on the accent where it reads, else the theme's readable colour on it.
+    readonly property color labelColor: primary ? Theme.readableOn(Theme.colors.AccentColor)
+                                                : active ? Theme.colors.AccentColor : Theme.colors.GrayText
 
     implicitHeight: 44
     implicitWidth: row.implicitWidth + 24

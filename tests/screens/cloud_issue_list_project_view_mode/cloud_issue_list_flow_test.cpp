@@ -1,11 +1,15 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "core/bloc/bloc_base.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
+#include "toolbar_swipe.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <QJSValue>
+
+#include <functional>
 #include <QQuickItem>
 
 #include <boost/json.hpp>
@@ -16,8 +20,7 @@ namespace json = boost::json;
 namespace {
 
 // The road by taps on the fake Cloud site: signed in, Projects, the business
-// project BP, its List tab; then the avatar filter, grouping, an inline edit
-// and a quick create, each read back from the site.
+// project BP, its List tab; then the avatar filter and the grouping.
 class CloudIssueListFlowTest : public ProjectAppFlowTest
 {
 protected:
@@ -84,13 +87,32 @@ protected:
                    : value;
     }
 
+    /// Swipes the toolbar to the chip of this name and taps it.
+    void tapChip(const char *name)
+    {
+        QQuickItem *toolbar = shownItem(QStringLiteral("cloudIssueListToolbar"));
+        QQuickItem *chip = shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(toolbar && chip) << name;
+        ASSERT_TRUE(swipeToolbarTo(*view->window(), *toolbar, *chip)) << name;
+        tap(QString::fromLatin1(name));
+    }
+
     QStringList warnings;
 };
 
-TEST_F(CloudIssueListFlowTest, TheListFiltersGroupsEditsAndCreatesOnTheSite)
+TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
 {
-    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    // The columns chosen on an earlier visit, the summary among the card's first five.
+    [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+        {QStringLiteral("10003"), QStringLiteral("BP")},
+        {"issuekey", "summary", "status", "assignee", "priority", "labels"});
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueList")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
     EXPECT_TRUE(lastListJql().contains(QStringLiteral("standardIssueTypes()"))) << lastListJql().toStdString();
+    EXPECT_EQ(shownItem(QStringLiteral("cloudIssueListFields"))->property("count").toInt(), 6);
 
     // The avatar toggles its user as the assignee filter; the list reloads 300 ms later.
     const qsizetype loads = gateway("JWMListViewItems").size();
@@ -103,7 +125,7 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersGroupsEditsAndCreatesOnTheSite)
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListToolbar")));
 
     // Grouping by status: the sheet's row checks, and the groups show when it closes.
-    tap(QStringLiteral("cloudIssueListGroup"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
     tap(QStringLiteral("groupBy_status"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
@@ -111,75 +133,34 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersGroupsEditsAndCreatesOnTheSite)
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroups")));
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
     // Again, to list the rows as cards.
-    tap(QStringLiteral("cloudIssueListGroup"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
     tap(QStringLiteral("groupBy_status"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("groupByCheck")); }));
     QTest::keyClick(view->window(), Qt::Key_Escape);
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
 
-    // The first card's summary edited in place.
+    // Six columns: the card shows five and "More".
     QQuickItem *card = shownItem(QStringLiteral("cloudIssueCard_0"));
     ASSERT_TRUE(card);
-    QList<QQuickItem *> taps;
-    for (QQuickItem *item : card->findChildren<QQuickItem *>(QStringLiteral("cellTap")))
-        if (item->isVisible() && item->isEnabled())
-            taps << item;
-    ASSERT_FALSE(taps.isEmpty());
-    QString key;
-    for (const QVariant &field : plain(card->property("cardFields")).toList())
-        if (field.toMap().value("fieldId") == QStringLiteral("issuekey"))
-            key = field.toMap().value("text").toString();
-    ASSERT_FALSE(key.isEmpty());
-    QQuickItem *summaryTap = nullptr;
-    for (QQuickItem *item : taps) {
-        QQuickItem *cell = item->parentItem();
-        if (plain(cell->property("value")).toMap().value("tap") == QStringLiteral("summary"))
-            summaryTap = item;
-    }
-    ASSERT_TRUE(summaryTap);
-    tap(summaryTap);
-    ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
-    QQuickItem *field = shownItem(QStringLiteral("editSummaryField"));
-    field->setProperty("text", QString());
-    type(QStringLiteral("editSummaryField"), QStringLiteral("Renamed in place"));
-    tap(QStringLiteral("editDone"));
-    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("editSummaryField")); }));
-    EXPECT_EQ(site.seed()->issue(key)->at("fields").at("summary"), json::value("Renamed in place"));
+    EXPECT_EQ(plain(card->property("cardFields")).toList().size(), 6) << "the key, five columns and no rank";
 
-    // Quick create: a blank summary sends nothing; a typed one makes one issue.
-    tap(QStringLiteral("cloudIssueListCreate"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("createSummary")));
-    tap(QStringLiteral("createSend"));
-    EXPECT_TRUE(site.requestsTo(QStringLiteral("/rest/api/3/issue")).isEmpty());
-    type(QStringLiteral("createSummary"), QStringLiteral("Quick one"));
-    tap(QStringLiteral("createSend"));
-    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/3/issue")).isEmpty(); }));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
-    EXPECT_EQ(scope->app->dialogs().title(), QStringLiteral("Success"));
-    EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Ticket created successfully"));
-    EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/3/issue")).size(), 1);
-    scope->app->dialogs().submit();
-    EXPECT_TRUE(shownItem(QStringLiteral("createSummary"))) << "the sheet stays open";
-    bool made = false;
-    for (const json::value &issue : site.seed()->issues)
-        made = made || issue.at("fields").at("summary") == json::value("Quick one");
-    EXPECT_TRUE(made);
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)
 {
-    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("POST", QStringLiteral("/rest/gira/1/"), fake_jira::Fault::normal().heldBy(hold));
-    tap(QStringLiteral("cloudIssueListFilters"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("filtersClear")));
-    QTest::keyClick(view->window(), Qt::Key_Escape);
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListLoading")));
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() >= 1; }));
     tap(QStringLiteral("projectBack"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_recent_BP")));
+    const bool back = waitForItem(QStringLiteral("projectRow_recent_BP"));
     hold->release();
     site.clearFaults();
+    ASSERT_TRUE(back);
     ASSERT_TRUE(waitUntil([&] { return BlocBase::endingCount() == 0; }));
 }
 

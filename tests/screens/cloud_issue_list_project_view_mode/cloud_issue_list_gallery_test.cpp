@@ -3,6 +3,7 @@
 #include "app/localization/app_texts.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
+#include "toolbar_swipe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,13 +58,14 @@ protected:
 
     QObject *sheet(const char *name) const
     {
-        return view->root()->findChild<QObject *>(QString::fromLatin1(name));
+        QQuickItem *screen = shownItem(QStringLiteral("cloudIssueList"));
+        return screen ? screen->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
     }
 
     /// Opens the sheet by its chip, shoots it open and closes it again.
     void shootSheet(const char *chip, const char *name, const char *shot)
     {
-        tap(QString::fromLatin1(chip));
+        ASSERT_NO_FATAL_FAILURE(tapChip(chip));
         QObject *open = sheet(name);
         ASSERT_TRUE(open) << name;
         ASSERT_TRUE(waitUntil([&] { return open->property("opened").toBool(); }));
@@ -75,6 +77,16 @@ protected:
     bool rowsShown() const
     {
         return shownItem(QStringLiteral("cloudIssueCard_0")) || shownItem(QStringLiteral("cloudIssueRow_0"));
+    }
+
+    /// Swipes the toolbar to the chip of this name and taps it.
+    void tapChip(const char *name)
+    {
+        QQuickItem *toolbar = shownItem(QStringLiteral("cloudIssueListToolbar"));
+        QQuickItem *chip = shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(toolbar && chip) << name;
+        ASSERT_TRUE(swipeToolbarTo(*view->window(), *toolbar, *chip)) << name;
+        tap(QString::fromLatin1(name));
     }
 
     QStringList warnings;
@@ -100,7 +112,7 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
     ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListCreate", "createNewIssueSheet", "create_sheet"));
 
-    tap(QStringLiteral("cloudIssueListGroup"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
     tap(QStringLiteral("groupBy_status"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
@@ -109,7 +121,7 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_TRUE(QMetaObject::invokeMethod(groupSheet, "close"));
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
     ASSERT_NO_FATAL_FAILURE(shoot("groups"));
-    tap(QStringLiteral("cloudIssueListGroup"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
     tap(QStringLiteral("groupBy_status"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("groupByCheck")); }));

@@ -7,7 +7,7 @@ import Trelliq.CloudIssueListProjectViewMode
 
 // One issue on a phone: its first five fields as rows of name and value, the
 // rest behind "More"; a tap on the card opens the issue.
-ItemDelegate {
+Item {
     id: card
 
     required property CloudIssueListAdapter list
@@ -18,24 +18,35 @@ ItemDelegate {
     property bool inGroup: false
     property bool expanded: false
 
+    readonly property real inset: inGroup ? 6 : 4
+
     objectName: "cloudIssueCard_" + row
-    padding: 12
-    topInset: 4
-    bottomInset: 4
-    leftInset: inGroup ? 6 : 4
-    rightInset: inGroup ? 6 : 4
-    leftPadding: leftInset + 12
-    rightPadding: rightInset + 12
-    background: Rectangle {
+    implicitHeight: content.height + 24 + 2 * 4
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: card.inset
+        anchors.rightMargin: card.inset
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
         color: Theme.colors.TextFieldBackground
         radius: 6
         border.width: 1
         border.color: Theme.colors.Shadow
     }
-    onClicked: list.openIssue(rows, row)
+    // A tap that no value takes opens the issue.
+    MouseArea {
+        objectName: "cloudIssueCardTap"
+        anchors.fill: parent
+        onClicked: card.list.openIssue(card.rows, card.row)
+    }
 
-    contentItem: Column {
-        spacing: 0
+    Column {
+        id: content
+
+        x: card.inset + 12
+        y: 4 + 12
+        width: card.width - 2 * x
         Repeater {
             model: card.expanded ? card.cardFields : card.cardFields.slice(0, 5)
             delegate: Row {
@@ -44,7 +55,7 @@ ItemDelegate {
                 required property var modelData
                 required property int index
 
-                width: card.availableWidth
+                width: content.width
                 height: Math.max(nameLabel.implicitHeight, 24) + 8
                 spacing: 8
                 Label {
@@ -76,7 +87,7 @@ ItemDelegate {
         ItemDelegate {
             objectName: "cloudIssueCardMore"
             visible: card.cardFields.length > 5
-            x: (card.availableWidth - width) / 2
+            x: (content.width - width) / 2
             onClicked: card.expanded = !card.expanded
             contentItem: Row {
                 spacing: 4

@@ -17,6 +17,8 @@ Item {
     property bool tablet: false
 
     readonly property string kind: value.kind ?? "none"
+    // What a tap opens, "" for nothing.
+    readonly property string tap: value.tap ?? ""
 
     implicitHeight: kind === "none" ? 0 : 24
     implicitWidth: content.implicitWidth
@@ -48,6 +50,8 @@ Item {
             }
         }
         NetworkImage {
+            id: picture
+
             visible: cell.kind === "icon" || cell.kind === "user"
             anchors.verticalCenter: parent.verticalCenter
             width: cell.kind === "user" ? 20 : 16
@@ -56,11 +60,15 @@ Item {
             url: cell.value.icon ?? ""
         }
         Label {
+            // A value longer than its cell ends with an ellipsis.
+            readonly property bool mayElide: true
+
             textFormat: Text.PlainText
             objectName: "cellText"
             visible: cell.kind === "text" || cell.kind === "icon" || cell.kind === "user"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, content.width - x))
+            // The row's width less the picture before it, whichever side the row starts on.
+            width: Math.min(implicitWidth, Math.max(0, content.width - (picture.visible ? picture.width + content.spacing : 0)))
             elide: Text.ElideRight
             maximumLineCount: 1
             text: cell.value.text ?? ""
@@ -79,6 +87,9 @@ Item {
                 color: Theme.colors.SelectedChip
                 Label {
                     id: chipText
+
+                    // Chips cut long values with an ellipsis.
+                    readonly property bool mayElide: true
 
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
@@ -111,7 +122,7 @@ Item {
     MouseArea {
         objectName: "cellTap"
         anchors.fill: parent
-        enabled: (cell.value.tap ?? "") !== "" && cell.value.tap !== "date"
+        enabled: cell.tap !== "" && cell.tap !== "date"
         onClicked: cell.list.tapCell(cell.rows, cell.row, cell.value.fieldId ?? "")
     }
 }

@@ -34,6 +34,7 @@ ListSheet {
             width: parent.width
             height: 45
             placeholderText: "Summary"
+            placeholderTextColor: Theme.colors.Hint
         }
 
         ListView {

@@ -40,6 +40,7 @@ ListSheet {
                 width: parent.width
                 height: 45
                 placeholderText: "Search all project fields"
+                placeholderTextColor: Theme.colors.Hint
                 onTextChanged: sheet.list.fieldSearch(text)
             }
             Item {

@@ -129,6 +129,7 @@ ListSheet {
                                         objectName: "filterDate_" + dateField.modelData.date
                                         width: parent.width - 32
                                         placeholderText: "Pick a date"
+                                        placeholderTextColor: Theme.colors.Hint
                                         text: sheet.filters[dateField.modelData.date] ?? ""
                                         inputMethodHints: Qt.ImhDate
                                         onEditingFinished: {

@@ -22,21 +22,21 @@ Page {
     }
 
     CloudIssueListAdapter {
-        id: list
+        id: adapter
 
         project: screen.project ?? ({})
         onEditSheetChanged: {
-            if (list.editSheet.sheet !== undefined && !editSheet.opened)
-                editSheet.open();
+            if (adapter.editSheet.sheet !== undefined && !editSheetView.opened)
+                editSheetView.open();
         }
-        onEditFinished: editSheet.close()
+        onEditFinished: editSheetView.close()
     }
 
     ListView {
         objectName: "cloudIssueListLoading"
         anchors.fill: parent
         anchors.margins: 8
-        visible: list.kind === "Initial"
+        visible: adapter.kind === "Initial"
         interactive: false
         spacing: 8
         model: 20
@@ -52,32 +52,32 @@ Page {
         objectName: "cloudIssueListFailure"
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: list.kind === "Failed"
+        visible: adapter.kind === "Failed"
         spacing: 12
         Label {
             textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: list.data.message ?? ""
+            text: adapter.data.message ?? ""
             color: Theme.colors.GrayText
         }
         Button {
             objectName: "cloudIssueListRetry"
             x: (parent.width - width) / 2
             text: "Retry"
-            onClicked: list.refresh()
+            onClicked: adapter.refresh()
         }
     }
 
     Item {
         anchors.fill: parent
-        visible: list.kind === "Loaded"
+        visible: adapter.kind === "Loaded"
 
         CloudIssueListToolbar {
             id: toolbar
 
-            list: list
+            list: adapter
             width: parent.width
             onCreateTapped: createSheet.open()
             onFieldsTapped: fieldsSheet.open()
@@ -95,20 +95,20 @@ Page {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             clip: true
-            visible: list.body === "rows" && !list.tablet
-            model: visible ? list.rows : null
+            visible: adapter.body === "rows" && !adapter.tablet
+            model: visible ? adapter.rows : null
             spacing: 0
             reuseItems: true
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
+            onDragEnded: if (atYBeginning && verticalOvershoot < -60) adapter.refresh()
             delegate: CloudIssueCard {
                 required property int index
                 required property var fields
                 required property bool updating
 
                 width: ListView.view.width
-                list: list
-                rows: list.rows
+                list: adapter
+                rows: adapter.rows
                 row: index
                 cardFields: fields
                 busy: updating
@@ -118,19 +118,19 @@ Page {
         CloudIssueTable {
             objectName: "cloudIssueTable"
             anchors.fill: body
-            visible: list.body === "rows" && list.tablet
-            list: list
-            rows: list.rows
+            visible: adapter.body === "rows" && adapter.tablet
+            list: adapter
+            rows: adapter.rows
         }
 
         ListView {
             objectName: "cloudIssueGroups"
             anchors.fill: body
             clip: true
-            visible: list.body === "groups"
-            model: list.groups
+            visible: adapter.body === "groups"
+            model: adapter.groups
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
+            onDragEnded: if (atYBeginning && verticalOvershoot < -60) adapter.refresh()
             delegate: Column {
                 id: group
 
@@ -162,21 +162,21 @@ Page {
                     }
                 }
                 CloudIssueTable {
-                    visible: group.expanded && list.tablet
+                    visible: group.expanded && adapter.tablet
                     width: parent.width
                     height: visible ? contentHeight : 0
-                    list: list
+                    list: adapter
                     rows: group.modelData.rows
                     interactive: false
                 }
                 Repeater {
-                    model: group.expanded && !list.tablet ? group.modelData.rows : null
+                    model: group.expanded && !adapter.tablet ? group.modelData.rows : null
                     delegate: CloudIssueCard {
                         required property int index
                         required property var fields
 
                         width: group.width
-                        list: list
+                        list: adapter
                         rows: group.modelData.rows
                         row: index
                         cardFields: fields
@@ -189,10 +189,10 @@ Page {
         Flickable {
             objectName: "cloudIssueListEmpty"
             anchors.fill: body
-            visible: list.body === "empty"
+            visible: adapter.body === "empty"
             contentHeight: height + 1
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
+            onDragEnded: if (atYBeginning && verticalOvershoot < -60) adapter.refresh()
             Label {
                 textFormat: Text.PlainText
                 width: parent.width
@@ -209,30 +209,30 @@ Page {
     CreateNewIssueSheet {
         id: createSheet
 
-        list: list
+        list: adapter
     }
     CloudIssueListFieldsSheet {
         id: fieldsSheet
 
-        list: list
-        onClosed: list.fieldsSheetClosed()
+        list: adapter
+        onClosed: adapter.fieldsSheetClosed()
     }
     CloudIssueListFiltersSheet {
         id: filtersSheet
 
-        list: list
-        onClosed: list.filtersSheetClosed()
+        list: adapter
+        onClosed: adapter.filtersSheetClosed()
     }
     CloudIssueListGroupBySheet {
         id: groupSheet
 
-        list: list
-        onClosed: list.groupSheetClosed()
+        list: adapter
+        onClosed: adapter.groupSheetClosed()
     }
     CloudIssueEditSheet {
-        id: editSheet
+        id: editSheetView
 
-        list: list
-        onClosed: list.editSheetClosed()
+        list: adapter
+        onClosed: adapter.editSheetClosed()
     }
 }

@@ -13,7 +13,8 @@ ListView {
     required property CloudIssueTableModel rows
 
     readonly property int columnWidth: 150
-    readonly property int tableWidth: columnWidth * rows.columns.length
+    readonly property var columns: rows ? rows.columns : []
+    readonly property int tableWidth: columnWidth * columns.length
 
     clip: true
     model: rows
@@ -36,7 +37,7 @@ ListView {
     header: Row {
         z: 2
         Repeater {
-            model: table.rows.columns
+            model: table.columns
             delegate: Rectangle {
                 id: head
 
@@ -69,7 +70,7 @@ ListView {
         objectName: "cloudIssueRow_" + index
         height: 40
         Repeater {
-            model: table.rows.columns.length
+            model: table.columns.length
             delegate: Rectangle {
                 id: box
 
@@ -89,7 +90,7 @@ ListView {
                     rows: table.rows
                     row: line.index
                     tablet: true
-                    value: table.rows.cellAt(line.index, box.index)
+                    value: table.rows ? table.rows.cellAt(line.index, box.index) : ({})
                 }
             }
         }

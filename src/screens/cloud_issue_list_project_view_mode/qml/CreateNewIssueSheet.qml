@@ -32,6 +32,7 @@ ListSheet {
             objectName: "createSummary"
             width: parent.width
             placeholderText: "Start typing here"
+            placeholderTextColor: Theme.colors.Hint
         }
         Row {
             x: parent.width - width

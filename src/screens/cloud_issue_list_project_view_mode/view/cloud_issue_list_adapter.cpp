@@ -95,6 +95,8 @@ void CloudIssueListAdapter::start()
 {
     m_bloc = makeBloc<CloudIssueListProjectViewModeBloc>(CloudIssueListProjectViewModeBloc::Services{
         m_services->api, m_services->preferences, m_services->showErrorToast});
+    // The rows and groups follow each state before the view hears of it.
+    connect(m_bloc.get(), &BlocBase::stateChanged, this, &CloudIssueListAdapter::react);
     follow(*m_bloc, [](const CloudIssueListProjectViewModeState &state) {
         if (const auto *failed = std::get_if<CloudIssueListProjectViewModeFailed>(&state))
             return StateView{QStringLiteral("Failed"), {{QStringLiteral("message"), failed->message}}};
@@ -104,7 +106,6 @@ void CloudIssueListAdapter::start()
                                                         {QStringLiteral("isLoading"), loaded->isLoading}}};
         return StateView{QStringLiteral("Initial"), {}};
     });
-    connect(m_bloc.get(), &BlocBase::stateChanged, this, &CloudIssueListAdapter::react);
     connect(&m_services->navigator, &Navigator::windowSizeChanged, this, &CloudIssueListAdapter::layoutChanged);
     m_bloc->add(GetIssueList{.project = project()});
 }

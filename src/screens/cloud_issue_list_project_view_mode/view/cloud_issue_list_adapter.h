@@ -41,15 +41,15 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool grouped READ grouped NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The column sheet: { shown, available, shownCount, availableCount }, rows { fieldId, name, selected }.
-    Q_PROPERTY(QVariantMap fieldGroups READ fieldGroups NOTIFY fieldSheetChanged)
+    Q_PROPERTY(QVariant fieldGroups READ qmlFieldGroups NOTIFY fieldSheetChanged)
     /// The group-by sheet's rows, each { title, fieldId, checked }.
     Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY changed)
     /// The filters sheet: the switches, the dates and the options of each list.
-    Q_PROPERTY(QVariantMap filters READ filters NOTIFY changed)
+    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY changed)
     /// The open edit sheet: { sheet, title, text, rows: [{ label, icon, marked }] }, or empty.
-    Q_PROPERTY(QVariantMap editSheet READ editSheet NOTIFY editSheetChanged)
+    Q_PROPERTY(QVariant editSheet READ qmlEditSheet NOTIFY editSheetChanged)
     /// Quick create: { types: [{ name, icon }], chosen, canCreate }.
-    Q_PROPERTY(QVariantMap quickCreate READ quickCreate NOTIFY quickCreateChanged)
+    Q_PROPERTY(QVariant quickCreate READ qmlQuickCreate NOTIFY quickCreateChanged)
 public:
     explicit CloudIssueListAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the project set before `start`.
@@ -76,6 +76,11 @@ public:
     QVariantMap filters() const;
     QVariantMap editSheet() const { return m_editSheet; }
     QVariantMap quickCreate() const;
+    // The maps as plain vars for QML, so that qmllint lets views read their keys.
+    QVariant qmlFieldGroups() const { return fieldGroups(); }
+    QVariant qmlFilters() const { return filters(); }
+    QVariant qmlEditSheet() const { return editSheet(); }
+    QVariant qmlQuickCreate() const { return quickCreate(); }
 
     /// Pull to refresh, and the failure's "Retry".
     Q_INVOKABLE void refresh();
