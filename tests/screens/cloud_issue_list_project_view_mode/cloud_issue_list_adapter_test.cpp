@@ -320,6 +320,39 @@ TEST_P(CloudIssueListAdapterTest, TheAssigneeSheetChoosesUnassignedForAnUnassign
     EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"accountId":null})"));
 }
 
+TEST_P(CloudIssueListAdapterTest, ThePrioritySheetMarksTheIssuesPriorityAndSendsTheChosenOnesName)
+{
+    const int row = rowWith(*adapter->rows(), "priority");
+    ASSERT_GE(row, 0);
+    const auto *priority = std::get_if<Priority>(&adapter->rows()->fieldAt(row, QStringLiteral("priority"))->value);
+    ASSERT_TRUE(priority && priority->name);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("priority"));
+    const QVariantList rows = adapter->editSheet().value("rows").toList();
+    ASSERT_FALSE(rows.isEmpty());
+    int marked = -1;
+    int other = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).toMap().value("marked").toBool()) {
+            EXPECT_EQ(marked, -1) << "one mark";
+            marked = i;
+        } else if (other < 0) {
+            other = i;
+        }
+    }
+    ASSERT_GE(marked, 0);
+    EXPECT_EQ(rows.at(marked).toMap().value("label").toString(), *priority->name);
+    ASSERT_GE(other, 0);
+    adapter->chooseEditRow(other);
+    jira->clearRequests();
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()).at("fields").at("priority").at("name").as_string(),
+              rows.at(other).toMap().value("label").toString().toStdString());
+}
+
 TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSummary)
 {
     adapter->createIssue(QStringLiteral("   "));
