@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
+#include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/create_screen/create_screens.h"
@@ -82,6 +83,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     board_screens::registerScreens(navigator);
+    cloud_issue_list_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << QStringLiteral("boardSprintsSheet") << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();

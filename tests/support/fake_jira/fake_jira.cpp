@@ -18,6 +18,7 @@
 #include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/business_project_routes.h"
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
@@ -117,6 +118,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
     if (m_options.seed) {
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         m_seed->cloud = m_options.deployment == Deployment::Cloud;
+        BusinessListRows::addRows(*m_seed, QStringLiteral("BP"), m_options.businessRows);
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
