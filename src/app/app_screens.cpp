@@ -6,6 +6,7 @@
 #include "screens/accounts/accounts_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/comments_screen/comments_screens.h"
+#include "screens/components/components_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/create_screen/create_screens.h"
 #include "screens/customer_request_screen/customer_request_screens.h"
@@ -24,6 +25,8 @@
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
+#include "screens/releases/releases_screens.h"
+#include "screens/reports/reports_screens.h"
 #include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
@@ -78,6 +81,9 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     filter_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
+    releases_screens::registerScreens(navigator);
+    components_screens::registerScreens(navigator);
+    reports_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();

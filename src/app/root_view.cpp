@@ -16,6 +16,7 @@
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_projects.h"
+#include "app/app_project_tools.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_settings.h"
@@ -174,6 +175,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
+    registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
