@@ -37,7 +37,7 @@ protected:
         AppFlowTest::TearDown();
     }
 
-    const boost::json::object *stored(const char *name) const
+    const boost::json::object *stored(const char *name)
     {
         for (const auto &component : site.seed()->tools->components)
             if (component.as_object().at("name") == name)

@@ -51,7 +51,7 @@ protected:
     }
 
     /// The site's version of this name, or null.
-    const boost::json::object *stored(const char *name) const
+    const boost::json::object *stored(const char *name)
     {
         for (const auto &version : site.seed()->tools->versions)
             if (version.as_object().at("name") == name)
@@ -59,7 +59,7 @@ protected:
         return nullptr;
     }
 
-    bool flag(const char *name, const char *key) const
+    bool flag(const char *name, const char *key)
     {
         const auto *version = stored(name);
         return version && version->contains(key) && version->at(key) == true;
@@ -126,13 +126,19 @@ TEST_F(ReleasesFlowTest, AVersionsIssuesFillTheSecondPaneAndTheStatusChipNarrows
 {
     ASSERT_NO_FATAL_FAILURE(openReleases());
     EXPECT_TRUE(shownItem(QStringLiteral("releasesSelectHint")));
-    const qsizetype searches = site.requestsTo(QStringLiteral("/rest/api/3/search/jql")).size();
+    // The pane's list asks the version's issues (beside the other tabs' own searches).
+    const auto asked = [&] {
+        for (const auto &sent : site.requestsTo(QStringLiteral("/rest/api/3/search/jql"))) {
+            const auto body = boost::json::parse(std::string_view(sent.body.constData(), std::size_t(sent.body.size())));
+            if (body.at("jql") == R"(project = "TRL" AND fixVersion = "1.0")")
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(asked());
     tap(QStringLiteral("versionCard_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesPane_10200")));
-    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/3/search/jql")).size() > searches; }));
-    const auto sent = site.requestsTo(QStringLiteral("/rest/api/3/search/jql")).last();
-    const auto body = boost::json::parse(std::string_view(sent.body.constData(), std::size_t(sent.body.size())));
-    EXPECT_EQ(body.at("jql"), R"(project = "TRL" AND fixVersion = "1.0")");
+    ASSERT_TRUE(waitUntil(asked));
     EXPECT_FALSE(shownItem(QStringLiteral("releasesSelectHint")));
 
     tap(QStringLiteral("releasesStatusChip"));

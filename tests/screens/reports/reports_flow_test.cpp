@@ -3,11 +3,22 @@
 // the sheet's web view.
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
+#include "core_widgets/web/web_site_credentials.h"
+#include "core_widgets/web_engine/web_engine_services.h"
 #include "support/await.h"
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using testing_support::waitUntil;
 
 namespace {
+
+// The web engine shares its graphics context with the application's, so it
+// is set up before the test binary makes its application object.
+const bool reportsEngineReady = [] {
+    QtWebEngineQuick::initialize();
+    return true;
+}();
 
 class ReportsFlowTest : public ProjectAppFlowTest
 {
@@ -16,6 +27,21 @@ protected:
     {
         useCloud();
         windowSize = QSize(1280, 800);
+    }
+
+    // The app's start registers the web views' services; this scope gets them here.
+    void prepare() override
+    {
+        ASSERT_TRUE(reportsEngineReady);
+        scope->services.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>([this] {
+            WebSiteCredentials credentials;
+            if (const auto &user = scope->app->session.currentUser) {
+                credentials.account = QString::number(user->userId.value_or(0));
+                credentials.sites << QUrl(user->baseUrl.value_or(QString()));
+                credentials.isCloud = user->isCloud;
+            }
+            return credentials;
+        }));
     }
 };
 

@@ -95,7 +95,7 @@ ItemDelegate {
                 Layout.fillWidth: true
             }
             Text {
-                text: "\uD83C\uDFAB"
+                text: "#"
                 font.pixelSize: 14
                 color: Theme.colors.GrayText
             }

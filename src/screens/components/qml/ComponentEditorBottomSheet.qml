@@ -10,6 +10,7 @@ import Trelliq.Components
 ColumnLayout {
     id: root
 
+    // Gone once the sheet has closed, while the sheet may still fade out.
     required property ComponentEditor editor
 
     objectName: "componentEditorSheet"
@@ -19,7 +20,7 @@ ColumnLayout {
     Text {
         textFormat: Text.PlainText
         objectName: "componentEditorTitle"
-        text: root.editor.title
+        text: (root.editor?.title ?? "")
         font.pixelSize: 17
         font.weight: Font.DemiBold
         color: Theme.colors.DashboardTitle
@@ -44,7 +45,7 @@ ColumnLayout {
 
         objectName: "componentEditorName"
         Layout.fillWidth: true
-        text: root.editor.initialName
+        text: (root.editor?.initialName ?? "")
         focus: true
         placeholderText: Texts.text("startTypingHere", "Start typing here")
         placeholderTextColor: Theme.colors.LightGrayText
@@ -64,7 +65,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(implicitHeight, 84)
         wrapMode: TextEdit.Wrap
-        text: root.editor.initialDescription
+        text: (root.editor?.initialDescription ?? "")
         placeholderText: Texts.text("componentDescription", "Description (optional)")
         placeholderTextColor: Theme.colors.LightGrayText
         color: Theme.colors.PrimaryText
@@ -74,19 +75,19 @@ ColumnLayout {
         Button {
             objectName: "componentEditorCancel"
             flat: true
-            enabled: !root.editor.submitting
+            enabled: !(root.editor?.submitting ?? true)
             text: Texts.text("cancel", "Cancel")
             palette.buttonText: Theme.colors.GrayText
-            onClicked: root.editor.cancel()
+            onClicked: root.editor?.cancel()
         }
         Button {
             objectName: "componentEditorSubmit"
             flat: true
-            enabled: !root.editor.submitting
-            text: root.editor.submitLabel
+            enabled: !(root.editor?.submitting ?? true)
+            text: (root.editor?.submitLabel ?? "")
             font.weight: Font.DemiBold
             palette.buttonText: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.BottomSheetBackground)
-            onClicked: root.editor.submit(name.text, description.text)
+            onClicked: root.editor?.submit(name.text, description.text)
         }
     }
 }

@@ -20,9 +20,9 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 10
+        anchors.leftMargin: 8
         anchors.rightMargin: 6
-        spacing: 6
+        spacing: 4
         Text {
             text: "\u2315"
             font.pixelSize: 18
@@ -33,6 +33,9 @@ Rectangle {
 
             objectName: "componentsSearch"
             Layout.fillWidth: true
+            leftPadding: 2
+            rightPadding: 2
+            font.pixelSize: 13
             background: null
             placeholderText: Texts.text("searchComponents", "Search components")
             placeholderTextColor: Theme.colors.LightGrayText

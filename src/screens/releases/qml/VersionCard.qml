@@ -12,9 +12,11 @@ ItemDelegate {
     required property ReleasesScreenAdapter adapter
     required property var modelData
     required property int index
-    readonly property color statusColor: Theme.legibleOn(
-        card.modelData.statusColorKey !== "" ? Theme.colors[card.modelData.statusColorKey] : "#4caf50",
-        Theme.colors.TextFieldBackground)
+    readonly property color statusBase: card.modelData.statusColorKey !== ""
+        ? Theme.colors[card.modelData.statusColorKey] : "#4caf50"
+    readonly property color statusFill: Qt.tint(Theme.colors.TextFieldBackground,
+                                                Qt.rgba(card.statusBase.r, card.statusBase.g, card.statusBase.b, 0.12))
+    readonly property color statusColor: Theme.legibleOn(card.statusBase, card.statusFill)
 
     objectName: "versionCard_" + index
     padding: 12
@@ -69,8 +71,8 @@ ItemDelegate {
             implicitWidth: status.implicitWidth + 16
             implicitHeight: status.implicitHeight + 6
             radius: 10
-            color: Qt.rgba(card.statusColor.r, card.statusColor.g, card.statusColor.b, 0.12)
-            border.color: card.statusColor
+            color: card.statusFill
+            border.color: card.statusBase
             Text {
                 id: status
 

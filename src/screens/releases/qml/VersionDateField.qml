@@ -15,7 +15,7 @@ Button {
     palette.buttonText: field.day !== "" ? Theme.colors.PrimaryText : Theme.colors.LightGrayText
     contentItem: Text {
         textFormat: Text.PlainText
-        text: field.text + "    \uD83D\uDCC5"
+        text: field.text + "  \u25BE"
         color: field.palette.buttonText
         verticalAlignment: Text.AlignVCenter
     }

@@ -89,6 +89,9 @@ void ReleasesScreenAdapter::start()
     m_bloc->add(LoadReleases{projectValue("key")});
     QVariantMap properties = analyticsBase();
     m_services->analytics.logEvent(properties, AnalyticsEventKey::releasesScreenViewed);
+    // What the view read before the services came.
+    Q_EMIT filtersChanged();
+    Q_EMIT layoutChanged();
 }
 
 QString ReleasesScreenAdapter::projectValue(const char *key) const
@@ -143,12 +146,15 @@ void ReleasesScreenAdapter::react()
 
 QString ReleasesScreenAdapter::chipLabel() const
 {
-    return version_texts::statusChipLabel(m_statusFilters, m_services->translate);
+    // The view may read it before the adapter has its services.
+    return m_services ? version_texts::statusChipLabel(m_statusFilters, m_services->translate) : QString();
 }
 
 QVariantList ReleasesScreenAdapter::statusRows() const
 {
     QVariantList rows;
+    if (!m_services)
+        return rows;
     for (const ReleasesFilter status : releases_filter::statuses)
         rows << QVariantMap{{QStringLiteral("label"), version_texts::statusFilterName(status, m_services->translate)},
                             {QStringLiteral("checked"), m_statusFilters.contains(status)}};
