@@ -207,6 +207,19 @@ TEST_P(ReleasesBlocTest, TheSiteRefusesADuplicateNameAndAReleaseBeforeTheStart)
     EXPECT_EQ(names(loaded().versions), (QStringList{"1.0", "1.1"}));
 }
 
+TEST_P(ReleasesBlocTest, AFailedDeleteShowsItsErrorAndKeepsTheVersions)
+{
+    settle(LoadReleases{QStringLiteral("TRL")});
+    model::VersionModel gone = loaded().versions.first();
+    gone.id = QStringLiteral("99999");
+    settle(DeleteVersion{gone});
+    ASSERT_TRUE(std::holds_alternative<ReleasesError>(bloc->state()));
+    EXPECT_TRUE(std::get<ReleasesError>(bloc->state()).message.contains(QStringLiteral("404")))
+        << std::get<ReleasesError>(bloc->state()).message.toStdString();
+    settle(SearchReleases{QString()});
+    EXPECT_EQ(names(loaded().versions), (QStringList{"1.0", "1.1"}));
+}
+
 TEST_P(ReleasesBlocTest, AReleaseWithoutADateIsReleasedTodayBySite)
 {
     settle(LoadReleases{QStringLiteral("TRL")});

@@ -218,6 +218,10 @@ TEST_P(ReleasesScreenAdapterTest, ATappedVersionOpensItsIssuesAsAPageOnAPhoneAnd
     EXPECT_EQ(page.bodyScreen(), issue_list_screens::listAndDetailsScreenName);
 
     navigator.pop();
+    QSignalSpy layout(&*adapter, &ReleasesScreenAdapter::layoutChanged);
+    navigator.setWindowSize(QSizeF(400, 800));
+    navigator.setWindowSize(QSizeF(800, 1000));
+    EXPECT_EQ(layout.size(), 2) << "the view lays the tab out again as the window crosses the tablet size";
     ASSERT_TRUE(adapter->tablet());
     const int depth = navigator.depth();
     adapter->tapVersion(0);
