@@ -130,6 +130,8 @@ TEST_P(ComponentsScreenAdapterTest, ACardOpensItsIssuesAsAPageOrFromNineHundredW
     EXPECT_EQ(top().arguments.value("componentName"), QStringLiteral("Mobile"));
     EXPECT_EQ(top().arguments.value("projectKey"), QStringLiteral("TRL"));
     EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("isTablet"), false);
+    EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("componentId"), QStringLiteral("10101"));
+    EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("archived"), false);
 
     ComponentIssuesPage page(*services);
     page.setProperty("componentName", QStringLiteral("Mobile App"));
@@ -194,7 +196,10 @@ TEST_P(ComponentsScreenAdapterTest, TheEditorAddsAndChangesOnceAndADeleteNeedsIt
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("deleteComponent"));
     dialogs.dismiss();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0; }));
     EXPECT_EQ(cardNames().first(), QStringLiteral("Server"));
+    for (const auto &sent : jira->requestsTo(QStringLiteral("/rest/api/3/component/10100")))
+        EXPECT_NE(sent.method, "DELETE") << "a dismissed dialog deletes nothing";
     adapter->openActions(0);
     navigator.pop(QStringLiteral("delete"));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
