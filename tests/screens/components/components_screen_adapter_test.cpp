@@ -195,8 +195,12 @@ TEST_P(ComponentsScreenAdapterTest, TheEditorAddsAndChangesOnceAndADeleteNeedsIt
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("deleteComponent"));
     dialogs.dismiss();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0; }));
+    // A load queued behind whatever the dismissal sent: once it has ended, that has run too.
+    const qsizetype loads = jira->requestsTo(QStringLiteral("/rest/api/3/project/TRL/components")).size();
+    adapter->bloc()->add(LoadComponents{QStringLiteral("TRL")});
+    ASSERT_TRUE(waitUntil([&] {
+        return jira->requestsTo(QStringLiteral("/rest/api/3/project/TRL/components")).size() > loads && settled();
+    }));
     EXPECT_EQ(cardNames().first(), QStringLiteral("Server"));
     for (const auto &sent : jira->requestsTo(QStringLiteral("/rest/api/3/component/10100")))
         EXPECT_NE(sent.method, "DELETE") << "a dismissed dialog deletes nothing";
