@@ -18,6 +18,7 @@
 #include "app/app_board_list.h"
 #include "app/app_boards.h"
 #include "app/app_projects.h"
+#include "app/app_project_tools.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_settings.h"
@@ -178,6 +179,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerProjectScreensServices(services, components);
     registerBoardScreensServices(services, components);
     registerBoardViewServices(services, components);
+    registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);

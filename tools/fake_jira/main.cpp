@@ -79,6 +79,9 @@ int main(int argc, char **argv)
     const QCommandLineOption fieldsOption(QStringLiteral("fields"),
                                           QStringLiteral("Custom fields in each site's store, the demo ones included (default: the demo ones alone)."),
                                           QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption versionsOption(QStringLiteral("versions"),
+                                            QStringLiteral("Versions TRL holds beside its own (default: 0)."),
+                                            QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
@@ -91,7 +94,7 @@ int main(int argc, char **argv)
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, latencyOption, pageCapOption, businessRowsOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
@@ -99,11 +102,12 @@ int main(int argc, char **argv)
     const auto projects = number(parser, projectsOption, 100000);
     const auto filters = number(parser, filtersOption, 10000);
     const auto fields = number(parser, fieldsOption, 100000);
+    const auto versions = number(parser, versionsOption, 100000);
     const auto latency = number(parser, latencyOption, 600000);
     const auto pageCap = number(parser, pageCapOption, 1000);
     const auto businessRows = number(parser, businessRowsOption, 100000);
-    if (!port || !issues || !projects || !filters || !fields || !latency || !pageCap || !businessRows) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --latency, --page-cap and --business-rows take whole numbers in range\n");
+    if (!port || !issues || !projects || !filters || !fields || !versions || !latency || !pageCap || !businessRows) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap and --business-rows take whole numbers in range\n");
         return 2;
     }
 
@@ -139,6 +143,7 @@ int main(int argc, char **argv)
         fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
         fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
         fake_jira::ReferenceSeed::addFields(*site->seed(), int(*fields));
+        site->seed()->tools->addVersions(int(*versions));
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));
