@@ -6,6 +6,7 @@
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
 #include "app/app_boards.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
@@ -135,6 +136,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppCreateScreen(scope, services);
     registerAppProjects(scope, services);
     registerAppFilters(scope, services);
+    registerAppDashboards(scope, services);
     registerAppBoards(scope, services);
     registerAppAdvanceSearch(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
