@@ -38,9 +38,10 @@ LinkScreen issueList(const QString &title, const QString &jql, bool tablet)
             {{QStringLiteral("title"), title}, {QStringLiteral("jql"), jql}}};
 }
 
+// Pushed as a page of its own, the details show their back button.
 LinkScreen issueDetails(const QString &key)
 {
-    return {issueDetailsScreen, {{QStringLiteral("issueKey"), key}, {QStringLiteral("showBackButton"), true}}};
+    return {issueDetailsScreen, {{QStringLiteral("issueKey"), key}}};
 }
 
 // The text after the first "/browse/" of the path, up to the next "/", decoded.

@@ -1,4 +1,7 @@
 #include "qml/app_flow_test.h"
+#include "core_widgets/web_engine/web_engine_services.h"
+#include "network/app_service/api_service.h"
+#include "network/common/auth_headers.h"
 #include "support/await.h"
 #include "support/fake_jira/saved_filters.h"
 #include "support/fake_jira/seed_data.h"
@@ -14,6 +17,22 @@ namespace {
 
 using testing_support::waitUntil;
 
+/// The web profiles the app's start makes, for the signed-in account's own site.
+void registerWebProfiles(AppScope &scope)
+{
+    AppServices &app = *scope.app;
+    scope.services.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>([&app] {
+        WebSiteCredentials credentials;
+        if (!app.session.currentUser)
+            return credentials;
+        credentials.account = QString::number(app.session.currentUser->userId.value_or(0));
+        credentials.sites = {QUrl(app.session.currentUser->baseUrl.value_or(QString()))};
+        credentials.headers = AuthHeaders::createAuthHeader(app.api().currentAccount());
+        credentials.isCloud = app.session.currentUser->isCloud;
+        return credentials;
+    }));
+}
+
 // The web engine shares its graphics context with the application's, so it
 // is set up before the test binary makes its application object.
 const bool dashboardsFlowEngineReady = [] {
@@ -28,6 +47,8 @@ class DashboardsFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTes
 {
 protected:
     DashboardsFlowTest() { windowSize = QSize(400, 800); }
+
+    void prepare() override { registerWebProfiles(*scope); }
 
     QObject *webPage() const { return shownItem(QStringLiteral("webPage")); }
     QString pageTitle() const { return webPage() ? webPage()->property("title").toString() : QString(); }

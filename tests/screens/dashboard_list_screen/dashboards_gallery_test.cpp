@@ -4,6 +4,9 @@
 
 #include "core/injections/component_scope.h"
 #include "qml/app_flow_test.h"
+#include "core_widgets/web_engine/web_engine_services.h"
+#include "network/app_service/api_service.h"
+#include "network/common/auth_headers.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/saved_filters.h"
@@ -26,6 +29,22 @@ namespace {
 
 using testing_support::waitUntil;
 
+/// The web profiles the app's start makes, for the signed-in account's own site.
+void registerWebProfiles(AppScope &scope)
+{
+    AppServices &app = *scope.app;
+    scope.services.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>([&app] {
+        WebSiteCredentials credentials;
+        if (!app.session.currentUser)
+            return credentials;
+        credentials.account = QString::number(app.session.currentUser->userId.value_or(0));
+        credentials.sites = {QUrl(app.session.currentUser->baseUrl.value_or(QString()))};
+        credentials.headers = AuthHeaders::createAuthHeader(app.api().currentAccount());
+        credentials.isCloud = app.session.currentUser->isCloud;
+        return credentials;
+    }));
+}
+
 const bool dashboardsGalleryEngineReady = [] {
     QtWebEngineQuick::initialize();
     return true;
@@ -45,6 +64,7 @@ protected:
 
     void prepare() override
     {
+        registerWebProfiles(*scope);
         scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
@@ -75,6 +95,18 @@ protected:
     }
 
     QObject *webPage() const { return shownItem(QStringLiteral("webPage")); }
+
+    /// Shoots the screen around its page: the engine's own items under the page
+    /// have hidden type information, which the sanitizer's checks of the shared
+    /// item walks cannot read, and offscreen the page draws nothing of its own.
+    void shootAroundThePage(const char *name, bool overPage = true)
+    {
+        QQuickItem *page = qobject_cast<QQuickItem *>(webPage());
+        ASSERT_TRUE(page);
+        page->setVisible(false);
+        shoot(name, overPage);
+        page->setVisible(true);
+    }
     bool pageShows(const QString &suffix) const
     {
         return webPage() && !webPage()->property("loading").toBool() &&
@@ -103,7 +135,10 @@ TEST_P(DashboardsGallery, TheListItsStatesAndADashboardsPage)
     site.addFault("PUT", QStringLiteral("/rest/api/1.0/dashboards/{id}/favourite"), fake_jira::Fault::normal().heldBy(starHold).times(1));
     list()->tapStar(QStringLiteral("others"), 0);
     ASSERT_TRUE(waitUntil([&] { return starHold->heldCount() == 1; }));
-    ASSERT_TRUE(waitForItem(QStringLiteral("dashboardBusy")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *busy = shownItem(QStringLiteral("dashboardRow_others_0"));
+        return busy && busy->property("row").toMap().value(QStringLiteral("busy")).toBool();
+    }));
     ASSERT_NO_FATAL_FAILURE(shoot("star_running"));
     starHold->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("dashboardRow_favorites_1")));
@@ -117,13 +152,18 @@ TEST_P(DashboardsGallery, TheListItsStatesAndADashboardsPage)
     list()->open(QStringLiteral("others"), 0);
     ASSERT_TRUE(waitForItem(QStringLiteral("dashboardWebView")));
     ASSERT_TRUE(waitUntil([&] { return pageShows(QStringLiteral(" - desktop")); }, std::chrono::seconds(20)));
-    ASSERT_NO_FATAL_FAILURE(shoot("page_desktop"));
+    ASSERT_NO_FATAL_FAILURE(shootAroundThePage("page_desktop"));
     tap(QStringLiteral("dashboardViewSwitch"));
     ASSERT_TRUE(waitUntil([&] { return pageShows(QStringLiteral(" - mobile")); }, std::chrono::seconds(20)));
-    ASSERT_NO_FATAL_FAILURE(shoot("page_mobile"));
-    tap(QStringLiteral("dashboardMore"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("dashboardMore_shareAsPdf")));
-    ASSERT_NO_FATAL_FAILURE(shoot("more_sheet", false));
+    ASSERT_NO_FATAL_FAILURE(shootAroundThePage("page_mobile"));
+    // Opened as its button opens it: a search of the window's items by name would walk the page's own items.
+    QQuickItem *screen = shownItem(QStringLiteral("dashboardWebView"));
+    ASSERT_TRUE(screen);
+    QObject *sheet = screen->findChild<QObject *>(QStringLiteral("dashboardMoreSheet"));
+    ASSERT_TRUE(sheet);
+    QMetaObject::invokeMethod(sheet, "show");
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(shootAroundThePage("more_sheet", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DashboardsGallery,

@@ -32,7 +32,7 @@ LinkScreen list(const QString &title, const QString &jql, bool tablet = false)
 
 LinkScreen details(const QString &key)
 {
-    return {QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}, {QStringLiteral("showBackButton"), true}}};
+    return {QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}}};
 }
 
 TEST(DashboardLinks, OpenTheAppsScreenForTheSitesIssueJqlAndProjectLinks)

@@ -48,7 +48,7 @@ QStringList eventFileLines(const QString &path)
 const QDateTime eventStart(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC);
 const QDateTime eventNow(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
 
-TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
+TEST(IcsEvents, TheFileHoldsTheFormsEvent)
 {
     struct Case
     {
@@ -81,7 +81,7 @@ TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
     }
 }
 
-TEST(CalendarEvents, ARemindersTimeIsNeverAfterTheStart)
+TEST(IcsEvents, ARemindersTimeIsNeverAfterTheStart)
 {
     for (const qint64 seconds : {qint64(-60), IcsEvent::kLongestReminderSeconds + 1, qint64(2'147'483'700)}) {
         SCOPED_TRACE(seconds);
@@ -94,7 +94,7 @@ TEST(CalendarEvents, ARemindersTimeIsNeverAfterTheStart)
 
 // Every text of the form reaches the file as one escaped value of its own
 // property: no line break, separator or control character gets through raw.
-TEST(CalendarEvents, TextsAreEscapedNotTakenAsProperties)
+TEST(IcsEvents, TextsAreEscapedNotTakenAsProperties)
 {
     struct Case
     {
