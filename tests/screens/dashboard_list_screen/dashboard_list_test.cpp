@@ -261,7 +261,7 @@ TEST_P(DashboardListTest, ASecondStarWhileTheFirstIsOnItsWaySendsNothing)
                    fake_jira::Fault::normal().heldBy(hold));
     list.tapStar(QStringLiteral("others"), 1);
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
-    EXPECT_EQ(rows().at(1), QStringLiteral("others:Dashboard 2*"));
+    EXPECT_EQ(rows(), (QStringList{"others:Dashboard 1", "others:Dashboard 2*", "others:Dashboard 3"})) << "only its row is busy";
     // The busy row's star is the same dashboard; another row's star still works.
     list.tapStar(QStringLiteral("others"), 1);
     list.tapStar(QStringLiteral("others"), 0);
