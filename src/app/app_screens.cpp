@@ -24,6 +24,8 @@
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
 #include "screens/board_screen/board_screens.h"
+#include "screens/dashboard_list_screen/dashboard_list_screens.h"
+#include "screens/dashboard_screen/dashboard_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/board_list_screen/board_list_screens.h"
@@ -83,6 +85,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     projects_list_screens::registerScreens(navigator);
     board_list_screens::registerScreens(navigator);
     filter_screens::registerScreens(navigator);
+    dashboard_list_screens::registerScreens(navigator);
+    dashboard_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     board_screens::registerScreens(navigator);

@@ -10,6 +10,7 @@
 #include "app/app_form_screens.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
@@ -181,6 +182,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerBoardViewServices(services, components);
     registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
+    registerDashboardScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);

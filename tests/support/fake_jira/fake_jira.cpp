@@ -1,4 +1,5 @@
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/dashboard_page_routes.h"
 
 #include "support/fake_jira/attachment_preview_routes.h"
 #include "support/fake_jira/picture_routes.h"
@@ -138,6 +139,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ShortLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
+        DashboardPageRoutes::install(*this);
         ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);
