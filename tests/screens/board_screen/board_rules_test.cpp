@@ -100,8 +100,9 @@ TEST(StoredFilters, ReadBackSelectedAndMarkOnlyOfferedOnes)
 TEST(PlaceIssues, ByStatusInTheGivenOrderWithColours)
 {
     const QList<BoardColumn> columns{column("To Do", {"1"}), column("Review", {"2", "3"}), column("Done", {"4"})};
+    // TRL-5 has no status and the last issue no fields: neither is placed.
     const QList<IssuePtr> issues{card("TRL-1", "3"), card("TRL-2", "1"), card("TRL-3", "2"), card("TRL-4", "9"),
-                                 card("TRL-5")};
+                                 card("TRL-5"), std::make_shared<Issue>()};
     const auto placed = placeIssues(columns, issues);
     EXPECT_EQ(keysOf(*placed.at(0).issues), QStringList{"TRL-2"});
     EXPECT_EQ(keysOf(*placed.at(1).issues), (QStringList{"TRL-1", "TRL-3"}));

@@ -100,7 +100,7 @@ FakeResponse fieldError(const char *field, const char *message)
     return FakeResponse::json(QByteArray::fromStdString(json::serialize(error)), 400);
 }
 
-std::string textOf(const json::object &item, const char *key)
+std::string stringOf(const json::object &item, const char *key)
 {
     const auto *value = item.if_contains(key);
     return value && value->is_string() ? std::string(value->get_string()) : std::string();
@@ -116,20 +116,20 @@ Admit versionRules(FakeJira &jira)
                 item[flag] = false;
         const bool newlyReleased = item.at("released").as_bool() && !(stored && stored->contains("released")
                                                                       && stored->at("released") == true);
-        if (newlyReleased && textOf(item, "releaseDate").empty())
+        if (newlyReleased && stringOf(item, "releaseDate").empty())
             item["releaseDate"] = jira.now().date().toString(Qt::ISODate).toStdString();
-        const std::string name = QString::fromStdString(textOf(item, "name")).toLower().toStdString();
+        const std::string name = QString::fromStdString(stringOf(item, "name")).toLower().toStdString();
         const std::string project = item.contains("projectId") ? idText(item.at("projectId")) : std::string();
         for (const auto &other : items) {
             const json::object &version = other.as_object();
-            if (stored && textOf(version, "id") == textOf(*stored, "id"))
+            if (stored && stringOf(version, "id") == stringOf(*stored, "id"))
                 continue;
             const std::string otherProject = version.contains("projectId") ? idText(version.at("projectId")) : "";
-            if (otherProject == project && QString::fromStdString(textOf(version, "name")).toLower().toStdString() == name)
+            if (otherProject == project && QString::fromStdString(stringOf(version, "name")).toLower().toStdString() == name)
                 return fieldError("name", "A version with this name already exists in this project.");
         }
-        const std::string start = textOf(item, "startDate");
-        const std::string release = textOf(item, "releaseDate");
+        const std::string start = stringOf(item, "startDate");
+        const std::string release = stringOf(item, "releaseDate");
         if (!start.empty() && !release.empty() && release < start)
             return fieldError("releaseDate", "The release date must be on or after the start date.");
         return std::nullopt;
