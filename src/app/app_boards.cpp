@@ -4,7 +4,15 @@
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
+#include "screens/board_screen/backlog_boards/backlog_screen_services.h"
 #include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/localization/app_texts.h"
+#include "screens/home_screen/home_page.h"
+#include "screens/home_screen/home_screen_bloc.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -30,5 +38,29 @@ void registerAppBoards(ComponentScope &scope, GetIt &services)
         AppServices &app = *services.get<AppServices>();
         return makeBloc<BacklogBoardBloc>(
             BacklogBoardBloc::Services{app.api(), app.preferences(), [&app] { return watcherOf(app.session); }});
+    });
+}
+
+void registerBacklogScreenServices(GetIt &services, ComponentScope &components)
+{
+    services.registerLazySingleton<BacklogScreenServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<BacklogScreenServices>(BacklogScreenServices{
+            components.get<BacklogBoardBloc>(), components.get<BoardScreenBloc>(), app.api(), app.navigator(),
+            app.dialogs(), app.toasts(), app.analytics(), app.preferences(), app.clock(),
+            [&app] { return app.dateTimeManager().timeZoneLocation().value_or(QTimeZone::systemTimeZone()); },
+            [&app] { return app.session.currentUser ? app.session.currentUser->baseUrl.value_or(QString()) : QString(); },
+            [](const QString &text) {
+                if (QClipboard *clipboard = QGuiApplication::clipboard())
+                    clipboard->setText(text);
+            },
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
+            [&components](const model::Board &board) {
+                components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(
+                    HomePageScreens::boardView, {{QStringLiteral("boardId"), board.id.value_or(0)},
+                                                 {QStringLiteral("name"), board.name.value_or(QString())},
+                                                 {QStringLiteral("type"), board.type.value_or(QStringLiteral("scrum"))}})});
+            },
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
 }

@@ -5,3 +5,6 @@ class GetIt;
 
 /// The app-wide active board and backlog components, made when a view first reads them.
 void registerAppBoards(ComponentScope &scope, GetIt &services);
+
+/// What the backlog screen, the sprint forms and the sprint sheets work with.
+void registerBacklogScreenServices(GetIt &services, ComponentScope &components);

@@ -22,6 +22,8 @@
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
 #include "screens/filter_screen/filter_screens.h"
+#include "screens/board_screen/backlog_boards/backlog_screens.h"
+#include "app/app_boards.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/share_screen/share_screens.h"
@@ -76,6 +78,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     customer_request_screens::registerScreens(navigator);
     projects_list_screens::registerScreens(navigator);
     filter_screens::registerScreens(navigator);
+    backlog_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
