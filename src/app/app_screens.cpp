@@ -23,7 +23,6 @@
 #include "screens/advance_search_screen/advance_search_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/board_screen/backlog_boards/backlog_screens.h"
-#include "app/app_boards.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/share_screen/share_screens.h"

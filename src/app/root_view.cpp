@@ -10,6 +10,7 @@
 #include "app/app_form_screens.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
+#include "app/app_boards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
@@ -175,6 +176,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
     registerFilterScreenServices(services, components);
+    registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);

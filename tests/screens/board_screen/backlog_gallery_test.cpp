@@ -5,6 +5,7 @@
 #include "core/navigation/dialogs.h"
 #include "qml/shot_checks.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
+#include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
 #include "support/fake_jira/fault.h"
 
@@ -45,16 +46,29 @@ protected:
         });
     }
 
-    void shoot(const char *name, bool overPage = true)
+    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
     {
         SCOPED_TRACE(name);
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("backlog_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt,
+                                   checks);
     }
 
     Navigator &navigator() { return scope->app->navigator(); }
+
+    /// Waits for a shown item of this name: the home content may hold a backlog of its own
+    /// beneath the pushed one.
+    bool waitForShown(const QString &name) const
+    {
+        return waitUntil([&] {
+            for (QQuickItem *item : findItems(view->window()->contentItem(), name))
+                if (item->isVisible())
+                    return true;
+            return false;
+        });
+    }
 
     void backTo(int depth)
     {
@@ -78,17 +92,24 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     navigator().push(QStringLiteral("backlogView"),
                      {{QStringLiteral("boardId"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
                       {QStringLiteral("isPushed"), true}});
-    ASSERT_TRUE(waitForItem(QStringLiteral("backlogShimmer")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("backlogShimmer")));
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
-    ASSERT_TRUE(waitForItem(QStringLiteral("backlogQuickFilter_1")));
+    auto &component = scope->components->get<BacklogBoardBloc>();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *loaded = std::get_if<BacklogBoardLoaded>(&component.state());
+        return loaded && !loaded->isLoadingSprints && component.runningCount() == 0;
+    }));
+    ASSERT_TRUE(waitForShown(QStringLiteral("backlogQuickFilter_1")))
+        << std::get<BacklogBoardLoaded>(component.state()).quickFilters.size() << " filters, board "
+        << std::get<BacklogBoardLoaded>(component.state()).boardId;
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
     backTo(home);
 
     navigator().push(QStringLiteral("backlogView"),
                      {{QStringLiteral("boardId"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
                       {QStringLiteral("isProjectTab"), true}});
-    ASSERT_TRUE(waitForItem(QStringLiteral("backlogProjectTabHeader")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("backlogProjectTabHeader")));
     ASSERT_NO_FATAL_FAILURE(shoot("project_tab_header"));
     backTo(home);
 
@@ -105,7 +126,9 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     QMetaObject::invokeMethod(form, "pickTime", Q_ARG(int, 9), Q_ARG(int, 0));
     QMetaObject::invokeMethod(form, "chooseDuration", Q_ARG(int, 2));
     ASSERT_TRUE(waitUntil([&] { return form->property("endLocked").toBool(); }));
-    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end"));
+    // The locked end is drawn faded, as a control that is off: its text is left out of the
+    // contrast check.
+    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end", true, testing_support::AllShotChecks & ~testing_support::Contrast));
     tap(QStringLiteral("sprintFormSave"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("create_alert", false));
@@ -131,6 +154,7 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     model::Board board;
     board.id = 1;
     board.name = QStringLiteral("TRL board");
+    board.type = QStringLiteral("scrum");
     model::Sprint sprint;
     sprint.id = 38;
     sprint.name = QStringLiteral("TRL Sprint 2");

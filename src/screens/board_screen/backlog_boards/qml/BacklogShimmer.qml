@@ -26,12 +26,15 @@ Item {
             }
         }
         Row {
+            id: columns
+
+            height: shimmer ? Math.max(0, shimmer.height - 41) : 0
             spacing: 1
             Repeater {
                 model: 7
                 delegate: Rectangle {
                     width: 280
-                    height: shimmer.height - 41
+                    height: columns ? columns.height : 0
                     radius: 5
                     color: Theme.colors.ShimmerBg
                 }

@@ -16,6 +16,8 @@ Page {
     property string name: ""
     property bool isPushed: false
     property bool isProjectTab: false
+    // Given by the home shell when the backlog is its content.
+    property bool isHomePage: false
     // The board area, given by the board view once it is shown here.
     property Component boardArea: null
 
@@ -39,7 +41,8 @@ Page {
         rightToLeft: L.AppTexts.rightToLeft
     }
 
-    Component.onCompleted: Qt.callLater(backlog.load)
+    // The load waits for the first frame.
+    Component.onCompleted: Qt.callLater(function() { backlog.load(); })
 
     header: ToolBar {
         visible: backlog.showsAppBar
@@ -139,6 +142,8 @@ Page {
     }
 
     Row {
+        id: panes
+
         anchors.fill: parent
         visible: screen.loaded
         layoutDirection: Qt.LeftToRight
@@ -147,8 +152,9 @@ Page {
             id: lists
 
             objectName: "backlogLists"
-            width: backlog.showsBothPanes(screen.shortestSide) ? parent.width * backlog.paneProportion : parent.width
-            height: parent.height
+            // The ids are gone while the page is torn down.
+            width: !panes ? 0 : backlog.showsBothPanes(screen.shortestSide) ? panes.width * backlog.paneProportion : panes.width
+            height: panes ? panes.height : 0
             contentHeight: column.height
             boundsBehavior: Flickable.DragOverBounds
             onDragEnded: if (verticalOvershoot < -60) backlog.refresh()
@@ -178,8 +184,8 @@ Page {
         Rectangle {
             objectName: "backlogSecondPane"
             visible: backlog.showsBothPanes(screen.shortestSide)
-            width: parent.width - lists.width
-            height: parent.height
+            width: panes && lists ? panes.width - lists.width : 0
+            height: panes ? panes.height : 0
             color: Theme.colors.Background
         }
     }
