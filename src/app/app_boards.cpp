@@ -1,13 +1,17 @@
 #include "app/app_boards.h"
 
 #include "app/app_services.h"
+#include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "network/extensions/environment_type.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/backlog_boards/backlog_screen_services.h"
 #include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
+#include "screens/board_screen/board_view_services.h"
+#include "screens/board_screen/bottom_sheets/sprint_sheets.h"
 #include "app/date_time_manager/date_time_manager.h"
-#include "app/localization/app_texts.h"
 #include "screens/home_screen/home_page.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
@@ -62,5 +66,29 @@ void registerBacklogScreenServices(GetIt &services, ComponentScope &components)
                                                  {QStringLiteral("type"), board.type.value_or(QStringLiteral("scrum"))}})});
             },
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+}
+
+void registerBoardViewServices(GetIt &services, ComponentScope &components)
+{
+    services.registerLazySingleton<BoardViewServices>([&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        return std::make_shared<BoardViewServices>(BoardViewServices{
+            components.get<BoardScreenBloc>(), components.get<BacklogBoardBloc>(), app.navigator(), app.dialogs(),
+            app.api(), app.analytics(), app.clock(),
+            [&app] { return app.api().currentEnvironment() == EnvironmentType::cloud; },
+            [&components](const QString &screen, const QVariantMap &arguments) {
+                components.get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(screen, arguments)});
+            },
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
+            // The card's actions sheet is built beside the board; until it is here a card opens nothing.
+            [](const model::Board &, bool, const model::IssuePtr &) -> QCoro::Task<> { co_return; },
+            // The sheets run on their own; dropping the handle does not stop them.
+            [&app] { [[maybe_unused]] auto shown = sprint_sheets::showSprintsBottomSheet(app.navigator()); },
+            [&app](const model::Board &board, const model::Sprint &sprint) {
+                [[maybe_unused]] auto shown = sprint_sheets::editSprint(app.navigator(), board, sprint);
+            },
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
 }

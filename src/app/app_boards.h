@@ -8,3 +8,5 @@ void registerAppBoards(ComponentScope &scope, GetIt &services);
 
 /// What the backlog screen, the sprint forms and the sprint sheets work with.
 void registerBacklogScreenServices(GetIt &services, ComponentScope &components);
+/// What the board's views reach (the components above and the app's services).
+void registerBoardViewServices(GetIt &services, ComponentScope &components);

@@ -21,6 +21,7 @@
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
+#include "screens/board_screen/board_screens.h"
 #include "screens/filter_screen/filter_screens.h"
 #include "screens/board_screen/backlog_boards/backlog_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
@@ -80,9 +81,10 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     backlog_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
+    board_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
+    awaited << QStringLiteral("boardSprintsSheet") << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

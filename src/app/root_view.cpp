@@ -16,6 +16,7 @@
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
+#include "app/app_boards.h"
 #include "app/app_projects.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
@@ -175,6 +176,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
+    registerBoardViewServices(services, components);
     registerFilterScreenServices(services, components);
     registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);

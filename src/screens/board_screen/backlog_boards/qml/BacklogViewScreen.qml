@@ -18,8 +18,6 @@ Page {
     property bool isProjectTab: false
     // Given by the home shell when the backlog is its content.
     property bool isHomePage: false
-    // The board area, given by the board view once it is shown here.
-    property Component boardArea: null
 
     readonly property bool loaded: backlog.kind === "BacklogBoardLoaded"
     readonly property var filters: screen.loaded ? backlog.data.quickFilters : []
@@ -173,11 +171,12 @@ Page {
                     onSearchChanged: function(text) { backlog.searchChanged(text); }
                     onMenu: backlog.openMenu()
                 }
-                Loader {
+                BoardView {
                     objectName: "backlogBoardArea"
                     width: column.width
                     height: backlog.boardHeight(screen.height, 0, 0, screen.shortestSide)
-                    sourceComponent: screen.boardArea
+                    backlogMode: true
+                    board: ({"id": screen.boardId, "name": screen.name, "type": "scrum"})
                 }
             }
         }
