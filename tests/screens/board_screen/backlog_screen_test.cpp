@@ -104,13 +104,25 @@ TEST_P(BacklogScreenTest, AScreenForAnotherBoardWaitsForItsOwnLists)
     BacklogScreenAdapter &first = open();
     first.load();
     ASSERT_TRUE(loaded(first));
+    // Another screen loads another board: this one shows none of its lists, nor their sheets.
+    model::Board ops;
+    ops.id = 4;
+    ops.name = QStringLiteral("Ops releases");
+    backlog->add(GetBacklogBoardData{ops});
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *shown = std::get_if<BacklogBoardLoaded>(&backlog->state());
+        return shown && shown->boardId == 4 && backlog->runningCount() == 0;
+    }));
+    EXPECT_EQ(first.kind(), QStringLiteral("BacklogBoardLoading"));
+    first.openSprintActions(1);
+    EXPECT_EQ(stack(), QStringList{"backlogView"});
     screens.clear();
-    BacklogScreenAdapter &other = open(4, QStringLiteral("Ops releases"));
-    // The component still holds board 1: not this screen's.
-    EXPECT_EQ(other.kind(), QStringLiteral("BacklogBoardLoading"));
-    other.load();
-    ASSERT_TRUE(loaded(other));
-    EXPECT_EQ(sprintNames(other), (QStringList{"Backlog", "Ops Sprint 1"}));
+    BacklogScreenAdapter &again = open();
+    // The component holds board 4: not this screen's until it loads its own.
+    EXPECT_EQ(again.kind(), QStringLiteral("BacklogBoardLoading"));
+    again.load();
+    ASSERT_TRUE(loaded(again));
+    EXPECT_EQ(sprintNames(again), (QStringList{"Backlog", "TRL Sprint 1", "TRL Sprint 2"}));
 }
 
 TEST_P(BacklogScreenTest, OnlyTheShownScreenAlertsAFailedMove)

@@ -256,6 +256,7 @@ TEST_P(SprintSheetsTest, CopyingTheJqlAndTheQrCode)
     EXPECT_EQ(toasts.text(), QStringLiteral("Sprint JQL is copied to clipboard."));
     // The sheet has gone: a late tap closes nothing more.
     sheet.run(QStringLiteral("copyJql"));
+    sheet.run(QStringLiteral("showQrCode"));
     EXPECT_EQ(stack(), (QStringList{"backlogView", "other"}));
     EXPECT_EQ(clipboard.size(), 1);
 }
