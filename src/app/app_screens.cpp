@@ -27,6 +27,7 @@
 #include "screens/dashboard_list_screen/dashboard_list_screens.h"
 #include "screens/dashboard_screen/dashboard_screens.h"
 #include "screens/filter_screen/filter_screens.h"
+#include "screens/board_screen/backlog_boards/backlog_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/board_list_screen/board_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
@@ -87,6 +88,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     filter_screens::registerScreens(navigator);
     dashboard_list_screens::registerScreens(navigator);
     dashboard_screens::registerScreens(navigator);
+    backlog_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
     board_screens::registerScreens(navigator);
@@ -96,7 +98,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     reports_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
-    awaited << QStringLiteral("boardSprintsSheet") << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
+    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -183,6 +183,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
     registerDashboardScreenServices(services, components);
+    registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);
