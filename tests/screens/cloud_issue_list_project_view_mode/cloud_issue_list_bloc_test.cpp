@@ -17,6 +17,8 @@
 
 #include <boost/json.hpp>
 
+using namespace cloud_list;
+
 using testing_support::await;
 using testing_support::awaitDone;
 using testing_support::waitUntil;

@@ -6,6 +6,8 @@
 
 #include <random>
 
+using namespace cloud_list;
+
 using namespace model;
 namespace json = boost::json;
 namespace rules = list_view_rules;

@@ -177,8 +177,8 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
-// pages whose screens have landed (here the projects and the saved filters; the dashboards
-// and boards lists have not); the one chosen is stored and becomes the Home page.
+// pages whose screens have landed (the dashboards, boards, projects and saved filters lists);
+// the one chosen is stored and becomes the Home page.
 TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLanded)
 {
     signIn();
@@ -194,9 +194,12 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
     QStringList offered;
     for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row)
         offered << choice->property("text").toString();
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Projects"), QStringLiteral("Filters")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Dashboards"), QStringLiteral("Boards"), QStringLiteral("Projects"),
+                                    QStringLiteral("Filters")}));
 
-    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("homeChoice0")), "clicked"));
+    const int projects = int(offered.indexOf(QStringLiteral("Projects")));
+    ASSERT_GE(projects, 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("homeChoice%1").arg(projects)), "clicked"));
     ASSERT_TRUE(waitUntil([&] {
         return shownItem(QStringLiteral("homeContent"))->property("view").toMap().value(QStringLiteral("screen"))
             == QStringLiteral("projects");

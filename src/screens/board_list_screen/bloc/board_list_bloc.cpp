@@ -2,6 +2,8 @@
 
 #include "screens/board_list_screen/bloc/board_list_filter.h"
 
+using namespace board_list;
+
 BoardListBloc::BoardListBloc(ApiService &api)
     : Bloc(BoardListInitial{})
     , m_calls(api)

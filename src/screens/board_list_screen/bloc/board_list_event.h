@@ -6,6 +6,9 @@
 
 #include <variant>
 
+// Named apart from the project screen's `SelectBoard`, which shares the app's library.
+namespace board_list {
+
 /// Loads the site's boards and its recent-boards menu.
 struct RequestBoardList
 {
@@ -34,3 +37,7 @@ struct SelectBoard
 };
 
 using BoardListEvent = std::variant<RequestBoardList, SearchBoardList, FilterBoardsList, SelectBoard>;
+
+} // namespace board_list
+
+using BoardListEvent = board_list::BoardListEvent;

@@ -15,6 +15,8 @@
 
 #include <exception>
 
+using namespace board_list;
+
 namespace {
 
 const QString recentSection = QStringLiteral("recent");

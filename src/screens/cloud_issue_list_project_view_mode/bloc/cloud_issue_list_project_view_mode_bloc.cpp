@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+using namespace cloud_list;
+
 using namespace model;
 
 namespace {

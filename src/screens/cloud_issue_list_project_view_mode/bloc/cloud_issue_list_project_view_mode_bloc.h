@@ -38,16 +38,16 @@ protected:
     QCoro::Task<> onEvent(CloudIssueListProjectViewModeEvent event) override;
 
 private:
-    QCoro::Task<> getIssueList(GetIssueList event);
-    void toggleFieldSelection(const ToggleFieldSelection &event);
-    void reorderFields(const ReorderFields &event);
-    void selectGroupByField(const SelectGroupByField &event);
+    QCoro::Task<> getIssueList(cloud_list::GetIssueList event);
+    void toggleFieldSelection(const cloud_list::ToggleFieldSelection &event);
+    void reorderFields(const cloud_list::ReorderFields &event);
+    void selectGroupByField(const cloud_list::SelectGroupByField &event);
     void groupIssues();
-    void searchIssues(const SearchIssues &event);
-    void updateFilterData(const UpdateFilterData &event);
-    QCoro::Task<> createIssue(CreateIssue event);
-    QCoro::Task<> editIssue(EditIssue event);
-    QCoro::Task<> editAssignee(EditAssignee event);
+    void searchIssues(const cloud_list::SearchIssues &event);
+    void updateFilterData(const cloud_list::UpdateFilterData &event);
+    QCoro::Task<> createIssue(cloud_list::CreateIssue event);
+    QCoro::Task<> editIssue(cloud_list::EditIssue event);
+    QCoro::Task<> editAssignee(cloud_list::EditAssignee event);
 
     /// The loaded state of the held data; the caller sets what differs.
     CloudIssueListProjectViewModeLoaded current(bool isLoading) const;

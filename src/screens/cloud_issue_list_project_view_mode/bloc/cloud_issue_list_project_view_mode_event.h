@@ -13,6 +13,9 @@
 #include <optional>
 #include <variant>
 
+// Named apart from the issue list's and the board's events of the same names, which share the app's library.
+namespace cloud_list {
+
 /// Loads the list, or reloads it: `isRefresh` keeps the loaded view (an inline
 /// edit's reload), `showCurrentData` shows the held rows with `updatingIssue`
 /// busy meanwhile.
@@ -94,3 +97,7 @@ struct EditAssignee
 using CloudIssueListProjectViewModeEvent =
     std::variant<GetIssueList, ToggleFieldSelection, ReorderFields, SelectGroupByField, GroupIssues, SearchIssues,
                  UpdateFilterData, CreateIssue, EditIssue, EditAssignee>;
+
+} // namespace cloud_list
+
+using CloudIssueListProjectViewModeEvent = cloud_list::CloudIssueListProjectViewModeEvent;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace cloud_list;
+
 namespace json = boost::json;
 using namespace model;
 

@@ -36,7 +36,7 @@ QList<model::JiraIssue> search(const QList<model::JiraIssue> &issues, const QStr
 /// {"value", "id"}, check-box options as a list of those, labels and a
 /// priority by their names (a term written as a JQL literal unquoted), else
 /// the text as it is.
-boost::json::value editValue(const EditIssue &edit);
+boost::json::value editValue(const cloud_list::EditIssue &edit);
 
 /// The labels the labels sheet sets: the ticked offered labels in their order,
 /// then the issue's labels that the sheet did not offer, which it cannot untick.
@@ -49,6 +49,6 @@ model::FilterData withStoredChoices(const model::FilterData &fresh, const model:
 
 /// The filter after one change: the toggled option of each list flipped, then
 /// the values and clear flags applied.
-model::FilterData updated(const model::FilterData &filter, const UpdateFilterData &change);
+model::FilterData updated(const model::FilterData &filter, const cloud_list::UpdateFilterData &change);
 
 } // namespace list_view_rules

@@ -16,6 +16,8 @@
 
 #include <QQmlEngine>
 
+using namespace cloud_list;
+
 using namespace model;
 
 namespace {

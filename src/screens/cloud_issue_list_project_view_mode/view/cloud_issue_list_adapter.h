@@ -132,7 +132,7 @@ private:
     void react();
     const CloudIssueListProjectViewModeLoaded *loaded() const;
     model::Project project() const;
-    void reload(GetIssueList event);
+    void reload(cloud_list::GetIssueList event);
     void showEditSheet();
     void afterReturn(const model::JiraIssue &issue);
 

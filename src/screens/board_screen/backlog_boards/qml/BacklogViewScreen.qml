@@ -16,6 +16,9 @@ Page {
     property string name: ""
     property bool isPushed: false
     property bool isProjectTab: false
+    // As a project tab the project screen hands its body the project and its chosen board.
+    property var project
+    property var board
     // Given by the home shell when the backlog is its content.
     property bool isHomePage: false
 
