@@ -7,6 +7,7 @@
 #include "app/app_advance_search.h"
 #include "app/app_board_list.h"
 #include "app/app_boards.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
@@ -137,6 +138,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppCreateScreen(scope, services);
     registerAppProjects(scope, services);
     registerAppFilters(scope, services);
+    registerAppDashboards(scope, services);
     registerAppBoards(scope, services);
     registerAppBoardList(scope, services);
     registerAppAdvanceSearch(scope, services);

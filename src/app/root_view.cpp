@@ -10,13 +10,16 @@
 #include "app/app_form_screens.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_board_list.h"
+#include "app/app_boards.h"
 #include "app/app_projects.h"
+#include "app/app_project_tools.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_settings.h"
@@ -177,7 +180,11 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
     registerBoardScreensServices(services, components);
+    registerBoardViewServices(services, components);
+    registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
+    registerDashboardScreenServices(services, components);
+    registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);

@@ -7,7 +7,7 @@
 #include <optional>
 
 /// One event for the user's calendar, made from a date of an issue.
-struct CalendarEvent
+struct IcsEvent
 {
     QString title;
     QString description;
@@ -21,7 +21,7 @@ struct CalendarEvent
 
     /// The form's event: thirty minutes from the start, with the reminder of the whole number
     /// of minutes typed, from 0 to a year (an empty or other text, or one out of range, sets none).
-    static CalendarEvent fromForm(const QString &title, const QString &description, const QDateTime &start,
+    static IcsEvent fromForm(const QString &title, const QString &description, const QDateTime &start,
                                   const QString &reminderMinutes);
 
     /// The event as an iCalendar (RFC 5545) file, stamped `now`, under the unique id. A

@@ -1,4 +1,4 @@
-#include "screens/issue_details_screen/view/add_event/calendar_event.h"
+#include "screens/issue_details_screen/view/add_event/ics_event.h"
 
 #include <libical/ical.h>
 
@@ -32,10 +32,10 @@ QByteArray icalText(const QString &text)
 
 } // namespace
 
-CalendarEvent CalendarEvent::fromForm(const QString &title, const QString &description, const QDateTime &start,
+IcsEvent IcsEvent::fromForm(const QString &title, const QString &description, const QDateTime &start,
                                       const QString &reminderMinutes)
 {
-    CalendarEvent event{title, description, start, start.addSecs(30 * 60), std::nullopt};
+    IcsEvent event{title, description, start, start.addSecs(30 * 60), std::nullopt};
     bool whole = false;
     const qint64 minutes = reminderMinutes.trimmed().toLongLong(&whole);
     // The range is checked on the minutes, before the multiplication could overflow.
@@ -44,7 +44,7 @@ CalendarEvent CalendarEvent::fromForm(const QString &title, const QString &descr
     return event;
 }
 
-QByteArray CalendarEvent::toIcs(const QString &uid, const QDateTime &now) const
+QByteArray IcsEvent::toIcs(const QString &uid, const QDateTime &now) const
 {
     std::unique_ptr<icalcomponent, IcalFree> calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));

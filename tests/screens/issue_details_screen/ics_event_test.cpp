@@ -6,7 +6,7 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_details_screen/view/add_event/add_event_controller.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
-#include "screens/issue_details_screen/view/add_event/calendar_event.h"
+#include "screens/issue_details_screen/view/add_event/ics_event.h"
 
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -48,7 +48,7 @@ QStringList eventFileLines(const QString &path)
 const QDateTime eventStart(QDate(2026, 3, 9), QTime(10, 0), Qt::UTC);
 const QDateTime eventNow(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
 
-TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
+TEST(IcsEvents, TheFileHoldsTheFormsEvent)
 {
     struct Case
     {
@@ -63,7 +63,7 @@ TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
                           // Its seconds overflow a signed 64-bit multiplication.
                           Case{"153722867280912931", nullptr}, Case{"99999999999999999999", nullptr}}) {
         SCOPED_TRACE(c.reminder);
-        const CalendarEvent event = CalendarEvent::fromForm(QStringLiteral("Ship it"), QStringLiteral("Before noon"), eventStart,
+        const IcsEvent event = IcsEvent::fromForm(QStringLiteral("Ship it"), QStringLiteral("Before noon"), eventStart,
                                                             QString::fromLatin1(c.reminder));
         const QStringList lines = icsLines(event.toIcs(QStringLiteral("uid-1"), eventNow));
         EXPECT_EQ(lines.first(), QStringLiteral("BEGIN:VCALENDAR"));
@@ -81,11 +81,11 @@ TEST(CalendarEvents, TheFileHoldsTheFormsEvent)
     }
 }
 
-TEST(CalendarEvents, ARemindersTimeIsNeverAfterTheStart)
+TEST(IcsEvents, ARemindersTimeIsNeverAfterTheStart)
 {
-    for (const qint64 seconds : {qint64(-60), CalendarEvent::kLongestReminderSeconds + 1, qint64(2'147'483'700)}) {
+    for (const qint64 seconds : {qint64(-60), IcsEvent::kLongestReminderSeconds + 1, qint64(2'147'483'700)}) {
         SCOPED_TRACE(seconds);
-        CalendarEvent event = CalendarEvent::fromForm(QStringLiteral("Ship it"), QString(), eventStart, QString());
+        IcsEvent event = IcsEvent::fromForm(QStringLiteral("Ship it"), QString(), eventStart, QString());
         event.reminderSeconds = seconds;
         const QStringList lines = icsLines(event.toIcs(QStringLiteral("uid-1"), eventNow));
         EXPECT_FALSE(lines.contains(QStringLiteral("BEGIN:VALARM"))) << lines.join(QLatin1Char('|')).toStdString();
@@ -94,7 +94,7 @@ TEST(CalendarEvents, ARemindersTimeIsNeverAfterTheStart)
 
 // Every text of the form reaches the file as one escaped value of its own
 // property: no line break, separator or control character gets through raw.
-TEST(CalendarEvents, TextsAreEscapedNotTakenAsProperties)
+TEST(IcsEvents, TextsAreEscapedNotTakenAsProperties)
 {
     struct Case
     {
@@ -113,7 +113,7 @@ TEST(CalendarEvents, TextsAreEscapedNotTakenAsProperties)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CalendarEvent event = CalendarEvent::fromForm(c.text, c.text, eventStart, QStringLiteral("30"));
+        const IcsEvent event = IcsEvent::fromForm(c.text, c.text, eventStart, QStringLiteral("30"));
         const QByteArray ics = event.toIcs(c.text, eventNow);
         const QStringList lines = icsLines(ics);
         EXPECT_TRUE(lines.contains(QStringLiteral("SUMMARY:") + c.value)) << lines.join(QLatin1Char('|')).toStdString();
@@ -131,7 +131,7 @@ TEST(CalendarEvents, TextsAreEscapedNotTakenAsProperties)
             EXPECT_FALSE(raw) << line.toStdString();
         }
     }
-    const CalendarEvent plain = CalendarEvent::fromForm(QStringLiteral("A"), QString(), eventStart, QStringLiteral("30"));
+    const IcsEvent plain = IcsEvent::fromForm(QStringLiteral("A"), QString(), eventStart, QStringLiteral("30"));
     EXPECT_FALSE(icsLines(plain.toIcs(QStringLiteral("uid-2"), eventNow)).join(QLatin1Char('|')).contains(QStringLiteral("DESCRIPTION:|")))
         << "no empty description";
 }
