@@ -38,7 +38,10 @@ AbstractButton {
                                                                      : Theme.colors.UnselectedChip
     }
 
-    contentItem: Item {
+    contentItem: chipContent
+    Item {
+        id: chipContent
+
         Row {
             id: row
 

@@ -76,12 +76,18 @@ protected:
         tap(rowName);
     }
 
-    // The alert's own buttons are the dialog's, tapped in its own tests; a second alert
-    // fading in over the first's fade-out never stands still for a tap.
+    // The alert's own buttons are the dialog's, tapped in its own tests; an alert fading in
+    // (over another's fade-out, or slowly on a busy machine) may not stand still for a tap.
     void submitDialog()
     {
         ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
         scope->app->dialogs().submit();
+    }
+
+    void cancelDialog()
+    {
+        ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+        scope->app->dialogs().cancel();
     }
 
     User storedUser()
@@ -160,8 +166,7 @@ TEST_F(SettingsTabFlowTest, SigningOutTheOnlyAccountLeavesNoSecretAndShowsTheUrl
 
     tapRow(QStringLiteral("signOut"));
     // Cancel keeps the account signed in.
-    ASSERT_TRUE(waitForItem(QStringLiteral("dialogCancel")));
-    tap(QStringLiteral("dialogCancel"));
+    cancelDialog();
     ASSERT_TRUE(waitForDialogGone());
     EXPECT_TRUE(scope->app->session.currentUser.has_value());
 
@@ -211,8 +216,7 @@ TEST_F(SettingsTabFlowTest, TheCacheRowAsksThenEmptiesTheDownloadsAndCapturesAnd
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     }
     tapRow(QStringLiteral("deleteCachedImageSettings"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("dialogCancel")));
-    tap(QStringLiteral("dialogCancel"));
+    cancelDialog();
     ASSERT_TRUE(waitForDialogGone());
     EXPECT_TRUE(QFile::exists(cache + QStringLiteral("/screenshot_file3.png")));
 

@@ -1,3 +1,7 @@
+// Not bound: inside the project screen this view is made by a Loader, where Qt 6.4 cannot
+// build a bound file's inline components; they reach the view by id, which qmllint reads
+// as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme

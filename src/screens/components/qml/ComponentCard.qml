@@ -23,7 +23,10 @@ ItemDelegate {
         border.width: 0.5
         border.color: Theme.colors.TableBorder
     }
-    contentItem: ColumnLayout {
+    contentItem: cardContent
+    ColumnLayout {
+        id: cardContent
+
         spacing: 6
         RowLayout {
             Layout.fillWidth: true

@@ -11,7 +11,8 @@ AbstractButton {
 
     implicitHeight: 32
     implicitWidth: caption.implicitWidth + 24
-    contentItem: Text {
+    contentItem: caption
+    Text {
         id: caption
 
         textFormat: Text.PlainText

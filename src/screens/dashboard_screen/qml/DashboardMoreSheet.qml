@@ -18,7 +18,7 @@ Popup {
     property var entries: []
 
     function show(): void {
-        sheet.entries = sheet.controller.moreEntries(sheet.page.canGoBack, sheet.page.canGoForward, Texts.rightToLeft);
+        sheet.entries = sheet.controller.moreEntries(sheet.page.canGoBack, sheet.page.canGoForward, AppTexts.rightToLeft);
         sheet.open();
     }
 

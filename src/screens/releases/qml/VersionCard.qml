@@ -28,7 +28,10 @@ ItemDelegate {
         border.width: card.highlighted ? 1 : 0.5
         border.color: card.highlighted ? Theme.colors.AccentColor : Theme.colors.TableBorder
     }
-    contentItem: ColumnLayout {
+    contentItem: cardContent
+    ColumnLayout {
+        id: cardContent
+
         spacing: 6
         RowLayout {
             Layout.fillWidth: true

@@ -1,3 +1,7 @@
+// Not bound: the releases tab is made by a Loader inside the project screen, where Qt 6.4
+// cannot build a bound file's inline components; the popup reaches the sheet by id, which the
+// linter reads as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme

@@ -79,7 +79,10 @@ Item {
             objectName: "reportTile_" + index
             width: ListView.view.width
             onClicked: reports.tapReport(tile.index)
-            contentItem: RowLayout {
+            contentItem: tileContent
+            RowLayout {
+                id: tileContent
+
                 spacing: 12
                 Rectangle {
                     implicitWidth: 48

@@ -1,3 +1,7 @@
+// Not bound: as a project tab this view is made by a Loader, where Qt 6.4 cannot build a
+// bound file's inline components; the second pane reaches the adapter by id, which qmllint
+// reads as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -8,8 +12,7 @@ import Trelliq.BoardScreen
 // The active view of one board: its status columns of cards with the sprint
 // and quick-filter chips, the card search, the menu (QR code, quick filters),
 // pull-to-refresh and, on a wide window, the second pane with an issue's
-// details. As a project's tab it stands in for the tab until the project
-// screen hosts it.
+// details. As a project's tab it shows the board the project screen chose.
 Page {
     id: screen
 
@@ -28,92 +31,77 @@ Page {
         color: Theme.colors.Background
     }
 
-    Loader {
+    Item {
+        id: body
+
+        readonly property bool loaded: boardAdapter.kind === "Loaded"
+
         anchors.fill: parent
-        active: !screen.isProjectTab
-        sourceComponent: boardScreen
-    }
-    Label {
-        visible: screen.isProjectTab
-        anchors.centerIn: parent
-        textFormat: Text.PlainText
-        text: "boardView"
-        color: Theme.colors.GrayText
-    }
 
-    Component {
-        id: boardScreen
+        BoardViewScreenAdapter {
+            id: boardAdapter
 
-        Item {
-            id: body
+            objectName: "boardScreenAdapter"
+            boardId: Number(screen.isProjectTab ? screen.board?.id ?? -1 : screen.boardId)
+            name: screen.isProjectTab ? screen.board?.name ?? "" : screen.name
+            type: screen.isProjectTab ? screen.board?.type ?? "" : screen.type
+            isFromLink: screen.isPushed
+        }
+        Component.onCompleted: boardAdapter.built()
 
-            readonly property bool loaded: boardAdapter.kind === "Loaded"
+        BoardAppBar {
+            id: bar
 
-            BoardViewScreenAdapter {
-                id: boardAdapter
+            width: parent.width
+            adapter: boardAdapter
+        }
 
-                objectName: "boardScreenAdapter"
-                boardId: Number(screen.boardId)
-                name: screen.name
-                type: screen.type
-                isFromLink: screen.isPushed
-            }
-            Component.onCompleted: boardAdapter.built()
+        BoardLoading {
+            visible: !body.loaded
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+        }
 
-            BoardAppBar {
-                id: bar
+        CustomTwoPane {
+            id: panes
 
-                width: parent.width
-                adapter: boardAdapter
-            }
-
-            BoardLoading {
-                visible: !body.loaded
-                anchors.top: bar.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-            }
-
-            CustomTwoPane {
-                id: panes
-
-                visible: body.loaded
-                anchors.top: bar.bottom
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: boardAdapter.bottomInset
-                width: parent.width
-                paneProportion: 0.6
-                endPane: boardAdapter.showsSecondPane ? secondPane : null
-                startPane: Component {
-                    BoardPage {
-                        adapter: boardAdapter
-                    }
+            visible: body.loaded
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: boardAdapter.bottomInset
+            width: parent.width
+            paneProportion: 0.6
+            endPane: boardAdapter.showsSecondPane ? secondPane : null
+            startPane: Component {
+                BoardPage {
+                    adapter: boardAdapter
                 }
             }
-            Component {
-                id: secondPane
-                Loader {
-                    id: paneLoader
+        }
+        Component {
+            id: secondPane
+            Loader {
+                id: paneLoader
 
-                    // A new issue in the pane makes its view anew; other states leave it.
-                    readonly property string identity: boardAdapter.secondPane.identity ?? ""
+                // A new issue in the pane makes its view anew; other states leave it.
+                readonly property string identity: boardAdapter.secondPane.identity ?? ""
 
-                    function showPane(): void {
-                        paneLoader.setSource(boardAdapter.secondPane.source ?? "", boardAdapter.secondPane.properties ?? {});
-                    }
-
-                    objectName: "boardSecondPane"
-                    onIdentityChanged: paneLoader.showPane()
-                    Component.onCompleted: paneLoader.showPane()
+                function showPane(): void {
+                    paneLoader.setSource(boardAdapter.secondPane.source ?? "", boardAdapter.secondPane.properties ?? {});
                 }
-            }
 
-            BusyIndicator {
-                objectName: "boardBusy"
-                anchors.centerIn: parent
-                visible: boardAdapter.isLoading
-                running: visible
+                objectName: "boardSecondPane"
+                onIdentityChanged: paneLoader.showPane()
+                Component.onCompleted: paneLoader.showPane()
             }
+        }
+
+        BusyIndicator {
+            objectName: "boardBusy"
+            anchors.centerIn: parent
+            visible: boardAdapter.isLoading
+            running: visible
         }
     }
 }

@@ -19,7 +19,7 @@ class BoardViewScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(qint64 boardId MEMBER m_boardId NOTIFY inputsChanged)
+    Q_PROPERTY(int boardId MEMBER m_boardId NOTIFY inputsChanged)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY inputsChanged)
     Q_PROPERTY(QString type MEMBER m_type NOTIFY inputsChanged)
     Q_PROPERTY(bool isFromLink MEMBER m_isFromLink NOTIFY inputsChanged)
@@ -101,7 +101,7 @@ private:
     const BoardScreenLoaded *loaded() const;
 
     BoardViewServices *m_services = nullptr;
-    qint64 m_boardId = -1;
+    int m_boardId = -1;
     QString m_name;
     QString m_type;
     bool m_isFromLink = false;

@@ -34,8 +34,8 @@ Page {
     BacklogScreenAdapter {
         id: backlog
 
-        boardId: screen.boardId
-        name: screen.name
+        boardId: screen.isProjectTab ? Number(screen.board?.id ?? 0) : screen.boardId
+        name: screen.isProjectTab ? screen.board?.name ?? "" : screen.name
         isFromLink: screen.isPushed
         isProjectTab: screen.isProjectTab
         shown: screen.visible
@@ -43,7 +43,11 @@ Page {
     }
 
     // The load waits for the first frame.
-    Component.onCompleted: Qt.callLater(function() { backlog.load(); })
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: backlog.load()
+    }
 
     header: ToolBar {
         visible: backlog.showsAppBar

@@ -1,3 +1,7 @@
+// Not bound: the board is made by a Loader inside the project screen, where Qt 6.4 cannot
+// build a bound file's inline components; the cards reach this row by id, which qmllint
+// reads as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Trelliq.BoardScreen
 
