@@ -42,9 +42,10 @@ Page {
             id: boardAdapter
 
             objectName: "boardScreenAdapter"
-            boardId: Number(screen.isProjectTab ? screen.board?.id ?? -1 : screen.boardId)
-            name: screen.isProjectTab ? screen.board?.name ?? "" : screen.name
-            type: screen.isProjectTab ? screen.board?.type ?? "" : screen.type
+            // A project tab is given its project's chosen board in place of the three.
+            boardId: Number(screen.board?.id ?? screen.boardId)
+            name: screen.board?.name ?? screen.name
+            type: screen.board?.type ?? screen.type
             isFromLink: screen.isPushed
         }
         Component.onCompleted: boardAdapter.built()

@@ -16,7 +16,8 @@ Page {
     property string name: ""
     property bool isPushed: false
     property bool isProjectTab: false
-    // As a project tab the project screen hands its body the project and its chosen board.
+    // As a project tab the project screen hands its body the project and its chosen board,
+    // which then names the board in place of "boardId" and "name".
     property var project
     property var board
     // Given by the home shell when the backlog is its content.
@@ -34,8 +35,8 @@ Page {
     BacklogScreenAdapter {
         id: backlog
 
-        boardId: screen.isProjectTab ? Number(screen.board?.id ?? 0) : screen.boardId
-        name: screen.isProjectTab ? screen.board?.name ?? "" : screen.name
+        boardId: screen.board?.id !== undefined ? Number(screen.board.id) : screen.boardId
+        name: screen.board?.name ?? screen.name
         isFromLink: screen.isPushed
         isProjectTab: screen.isProjectTab
         shown: screen.visible
