@@ -119,7 +119,9 @@ TEST_F(ReleasesFlowTest, AVersionIsCreatedReleasedArchivedAndDeletedByTaps)
     ASSERT_TRUE(waitUntil([&] { return !stored("2.0"); }));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("versionCard_2")); }));
     ASSERT_TRUE(waitForDialogGone());
-    EXPECT_EQ(text(QStringLiteral("releasesMessageText")), QStringLiteral("Version 2.0 deleted"));
+    // The bar may still show the archive's message for a turn after the card is gone.
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("releasesMessageText")) == u"Version 2.0 deleted"; }))
+        << text(QStringLiteral("releasesMessageText")).toStdString();
 }
 
 TEST_F(ReleasesFlowTest, AVersionsIssuesFillTheSecondPaneAndTheStatusChipNarrowsTheList)
