@@ -109,7 +109,7 @@ TEST_F(TrelliqShareTest, APhotoIsCopiedPrivatelyAndHandedOnAsAnImage)
     EXPECT_EQ(code, 0) << stderrText.toStdString();
     const QString copy = container() + QStringLiteral("/photo.png");
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, (QList<SharedItem>{{copy, QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(*items, (QList<SharedItem>{{copy, QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
     EXPECT_EQ(modeOf(copy), 0600);
     EXPECT_EQ(modeOf(container()), 0700);
     EXPECT_EQ(modeOf(SharePlaces::defaultsPath(kApp)), 0600);
@@ -129,12 +129,12 @@ TEST_F(TrelliqShareTest, LinksTextsAndFilesGoInTheirForms)
     const QString pdf = input(QStringLiteral("report.pdf"), "%PDF-1.4\n");
     std::tie(code, items) = share({QUrl::fromLocalFile(pdf).toString()});
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/report.pdf"), QStringLiteral("file"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/report.pdf"), QStringLiteral("file"), std::nullopt, std::nullopt, true}}));
 
     // Files and links together hand the files: only files make tiles.
     std::tie(code, items) = share({input(QStringLiteral("b.png"), png()), QStringLiteral("https://example.com/")});
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/b.png"), QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/b.png"), QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
 }
 
 TEST_F(TrelliqShareTest, TwoFilesOfOneNameKeepBothCopies)
@@ -171,7 +171,7 @@ TEST_F(TrelliqShareTest, WhatCannotBeReadIsReportedOnceAndTheRestShared)
     EXPECT_EQ(code, 1);
     EXPECT_EQ(stderrText.count(QStringLiteral("[ERROR] Error loading data!")), 1) << stderrText.toStdString();
     EXPECT_TRUE(stderrText.contains(QStringLiteral("%1 not shared").arg(arguments.size() - 1))) << stderrText.toStdString();
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/kept.png"), QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/kept.png"), QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
     EXPECT_FALSE(QFileInfo::exists(container() + QStringLiteral("/pipe")));
 }
 
