@@ -37,7 +37,9 @@ Page {
         // The accent as dark as it takes for white to read on it, in both modes.
         readonly property color fill: Theme.legibleOn(Theme.colors.AccentColor, "white")
 
+        // Both options take half of the row, whatever their labels' widths.
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         Layout.preferredHeight: 140
         background: Rectangle {
             color: option.fill
