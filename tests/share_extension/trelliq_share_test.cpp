@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,8 @@ protected:
     }
 
     // Runs the program; the exit code, and the delivery it woke the app with (none when it did not).
-    std::pair<int, std::optional<QList<SharedItem>>> share(const QStringList &arguments)
+    // With `descriptors`, the program may hold at most that many files open.
+    std::pair<int, std::optional<QList<SharedItem>>> share(const QStringList &arguments, rlim_t descriptors = 0)
     {
         QSignalSpy delivered(app.get(), &SharedItems::delivered);
         QProcess program;
@@ -81,6 +83,12 @@ protected:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         program.setProcessEnvironment(environment);
+        if (descriptors > 0) {
+            program.setChildProcessModifier([descriptors] {
+                const rlimit limit{descriptors, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         program.start(QStringLiteral(TRELLIQ_SHARE_PROGRAM), QStringList{QStringLiteral("--app-id"), kApp} + arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
         stderrText = QString::fromUtf8(program.readAllStandardError());
@@ -190,6 +198,43 @@ TEST_F(TrelliqShareTest, AVideoGoesWithItsLengthAndFrame)
     EXPECT_EQ(*video.thumbnail, container() + QStringLiteral("/Y2xpcC5tcDQ=.jpg"));
     EXPECT_EQ(QImage(*video.thumbnail, "PNG").isNull(), false);
     EXPECT_EQ(modeOf(*video.thumbnail), 0600);
+}
+
+// The copies stream side by side and a video's frame is made while the rest go on; the
+// records keep the order the files were given in.
+TEST_F(TrelliqShareTest, RecordsKeepTheOrderGivenWithAVideoAmongTheFiles)
+{
+    const auto [code, items] = share({input(QStringLiteral("first.png"), png()), input(QStringLiteral("clip.mp4"), fake_jira::TinyVideo::mp4()),
+                                      input(QStringLiteral("notes.pdf"), "%PDF-1.4\n"), input(QStringLiteral("last.png"), png())});
+    EXPECT_EQ(code, 0) << stderrText.toStdString();
+    ASSERT_TRUE(items);
+    QStringList paths, kinds;
+    for (const SharedItem &item : *items) {
+        paths << QFileInfo(item.path).fileName();
+        kinds << item.kind;
+    }
+    EXPECT_EQ(paths, (QStringList{QStringLiteral("first.png"), QStringLiteral("clip.mp4"), QStringLiteral("notes.pdf"), QStringLiteral("last.png")}));
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("image"), QStringLiteral("video"), QStringLiteral("file"), QStringLiteral("image")}));
+    ASSERT_EQ(items->size(), 4);
+    EXPECT_TRUE(items->at(1).thumbnail);
+    QFile copy(items->at(3).path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), png()) << "byte for byte";
+}
+
+// A share of more files than the program may hold open at once: every one arrives.
+TEST_F(TrelliqShareTest, ManyFilesNeedFewDescriptors)
+{
+    QStringList files;
+    for (int i = 0; i < 80; ++i)
+        files << input(QStringLiteral("page%1.txt").arg(i), QByteArray::number(i));
+    const auto [code, items] = share(files, 48);
+    EXPECT_EQ(code, 0) << stderrText.toStdString();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 80);
+    QFile last(items->last().path);
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), QByteArray("79"));
 }
 
 // The installer writes both entries for the app id; the app claims its share scheme.
