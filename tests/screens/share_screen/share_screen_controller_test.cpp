@@ -66,6 +66,19 @@ TEST_F(ShareScreenControllerTest, TwoImagesAreCountedAndHandedToANewIssue)
     EXPECT_EQ(handedTo(QStringLiteral("createScreen")), (QVariantList{first, second}));
 }
 
+// The screen's files given again replace its tiles, in the sheet's list too.
+TEST_F(ShareScreenControllerTest, FilesGivenAgainReplaceTheTiles)
+{
+    share.setFiles({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
+    const QString only = file(QStringLiteral("c.pdf"));
+    share.setFiles({only});
+    ASSERT_EQ(share.tiles().size(), 1);
+    EXPECT_EQ(share.tiles().at(0).toMap().value(QStringLiteral("name")), QStringLiteral("c.pdf"));
+    share.addMore();
+    ASSERT_TRUE(sheetOpenedWith && sheetOpenedWith->attachmentsToShare);
+    EXPECT_EQ(sheetOpenedWith->attachmentsToShare->size(), 1);
+}
+
 TEST_F(ShareScreenControllerTest, WithoutReadableFilesTheBarCountsTheDelivery)
 {
     share.setFiles({path(QStringLiteral("gone.png")), QStringLiteral("https://jira.example.com/browse/TRL-1")});
