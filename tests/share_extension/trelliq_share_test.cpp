@@ -183,6 +183,16 @@ TEST_F(TrelliqShareTest, WhatCannotBeReadIsReportedOnceAndTheRestShared)
     EXPECT_FALSE(QFileInfo::exists(container() + QStringLiteral("/pipe")));
 }
 
+// Nothing of the share could be read: the one report, no hand-off, and the app not woken.
+TEST_F(TrelliqShareTest, AShareOfNothingReadableIsReportedAndWakesNoApp)
+{
+    const auto [code, items] = share({home.filePath(QStringLiteral("in/missing.png")), QStringLiteral("/dev/null")});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(stderrText.count(QStringLiteral("[ERROR] Error loading data! 2 not shared")), 1) << stderrText.toStdString();
+    EXPECT_FALSE(items);
+    EXPECT_TRUE(QDir(container()).isEmpty()) << "no half-made copy stays";
+}
+
 TEST_F(TrelliqShareTest, AVideoGoesWithItsLengthAndFrame)
 {
     const auto [code, items] = share({input(QStringLiteral("clip.mp4"), fake_jira::TinyVideo::mp4())});
