@@ -174,4 +174,28 @@ TEST_F(ShareFlowTest, AShareScreenLeftTakesItsCopiesAlong)
     EXPECT_TRUE(QFileInfo::exists(copy)) << "no suffix: the earlier copy is gone";
 }
 
+// The share bar's Add opens the attachment sheet over the shared files; closed without
+// confirming, it leaves them as they were. "Add to existing issue" opens the search with them.
+TEST_F(ShareFlowTest, TheBarsAddAndTheExistingIssueOptionTakeTheSharedFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    ASSERT_EQ(runShare({input(QStringLiteral("photo.png"), png())}), 0) << shareErrors.toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
+    const QString copy = container() + QStringLiteral("/photo.png");
+
+    tap(QStringLiteral("shareAdd"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentStrip")));
+    tap(QStringLiteral("sheetAction:Cancel"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentStrip")); }));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("1 item"));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    tap(QStringLiteral("shareToExisting"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
+              QStringList{copy});
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "the share screen is still beneath";
+}
+
 } // namespace
