@@ -8,6 +8,9 @@
 #include "local_data/sqlite/app_database.h"
 #include "screens/settings_screen/view/settings_adapter.h"
 #include "screens/settings_screen/view/settings_rows_model.h"
+#include "screens/updates/update_manager.h"
+
+#include "support/recording_url_opener.h"
 
 #include "support/await.h"
 #include "support/memory_secure_store.h"
@@ -101,6 +104,30 @@ protected:
     {
         return dynamic_cast<const MemorySecureStore &>(*scope->app->secureStore());
     }
+
+    void prepare() override
+    {
+        scope->services.unregister<UrlOpener>();
+        scope->services.registerSingleton<UrlOpener>(urls);
+    }
+
+    /// Release notes as the update check would have loaded them: each kind of
+    /// section, a colour that cannot be read, and picture, video and action notes.
+    void loadReleaseNotes()
+    {
+        scope->services.get<UpdateManager>()->setReleaseNotes(ReleaseNotes::fromJson(boost::json::parse(QStringLiteral(R"({
+          "version": "4.2.1+93", "url": "https://updates.example.com/notes/4.2.1",
+          "sections": [
+            {"title": "New boards", "type": "newFeature", "notes": [
+              {"title": "Drag cards", "description": "Cards move between columns.", "imageUrl": "%1/secure/useravatar?avatarId=10122"},
+              {"title": "A tour", "recordUrl": "https://www.youtube.com/watch?v=dQw4w9WgXcQ"}]},
+            {"title": "Webinars", "type": "announcement", "bgColor": "#12ab9c", "notes": [
+              {"title": "Join us", "description": "Every Tuesday.", "action": {"url": "https://example.com/webinar", "text": "Sign up"}}]},
+            {"title": "Fixes", "type": "bugFix", "bgColor": "not a colour", "notes": [{"title": "Sign-in on slow sites"}]}
+          ]})").arg(site.baseUrl().toString()).toStdString())));
+    }
+
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
 };
 
 TEST_F(SettingsTabFlowTest, TheTabShowsTheAccountAndTheRowsInTheirOrder)
@@ -386,6 +413,47 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
     EXPECT_EQ(site.login().password, QStringLiteral("brand-new-1"));
     EXPECT_FALSE(scope->app->session.currentUser.has_value());
     EXPECT_TRUE(secrets().entries().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTabFlowTest, WhatsNewOpensAsAPageWhoseSectionsCollapseAndWhoseNotesOpenTheirDetails)
+{
+    loadReleaseNotes();
+    openSettings();
+    const QStringList rows = rowNames();
+    ASSERT_TRUE(rows.contains(QStringLiteral("whatsNew")));
+    EXPECT_EQ(rows.indexOf(QStringLiteral("whatsNew")) + 1, rows.indexOf(QStringLiteral("checkForUpdates")));
+    tapRow(QStringLiteral("whatsNew"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewSections")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("whatsNew"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewVersion")), QStringLiteral("v.4.2.1"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewSectionTitle1")), QStringLiteral("Webinars"));
+
+    // A header's tap collapses its section, a second one opens it again.
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewNotes0")));
+    tap(QStringLiteral("whatsNewSectionHeader0"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("whatsNewNotes0")); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("whatsNewNotes1")));
+    tap(QStringLiteral("whatsNewSectionHeader0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewNotes0")));
+
+    // A card opens its note; its action goes to the desktop, the close button back.
+    tap(QStringLiteral("noteCard1_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("noteDetails")));
+    EXPECT_EQ(textOf(QStringLiteral("noteDetailsTitle")), QStringLiteral("Join us"));
+    EXPECT_EQ(textOf(QStringLiteral("noteDetailsDescription")), QStringLiteral("Every Tuesday."));
+    tap(QStringLiteral("noteAction"));
+    ASSERT_TRUE(waitUntil([&] { return !urls->opened.isEmpty(); }));
+    EXPECT_EQ(urls->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/webinar"))});
+    tap(QStringLiteral("noteClose"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("whatsNew"); }));
+
+    // Back to the tab.
+    tap(QStringLiteral("whatsNewBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
 }
 
 } // namespace
