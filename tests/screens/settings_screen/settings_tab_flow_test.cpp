@@ -1,6 +1,7 @@
 #include "qml/app_flow_test.h"
 
 #include "app/app_bloc.h"
+#include "app/localization/app_texts.h"
 #include "network/app_service/api_service.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "core/navigation/toasts.h"
@@ -377,10 +378,26 @@ TEST_F(SettingsProfileFlowTest, NothingChangedSaysSo)
     openProfile();
     tap(QStringLiteral("editProfileUpdate"));
     ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("No changes to update."); }));
+    // A notice: OK alone, no Cancel.
+    EXPECT_TRUE(scope->app->dialogs().cancelLabel().isEmpty());
+    EXPECT_FALSE(scope->app->dialogs().submitLabel().isEmpty());
     scope->app->dialogs().submit();
     ASSERT_TRUE(waitForDialogGone());
     tap(QStringLiteral("editProfileBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+}
+
+TEST_F(SettingsProfileFlowTest, ThePasswordPagesBackArrowLeadsBackToTheProfileUnchanged)
+{
+    openProfile();
+    tap(QStringLiteral("changePasswordButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("currentPasswordInput")));
+    const int depth = scope->app->navigator().depth();
+    tap(QStringLiteral("changePasswordBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth - 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("profileNameInput")));
+    EXPECT_FALSE(shownItem(QStringLiteral("currentPasswordInput")));
+    EXPECT_TRUE(sent("PUT", QStringLiteral("/rest/api/2/myself/password")).isEmpty());
 }
 
 TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewOneSignsIn)
@@ -418,6 +435,63 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
 } // namespace
 
 namespace {
+
+TEST_F(SettingsTabFlowTest, GermanChosenOnItsPageRetitlesTheTabAndItsPagesAndArabicMirrorsThem)
+{
+    openSettings();
+    const auto rowTitle = [&](const char *row) {
+        QQuickItem *item = shownItem(QStringLiteral("settingsRow:") + QLatin1String(row));
+        return item ? item->property("title").toString() : QString();
+    };
+    EXPECT_EQ(rowTitle("changeLanguage"), QStringLiteral("Change Language"));
+    tapRow(QStringLiteral("changeLanguage"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("languagesList")));
+    QQuickItem *german = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        std::function<void(QQuickItem *)> find = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->objectName() == QLatin1String("languageName") && child->property("text") == QStringLiteral("Deutsche"))
+                    german = child;
+                find(child);
+            }
+        };
+        find(shownItem(QStringLiteral("languagesList")));
+        return german != nullptr;
+    }));
+    tap(german);
+    QObject *languages = shownItem(QStringLiteral("languages"))->findChild<QObject *>(QStringLiteral("languagesController"));
+    ASSERT_TRUE(languages);
+    ASSERT_TRUE(waitUntil([&] { return languages->property("selectedId").toInt() == 3; }));
+    tap(QStringLiteral("languagesUpdate"));
+
+    // The tab and the pages beneath it read German.
+    ASSERT_TRUE(waitUntil([&] { return rowTitle("changeLanguage") == QStringLiteral("Sprache ändern"); }))
+        << rowTitle("changeLanguage").toStdString();
+    EXPECT_EQ(rowTitle("signOut"), QStringLiteral("Abmelden"));
+    EXPECT_EQ(rowTitle("darkMode"), QStringLiteral("Dunkelmodus"));
+    tapRow(QStringLiteral("about"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("aboutTitle")));
+    EXPECT_EQ(textOf(QStringLiteral("aboutTitle")), QStringLiteral("Über"));
+    tap(QStringLiteral("aboutBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+
+    // Arabic: the texts follow and the rows mirror, their chevrons on the left.
+    QQuickItem *chevron = shownItem(QStringLiteral("settingsRow:about"))->findChild<QQuickItem *>(QStringLiteral("chevron"));
+    ASSERT_TRUE(chevron);
+    EXPECT_GT(chevron->mapToScene(QPointF(0, 0)).x(), view->window()->width() / 2.0);
+    tapRow(QStringLiteral("changeLanguage"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("languagesList")));
+    languages = shownItem(QStringLiteral("languages"))->findChild<QObject *>(QStringLiteral("languagesController"));
+    ASSERT_TRUE(languages);
+    ASSERT_TRUE(waitUntil([&] { return languages->property("selectedId").toInt() == 3; }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(languages, "select", Q_ARG(int, 2)));
+    tap(QStringLiteral("languagesUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return rowTitle("changeLanguage") == QStringLiteral("تغيير اللغة"); }));
+    EXPECT_TRUE(scope->app->texts().rightToLeft());
+    chevron = shownItem(QStringLiteral("settingsRow:about"))->findChild<QQuickItem *>(QStringLiteral("chevron"));
+    ASSERT_TRUE(chevron);
+    ASSERT_TRUE(waitUntil([&] { return chevron->mapToScene(QPointF(0, 0)).x() < view->window()->width() / 2.0; }));
+}
 
 TEST_F(SettingsTabFlowTest, WhatsNewOpensAsAPageWhoseSectionsCollapseAndWhoseNotesOpenTheirDetails)
 {

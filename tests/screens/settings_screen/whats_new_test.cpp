@@ -1,3 +1,5 @@
+#include "core/injections/engine_scope.h"
+#include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "screens/settings_screen/view/whats_new/note_details_controller.h"
 #include "screens/settings_screen/view/whats_new/release_notes_rows.h"
@@ -7,6 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSizeF>
 
 #include <gtest/gtest.h>
@@ -384,6 +388,51 @@ TEST_F(WhatsNewControllers, ANoteWithoutActionOpensNothingAndCloseLeavesTheView)
     navigator.push(QStringLiteral("noteDetails"));
     details.close();
     EXPECT_EQ(navigator.depth(), 1);
+}
+
+// Made by QML, each controller finds the services in the engine's scope; in
+// an engine whose scope has none, it reads and does nothing.
+TEST_F(WhatsNewControllers, MadeByQmlTheControllersFindTheirServicesInTheEnginesScope)
+{
+    const auto make = [](QQmlEngine &engine, const char *type) {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import Trelliq.SettingsScreen\n") + type + " {}\n", QUrl(QStringLiteral("qrc:/made.qml")));
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_TRUE(made) << component.errorString().toStdString();
+        return made;
+    };
+    GetIt scope;
+    scope.registerSingleton<WhatsNewServices>(std::shared_ptr<WhatsNewServices>(&services, [](WhatsNewServices *) {}));
+    QQmlEngine engine;
+    attachScope(engine, scope);
+    std::unique_ptr<QObject> page = make(engine, "WhatsNewScreenController");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->property("versionText").toString(), QStringLiteral("v.4.2.1"));
+    EXPECT_EQ(page->property("sections").toList().size(), 4);
+    navigator.push(QStringLiteral("whatsNew"));
+    QMetaObject::invokeMethod(page.get(), "back");
+    EXPECT_EQ(navigator.depth(), 1);
+    std::unique_ptr<QObject> details = make(engine, "NoteDetailsController");
+    ASSERT_TRUE(details);
+    navigator.push(QStringLiteral("noteDetails"));
+    QMetaObject::invokeMethod(details.get(), "close");
+    EXPECT_EQ(navigator.depth(), 1);
+
+    GetIt none;
+    QQmlEngine bare;
+    attachScope(bare, none);
+    std::unique_ptr<QObject> lost = make(bare, "WhatsNewScreenController");
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(lost->property("versionText").toString().isEmpty());
+    EXPECT_TRUE(lost->property("sections").toList().isEmpty());
+    navigator.push(QStringLiteral("whatsNew"));
+    QMetaObject::invokeMethod(lost.get(), "back");
+    QMetaObject::invokeMethod(lost.get(), "openNote", Q_ARG(int, 0), Q_ARG(int, 0));
+    std::unique_ptr<QObject> lostDetails = make(bare, "NoteDetailsController");
+    ASSERT_TRUE(lostDetails);
+    QMetaObject::invokeMethod(lostDetails.get(), "close");
+    EXPECT_EQ(navigator.depth(), 2);
 }
 
 } // namespace

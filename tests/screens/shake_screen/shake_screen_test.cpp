@@ -140,6 +140,8 @@ QCoro::Task<std::optional<QByteArray>> navigatorEditor(Navigator *navigator, QLi
 {
     given->append(bytes);
     const QVariant answer = co_await navigator->pushForResult(QStringLiteral("imageEditor"));
+    if (answer.toString() == QLatin1String("empty"))
+        co_return QByteArray();
     if (answer.toString() != QLatin1String("done"))
         co_return std::nullopt;
     co_return bytes + "+edit";
@@ -211,10 +213,13 @@ TEST_F(ShakeScreenControllerTest, TwoEditsInARowStartEachFromTheLastAndCloseDele
     EXPECT_EQ(screen.screenshotPath(), at(QStringLiteral("image1.jpg")));
     EXPECT_EQ(contentOf(at(QStringLiteral("image1.jpg"))), QByteArray("capture+edit+edit"));
 
-    // Left without an edit: nothing changes.
-    edit(screen, "");
-    EXPECT_EQ(screen.screenshotPath(), at(QStringLiteral("image1.jpg")));
-    EXPECT_FALSE(QFile::exists(at(QStringLiteral("image2.jpg"))));
+    // Left without an edit, or with an empty picture: nothing changes.
+    for (const char *answer : {"", "empty"}) {
+        SCOPED_TRACE(answer);
+        edit(screen, answer);
+        EXPECT_EQ(screen.screenshotPath(), at(QStringLiteral("image1.jpg")));
+        EXPECT_FALSE(QFile::exists(at(QStringLiteral("image2.jpg"))));
+    }
 
     screen.close();
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("image1.jpg"))));
