@@ -1,3 +1,5 @@
+#include "app/localization/app_localization_delegate.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,7 +9,8 @@
 #include <gtest/gtest.h>
 
 // The language files the app ships beside en.json: one for each language the
-// languages page lists, each a translation of every English text.
+// languages page lists (Chinese as "ch", the code its file is read by), each a
+// translation of every English text.
 namespace {
 
 QJsonObject languageFile(const QString &code)
@@ -58,6 +61,28 @@ TEST_P(LanguageFiles, EachHoldsEveryEnglishKeyTranslatedWithItsPlaceholders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LanguageFiles,
-                         testing::Values("ar", "de", "fr", "ru", "sv", "zh", "pt", "tr", "hu", "cs", "lv", "es"));
+                         testing::Values("ar", "de", "fr", "ru", "sv", "ch", "pt", "tr", "hu", "cs", "lv", "es"));
+
+struct ChosenLanguage
+{
+    const char *locale;
+    const char *changeLanguage;
+};
+
+class ShippedLanguages : public testing::TestWithParam<ChosenLanguage>
+{
+};
+
+TEST_P(ShippedLanguages, ALocaleReadsItsLanguagesFileAsTheAppLoadsIt)
+{
+    const AppLocalization texts = AppLocalizationDelegate().load(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(texts.getTranslatedValues(QStringLiteral("changeLanguage")), QString::fromUtf8(GetParam().changeLanguage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShippedLanguages,
+                         testing::Values(ChosenLanguage{"zh_CN", "更改语言"}, ChosenLanguage{"zh", "更改语言"},
+                                         ChosenLanguage{"de", "Sprache ändern"}, ChosenLanguage{"ar", "تغيير اللغة"},
+                                         ChosenLanguage{"pt_BR", "Alterar idioma"}, ChosenLanguage{"ru", "Сменить язык"},
+                                         ChosenLanguage{"lv", "Mainīt valodu"}, ChosenLanguage{"en", "Change Language"}));
 
 } // namespace
