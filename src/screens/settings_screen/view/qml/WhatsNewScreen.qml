@@ -1,4 +1,7 @@
-pragma ComponentBehavior: Bound
+// Not bound: this page is made by a Loader (the settings pane, the smoke views), where Qt 6.4
+// cannot build a bound file's delegates; they reach the page by id, which the linter reads
+// as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
