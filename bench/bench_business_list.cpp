@@ -118,7 +118,7 @@ public:
             QObject *model = adapter ? adapter->property("rows").value<QObject *>() : nullptr;
             return model ? model->property("rows").toInt() : -1;
         };
-        const auto idle = [&] { return adapter && !adapter->property("busy").toBool() && adapter->property("kind") == u"Loaded"; };
+        const auto idle = [&] { return adapter && !adapter->property("busy").toBool() && adapter->property("kind").toString() == u"Loaded"; };
         if (!spinUntil([&] { return idle() && (empty || rows() >= kRows); }, 120000))
             return result;
         const size_t drawn = frames.size();
