@@ -147,6 +147,20 @@ TEST_P(CloudIssueListAdapterTest, TheToolbarReadsTheLoadedState)
     EXPECT_EQ(adapter->rows()->columnNames().size(), adapter->shownFieldCount());
 }
 
+TEST_P(CloudIssueListAdapterTest, PullToRefreshReadsTheListAgainThroughTheLoadingView)
+{
+    QStringList kinds;
+    QObject::connect(adapter.operator->(), &BlocAdapter::changed, [&] { kinds << adapter->kind(); });
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+    ASSERT_FALSE(kinds.isEmpty());
+    EXPECT_EQ(kinds.first(), QStringLiteral("Initial"));
+    EXPECT_EQ(kinds.last(), QStringLiteral("Loaded"));
+    EXPECT_FALSE(dialogs.isOpen()) << "a pulled reload says nothing";
+}
+
 TEST_P(CloudIssueListAdapterTest, AnAvatarFiltersAtOnceAndReloadsThreeHundredMillisecondsLater)
 {
     const qsizetype loads = gateway("JWMListViewItems").size();
@@ -341,6 +355,9 @@ TEST_P(CloudIssueListAdapterTest, TheSelectSheetMarksTheIssuesOptionAndWritesThe
     ASSERT_GE(row, 0);
     const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
 
+    // No sheet open: a row tap does nothing.
+    adapter->chooseEditRow(0);
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
     // A sheet closed without "Done" sends nothing.
     jira->clearRequests();
     adapter->tapCell(adapter->rows(), row, QStringLiteral("customfield_10032"));
@@ -363,6 +380,8 @@ TEST_P(CloudIssueListAdapterTest, TheSelectSheetMarksTheIssuesOptionAndWritesThe
         labels << shown.toMap().value("label").toString();
     EXPECT_EQ(labels, (QStringList{"Critical", "Major", "Minor"}));
     EXPECT_EQ(marks(), (QList<bool>{true, false, false}));
+    adapter->chooseEditRow(-1);
+    EXPECT_EQ(marks(), (QList<bool>{true, false, false})) << "no row before the first";
     adapter->chooseEditRow(2);
     EXPECT_EQ(marks(), (QList<bool>{false, false, true})) << "one choice";
     adapter->chooseEditRow(7);

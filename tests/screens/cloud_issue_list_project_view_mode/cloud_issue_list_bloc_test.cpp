@@ -214,6 +214,23 @@ TEST_P(CloudIssueListBlocTest, EachPageShowsBeforeTheNextIsAskedAndARowShowsOnce
     EXPECT_EQ(ids.size(), rows);
 }
 
+TEST_P(CloudIssueListBlocTest, ARefreshKeepsTheHeldRowsUntilTheWholeListIsIn)
+{
+    load();
+    const qsizetype rows = loaded().issues.edges.size();
+    ASSERT_GT(rows, CloudIssueListProjectModeApiCalls::kRowsPerPage) << "the project needs more than one page";
+    for (const bool showCurrentData : {false, true}) {
+        const std::size_t before = stateCount();
+        load(GetIssueList{.isRefresh = !showCurrentData, .showCurrentData = showCurrentData});
+        ASSERT_GT(stateCount(), before);
+        for (std::size_t i = before; i < stateCount(); ++i) {
+            const auto *shown = std::get_if<Loaded>(&stateAt(i));
+            ASSERT_TRUE(shown) << "the loaded view stays, state " << i;
+            EXPECT_EQ(shown->issues.edges.size(), rows) << "never a part of the list, state " << i;
+        }
+    }
+}
+
 TEST_P(CloudIssueListBlocTest, AStoredEmptyColumnListFallsBackToSixColumns)
 {
     ASSERT_TRUE(awaitDone(preferences->setCloudProjectFields(storedBp(), {})));
