@@ -381,6 +381,12 @@ TEST_P(CloudIssueListBlocTest, AStoredGroupingGroupsEveryLoadUnderTheFieldsName)
     ASSERT_TRUE(state.groupByField && state.groupedIssues);
     EXPECT_EQ(state.groupByField->name, fieldNamed("status").name);
     EXPECT_FALSE(state.groupedIssues->isEmpty());
+
+    // The stored grouping is gone (dropped in another tab of the project): the next load lists no groups.
+    ASSERT_TRUE(awaitDone(preferences->saveCloudIssueListGroupByField(JiraProjectField{}, storedBp())));
+    const Loaded &ungrouped = load(GetIssueList{.isRefresh = true});
+    EXPECT_FALSE(ungrouped.groupByField);
+    EXPECT_FALSE(ungrouped.groupedIssues);
 }
 
 TEST_P(CloudIssueListBlocTest, ANewerLoadSupersedesAnOlderOne)
