@@ -172,8 +172,16 @@ protected:
         ASSERT_TRUE(before.is_string());
         EXPECT_EQ(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()));
 
-        // Jira refuses an empty summary: the toast says so, the sheet stays, nothing changes.
+        // The sheet opens on the issue's summary, a fifth of the window high.
         tap(summaryCell);
+        ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
+        EXPECT_EQ(shownItem(QStringLiteral("editSummaryField"))->property("text").toString(),
+                  QString::fromUtf8(before.as_string().c_str()));
+        QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
+        QObject *sheet = tab ? tab->findChild<QObject *>(QStringLiteral("cloudIssueEditSheet")) : nullptr;
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->property("fraction").toDouble(), 0.25);
+        // Jira refuses an empty summary: the toast says so, the sheet stays, nothing changes.
         ASSERT_NO_FATAL_FAILURE(writeSummary(QString()));
         ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text().startsWith(QLatin1String("Error, ")); }));
         ASSERT_TRUE(waitForItem(QStringLiteral("editDone"))) << "offered again";
