@@ -85,10 +85,15 @@ TEST_F(ChatWithAiBlocTest, ACloudAnswerStreamsInAndTheConversationIsStored)
     EXPECT_EQ(host.prompts().last(), QStringLiteral("newMessage: Summarize\n"));
 
     QStringList streamed;
+    QList<bool> flagged;
     for (const ChatWithAiState &state : recorder->states())
-        if (const auto *streamingState = std::get_if<ChatStreamingMessage>(&state))
+        if (const auto *streamingState = std::get_if<ChatStreamingMessage>(&state)) {
             streamed << streamingState->streamingText;
+            flagged << streamingState->isStreaming;
+        }
     EXPECT_EQ(streamed, (QStringList{"", "It is ", "It is **late**."}));
+    // From the prompt sent to the last token the answer is streaming (the view shows Stop).
+    EXPECT_EQ(flagged, (QList<bool>{true, true, true}));
     ASSERT_TRUE(waitUntil([&] { return stored().value(key()) == QStringList({"Summarize", "It is **late**."}); }));
 
     // The next prompt carries the first one as history.
