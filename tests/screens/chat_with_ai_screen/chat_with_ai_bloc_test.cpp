@@ -268,6 +268,9 @@ TEST_F(ChatWithAiBlocTest, DataCenterAsksTheServletAndKeepsNothing)
     const Case cases[] = {
         {"a refusal", Reply{500, R"({"errorMessages":["The AI add-on is off"]})"}, nullptr},
         {"no choices", Reply{200, R"({"data":{"id":"x","choices":[]},"statusCode":200})"}, "The AI add-on sent no answer."},
+        {"a message without content",
+         Reply{200, R"({"data":{"id":"x","choices":[{"message":{"role":"assistant"}}]},"statusCode":200})"},
+         "The AI add-on sent no answer."},
         {"a mistyped answer", Reply{200, R"({"data":{"choices":[],"created":"today"}})"}, nullptr},
     };
     for (const Case &c : cases) {
