@@ -110,6 +110,9 @@ TEST(ChatOptionSheet, ServiceDesksOfferInternalAndExternalComments)
         EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("flag")), true) << "append appends";
         EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("action")), QStringLiteral("description"));
     }
+    const QVariantMap plain = ChatWithAiAdapter::optionRowsFor(false, english).at(2).toMap();
+    EXPECT_EQ(plain.value(QStringLiteral("action")), QStringLiteral("comment"));
+    EXPECT_EQ(plain.value(QStringLiteral("flag")), false) << "a software issue's comment is no internal note";
     const QVariantMap internal = ChatWithAiAdapter::optionRowsFor(true, english).at(2).toMap();
     EXPECT_EQ(internal.value(QStringLiteral("action")), QStringLiteral("comment"));
     EXPECT_EQ(internal.value(QStringLiteral("flag")), true);
