@@ -1,0 +1,22 @@
+import QtQuick
+
+// The chosen day's marker: a filled circle with the day in bold white.
+Rectangle {
+    id: root
+
+    property string label
+    property color fill
+
+    width: 36
+    height: 36
+    radius: 18
+    color: root.fill
+
+    Text {
+        anchors.centerIn: parent
+        text: root.label
+        textFormat: Text.PlainText
+        font.bold: true
+        color: "white"
+    }
+}
