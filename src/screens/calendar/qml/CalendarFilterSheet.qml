@@ -47,7 +47,7 @@ ListSheet {
             height: parent.height - search.height
             clip: true
             model: sheet.filter.rows ?? []
-            delegate: CheckDelegate {
+            delegate: Item {
                 id: row
 
                 required property var modelData
@@ -55,10 +55,18 @@ ListSheet {
 
                 objectName: "calendarFilterRow_" + index
                 width: ListView.view.width
-                checked: modelData.selected
-                onClicked: sheet.calendar.toggleFilterRow(index)
-                contentItem: Row {
+                height: 52
+
+                // The label's part and the box each take their own taps.
+                Row {
+                    x: 16
+                    width: parent.width - 72
+                    height: parent.height
                     spacing: 12
+
+                    TapHandler {
+                        onTapped: sheet.calendar.toggleFilterRow(row.index)
+                    }
                     NetworkImage {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: sheet.filter.kind !== "status"
@@ -90,6 +98,15 @@ ListSheet {
                         textFormat: Text.PlainText
                         color: Theme.colors.GrayText
                     }
+                }
+                CheckBox {
+                    objectName: "calendarFilterCheck_" + row.index
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    checkable: false
+                    checked: row.modelData.selected
+                    onClicked: sheet.calendar.toggleFilterRow(row.index)
                 }
             }
         }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.Localization
 import Trelliq.CoreWidgets
 import Trelliq.Calendar
 
@@ -51,7 +50,7 @@ Page {
         }
 
         CalendarHeaderRow {
-            id: header
+            id: headerRow
 
             calendar: calendar
             anchors.top: chips.bottom
@@ -64,47 +63,58 @@ Page {
             }
         }
 
-        ListView {
+        // The month box, then on a phone the chosen day's issues; pulled down, it loads again.
+        Flickable {
             id: body
 
             objectName: "calendarBody"
-            anchors.top: header.bottom
+            anchors.top: headerRow.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             clip: true
+            contentHeight: content.height
             boundsBehavior: Flickable.DragOverBounds
             onDragEnded: if (atYBeginning && verticalOvershoot < -60) calendar.refresh()
-            header: Item {
+
+            Column {
+                id: content
+
                 width: body.width
-                height: calendar.tablet ? screen.height - 256 : screen.height * 0.4
 
-                PhoneMonth {
-                    anchors.fill: parent
-                    visible: !calendar.tablet
-                    calendar: calendar
-                }
-                TabletMonth {
-                    anchors.fill: parent
-                    visible: calendar.tablet
-                    calendar: calendar
-                    onMoreTapped: function(date) {
-                        calendar.openDay(date);
-                        daySheet.open();
-                    }
-                    onFreeTapped: {
-                        calendar.openUnscheduled();
-                        pickSheet.open();
-                    }
-                }
-            }
-            model: calendar.tablet ? [] : calendar.dayIssues
-            delegate: CalendarIssueRow {
-                required property var modelData
+                Item {
+                    width: content.width
+                    height: calendar.tablet ? screen.height - 256 : screen.height * 0.4
 
-                width: ListView.view.width
-                row: modelData
-                onTapped: calendar.openIssue(modelData.key)
+                    PhoneMonth {
+                        anchors.fill: parent
+                        visible: !calendar.tablet
+                        calendar: calendar
+                    }
+                    TabletMonth {
+                        anchors.fill: parent
+                        visible: calendar.tablet
+                        calendar: calendar
+                        onMoreTapped: function(date) {
+                            calendar.openDay(date);
+                            daySheet.open();
+                        }
+                        onFreeTapped: {
+                            calendar.openUnscheduled();
+                            pickSheet.open();
+                        }
+                    }
+                }
+                Repeater {
+                    model: calendar.tablet ? [] : calendar.dayIssues
+                    delegate: CalendarIssueRow {
+                        required property var modelData
+
+                        width: content.width
+                        row: modelData
+                        onTapped: calendar.openIssue(modelData.key)
+                    }
+                }
             }
         }
 

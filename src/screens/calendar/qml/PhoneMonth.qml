@@ -47,16 +47,22 @@ ColumnLayout {
             onClicked: root.calendar.moveMonth(1)
         }
     }
-    DayOfWeekRow {
-        Layout.fillWidth: true
-        locale: Qt.locale("en_US")
-        delegate: Text {
-            required property string shortName
+    // Weeks start on Sunday whatever the locale.
+    Row {
+        id: weekdays
 
-            text: shortName
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.colors.GrayText
+        Layout.fillWidth: true
+        Repeater {
+            model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+            delegate: Text {
+                required property string modelData
+
+                width: weekdays.width / 7
+                text: modelData
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.colors.GrayText
+            }
         }
     }
     Grid {

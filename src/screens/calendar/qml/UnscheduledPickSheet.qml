@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.Calendar

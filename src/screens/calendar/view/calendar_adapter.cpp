@@ -137,6 +137,7 @@ bool CalendarAdapter::headerRow() const
 void CalendarAdapter::react()
 {
     Q_EMIT unscheduledChanged();
+    Q_EMIT filterSheetChanged();
     const auto *state = loaded();
     if (!state || !state->message || state->revision == m_seenRevision)
         return;
@@ -175,6 +176,8 @@ QList<calendar_issues::Entry> CalendarAdapter::entries() const
 
 QVariant CalendarAdapter::monthTitle() const
 {
+    if (!m_month.isValid())
+        return QVariantMap{};
     const QLocale english(QLocale::English);
     return QVariantMap{{QStringLiteral("title"), english.toString(m_month, QStringLiteral("MMMM yyyy"))},
                        {QStringLiteral("month"), english.toString(m_month, QStringLiteral("MMMM"))},
@@ -201,6 +204,9 @@ int CalendarAdapter::unscheduledCount() const
 QVariantList CalendarAdapter::days() const
 {
     QVariantList cells;
+    // Bindings read the adapter before it has started.
+    if (!m_bloc)
+        return cells;
     const calendar_month::Days month = calendar_month::monthOf(m_month);
     for (int blank = 0; blank < month.first.dayOfWeek() % 7; ++blank)
         cells << QVariantMap{{QStringLiteral("day"), 0}};
