@@ -100,7 +100,8 @@ Entry entryFor(const model::Issue &issue, QDate today, const QTimeZone &zone)
     }
     entry.subject = shownKey + QStringLiteral(" - ") + (fields ? fields->summary.value_or(QString()) : QString());
     entry.color = entry.done ? QColor(0xAD, 0xE9, 0xAF) : QColor(0xF8, 0xD9, 0xD6);
-    entry.textColor = entry.done ? QColor(0x3F, 0x8B, 0x41) : QColor(0xC9, 0x37, 0x2D);
+    // Darker than Jira's own green and red, so that the subject reads on its bar.
+    entry.textColor = entry.done ? QColor(0x1E, 0x5B, 0x20) : QColor(0xA4, 0x26, 0x1C);
     return entry;
 }
 

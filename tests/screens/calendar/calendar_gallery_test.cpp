@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The Calendar tab of the business project BP on the fake Cloud site, on the
 // site's day, at phone, tablet and desktop sizes in both modes: loading, the
 // month (day cells or bars), each filter sheet, the unscheduled sheet and page,
@@ -75,6 +77,23 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !open->property("visible").toBool(); }));
     }
 
+    /// Swipes the chip row to the chip of this name and taps it.
+    void tapChip(const char *name)
+    {
+        ASSERT_TRUE(waitForItem(QString::fromLatin1(name))) << name;
+        QQuickItem *row = shownItem(QStringLiteral("calendarChips"));
+        QQuickItem *chip = shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(row && chip) << name;
+        // Scrolled to by hand: the chips take a finger's press as their own tap.
+        const qreal room = row->property("contentWidth").toReal() - row->width();
+        row->setProperty("contentX", std::clamp(chip->x() - 8, 0.0, std::max(0.0, room)));
+        ASSERT_TRUE(waitUntil([&] {
+            const QPointF left = chip->mapToScene(QPointF(0, 0));
+            return left.x() >= 0 && left.x() + chip->width() <= view->window()->width();
+        })) << name;
+        tap(QString::fromLatin1(name));
+    }
+
     bool monthShown() const
     {
         return shownItem(QStringLiteral("calendarDays")) || shownItem(QStringLiteral("calendarTabletMonth"));
@@ -108,11 +127,12 @@ TEST_P(CalendarGallery, LoadingMonthSheetsAndPages)
     ASSERT_NO_FATAL_FAILURE(shoot("month"));
 
     for (const char *chip : {"calendarChip_status", "calendarChip_assignee", "calendarChip_priority", "calendarChip_type"}) {
-        tap(QString::fromLatin1(chip));
+        SCOPED_TRACE(chip);
+        ASSERT_NO_FATAL_FAILURE(tapChip(chip));
         ASSERT_NO_FATAL_FAILURE(shootOpen("calendarFilterSheet", chip));
         ASSERT_TRUE(waitUntil([&] { return monthShown(); }));
     }
-    tap(QStringLiteral("calendarCreateChip"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("calendarCreateChip"));
     ASSERT_NO_FATAL_FAILURE(shootOpen("calendarCreateSheet", "create_sheet"));
 
     tap(QStringLiteral("calendarUnscheduledButton"));
@@ -130,8 +150,9 @@ TEST_P(CalendarGallery, LoadingMonthSheetsAndPages)
         }
         QQuickItem *month = shownItem(QStringLiteral("calendarTabletMonth"));
         ASSERT_TRUE(month);
+        // A free place: the last week's Monday, a day of April.
         QTest::mouseClick(view->window(), Qt::LeftButton, {},
-                          month->mapToScene(QPointF(month->width() - 10, month->height() - 10)).toPoint());
+                          month->mapToScene(QPointF(month->width() / 7 * 1.5, month->height() - 10)).toPoint());
         ASSERT_NO_FATAL_FAILURE(shootOpen("unscheduledPickSheet", "pick_sheet"));
         QMetaObject::invokeMethod(sheet("calendarDaySheet"), "open");
         ASSERT_NO_FATAL_FAILURE(shootOpen("calendarDaySheet", "day_sheet"));

@@ -215,7 +215,7 @@ TEST(CalendarIssues, EntriesSpanTheirDaysAndShowTheResolution)
         EXPECT_EQ(entry.subject, c.subject) << c.name;
         EXPECT_EQ(entry.done, c.done) << c.name;
         EXPECT_EQ(entry.color, c.done ? QColor(0xAD, 0xE9, 0xAF) : QColor(0xF8, 0xD9, 0xD6)) << c.name;
-        EXPECT_EQ(entry.textColor, c.done ? QColor(0x3F, 0x8B, 0x41) : QColor(0xC9, 0x37, 0x2D)) << c.name;
+        EXPECT_EQ(entry.textColor, c.done ? QColor(0x1E, 0x5B, 0x20) : QColor(0xA4, 0x26, 0x1C)) << c.name;
         EXPECT_EQ(entry.key, QStringLiteral("BP-1")) << c.name;
     }
 }

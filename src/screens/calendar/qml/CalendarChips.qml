@@ -17,6 +17,7 @@ Flickable {
     signal createTapped()
     signal filterTapped(string kind)
 
+    objectName: "calendarChips"
     height: 45
     contentWidth: chipRow.width + 16
     flickableDirection: Flickable.HorizontalFlick

@@ -43,19 +43,21 @@ ListSheet {
 
                 objectName: "calendarDayEntry_" + modelData.key
                 width: parent.width
-                height: 30
+                height: subject.height + 12
                 radius: 6
                 color: modelData.color
                 Text {
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    verticalAlignment: Text.AlignVCenter
+                    id: subject
+
+                    x: 8
+                    width: parent.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
                     text: entry.modelData.subject
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     font.bold: true
                     font.pixelSize: 14
-                    color: entry.modelData.done ? "#245F27" : "#C9372D"
+                    color: entry.modelData.textColor
                 }
                 TapHandler {
                     onTapped: sheet.calendar.openIssue(entry.modelData.key)

@@ -71,8 +71,9 @@ Item {
         textFormat: Text.PlainText
         font.bold: true
         color: Theme.colors.PrimaryText
-        TapHandler {
-            onTapped: root.unscheduledTapped()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.unscheduledTapped()
         }
     }
 }

@@ -3,7 +3,8 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 
 // One issue of a day or of the unscheduled ones: its type, summary, key,
-// status lozenge and priority; a check mark when chosen for scheduling.
+// status lozenge and priority; a check mark when chosen for scheduling. A long
+// summary wraps rather than being cut.
 Item {
     id: root
 
@@ -13,7 +14,7 @@ Item {
     signal tapped()
 
     objectName: "calendarIssue_" + (root.row.key ?? "")
-    implicitHeight: 60
+    implicitHeight: Math.max(60, lines.height + 16)
 
     NetworkImage {
         id: type
@@ -25,6 +26,8 @@ Item {
         url: root.row.typeIcon ?? ""
     }
     Column {
+        id: lines
+
         anchors.left: type.right
         anchors.leftMargin: 12
         anchors.right: check.left
@@ -35,8 +38,7 @@ Item {
             width: parent.width
             text: root.row.summary ?? ""
             textFormat: Text.PlainText
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
             font.pixelSize: 15
             color: Theme.colors.GrayText
         }

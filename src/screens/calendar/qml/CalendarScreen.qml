@@ -118,18 +118,32 @@ Page {
             }
         }
 
-        Button {
+        Rectangle {
             objectName: "calendarUnscheduledButton"
             visible: calendar.unscheduledCount > 0
-            width: 130
+            width: Math.max(130, fabLabel.implicitWidth + 24)
+            height: 44
+            radius: 22
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 16
-            text: calendar.unscheduledCount + " Unscheduled"
-            highlighted: true
-            onClicked: {
-                calendar.openUnscheduled();
-                unscheduledSheet.open();
+            color: Theme.colors.AccentColor
+
+            Text {
+                id: fabLabel
+
+                anchors.centerIn: parent
+                text: calendar.unscheduledCount + " Unscheduled"
+                textFormat: Text.PlainText
+                font.bold: true
+                color: Theme.readableOn(Theme.colors.AccentColor)
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    calendar.openUnscheduled();
+                    unscheduledSheet.open();
+                }
             }
         }
     }

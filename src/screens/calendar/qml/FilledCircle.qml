@@ -1,6 +1,7 @@
 import QtQuick
+import Trelliq.Theme
 
-// The chosen day's marker: a filled circle with the day in bold white.
+// The chosen day's marker: a filled circle with the day in bold, white where the fill allows.
 Rectangle {
     id: root
 
@@ -17,6 +18,6 @@ Rectangle {
         text: root.label
         textFormat: Text.PlainText
         font.bold: true
-        color: "white"
+        color: Theme.readableOn(root.fill)
     }
 }

@@ -20,8 +20,9 @@ Item {
 
     objectName: "calendarTabletMonth"
 
-    TapHandler {
-        onTapped: root.freeTapped()
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.freeTapped()
     }
     Row {
         id: weekdays
@@ -85,8 +86,9 @@ Item {
                         textFormat: Text.PlainText
                         font.bold: true
                         color: Theme.colors.PrimaryText
-                        TapHandler {
-                            onTapped: root.moreTapped(day.modelData.date)
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.moreTapped(day.modelData.date)
                         }
                     }
                 }
@@ -105,21 +107,21 @@ Item {
                     height: 22
                     radius: 6
                     color: modelData.color
+                    // The subject runs to the bar's end and is cut there.
+                    clip: true
 
                     Text {
-                        anchors.fill: parent
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 6
-                        verticalAlignment: Text.AlignVCenter
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
                         text: bar.modelData.subject
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
                         font.bold: true
                         font.pixelSize: 14
                         color: bar.modelData.textColor
                     }
-                    TapHandler {
-                        onTapped: root.calendar.openIssue(bar.modelData.key)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.calendar.openIssue(bar.modelData.key)
                     }
                 }
             }

@@ -41,7 +41,7 @@ ListSheet {
 
                 objectName: "unscheduledPick_" + modelData.key
                 width: ListView.view.width
-                height: 44
+                height: Math.max(44, texts.height + 8)
 
                 Rectangle {
                     id: avatar
@@ -58,6 +58,8 @@ ListSheet {
                     }
                 }
                 Column {
+                    id: texts
+
                     anchors.left: avatar.right
                     anchors.leftMargin: 12
                     anchors.right: typeIcon.left
@@ -66,7 +68,7 @@ ListSheet {
                         width: parent.width
                         text: pick.modelData.summary
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         font.bold: true
                         font.pixelSize: 14
                         color: Theme.colors.PrimaryText

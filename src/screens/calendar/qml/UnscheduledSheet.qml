@@ -63,23 +63,34 @@ ListSheet {
                 onTapped: sheet.calendar.toggleUnscheduled(index)
             }
         }
-        Button {
+        Rectangle {
             id: schedule
 
             objectName: "unscheduledSchedule"
             x: 20
             width: parent.width - 40
             height: 40
+            radius: 6
             visible: sheet.calendar.canSchedule
-            highlighted: true
-            text: sheet.calendar.scheduleLook === "ready" ? "Schedule" : ""
-            onClicked: picker.open()
+            color: Theme.colors.AccentColor
+
+            Text {
+                anchors.centerIn: parent
+                visible: sheet.calendar.scheduleLook === "ready"
+                text: "Schedule"
+                textFormat: Text.PlainText
+                font.bold: true
+                color: Theme.readableOn(Theme.colors.AccentColor)
+            }
             BusyIndicator {
                 anchors.centerIn: parent
                 width: 25
                 height: 25
                 running: sheet.calendar.scheduleLook === "busy"
                 visible: running
+            }
+            TapHandler {
+                onTapped: picker.open()
             }
         }
     }

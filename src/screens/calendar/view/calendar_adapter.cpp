@@ -96,6 +96,8 @@ void CalendarAdapter::start()
         return StateView{QStringLiteral("Initial"), {}};
     });
     connect(&m_services->navigator, &Navigator::windowSizeChanged, this, &CalendarAdapter::layoutChanged);
+    // Bindings read the layout before the services were known.
+    Q_EMIT layoutChanged();
     m_bloc->add(GetIssues{project(), std::nullopt});
 }
 
