@@ -230,6 +230,16 @@ TEST_P(CalendarAdapterTest, ScheduleSendsOnlyTheChosenShownIssuesAndShowsTheSucc
     const int count = adapter->unscheduledCount();
     EXPECT_EQ(rows.size(), count);
     EXPECT_FALSE(adapter->canSchedule());
+    // A row's avatar is its assignee's; an unassigned issue has none.
+    for (const IssuePtr &issue : loaded().unscheduledIssues) {
+        const QVariantList all = adapter->unscheduledRows();
+        const auto row = std::find_if(all.begin(), all.end(), [&](const QVariant &r) {
+            return r.toMap().value("key") == *issue->key;
+        });
+        ASSERT_NE(row, all.end());
+        EXPECT_EQ(row->toMap().value("avatar").toString().isEmpty(), !issue->fields->assignee.has_value())
+            << issue->key->toStdString();
+    }
     adapter->toggleUnscheduled(0);
     EXPECT_TRUE(adapter->canSchedule());
     adapter->toggleUnscheduled(0);
@@ -312,6 +322,12 @@ TEST_P(CalendarAdapterTest, TabletMonthDrawsBarsByWeekAndADaysEntriesOpenTheirIs
     // 25 February to 6 April 2024: six weeks, the neighbours' days blank.
     ASSERT_EQ(weeks.size(), 6);
     const QVariantList first = weeks.first().toMap().value("days").toList();
+    QStringList todays;
+    for (const QVariant &week : weeks)
+        for (const QVariant &day : week.toMap().value("days").toList())
+            if (day.toMap().value("today").toBool())
+                todays << day.toMap().value("date").toString();
+    EXPECT_EQ(todays, QStringList{"2024-03-11"});
     EXPECT_EQ(first.at(4).toMap().value("day").toInt(), 0);
     EXPECT_EQ(first.at(5).toMap().value("day").toInt(), 1);
     QStringList barKeys;

@@ -406,6 +406,8 @@ TEST_P(CalendarBlocCloud, AFailedScheduleEndsWithoutReloadOrMessage)
     jira->addFault("POST", QStringLiteral("/rest/api/3/bulk/issues/fields"),
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, "no")));
     send(ScheduleIssues{{loaded().unscheduledIssues.first()}, QDate(2024, 3, 14)});
+    // A schedule after a failed one is sent: the first one has ended.
+    EXPECT_EQ(bulkEdits().size(), 2);
     EXPECT_FALSE(loaded().isLoading);
     EXPECT_EQ(loaded().message, std::nullopt);
 }
@@ -413,7 +415,10 @@ TEST_P(CalendarBlocCloud, AFailedScheduleEndsWithoutReloadOrMessage)
 TEST_P(CalendarBlocCloud, QuickCreateReloadsWithItsMessageOrReportsTheFailure)
 {
     load();
+    const std::size_t before = recorder->states().size();
     send(CreateIssue{QStringLiteral("Plan the launch"), loaded().issueTypes.first()});
+    ASSERT_GT(recorder->states().size(), before);
+    EXPECT_TRUE(std::get<CalendarLoaded>(recorder->states().at(before)).isLoading) << "busy while it is created";
     EXPECT_EQ(loaded().message, CalendarBloc::createdMessage);
     EXPECT_TRUE(keysOf(loaded().unscheduledIssues).size() > 0);
     bool found = false;
