@@ -8,7 +8,7 @@
 #include "network/extensions/projects/status_api_calls.h"
 #include "screens/calendar/bloc/calendar_event.h"
 #include "screens/calendar/bloc/calendar_state.h"
-#include "screens/issues_list_screen/services/issue_list_screen_remote_service.h"
+#include "screens/issues_list_screen/issue_list_remote_service.h"
 
 #include <QTimeZone>
 
