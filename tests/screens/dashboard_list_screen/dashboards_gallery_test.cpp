@@ -121,6 +121,10 @@ TEST_P(DashboardsGallery, TheListItsStatesAndADashboardsPage)
     ASSERT_TRUE(dashboardsGalleryEngineReady);
     site.seed()->savedFilters->favouriteDashboards[QStringLiteral("demo")].insert(QStringLiteral("10002"));
     ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:dashboardSVG")));
+    // The greeting's choice opens the dashboards with a load of their own: it ends
+    // before the held load below, whose answer could otherwise end the running
+    // star's state before its shot.
+    ASSERT_TRUE(waitForItem(QStringLiteral("dashboardRow_others_1")));
 
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("GET", QStringLiteral("/rest/api/2/dashboard"), fake_jira::Fault::normal().heldBy(hold).times(2));
