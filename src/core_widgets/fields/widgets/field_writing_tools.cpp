@@ -98,7 +98,7 @@ void FieldWritingTools::setDeviceTicked(bool ticked)
     if (ticked)
         m_device.tick(m_controller->editor(), m_services.writing.deviceSpecs());
     else
-        m_device.untick(m_controller->editor());
+        m_device.untick(m_controller->editor(), m_services.writing.deviceSpecs());
     m_controller->placeCaret(m_controller->selectionStart());
     // The box's press may have taken the keyboard from the text: typing goes on there.
     m_controller->focusEditor();
