@@ -2,6 +2,7 @@
 
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
@@ -27,6 +28,16 @@ FieldWritingTools::~FieldWritingTools() = default;
 bool FieldWritingTools::keepsFilesWithForm() const
 {
     return m_model->screensType == ScreensEnum::CreateScreen || m_model->screensType == ScreensEnum::EditScreen;
+}
+
+QString FieldWritingTools::deviceLabel() const
+{
+    return m_services.fields.session.translate(QStringLiteral("addDeviceSpecs")).value_or(QStringLiteral("Add device specs"));
+}
+
+QString FieldWritingTools::attachmentTip() const
+{
+    return m_services.fields.session.translate(QStringLiteral("insertAttachment")).value_or(QStringLiteral("Insert Attachment"));
 }
 
 bool FieldWritingTools::attachmentOffered() const
