@@ -528,28 +528,81 @@ TEST_P(CloudIssueListAdapterTest, TheLabelsSheetTicksTheIssuesLabelsAndWritesThe
     EXPECT_FALSE(dialogs.isOpen());
 }
 
-TEST_P(CloudIssueListAdapterTest, APickedDayIsWrittenAndItsReloadSaysDoneInADialog)
+TEST_P(CloudIssueListAdapterTest, ADateCellOpensThePickerOnItsDayAndWritesThePickedDay)
 {
     const int row = rowWith(*adapter->rows(), "duedate");
     ASSERT_GE(row, 0);
     const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    const JiraField *held = adapter->rows()->fieldAt(row, QStringLiteral("duedate"));
+    const QDate day = QDate::fromString(std::get<QString>(held->value), Qt::ISODate);
+    ASSERT_TRUE(day.isValid());
     jira->clearRequests();
-    // Not a day: nothing is sent.
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-02-30"));
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("nothing-shown"), QStringLiteral("2026-05-04"));
+    QSignalSpy picker(adapter.operator->(), &CloudIssueListAdapter::datePickerChanged);
+
+    // The picker opens on the cell's day, between the first day of 2000 and that of 2030.
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("duedate"));
+    EXPECT_EQ(picker.count(), 1);
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{day.year(), day.month(), day.day()}));
+    EXPECT_EQ(adapter->datePicker().value("first").toList(), (QVariantList{2000, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("last").toList(), (QVariantList{2030, 1, 1}));
+    EXPECT_TRUE(adapter->editSheet().isEmpty()) << "no edit sheet for a date";
+    // Dismissed: closed, nothing sent; a day picked with no picker open sends nothing.
+    adapter->dismissDatePicker();
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+    adapter->pickDate(2026, 5, 4);
+    // Not a day, or outside the offered days: the picker stays open and nothing is sent.
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("duedate"));
+    adapter->pickDate(2026, 2, 30);
+    adapter->pickDate(1999, 12, 31);
+    adapter->pickDate(2030, 1, 2);
     ASSERT_TRUE(idle());
+    EXPECT_FALSE(adapter->datePicker().isEmpty());
     EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key).isEmpty());
 
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-05-04"));
+    adapter->pickDate(2026, 5, 4);
+    EXPECT_TRUE(adapter->datePicker().isEmpty()) << "a picked day closes the picker";
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     ASSERT_TRUE(idle());
     const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"duedate":"2026-05-04"}})"));
     EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("duedate"), json::value("2026-05-04"));
-    // No sheet was open: the reload's message shows, under an empty title.
+    // The list read again shows the day; no sheet was open, so the reload's message shows
+    // under an empty title.
+    const int shown = [&] {
+        for (int r = 0; r < adapter->rows()->rows(); ++r)
+            if (list_view_rules::issueKey(*adapter->rows()->issueAt(r)) == key)
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(std::get<QString>(adapter->rows()->fieldAt(shown, QStringLiteral("duedate"))->value),
+              QStringLiteral("2026-05-04"));
     EXPECT_EQ(dialogs.title(), QString());
     EXPECT_EQ(dialogs.message(), QStringLiteral("done"));
+}
+
+TEST_P(CloudIssueListAdapterTest, ADateThatDoesNotReadOpensThePickerOnToday)
+{
+    const int row = rowWith(*adapter->rows(), "duedate");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    jira->seed()->issue(key)->at("fields").as_object()["duedate"] = "2026-02-30";
+    adapter->refresh();
+    ASSERT_TRUE(idle());
+    int shown = -1;
+    for (int r = 0; r < adapter->rows()->rows() && shown < 0; ++r)
+        if (list_view_rules::issueKey(*adapter->rows()->issueAt(r)) == key)
+            shown = r;
+    ASSERT_GE(shown, 0);
+    clock.setNowMs(QDateTime(QDate(2026, 7, 9), QTime(12, 0)).toMSecsSinceEpoch());
+    adapter->tapCell(adapter->rows(), shown, QStringLiteral("duedate"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2026, 7, 9}));
+    // A today before the offered days opens on the first of them.
+    adapter->dismissDatePicker();
+    clock.setNowMs(QDateTime(QDate(1990, 7, 9), QTime(12, 0)).toMSecsSinceEpoch());
+    adapter->tapCell(adapter->rows(), shown, QStringLiteral("duedate"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2000, 1, 1}));
 }
 
 TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSummary)

@@ -235,4 +235,7 @@ Page {
         list: adapter
         onClosed: adapter.editSheetClosed()
     }
+    CloudIssueDatePicker {
+        list: adapter
+    }
 }

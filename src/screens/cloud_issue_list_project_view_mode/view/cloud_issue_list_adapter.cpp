@@ -14,7 +14,10 @@
 #include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 
+#include <QDateTime>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 using namespace cloud_list;
 
@@ -23,6 +26,14 @@ using namespace model;
 namespace {
 
 constexpr qint64 avatarReloadMs = 300;
+// The days a date cell's picker offers.
+const QDate firstPickableDay(2000, 1, 1);
+const QDate lastPickableDay(2030, 1, 1);
+
+QVariantList dayParts(QDate day)
+{
+    return {day.year(), day.month(), day.day()};
+}
 
 template<typename Option>
 QVariantList optionRows(const std::optional<QList<Option>> &options, const std::function<QString(const Option &)> &icon)
@@ -554,8 +565,14 @@ void CloudIssueListAdapter::tapCell(CloudIssueTableModel *model, int row, const 
         edit->labels = sheet_rows::labelsOffer(state->filterData.labels, *issue);
         if (const auto *names = std::get_if<QStringList>(&field->value))
             edit->issueLabels = *names;
+    } else if (tap == u"date") {
+        // The picker opens on the field's day, or on today when it holds none that reads.
+        const QDate held = cell_view::dayOf(*field);
+        const QDate today = QDateTime::fromMSecsSinceEpoch(m_services->clock.nowMs()).date();
+        m_datePick = DatePick{*issue, *field, held.isValid() ? held : today};
+        Q_EMIT datePickerChanged();
+        return;
     } else {
-        // Dates open the picker in the view; other values open nothing.
         return;
     }
     m_edit = std::move(edit);
@@ -664,13 +681,33 @@ void CloudIssueListAdapter::editSheetClosed()
     showEditSheet();
 }
 
-void CloudIssueListAdapter::pickDate(CloudIssueTableModel *model, int row, const QString &fieldId, const QString &day)
+QVariantMap CloudIssueListAdapter::datePicker() const
 {
-    const JiraIssue *issue = model ? model->issueAt(row) : nullptr;
-    const JiraField *field = model ? model->fieldAt(row, fieldId) : nullptr;
-    if (!issue || !field || !QDate::fromString(day, Qt::ISODate).isValid())
+    if (!m_datePick)
+        return {};
+    // A day outside the offered years opens on the nearest end.
+    const QDate initial = std::clamp(m_datePick->initial, firstPickableDay, lastPickableDay);
+    return {{QStringLiteral("initial"), dayParts(initial)},
+            {QStringLiteral("first"), dayParts(firstPickableDay)},
+            {QStringLiteral("last"), dayParts(lastPickableDay)}};
+}
+
+void CloudIssueListAdapter::pickDate(int year, int month, int day)
+{
+    const QDate picked(year, month, day);
+    if (!m_datePick || !picked.isValid() || picked < firstPickableDay || picked > lastPickableDay)
         return;
-    m_bloc->add(EditIssue{*issue, *field, day, std::nullopt});
+    const DatePick pick = *std::exchange(m_datePick, std::nullopt);
+    Q_EMIT datePickerChanged();
+    // The day as picked, never moved through another zone.
+    m_bloc->add(EditIssue{pick.issue, pick.field, picked.toString(QStringLiteral("yyyy-MM-dd")), std::nullopt});
+}
+
+void CloudIssueListAdapter::dismissDatePicker()
+{
+    if (!std::exchange(m_datePick, std::nullopt))
+        return;
+    Q_EMIT datePickerChanged();
 }
 
 void CloudIssueListAdapter::chooseCreateType(int index)

@@ -6,10 +6,12 @@
 #include "screens/cloud_issue_list_project_view_mode/bloc/cloud_issue_list_project_view_mode_event.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
 
+#include <QDate>
 #include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <list>
+#include <optional>
 
 class CloudIssueListProjectViewModeBloc;
 struct CloudIssueListServices;
@@ -50,6 +52,8 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QVariant editSheet READ qmlEditSheet NOTIFY editSheetChanged)
     /// Quick create: { types: [{ name, icon }], chosen, canCreate }.
     Q_PROPERTY(QVariant quickCreate READ qmlQuickCreate NOTIFY quickCreateChanged)
+    /// The open day picker of a date cell: { initial, first, last }, each [year, month, day]; empty when closed.
+    Q_PROPERTY(QVariant datePicker READ qmlDatePicker NOTIFY datePickerChanged)
 public:
     explicit CloudIssueListAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the project set before `start`.
@@ -76,11 +80,13 @@ public:
     QVariantMap filters() const;
     QVariantMap editSheet() const { return m_editSheet; }
     QVariantMap quickCreate() const;
+    QVariantMap datePicker() const;
     // The maps as plain vars for QML, so that qmllint lets views read their keys.
     QVariant qmlFieldGroups() const { return fieldGroups(); }
     QVariant qmlFilters() const { return filters(); }
     QVariant qmlEditSheet() const { return editSheet(); }
     QVariant qmlQuickCreate() const { return quickCreate(); }
+    QVariant qmlDatePicker() const { return datePicker(); }
 
     /// Pull to refresh, and the failure's "Retry".
     Q_INVOKABLE void refresh();
@@ -107,13 +113,14 @@ public:
 
     /// A tap on a card: the issue's details, and the row busy until the list has read it again.
     Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
-    /// A tap on a value: the edit sheet of its field, the transitions or nothing.
+    /// A tap on a value: the edit sheet of its field, the day picker, the transitions or nothing.
     Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
     Q_INVOKABLE void chooseEditRow(int index);
     Q_INVOKABLE void editDone(const QString &text);
     Q_INVOKABLE void editSheetClosed();
-    /// The picked day of a date cell, "yyyy-MM-dd".
-    Q_INVOKABLE void pickDate(CloudIssueTableModel *model, int row, const QString &fieldId, const QString &day);
+    /// The day picked in the open day picker: written to the tapped cell's field as "yyyy-MM-dd".
+    Q_INVOKABLE void pickDate(int year, int month, int day);
+    Q_INVOKABLE void dismissDatePicker();
 
     Q_INVOKABLE void chooseCreateType(int index);
     /// Sends the summary with the chosen type; a blank one sends nothing.
@@ -125,6 +132,7 @@ Q_SIGNALS:
     void fieldSheetChanged();
     void editSheetChanged();
     void quickCreateChanged();
+    void datePickerChanged();
     /// The edit sheet's change is written and the list has read it again: the sheet closes.
     void editFinished();
 
@@ -149,6 +157,15 @@ private:
     struct Edit;
     std::unique_ptr<Edit> m_edit;
     QVariantMap m_editSheet;
+
+    /// The date cell whose day picker is open, with the day it opens on.
+    struct DatePick
+    {
+        model::JiraIssue issue;
+        model::JiraField field;
+        QDate initial;
+    };
+    std::optional<DatePick> m_datePick;
 
     int m_createType = 0;
     /// From a tap on Create until the component has answered it.
