@@ -413,8 +413,8 @@ TEST_P(CloudIssueListAdapterTest, ASummaryEditSendsTheTextAndClosesTheSheetWitho
     const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"summary":""}})"));
-    ASSERT_EQ(toasts.size(), 1);
-    EXPECT_TRUE(toasts.first().startsWith(QStringLiteral("Error, "))) << toasts.first().toStdString();
+    // Jira says why per field only: the toast says it.
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("Error, You must specify a summary of the issue.")});
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("summary"));
 

@@ -183,7 +183,8 @@ protected:
         EXPECT_EQ(sheet->property("fraction").toDouble(), 0.25);
         // Jira refuses an empty summary: the toast says so, the sheet stays, nothing changes.
         ASSERT_NO_FATAL_FAILURE(writeSummary(QString()));
-        ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text().startsWith(QLatin1String("Error, ")); }));
+        ASSERT_TRUE(waitUntil([&] { return !scope->app->toasts().text().isEmpty(); }));
+        EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Error, You must specify a summary of the issue."));
         ASSERT_TRUE(waitForItem(QStringLiteral("editDone"))) << "offered again";
         EXPECT_TRUE(shownItem(QStringLiteral("editSummaryField")));
         EXPECT_EQ(storedField(0, "summary"), before);
