@@ -10,15 +10,18 @@
 #include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_list_adapter.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
+#include "network/extensions/business_projects/cloud_issue_list_project_mode_api_calls.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 
 #include "support/await.h"
+#include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <boost/json.hpp>
@@ -644,11 +647,12 @@ TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilRe
     ASSERT_TRUE(idle());
 }
 
-TEST_P(CloudIssueListAdapterTest, TheTableModelResetsForANewListAndChangesOneRowForAnUpdate)
+TEST_P(CloudIssueListAdapterTest, TheTableModelChangesOneRowForAnUpdateAndKeepsTheRowsReadAgain)
 {
     CloudIssueTableModel &rows = *adapter->rows();
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(&rows, &QAbstractItemModel::rowsInserted);
     // A state that only flips the busy flag touches nothing.
     adapter->selectGroup(QStringLiteral("nothing-offered"));
     adapter->toggleField(QStringLiteral("nothing-offered"));
@@ -667,7 +671,77 @@ TEST_P(CloudIssueListAdapterTest, TheTableModelResetsForANewListAndChangesOneRow
     ASSERT_TRUE(waitUntil([&] { return changed; }));
     EXPECT_EQ(resets.count(), 0) << "the held rows stay while the list is read again";
     ASSERT_TRUE(idle());
-    EXPECT_GE(resets.count(), 1);
+    // The same rows read again: only the busy row changed, on and off.
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(changes.count(), 2);
+    for (const QList<QVariant> &change : changes)
+        EXPECT_EQ(change.at(0).toModelIndex().row(), 1);
+    EXPECT_FALSE(rows.data(rows.index(1, 0), CloudIssueTableModel::UpdatingRole).toBool());
+}
+
+TEST_P(CloudIssueListAdapterTest, PagesAddTheirRowsAfterTheHeldOnes)
+{
+    // Four pages of rows.
+    fake_jira::BusinessListRows::addRows(*jira->seed(), QStringLiteral("BP"), 40);
+    CloudIssueTableModel &rows = *adapter->rows();
+    QList<int> firstRows;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &, int first, int last) {
+                         EXPECT_EQ(first, rows.rows() - (last - first + 1)) << "added after the held rows";
+                         firstRows << first;
+                     });
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    jira->clearRequests();
+    // A reload through the loading view: emptied once, then a page at a time.
+    adapter->refresh();
+    ASSERT_TRUE(idle());
+    const qsizetype pages = gateway("JWMListViewItems").size();
+    const int all = rows.rows();
+    ASSERT_GT(all, 3 * CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    EXPECT_EQ(pages, (all + CloudIssueListProjectModeApiCalls::kRowsPerPage - 1) / CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    EXPECT_EQ(resets.count(), 2) << "emptied, then the first page";
+    ASSERT_EQ(firstRows.size(), pages - 1);
+    for (qsizetype page = 1; page < pages; ++page)
+        EXPECT_EQ(firstRows.at(page - 1), page * CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    // Narrowed to other rows: a list of its own.
+    adapter->search(list_view_rules::issueKey(*rows.issueAt(all - 1)));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets.count(), 3);
+    EXPECT_GE(rows.rows(), 1);
+    EXPECT_LT(rows.rows(), all);
+}
+
+TEST_P(CloudIssueListAdapterTest, ARowReadAgainWithANewValueChangesAloneAndShowsIt)
+{
+    CloudIssueTableModel &rows = *adapter->rows();
+    const int row = rowWith(rows, "summary");
+    ASSERT_GE(row, 0);
+    const int all = rows.rows();
+    adapter->tapCell(&rows, row, QStringLiteral("summary"));
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&rows, &QAbstractItemModel::rowsInserted);
+    QSet<int> changedRows;
+    bool cellsTold = false;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &, const QList<int> &roles) {
+                         changedRows.insert(from.row());
+                         cellsTold = cellsTold || roles.isEmpty();
+                     });
+    adapter->editDone(QStringLiteral("Renamed in place"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(rows.rows(), all);
+    EXPECT_EQ(changedRows, QSet<int>{row});
+    EXPECT_TRUE(cellsTold) << "the row's cells, not only its busy flag";
+    EXPECT_EQ(std::get<QString>(rows.fieldAt(row, QStringLiteral("summary"))->value), QStringLiteral("Renamed in place"));
+    const QVariantList cells = rows.data(rows.index(row, 0), CloudIssueTableModel::CellsRole).toList();
+    const auto summaryCell = std::find_if(cells.begin(), cells.end(), [](const QVariant &cell) {
+        return cell.toMap().value("fieldId") == QStringLiteral("summary");
+    });
+    ASSERT_NE(summaryCell, cells.end());
+    EXPECT_EQ(summaryCell->toMap().value("text"), QStringLiteral("Renamed in place"));
 }
 
 TEST_P(CloudIssueListAdapterTest, ACellShowsTheRowsFieldOfItsColumnWhateverTheRowsOrder)

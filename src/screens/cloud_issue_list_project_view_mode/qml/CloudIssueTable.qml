@@ -69,6 +69,8 @@ ListView {
         id: line
 
         required property int index
+        // The row's cells by column; a row read again with other values hands new ones.
+        required property var cells
 
         objectName: "cloudIssueRow_" + index
         height: 40
@@ -93,7 +95,7 @@ ListView {
                     rows: table.rows
                     row: line.index
                     tablet: true
-                    value: table.rows ? table.rows.cellAt(line.index, box.index) : ({})
+                    value: line.cells[box.index] ?? ({})
                 }
             }
         }
