@@ -692,10 +692,27 @@ TEST_P(CloudIssueListAdapterTest, PagesAddTheirRowsAfterTheHeldOnes)
                          firstRows << first;
                      });
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    // The toolbar's and the sheets' rows are told again only when they change: emptied by
+    // the loading view and filled by the first page, not once a page.
+    const CloudIssueListAdapter *shown = adapter.operator->();
+    QSignalSpy filters(shown, &CloudIssueListAdapter::filtersChanged);
+    QSignalSpy fieldSheet(shown, &CloudIssueListAdapter::fieldSheetChanged);
+    QSignalSpy recentUsers(shown, &CloudIssueListAdapter::recentUsersChanged);
+    QSignalSpy groupRows(shown, &CloudIssueListAdapter::groupRowsChanged);
+    QSignalSpy groups(shown, &CloudIssueListAdapter::groupsChanged);
+    QSignalSpy quickCreate(shown, &CloudIssueListAdapter::quickCreateChanged);
     jira->clearRequests();
     // A reload through the loading view: emptied once, then a page at a time.
     adapter->refresh();
     ASSERT_TRUE(idle());
+    EXPECT_EQ(filters.count(), 2);
+    EXPECT_EQ(fieldSheet.count(), 2);
+    EXPECT_EQ(recentUsers.count(), 2);
+    EXPECT_EQ(groupRows.count(), 2);
+    EXPECT_EQ(groups.count(), 0) << "never grouped";
+    EXPECT_EQ(quickCreate.count(), 3) << "emptied, filled while busy, offered when the last page is in";
+    EXPECT_TRUE(adapter->quickCreate().value("canCreate").toBool());
+    EXPECT_FALSE(adapter->filters().value("assignees").toList().isEmpty());
     const qsizetype pages = gateway("JWMListViewItems").size();
     const int all = rows.rows();
     ASSERT_GT(all, 3 * CloudIssueListProjectModeApiCalls::kRowsPerPage);
@@ -742,6 +759,69 @@ TEST_P(CloudIssueListAdapterTest, ARowReadAgainWithANewValueChangesAloneAndShows
     });
     ASSERT_NE(summaryCell, cells.end());
     EXPECT_EQ(summaryCell->toMap().value("text"), QStringLiteral("Renamed in place"));
+}
+
+TEST_P(CloudIssueListAdapterTest, TheTableModelTakesAListByHowItMeetsTheHeldRows)
+{
+    JiraProjectField summary = JiraProjectField::withId("summary");
+    summary.name = QStringLiteral("Summary");
+    JiraProjectField due = JiraProjectField::withId("duedate");
+    due.name = QStringLiteral("Due");
+    const auto row = [](int n, const char *text) {
+        JiraIssue issue;
+        issue.id = QStringLiteral("n%1").arg(n);
+        JiraField field;
+        field.fieldId = QStringLiteral("summary");
+        field.type = QStringLiteral("summary");
+        field.value = QString::fromLatin1(text);
+        issue.fields = {field};
+        return issue;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<JiraIssue> issues;
+        QList<JiraProjectField> columns;
+        int resets;
+        QList<std::pair<int, int>> inserted;
+        QList<int> changed;
+    };
+    const QList<JiraIssue> held{row(1, "a"), row(2, "b")};
+    const Case cases[] = {
+        {"a page more", {row(1, "a"), row(2, "b"), row(3, "c")}, {summary}, 0, {{2, 2}}, {}},
+        {"read again, one value new", {row(1, "a"), row(2, "B")}, {summary}, 0, {}, {1}},
+        {"read again, a value new and a page more", {row(1, "A"), row(2, "b"), row(3, "c")}, {summary}, 0, {{2, 2}},
+         {0}},
+        {"read again alike", {row(1, "a"), row(2, "b")}, {summary}, 0, {}, {}},
+        {"another order", {row(2, "b"), row(1, "a"), row(3, "c")}, {summary}, 1, {}, {}},
+        {"other rows as many", {row(1, "a"), row(4, "d")}, {summary}, 1, {}, {}},
+        {"fewer rows", {row(1, "a")}, {summary}, 1, {}, {}},
+        {"other columns", {row(1, "a"), row(2, "b"), row(3, "c")}, {summary, due}, 1, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudIssueTableModel rows;
+        rows.show(held, {summary}, std::nullopt);
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy resetting(&rows, &QAbstractItemModel::modelAboutToBeReset);
+        QList<std::pair<int, int>> inserted;
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex &, int first, int last) { inserted.append({first, last}); });
+        QList<int> changed;
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex &from, const QModelIndex &) { changed << from.row(); });
+        rows.show(c.issues, c.columns, std::nullopt);
+        EXPECT_EQ(resets.count(), c.resets);
+        EXPECT_EQ(resetting.count(), c.resets) << "a view hears of a reset before it";
+        EXPECT_EQ(inserted, c.inserted);
+        EXPECT_EQ(changed, c.changed);
+        ASSERT_EQ(rows.rows(), c.issues.size());
+        for (int r = 0; r < rows.rows(); ++r) {
+            EXPECT_EQ(rows.issueAt(r)->id, c.issues.at(r).id);
+            EXPECT_EQ(rows.data(rows.index(r, 0), CloudIssueTableModel::CellsRole).toList().first().toMap().value("text"),
+                      std::get<QString>(c.issues.at(r).fields.first().value));
+        }
+    }
 }
 
 TEST_P(CloudIssueListAdapterTest, ACellShowsTheRowsFieldOfItsColumnWhateverTheRowsOrder)

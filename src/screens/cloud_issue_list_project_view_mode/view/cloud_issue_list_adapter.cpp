@@ -152,7 +152,7 @@ void CloudIssueListAdapter::react()
     const auto *state = loaded();
     if (!state) {
         m_rows->show({}, {}, std::nullopt);
-        Q_EMIT fieldSheetChanged();
+        updateViews();
         return;
     }
     QList<JiraProjectField> columns;
@@ -170,8 +170,7 @@ void CloudIssueListAdapter::react()
         m_groupModels.at(i)->show(state->groupedIssues->at(i).second, columns, std::nullopt);
     if (m_createSent && !state->isLoading)
         m_createSent = false;
-    Q_EMIT fieldSheetChanged();
-    Q_EMIT quickCreateChanged();
+    updateViews();
 
     // Each state that carries a message shows it once; the reload that ends an
     // edit made in a sheet closes that sheet instead.
@@ -200,7 +199,23 @@ QString CloudIssueListAdapter::body() const
     return state->issues.edges.isEmpty() ? QStringLiteral("empty") : QStringLiteral("rows");
 }
 
-QVariantList CloudIssueListAdapter::groups() const
+void CloudIssueListAdapter::updateViews()
+{
+    const auto renew = [this](auto &held, auto fresh, void (CloudIssueListAdapter::*told)()) {
+        if (held == fresh)
+            return;
+        held = std::move(fresh);
+        Q_EMIT(this->*told)();
+    };
+    renew(m_views.groups, buildGroups(), &CloudIssueListAdapter::groupsChanged);
+    renew(m_views.recentUsers, buildRecentUsers(), &CloudIssueListAdapter::recentUsersChanged);
+    renew(m_views.fieldGroups, buildFieldGroups(), &CloudIssueListAdapter::fieldSheetChanged);
+    renew(m_views.groupRows, buildGroupRows(), &CloudIssueListAdapter::groupRowsChanged);
+    renew(m_views.filters, buildFilters(), &CloudIssueListAdapter::filtersChanged);
+    renew(m_views.quickCreate, buildQuickCreate(), &CloudIssueListAdapter::quickCreateChanged);
+}
+
+QVariantList CloudIssueListAdapter::buildGroups() const
 {
     const auto *state = loaded();
     QVariantList groups;
@@ -212,7 +227,7 @@ QVariantList CloudIssueListAdapter::groups() const
     return groups;
 }
 
-QVariantList CloudIssueListAdapter::recentUsers() const
+QVariantList CloudIssueListAdapter::buildRecentUsers() const
 {
     const auto *state = loaded();
     QVariantList users;
@@ -257,7 +272,7 @@ bool CloudIssueListAdapter::busy() const
     return state && state->isLoading;
 }
 
-QVariantMap CloudIssueListAdapter::fieldGroups() const
+QVariantMap CloudIssueListAdapter::buildFieldGroups() const
 {
     const auto *state = loaded();
     if (!state)
@@ -269,7 +284,7 @@ QVariantMap CloudIssueListAdapter::fieldGroups() const
             {QStringLiteral("availableCount"), int(groups.availableCount)}};
 }
 
-QVariantList CloudIssueListAdapter::groupRows() const
+QVariantList CloudIssueListAdapter::buildGroupRows() const
 {
     const auto *state = loaded();
     QVariantList rows;
@@ -284,7 +299,7 @@ QVariantList CloudIssueListAdapter::groupRows() const
     return rows;
 }
 
-QVariantMap CloudIssueListAdapter::filters() const
+QVariantMap CloudIssueListAdapter::buildFilters() const
 {
     const auto *state = loaded();
     if (!state)
@@ -318,7 +333,7 @@ QVariantMap CloudIssueListAdapter::filters() const
             {QStringLiteral("issueTypes"), optionRows(f.issueTypes, typeIcon)}};
 }
 
-QVariantMap CloudIssueListAdapter::quickCreate() const
+QVariantMap CloudIssueListAdapter::buildQuickCreate() const
 {
     const auto *state = loaded();
     QVariantList types;
@@ -373,7 +388,7 @@ void CloudIssueListAdapter::search(const QString &text)
 void CloudIssueListAdapter::fieldSearch(const QString &text)
 {
     m_fieldSearch = text;
-    Q_EMIT fieldSheetChanged();
+    updateViews();
 }
 
 void CloudIssueListAdapter::toggleField(const QString &fieldId)
@@ -713,7 +728,7 @@ void CloudIssueListAdapter::dismissDatePicker()
 void CloudIssueListAdapter::chooseCreateType(int index)
 {
     m_createType = std::max(0, index);
-    Q_EMIT quickCreateChanged();
+    updateViews();
 }
 
 void CloudIssueListAdapter::createIssue(const QString &summary)
@@ -727,6 +742,6 @@ void CloudIssueListAdapter::createIssue(const QString &summary)
         type = types.at(std::min(m_createType, int(types.size()) - 1));
     // Off from the tap until the component answers: a second quick tap makes no second issue.
     m_createSent = true;
-    Q_EMIT quickCreateChanged();
+    updateViews();
     m_bloc->add(CreateIssue{summary, type});
 }

@@ -34,9 +34,9 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     /// "groups", "rows" or "empty".
     Q_PROPERTY(QString body READ body NOTIFY changed)
     /// Each { title, rows } with its own table model.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
     /// The recently used users, each { name, picture, ringed }.
-    Q_PROPERTY(QVariantList recentUsers READ recentUsers NOTIFY changed)
+    Q_PROPERTY(QVariantList recentUsers READ recentUsers NOTIFY recentUsersChanged)
     Q_PROPERTY(int shownFieldCount READ shownFieldCount NOTIFY changed)
     Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY changed)
     Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY changed)
@@ -45,9 +45,9 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     /// The column sheet: { shown, available, shownCount, availableCount }, rows { fieldId, name, selected }.
     Q_PROPERTY(QVariant fieldGroups READ qmlFieldGroups NOTIFY fieldSheetChanged)
     /// The group-by sheet's rows, each { title, fieldId, checked }.
-    Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY changed)
+    Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY groupRowsChanged)
     /// The filters sheet: the switches, the dates and the options of each list.
-    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY changed)
+    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY filtersChanged)
     /// The open edit sheet: { sheet, title, text, rows: [{ label, icon, marked }] }, or empty.
     Q_PROPERTY(QVariant editSheet READ qmlEditSheet NOTIFY editSheetChanged)
     /// Quick create: { types: [{ name, icon }], chosen, canCreate }.
@@ -68,18 +68,21 @@ public:
     CloudIssueTableModel *rows() const { return m_rows; }
     bool tablet() const;
     QString body() const;
-    QVariantList groups() const;
-    QVariantList recentUsers() const;
+    // The lists and maps the views draw rows from, as last told: each is told again only when
+    // it changed, so that a state that changes nothing of it (a page read) rebuilds none of
+    // the toolbar's, the sheets' or the groups' rows.
+    QVariantList groups() const { return m_views.groups; }
+    QVariantList recentUsers() const { return m_views.recentUsers; }
     int shownFieldCount() const;
     bool filtersActive() const;
     QString groupLabel() const;
     bool grouped() const;
     bool busy() const;
-    QVariantMap fieldGroups() const;
-    QVariantList groupRows() const;
-    QVariantMap filters() const;
+    QVariantMap fieldGroups() const { return m_views.fieldGroups; }
+    QVariantList groupRows() const { return m_views.groupRows; }
+    QVariantMap filters() const { return m_views.filters; }
     QVariantMap editSheet() const { return m_editSheet; }
-    QVariantMap quickCreate() const;
+    QVariantMap quickCreate() const { return m_views.quickCreate; }
     QVariantMap datePicker() const;
     // The maps as plain vars for QML, so that qmllint lets views read their keys.
     QVariant qmlFieldGroups() const { return fieldGroups(); }
@@ -129,6 +132,10 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void layoutChanged();
+    void groupsChanged();
+    void recentUsersChanged();
+    void groupRowsChanged();
+    void filtersChanged();
     void fieldSheetChanged();
     void editSheetChanged();
     void quickCreateChanged();
@@ -138,6 +145,14 @@ Q_SIGNALS:
 
 private:
     void react();
+    /// Builds the views' lists again and tells those that changed.
+    void updateViews();
+    QVariantList buildGroups() const;
+    QVariantList buildRecentUsers() const;
+    QVariantMap buildFieldGroups() const;
+    QVariantList buildGroupRows() const;
+    QVariantMap buildFilters() const;
+    QVariantMap buildQuickCreate() const;
     const CloudIssueListProjectViewModeLoaded *loaded() const;
     model::Project project() const;
     void reload(cloud_list::GetIssueList event);
@@ -150,6 +165,16 @@ private:
     CloudIssueTableModel *m_rows = nullptr;
     QList<CloudIssueTableModel *> m_groupModels;
     QString m_fieldSearch;
+    struct Views
+    {
+        QVariantList groups;
+        QVariantList recentUsers;
+        QVariantMap fieldGroups;
+        QVariantList groupRows;
+        QVariantMap filters;
+        QVariantMap quickCreate;
+    };
+    Views m_views;
     std::list<ScheduledCall> m_avatarReloads;
     quint64 m_seenRevision = 0;
 
