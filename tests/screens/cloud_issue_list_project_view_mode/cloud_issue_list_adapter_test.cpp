@@ -552,6 +552,9 @@ TEST_P(CloudIssueListAdapterTest, ADateCellOpensThePickerOnItsDayAndWritesThePic
     // Dismissed: closed, nothing sent; a day picked with no picker open sends nothing.
     adapter->dismissDatePicker();
     EXPECT_TRUE(adapter->datePicker().isEmpty());
+    EXPECT_EQ(picker.count(), 2) << "the view hears that the picker closed";
+    adapter->dismissDatePicker();
+    EXPECT_EQ(picker.count(), 2) << "nothing open, nothing told";
     adapter->pickDate(2026, 5, 4);
     // Not a day, or outside the offered days: the picker stays open and nothing is sent.
     adapter->tapCell(adapter->rows(), row, QStringLiteral("duedate"));
