@@ -23,6 +23,8 @@ Loader {
         exit: null
         parent: Overlay.overlay
         visible: true
+        // Has the keys while open, so that Escape closes it.
+        focus: true
         modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         width: parent ? Math.min(360, parent.width - 32) : 0
