@@ -192,10 +192,20 @@ TEST_F(ShareFlowTest, TheBarsAddAndTheExistingIssueOptionTakeTheSharedFiles)
     EXPECT_TRUE(QFileInfo::exists(copy));
 
     tap(QStringLiteral("shareToExisting"));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
     EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
               QStringList{copy});
     EXPECT_TRUE(QFileInfo::exists(copy)) << "the share screen is still beneath";
+    // The search, with the share bar over its bottom edge; the bar's Cancel closes the search alone.
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownItem(QStringLiteral("shareSearch"))) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return findItem(page, QStringLiteral("searchForm")) != nullptr; }));
+    QQuickItem *count = findItem(page, QStringLiteral("shareCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->property("text").toString(), QStringLiteral("1 item"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenStill([&] { return findItem(page, QStringLiteral("shareCancel")); }, "the bar's Cancel"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareScreen"); }));
+    EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 // "Add to existing issue": the person searches by JQL, opens the issue found, and the issue's attachment sheet opens with the shared files; Upload
@@ -212,7 +222,7 @@ TEST_F(ShareFlowTest, SharedFilesGoToAnExistingIssuePickedFromTheSearch)
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTile1")));
 
     tap(QStringLiteral("shareToExisting"));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
     QQuickItem *pages = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
     pages->setProperty("currentIndex", 2);
