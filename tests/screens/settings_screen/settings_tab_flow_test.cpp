@@ -1,4 +1,5 @@
 #include "qml/app_flow_test.h"
+#include "qml/still_item.h"
 
 #include "app/app_bloc.h"
 #include "app/localization/app_texts.h"
@@ -74,15 +75,29 @@ protected:
     void tapRow(const QString &name)
     {
         const QString rowName = QStringLiteral("settingsRow:") + name;
-        ASSERT_TRUE(waitForItem(rowName)) << name.toStdString();
-        QQuickItem *row = shownItem(rowName);
+        ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
         QQuickItem *list = shownItem(QStringLiteral("settingsRows"));
-        ASSERT_TRUE(list);
-        auto *content = list->property("contentItem").value<QQuickItem *>();
-        const qreal bottom = row->mapToItem(content, QPointF(0, row->height())).y();
-        const qreal maxY = qMax(0.0, list->property("contentHeight").toReal() - list->height());
-        list->setProperty("contentY", qBound(0.0, bottom - list->height() + 20, maxY));
-        tap(rowName);
+        // Rows built anew (a language change) are laid out a frame later, and the rows they
+        // replace may still be in the tree: the row taken is the shown one lying within the
+        // list once scrolled there, and still.
+        QQuickItem *target = nullptr;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            target = nullptr;
+            for (QQuickItem *row : findItems(list, rowName)) {
+                if (!row->isVisible() || row->height() <= 0)
+                    continue;
+                auto *content = list->property("contentItem").value<QQuickItem *>();
+                const qreal bottom = row->mapToItem(content, QPointF(0, row->height())).y();
+                const qreal maxY = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+                list->setProperty("contentY", qBound(0.0, bottom - list->height() + 20, maxY));
+                const qreal top = row->mapToItem(list, QPointF(0, 0)).y();
+                if (top >= 0 && top + row->height() <= list->height())
+                    target = row;
+            }
+            return target && still.still(target);
+        })) << name.toStdString();
+        tap(target);
     }
 
     // The alert's own buttons are the dialog's, tapped in its own tests; an alert fading in
