@@ -10,17 +10,22 @@ ItemDelegate {
     id: card
 
     required property ReleasesScreenAdapter adapter
-    required property var modelData
     required property int index
-    readonly property color statusBase: card.modelData.statusColorKey !== ""
-        ? Theme.colors[card.modelData.statusColorKey] : "#4caf50"
+    required property string versionId
+    required property string name
+    required property string description
+    required property string statusLabel
+    required property string statusColorKey
+    required property string dateLine
+    required property bool busy
+    readonly property color statusBase: card.statusColorKey !== "" ? Theme.colors[card.statusColorKey] : "#4caf50"
     readonly property color statusFill: Qt.tint(Theme.colors.TextFieldBackground,
                                                 Qt.rgba(card.statusBase.r, card.statusBase.g, card.statusBase.b, 0.12))
     readonly property color statusColor: Theme.legibleOn(card.statusBase, card.statusFill)
 
     objectName: "versionCard_" + index
     padding: 12
-    highlighted: card.adapter.selectedVersionId === card.modelData.id
+    highlighted: card.adapter.selectedVersionId === card.versionId
     onClicked: card.adapter.tapVersion(card.index)
     background: Rectangle {
         radius: 8
@@ -39,7 +44,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 objectName: "versionName_" + card.index
                 Layout.fillWidth: true
-                text: card.modelData.name
+                text: card.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.weight: Font.DemiBold
@@ -47,7 +52,7 @@ ItemDelegate {
                 color: Theme.colors.PrimaryText
             }
             BusyIndicator {
-                visible: card.modelData.busy === true
+                visible: card.busy
                 running: visible
                 implicitWidth: 20
                 implicitHeight: 20
@@ -62,8 +67,8 @@ ItemDelegate {
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            visible: card.modelData.description !== ""
-            text: card.modelData.description
+            visible: card.description !== ""
+            text: card.description
             maximumLineCount: 3
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
@@ -81,7 +86,7 @@ ItemDelegate {
 
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: card.modelData.statusLabel
+                text: card.statusLabel
                 font.pixelSize: 12
                 color: card.statusColor
             }
@@ -90,8 +95,8 @@ ItemDelegate {
             textFormat: Text.PlainText
             objectName: "versionDates_" + card.index
             Layout.fillWidth: true
-            visible: card.modelData.dateLine !== ""
-            text: card.modelData.dateLine
+            visible: card.dateLine !== ""
+            text: card.dateLine
             elide: Text.ElideRight
             font.pixelSize: 12
             color: Theme.colors.LightGrayText
