@@ -229,11 +229,13 @@ TEST_P(ReleasesScreenAdapterTest, ATappedVersionOpensItsIssuesAsAPageOnAPhoneAnd
     navigator.setWindowSize(QSizeF(800, 1000));
     EXPECT_EQ(layout.size(), 2) << "the view lays the tab out again as the window crosses the tablet size";
     ASSERT_TRUE(adapter->tablet());
+    EXPECT_EQ(adapter->paneScreen(), QString()) << "no pane before a version is chosen";
     const int depth = navigator.depth();
     adapter->tapVersion(0);
     EXPECT_EQ(navigator.depth(), depth);
     EXPECT_EQ(adapter->selectedVersionId(), QStringLiteral("10200"));
-    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::screenName)) << "a narrow pane lists alone";
+    EXPECT_EQ(adapter->paneScreen(), issue_list_screens::screenName) << "a narrow pane lists alone";
+    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::screenName));
     EXPECT_EQ(adapter->paneProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND fixVersion = "1.0")"));
     EXPECT_EQ(adapter->paneProperties().value("title"), QStringLiteral("1.0"));
     EXPECT_EQ(adapter->paneProperties().value("projectId"), QStringLiteral("10000"));

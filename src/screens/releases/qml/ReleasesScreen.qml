@@ -113,7 +113,7 @@ Item {
         }
         // Made again for each chosen version, and when the pane's width calls for another screen.
         Repeater {
-            model: releases.tablet && releases.paneSource.toString() !== "" ? [releases.selectedVersionId] : []
+            model: releases.tablet && releases.paneScreen !== "" ? [releases.selectedVersionId] : []
             Loader {
                 id: paneBody
 

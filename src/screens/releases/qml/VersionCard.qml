@@ -2,11 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Trelliq.Theme
 import Trelliq.Releases
 
 // One version: name and menu, description, status chip and dates; a tap opens its issues.
-ItemDelegate {
+// The card and its menu button are the bare control templates with their own look: the
+// style's ripples and icon labels would make each card several times dearer to build, and
+// a project's first screen of cards is built in one frame.
+T.ItemDelegate {
     id: card
 
     required property ReleasesScreenAdapter adapter
@@ -24,6 +28,8 @@ ItemDelegate {
     readonly property color statusColor: Theme.legibleOn(card.statusBase, card.statusFill)
 
     objectName: "versionCard_" + index
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 12
     highlighted: card.adapter.selectedVersionId === card.versionId
     onClicked: card.adapter.tapVersion(card.index)
@@ -51,17 +57,35 @@ ItemDelegate {
                 font.pixelSize: 15
                 color: Theme.colors.PrimaryText
             }
-            BusyIndicator {
-                visible: card.busy
-                running: visible
-                implicitWidth: 20
-                implicitHeight: 20
+            // Made only while the version's change runs. A file, not an inline component: the
+            // tab is made inside the project screen's Loader, where Qt 6.4 refuses bound ones.
+            Loader {
+                objectName: "versionBusy_" + card.index
+                active: card.busy
+                visible: active
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                source: "VersionBusyMark.qml"
             }
-            ToolButton {
+            T.ToolButton {
+                id: menu
+
                 objectName: "versionMenu_" + card.index
+                implicitWidth: 40
+                implicitHeight: 40
                 text: "\u22EE"
-                palette.buttonText: Theme.colors.GrayText
                 onClicked: card.adapter.openActions(card.index)
+                contentItem: menuGlyph
+                Text {
+                    id: menuGlyph
+
+                    textFormat: Text.PlainText
+                    text: menu.text
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.colors.GrayText
+                }
             }
         }
         Text {

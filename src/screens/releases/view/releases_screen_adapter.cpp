@@ -168,6 +168,8 @@ bool ReleasesScreenAdapter::tablet() const
 
 QString ReleasesScreenAdapter::paneScreen() const
 {
+    if (!m_selected)
+        return {};
     // Split in a narrower pane, the list would be too narrow for its own search row.
     return m_paneWidth >= kSplitPaneWidth ? issue_list_screens::listAndDetailsScreenName : issue_list_screens::screenName;
 }
@@ -180,7 +182,7 @@ void ReleasesScreenAdapter::setPaneWidth(qreal width)
     m_paneWidth = width;
     Q_EMIT paneWidthChanged();
     // The pane is built again only when its screen changes.
-    if (m_selected && paneScreen() != before)
+    if (paneScreen() != before)
         Q_EMIT selectionChanged();
 }
 

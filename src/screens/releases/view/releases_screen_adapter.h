@@ -44,6 +44,8 @@ class ReleasesScreenAdapter : public BlocAdapter, public QQmlParserStatus
     /// The selected version's issues for the second pane; an empty source while none is selected.
     /// A pane as wide as a list beside its details shows both, a narrower one the list alone.
     Q_PROPERTY(QUrl paneSource READ paneSource NOTIFY selectionChanged)
+    /// The name of that screen; empty while none is selected.
+    Q_PROPERTY(QString paneScreen READ paneScreen NOTIFY selectionChanged)
     Q_PROPERTY(QVariantMap paneProperties READ paneProperties NOTIFY selectionChanged)
     /// The text of the last message bar.
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageShown)
@@ -67,6 +69,7 @@ public:
     qreal paneWidth() const { return m_paneWidth; }
     void setPaneWidth(qreal width);
     QUrl paneSource() const;
+    QString paneScreen() const;
     /// The narrowest pane that shows a version's issues beside the chosen issue's details.
     static constexpr qreal kSplitPaneWidth = 800;
     QVariantMap paneProperties() const;
@@ -107,8 +110,6 @@ private:
     void react();
     QVariantMap analyticsBase() const;
     QString projectValue(const char *key) const;
-    /// The screen of the second pane for its width.
-    QString paneScreen() const;
     void openVersionSheet(const QString &screen, int kind, const model::VersionModel &version);
     /// The confirmation of an unrelease, archive, unarchive or delete; confirmed, its event is sent.
     void confirm(const QString &action, const model::VersionModel &version);
