@@ -159,6 +159,30 @@ TEST_P(ReleasesScreenAdapterTest, AFailedLoadShowsItsMessageOrAGeneralOne)
     EXPECT_EQ(adapter->data().value("message"), QStringLiteral("An error has occured"));
 }
 
+TEST_P(ReleasesScreenAdapterTest, WhileItLoadsAgainTheHiddenCardsTakeNoTapsAndTheSameVersionsKeepTheirRows)
+{
+    open();
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/3/project/TRL/versions"), fake_jira::Fault::normal().heldBy(held).times(1));
+    QSignalSpy removed(adapter->cards(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(adapter->cards(), &QAbstractItemModel::modelReset);
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    EXPECT_EQ(adapter->kind(), QStringLiteral("ReleasesLoading"));
+    const int depth = navigator.depth();
+    const qsizetype logged = recorded.events.size();
+    adapter->tapVersion(0);
+    adapter->openActions(0);
+    EXPECT_EQ(navigator.depth(), depth) << "neither the issues nor the actions of a hidden card open";
+    EXPECT_EQ(recorded.events.size(), logged);
+    held->release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(cardNames(), (QStringList{"1.0", "1.1"}));
+    EXPECT_EQ(removed.size() + reset.size(), 0) << "the same versions build no card again";
+    adapter->tapVersion(0);
+    EXPECT_EQ(navigator.depth(), depth + 1);
+}
+
 TEST_P(ReleasesScreenAdapterTest, TheStatusSheetAppliesOneTapAClearOrNothing)
 {
     open();
