@@ -128,9 +128,7 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     QMetaObject::invokeMethod(form, "pickTime", Q_ARG(int, 9), Q_ARG(int, 0));
     QMetaObject::invokeMethod(form, "chooseDuration", Q_ARG(int, 2));
     ASSERT_TRUE(waitUntil([&] { return form->property("endLocked").toBool(); }));
-    // The locked end is drawn faded, as a control that is off: its text is left out of the
-    // contrast check.
-    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end"));
     tap(QStringLiteral("sprintFormSave"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("create_alert", false));

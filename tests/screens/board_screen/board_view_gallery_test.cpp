@@ -104,8 +104,7 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
     holdOn(card(key));
     ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
     glide(last + QPoint(GetParam().arabic ? -120 : 120, 60), 4);
-    // The dragged card's own place is drawn at a tenth of its strength on purpose: no contrast.
-    ASSERT_NO_FATAL_FAILURE(shoot("dragging", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    ASSERT_NO_FATAL_FAILURE(shoot("dragging"));
     glide(QPoint(view->window()->width() / 2, 20), 4);
     release();
     ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
