@@ -767,6 +767,71 @@ TEST_P(FieldFormTest, AnEpicColourIsPickedAmongJirasColoursAndSentByItsName)
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// A drawn form shows each select's value, the issue's or the field's default, before anything is picked.
+TEST_P(FieldFormTest, EachSelectShowsItsValueOnceDrawn)
+{
+    prefill = boost::json::object{{"priority", {{"value", "High"}, {"wantedValue", {{"id", "1"}}}}}};
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    EXPECT_TRUE(itemWithText(part(QStringLiteral("priority"), QStringLiteral("fieldMiddle")), QStringLiteral("High")));
+    prefill = {};
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    EXPECT_TRUE(itemWithText(part(QStringLiteral("priority"), QStringLiteral("fieldMiddle")), QStringLiteral("Medium")))
+        << "the field's default";
+    object.reset();
+}
+
+// A location field offers its two buttons and each runs its action; another text field has
+// none, whatever it was handed.
+TEST_P(FieldFormTest, ALocationFieldsButtonsRunTheirActionsAndOtherFieldsHaveNone)
+{
+    int located = 0;
+    int mapped = 0;
+    const auto text = [&](const QString &id, std::optional<FieldType> type) {
+        auto model = std::make_shared<CreateTextFieldModel>(id, FieldBasics::labelled(id), CreateTextFieldSettings{});
+        model->fieldType = type;
+        model->screensType = ScreensEnum::CreateScreen;
+        model->onMyLocation = [&located] { ++located; };
+        model->onAddLocation = [&mapped] { ++mapped; };
+        return model;
+    };
+    ASSERT_NO_FATAL_FAILURE(showForm(FieldModels{text(QStringLiteral("customfield_lat"), FieldType::LocationFields),
+                                                 text(QStringLiteral("customfield_2"), std::nullopt)}));
+    EXPECT_FALSE(part(QStringLiteral("customfield_2"), QStringLiteral("textFieldMyLocation")));
+    EXPECT_FALSE(part(QStringLiteral("customfield_2"), QStringLiteral("textFieldMap")));
+    click(part(QStringLiteral("customfield_lat"), QStringLiteral("textFieldMyLocation")));
+    EXPECT_EQ(located, 1);
+    EXPECT_EQ(mapped, 0);
+    click(part(QStringLiteral("customfield_lat"), QStringLiteral("textFieldMap")));
+    EXPECT_EQ(mapped, 1);
+    EXPECT_EQ(located, 1);
+    object.reset();
+}
+
+// A search date field's picked day is the day, searched as the range from its start to the next day's.
+TEST_P(FieldFormTest, ASearchDatesPickedDayIsShownAndSearchedAsThatDay)
+{
+    FieldBasics basics = FieldBasics::labelled(QStringLiteral("Created"));
+    basics.fieldType = FieldType::SearchDateField;
+    auto created = std::make_shared<CreateTextFieldModel>(QStringLiteral("created"), std::move(basics), CreateTextFieldSettings{});
+    created->screensType = ScreensEnum::CreateScreen;
+    ASSERT_NO_FATAL_FAILURE(showForm(FieldModels{created}));
+    ASSERT_EQ(form->fields().size(), 1);
+    QObject *row = form->fields().constFirst();
+    QMetaObject::invokeMethod(row, "openDateOptions");
+    QMetaObject::invokeMethod(row, "chooseDateOption", Q_ARG(int, 4));
+    ASSERT_TRUE(row->property("datePickerOpen").toBool());
+    QMetaObject::invokeMethod(row, "pickDate", Q_ARG(QDate, QDate(2025, 6, 12)));
+    EXPECT_FALSE(row->property("datePickerOpen").toBool());
+    EXPECT_EQ(row->property("text").toString(), QStringLiteral("2025-06-12"));
+    EXPECT_TRUE(row->property("clearShown").toBool());
+    EXPECT_EQ(created->getServerValue(), boost::json::value(R"(>= "2025-06-12" AND created < "2025-06-13")"));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *input = part(QStringLiteral("created"), QStringLiteral("textFieldInput"));
+        return input && input->property("text").toString() == u"2025-06-12";
+    }));
+    object.reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sites, FieldFormTest, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool> &info) {
                              return info.param ? std::string("Cloud") : std::string("DataCenter");
