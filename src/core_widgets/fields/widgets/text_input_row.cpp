@@ -129,11 +129,9 @@ QVariantList TextInputRow::epicColors()
 
 int TextInputRow::epicColorNumber() const
 {
+    // A number no colour has rings no colour.
     const QString key = epicColorKeyOf(m_text->text());
-    if (!isEpicColor() || !key.startsWith(kEpicKeyPrefix))
-        return 0;
-    const int number = key.mid(kEpicKeyPrefix.size()).toInt();
-    return number >= 1 && number <= kEpicColorCount ? number : 0;
+    return key.startsWith(kEpicKeyPrefix) ? key.mid(kEpicKeyPrefix.size()).toInt() : 0;
 }
 
 void TextInputRow::pickEpicColor(int number)

@@ -37,7 +37,7 @@ class TextInputRow : public FieldRow
     Q_PROPERTY(bool isEpicColor READ isEpicColor CONSTANT)
     /// Jira's epic colours in their numbers' order, the first being number 1.
     Q_PROPERTY(QVariantList epicColors READ epicColors CONSTANT)
-    /// The number of the chosen epic colour, 0 for none.
+    /// The number of the chosen epic colour, 0 for none (a value naming no key).
     Q_PROPERTY(int epicColorNumber READ epicColorNumber NOTIFY changed)
 
 public:
