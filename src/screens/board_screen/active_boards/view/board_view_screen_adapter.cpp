@@ -10,8 +10,8 @@
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/board_screens.h"
 #include "screens/board_screen/board_view_services.h"
+#include "screens/board_screen/common/details_pane.h"
 #include "screens/board_screen/dialogs/board_filter_sheet.h"
-#include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/transition_screen/transition_screens.h"
 
 #include <QDebug>
@@ -162,10 +162,7 @@ QVariantMap BoardViewScreenAdapter::secondPane() const
     const BoardScreenLoaded *state = loaded();
     if (!state || !state->hasSecondPane)
         return {};
-    const QVariantMap arguments{{QStringLiteral("issueKey"), state->secondPaneIssueKey}};
-    return {{QStringLiteral("identity"), state->secondPaneIssueKey},
-            {QStringLiteral("source"), m_services->navigator.screenSource(issueDetailsScreen)},
-            {QStringLiteral("properties"), m_services->navigator.screenProperties(issueDetailsScreen, arguments)}};
+    return issueDetailsPane(m_services->navigator, state->secondPaneIssueKey);
 }
 
 int BoardViewScreenAdapter::bottomInset() const

@@ -47,6 +47,7 @@ Page {
         isProjectTab: screen.isProjectTab
         shown: screen.visible
         rightToLeft: L.AppTexts.rightToLeft
+        shortestSide: screen.shortestSide
     }
 
     // The load waits for the first frame.
@@ -165,7 +166,7 @@ Page {
 
             objectName: "backlogLists"
             // The ids are gone while the page is torn down.
-            width: !panes ? 0 : backlog.showsBothPanes(screen.shortestSide) ? panes.width * backlog.paneProportion : panes.width
+            width: !panes ? 0 : backlog.showsSecondPane ? panes.width * backlog.paneProportion : panes.width
             height: panes ? panes.height : 0
             contentHeight: column.height
             boundsBehavior: Flickable.DragOverBounds
@@ -194,12 +195,24 @@ Page {
                 }
             }
         }
-        Rectangle {
+        // The details of the issue a card opened; a new issue makes its view anew, and the
+        // view goes with the pane.
+        Loader {
+            id: paneLoader
+
+            readonly property string identity: backlog.secondPane.identity ?? ""
+
+            function showPane(): void {
+                paneLoader.setSource(backlog.secondPane.source ?? "", backlog.secondPane.properties ?? {});
+            }
+
             objectName: "backlogSecondPane"
-            visible: backlog.showsBothPanes(screen.shortestSide)
+            visible: backlog.showsSecondPane
             width: panes && lists ? panes.width - lists.width : 0
             height: panes ? panes.height : 0
-            color: Theme.colors.Background
+            clip: true
+            onIdentityChanged: paneLoader.showPane()
+            Component.onCompleted: paneLoader.showPane()
         }
     }
 
