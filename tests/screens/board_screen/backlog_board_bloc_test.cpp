@@ -17,6 +17,8 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+
 using testing_support::waitUntil;
 using namespace model;
 
@@ -365,6 +367,51 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     EXPECT_TRUE(dragging.isDragging);
     EXPECT_EQ(dragging.draggedIssue, loaded.sprints.at(0).issues->at(1));
     EXPECT_FALSE(send(CancelBacklogDrag{}).isDragging);
+}
+
+TEST_P(BacklogBoardBlocTest, ACardActionThatSucceedsKeepsThePanesIssue)
+{
+    // The card sheet beside the lists acts on the pane's issue: a move, a flag or a delete of
+    // another card must not forget it.
+    struct Case
+    {
+        const char *what;
+        std::function<BacklogBoardEvent(const BacklogBoardLoaded &)> event;
+    };
+    const Case cases[] = {
+        {"a move to a sprint", [](const BacklogBoardLoaded &s) { return ApplyBacklogDrag{s.sprints.at(0).issues->at(1), s.sprints.at(2)}; }},
+        {"a flag", [](const BacklogBoardLoaded &s) { return AddOrRemoveFlagBacklog{s.sprints.at(0).issues->at(1)}; }},
+        {"a delete", [](const BacklogBoardLoaded &s) { return DeleteIssueBacklog{s.sprints.at(0).issues->at(1)}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const BacklogBoardLoaded loaded = load();
+        ASSERT_GE(loaded.sprints.at(0).issues->size(), 2);
+        const IssuePtr paned = loaded.sprints.at(0).issues->constFirst();
+        send(SetBacklogSecondPane{paned});
+        const BacklogBoardLoaded after = send(c.event(loaded));
+        EXPECT_FALSE(after.message) << after.message.value_or(QString()).toStdString();
+        EXPECT_EQ(after.secondPaneIssue, paned);
+    }
+}
+
+TEST_P(BacklogBoardBlocTest, WatchingAndUnwatchingAreEachSentToTheSite)
+{
+    const BacklogBoardLoaded loaded = load();
+    const IssuePtr card = loaded.sprints.at(0).issues->constFirst();
+    const QString watchers = u'/' + *card->key + QStringLiteral("/watchers");
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool watching = card->fields->watches && card->fields->watches->isWatching.value_or(false);
+        send(WatchUnWatchBacklogIssue{card});
+        ASSERT_TRUE(card->fields->watches);
+        EXPECT_EQ(card->fields->watches->isWatching.value_or(false), !watching);
+    }
+    QList<QByteArray> methods;
+    for (const auto &request : jira->requests())
+        if (request.path.endsWith(watchers))
+            methods << request.method;
+    EXPECT_TRUE(methods.contains("POST")) << "a watch is written";
+    EXPECT_TRUE(methods.contains("DELETE")) << "an unwatch is written";
 }
 
 TEST_P(BacklogBoardBlocTest, ARefreshTakesTheSitesIssueAndItsCardValues)
