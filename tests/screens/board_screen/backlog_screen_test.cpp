@@ -297,6 +297,12 @@ TEST_P(BacklogScreenTest, ATappedCardsIssueShowsInTheSecondPaneOnlyOverSixHundre
     EXPECT_TRUE(screen.secondPane().isEmpty());
     screen.setProperty("shortestSide", 601);
     EXPECT_TRUE(screen.showsSecondPane());
+    // A screen beneath a pushed page loads no details.
+    screen.setProperty("shown", false);
+    EXPECT_FALSE(screen.showsSecondPane());
+    EXPECT_TRUE(screen.secondPane().isEmpty());
+    screen.setProperty("shown", true);
+    EXPECT_TRUE(screen.showsSecondPane());
 
     // The next state of another event closes it.
     screen.searchChanged(QString());

@@ -169,6 +169,8 @@ Page {
             width: !panes ? 0 : backlog.showsSecondPane ? panes.width * backlog.paneProportion : panes.width
             height: panes ? panes.height : 0
             contentHeight: column.height
+            // The sections stop at the second pane's edge.
+            clip: true
             boundsBehavior: Flickable.DragOverBounds
             onDragEnded: if (verticalOvershoot < -60) backlog.refresh()
 
@@ -202,8 +204,12 @@ Page {
 
             readonly property string identity: backlog.secondPane.identity ?? ""
 
+            // Without a pane the view is let go (a source to make from an empty address warns).
             function showPane(): void {
-                paneLoader.setSource(backlog.secondPane.source ?? "", backlog.secondPane.properties ?? {});
+                if (paneLoader.identity === "")
+                    paneLoader.source = "";
+                else
+                    paneLoader.setSource(backlog.secondPane.source, backlog.secondPane.properties);
             }
 
             objectName: "backlogSecondPane"

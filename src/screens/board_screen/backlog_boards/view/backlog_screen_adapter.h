@@ -67,7 +67,8 @@ public:
     bool showsAppBar() const { return !m_isProjectTab; }
     bool showsHomeSheetBadge() const { return !m_isFromLink; }
     bool showsProjectTabHeader() const;
-    bool showsSecondPane() const { return showsBothPanes(m_shortestSide); }
+    /// Only on the screen on show: a backlog beneath a pushed page loads no details.
+    bool showsSecondPane() const { return m_shown && showsBothPanes(m_shortestSide); }
     QVariantMap secondPane() const;
 
     /// The board area's height for the window as QML sees it.
