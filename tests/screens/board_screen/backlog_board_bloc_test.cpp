@@ -369,28 +369,35 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     EXPECT_FALSE(send(CancelBacklogDrag{}).isDragging);
 }
 
-TEST_P(BacklogBoardBlocTest, ACardActionThatSucceedsKeepsThePanesIssue)
+TEST_P(BacklogBoardBlocTest, ACardActionKeepsThePanesIssue)
 {
     // The card sheet beside the lists acts on the pane's issue: a move, a flag or a delete of
-    // another card must not forget it.
+    // another card, done or refused, must not forget it.
     struct Case
     {
         const char *what;
-        std::function<BacklogBoardEvent(const BacklogBoardLoaded &)> event;
+        std::function<BacklogBoardEvent(const IssuePtr &, const BacklogBoardLoaded &)> event;
+        bool refused = false;
     };
     const Case cases[] = {
-        {"a move to a sprint", [](const BacklogBoardLoaded &s) { return ApplyBacklogDrag{s.sprints.at(0).issues->at(1), s.sprints.at(2)}; }},
-        {"a flag", [](const BacklogBoardLoaded &s) { return AddOrRemoveFlagBacklog{s.sprints.at(0).issues->at(1)}; }},
-        {"a delete", [](const BacklogBoardLoaded &s) { return DeleteIssueBacklog{s.sprints.at(0).issues->at(1)}; }},
+        {"a move to a sprint", [](const IssuePtr &card, const BacklogBoardLoaded &s) { return ApplyBacklogDrag{card, s.sprints.at(2)}; }},
+        {"a flag", [](const IssuePtr &card, const BacklogBoardLoaded &) { return AddOrRemoveFlagBacklog{card}; }},
+        {"a delete", [](const IssuePtr &card, const BacklogBoardLoaded &) { return DeleteIssueBacklog{card}; }},
+        {"a refused delete", [](const IssuePtr &card, const BacklogBoardLoaded &) { return DeleteIssueBacklog{card}; }, true},
     };
+    growBacklog(8);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const BacklogBoardLoaded loaded = load();
         ASSERT_GE(loaded.sprints.at(0).issues->size(), 2);
         const IssuePtr paned = loaded.sprints.at(0).issues->constFirst();
+        const IssuePtr other = loaded.sprints.at(0).issues->at(1);
+        if (c.refused)
+            jira->addFault("DELETE", QStringLiteral("/rest/api/{version}/issue/") + *other->key,
+                           fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("No permission"))));
         send(SetBacklogSecondPane{paned});
-        const BacklogBoardLoaded after = send(c.event(loaded));
-        EXPECT_FALSE(after.message) << after.message.value_or(QString()).toStdString();
+        const BacklogBoardLoaded after = send(c.event(other, loaded));
+        EXPECT_EQ(after.message.has_value(), c.refused) << after.message.value_or(QString()).toStdString();
         EXPECT_EQ(after.secondPaneIssue, paned);
     }
 }
