@@ -57,7 +57,8 @@ Page {
             id: bar
 
             width: parent.width
-            height: item ? item.implicitHeight : 0
+            // The loader takes its bar's own height; none without one.
+            height: bar.implicitHeight
             sourceComponent: boardAdapter.showsAppBar ? appBar : boardAdapter.showsProjectTabHeader ? tabHeader : null
         }
         Component {

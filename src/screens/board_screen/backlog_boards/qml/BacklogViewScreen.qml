@@ -202,14 +202,15 @@ Page {
         Loader {
             id: paneLoader
 
-            readonly property string identity: backlog.secondPane.identity ?? ""
+            readonly property var pane: backlog.secondPane
+            readonly property string identity: paneLoader.pane.identity ?? ""
 
             // Without a pane the view is let go (a source to make from an empty address warns).
             function showPane(): void {
                 if (paneLoader.identity === "")
                     paneLoader.source = "";
                 else
-                    paneLoader.setSource(backlog.secondPane.source, backlog.secondPane.properties);
+                    paneLoader.setSource(paneLoader.pane.source, paneLoader.pane.properties);
             }
 
             objectName: "backlogSecondPane"
