@@ -63,13 +63,19 @@ class CreateScreenBloc::BuildHost final : public FormHost
 public:
     BuildHost(CreateScreenBloc &bloc, quint64 load) : m_bloc(bloc), m_load(load) {}
 
+    /// The list as built is kept until release(): the form's descriptions are still being read.
     void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
                      std::function<void()>) override
     {
-        if (m_bloc.m_formLoad != m_load)
+        m_built = BuildFields{std::move(models), sortedTabs};
+    }
+    /// Hands the built list to the component, if this build is still the latest.
+    void release()
+    {
+        if (!m_built || m_bloc.m_formLoad != m_load)
             return;
         m_bloc.m_showStackLoader = false;
-        m_bloc.buildFields(BuildFields{std::move(models), sortedTabs});
+        m_bloc.buildFields(*std::exchange(m_built, std::nullopt));
     }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override
     {
@@ -81,6 +87,7 @@ public:
 private:
     CreateScreenBloc &m_bloc;
     quint64 m_load;
+    std::optional<BuildFields> m_built;
 };
 
 CreateScreenBloc::CreateScreenBloc(CreateScreenServices &services)
@@ -695,23 +702,19 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
     if (load != m_formLoad)
         co_return;
-    // Each description is an HTML document of its own: a long order is read on a worker.
+    // Each description is an HTML document of its own: a long order is read on a worker while
+    // the form is built, and the built form waits for them.
     QHash<QString, QString> descriptions;
+    std::optional<QCoro::Task<QHash<QString, QString>>> reading;
     if (!requestMode && order) {
         const std::size_t entries = order->fields ? std::size_t(order->fields->size()) : 0;
-        if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice)) {
+        if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
             descriptions = QuickCreateGroups::descriptionsOf(*order);
-        } else {
-            const auto readAll = [listed = *order] { return QuickCreateGroups::descriptionsOf(listed); };
-            auto read = onWorker(readAll);
-            descriptions = co_await std::move(read);
-            if (load != m_formLoad)
-                co_return;
-        }
+        else
+            reading.emplace(onWorker([listed = *order] { return QuickCreateGroups::descriptionsOf(listed); }));
     }
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
-    m_fieldDescriptions = std::move(descriptions);
 
     FieldsScreenInput input;
     input.createMeta = *meta;
@@ -726,13 +729,19 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     input.screensType = ScreensEnum::CreateScreen;
     input.hasRequestTypes = m_hasRequestTypeField;
     m_buildHosts.push_back(std::make_unique<BuildHost>(*this, load));
+    BuildHost &host = *m_buildHosts.back();
     const FieldContext app = m_services.fieldContext();
-    const FieldContext context{app.session, app.dates,          app.analytics, *m_buildHosts.back(),
+    const FieldContext context{app.session, app.dates,          app.analytics, host,
                                app.searches, app.issueLinks, app.elementConnect, app.clock, app.location};
     HandleFieldsScreen builder(std::move(input), context);
     co_await builder.showScreenFields();
-    if (load == m_formLoad)
-        m_showStackLoader = false;
+    if (reading)
+        descriptions = co_await std::move(*reading);
+    if (load != m_formLoad)
+        co_return;
+    m_fieldDescriptions = std::move(descriptions);
+    host.release();
+    m_showStackLoader = false;
 }
 
 // ---- Small routines ----
