@@ -35,7 +35,7 @@ Item {
         delegate: FieldView {
             required property FieldRow modelData
             x: 16
-            width: flick.width - 32
+            width: ListView.view.width - 32
             field: modelData
         }
     }
