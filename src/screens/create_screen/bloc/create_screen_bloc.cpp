@@ -23,6 +23,9 @@
 #include "screens/create_screen/create_screen_services.h"
 
 #include <QDebug>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 
 #include <algorithm>
 
@@ -42,16 +45,32 @@ QString valueText(const ServerValue &value)
     return value ? CreateChoices::textOf(&*value) : QString();
 }
 
-// The field order's answer, or none when it fails: the form then keeps the metadata's order.
-QCoro::Task<std::optional<model::screen_order::ScreenFieldOrderResponse>>
-fieldOrderOrNone(ApiService &api, QString projectId, QString issueTypeId, bool subTask, QString parentIssueId)
+/// The field order's answer, or none when it fails (the form then keeps the metadata's order),
+/// with the descriptions its entries hold.
+struct OrderReading
 {
+    std::optional<model::screen_order::ScreenFieldOrderResponse> order;
+    /// Each description is an HTML document of its own: a long order's are read on a worker from
+    /// the moment the answer comes, while the metadata is awaited and the form built.
+    QFuture<QHash<QString, QString>> descriptions;
+};
+
+QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QString issueTypeId, bool subTask,
+                                         QString parentIssueId)
+{
+    OrderReading reading;
     CreateApiCalls calls(api);
     try {
-        co_return co_await calls.getCreateIssueFieldsOrder(projectId, issueTypeId, subTask, parentIssueId);
+        reading.order = co_await calls.getCreateIssueFieldsOrder(projectId, issueTypeId, subTask, parentIssueId);
     } catch (const std::exception &) {
-        co_return std::nullopt;
+        co_return reading;
     }
+    const std::size_t entries = reading.order->fields ? std::size_t(reading.order->fields->size()) : 0;
+    if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
+        reading.descriptions = QtFuture::makeReadyFuture(QuickCreateGroups::descriptionsOf(*reading.order));
+    else
+        reading.descriptions = QtConcurrent::run([listed = *reading.order] { return QuickCreateGroups::descriptionsOf(listed); });
+    co_return reading;
 }
 
 } // namespace
@@ -659,7 +678,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
                                                       bool requestMode, quint64 load)
 {
     std::optional<model::field_meta::ScreenMetaResponsePtr> meta;
-    std::optional<model::screen_order::ScreenFieldOrderResponse> order;
+    OrderReading ordered;
     QString failure;
     if (requestMode) {
         const ServerValue value = m_requestTypeField ? m_requestTypeField->getServerValue() : std::nullopt;
@@ -678,7 +697,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         }
     } else {
         QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
-        auto orderTask = fieldOrderOrNone(m_services.api, projectId, issueTypeId, m_isSubTask, parent);
+        auto orderTask = readFieldOrder(m_services.api, projectId, issueTypeId, m_isSubTask, parent);
         try {
             CreateApiCalls create(m_services.api);
             if (m_generation.isVersion9OrUp)
@@ -688,8 +707,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         } catch (const std::exception &error) {
             failure = QString::fromUtf8(error.what());
         }
-        order = co_await std::move(orderTask);
+        ordered = co_await std::move(orderTask);
     }
+    const std::optional<model::screen_order::ScreenFieldOrderResponse> &order = ordered.order;
     if (load != m_formLoad)
         co_return;
     if (!meta || !*meta) {
@@ -702,17 +722,6 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
     if (load != m_formLoad)
         co_return;
-    // Each description is an HTML document of its own: a long order is read on a worker while
-    // the form is built, and the built form waits for them.
-    QHash<QString, QString> descriptions;
-    std::optional<QCoro::Task<QHash<QString, QString>>> reading;
-    if (!requestMode && order) {
-        const std::size_t entries = order->fields ? std::size_t(order->fields->size()) : 0;
-        if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
-            descriptions = QuickCreateGroups::descriptionsOf(*order);
-        else
-            reading.emplace(onWorker([listed = *order] { return QuickCreateGroups::descriptionsOf(listed); }));
-    }
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
 
@@ -735,8 +744,10 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
                                app.searches, app.issueLinks, app.elementConnect, app.clock, app.location};
     HandleFieldsScreen builder(std::move(input), context);
     co_await builder.showScreenFields();
-    if (reading)
-        descriptions = co_await std::move(*reading);
+    // The built form waits for the descriptions.
+    QHash<QString, QString> descriptions;
+    if (!requestMode && order)
+        descriptions = co_await ordered.descriptions;
     if (load != m_formLoad)
         co_return;
     m_fieldDescriptions = std::move(descriptions);
