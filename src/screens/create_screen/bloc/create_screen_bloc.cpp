@@ -1,6 +1,5 @@
 #include "screens/create_screen/bloc/create_screen_bloc.h"
 
-#include "core/bloc/on_worker.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
