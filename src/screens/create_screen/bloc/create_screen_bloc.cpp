@@ -74,12 +74,13 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
 
 } // namespace
 
-/// The form host one form build reports to: its list reaches the component
-/// only while that build is the latest; field changes always do.
+/// The form host one form build reports to: it keeps the built list until the build hands it
+/// over (once the descriptions are read, and only while that build is the latest); field
+/// changes always reach the component.
 class CreateScreenBloc::BuildHost final : public FormHost
 {
 public:
-    BuildHost(CreateScreenBloc &bloc, quint64 load) : m_bloc(bloc), m_load(load) {}
+    explicit BuildHost(CreateScreenBloc &bloc) : m_bloc(bloc) {}
 
     /// The list as built is kept until release(): the form's descriptions are still being read.
     void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
@@ -87,13 +88,11 @@ public:
     {
         m_built = BuildFields{std::move(models), sortedTabs};
     }
-    /// Hands the built list to the component, if this build is still the latest.
+    /// Hands the built list to the component; the caller knows the build is still the latest.
     void release()
     {
-        if (!m_built || m_bloc.m_formLoad != m_load)
-            return;
-        m_bloc.m_showStackLoader = false;
-        m_bloc.buildFields(*std::exchange(m_built, std::nullopt));
+        if (m_built)
+            m_bloc.buildFields(*std::exchange(m_built, std::nullopt));
     }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override
     {
@@ -104,7 +103,6 @@ public:
 
 private:
     CreateScreenBloc &m_bloc;
-    quint64 m_load;
     std::optional<BuildFields> m_built;
 };
 
@@ -736,7 +734,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     input.projectKey = projectKey;
     input.screensType = ScreensEnum::CreateScreen;
     input.hasRequestTypes = m_hasRequestTypeField;
-    m_buildHosts.push_back(std::make_unique<BuildHost>(*this, load));
+    m_buildHosts.push_back(std::make_unique<BuildHost>(*this));
     BuildHost &host = *m_buildHosts.back();
     const FieldContext app = m_services.fieldContext();
     const FieldContext context{app.session, app.dates,          app.analytics, host,
@@ -750,8 +748,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     if (load != m_formLoad)
         co_return;
     m_fieldDescriptions = std::move(descriptions);
-    host.release();
     m_showStackLoader = false;
+    host.release();
 }
 
 // ---- Small routines ----
