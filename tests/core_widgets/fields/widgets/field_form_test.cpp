@@ -624,11 +624,22 @@ TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSl
     QSignalSpy added(form->fieldRows(), &QAbstractItemModel::rowsInserted);
     form->show(longForm);
     EXPECT_EQ(form->fields().size(), slice) << "the first slice at once";
-    EXPECT_EQ(viewsOf(QStringLiteral("long")), slice);
+    // Views are made where the form scrolls, not for every row.
+    ASSERT_TRUE(waitUntil([&] { return viewsOf(QStringLiteral("long")) > 0; }));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
     EXPECT_EQ(viewsOf(QStringLiteral("short")), 0) << "the old form's views are gone";
     ASSERT_TRUE(waitUntil([&] { return form->fields().size() == qsizetype(longForm.size()); }));
     EXPECT_EQ(added.count(), 2) << "two more slices, each on a turn of its own";
-    EXPECT_EQ(viewsOf(QStringLiteral("long")), int(longForm.size()));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
+    // Scrolled to its end, the form shows its last row's view and has let the first ones go.
+    const QString lastName = QStringLiteral("field_long%1").arg(longForm.size() - 1);
+    QMetaObject::invokeMethod(testing_support::itemNamed(root, QStringLiteral("fieldFormFlick")), "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return testing_support::itemNamed(root, lastName) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return testing_support::itemNamed(root, QStringLiteral("field_long0")) == nullptr;
+    }));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
 
     // The replaced rows are freed a slice a turn too: thousands at once would stall the window.
     const QPointer<QObject> firstLong = form->fields().constFirst();
