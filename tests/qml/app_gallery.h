@@ -71,6 +71,7 @@ protected:
 
     void prepare() override
     {
+        Flow::prepare();
         this->scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return this->scope->theme().dark() == GetParam().dark; }));
         QObject::connect(&this->engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {

@@ -13,6 +13,7 @@
 #include "screens/cloud_issue_list_project_view_mode/view/cell_view.h"
 #include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 
 #include <QDateTime>
 #include <QQmlEngine>
@@ -125,16 +126,7 @@ void CloudIssueListAdapter::start()
 
 Project CloudIssueListAdapter::project() const
 {
-    const auto given = [this](const char *key) -> OptString {
-        const QString text = m_projectArgument.value(QString::fromLatin1(key)).toString();
-        return text.isEmpty() ? std::nullopt : OptString(text);
-    };
-    Project project;
-    project.id = given("id");
-    project.key = given("key");
-    project.name = given("name");
-    project.projectTypeKey = given("projectTypeKey");
-    return project;
+    return project_screens::tabProject(m_projectArgument);
 }
 
 const CloudIssueListProjectViewModeLoaded *CloudIssueListAdapter::loaded() const
