@@ -152,11 +152,18 @@ TEST_P(ReleasesScreenAdapterTest, AFailedLoadShowsItsMessageOrAGeneralOne)
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError"; }));
     EXPECT_EQ(adapter->data().value("message"), QStringLiteral("The request failed with status code 500"));
     ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0; }));
-    // A refused create answers no message of Jira's own: the tab says that it failed.
+    // A refused create shows Jira's reason, which it gives by field.
     adapter->bloc()->add(CreateVersion{QStringLiteral("10000"), QStringLiteral("1.1"), {}, {}, {}});
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError" && adapter->bloc()->runningCount() == 0
                                        && jira->requestsTo(QStringLiteral("/rest/api/3/version")).size() == 1; }));
-    EXPECT_EQ(adapter->data().value("message"), QStringLiteral("An error has occured"));
+    EXPECT_EQ(adapter->data().value("message").toString(), QStringLiteral("A version with this name already exists in this project."));
+    // One that gives no reason at all: the tab says that it failed.
+    jira->addFault("POST", QStringLiteral("/rest/api/3/version"), fake_jira::Fault::answer(fake_jira::FakeResponse::json("{}", 400)).times(1));
+    adapter->bloc()->add(CreateVersion{QStringLiteral("10000"), QStringLiteral("1.2"), {}, {}, {}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0
+                                       && jira->requestsTo(QStringLiteral("/rest/api/3/version")).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError"; }));
+    EXPECT_EQ(adapter->data().value("message").toString(), QStringLiteral("An error has occured"));
 }
 
 TEST_P(ReleasesScreenAdapterTest, WhileItLoadsAgainTheHiddenCardsTakeNoTapsAndTheSameVersionsKeepTheirRows)
