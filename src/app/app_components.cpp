@@ -13,7 +13,6 @@
 #include "app/app_login_accounts.h"
 #include "app/app_projects.h"
 #include "app/app_services.h"
-#include "app/app_settings.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "core_widgets/attachments/image_editor_texts.h"
 #include "core_widgets/core_widget_services.h"
@@ -140,7 +139,6 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppBoards(scope, services);
     registerAppBoardList(scope, services);
     registerAppAdvanceSearch(scope, services);
-    registerAppSettingsComponents(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -58,7 +58,6 @@
 #include "core/navigation/dialogs.h"
 #include "screens/home_screen/home_shell_services.h"
 #include "screens/login/login_screens.h"
-#include "screens/settings_screen/settings_bloc/settings_bloc.h"
 #include "screens/settings_screen/view/settings_view_screens.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screens.h"
@@ -184,14 +183,12 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueLinkServices(services);
     registerCreateScreenServices(services, components);
     registerSupportMail(services);
-    registerSettingsServices(services, components);
+    registerSettingsServices(services);
     registerHomeShell(services, components);
     registerSettingsViewServices(
         services, {app.preferences(), components.get<LanguageBloc>(), app.navigator(), app.toasts(), app.analytics(),
                    texts, app.themeManager(), app.clock(), [&app] { return app.session.brandKey(); },
-                   QCoreApplication::applicationVersion(),
-                   [&components] { components.get<SettingsBloc>().add(settings::HideSecondPane{}); },
-                   [&components] { components.get<HomeScreenBloc>().add(GetHomePageSelection{}); }});
+                   QCoreApplication::applicationVersion()});
 }
 
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,

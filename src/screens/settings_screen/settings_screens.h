@@ -2,6 +2,5 @@
 
 class Navigator;
 
-/// Names the settings views on the navigator: the short settings sheet, the
-/// settings tab, the app settings page, and the profile and password pages.
+/// Names the settings views on the navigator: the short settings sheet.
 void registerSettingsScreens(Navigator &navigator);

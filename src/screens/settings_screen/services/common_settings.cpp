@@ -21,15 +21,10 @@ SingleSettingsRow commonSettingsRow(SettingsServices &services, const QString &k
     return row;
 }
 
-// A sub-screen of the settings: in the tab's detail pane, or a page of its own.
-std::function<void()> commonSettingsPage(SettingsServices &services, const QString &screen, bool inPane)
+// A sub-screen of the settings as a page of its own, outside the tab's pane.
+std::function<void()> commonSettingsPage(SettingsServices &services, const QString &screen)
 {
-    return [&services, screen, inPane] {
-        if (inPane && services.showInPane)
-            services.showInPane(SettingsPane{screen, {{QStringLiteral("isTablet"), true}}});
-        else
-            services.navigator.push(screen, {{QStringLiteral("isTablet"), false}});
-    };
+    return [&services, screen] { services.navigator.push(screen, {{QStringLiteral("isTablet"), false}}); };
 }
 
 } // namespace
@@ -62,11 +57,11 @@ SingleSettingsRow CommonSettings::clientCertificatePicker(SettingsServices &serv
     return row;
 }
 
-SingleSettingsRow CommonSettings::changeLanguage(SettingsServices &services, bool isTablet, bool isLogin)
+SingleSettingsRow CommonSettings::changeLanguage(SettingsServices &services)
 {
     SingleSettingsRow row = commonSettingsRow(services, QStringLiteral("changeLanguage"),
                                               QStringLiteral("Change Language"), SettingsIcons::translation());
-    row.onTap = commonSettingsPage(services, languagesScreen, isTablet && !isLogin);
+    row.onTap = commonSettingsPage(services, languagesScreen);
     return row;
 }
 
@@ -102,11 +97,11 @@ SingleSettingsRow CommonSettings::getBrandedApp(SettingsServices &services)
     return row;
 }
 
-SingleSettingsRow CommonSettings::about(SettingsServices &services, bool isTablet)
+SingleSettingsRow CommonSettings::about(SettingsServices &services)
 {
     SingleSettingsRow row =
         commonSettingsRow(services, QStringLiteral("about"), QStringLiteral("About"), SettingsIcons::information());
-    row.onTap = commonSettingsPage(services, aboutScreen, isTablet);
+    row.onTap = commonSettingsPage(services, aboutScreen);
     return row;
 }
 

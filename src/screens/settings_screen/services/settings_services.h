@@ -2,7 +2,6 @@
 
 #include "config_manager/config_model.h"
 #include "local_data/records/user.h"
-#include "screens/settings_screen/settings_bloc/settings_pane.h"
 
 #include <QString>
 
@@ -35,6 +34,4 @@ struct SettingsServices
     Translate translate;
     /// The maker's page about branded editions of the app.
     QString brandedAppUrl;
-    /// Shows a sub-screen in the settings tab's detail pane (its tablet layout).
-    std::function<void(SettingsPane)> showInPane;
 };

@@ -76,15 +76,6 @@ void AboutScreenController::open(int index, bool row)
 
 void AboutScreenController::back()
 {
-    leave();
-}
-
-void AboutScreenController::leave()
-{
-    if (!m_services)
-        return;
-    if (m_isTablet && m_services->hideSecondPane)
-        m_services->hideSecondPane();
-    else
+    if (m_services)
         m_services->navigator.pop();
 }

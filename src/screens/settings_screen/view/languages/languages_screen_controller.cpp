@@ -81,20 +81,11 @@ void LanguagesScreenController::update()
     options.backgroundColor = m_services->themeManager.getColor(ColorKey::SecondaryText);
     options.textColor = QColor(Qt::white);
     m_services->toasts.show(confirmation, options);
-    leave();
+    m_services->navigator.pop();
 }
 
 void LanguagesScreenController::back()
 {
-    leave();
-}
-
-void LanguagesScreenController::leave()
-{
-    if (!m_services)
-        return;
-    if (m_isTablet && m_services->hideSecondPane)
-        m_services->hideSecondPane();
-    else
+    if (m_services)
         m_services->navigator.pop();
 }

@@ -24,7 +24,6 @@ Page {
         id: controller
 
         objectName: "languagesController"
-        isTablet: screen.isTablet
     }
 
     header: ToolBar {
