@@ -204,7 +204,6 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/secure/thumbnail/{id}/{name}", true, true},
     {"GET", "/secure/useravatar", true, true},
     {"GET", "/secure/viewavatar", true, true},
-    {"PUT", "/rest/mobile/1.0/profile/signature", false, true},
 };
 
 QString deploymentName(Deployment deployment)
