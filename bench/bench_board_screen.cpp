@@ -8,6 +8,7 @@
 #include "network/app_service/api_service.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 
+#include "board_answers.h"
 #include "support/fake_jira/fake_jira.h"
 #include "local_data/preferences/key_value_store.h"
 
@@ -25,73 +26,10 @@
 
 namespace {
 
-namespace json = boost::json;
+using bench::kBoardColumns;
+using bench::kBoardIssues;
 
-constexpr int kIssues = 500;
-constexpr int kColumns = 6;
-constexpr int kPage = 200;
 constexpr int kRounds = 5;
-
-QByteArray text(const json::value &value)
-{
-    return QByteArray::fromStdString(json::serialize(value));
-}
-
-// The answers of a board of 500 issues spread over 6 columns of one status each.
-struct Answers
-{
-    QByteArray configuration;
-    QByteArray filters;
-    std::vector<QByteArray> pages;
-    QByteArray allData;
-
-    Answers()
-    {
-        json::array columns;
-        for (int c = 0; c < kColumns; ++c)
-            columns.push_back(json::object{{"name", "Column " + std::to_string(c)},
-                                           {"statuses", json::array{json::object{{"id", std::to_string(100 + c)}}}}});
-        configuration = text(json::object{{"id", 1}, {"name", "Big board"}, {"type", "kanban"},
-                                          {"columnConfig", json::object{{"columns", columns}}},
-                                          {"ranking", json::object{{"rankCustomFieldId", 10019}}}});
-        filters = text(json::object{{"currentViewConfig",
-                                     json::object{{"quickFilters", json::array{json::object{{"id", 1}, {"name", "Mine"},
-                                                                                            {"query", "assignee = currentUser()"}}}}}}});
-        json::array records;
-        for (int start = 0; start < kIssues; start += kPage) {
-            json::array issues;
-            for (int n = start; n < std::min(kIssues, start + kPage); ++n) {
-                const std::string key = "BIG-" + std::to_string(n + 1);
-                const std::string status = std::to_string(100 + n % kColumns);
-                issues.push_back(json::object{
-                    {"id", std::to_string(30000 + n)}, {"key", key}, {"self", "https://jira/rest/api/2/issue/" + key},
-                    {"fields", json::object{{"summary", "Card number " + std::to_string(n)},
-                                            {"status", json::object{{"id", status}, {"name", "Status " + status},
-                                                                    {"statusCategory", json::object{{"id", 2}, {"key", "new"}}}}},
-                                            {"issuetype", json::object{{"id", "10001"}, {"name", "Story"}}},
-                                            {"priority", json::object{{"id", "3"}, {"name", "Medium"}}},
-                                            {"flagged", false},
-                                            {"votes", json::object{{"votes", 0}, {"hasVoted", false}}},
-                                            {"watches", json::object{{"watchCount", 1}, {"isWatching", true}}}}}});
-                records.push_back(json::object{{"id", 30000 + n}, {"key", key}, {"color", "#2684ff"}, {"statusId", status},
-                                               {"extraFields", json::array{json::object{{"id", "priority"}, {"text", "Medium"}}}}});
-            }
-            pages.push_back(text(json::object{{"startAt", start}, {"maxResults", kPage}, {"total", kIssues},
-                                              {"issues", std::move(issues)}}));
-        }
-        allData = text(json::object{{"rapidViewId", 1}, {"issuesData", json::object{{"issues", std::move(records)}}},
-                                    {"orderData", json::object{{"rankCustomFieldId", 10019}}}});
-    }
-
-    std::size_t bareParse() const
-    {
-        std::size_t members = json::parse(configuration.toStdString()).as_object().size();
-        members += json::parse(filters.toStdString()).as_object().size();
-        for (const QByteArray &page : pages)
-            members += json::parse(page.toStdString()).as_object().size();
-        return members + json::parse(allData.toStdString()).as_object().size();
-    }
-};
 
 // Preferences held in memory: the bench stores nothing.
 class MemoryStore final : public KeyValueStore
@@ -139,23 +77,13 @@ bool spinUntil(const std::function<bool()> &done, int milliseconds)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    const Answers answers;
+    const bench::BoardAnswers answers;
     fake_jira::FakeJira::Options options;
     options.deployment = fake_jira::FakeJira::Deployment::DataCenter;
     fake_jira::FakeJira site(options);
     if (!site.start())
         return 1;
-    using fake_jira::FakeResponse;
-    site.route("GET", QStringLiteral("/rest/agile/1.0/board/1/configuration"),
-               [&](const auto &, const auto &) { return FakeResponse::json(answers.configuration); });
-    site.route("GET", QStringLiteral("/rest/greenhopper/1.0/xboard/config.json"),
-               [&](const auto &, const auto &) { return FakeResponse::json(answers.filters); });
-    site.route("GET", QStringLiteral("/rest/greenhopper/1.0/xboard/work/allData.json"),
-               [&](const auto &, const auto &) { return FakeResponse::json(answers.allData); });
-    site.route("GET", QStringLiteral("/rest/agile/1.0/board/1/issue"), [&](const fake_jira::RecordedRequest &request, const auto &) {
-        const std::size_t page = std::size_t(request.queryValue(QStringLiteral("startAt")).toInt() / kPage);
-        return FakeResponse::json(answers.pages.at(std::min(page, answers.pages.size() - 1)));
-    });
+    bench::serveBoard(site, answers);
 
     QTemporaryDir logs;
     ApiServiceSettings settings;
@@ -197,7 +125,7 @@ int main(int argc, char **argv)
             [&] {
                 const auto *state = std::get_if<BoardScreenLoaded>(&bloc->state());
                 return loadingSeen && state && bloc->runningCount() == 0 && !state->isLoading
-                       && state->columns.size() == kColumns;
+                       && state->columns.size() == kBoardColumns;
             },
             60000);
         loads.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -214,6 +142,6 @@ int main(int argc, char **argv)
     }
     std::printf("board component, %d issues in %d columns (%d placed), load to BoardScreenLoaded: %.1f ms; "
                 "bare parse of the same answers: %.2f ms; %.1fx (medians of %d)\n",
-                kIssues, kColumns, placed, median(loads), median(parses), median(loads) / median(parses), kRounds);
-    return placed == kIssues ? 0 : 4;
+                kBoardIssues, kBoardColumns, placed, median(loads), median(parses), median(loads) / median(parses), kRounds);
+    return placed == kBoardIssues ? 0 : 4;
 }

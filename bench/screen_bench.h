@@ -36,11 +36,13 @@ class ScreenBench
 {
 public:
     explicit ScreenBench(int issues,
-                         fake_jira::FakeJira::Deployment deployment = fake_jira::FakeJira::Deployment::DataCenter)
-        : site([issues, deployment] {
+                         fake_jira::FakeJira::Deployment deployment = fake_jira::FakeJira::Deployment::DataCenter,
+                         int businessRows = 0)
+        : site([issues, deployment, businessRows] {
             fake_jira::FakeJira::Options options;
             options.deployment = deployment;
             options.issues = issues;
+            options.businessRows = businessRows;
             return options;
         }())
     {

@@ -7,12 +7,14 @@
 #include "app/app_advance_search.h"
 #include "app/app_board_list.h"
 #include "app/app_boards.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
 #include "app/app_login_accounts.h"
 #include "app/app_projects.h"
 #include "app/app_services.h"
+#include "app/app_settings.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "core_widgets/attachments/image_editor_texts.h"
 #include "core_widgets/core_widget_services.h"
@@ -136,9 +138,11 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppCreateScreen(scope, services);
     registerAppProjects(scope, services);
     registerAppFilters(scope, services);
+    registerAppDashboards(scope, services);
     registerAppBoards(scope, services);
     registerAppBoardList(scope, services);
     registerAppAdvanceSearch(scope, services);
+    registerAppSettingsComponents(scope, services);
     scope.add<ThemeCubit>([&app] { return makeBloc<ThemeCubit>(app.themeManager(), app.preferences()); });
     services.registerSingleton<Theme>(std::make_shared<Theme>(app.themeManager(), scope.get<ThemeCubit>()));
 }

@@ -3,6 +3,12 @@
 #include "app/app_accounts.h"
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
+#include "app_util/common_functions.h"
+#include "app_util/transition_picker.h"
+#include "core/navigation/toasts.h"
+#include "network/app_service/api_service.h"
+#include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_services.h"
+#include "screens/issues_list_screen/issue_card_actions.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "platform/crash_reporter.h"
@@ -57,5 +63,16 @@ void registerProjectScreensServices(GetIt &services, ComponentScope &components)
             },
             [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<CloudIssueListServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<CloudIssueListServices>(CloudIssueListServices{
+            app.api(), app.preferences(), app.navigator(), app.dialogs(), app.clock(),
+            [&app](const QString &text) { app.toasts().show(text, Toasts::Kind::Error); },
+            [&services](TransitionTarget target) {
+                return CommonFunctions::issueTransition(services.get<IssueActionServices>()->transitions(),
+                                                        std::move(target));
+            },
+            [&app] { return app.api().currentBaseUrl(); }});
     });
 }

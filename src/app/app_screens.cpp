@@ -5,7 +5,9 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
+#include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_screens.h"
 #include "screens/comments_screen/comments_screens.h"
+#include "screens/components/components_screens.h"
 #include "screens/edit_screen/edit_screens.h"
 #include "screens/create_screen/create_screens.h"
 #include "screens/customer_request_screen/customer_request_screens.h"
@@ -21,10 +23,16 @@
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
+#include "screens/board_screen/board_screens.h"
+#include "screens/dashboard_list_screen/dashboard_list_screens.h"
+#include "screens/dashboard_screen/dashboard_screens.h"
 #include "screens/filter_screen/filter_screens.h"
+#include "screens/board_screen/backlog_boards/backlog_screens.h"
 #include "screens/projects_list_screen/projects_list_screens.h"
 #include "screens/board_list_screen/board_list_screens.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
+#include "screens/releases/releases_screens.h"
+#include "screens/reports/reports_screens.h"
 #include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
@@ -78,8 +86,16 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     projects_list_screens::registerScreens(navigator);
     board_list_screens::registerScreens(navigator);
     filter_screens::registerScreens(navigator);
+    dashboard_list_screens::registerScreens(navigator);
+    dashboard_screens::registerScreens(navigator);
+    backlog_screens::registerScreens(navigator);
     advance_search_screens::registerScreens(navigator);
     project_screens::registerScreens(navigator);
+    board_screens::registerScreens(navigator);
+    cloud_issue_list_screens::registerScreens(navigator);
+    releases_screens::registerScreens(navigator);
+    components_screens::registerScreens(navigator);
+    reports_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();

@@ -1,8 +1,13 @@
 #pragma once
 
+class ComponentScope;
 class GetIt;
 
-/// Puts what the settings rows work with into `services`: the screen stack,
-/// the preferences, the push calls, the support mail and the certificate
-/// list of the active account.
-void registerSettingsServices(GetIt &services);
+/// The settings tab's component, app-wide.
+void registerAppSettingsComponents(ComponentScope &components, GetIt &services);
+
+/// Puts what the settings rows and the settings tab work with into
+/// `services`: the screen stack, the preferences, the push calls, the support
+/// mail, the certificate list of the active account, the shared sign-out and
+/// the tab's own row actions.
+void registerSettingsServices(GetIt &services, ComponentScope &components);

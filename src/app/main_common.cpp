@@ -20,6 +20,9 @@
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
 #include "platform/local_socket_shared_items.h"
+#include "platform/share_handoff/share_handoff_store.h"
+#include "platform/share_handoff/share_url.h"
+#include "config_manager/brand_settings.h"
 #include "screens/certificates/certificates_manager_ui.h"
 #include "platform/push_token_source.h"
 #include "platform/screen_orientation.h"
@@ -57,14 +60,18 @@ QCoro::Task<> mainCommon(FlavorConfig config, StartServices &services)
 
 namespace {
 
-// The files named on the command line, as absolute paths: a running app reads
-// them from its own working folder.
-QStringList sharedFilesOf(const QStringList &arguments)
+// The files named on the command line, as absolute paths (a running app reads
+// them from its own working folder), and the share program's opening URLs, which
+// the app that takes them reads.
+QStringList sharedFilesOf(const QStringList &arguments, const QString &appId)
 {
     QStringList files;
-    for (const QString &argument : arguments.mid(1))
-        if (!argument.startsWith(QLatin1Char('-')) && QFileInfo(argument).isFile())
+    for (const QString &argument : arguments.mid(1)) {
+        if (ShareUrl::parse(appId, argument))
+            files << argument;
+        else if (!argument.startsWith(QLatin1Char('-')) && QFileInfo(argument).isFile())
             files << QFileInfo(argument).absoluteFilePath();
+    }
     return files;
 }
 // The peers that get the account's credentials besides its own site.
@@ -156,7 +163,8 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
     AppFonts::registerAll();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // One app a brand and desktop user: a second start hands its files to the first.
-    const QStringList sharedFiles = sharedFilesOf(QCoreApplication::arguments());
+    const auto handoffs = std::make_shared<ShareHandoffStore>(BrandSettings::appId(), config.flavor);
+    const QStringList sharedFiles = sharedFilesOf(QCoreApplication::arguments(), handoffs->appId());
     const QString shareSocket = LocalSocketSharedItems::socketPath(QStringLiteral("trelliq-share-%1").arg(config.flavor));
     if (!sharedFiles.isEmpty() && LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
         return 0;
@@ -169,7 +177,8 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
     const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), std::move(stores),
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
-    scope.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, sharedFiles));
+    scope.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(
+        shareSocket, sharedFiles, [handoffs](const QString &url) { return handoffs->take(url); }));
     ComponentScope components;
     const auto activeUsername = [&app = *app](const QString &baseUrl) {
         const std::optional<User> &user = app.session.currentUser;

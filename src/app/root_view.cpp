@@ -10,13 +10,16 @@
 #include "app/app_form_screens.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
+#include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
 #include "app/app_board_list.h"
+#include "app/app_boards.h"
 #include "app/app_projects.h"
+#include "app/app_project_tools.h"
 #include "app/app_screens.h"
 #include "app/app_services.h"
 #include "app/app_settings.h"
@@ -58,6 +61,7 @@
 #include "core/navigation/dialogs.h"
 #include "screens/home_screen/home_shell_services.h"
 #include "screens/login/login_screens.h"
+#include "screens/settings_screen/settings_bloc/settings_bloc.h"
 #include "screens/settings_screen/view/settings_view_screens.h"
 #include "screens/updates/update_manager.h"
 #include "screens/updates/update_screens.h"
@@ -176,19 +180,25 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerIssueListScreenServices(services, components);
     registerProjectScreensServices(services, components);
     registerBoardScreensServices(services, components);
+    registerBoardViewServices(services, components);
+    registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
+    registerDashboardScreenServices(services, components);
+    registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
     registerFormScreenServices(services, components);
     registerIssueLinkServices(services);
     registerCreateScreenServices(services, components);
     registerSupportMail(services);
-    registerSettingsServices(services);
+    registerSettingsServices(services, components);
     registerHomeShell(services, components);
     registerSettingsViewServices(
         services, {app.preferences(), components.get<LanguageBloc>(), app.navigator(), app.toasts(), app.analytics(),
                    texts, app.themeManager(), app.clock(), [&app] { return app.session.brandKey(); },
-                   QCoreApplication::applicationVersion()});
+                   QCoreApplication::applicationVersion(),
+                   [&components] { components.get<SettingsBloc>().add(settings::HideSecondPane{}); },
+                   [&components] { components.get<HomeScreenBloc>().add(GetHomePageSelection{}); }});
 }
 
 void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope &components,

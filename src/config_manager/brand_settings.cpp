@@ -37,6 +37,11 @@ QString aiBackendHost()
     return value("AI_BACKEND_HOST", "");
 }
 
+QString appId()
+{
+    return value("APP_ID", "invalid.trelliq.Trelliq");
+}
+
 QString aiHelpPageUrl()
 {
     return value("AI_HELP_URL", "https://docs.trelliq.invalid/ai-assistant");

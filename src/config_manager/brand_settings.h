@@ -14,6 +14,9 @@ QString desktopBackendUrl();
 QString makerSupportEmail();
 /// The AI backend's host (and port), empty by default: no AI socket opens then.
 QString aiBackendHost();
+/// The app's id (reverse DNS): its desktop entry, its URL scheme for shares and
+/// the share group's name derive from it; the share program's id is it and ".share".
+QString appId();
 /// The AI assistant's page of the documentation.
 QString aiHelpPageUrl();
 } // namespace BrandSettings

@@ -4,7 +4,8 @@
 
 namespace model {
 
-/// How many issues use a component (asked before the component is deleted).
+/// How many issues use a component: a whole number, or a decimal text; none for
+/// anything else.
 struct ComponentIssueCounts
 {
     OptInt issueCount;

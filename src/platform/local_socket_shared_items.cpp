@@ -11,7 +11,7 @@
 
 namespace {
 
-// Paths in UTF-8, each ended by a NUL (no path holds one); the sender closes the socket when done.
+// Paths and URLs in UTF-8, each ended by a NUL (no path holds one); the sender closes the socket when done.
 constexpr int kHandOverWaitMs = 2000;
 
 // A folder this user owns, that is no link and that no one else may enter.
@@ -42,9 +42,11 @@ QString LocalSocketSharedItems::socketPath(const QString &name)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
 }
 
-LocalSocketSharedItems::LocalSocketSharedItems(const QString &name, QStringList initialFiles, QObject *parent)
+LocalSocketSharedItems::LocalSocketSharedItems(const QString &name, QStringList initialEntries,
+                                               HandoffReader readHandoff, QObject *parent)
     : SharedItems(parent)
-    , m_initialFiles(std::move(initialFiles))
+    , m_initialEntries(std::move(initialEntries))
+    , m_readHandoff(std::move(readHandoff))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (name.isEmpty())
@@ -61,30 +63,42 @@ LocalSocketSharedItems::LocalSocketSharedItems(const QString &name, QStringList 
             connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
                 received->append(socket->readAll());
                 socket->deleteLater();
-                QStringList files;
+                QStringList entries;
                 for (const QByteArray &line : received->split('\0'))
                     if (!line.isEmpty())
-                        files << QString::fromUtf8(line);
-                if (!files.isEmpty())
-                    Q_EMIT delivered(files);
+                        entries << QString::fromUtf8(line);
+                if (const QList<SharedItem> items = itemsOf(entries); !items.isEmpty())
+                    Q_EMIT delivered(items);
             });
         }
     });
 }
 
-QStringList LocalSocketSharedItems::takeInitialFiles()
+QList<SharedItem> LocalSocketSharedItems::takeInitialItems()
 {
-    return std::exchange(m_initialFiles, {});
+    return itemsOf(std::exchange(m_initialEntries, {}));
 }
 
-bool LocalSocketSharedItems::handOver(const QString &name, const QStringList &files)
+QList<SharedItem> LocalSocketSharedItems::itemsOf(const QStringList &entries) const
+{
+    QList<SharedItem> items;
+    for (const QString &entry : entries) {
+        if (std::optional<QList<SharedItem>> handedOff = m_readHandoff ? m_readHandoff(entry) : std::nullopt)
+            items << *handedOff;
+        else
+            items << SharedItem{entry, QStringLiteral("file"), std::nullopt, std::nullopt};
+    }
+    return items;
+}
+
+bool LocalSocketSharedItems::handOver(const QString &name, const QStringList &entries)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kHandOverWaitMs))
         return false;
-    for (const QString &file : files)
-        socket.write(file.toUtf8() + '\0');
+    for (const QString &entry : entries)
+        socket.write(entry.toUtf8() + '\0');
     const bool written = socket.waitForBytesWritten(kHandOverWaitMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)

@@ -4,22 +4,30 @@
 
 #include <QLocalServer>
 
-/// The desktop's share hand-off: files named on the command line. A second
-/// start hands its files over a local socket to the running app and ends;
-/// the socket is open to this desktop user only.
+#include <functional>
+#include <optional>
+
+/// The desktop's share hand-off: files named on the command line and the share
+/// program's opening URLs. A second start hands them over a local socket to the
+/// running app and ends; the socket is open to this desktop user only.
 class LocalSocketSharedItems : public SharedItems
 {
     Q_OBJECT
 public:
-    /// Starts listening under `name` with the files this process was started with.
-    LocalSocketSharedItems(const QString &name, QStringList initialFiles, QObject *parent = nullptr);
+    /// The items an opening URL hands over; none when the text is no such URL.
+    using HandoffReader = std::function<std::optional<QList<SharedItem>>(const QString &url)>;
 
-    QStringList takeInitialFiles() override;
+    /// Starts listening under `name` with what this process was started with: file
+    /// paths and opening URLs, each URL read by `readHandoff` when its items are taken.
+    LocalSocketSharedItems(const QString &name, QStringList initialEntries, HandoffReader readHandoff = {},
+                           QObject *parent = nullptr);
+
+    QList<SharedItem> takeInitialItems() override;
     bool isListening() const { return m_server.isListening(); }
 
-    /// Hands the files to the app listening under `name`; false when none
-    /// listens there or the files did not get through.
-    static bool handOver(const QString &name, const QStringList &files);
+    /// Hands file paths and opening URLs to the app listening under `name`; false
+    /// when none listens there or they did not get through.
+    static bool handOver(const QString &name, const QStringList &entries);
 
     /// Where the socket named `name` lives: in `$XDG_RUNTIME_DIR`, else in a folder of the
     /// temporary folder that only this user may enter ("trelliq-<uid>", made 0700). A name
@@ -29,6 +37,9 @@ public:
     static QString socketPath(const QString &name);
 
 private:
+    QList<SharedItem> itemsOf(const QStringList &entries) const;
+
     QLocalServer m_server;
-    QStringList m_initialFiles;
+    QStringList m_initialEntries;
+    HandoffReader m_readHandoff;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "platform/shared_item.h"
 
-/// Files handed to the app from outside: those it was started with, taken
+#include <QList>
+#include <QObject>
+
+/// Items handed to the app from outside: those it was started with, taken
 /// once, and each later delivery while it runs.
 class SharedItems : public QObject
 {
@@ -11,9 +13,9 @@ class SharedItems : public QObject
 public:
     using QObject::QObject;
 
-    /// The files of the start; empty on every later call.
-    virtual QStringList takeInitialFiles() = 0;
+    /// The items of the start; empty on every later call.
+    virtual QList<SharedItem> takeInitialItems() = 0;
 
 Q_SIGNALS:
-    void delivered(const QStringList &files);
+    void delivered(const QList<SharedItem> &items);
 };

@@ -204,6 +204,10 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/secure/thumbnail/{id}/{name}", true, true},
     {"GET", "/secure/useravatar", true, true},
     {"GET", "/secure/viewavatar", true, true},
+    {"GET", "/jira/dashboards/{id}", true, false},
+    {"GET", "/images/reports/{file}", true, false},
+    {"GET", "/jira/software/projects/{key}/boards/{board}/reports/{report}", true, false},
+    {"PUT", "/rest/mobile/1.0/profile/signature", false, true},
 };
 
 QString deploymentName(Deployment deployment)

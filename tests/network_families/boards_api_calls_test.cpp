@@ -300,7 +300,7 @@ TEST_P(BoardsApiCallsTest, AnswersAreReadIntoTheirRecords)
     EXPECT_EQ(transitions->value().transitions.at(0).name, QStringLiteral("In Progress"));
     const auto boardReports = await(reports.getReportsOfABoardInAProject(board(1, "scrum")));
     ASSERT_TRUE(boardReports && boardReports->hasValue());
-    EXPECT_EQ(boardReports->value().reports.size(), 2u);
+    EXPECT_EQ(boardReports->value().reports.size(), 3);
 }
 
 TEST_P(BoardsApiCallsTest, FailuresComeBackAsTheErrorModel)

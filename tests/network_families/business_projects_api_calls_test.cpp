@@ -62,8 +62,10 @@ TEST_F(BusinessProjectsApiCallsTest, EachRestCallSendsItsRequest)
         {"quick create names the calendar's type first",
          [=](auto &t) { await(t.calls.createIssue(t.project, "New", task, bug)); }, "POST", "/rest/api/3/issue",
          R"({"fields":{"project":{"key":"BP"},"summary":"New","issuetype":{"name":"Task"}}})"},
-        {"assignee", [](auto &t) { await(t.calls.editCloudIssueAssignee("5b10a", "BP-1")); }, "PUT",
+        {"assignee", [](auto &t) { await(t.calls.editCloudIssueAssignee(QString("5b10a"), "BP-1")); }, "PUT",
          "/rest/api/3/issue/BP-1/assignee", R"({"accountId":"5b10a"})"},
+        {"unassign", [](auto &t) { await(t.calls.editCloudIssueAssignee(std::nullopt, "BP-1")); }, "PUT",
+         "/rest/api/3/issue/BP-1/assignee", R"({"accountId":null})"},
         {"estimate", [](auto &t) { await(t.calls.editCloudIssue("timeoriginalestimate", "BP-1",
                                                                 json::parse(R"({"aggregatetimeoriginalestimate":"2h"})"))); },
          "PUT", "/rest/api/3/issue/BP-1", R"({"fields":{"aggregatetimeoriginalestimate":"2h"}})"},
@@ -178,6 +180,32 @@ TEST_F(BusinessProjectsApiCallsTest, ListRowsFollowTheCursorPastOnePage)
             }
         }
     }
+}
+
+TEST_F(BusinessProjectsApiCallsTest, EachPageIsHandedOverBeforeTheNextIsAskedFor)
+{
+    business->rowCount = 60;
+    site->clearRequests();
+    QList<int> requestsAtEachPage;
+    QList<qsizetype> pageSizes;
+    const auto list = await(calls.getCloudIssueList(business->cloudId, {}, std::nullopt, project,
+                                                    [&](const JiraIssueList &page) {
+                                                        requestsAtEachPage << int(site->requests().size());
+                                                        pageSizes << page.edges.size();
+                                                        return true;
+                                                    }));
+    ASSERT_TRUE(list && list->hasValue());
+    EXPECT_EQ(list->value().edges.size(), 60);
+    EXPECT_EQ(requestsAtEachPage, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(pageSizes, (QList<qsizetype>{25, 25, 10}));
+
+    // A sink that declines ends the reading: no further page is asked for.
+    site->clearRequests();
+    const auto first = await(calls.getCloudIssueList(business->cloudId, {}, std::nullopt, project,
+                                                     [](const JiraIssueList &) { return false; }));
+    ASSERT_TRUE(first && first->hasValue());
+    EXPECT_EQ(first->value().edges.size(), 25);
+    EXPECT_EQ(site->requests().size(), 1);
 }
 
 TEST_F(BusinessProjectsApiCallsTest, ColumnsGetRankAndKeyOnce)

@@ -165,15 +165,15 @@ TEST_P(ProjectsApiCallsTest, ComponentsAndVersionsRoundTrip)
 
     const auto version = await(projects.createVersion(base(*site), std::nullopt, "3.0", "10000", QDate(2026, 9, 1), {}));
     ASSERT_TRUE(version && version->hasValue());
-    EXPECT_EQ(version->value().releaseDate, QStringLiteral("2026-09-01"));
-    const auto released = await(projects.updateVersion(base(*site), *version->value().id, {{}, {}, {}, {}, true}));
+    EXPECT_EQ(version->value().releaseDate, QDate(2026, 9, 1));
+    const auto released = await(projects.updateVersion(base(*site), version->value().id, {{}, {}, {}, {}, true}));
     ASSERT_TRUE(released && released->hasValue());
     EXPECT_EQ(released->value().released, true);
     const auto versions = await(projects.getProjectVersions(base(*site), "TRL"));
     ASSERT_TRUE(versions && versions->hasValue());
     ASSERT_EQ(versions->value().size(), 3);
-    EXPECT_EQ(versions->value().first().startDate, QStringLiteral("2026-01-05"));
-    EXPECT_TRUE(await(projects.deleteVersion(base(*site), *version->value().id))->hasValue());
+    EXPECT_EQ(versions->value().first().startDate, QDate(2026, 1, 5));
+    EXPECT_TRUE(await(projects.deleteVersion(base(*site), version->value().id))->hasValue());
     EXPECT_EQ(tools->versions.size(), 2u);
 }
 

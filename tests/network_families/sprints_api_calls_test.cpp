@@ -99,7 +99,7 @@ TEST_P(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
     setCloud(true);
     EXPECT_EQ(await(sprints.setSprint("1", QString("2026-03-16 17:30"), QString("Goal"), QString("S3"),
                                       QString("2026-03-02 09:00"))),
-              std::optional<std::optional<bool>>(std::optional<bool>()));
+              SprintsApiCalls::Creation{true});
     ASSERT_EQ(site->requests().size(), 2);
     EXPECT_EQ(site->requests().at(0).method, "POST");
     EXPECT_EQ(site->requests().at(0).path, QStringLiteral("/rest/greenhopper/1.0/sprint/1"));
@@ -110,7 +110,8 @@ TEST_P(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
     EXPECT_EQ(bodyOf(site->requests().at(1)),
               parse(R"({"endDate":"16/Mar/26 5:30 PM","goal":"Goal","name":"S3","startDate":"2/Mar/26 9:00 AM"})"));
     const auto &created = boards->seed.at("sprints").as_array().back().as_object();
-    EXPECT_EQ(std::string(created.at("startDate").as_string()), "2/Mar/26 9:00 AM");
+    // The site keeps its dates in ISO-8601, as it sends them back (the fake reads the form in UTC).
+    EXPECT_EQ(std::string(created.at("startDate").as_string()), "2026-03-02T09:00:00.000Z");
 
     // A date in the form's own pattern goes unchanged on Cloud.
     site->clearRequests();
@@ -121,10 +122,30 @@ TEST_P(SprintsApiCallsTest, CreateOnCloudChangesTheNewSprintToTakeItsDates)
     setCloud(false);
     site->clearRequests();
     EXPECT_EQ(await(sprints.setSprint("1", std::nullopt, std::nullopt, QString("S4"), QString("2026-03-02T09:00:00Z"))),
-              std::optional<std::optional<bool>>(true));
+              SprintsApiCalls::Creation{true});
     ASSERT_EQ(site->requests().size(), 1);
     EXPECT_EQ(bodyOf(lastSiteRequest()),
               parse(R"({"endDate":null,"goal":null,"name":"S4","startDate":"2026-03-02 09:00"})"));
+}
+
+TEST_P(SprintsApiCallsTest, CloudCreateTellsWhenItsDatesWereNotSaved)
+{
+    setCloud(true);
+    const auto create = [this] {
+        return await(sprints.setSprint("1", QString("2026-03-16 17:30"), {}, QString("S5"), QString("2026-03-02 09:00")));
+    };
+    site->addFault("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/*"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Bad date"))));
+    EXPECT_EQ(create(), (SprintsApiCalls::Creation{true, QStringLiteral("The server refused the dates")}));
+    site->clearFaults();
+    site->addFault("PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/*"), fake_jira::Fault::drop());
+    const auto lost = create();
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(lost->created);
+    EXPECT_EQ(lost->datesFailure, QStringLiteral("Connection Error"));
+    site->clearFaults();
+    // Without a failure the create says nothing of the dates.
+    EXPECT_EQ(create(), SprintsApiCalls::Creation{true});
 }
 
 // Calls and answers of Data Center's own, on the Data Center site.
@@ -136,7 +157,7 @@ TEST_P(SprintsApiCallsTestOnDataCenter, FailuresFollowEachCallsRule)
 {
     // A refused create yields false; a lost connection raises the common text.
     EXPECT_EQ(await(sprints.setSprint("99", std::nullopt, std::nullopt, QString("S"), std::nullopt)),
-              std::optional<std::optional<bool>>(false));
+              SprintsApiCalls::Creation{false});
     site->addFault("*", QStringLiteral("/rest/greenhopper/1.0/sprint/*"), fake_jira::Fault::drop());
     EXPECT_EQ(await(failureOf(sprints.setSprint("1", std::nullopt, std::nullopt, QString("S"), std::nullopt))),
               QStringLiteral("Connection Error"));

@@ -328,6 +328,10 @@ QtMessageHandler previousHandler = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     previousHandler(type, context, text);
+    // These views run without an account: the home shell's Settings tab reports that, as it
+    // should, and nothing else may speak.
+    if (text.endsWith(u"Settings: no current account"))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         messages() << (context.file ? QStringLiteral("%1:%2: %3").arg(QString::fromUtf8(context.file)).arg(context.line).arg(text)
                                     : text);

@@ -1,6 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
 // real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--fields N]
-// [--latency MS] [--page-cap N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// [--latency MS] [--page-cap N] [--business-rows N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
@@ -79,16 +79,22 @@ int main(int argc, char **argv)
     const QCommandLineOption fieldsOption(QStringLiteral("fields"),
                                           QStringLiteral("Custom fields in each site's store, the demo ones included (default: the demo ones alone)."),
                                           QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption versionsOption(QStringLiteral("versions"),
+                                            QStringLiteral("Versions TRL holds beside its own (default: 0)."),
+                                            QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
                                            QStringLiteral("Most issues a search page holds, fewer than asked when lower (default: 0, no cap)."),
                                            QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption businessRowsOption(QStringLiteral("business-rows"),
+                                                QStringLiteral("Further issues of the business project BP, for its List tab (default: 0)."),
+                                                QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, latencyOption, pageCapOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
@@ -96,10 +102,12 @@ int main(int argc, char **argv)
     const auto projects = number(parser, projectsOption, 100000);
     const auto filters = number(parser, filtersOption, 10000);
     const auto fields = number(parser, fieldsOption, 100000);
+    const auto versions = number(parser, versionsOption, 100000);
     const auto latency = number(parser, latencyOption, 600000);
     const auto pageCap = number(parser, pageCapOption, 1000);
-    if (!port || !issues || !projects || !filters || !fields || !latency || !pageCap) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --latency and --page-cap take whole numbers in range\n");
+    const auto businessRows = number(parser, businessRowsOption, 100000);
+    if (!port || !issues || !projects || !filters || !fields || !versions || !latency || !pageCap || !businessRows) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap and --business-rows take whole numbers in range\n");
         return 2;
     }
 
@@ -121,6 +129,7 @@ int main(int argc, char **argv)
         options.clock = &clock;
         options.latency = std::chrono::milliseconds(*latency);
         options.pageCap = int(*pageCap);
+        options.businessRows = int(*businessRows);
         auto site = std::make_unique<FakeJira>(options);
         fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())
@@ -134,6 +143,7 @@ int main(int argc, char **argv)
         fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
         fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
         fake_jira::ReferenceSeed::addFields(*site->seed(), int(*fields));
+        site->seed()->tools->addVersions(int(*versions));
         const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));

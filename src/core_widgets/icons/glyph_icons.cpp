@@ -12,6 +12,11 @@ struct GlyphShape
 
 constexpr GlyphShape kGlyphShapes[] = {
     {("back"), (R"(<path d="M19 12H5M11 6l-6 6 6 6"/>)")},
+    {("forward"), (R"(<path d="M5 12h14M13 6l6 6-6 6"/>)")},
+    {("share"), (R"(<circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="6" r="2.5"/><circle cx="18" cy="18" r="2.5"/><path d="M8.2 10.9l7.6-3.8M8.2 13.1l7.6 3.8"/>)")},
+    {("qrCode"), (R"(<rect x="4" y="4" width="6" height="6"/><rect x="14" y="4" width="6" height="6"/><rect x="4" y="14" width="6" height="6"/><path d="M14 14h2v2h-2zM18 18h2v2h-2zM14 18h2M18 14h2"/>)")},
+    {("monitor"), (R"(<rect x="3" y="4" width="18" height="12" rx="1.5"/><path d="M8 20h8M12 16v4"/>)")},
+    {("phone"), (R"(<rect x="7" y="2.5" width="10" height="19" rx="2"/><path d="M11 18.5h2"/>)")},
     {("close"), (R"(<path d="M6 6l12 12M18 6L6 18"/>)")},
     {("plus"), (R"(<path d="M12 5v14M5 12h14"/>)")},
     {("search"), (R"(<circle cx="10.5" cy="10.5" r="6"/><path d="M15 15l5 5"/>)")},

@@ -65,6 +65,13 @@ QList<QNetworkCookie> WebEngineServices::cookiesFor(const QUrl &url)
     return cookies;
 }
 
+void WebEngineServices::setCookies(const QString &userAgent, const QList<QNetworkCookie> &cookies, const QUrl &url)
+{
+    const std::shared_ptr<WebProfile> profile = accountProfile(userAgent);
+    for (const QNetworkCookie &cookie : cookies)
+        profile->profile()->cookieStore()->setCookie(cookie, url);
+}
+
 void WebEngineServices::setSystemCookies(qint64 nowMs)
 {
     const QList<QUrl> sites = credentials().sites;

@@ -48,6 +48,10 @@ public:
     void armFirstLoad(WebProfile &profile, const QUrl &url, bool dataCenterOnly);
     /// The cookies the active account's profiles hold for the address.
     QList<QNetworkCookie> cookiesFor(const QUrl &url);
+    /// Puts the cookies into the active account's profile of the browser
+    /// identity, for the address: a page shown in the other identity's
+    /// profile keeps the site's cookies.
+    void setCookies(const QString &userAgent, const QList<QNetworkCookie> &cookies, const QUrl &url);
     /// Tells the active account's Jira that its desktop pages are wanted:
     /// the desktop-switch cookie, for 1000 days from `nowMs`, in each of its
     /// profiles, those made later included. Nothing without an account whose

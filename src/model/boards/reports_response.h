@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/json_types.h"
+#include "model/boards/report.h"
 
-#include <boost/json/array.hpp>
+#include <QList>
 
 namespace model {
 
-/// The reports a board offers ("/rest/agile/1.0/board/{id}/reports").
+/// The reports a board offers ("/rest/agile/1.0/board/{id}/reports"), in the answer's order.
 struct ReportsResponse
 {
-    boost::json::array reports;
+    QList<Report> reports;
 
     static ReportsResponse fromJson(const boost::json::value &json);
 };

@@ -15,6 +15,8 @@ struct DashboardsModel
     OptBool isFavourite;
 
     static DashboardsModel fromJson(const boost::json::value &json);
+
+    bool operator==(const DashboardsModel &) const = default;
 };
 
 } // namespace model

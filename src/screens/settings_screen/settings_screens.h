@@ -2,5 +2,6 @@
 
 class Navigator;
 
-/// Names the settings views on the navigator: the short settings sheet.
+/// Names the settings views on the navigator: the short settings sheet, the
+/// settings tab, the app settings page, and the profile and password pages.
 void registerSettingsScreens(Navigator &navigator);

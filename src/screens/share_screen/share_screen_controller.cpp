@@ -38,6 +38,12 @@ void ShareScreenController::setFiles(const QStringList &files)
     Q_EMIT changed();
 }
 
+void ShareScreenController::setTexts(int texts)
+{
+    m_texts = texts;
+    Q_EMIT changed();
+}
+
 QVariantList ShareScreenController::tiles() const
 {
     QVariantList rows;
@@ -52,7 +58,7 @@ QVariantList ShareScreenController::tiles() const
 qsizetype ShareScreenController::count() const
 {
     // While no file could be read, the delivery's own count.
-    return m_handedOn.isEmpty() ? m_files.size() : m_handedOn.size();
+    return m_handedOn.isEmpty() ? m_files.size() + m_texts : m_handedOn.size();
 }
 
 QString ShareScreenController::countText() const

@@ -21,6 +21,8 @@ class ShareScreenController : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     /// The delivered paths.
     Q_PROPERTY(QStringList files READ files WRITE setFiles NOTIFY changed)
+    /// The delivery's texts and links: counted, never tiles.
+    Q_PROPERTY(int texts READ texts WRITE setTexts NOTIFY changed)
     /// Rows of {name, kind, type, size} for the attachments handed on.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
@@ -34,6 +36,8 @@ public:
 
     QStringList files() const { return m_files; }
     void setFiles(const QStringList &files);
+    int texts() const { return m_texts; }
+    void setTexts(int texts);
     QVariantList tiles() const;
     QString countText() const;
     QString attachText() const;
@@ -54,6 +58,7 @@ private:
 
     ShareScreenServices *m_services = nullptr;
     QStringList m_files;
+    int m_texts = 0;
     QList<PickedAttachment> m_handedOn;
     QList<PickedAttachment> m_sheetList;
     // Last, so that its tasks let go of this screen before anything else of it goes.

@@ -12,10 +12,20 @@ void share_screens::registerScreens(Navigator &navigator)
 
 void share_screens::listen(SharedItems &items, Navigator &navigator, QObject *owner)
 {
-    const auto open = [&navigator](const QStringList &files) {
-        if (!files.isEmpty())
-            navigator.push(shareScreen, {{QStringLiteral("files"), files}});
+    // Files become tiles; texts and links carry no file and are only counted.
+    const auto open = [&navigator](const QList<SharedItem> &items) {
+        if (items.isEmpty())
+            return;
+        QStringList files;
+        int texts = 0;
+        for (const SharedItem &item : items) {
+            if (item.carriesFile())
+                files << item.path;
+            else
+                ++texts;
+        }
+        navigator.push(shareScreen, {{QStringLiteral("files"), files}, {QStringLiteral("texts"), texts}});
     };
     QObject::connect(&items, &SharedItems::delivered, owner, open);
-    open(items.takeInitialFiles());
+    open(items.takeInitialItems());
 }

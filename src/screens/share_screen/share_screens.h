@@ -14,7 +14,8 @@ inline const QString shareScreen = QStringLiteral("shareScreen");
 inline const QString advancedSearch = QStringLiteral("advancedSearch");
 
 void registerScreens(Navigator &navigator);
-/// Opens a share screen for the files the app was started with and for each
-/// later delivery, while `owner` lives. An empty delivery opens nothing.
+/// Opens a share screen for the items the app was started with and for each
+/// later delivery, while `owner` lives: its files as "files", the number of its
+/// texts and links as "texts". An empty delivery opens nothing.
 void listen(SharedItems &items, Navigator &navigator, QObject *owner);
 } // namespace share_screens

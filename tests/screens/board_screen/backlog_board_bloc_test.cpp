@@ -190,6 +190,20 @@ TEST_P(BacklogBoardBlocTest, LoadsTheBacklogInTheBoardDataOrderThenTheSprintsWit
     EXPECT_TRUE(std::holds_alternative<BacklogBoardLoading>(recorder->states().at(before)));
 }
 
+TEST_P(BacklogBoardBlocTest, TheLoadedStateNamesItsBoardSoThatAScreenOfAnotherWaitsForItsOwn)
+{
+    EXPECT_EQ(load().boardId, 1);
+    Board other;
+    other.id = 4;
+    other.name = QStringLiteral("Ops releases");
+    const BacklogBoardLoaded ops = send(GetBacklogBoardData{other});
+    EXPECT_EQ(ops.boardId, 4);
+    // The same lists of another board are another state.
+    BacklogBoardLoaded relabelled = ops;
+    relabelled.boardId = 1;
+    EXPECT_FALSE(relabelled == ops);
+}
+
 TEST_P(BacklogBoardBlocTest, AMoveToASprintAndBackIsWrittenAndCounted)
 {
     const BacklogBoardLoaded loaded = load();

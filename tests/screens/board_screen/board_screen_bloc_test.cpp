@@ -539,6 +539,17 @@ TEST_P(BoardScreenBlocTest, ARefreshedCardTakesTheSitesValuesAndGoesToItsNewStat
     EXPECT_EQ(jql, QStringLiteral("key in (\"%1\")").arg(key));
 }
 
+TEST_P(BoardScreenBlocTest, TheShownBoardIsTheOneOfTheLastLoad)
+{
+    EXPECT_FALSE(bloc->shownBoard());
+    load(2, "kanban");
+    ASSERT_TRUE(bloc->shownBoard());
+    EXPECT_EQ(bloc->shownBoard()->id, 2);
+    load(1, "scrum");
+    EXPECT_EQ(bloc->shownBoard()->id, 1);
+    EXPECT_EQ(bloc->shownBoard()->type, QStringLiteral("scrum"));
+}
+
 TEST_P(BoardScreenBlocTest, SearchAndSecondPane)
 {
     const BoardScreenLoaded loaded = load(2, "kanban");

@@ -177,8 +177,8 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
-// pages whose screens have landed (here the boards, projects and saved filters lists; the
-// dashboards list has not); the one chosen is stored and becomes the Home page.
+// pages whose screens have landed (the dashboards, boards, projects and saved filters lists);
+// the one chosen is stored and becomes the Home page.
 TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLanded)
 {
     signIn();
@@ -194,7 +194,8 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
     QStringList offered;
     for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row)
         offered << choice->property("text").toString();
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Boards"), QStringLiteral("Projects"), QStringLiteral("Filters")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Dashboards"), QStringLiteral("Boards"), QStringLiteral("Projects"),
+                                    QStringLiteral("Filters")}));
 
     const int projects = int(offered.indexOf(QStringLiteral("Projects")));
     ASSERT_GE(projects, 0);

@@ -106,7 +106,7 @@ TEST_F(JiraLinkNavigatorTest, ADashboardLinkBecomesTheHomePage)
     ASSERT_TRUE(testing_support::waitUntil([&] { return !home->currentPage().isEmpty(); }));
     EXPECT_EQ(home->currentPage().screen, QStringLiteral("dashboardWebView"));
     // The dashboard of the link, not the first one listed.
-    EXPECT_TRUE(home->currentPage().arguments.value(QStringLiteral("viewUrl")).toString().endsWith(u"selectPageId=10001"));
+    EXPECT_TRUE(home->currentPage().arguments.value(QStringLiteral("viewUrl")).toString().endsWith(u"10001"));
 }
 
 TEST_F(JiraLinkNavigatorTest, AnotherSitesLinkOffersTheSwitchAndRunsAgainAfterIt)

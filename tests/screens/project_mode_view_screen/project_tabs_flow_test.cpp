@@ -69,6 +69,18 @@ protected:
     }
 
     QString lastCloudJql() const { return lastJql(QStringLiteral("/rest/api/3/search/jql")); }
+
+    /// Whether any Cloud search asked this JQL.
+    bool askedCloudJql(const QString &jql) const
+    {
+        for (const auto &sent : site.requestsTo(QStringLiteral("/rest/api/3/search/jql"))) {
+            const boost::json::value body =
+                boost::json::parse(std::string_view(sent.body.constData(), size_t(sent.body.size())));
+            if (QString::fromStdString(std::string(body.at("jql").as_string())) == jql)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(ProjectTabsFlowTest, FromTheProjectsPageTrelliqOpensOnItsBoardBacklogAndIssues)
@@ -135,7 +147,8 @@ TEST_F(CloudProjectTabsFlowTest, TrelliqOpensOnEightTabsAndReopensOnTheChosenBoa
         EXPECT_FALSE(shownItem(bodies.at(i - 1)));
         EXPECT_TRUE(selected(i));
     }
-    ASSERT_TRUE(waitUntil([&] { return lastCloudJql() == QStringLiteral(R"(project = "TRL")"); }))
+    // The Issues tab asked the project's issues (the Components tab asks its first component's beside it).
+    ASSERT_TRUE(waitUntil([&] { return askedCloudJql(QStringLiteral(R"(project = "TRL")")); }))
         << lastCloudJql().toStdString();
 
     // The board tab, then a second tap on it: the chooser; the kanban board has no backlog.

@@ -62,6 +62,7 @@ protected:
             [this] { ++certificateListsOpened; },
             [](const QString &, const QString &fallback) { return fallback; },
             QStringLiteral("https://docs.example.com/branded-app"),
+            [this](SettingsPane pane) { panes.push_back(std::move(pane)); },
         });
     }
 
@@ -119,6 +120,7 @@ protected:
     RecordingAnalytics recorded;
     AnalyticsManager analytics;
     int certificateListsOpened = 0;
+    std::vector<SettingsPane> panes;
     std::unique_ptr<SettingsServices> services;
 };
 
@@ -197,6 +199,42 @@ TEST_F(SettingsRowsTest, TheLanguagesOpenAsAPageOnATabletToo)
     tapSheetRow(QStringLiteral("changeLanguage"));
     EXPECT_EQ(navigator.currentName(), QStringLiteral("languages"));
     EXPECT_EQ(navigator.entries().last().presentation, ScreenPresentation::Page);
+}
+
+// The tab's tablet layout opens the languages and about in its detail pane;
+// its phone layout, and the short sheet (isLogin) always, as pages.
+TEST_F(SettingsRowsTest, TheTabletTabOpensLanguagesAndAboutInItsPane)
+{
+    struct Case
+    {
+        const char *name;
+        SingleSettingsRow row;
+        QString screen;
+        bool inPane;
+    };
+    const Case cases[] = {
+        {"languages on a tablet", CommonSettings::changeLanguage(*services, true), QStringLiteral("languages"), true},
+        {"languages on a phone", CommonSettings::changeLanguage(*services, false), QStringLiteral("languages"), false},
+        {"languages from the sheet on a tablet", CommonSettings::changeLanguage(*services, true, true),
+         QStringLiteral("languages"), false},
+        {"about on a tablet", CommonSettings::about(*services, true), QStringLiteral("about"), true},
+        {"about on a phone", CommonSettings::about(*services, false), QStringLiteral("about"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        navigator.reset(QStringLiteral("home"));
+        panes.clear();
+        c.row.onTap();
+        if (c.inPane) {
+            ASSERT_EQ(panes.size(), 1u);
+            EXPECT_EQ(panes.front(), (SettingsPane{c.screen, {{QStringLiteral("isTablet"), true}}}));
+            EXPECT_EQ(navigator.depth(), 1);
+        } else {
+            EXPECT_TRUE(panes.empty());
+            EXPECT_EQ(navigator.currentName(), c.screen);
+            EXPECT_EQ(navigator.entries().last().arguments, (QVariantMap{{QStringLiteral("isTablet"), false}}));
+        }
+    }
 }
 
 TEST_F(SettingsRowsTest, TheBrandedEditionPageOpensWithoutItsChromeAndWithoutTheAccountHeader)

@@ -75,6 +75,22 @@ TEST_F(ShareScreenControllerTest, WithoutReadableFilesTheBarCountsTheDelivery)
     EXPECT_EQ(share.attachText(), QStringLiteral("Attach 1 file to "));
 }
 
+// Shared texts and links make no tile: a path in a text is never read as a file.
+TEST_F(ShareScreenControllerTest, TextsAreCountedWhileNoTileExists)
+{
+    share.setFiles({});
+    share.setTexts(2);
+    EXPECT_TRUE(share.tiles().isEmpty());
+    EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
+    EXPECT_EQ(share.attachText(), QStringLiteral("Attach 2 files to "));
+    share.setFiles({path(QStringLiteral("gone.png"))});
+    EXPECT_EQ(share.countText(), QStringLiteral("3 items"));
+    share.setFiles({file(QStringLiteral("one.pdf"))});
+    EXPECT_EQ(share.countText(), QStringLiteral("1 item")) << "the tiles' count once there are tiles";
+    share.addToNewIssue();
+    EXPECT_EQ(handedTo(QStringLiteral("createScreen")), QVariantList{path(QStringLiteral("one.pdf"))});
+}
+
 TEST_F(ShareScreenControllerTest, TheSheetsListReplacesTheAttachmentsOnlyWhenItHandsSomeBack)
 {
     const QString shared = file(QStringLiteral("a.png"));

@@ -1,4 +1,9 @@
 #include "platform/local_socket_shared_items.h"
+#include "platform/share_handoff/share_handoff_store.h"
+#include "platform/share_handoff/share_places.h"
+#include "platform/share_handoff/share_url.h"
+#include "core/navigation/navigator.h"
+#include "screens/share_screen/share_screens.h"
 
 #include "support/await.h"
 #include "support/scoped_env.h"
@@ -8,6 +13,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QUuid>
 
 #include <sys/stat.h>
@@ -16,6 +22,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QList<SharedItem> filesOf(const QStringList &paths)
+{
+    QList<SharedItem> items;
+    for (const QString &path : paths)
+        items << SharedItem{path, QStringLiteral("file"), std::nullopt, std::nullopt};
+    return items;
+}
+
+QList<SharedItem> deliveredItems(QSignalSpy &spy)
+{
+    return spy.takeFirst().at(0).value<QList<SharedItem>>();
+}
 
 QString uniqueSocketName()
 {
@@ -27,20 +46,20 @@ TEST(LocalSocketSharedItemsTest, ASecondStartHandsItsFilesToTheRunningApp)
     const QString name = uniqueSocketName();
     LocalSocketSharedItems running(name, {QStringLiteral("/tmp/started with.png")});
     ASSERT_TRUE(running.isListening());
-    EXPECT_EQ(running.takeInitialFiles(), QStringList{QStringLiteral("/tmp/started with.png")});
-    EXPECT_TRUE(running.takeInitialFiles().isEmpty()) << "taken once";
+    EXPECT_EQ(running.takeInitialItems(), filesOf({QStringLiteral("/tmp/started with.png")}));
+    EXPECT_TRUE(running.takeInitialItems().isEmpty()) << "taken once";
 
     QSignalSpy delivered(&running, &SharedItems::delivered);
     // Names with blanks, line breaks and letters beyond ASCII arrive whole.
     const QStringList files{QStringLiteral("/home/a/Снимок 1.png"), QStringLiteral("/home/a/two\nlines.txt")};
     ASSERT_TRUE(LocalSocketSharedItems::handOver(name, files));
     ASSERT_TRUE(testing_support::waitForSignal(delivered));
-    EXPECT_EQ(delivered.takeFirst().at(0).toStringList(), files);
+    EXPECT_EQ(deliveredItems(delivered), filesOf(files));
 
     // Each start is a delivery of its own.
     ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {QStringLiteral("/home/a/b.pdf")}));
     ASSERT_TRUE(testing_support::waitForSignal(delivered));
-    EXPECT_EQ(delivered.takeFirst().at(0).toStringList(), QStringList{QStringLiteral("/home/a/b.pdf")});
+    EXPECT_EQ(deliveredItems(delivered), filesOf({QStringLiteral("/home/a/b.pdf")}));
 }
 
 TEST(LocalSocketSharedItemsTest, WithoutARunningAppTheFilesStayWithTheNewStart)
@@ -108,6 +127,78 @@ TEST(LocalSocketSharedItemsTest, WithoutARuntimeFolderTheFallbackIsPrivateToTheU
     LocalSocketSharedItems refused(QString(), {});
     EXPECT_FALSE(refused.isListening());
     EXPECT_FALSE(LocalSocketSharedItems::handOver(QString(), {QStringLiteral("/home/a/b.pdf")}));
+}
+
+// The share program's URL, given at start or over the socket, hands the app the
+// items stored for it: one delivery each, files outside the container left out.
+TEST(LocalSocketSharedItemsTest, AnOpeningUrlDeliversTheItemsStoredForIt)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const testing_support::ScopedEnv data("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    const testing_support::ScopedEnv config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    const QString app = QStringLiteral("io.trelliq.Trelliq");
+    auto store = std::make_shared<ShareHandoffStore>(app, QStringLiteral("trelliq"));
+    ASSERT_TRUE(SharePlaces::makePrivateFolder(store->container()));
+    const QString photo = store->container() + QStringLiteral("/photo.png");
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto mediaOf = [](const QString &path) {
+        return SharedMediaFile{QUrl::fromLocalFile(path).toString(), std::nullopt, std::nullopt, SharedMediaType::image};
+    };
+    ASSERT_TRUE(store->putTexts({QStringLiteral("https://example.com/x"), QStringLiteral("a note")}, 0));
+
+    const QString name = uniqueSocketName();
+    LocalSocketSharedItems running(name, {ShareUrl::openingUrl(app, RedirectType::text)},
+                                   [store](const QString &url) { return store->take(url); });
+    EXPECT_EQ(running.takeInitialItems(),
+              (QList<SharedItem>{{QStringLiteral("https://example.com/x"), QStringLiteral("url"), std::nullopt, std::nullopt},
+                                 {QStringLiteral("a note"), QStringLiteral("text"), std::nullopt, std::nullopt}}));
+
+    QSignalSpy delivered(&running, &SharedItems::delivered);
+    ASSERT_TRUE(store->putMedia({mediaOf(photo), mediaOf(QStringLiteral("/etc/hostname"))}, 0));
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {ShareUrl::openingUrl(app, RedirectType::media)}));
+    ASSERT_TRUE(testing_support::waitForSignal(delivered));
+    EXPECT_EQ(deliveredItems(delivered), (QList<SharedItem>{{photo, QStringLiteral("image"), std::nullopt, std::nullopt}}));
+
+    // A hand-off that names only a file outside the container delivers nothing.
+    ASSERT_TRUE(store->putMedia({mediaOf(QStringLiteral("/etc/hostname"))}, 0));
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {ShareUrl::openingUrl(app, RedirectType::file)}));
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {QStringLiteral("/home/a/after.pdf")}));
+    ASSERT_TRUE(testing_support::waitForSignal(delivered));
+    EXPECT_EQ(deliveredItems(delivered), filesOf({QStringLiteral("/home/a/after.pdf")}));
+}
+
+// Each delivery opens a share screen of its own: its files as tiles, its texts counted.
+TEST(ShareScreensTest, EachDeliveryOpensAShareScreenWithItsFilesAndTexts)
+{
+    class Items : public SharedItems
+    {
+    public:
+        QList<SharedItem> takeInitialItems() override { return std::exchange(initial, {}); }
+        void deliver(const QList<SharedItem> &items) { Q_EMIT delivered(items); }
+        QList<SharedItem> initial;
+    } items;
+    items.initial = filesOf({QStringLiteral("/c/a.png")});
+    Navigator navigator(nullptr);
+    navigator.reset(QStringLiteral("home"));
+    QObject owner;
+    share_screens::listen(items, navigator, &owner);
+    ASSERT_EQ(navigator.entries().size(), 2);
+    EXPECT_EQ(navigator.entries().constLast().arguments,
+              (QVariantMap{{QStringLiteral("files"), QStringList{QStringLiteral("/c/a.png")}}, {QStringLiteral("texts"), 0}}));
+
+    items.deliver({{QStringLiteral("a note"), QStringLiteral("text"), std::nullopt, std::nullopt},
+                   {QStringLiteral("/c/v.mp4"), QStringLiteral("video"), QStringLiteral("/c/v.jpg"), 5},
+                   {QStringLiteral("https://x.test"), QStringLiteral("url"), std::nullopt, std::nullopt}});
+    ASSERT_EQ(navigator.entries().size(), 3);
+    EXPECT_EQ(navigator.entries().constLast().name, share_screens::shareScreen);
+    EXPECT_EQ(navigator.entries().constLast().arguments,
+              (QVariantMap{{QStringLiteral("files"), QStringList{QStringLiteral("/c/v.mp4")}}, {QStringLiteral("texts"), 2}}));
+
+    items.deliver({});
+    EXPECT_EQ(navigator.entries().size(), 3) << "an empty delivery opens nothing";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/fake_jira/business_project_routes.h"
 
+#include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
 
@@ -76,20 +77,33 @@ json::object listPage(const BusinessProject &project, const json::object &variab
             {"__typename", "JiraQuery"}}}}}};
 }
 
-FakeResponse gateway(const FakeJira &jira, const BusinessProject &project, const RecordedRequest &request)
+QString textOf(const json::object &variables, const char *key)
+{
+    const json::value *value = variables.if_contains(key);
+    return value && value->is_string() ? QString::fromUtf8(value->as_string().c_str()) : QString();
+}
+
+// A site with a store answers from it: the rows its query finds, the fields and
+// filter values of the project's issues; a site without one answers the seed file.
+FakeResponse gateway(FakeJira &jira, const BusinessProject &project, const RecordedRequest &request)
 {
     const QString operation = request.queryValue(QStringLiteral("operation"));
     const json::object variables = variablesOf(request);
     const json::value *cloudId = variables.if_contains("cloudId");
     const bool knownSite = cloudId && cloudId->is_string() && cloudId->as_string() == project.cloudId.toStdString();
+    const SeedData *store = jira.seed();
     if (operation == u"JiraBusinessAvailableFieldsListView")
-        return RouteHelpers::answer(jira, project.availableFields);
+        return RouteHelpers::answer(jira, store ? BusinessListRows::availableFields(*store, textOf(variables, "projectKey"))
+                                                : project.availableFields);
     if (!knownSite)
         return RouteHelpers::answer(jira, graphqlError("The cloud id does not belong to this site", 403));
     if (operation == u"JWMListViewItems")
-        return RouteHelpers::answer(jira, listPage(project, variables));
+        return RouteHelpers::answer(jira, store ? BusinessListRows::page(*store, variables,
+                                                                         RouteHelpers::caller(jira, request), jira.now())
+                                                : listPage(project, variables));
     if (operation == u"JWMInitialFilterFieldValues")
-        return RouteHelpers::answer(jira, project.filterValues);
+        return RouteHelpers::answer(jira, store ? BusinessListRows::filterValues(*store, project.projectKey)
+                                                : project.filterValues);
     return RouteHelpers::answer(jira, graphqlError("Unknown operation", 400));
 }
 

@@ -26,12 +26,14 @@ const std::array<RoutePattern, 4> &dataCenterOnly()
 }
 
 // Cloud's own surfaces, which a Data Center site answers with 404: its REST version 3, the
-// internal and GraphQL-gateway resources of its web app, the site's API gateway and the
-// tenant's edge.
-const std::array<QByteArray, 5> &cloudOnlyPrefixes()
+// internal and GraphQL-gateway resources of its web app, the site's API gateway, the
+// tenant's edge, and the new web app's pages (dashboards, board reports) and their pictures.
+// Only those pages: a Data Center site may itself live under a "/jira" context path.
+const std::array<QByteArray, 8> &cloudOnlyPrefixes()
 {
-    static const std::array<QByteArray, 5> prefixes = {"/rest/api/3", "/rest/internal", "/rest/gira", "/gateway",
-                                                       "/_edge"};
+    static const std::array<QByteArray, 8> prefixes = {
+        "/rest/api/3", "/rest/internal",   "/rest/gira",     "/gateway",
+        "/_edge",      "/jira/dashboards", "/jira/software", "/images/reports"};
     return prefixes;
 }
 

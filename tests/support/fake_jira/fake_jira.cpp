@@ -1,4 +1,5 @@
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/dashboard_page_routes.h"
 
 #include "support/fake_jira/attachment_preview_routes.h"
 #include "support/fake_jira/picture_routes.h"
@@ -18,6 +19,7 @@
 #include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
+#include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/business_project_routes.h"
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
@@ -117,6 +119,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
     if (m_options.seed) {
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         m_seed->cloud = m_options.deployment == Deployment::Cloud;
+        BusinessListRows::addRows(*m_seed, QStringLiteral("BP"), m_options.businessRows);
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
@@ -136,6 +139,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ShortLinkRoutes::install(*this);
         ActionRoutes::install(*this);
         LoginRoutes::install(*this);
+        DashboardPageRoutes::install(*this);
         ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);

@@ -90,6 +90,8 @@ public:
         /// The most issues one search page holds, whatever the request asks, as a site
         /// configured below the asked page size answers; 0 leaves the site's own limits.
         int pageCap = 0;
+        /// Further issues of the business project BP, for its List tab to page through.
+        int businessRows = 0;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {

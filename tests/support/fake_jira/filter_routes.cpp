@@ -31,7 +31,8 @@ FakeResponse notOwner()
     return FakeResponse::jiraError(400, QStringLiteral("Only the owner of a filter may change or delete it."));
 }
 
-json::object dashboardPage(const SavedFilters &saved, const QString &caller, const RecordedRequest &request)
+// Cloud names a dashboard's page by its path below the site, Data Center by its whole address.
+json::object dashboardPage(const SavedFilters &saved, const QString &caller, const RecordedRequest &request, bool cloud)
 {
     const bool favourites = request.queryValue(QStringLiteral("filter")) == u"favourite";
     const QSet<QString> starred = saved.favouriteDashboards.value(caller);
@@ -44,7 +45,7 @@ json::object dashboardPage(const SavedFilters &saved, const QString &caller, con
                                    {"isFavourite", starred.contains(id)},
                                    {"name", "Dashboard " + std::to_string(n)},
                                    {"self", "{baseUrl}/rest/api/2/dashboard/" + id.toStdString()},
-                                   {"view", "{baseUrl}/secure/Dashboard.jspa?selectPageId=" + id.toStdString()}});
+                                   {"view", (cloud ? "/jira/dashboards/" : "{baseUrl}/secure/Dashboard.jspa?selectPageId=") + id.toStdString()}});
     }
     const std::int64_t startAt = request.queryValue(QStringLiteral("startAt")).toLongLong();
     json::array page;
@@ -178,7 +179,8 @@ std::shared_ptr<SavedFilters> FilterRoutes::install(FakeJira &jira)
         return FakeResponse{204, {}, {}};
     });
     jira.route("GET", QStringLiteral("/rest/api/2/dashboard"), [=](const RecordedRequest &request, const RouteParams &) {
-        return RouteHelpers::answer(*site, dashboardPage(*saved, caller(request), request));
+        return RouteHelpers::answer(
+            *site, dashboardPage(*saved, caller(request), request, site->options().deployment == FakeJira::Deployment::Cloud));
     });
 
     // Each deployment's favourite resources (their paths differ).

@@ -80,6 +80,19 @@ void ProfileRoutes::install(FakeJira &jira)
         login->password = password;
         return FakeResponse{204, {}, {}};
     });
+    // The mobile add-on keeps each user's comment signature; Cloud sites have no add-on (404).
+    jira.route("PUT", QStringLiteral("/rest/mobile/1.0/profile/signature"), [&jira](const RecordedRequest &request, const RouteParams &) {
+        const auto body = RouteHelpers::body(request);
+        const auto *object = body ? body->if_object() : nullptr;
+        const auto *signature = object ? object->if_contains("signature") : nullptr;
+        if (!signature || !signature->is_string())
+            return FakeResponse::jiraError(400, QStringLiteral("The signature must be a text."));
+        boost::json::object *user = storedUser(*jira.seed(), RouteHelpers::caller(jira, request));
+        if (!user)
+            return FakeResponse::jiraError(404, QStringLiteral("The user does not exist."));
+        (*user)["signature"] = *signature;
+        return RouteHelpers::answer(jira, *user);
+    });
 }
 
 } // namespace fake_jira

@@ -7,6 +7,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace fake_jira {
 
@@ -86,10 +88,59 @@ void onIssues(SeedData *store, const std::vector<const char *> &issueFields, con
     }
 }
 
+// What a resource checks and completes of an item before a create or an update stores it
+// (`stored` is the item before an update, null on a create); an answer refuses the change.
+using Admit = std::function<std::optional<FakeResponse>(json::object &item, const json::object *stored,
+                                                        const json::array &items)>;
+
+// Jira's 400 for a field it refuses: {"errorMessages":[],"errors":{field: message}}.
+FakeResponse fieldError(const char *field, const char *message)
+{
+    const json::object error{{"errorMessages", json::array{}}, {"errors", json::object{{field, message}}}};
+    return FakeResponse::json(QByteArray::fromStdString(json::serialize(error)), 400);
+}
+
+std::string stringOf(const json::object &item, const char *key)
+{
+    const auto *value = item.if_contains(key);
+    return value && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+// Versions as Cloud keeps them: both flags always answered, a release without a date released
+// today, a name once per project, and no release before the start.
+Admit versionRules(FakeJira &jira)
+{
+    return [&jira](json::object &item, const json::object *stored, const json::array &items) -> std::optional<FakeResponse> {
+        for (const char *flag : {"released", "archived"})
+            if (!item.contains(flag) || !item.at(flag).is_bool())
+                item[flag] = false;
+        const bool newlyReleased = item.at("released").as_bool() && !(stored && stored->contains("released")
+                                                                      && stored->at("released") == true);
+        if (newlyReleased && stringOf(item, "releaseDate").empty())
+            item["releaseDate"] = jira.now().date().toString(Qt::ISODate).toStdString();
+        const std::string name = QString::fromStdString(stringOf(item, "name")).toLower().toStdString();
+        const std::string project = item.contains("projectId") ? idText(item.at("projectId")) : std::string();
+        for (const auto &other : items) {
+            const json::object &version = other.as_object();
+            if (stored && stringOf(version, "id") == stringOf(*stored, "id"))
+                continue;
+            const std::string otherProject = version.contains("projectId") ? idText(version.at("projectId")) : "";
+            if (otherProject == project && QString::fromStdString(stringOf(version, "name")).toLower().toStdString() == name)
+                return fieldError("name", "A version with this name already exists in this project.");
+        }
+        const std::string start = stringOf(item, "startDate");
+        const std::string release = stringOf(item, "releaseDate");
+        if (!start.empty() && !release.empty() && release < start)
+            return fieldError("releaseDate", "The release date must be on or after the start date.");
+        return std::nullopt;
+    };
+}
+
 // A create or update whose body misses a required field gets Jira's 400.
 // Under /rest/api/{version}/<resource>, in either version a deployment serves.
 void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::array ProjectTools::*items,
-                     const QString &resource, const char *required, int firstId, std::vector<const char *> issueFields)
+                     const QString &resource, const char *required, int firstId, std::vector<const char *> issueFields,
+                     Admit admit = {})
 {
     auto nextId = std::make_shared<int>(firstId);
     const QString path = QStringLiteral("/rest/api/{version}/") + resource;
@@ -98,6 +149,9 @@ void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::
         auto body = bodyObject(request);
         if (!body || !body->contains(required))
             return FakeResponse::jiraError(400, QStringLiteral("%1 is required").arg(QLatin1String(required)));
+        if (admit)
+            if (auto refused = admit(*body, nullptr, (*tools).*items))
+                return *refused;
         const std::string id = std::to_string((*nextId)++);
         (*body)["id"] = id;
         (*body)["self"] = "{baseUrl}/rest/api/" + version.toStdString() + '/' + resource.toStdString() + '/' + id;
@@ -110,9 +164,14 @@ void routeCollection(FakeJira &jira, std::shared_ptr<ProjectTools> tools, json::
         const auto body = bodyObject(request);
         if (found == list.end() || !body)
             return FakeResponse::jiraError(found == list.end() ? 404 : 400, QStringLiteral("Cannot change it"));
+        json::object changed = found->as_object();
         for (const auto &member : *body)
             if (member.key() != "id")
-                found->as_object()[member.key()] = member.value();
+                changed[member.key()] = member.value();
+        if (admit)
+            if (auto refused = admit(changed, &found->as_object(), list))
+                return *refused;
+        found->as_object() = std::move(changed);
         onIssues(jira.seed(), issueFields, params.value(QStringLiteral("id")), &found->as_object());
         return FakeResponse::json(jira.render(*found, params.value(QStringLiteral("version"))));
     });
@@ -177,7 +236,25 @@ std::shared_ptr<ProjectTools> ProjectToolRoutes::install(FakeJira &jira)
     routeCollection(jira, tools, &ProjectTools::components, QStringLiteral("component"), "project", 10300,
                     {"components"});
     routeCollection(jira, tools, &ProjectTools::versions, QStringLiteral("version"), "projectId", 10400,
-                    {"fixVersions", "versions"});
+                    {"fixVersions", "versions"}, versionRules(jira));
+    // A board report's page as the web view opens it, and the pictures of the report tiles.
+    jira.route("GET", QStringLiteral("/jira/software/projects/{key}/boards/{board}/reports/{report}"),
+               [](const RecordedRequest &, const RouteParams &params) {
+                   const QString title = params.value(QStringLiteral("report")).toHtmlEscaped();
+                   return FakeResponse::html(QStringLiteral("<html><head><title>%1</title></head><body><h1 id=\"report\">%1</h1>"
+                                                            "<p>%2, board %3</p></body></html>")
+                                                 .arg(title, params.value(QStringLiteral("key")).toHtmlEscaped(),
+                                                      params.value(QStringLiteral("board")).toHtmlEscaped())
+                                                 .toUtf8());
+               },
+               FakeJira::Access::Anonymous);
+    jira.route("GET", QStringLiteral("/images/reports/{file}"), [](const RecordedRequest &, const RouteParams &) {
+        FakeResponse picture;
+        picture.headers = {{"Content-Type", "image/svg+xml"}};
+        picture.body = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"><rect width="48" height="48" )"
+                       R"(fill="#4c9aff"/><path d="M8 40 L20 24 L30 32 L40 12" stroke="white" stroke-width="4" fill="none"/></svg>)";
+        return picture;
+    }, FakeJira::Access::Anonymous);
     jira.route("GET", QStringLiteral("/rest/api/{version}/statuscategory"),
                [&jira, tools](const RecordedRequest &, const RouteParams &params) {
                    return FakeResponse::json(jira.render(tools->statusCategories, params.value(QStringLiteral("version"))));

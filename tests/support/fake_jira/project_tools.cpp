@@ -3,6 +3,8 @@
 #include "support/fake_jira/issue_json.h"
 #include "support/fake_jira/route_helpers.h"
 
+#include <QDate>
+
 #include <boost/json.hpp>
 
 namespace fake_jira {
@@ -76,6 +78,27 @@ boost::json::object ProjectTools::onIssue(const boost::json::object &item)
             shown[name] = *value;
     }
     return shown;
+}
+
+void ProjectTools::addVersions(int count, qint64 projectId)
+{
+    for (int i = 1; i <= count; ++i) {
+        const std::string id = std::to_string(20000 + versions.size());
+        const QDate start = QDate(2025, 1, 1).addDays(i % 400);
+        boost::json::object version{{"self", "{baseUrl}/rest/api/3/version/" + id},
+                                    {"id", id},
+                                    {"name", "V" + std::to_string(i)},
+                                    {"archived", i % 7 == 0},
+                                    {"released", i % 3 == 0},
+                                    {"projectId", projectId}};
+        if (i % 4 != 0)
+            version["description"] = "Release train " + std::to_string(i) + " with its fixes and features";
+        if (i % 5 != 0) {
+            version["startDate"] = start.toString(Qt::ISODate).toStdString();
+            version["releaseDate"] = start.addDays(30).toString(Qt::ISODate).toStdString();
+        }
+        versions.push_back(std::move(version));
+    }
 }
 
 std::shared_ptr<ProjectTools> ProjectTools::fromSeed()

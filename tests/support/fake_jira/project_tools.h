@@ -30,6 +30,10 @@ struct ProjectTools
     /// What an issue's field holds of a component or version: its link, id, name and state.
     static boost::json::object onIssue(const boost::json::object &item);
 
+    /// Adds `count` versions "V1" ... to the project (its id): a mix of unreleased, released and
+    /// archived ones, most with a description and dates, for long lists.
+    void addVersions(int count, qint64 projectId = 10000);
+
     /// The bundled ones.
     static std::shared_ptr<ProjectTools> fromSeed();
 };

@@ -77,6 +77,25 @@ jql::FieldInfo savedFilterField()
     return info;
 }
 
+// Cloud's clauses of the issue hierarchy: the level of an issue's type, and the project of its parent.
+jql::FieldInfo hierarchyLevelField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("hierarchyLevel");
+    info.name = QStringLiteral("hierarchyLevel");
+    info.kind = Kind::Number;
+    return info;
+}
+
+jql::FieldInfo parentProjectField()
+{
+    jql::FieldInfo info;
+    info.id = QStringLiteral("parentProject");
+    info.name = QStringLiteral("parentProject");
+    info.kind = Kind::Project;
+    return info;
+}
+
 jql::FieldInfo lastViewedField()
 {
     jql::FieldInfo info;
@@ -150,6 +169,10 @@ std::optional<jql::FieldInfo> StoreCatalog::field(const QString &typed) const
         return statusCategoryField();
     if (typed.compare(u"lastViewed", Qt::CaseInsensitive) == 0)
         return lastViewedField();
+    if (m_seed.cloud && typed.compare(u"hierarchyLevel", Qt::CaseInsensitive) == 0)
+        return hierarchyLevelField();
+    if (m_seed.cloud && typed.compare(u"parentProject", Qt::CaseInsensitive) == 0)
+        return parentProjectField();
     for (const char *name : {"filter", "request", "savedFilter", "searchRequest"}) {
         if (typed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return savedFilterField();
@@ -340,6 +363,20 @@ jql::FieldValue StoreSubject::value(const jql::FieldInfo &field) const
         const QDateTime viewed = m_seed->issueViews.value(m_caller).value(textOf(m_issue->if_contains("key")));
         if (viewed.isValid())
             out.number = double(viewed.toMSecsSinceEpoch());
+        return out;
+    }
+    if (field.id == u"hierarchyLevel") {
+        const auto *type = fields.if_contains("issuetype");
+        const auto *level = type && type->is_object() ? type->as_object().if_contains("hierarchyLevel") : nullptr;
+        if (level && level->is_number())
+            out.number = level->to_number<double>();
+        return out;
+    }
+    if (field.id == u"parentProject") {
+        const auto *parent = fields.if_contains("parent");
+        const QString key = parent && parent->is_object() ? textOf(parent->as_object().if_contains("key")) : QString();
+        if (!key.isEmpty())
+            out.names.push_back({key.left(key.indexOf(u'-'))});
         return out;
     }
     const auto *stored = fields.if_contains(field.id.toStdString());

@@ -173,7 +173,8 @@ QCoro::Task<Result<CloudTenantInfo>> CloudIssueListProjectModeApiCalls::getCloud
 QCoro::Task<Result<JiraIssueList>> CloudIssueListProjectModeApiCalls::getCloudIssueList(QString cloudId,
                                                                                         QStringList fieldIds,
                                                                                         std::optional<QString> jql,
-                                                                                        Project project)
+                                                                                        Project project,
+                                                                                        PageSink onPage)
 {
     const QString query = jql ? *jql : defaultListJql(project.key.value_or(QString()));
     const QStringList ids = listFieldIds(fieldIds);
@@ -193,6 +194,8 @@ QCoro::Task<Result<JiraIssueList>> CloudIssueListProjectModeApiCalls::getCloudIs
         if (page.error)
             co_return *page.error;
         rows.edges.append(page.value->edges);
+        if (onPage && !onPage(*page.value))
+            co_return rows;
         if (!page.endCursor)
             co_return rows;
         // A cursor seen before would repeat pages without end.
@@ -258,11 +261,11 @@ QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::createIssue(Proj
     co_return co_await m_api.postRequest<Nothing>(target, std::move(reader), std::move(options));
 }
 
-QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::editCloudIssueAssignee(QString accountId,
+QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::editCloudIssueAssignee(std::optional<QString> accountId,
                                                                                       QString issueKey)
 {
     return m_api.putRequest<Nothing>(url(m_api, CloudIssueListProjectModeEndpoints::editAssignee, issueKey), &ignoreBody,
-                                     json::value(json::object{{"accountId", JsonBody::string(accountId)}}));
+                                     json::value(json::object{{"accountId", jsonText(accountId)}}));
 }
 
 QCoro::Task<Result<Nothing>> CloudIssueListProjectModeApiCalls::editCloudIssue(QString fieldId, QString issueKey,

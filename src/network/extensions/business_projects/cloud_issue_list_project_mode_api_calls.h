@@ -16,6 +16,7 @@
 
 #include <boost/json/value.hpp>
 
+#include <functional>
 #include <optional>
 
 class ApiService;
@@ -32,17 +33,23 @@ public:
     explicit CloudIssueListProjectModeApiCalls(ApiService &api);
 
     QCoro::Task<Result<model::CloudTenantInfo>> getCloudId();
+    /// Told each page of rows as it comes; answers whether to ask for the next one.
+    using PageSink = std::function<bool(const model::JiraIssueList &page)>;
+
     /// Every row of the project (or of the JQL when given), page after page, with the given columns
-    /// plus "rank" and "issuekey".
+    /// plus "rank" and "issuekey". With a sink each page is handed over as it comes, and the rows
+    /// are read until the sink declines the next page.
     QCoro::Task<Result<model::JiraIssueList>> getCloudIssueList(QString cloudId, QStringList fieldIds,
-                                                                std::optional<QString> jql, model::Project project);
+                                                                std::optional<QString> jql, model::Project project,
+                                                                PageSink onPage = {});
     QCoro::Task<Result<model::JiraAvailableFieldsResponse>> getAvailableFields(model::Project project);
     QCoro::Task<Result<model::FilterData>> getCloudProjectListFilters(QString cloudId, model::Project project);
     /// Quick create; the issue type is named by `issueType` when given, else by `issuetype`'s term.
     QCoro::Task<Result<Nothing>> createIssue(model::Project project, QString summary,
                                              std::optional<model::IssueType> issueType,
                                              std::optional<model::FilterIssueType> issuetype);
-    QCoro::Task<Result<Nothing>> editCloudIssueAssignee(QString accountId, QString issueKey);
+    /// No account id unassigns the issue (Jira's {"accountId": null}).
+    QCoro::Task<Result<Nothing>> editCloudIssueAssignee(std::optional<QString> accountId, QString issueKey);
     /// Sets one field from the list; labels replace the whole set, a priority is named by its name.
     QCoro::Task<Result<Nothing>> editCloudIssue(QString fieldId, QString issueKey, boost::json::value value);
 

@@ -61,3 +61,36 @@ QString SprintDateFormat::toIso8601(const QDateTime &dateTime)
 {
     return dateTime.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
+
+bool SprintDateFormat::isNoDate(const QString &text)
+{
+    return text.isEmpty() || text == QStringLiteral("None");
+}
+
+QDateTime SprintDateFormat::plusWeeks(const QDateTime &start, int weeks) const
+{
+    return start.toTimeZone(m_zone).addDays(qint64(weeks) * 7);
+}
+
+QString SprintDateFormat::toSiteForm(const QString &text, EnvironmentType environment) const
+{
+    if (isNoDate(text))
+        return text;
+    try {
+        parseDateTime(text, environment);
+        return text;
+    } catch (const std::invalid_argument &) {
+    }
+    try {
+        return dateToString(parseIso(text).toTimeZone(m_zone), environment);
+    } catch (const std::invalid_argument &) {
+        return text;
+    }
+}
+
+QString SprintDateFormat::toPlainText(const QString &text, EnvironmentType environment) const
+{
+    if (isNoDate(text))
+        return QString();
+    return parseDateTime(text, environment).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}

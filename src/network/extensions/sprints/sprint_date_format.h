@@ -27,6 +27,20 @@ public:
     /// UTC in ISO-8601 form with milliseconds and a trailing "Z".
     static QString toIso8601(const QDateTime &dateTime);
 
+    /// Whether a form's date text holds no date: empty, or the server's "None".
+    static bool isNoDate(const QString &text);
+    /// The same wall-clock time `weeks` weeks later in the zone: calendar days, so a change
+    /// to or from summer time on the way does not move the hour.
+    QDateTime plusWeeks(const QDateTime &start, int weeks) const;
+    /// A sprint date as the server sends it (ISO-8601 with an offset) in the site's form in
+    /// the zone; a text already in the site's form, one without a date and one that is no
+    /// date at all stay as they are.
+    QString toSiteForm(const QString &text, EnvironmentType environment) const;
+    /// A site-form text as a plain local date-time ("yyyy-MM-dd HH:mm:ss.zzz", no offset),
+    /// the form the create call reads; empty for no date. Throws std::invalid_argument as
+    /// parseDateTime does.
+    QString toPlainText(const QString &text, EnvironmentType environment) const;
+
 private:
     QTimeZone m_zone;
 };

@@ -100,8 +100,8 @@ json::object SprintsApiCalls::sprintBody(const std::optional<QString> &endDate, 
     return body;
 }
 
-QCoro::Task<std::optional<bool>> SprintsApiCalls::setSprint(QString boardId, Date endDate, Date goal, Date name,
-                                                            Date startDate)
+QCoro::Task<SprintsApiCalls::Creation> SprintsApiCalls::setSprint(QString boardId, Date endDate, Date goal, Date name,
+                                                                  Date startDate)
 {
     const EnvironmentType environment = m_api.currentEnvironment();
     const auto formText = [&](const Date &date) -> std::optional<QString> {
@@ -134,18 +134,21 @@ QCoro::Task<std::optional<bool>> SprintsApiCalls::setSprint(QString boardId, Dat
     const QString url = getStringPresentation(SprintsEndpoints::setSprint, m_api.currentBaseUrl(), boardId);
     const auto created = co_await m_api.post<std::optional<Created>>(url, onError, onSuccess, std::move(options));
     if (!created || !*created)
-        co_return false;
+        co_return Creation{};
     if (environment != EnvironmentType::cloud)
-        co_return true;
+        co_return Creation{true};
     // Cloud keeps no dates on creation: the new sprint is changed to take them.
     const QString newSprintId = (*created)->newSprintId.value_or(QStringLiteral("null"));
     auto update = updateSprint(newSprintId, end, goal, name, start);
+    std::optional<QString> failure;
     try {
-        co_await std::move(update);
-    } catch (const std::exception &) {
-        // The creation stands whatever became of the change.
+        const std::optional<bool> changed = co_await std::move(update);
+        if (changed != std::optional<bool>(true))
+            failure = QStringLiteral("The server refused the dates");
+    } catch (const std::exception &error) {
+        failure = QString::fromStdString(error.what());
     }
-    co_return std::nullopt;
+    co_return Creation{true, failure};
 }
 
 std::optional<QString> SprintsApiCalls::changeDate(const Date &date) const

@@ -33,11 +33,20 @@ public:
     QCoro::Task<std::optional<boost::json::value>> removeSprint(QStringList idOrKeys, QString caller);
 
     using Date = std::optional<QString>;
-    /// True on Data Center; nothing on Cloud, where the new sprint is changed
-    /// after creation to take the dates; false for a refused answer. Throws the
-    /// common error text on a transport failure, std::invalid_argument for a
-    /// date that is no ISO-8601 date-time.
-    QCoro::Task<std::optional<bool>> setSprint(QString boardId, Date endDate, Date goal, Date name, Date startDate);
+    /// What became of a create.
+    struct Creation
+    {
+        /// False for a refused answer.
+        bool created = false;
+        /// Cloud keeps no dates on creation and the new sprint is changed to take them: set
+        /// when that change was refused or failed (the sprint stands without its dates).
+        std::optional<QString> datesFailure{};
+        bool operator==(const Creation &) const = default;
+    };
+    /// Creates the sprint; dates are plain local date-times (ISO-8601 without an offset, a
+    /// blank for the "T"). Throws the common error text on a transport failure of the
+    /// create, std::invalid_argument for a date that is no ISO-8601 date-time.
+    QCoro::Task<Creation> setSprint(QString boardId, Date endDate, Date goal, Date name, Date startDate);
     /// True when changed; otherwise as setSprint.
     QCoro::Task<std::optional<bool>> updateSprint(QString sprintId, Date endDate, Date goal, Date name, Date startDate);
     /// True when deleted; throws ApiException with Jira's messages otherwise.

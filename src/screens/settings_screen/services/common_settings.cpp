@@ -21,10 +21,15 @@ SingleSettingsRow commonSettingsRow(SettingsServices &services, const QString &k
     return row;
 }
 
-// A sub-screen of the settings as a page of its own, outside the tab's pane.
-std::function<void()> commonSettingsPage(SettingsServices &services, const QString &screen)
+// A sub-screen of the settings: in the tab's detail pane, or a page of its own.
+std::function<void()> commonSettingsPage(SettingsServices &services, const QString &screen, bool inPane)
 {
-    return [&services, screen] { services.navigator.push(screen, {{QStringLiteral("isTablet"), false}}); };
+    return [&services, screen, inPane] {
+        if (inPane && services.showInPane)
+            services.showInPane(SettingsPane{screen, {{QStringLiteral("isTablet"), true}}});
+        else
+            services.navigator.push(screen, {{QStringLiteral("isTablet"), false}});
+    };
 }
 
 } // namespace
@@ -57,11 +62,11 @@ SingleSettingsRow CommonSettings::clientCertificatePicker(SettingsServices &serv
     return row;
 }
 
-SingleSettingsRow CommonSettings::changeLanguage(SettingsServices &services)
+SingleSettingsRow CommonSettings::changeLanguage(SettingsServices &services, bool isTablet, bool isLogin)
 {
     SingleSettingsRow row = commonSettingsRow(services, QStringLiteral("changeLanguage"),
                                               QStringLiteral("Change Language"), SettingsIcons::translation());
-    row.onTap = commonSettingsPage(services, languagesScreen);
+    row.onTap = commonSettingsPage(services, languagesScreen, isTablet && !isLogin);
     return row;
 }
 
@@ -97,11 +102,11 @@ SingleSettingsRow CommonSettings::getBrandedApp(SettingsServices &services)
     return row;
 }
 
-SingleSettingsRow CommonSettings::about(SettingsServices &services)
+SingleSettingsRow CommonSettings::about(SettingsServices &services, bool isTablet)
 {
     SingleSettingsRow row =
         commonSettingsRow(services, QStringLiteral("about"), QStringLiteral("About"), SettingsIcons::information());
-    row.onTap = commonSettingsPage(services, aboutScreen);
+    row.onTap = commonSettingsPage(services, aboutScreen, isTablet);
     return row;
 }
 

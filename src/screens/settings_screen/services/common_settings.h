@@ -24,14 +24,16 @@ public:
     static SingleSettingsRow buildThemeToggleItem(SettingsServices &services);
     /// Opens the certificate list of the active account's site.
     static SingleSettingsRow clientCertificatePicker(SettingsServices &services);
-    /// Pushes the languages screen as a page.
-    static SingleSettingsRow changeLanguage(SettingsServices &services);
+    /// Opens the languages screen: in the tab's detail pane in its tablet
+    /// layout, else (and always from the short sheet, `isLogin`) as a page.
+    static SingleSettingsRow changeLanguage(SettingsServices &services, bool isTablet = false, bool isLogin = false);
     /// Logs the tap, then starts the support mail; `isLogin` outside the tab.
     static SingleSettingsRow contactSupportViaEmail(SettingsServices &services, bool isLogin = false);
     /// Pushes the maker's page about branded editions, without its chrome.
     static SingleSettingsRow getBrandedApp(SettingsServices &services);
-    /// Pushes the about screen as a page.
-    static SingleSettingsRow about(SettingsServices &services);
+    /// Opens the about screen: in the tab's detail pane in its tablet layout,
+    /// else as a page.
+    static SingleSettingsRow about(SettingsServices &services, bool isTablet = false);
 
     /// Whether the brand is the main brand, the only one offered a branded edition.
     static bool offersBrandedApp(const SettingsServices &services);

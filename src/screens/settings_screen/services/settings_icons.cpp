@@ -54,3 +54,38 @@ QString SettingsIcons::information()
 {
     return settingsLineIcon("<circle cx=\"12\" cy=\"12\" r=\"9\"/><path d=\"M12 11v6M12 7.5v.5\"/>");
 }
+
+QString SettingsIcons::bell()
+{
+    return settingsLineIcon("<path d=\"M6 16V11a6 6 0 0 1 12 0v5l2 2H4z\"/><path d=\"M10 21h4\"/>");
+}
+
+QString SettingsIcons::house()
+{
+    return settingsLineIcon("<path d=\"M3 11l9-8 9 8\"/><path d=\"M5 10v10h14V10\"/><path d=\"M10 20v-6h4v6\"/>");
+}
+
+QString SettingsIcons::bin()
+{
+    return settingsLineIcon("<path d=\"M4 7h16M9 7V4h6v3M6 7l1 14h10l1-14\"/><path d=\"M10 11v6M14 11v6\"/>");
+}
+
+QString SettingsIcons::badge()
+{
+    return settingsLineIcon("<circle cx=\"12\" cy=\"9\" r=\"6\"/><path d=\"M8.5 14L7 22l5-3 5 3-1.5-8\"/>");
+}
+
+QString SettingsIcons::upwardArrow()
+{
+    return settingsLineIcon("<path d=\"M12 20V5M5 12l7-7 7 7\"/>");
+}
+
+QString SettingsIcons::star()
+{
+    return settingsLineIcon("<path d=\"M12 3l2.8 5.8 6.2.9-4.5 4.4 1 6.3L12 17.5 6.5 20.4l1-6.3L3 9.7l6.2-.9z\"/>");
+}
+
+QString SettingsIcons::exit()
+{
+    return settingsLineIcon("<path d=\"M10 4H5v16h5\"/><path d=\"M14 8l4 4-4 4M18 12H9\"/>");
+}

@@ -14,4 +14,11 @@ public:
     static QString telephone();
     static QString wrench();
     static QString information();
+    static QString bell();
+    static QString house();
+    static QString bin();
+    static QString badge();
+    static QString upwardArrow();
+    static QString star();
+    static QString exit();
 };

@@ -2,6 +2,7 @@
 
 #include "config_manager/config_model.h"
 #include "local_data/records/user.h"
+#include "screens/settings_screen/settings_bloc/settings_pane.h"
 
 #include <QString>
 
@@ -34,4 +35,6 @@ struct SettingsServices
     Translate translate;
     /// The maker's page about branded editions of the app.
     QString brandedAppUrl;
+    /// Shows a sub-screen in the settings tab's detail pane (its tablet layout).
+    std::function<void(SettingsPane)> showInPane;
 };

@@ -29,4 +29,8 @@ struct SettingsViewServices
     std::function<QString()> brandKey;
     /// The installed version as "<version>+<build>".
     QString appVersion;
+    /// Empties the settings tab's detail pane: the back action of a page shown there.
+    std::function<void()> hideSecondPane;
+    /// Makes the home shell read its home-page choice again.
+    std::function<void()> reloadHomePage;
 };

@@ -8,12 +8,12 @@
 #include <QQmlEngine>
 
 SimpleSettingsRows::SimpleSettingsRows(QObject *parent)
-    : QAbstractListModel(parent)
+    : SettingsRowsModel(parent)
 {
 }
 
 SimpleSettingsRows::SimpleSettingsRows(SettingsServices &services, QObject *parent)
-    : QAbstractListModel(parent)
+    : SettingsRowsModel(parent)
 {
     fill(services);
 }
@@ -31,7 +31,7 @@ std::vector<SingleSettingsRow> SimpleSettingsRows::rowsFor(SettingsServices &ser
         CommonSettings::buildThemeToggleItem(services),
         CommonSettings::contactSupportViaEmail(services, true),
         // Outside the tab the languages always open as a page.
-        CommonSettings::changeLanguage(services),
+        CommonSettings::changeLanguage(services, false, true),
     };
     if (CommonSettings::offersBrandedApp(services))
         rows.push_back(CommonSettings::getBrandedApp(services));
@@ -41,63 +41,5 @@ std::vector<SingleSettingsRow> SimpleSettingsRows::rowsFor(SettingsServices &ser
 
 void SimpleSettingsRows::fill(SettingsServices &services)
 {
-    beginResetModel();
-    m_rows = rowsFor(services);
-    endResetModel();
-}
-
-void SimpleSettingsRows::tap(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    // A copy: the action may change what the sheet shows.
-    const std::function<void()> action = m_rows.at(std::size_t(row)).onTap;
-    if (action)
-        action();
-}
-
-int SimpleSettingsRows::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant SimpleSettingsRows::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const SingleSettingsRow &row = m_rows.at(std::size_t(index.row()));
-    switch (role) {
-    case NameRole:
-        return row.name;
-    case IconRole:
-        return row.icon;
-    case TitleRole:
-        return row.title;
-    case NotificationSwitchRole:
-        return row.notificationSwitch;
-    case ShakeSwitchRole:
-        return row.shakeSwitch;
-    case IconSizeRole:
-        return row.iconSize.value_or(-1);
-    case TitleColorRole:
-        return row.titleColor.value_or(QColor());
-    case ThemeToggleRole:
-        return row.trailing == SingleSettingsRow::TrailingView::ThemeToggle;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> SimpleSettingsRows::roleNames() const
-{
-    return {
-        {NameRole, "name"},
-        {IconRole, "iconSvg"},
-        {TitleRole, "title"},
-        {NotificationSwitchRole, "notificationSwitch"},
-        {ShakeSwitchRole, "shakeSwitch"},
-        {IconSizeRole, "iconSize"},
-        {TitleColorRole, "titleColor"},
-        {ThemeToggleRole, "themeToggle"},
-    };
+    setRows(rowsFor(services));
 }

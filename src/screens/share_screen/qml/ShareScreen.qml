@@ -12,6 +12,8 @@ Page {
     id: screen
 
     required property var files
+    // The delivery's texts and links, which make no tiles.
+    property int texts: 0
 
     objectName: "shareScreen"
     background: Rectangle {
@@ -22,6 +24,7 @@ Page {
         id: share
 
         files: screen.files
+        texts: screen.texts
     }
 
     component Option: AbstractButton {

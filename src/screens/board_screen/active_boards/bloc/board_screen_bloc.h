@@ -50,6 +50,9 @@ public:
 
     explicit BoardScreenBloc(Services services);
 
+    /// The board of the last load; none before the first.
+    const std::optional<model::Board> &shownBoard() const { return m_board; }
+
 protected:
     ~BoardScreenBloc() override = default;
 

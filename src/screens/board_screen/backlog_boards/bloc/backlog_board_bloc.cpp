@@ -110,6 +110,7 @@ void BacklogBoardBloc::emitLoaded(BacklogShown shown, QList<Sprint> lists)
     loaded.message = std::move(shown.message);
     loaded.secondPaneIssue = shown.withSecondPaneIssue ? m_secondPaneIssue : nullptr;
     loaded.isLoadingSprints = shown.isLoadingSprints;
+    loaded.boardId = boardId();
     emit(std::move(loaded));
 }
 

@@ -36,6 +36,9 @@ struct BacklogBoardLoaded
     model::IssuePtr secondPaneIssue;
     /// The backlog is in, the sprints' issues are not yet.
     bool isLoadingSprints = false;
+    /// The board whose backlog the lists are (-1 before any): a screen of another board waits
+    /// for its own.
+    qint64 boardId = -1;
 
     /// Sees each list's issues and count, not only its id: a change of one list's cards is a
     /// new state.

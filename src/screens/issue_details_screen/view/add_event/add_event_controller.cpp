@@ -7,7 +7,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "platform/file_opener.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
-#include "screens/issue_details_screen/view/add_event/calendar_event.h"
+#include "screens/issue_details_screen/view/add_event/ics_event.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,7 @@ void AddEventController::create()
         m_services->toasts.show(m_services->text(QStringLiteral("pleaseEnterATitle"), QStringLiteral("Please add a title")));
         return;
     }
-    const CalendarEvent event = CalendarEvent::fromForm(m_title, m_description, m_start, m_reminderMinutes);
+    const IcsEvent event = IcsEvent::fromForm(m_title, m_description, m_start, m_reminderMinutes);
     // The file's name is the app's own; nothing typed or sent by the server names it.
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString path = QDir(m_services->folder).filePath(QStringLiteral("event-") + uid + QStringLiteral(".ics"));

@@ -76,6 +76,15 @@ void AboutScreenController::open(int index, bool row)
 
 void AboutScreenController::back()
 {
-    if (m_services)
+    leave();
+}
+
+void AboutScreenController::leave()
+{
+    if (!m_services)
+        return;
+    if (m_isTablet && m_services->hideSecondPane)
+        m_services->hideSecondPane();
+    else
         m_services->navigator.pop();
 }

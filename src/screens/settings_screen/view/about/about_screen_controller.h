@@ -16,6 +16,8 @@ class AboutScreenController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    /// Set when the page stands in the settings tab's detail pane.
+    Q_PROPERTY(bool isTablet MEMBER m_isTablet NOTIFY isTabletChanged)
     Q_PROPERTY(QString version READ version NOTIFY versionChanged)
     /// The links as {key, english} maps, in display order.
     Q_PROPERTY(QVariantList links READ links CONSTANT)
@@ -40,11 +42,16 @@ public:
     Q_INVOKABLE void back();
 
 Q_SIGNALS:
+    void isTabletChanged();
     void versionChanged();
 
 private:
     QString brandKey() const;
 
+    /// Leaves the page: empties the detail pane, or closes the page.
+    void leave();
+
     SettingsViewServices *m_services = nullptr;
+    bool m_isTablet = false;
     QString m_version;
 };

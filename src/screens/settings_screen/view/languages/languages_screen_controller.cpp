@@ -81,11 +81,20 @@ void LanguagesScreenController::update()
     options.backgroundColor = m_services->themeManager.getColor(ColorKey::SecondaryText);
     options.textColor = QColor(Qt::white);
     m_services->toasts.show(confirmation, options);
-    m_services->navigator.pop();
+    leave();
 }
 
 void LanguagesScreenController::back()
 {
-    if (m_services)
+    leave();
+}
+
+void LanguagesScreenController::leave()
+{
+    if (!m_services)
+        return;
+    if (m_isTablet && m_services->hideSecondPane)
+        m_services->hideSecondPane();
+    else
         m_services->navigator.pop();
 }

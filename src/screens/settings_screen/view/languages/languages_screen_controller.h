@@ -18,6 +18,8 @@ class LanguagesScreenController : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    /// Set when the page stands in the settings tab's detail pane.
+    Q_PROPERTY(bool isTablet MEMBER m_isTablet NOTIFY isTabletChanged)
     /// -1 until the stored language has been read.
     Q_PROPERTY(int selectedId READ selectedId NOTIFY selectedIdChanged)
     /// The rows as {id, name, code} maps, in display order.
@@ -40,12 +42,17 @@ public:
     Q_INVOKABLE void back();
 
 Q_SIGNALS:
+    void isTabletChanged();
     void selectedIdChanged();
 
 private:
     void logShown();
 
+    /// Leaves the page: empties the detail pane, or closes the page.
+    void leave();
+
     SettingsViewServices *m_services = nullptr;
+    bool m_isTablet = false;
     int m_selectedId = -1;
     QString m_storedCode;
     OwnedTasks m_tasks;

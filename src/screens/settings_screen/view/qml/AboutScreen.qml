@@ -24,6 +24,7 @@ Page {
         id: controller
 
         objectName: "aboutController"
+        isTablet: screen.isTablet
     }
 
     // On a later turn of the event loop, once the page has been drawn.

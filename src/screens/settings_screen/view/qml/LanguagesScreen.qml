@@ -24,6 +24,7 @@ Page {
         id: controller
 
         objectName: "languagesController"
+        isTablet: screen.isTablet
     }
 
     header: ToolBar {

@@ -67,7 +67,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 2
             font.pixelSize: 16
-            color: row.titleColor.valid ? row.titleColor : Theme.colors.LightGrayText
+            color: row.titleColor.valid ? Theme.legibleOn(row.titleColor, Theme.colors.Background) : Theme.colors.LightGrayText
         }
         // Only the dark-mode row makes its toggle, which animates while shown.
         Loader {

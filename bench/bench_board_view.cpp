@@ -1,0 +1,150 @@
+// The active board screen offscreen against the fake Data Center site serving a board of 500
+// issues in 6 columns. Time: from the screen's start (its GetBoardData) to the first frame that
+// draws the loaded columns, against the bare parse of the board's answers, medians of
+// alternating rounds in the same run. Smoothness: with a spinner turning over the board, the
+// longest gap between frames while a held card is dragged across the columns (the frame
+// scrolling sideways near its edge), against the idle board's median frame interval.
+
+#include "board_answers.h"
+#include "screen_bench.h"
+
+#include "core/navigation/navigator.h"
+#include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
+#include "screens/board_screen/board_screens.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+
+namespace {
+
+using bench::intervals;
+using bench::median;
+using bench::spinUntil;
+
+constexpr int kRounds = 5;
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+class BoardViewBench : public bench::ScreenBench
+{
+public:
+    BoardViewBench() : ScreenBench(300) {}
+
+    BoardScreenBloc &board() { return components->get<BoardScreenBloc>(); }
+
+    bool columnsDrawn()
+    {
+        const auto *loaded = std::get_if<BoardScreenLoaded>(&board().state());
+        QQuickItem *root = window.contentItem();
+        QQuickItem *cards = itemNamed(root, QStringLiteral("boardCards_Column 0"));
+        return loaded && !loaded->isLoading && loaded->columns.size() == bench::kBoardColumns && cards
+               && cards->property("count").toInt() > 0;
+    }
+
+    /// From the screen's start to the first frame after its columns are in; -1 when it fails.
+    double openBoard()
+    {
+        Navigator &navigator = app->navigator();
+        const QString name = board_screens::boardScreen;
+        const QVariantMap arguments{{QStringLiteral("boardId"), 1}, {QStringLiteral("name"), QStringLiteral("Big board")},
+                                    {QStringLiteral("type"), QStringLiteral("kanban")}, {QStringLiteral("isPushed"), true}};
+        const double begin = now();
+        if (!show(navigator.screenSource(name), navigator.screenProperties(name, arguments))
+            || !spinUntil([&] { return columnsDrawn(); }, 30000))
+            return -1;
+        frames.clear();
+        recording = true;
+        window.update();
+        const bool drawn = spinUntil([&] { return !frames.empty(); }, 10000);
+        recording = false;
+        return drawn ? frames.front() - begin : -1;
+    }
+
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, at, Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    /// The longest frame gap (ms) while the first card is held and dragged across the board.
+    double dragGap()
+    {
+        QQuickItem *card = itemNamed(window.contentItem(), QStringLiteral("boardCard_BIG-1"));
+        if (!card)
+            return -1;
+        QPointF at = card->mapToScene(QPointF(card->width() / 2, 30));
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        // The hold is 500 ms on the app's clock.
+        if (!spinUntil([&] { return std::get<BoardScreenLoaded>(board().state()).isDragging; }, 5000))
+            return -1;
+        frames.clear();
+        frames.push_back(now());
+        recording = true;
+        // Across to the right edge and along it, one move a frame, as a hand drags.
+        const qreal right = window.width() - 30;
+        for (int step = 0; step < 120; ++step) {
+            at.setX(std::min(right, at.x() + 6));
+            mouse(QEvent::MouseMove, at, Qt::LeftButton);
+            const size_t drawn = frames.size();
+            spinUntil([&] { return frames.size() > drawn; }, 2000);
+        }
+        recording = false;
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        spinUntil([&] { return !std::get<BoardScreenLoaded>(board().state()).isDragging; }, 5000);
+        const std::vector<double> gaps = intervals(frames);
+        return gaps.empty() ? -1 : *std::max_element(gaps.begin(), gaps.end());
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    bench::prepareEnvironment(home);
+    QGuiApplication application(argc, argv);
+    const bench::BoardAnswers answers;
+    BoardViewBench run;
+    bench::serveBoard(run.site, answers);
+    if (!run.start())
+        return 1;
+
+    std::vector<double> loads;
+    std::vector<double> parses;
+    for (int round = 0; round < kRounds; ++round) {
+        const double load = run.openBoard();
+        if (load < 0)
+            return 2;
+        loads.push_back(load);
+        QElapsedTimer timer;
+        timer.start();
+        if (answers.bareParse() == 0)
+            return 3;
+        parses.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("board screen, %d issues in %d columns, start to the first frame of its columns: %.1f ms; "
+                "bare parse of the same answers: %.2f ms; %.1fx (medians of %d)\n",
+                bench::kBoardIssues, bench::kBoardColumns, median(loads), median(parses), median(loads) / median(parses),
+                kRounds);
+
+    if (!run.turnSpinner() || !run.settle())
+        return 4;
+    const double idle = median(run.idleIntervals(2000));
+    const double gap = run.dragGap();
+    if (gap < 0)
+        return 5;
+    std::printf("dragging a card across the board: longest frame gap %.1f ms, %.2f times the idle median frame "
+                "interval (%.1f ms; target: at most 2)\n",
+                gap, gap / idle, idle);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "app/app_project_tools.h"
+
+#include "app/app_services.h"
+#include "app/date_time_manager/date_time_manager.h"
+#include "app/localization/app_texts.h"
+#include "core/injections/get_it.h"
+#include "screens/components/components_services.h"
+#include "screens/releases/releases_services.h"
+#include "screens/reports/reports_services.h"
+
+void registerProjectToolsServices(GetIt &services)
+{
+    services.registerLazySingleton<ReleasesServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        DateTimeManager &dates = app.dateTimeManager();
+        return std::make_shared<ReleasesServices>(ReleasesServices{
+            app.api(), app.navigator(), app.dialogs(), app.analytics(), app.clock(),
+            [&dates] { return dates.timeZoneLocation().value_or(QTimeZone::systemTimeZone()); },
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<ComponentsServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        return std::make_shared<ComponentsServices>(ComponentsServices{
+            app.api(), app.navigator(), app.dialogs(), app.analytics(),
+            [&app] { return app.session.currentUser && app.session.currentUser->isCloud; },
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<ReportsServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        return std::make_shared<ReportsServices>(ReportsServices{
+            app.api(), app.navigator(), app.dialogs(),
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+}

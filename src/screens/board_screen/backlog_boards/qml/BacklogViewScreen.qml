@@ -1,0 +1,206 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization as L
+import Trelliq.Navigation as Nav
+import Trelliq.BoardScreen
+
+// A scrum board's backlog: the Backlog and its sprints side by side, the quick filters, the
+// search, the create-sprint entry and the menu; on a wide screen the selected issue beside.
+Page {
+    id: screen
+
+    property int boardId: 0
+    property string name: ""
+    property bool isPushed: false
+    property bool isProjectTab: false
+    // As a project tab the project screen hands its body the project and its chosen board,
+    // which then names the board in place of "boardId" and "name".
+    property var project
+    property var board
+    // Given by the home shell when the backlog is its content.
+    property bool isHomePage: false
+
+    readonly property bool loaded: backlog.kind === "BacklogBoardLoaded"
+    readonly property var filters: screen.loaded ? backlog.data.quickFilters : []
+    readonly property real shortestSide: Math.min(screen.width, screen.height)
+
+    objectName: "backlogView"
+    background: Rectangle {
+        color: Theme.colors.Background
+    }
+
+    BacklogScreenAdapter {
+        id: backlog
+
+        boardId: screen.board?.id !== undefined ? Number(screen.board.id) : screen.boardId
+        name: screen.board?.name ?? screen.name
+        isFromLink: screen.isPushed
+        isProjectTab: screen.isProjectTab
+        shown: screen.visible
+        rightToLeft: L.AppTexts.rightToLeft
+    }
+
+    // The load waits for the first frame.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: backlog.load()
+    }
+
+    header: ToolBar {
+        visible: backlog.showsAppBar
+        contentHeight: bar.height + chipRow.height
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+        Item {
+            id: bar
+
+            width: parent.width
+            height: 56
+            ToolButton {
+                id: backButton
+
+                objectName: "backlogBack"
+                width: 30
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !backlog.searchOpen
+                contentItem: GlyphIcon {
+                    name: "back"
+                    color: Theme.colors.PrimaryText
+                }
+                onClicked: backlog.back()
+            }
+            Label {
+                textFormat: Text.PlainText
+                objectName: "backlogTitle"
+                anchors.left: backButton.right
+                anchors.leftMargin: 8
+                anchors.right: actions.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !backlog.searchOpen
+                text: backlog.data.title + (backlog.showsHomeSheetBadge ? " \u25BE" : "")
+                elide: Text.ElideRight
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.colors.PrimaryText
+                ToolTip.text: backlog.data.tooltip
+                TapHandler {
+                    onTapped: backlog.openHomeSheet()
+                }
+            }
+            Row {
+                id: actions
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: screen.loaded
+                ToolButton {
+                    objectName: "backlogCreateSprint"
+                    visible: !backlog.searchOpen
+                    contentItem: GlyphIcon {
+                        name: "pencil"
+                        color: Theme.colors.AccentColor
+                    }
+                    onClicked: backlog.createSprint()
+                }
+                AnimSearchBar {
+                    objectName: "backlogSearch"
+                    openWidth: bar.width - 16
+                    helpText: "Search here..."
+                    open: backlog.searchOpen
+                    openAction: function() { backlog.searchOpened(); }
+                    changeAction: function(text) { backlog.searchChanged(text); }
+                    suffixAction: function() { backlog.searchCleared(); }
+                    closeAction: function() { backlog.searchClosed(); }
+                }
+                ToolButton {
+                    objectName: "backlogMenu"
+                    visible: !backlog.searchOpen
+                    contentItem: GlyphIcon {
+                        name: "more"
+                        color: Theme.colors.PrimaryText
+                    }
+                    onClicked: backlog.openMenu()
+                }
+            }
+        }
+        BacklogQuickFilterChips {
+            id: chipRow
+
+            y: bar.height
+            x: 15
+            width: parent.width - 15
+            height: screen.loaded && screen.filters.length > 0 ? 62 : 0
+            visible: height > 0
+            model: screen.filters
+            onChipTapped: function(index) { backlog.selectFilter(index); }
+        }
+    }
+
+    BacklogShimmer {
+        anchors.fill: parent
+        visible: !screen.loaded
+    }
+
+    Row {
+        id: panes
+
+        anchors.fill: parent
+        visible: screen.loaded
+        layoutDirection: Qt.LeftToRight
+
+        Flickable {
+            id: lists
+
+            objectName: "backlogLists"
+            // The ids are gone while the page is torn down.
+            width: !panes ? 0 : backlog.showsBothPanes(screen.shortestSide) ? panes.width * backlog.paneProportion : panes.width
+            height: panes ? panes.height : 0
+            contentHeight: column.height
+            boundsBehavior: Flickable.DragOverBounds
+            onDragEnded: if (verticalOvershoot < -60) backlog.refresh()
+
+            Column {
+                id: column
+
+                width: lists.width
+                BacklogProjectTabHeader {
+                    width: column.width
+                    visible: backlog.showsProjectTabHeader
+                    height: visible ? 62 : 0
+                    filters: screen.filters
+                    onChipTapped: function(index) { backlog.selectFilter(index); }
+                    onCreateSprint: backlog.createSprint()
+                    onSearchChanged: function(text) { backlog.searchChanged(text); }
+                    onMenu: backlog.openMenu()
+                }
+                BoardView {
+                    objectName: "backlogBoardArea"
+                    width: column.width
+                    height: backlog.boardHeight(screen.height, 0, 0, screen.shortestSide)
+                    backlogMode: true
+                    board: ({"id": screen.boardId, "name": screen.name, "type": "scrum"})
+                }
+            }
+        }
+        Rectangle {
+            objectName: "backlogSecondPane"
+            visible: backlog.showsBothPanes(screen.shortestSide)
+            width: panes && lists ? panes.width - lists.width : 0
+            height: panes ? panes.height : 0
+            color: Theme.colors.Background
+        }
+    }
+
+    BusyIndicator {
+        objectName: "backlogBusy"
+        anchors.centerIn: parent
+        visible: screen.loaded && backlog.data.isLoading
+        running: visible
+    }
+}

@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.CloudIssueListProjectViewMode
+
+// The value of one field as its cell says: a text, a status badge, an icon or
+// avatar with a name, or chips; a tap opens what the cell names.
+Item {
+    id: cell
+
+    required property CloudIssueListAdapter list
+    required property CloudIssueTableModel rows
+    required property int row
+    required property var value
+    property bool tablet: false
+
+    readonly property string kind: value.kind ?? "none"
+    // What a tap opens, "" for nothing.
+    readonly property string tap: value.tap ?? ""
+
+    implicitHeight: kind === "none" ? 0 : 24
+    implicitWidth: content.implicitWidth
+
+    Row {
+        id: content
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 6
+        visible: cell.kind !== "none"
+
+        Rectangle {
+            objectName: "cellStatus"
+            visible: cell.kind === "status"
+            width: status.implicitWidth + 16
+            height: status.implicitHeight + 8
+            radius: 6
+            color: Theme.colors[cell.value.statusBackground] ?? Theme.colors.SecondaryColor
+            Label {
+                id: status
+
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: cell.value.text ?? ""
+                font.pixelSize: 12
+                font.bold: true
+                color: Theme.colors[cell.value.statusForeground] ?? Theme.colors.PrimaryText
+            }
+        }
+        NetworkImage {
+            id: picture
+
+            visible: cell.kind === "icon" || cell.kind === "user"
+            anchors.verticalCenter: parent.verticalCenter
+            width: cell.kind === "user" ? 20 : 16
+            height: width
+            round: cell.kind === "user"
+            url: cell.value.icon ?? ""
+        }
+        Label {
+            // A value longer than its cell ends with an ellipsis.
+            readonly property bool mayElide: true
+
+            textFormat: Text.PlainText
+            objectName: "cellText"
+            visible: cell.kind === "text" || cell.kind === "icon" || cell.kind === "user"
+            anchors.verticalCenter: parent.verticalCenter
+            // The row's width less the picture before it, whichever side the row starts on.
+            width: Math.min(implicitWidth, Math.max(0, content.width - (picture.visible ? picture.width + content.spacing : 0)))
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: cell.value.text ?? ""
+            color: Theme.colors.PrimaryText
+        }
+        Repeater {
+            model: cell.kind === "chips" ? (cell.value.chips ?? []).slice(0, 2) : []
+            delegate: Rectangle {
+                id: chip
+
+                required property string modelData
+
+                width: Math.min(chipText.implicitWidth + 8, 80)
+                height: 20
+                radius: 4
+                color: Theme.colors.SelectedChip
+                Label {
+                    id: chipText
+
+                    // Chips cut long values with an ellipsis.
+                    readonly property bool mayElide: true
+
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    elide: Text.ElideRight
+                    text: chip.modelData
+                    font.pixelSize: 12
+                    color: Theme.colors.PrimaryText
+                }
+            }
+        }
+        Rectangle {
+            visible: cell.kind === "chips" && (cell.value.chips ?? []).length > 2
+            width: more.implicitWidth + 8
+            height: 20
+            radius: 4
+            color: Theme.colors.UnselectedChip
+            Label {
+                id: more
+
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: "+" + ((cell.value.chips ?? []).length - 2)
+                font.pixelSize: 12
+                color: Theme.colors.PrimaryText
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "cellTap"
+        anchors.fill: parent
+        enabled: cell.tap !== "" && cell.tap !== "date"
+        onClicked: cell.list.tapCell(cell.rows, cell.row, cell.value.fieldId ?? "")
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "core/bloc/bloc_base.h"
+#include "core/bloc_adapter/bloc_adapter.h"
+#include "core/clock/clock.h"
+#include "screens/cloud_issue_list_project_view_mode/bloc/cloud_issue_list_project_view_mode_event.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
+
+#include <QQmlParserStatus>
+#include <QVariantList>
+
+#include <list>
+
+class CloudIssueListProjectViewModeBloc;
+struct CloudIssueListServices;
+struct CloudIssueListProjectViewModeLoaded;
+
+/// The List tab of a business project over a component of its own, made with
+/// the tab and closed with it: the toolbar, the rows as cards or a table, the
+/// groups, and the sheets' rows and choices. Every rule of what to show and to
+/// send is here; the views lay it out.
+class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    /// The project, as the project screen hands it to its tab (id, key, name, projectTypeKey).
+    Q_PROPERTY(QVariantMap project MEMBER m_projectArgument NOTIFY inputsChanged)
+    Q_PROPERTY(CloudIssueTableModel *rows READ rows CONSTANT)
+    /// The tablet draws a table of the shown columns, the phone cards.
+    Q_PROPERTY(bool tablet READ tablet NOTIFY layoutChanged)
+    /// "groups", "rows" or "empty".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    /// Each { title, rows } with its own table model.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    /// The recently used users, each { name, picture, ringed }.
+    Q_PROPERTY(QVariantList recentUsers READ recentUsers NOTIFY changed)
+    Q_PROPERTY(int shownFieldCount READ shownFieldCount NOTIFY changed)
+    Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY changed)
+    Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY changed)
+    Q_PROPERTY(bool grouped READ grouped NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /// The column sheet: { shown, available, shownCount, availableCount }, rows { fieldId, name, selected }.
+    Q_PROPERTY(QVariant fieldGroups READ qmlFieldGroups NOTIFY fieldSheetChanged)
+    /// The group-by sheet's rows, each { title, fieldId, checked }.
+    Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY changed)
+    /// The filters sheet: the switches, the dates and the options of each list.
+    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY changed)
+    /// The open edit sheet: { sheet, title, text, rows: [{ label, icon, marked }] }, or empty.
+    Q_PROPERTY(QVariant editSheet READ qmlEditSheet NOTIFY editSheetChanged)
+    /// Quick create: { types: [{ name, icon }], chosen, canCreate }.
+    Q_PROPERTY(QVariant quickCreate READ qmlQuickCreate NOTIFY quickCreateChanged)
+public:
+    explicit CloudIssueListAdapter(QObject *parent = nullptr);
+    /// For tests: the services given, the project set before `start`.
+    explicit CloudIssueListAdapter(CloudIssueListServices &services, QObject *parent = nullptr);
+    ~CloudIssueListAdapter() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+    void start();
+
+    CloudIssueListProjectViewModeBloc *bloc() const { return m_bloc.get(); }
+    CloudIssueTableModel *rows() const { return m_rows; }
+    bool tablet() const;
+    QString body() const;
+    QVariantList groups() const;
+    QVariantList recentUsers() const;
+    int shownFieldCount() const;
+    bool filtersActive() const;
+    QString groupLabel() const;
+    bool grouped() const;
+    bool busy() const;
+    QVariantMap fieldGroups() const;
+    QVariantList groupRows() const;
+    QVariantMap filters() const;
+    QVariantMap editSheet() const { return m_editSheet; }
+    QVariantMap quickCreate() const;
+    // The maps as plain vars for QML, so that qmllint lets views read their keys.
+    QVariant qmlFieldGroups() const { return fieldGroups(); }
+    QVariant qmlFilters() const { return filters(); }
+    QVariant qmlEditSheet() const { return editSheet(); }
+    QVariant qmlQuickCreate() const { return quickCreate(); }
+
+    /// Pull to refresh, and the failure's "Retry".
+    Q_INVOKABLE void refresh();
+    /// A toolbar avatar: the user toggled as assignee and recent user, the list reloaded 300 ms later.
+    Q_INVOKABLE void tapAvatar(int index);
+    Q_INVOKABLE void search(const QString &text);
+    Q_INVOKABLE void fieldSearch(const QString &text);
+    Q_INVOKABLE void toggleField(const QString &fieldId);
+    /// A shown field dragged from one place of the displayed list to another.
+    Q_INVOKABLE void moveField(int from, int to);
+    Q_INVOKABLE void fieldsSheetClosed();
+    Q_INVOKABLE void selectGroup(const QString &fieldId);
+    Q_INVOKABLE void groupSheetClosed();
+    /// A tap on an option of the filters sheet: `list` is "assignees", "reporters", "labels",
+    /// "priorities", "statuses" or "issueTypes".
+    Q_INVOKABLE void toggleFilterOption(const QString &list, int index);
+    /// "assignedToMe", "dueThisWeek" or "doneItems" switched.
+    Q_INVOKABLE void toggleFilterFlag(const QString &flag);
+    /// A picked day ("yyyy-MM-dd") for one of the six dates, or its clearing.
+    Q_INVOKABLE void setFilterDate(const QString &date, const QString &day);
+    Q_INVOKABLE void clearFilterDate(const QString &date);
+    Q_INVOKABLE void clearFilters();
+    Q_INVOKABLE void filtersSheetClosed();
+
+    /// A tap on a card: the issue's details, and the row busy until the list has read it again.
+    Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
+    /// A tap on a value: the edit sheet of its field, the transitions or nothing.
+    Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
+    Q_INVOKABLE void chooseEditRow(int index);
+    Q_INVOKABLE void editDone(const QString &text);
+    Q_INVOKABLE void editSheetClosed();
+    /// The picked day of a date cell, "yyyy-MM-dd".
+    Q_INVOKABLE void pickDate(CloudIssueTableModel *model, int row, const QString &fieldId, const QString &day);
+
+    Q_INVOKABLE void chooseCreateType(int index);
+    /// Sends the summary with the chosen type; a blank one sends nothing.
+    Q_INVOKABLE void createIssue(const QString &summary);
+
+Q_SIGNALS:
+    void inputsChanged();
+    void layoutChanged();
+    void fieldSheetChanged();
+    void editSheetChanged();
+    void quickCreateChanged();
+    /// The edit sheet's change is written and the list has read it again: the sheet closes.
+    void editFinished();
+
+private:
+    void react();
+    const CloudIssueListProjectViewModeLoaded *loaded() const;
+    model::Project project() const;
+    void reload(cloud_list::GetIssueList event);
+    void showEditSheet();
+    void afterReturn(const model::JiraIssue &issue);
+
+    CloudIssueListServices *m_services = nullptr;
+    QVariantMap m_projectArgument;
+    BlocPtr<CloudIssueListProjectViewModeBloc> m_bloc;
+    CloudIssueTableModel *m_rows = nullptr;
+    QList<CloudIssueTableModel *> m_groupModels;
+    QString m_fieldSearch;
+    std::list<ScheduledCall> m_avatarReloads;
+    quint64 m_seenRevision = 0;
+
+    /// The open edit sheet's issue and field, with the rows the sheet offers.
+    struct Edit;
+    std::unique_ptr<Edit> m_edit;
+    QVariantMap m_editSheet;
+
+    int m_createType = 0;
+    /// From a tap on Create until the component has answered it.
+    bool m_createSent = false;
+};

@@ -1,0 +1,137 @@
+#include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
+
+#include "screens/cloud_issue_list_project_view_mode/bloc/list_view_rules.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cell_view.h"
+
+using namespace model;
+
+namespace {
+
+bool sameColumns(const QList<JiraProjectField> &a, const QList<JiraProjectField> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto &x, const auto &y) { return x.fieldId == y.fieldId && x.name == y.name; });
+}
+
+} // namespace
+
+CloudIssueTableModel::CloudIssueTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<JiraProjectField> &columns,
+                                const std::optional<JiraIssue> &updating)
+{
+    // The component hands the same list on when only its flags change: the
+    // rows are shared then, and the cells stay as they are.
+    const bool sameRows = issues.size() == m_issues.size() && issues.constData() == m_issues.constData();
+    if (!sameRows || !sameColumns(columns, m_columns)) {
+        beginResetModel();
+        m_issues = issues;
+        m_columns = columns;
+        m_updating = updating;
+        endResetModel();
+        Q_EMIT shapeChanged();
+        return;
+    }
+    if (updating == m_updating)
+        return;
+    const int before = rowOf(m_updating);
+    m_updating = updating;
+    for (const int row : {before, rowOf(m_updating)})
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row, 0), index(row, std::max(0, int(m_columns.size()) - 1)), {UpdatingRole});
+}
+
+int CloudIssueTableModel::rowOf(const std::optional<JiraIssue> &issue) const
+{
+    return issue ? int(m_issues.indexOf(*issue)) : -1;
+}
+
+const JiraIssue *CloudIssueTableModel::issueAt(int row) const
+{
+    return row >= 0 && row < m_issues.size() ? &m_issues.at(row) : nullptr;
+}
+
+const JiraField *CloudIssueTableModel::fieldAt(int row, const QString &fieldId) const
+{
+    const JiraIssue *issue = issueAt(row);
+    return issue ? list_view_rules::fieldOf(*issue, fieldId) : nullptr;
+}
+
+QStringList CloudIssueTableModel::columnNames() const
+{
+    QStringList names;
+    for (const JiraProjectField &column : m_columns)
+        names << column.name.value_or(QString());
+    return names;
+}
+
+int CloudIssueTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_issues.size());
+}
+
+int CloudIssueTableModel::columnCount(const QModelIndex &parent) const
+{
+    // A card is one row of one column, whatever is shown.
+    return parent.isValid() ? 0 : std::max(1, int(m_columns.size()));
+}
+
+QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
+{
+    const JiraIssue *issue = index.isValid() ? issueAt(index.row()) : nullptr;
+    if (!issue)
+        return {};
+    switch (role) {
+    case CellRole: {
+        if (index.column() >= m_columns.size())
+            return QVariantMap{{QStringLiteral("kind"), QStringLiteral("none")}, {QStringLiteral("missing"), true}};
+        // The cell shows the row's field of the column's id, wherever the row holds it.
+        const QString id = m_columns.at(index.column()).fieldId.value_or(QString());
+        const JiraField *field = list_view_rules::fieldOf(*issue, id);
+        if (!field)
+            return QVariantMap{{QStringLiteral("kind"), QStringLiteral("none")}, {QStringLiteral("missing"), true},
+                               {QStringLiteral("fieldId"), id}};
+        QVariantMap cell = cell_view::cellFor(*field).toMap();
+        cell.insert(QStringLiteral("fieldId"), id);
+        return cell;
+    }
+    case FieldsRole: {
+        QVariantList fields;
+        for (const JiraField &field : issue->fields) {
+            if (cell_view::isHidden(field))
+                continue;
+            QVariantMap row = cell_view::cellFor(field).toMap();
+            row.insert(QStringLiteral("name"), field.name.value_or(QStringLiteral("Field name")));
+            row.insert(QStringLiteral("fieldId"), field.fieldId.value_or(QString()));
+            fields << row;
+        }
+        return fields;
+    }
+    case KeyRole:
+        return list_view_rules::issueKey(*issue);
+    case UpdatingRole:
+        return m_updating && *m_updating == *issue;
+    default:
+        return {};
+    }
+}
+
+QVariantMap CloudIssueTableModel::cellAt(int row, int column) const
+{
+    return data(index(row, column), CellRole).toMap();
+}
+
+QVariant CloudIssueTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_columns.size())
+        return {};
+    return m_columns.at(section).name.value_or(QString());
+}
+
+QHash<int, QByteArray> CloudIssueTableModel::roleNames() const
+{
+    return {{CellRole, "cell"}, {FieldsRole, "fields"}, {KeyRole, "issueKey"}, {UpdatingRole, "updating"}};
+}

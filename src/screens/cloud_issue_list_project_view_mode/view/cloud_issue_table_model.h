@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/list_view/jira_issue.h"
+#include "model/list_view/jira_project_field.h"
+
+#include <QAbstractTableModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/// The list's rows by the shown columns. A cell is made when the view asks
+/// for it: a new list resets the model, a row that starts or stops updating
+/// changes alone, and a state that only flips the busy flag changes nothing.
+class CloudIssueTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the list's adapter")
+    Q_PROPERTY(int rows READ rows NOTIFY shapeChanged)
+    /// The shown columns' names, in their order.
+    Q_PROPERTY(QStringList columns READ columnNames NOTIFY shapeChanged)
+public:
+    enum Role {
+        /// The cell of the column's field: a CellView map, with "missing" when the row lacks the field.
+        CellRole = Qt::UserRole + 1,
+        /// The row's own fields in their order, each a CellView map with its "name" and "fieldId" (a card).
+        FieldsRole,
+        KeyRole,
+        UpdatingRole,
+    };
+
+    explicit CloudIssueTableModel(QObject *parent = nullptr);
+
+    void show(const QList<model::JiraIssue> &issues, const QList<model::JiraProjectField> &columns,
+              const std::optional<model::JiraIssue> &updating);
+    const model::JiraIssue *issueAt(int row) const;
+    /// The row's field with the id, or none.
+    const model::JiraField *fieldAt(int row, const QString &fieldId) const;
+
+    int rows() const { return int(m_issues.size()); }
+    /// The cell at a row and column, as CellRole gives it (made when asked).
+    Q_INVOKABLE QVariantMap cellAt(int row, int column) const;
+    QStringList columnNames() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void shapeChanged();
+
+private:
+    int rowOf(const std::optional<model::JiraIssue> &issue) const;
+
+    QList<model::JiraIssue> m_issues;
+    QList<model::JiraProjectField> m_columns;
+    std::optional<model::JiraIssue> m_updating;
+};

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.Localization
+import Trelliq.Releases
+
+// The list area by the component's state: a spinner while loading, the error,
+// the cards (pulled down, they load again), or nothing while a version is
+// created or deleted.
+Item {
+    id: area
+
+    required property ReleasesScreenAdapter adapter
+    readonly property var versions: adapter.kind === "ReleasesLoaded" ? (adapter.data.versions ?? []) : []
+
+    BusyIndicator {
+        objectName: "releasesLoading"
+        anchors.centerIn: parent
+        visible: area.adapter.kind === "ReleasesInitial" || area.adapter.kind === "ReleasesLoading"
+        running: visible
+    }
+
+    Text {
+        textFormat: Text.PlainText
+        objectName: "releasesError"
+        anchors.centerIn: parent
+        width: parent.width
+        visible: area.adapter.kind === "ReleasesError"
+        text: area.adapter.data.message ?? ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Theme.legibleOn(Theme.colors.ErrorText, Theme.colors.Background)
+    }
+
+    ListView {
+        id: list
+
+        objectName: "releasesList"
+        anchors.fill: parent
+        visible: area.adapter.kind === "ReleasesLoaded"
+        clip: true
+        spacing: 6
+        boundsBehavior: Flickable.DragOverBounds
+        model: area.versions
+        onDragEnded: if (verticalOvershoot < -60) area.adapter.refresh()
+        delegate: VersionCard {
+            adapter: area.adapter
+            width: ListView.view.width
+        }
+
+        Text {
+            textFormat: Text.PlainText
+            objectName: "releasesEmpty"
+            visible: list.count === 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+            text: Texts.text("no_releases_found", "No releases found")
+            color: Theme.colors.LightGrayText
+        }
+    }
+}

@@ -1,0 +1,234 @@
+// The active board in the real app offscreen on the fake Data Center site, with a mouse and with
+// a finger: a held press starts a drag, a tap and a swipe do not; drags onto a transition target,
+// a rank slot and outside every target; the targets' highlight; the frame's and the column's
+// scrolling while dragging; the second pane at 600 and 601; a step with a screen.
+#include "board_app_flow.h"
+
+#include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/transition_screen/transition_screens.h"
+
+#include "support/fake_jira/seed_data.h"
+
+#include <QQuickItem>
+
+using testing_support::waitUntil;
+
+namespace {
+
+class BoardViewFlow : public BoardAppFlow, public testing::WithParamInterface<bool>
+{
+protected:
+    // Wide enough for the board's three columns, yet a phone: its shorter side is under 600.
+    BoardViewFlow()
+    {
+        touch = GetParam();
+        windowSize = QSize(1000, 560);
+    }
+
+    QQuickItem *target(const char *name) const { return shownItem(QStringLiteral("transitionTarget_") + QLatin1String(name)); }
+};
+
+TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) != nullptr; }));
+
+    // A tap opens the card's details and starts no drag.
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    press(centre(card(key)));
+    scope->clock.advanceMs(200);
+    release();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == issueDetailsScreen; }));
+    EXPECT_FALSE(loaded().isDragging);
+    site.clearRequests();
+    scope->app->navigator().pop();
+    // Closed, the details refresh the card.
+    ASSERT_TRUE(waitUntil([&] {
+        for (const fake_jira::RecordedRequest &request : site.requests())
+            if (request.queryValue(QStringLiteral("jql")).contains(key) || request.body.contains(key.toUtf8()))
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE(settled());
+
+    // A swipe up the column scrolls it and drags nothing.
+    QQuickItem *cards = shownItem(QStringLiteral("boardCards_Selected"));
+    ASSERT_TRUE(cards);
+    const qreal before = cards->property("contentY").toReal();
+    press(centre(card(key)));
+    glide(centre(card(key)) - QPoint(0, 200));
+    release();
+    // Offscreen, a test's touch points reach the list through the synthesised mouse only after
+    // the card's area has them, and the list does not take them over: the scroll is the mouse's.
+    if (!touch)
+        ASSERT_TRUE(waitUntil([&] { return cards->property("contentY").toReal() > before; })) << "the swipe scrolls";
+    scope->clock.advanceMs(1000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(loaded().isDragging);
+    EXPECT_FALSE(shownItem(QStringLiteral("boardDragFeedback")));
+    cards->setProperty("contentY", before);
+
+    // Held for 500 ms: the drag starts, the copy follows the pointer.
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging; }));
+    ASSERT_TRUE(settled());
+    QQuickItem *copy = shownItem(QStringLiteral("boardDragFeedback"));
+    ASSERT_TRUE(copy);
+    const QPointF copyAt = copy->position();
+    glide(last + QPoint(30, 40), 4);
+    // Offscreen, a finger's first small moves after the hold stay below the touch drag distance.
+    if (!touch)
+        EXPECT_EQ(copy->position(), copyAt + QPointF(30, 40));
+    ASSERT_TRUE(waitForItem(QStringLiteral("transitionTarget_Start progress")));
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging; }));
+}
+
+TEST_P(BoardViewFlow, ADragOntoATransitionTargetLightsItsColumnAndMovesTheCardOnTheSite)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return target("Start progress") != nullptr; }));
+    QQuickItem *start = target("Start progress");
+    EXPECT_EQ(start->property("border").value<QObject *>()->property("color").value<QColor>(), QColor::fromRgba(0xFF2196F3));
+    glide(centre(start));
+    ASSERT_TRUE(waitUntil([&] {
+        return start->property("border").value<QObject *>()->property("color").value<QColor>() == QColor::fromRgba(0xFF4CAF50);
+    })) << "held over it, green";
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
+    EXPECT_EQ(keyAt(1, 0), key);
+    EXPECT_EQ(site.seed()->issue(key)->at("fields").at("status").at("id"), "3");
+    ASSERT_TRUE(waitUntil([&] { return card(key) != nullptr; })) << "shown in its new column";
+}
+
+TEST_P(BoardViewFlow, ADragOntoARankSlotRanksTheCardAndOneOutsideCancelsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    const QString second = keyAt(0, 1);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && shownItem(QStringLiteral("rankSlotArea_1")); }));
+    // Just below the second card: its slot opens.
+    QQuickItem *secondCard = card(second);
+    ASSERT_TRUE(secondCard);
+    glide(secondCard->mapToScene(QPointF(150, secondCard->height() - 4)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("rankSlot_1")) && shownItem(QStringLiteral("rankSlot_1"))->height() == 120; }));
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/agile/1.0/issue/rank")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
+    EXPECT_EQ(keyAt(0, 1), key) << "after the second card";
+
+    // Let go over the bar: one cancel.
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    std::size_t states = 0;
+    QObject::connect(&board(), &BlocBase::stateChanged, [&] { ++states; });
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
+    states = 0;
+    glide(QPoint(view->window()->width() / 2, 20));
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(states, 1u) << "one CancelDrag";
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/agile/1.0/issue/rank")).size(), 1);
+}
+
+// A phone's window, narrower than the board.
+class NarrowBoardViewFlow : public BoardViewFlow
+{
+protected:
+    NarrowBoardViewFlow() { windowSize = QSize(375, 812); }
+};
+
+TEST_P(NarrowBoardViewFlow, DraggingNearTheEdgesScrollsTheFrameAndTheColumnHoldingTheCard)
+{
+    // Each step here is a move of one point, which a test's finger does not deliver offscreen.
+    if (touch)
+        GTEST_SKIP() << "one-point moves are the mouse's";
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    QQuickItem *lanes = shownItem(QStringLiteral("boardLanes"));
+    QQuickItem *cards = shownItem(QStringLiteral("boardCards_Selected"));
+    ASSERT_TRUE(lanes && cards);
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
+
+    // Near the right edge: 7 per move.
+    const int right = int(lanes->mapToScene(QPointF(lanes->width() - 40, 0)).x());
+    const int middleY = int(lanes->mapToScene(QPointF(0, lanes->height() / 2)).y());
+    moveTo(QPoint(right, middleY));
+    const qreal x0 = lanes->property("contentX").toReal();
+    moveTo(QPoint(right + 1, middleY));
+    moveTo(QPoint(right + 2, middleY));
+    EXPECT_EQ(lanes->property("contentX").toReal(), x0 + 14);
+
+    // Back over the holding column, near its bottom: 20 per 50 ms at most.
+    const QPointF columnAt = cards->mapToScene(QPointF(150, cards->height() - 20));
+    moveTo(columnAt.toPoint());
+    scope->clock.advanceMs(50);
+    const qreal y0 = cards->property("contentY").toReal();
+    moveTo(columnAt.toPoint() + QPoint(0, 1));
+    moveTo(columnAt.toPoint() + QPoint(0, 2));
+    EXPECT_EQ(cards->property("contentY").toReal(), y0 + 20) << "one step in the turn";
+    scope->clock.advanceMs(50);
+    moveTo(columnAt.toPoint() + QPoint(0, 3));
+    EXPECT_EQ(cards->property("contentY").toReal(), y0 + 40);
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging; }));
+}
+
+TEST_P(BoardViewFlow, ADropOnAStepWithAScreenOpensItsFormAndItsSubmitMovesTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
+    QQuickItem *done = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *item : findItems(view->window()->contentItem(), QStringLiteral("boardTargets_Done")))
+            if (item->isVisible() && !item->childItems().isEmpty())
+                done = item->childItems().constFirst();
+        return done != nullptr;
+    }));
+    glide(centre(done));
+    release();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == transition_screens::screenName; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("transitionApply")));
+    tap(QStringLiteral("transitionApply"));
+    ASSERT_TRUE(waitUntil([&] { return settled() && !loaded().columns.at(2).issues->isEmpty() && keyAt(2, 0) == key; }));
+    EXPECT_EQ(site.seed()->issue(key)->at("fields").at("status").at("id"), "10001");
+}
+
+class SquareBoardViewFlow : public BoardViewFlow
+{
+protected:
+    SquareBoardViewFlow() { windowSize = QSize(600, 900); }
+};
+
+TEST_P(SquareBoardViewFlow, TheSecondPaneShowsOnlyOnWindowsWiderThan600)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    board().add(board::SetSecondPane{key});
+    ASSERT_TRUE(waitUntil([&] { return loaded().hasSecondPane; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownItem(QStringLiteral("boardSecondPane")));
+    view->window()->resize(601, 900);
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardSecondPane")));
+}
+
+const auto pointers = testing::Values(false, true);
+const auto pointerName = [](const auto &info) { return std::string(info.param ? "Touch" : "Mouse"); };
+INSTANTIATE_TEST_SUITE_P(Pointers, BoardViewFlow, pointers, pointerName);
+INSTANTIATE_TEST_SUITE_P(Pointers, NarrowBoardViewFlow, pointers, pointerName);
+INSTANTIATE_TEST_SUITE_P(Pointers, SquareBoardViewFlow, pointers, pointerName);
+
+} // namespace

@@ -1,0 +1,131 @@
+// The active board signed in to the fake Data Center site at phone, tablet and desktop sizes in
+// both modes, and mirrored for Arabic: loading, a board without columns, the loaded board, a card
+// being dragged, the warning and the quick-filter sheet. Each shot goes through
+// the shared checks; with TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/board_<case>_<mode>.png.
+#include "board_app_flow.h"
+
+#include "app/localization/app_texts.h"
+#include "screens/board_screen/board_screens.h"
+#include "screens/board_screen/dialogs/board_filter_sheet.h"
+
+#include "qml/shot_checks.h"
+#include "support/fake_jira/fault.h"
+
+#include <QQuickItem>
+
+using testing_support::waitUntil;
+
+namespace {
+
+struct BoardMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+    bool arabic = false;
+};
+
+class BoardGallery : public BoardAppFlow, public testing::WithParamInterface<BoardMode>
+{
+protected:
+    BoardGallery() { windowSize = GetParam().size; }
+
+    void prepare() override
+    {
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
+    {
+        SCOPED_TRACE(name);
+        QQuickWindow &window = *view->window();
+        const QString file = QStringLiteral("board_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt,
+                                   checks);
+    }
+
+    void showBoard(qint64 id, const char *name, const char *type)
+    {
+        scope->components->get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(
+            board_screens::boardScreen, {{QStringLiteral("boardId"), id}, {QStringLiteral("name"), QString::fromLatin1(name)},
+                                         {QStringLiteral("type"), QString::fromLatin1(type)}})});
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(waitForHome());
+    if (GetParam().arabic)
+        scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/configuration"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    showBoard(1, "TRL board", "scrum");
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardLoading")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(settled());
+
+    // A board whose configuration fails has no columns.
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/2/configuration"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    showBoard(2, "Support flow", "kanban");
+    ASSERT_TRUE(waitUntil([&] { return settled() && loaded().columns.isEmpty(); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardFrame")));
+    ASSERT_NO_FATAL_FAILURE(shoot("no_columns"));
+
+    showBoard(1, "TRL board", "scrum");
+    ASSERT_TRUE(waitUntil([&] { return settled() && !loaded().columns.isEmpty(); }));
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
+
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
+    glide(last + QPoint(GetParam().arabic ? -120 : 120, 60), 4);
+    // The dragged card's own place is drawn at a tenth of its strength on purpose: no contrast.
+    ASSERT_NO_FATAL_FAILURE(shoot("dragging", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    glide(QPoint(view->window()->width() / 2, 20), 4);
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
+
+    const model::IssuePtr doomed = loaded().columns.at(0).issues->constFirst();
+    site.addFault("DELETE", QStringLiteral("/rest/api/2/issue/%1").arg(*doomed->key),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("You may not delete this issue."))));
+    board().add(board::DeleteIssue{doomed});
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    QObject *alert = view->root()->findChild<QObject *>(QStringLiteral("alertDialog"));
+    ASSERT_TRUE(alert && waitUntil([&] { return alert->property("opened").toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("warning", false));
+    scope->app->dialogs().dismiss();
+    ASSERT_TRUE(waitForDialogGone());
+
+    QCoro::Task<QVariant> sheet = showFilterDialog(scope->app->navigator(), false);
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardFilterSheet")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *rows = shownItem(QStringLiteral("boardFilterRows"));
+        return rows && rows->property("count").toInt() > 0 && still(rows);
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("quick_filters", false));
+    scope->app->navigator().pop();
+}
+
+const auto modes = testing::Values(BoardMode{"phone_light", false, {375, 812}}, BoardMode{"phone_dark", true, {375, 812}},
+                                   BoardMode{"tablet_light", false, {820, 1180}}, BoardMode{"tablet_dark", true, {820, 1180}},
+                                   BoardMode{"desktop_light", false, {1280, 800}}, BoardMode{"desktop_dark", true, {1280, 800}},
+                                   BoardMode{"phone_arabic", false, {375, 812}, true},
+                                   BoardMode{"tablet_arabic_dark", true, {820, 1180}, true});
+const auto modeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, BoardGallery, modes, modeName);
+
+} // namespace

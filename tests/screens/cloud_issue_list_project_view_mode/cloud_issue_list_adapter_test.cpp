@@ -1,0 +1,444 @@
+#include "../issues_list_screen/issue_list_site.h"
+
+#include "app_util/transition_picker.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "local_data/preferences/shared_preference_wrapper.h"
+#include "screens/cloud_issue_list_project_view_mode/bloc/cloud_issue_list_project_view_mode_bloc.h"
+#include "screens/cloud_issue_list_project_view_mode/bloc/list_view_rules.h"
+#include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_services.h"
+#include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_list_adapter.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
+#include "screens/issue_details_screen/issue_details_screens.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/manual_clock.h"
+#include "support/memory_key_value_store.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <boost/json.hpp>
+
+using testing_support::await;
+using testing_support::waitUntil;
+using namespace model;
+namespace json = boost::json;
+
+namespace {
+
+// The List tab's adapter over its own component on the fake Cloud site, on a
+// navigator and dialogs of its own; the clock is moved by hand.
+class CloudIssueListAdapterTest : public IssueListSite
+{
+protected:
+    void SetUp() override
+    {
+        IssueListSite::SetUp();
+        user.userId = 1;
+        user.baseUrl = jira->baseUrl().toString();
+        user.username = QStringLiteral("demo@example.com");
+        user.isCloud = true;
+        preferences = std::make_unique<SharedPreferenceWrapper>(
+            store, clock, PreferenceSources{[this] { return std::optional<User>(user); }, {}, {}});
+        navigator.registerScreen(QStringLiteral("home"), QUrl(QStringLiteral("qrc:/home.qml")));
+        navigator.registerScreen(issueDetailsScreen, QUrl(QStringLiteral("qrc:/details.qml")));
+        navigator.reset(QStringLiteral("home"));
+        navigator.setWindowSize(QSizeF(400, 800));
+        services.emplace(CloudIssueListServices{
+            *api, *preferences, navigator, dialogs, clock, [this](const QString &text) { toasts << text; },
+            [this](TransitionTarget target) -> QCoro::Task<std::optional<QVariantMap>> {
+                transitions << target.issueKey;
+                co_return transitionResult;
+            },
+            [this] { return jira->baseUrl().toString(); }});
+        adapter.emplace(*services);
+        adapter->setProperty("project", QVariantMap{{"id", "10003"}, {"key", "BP"}, {"name", "Business"},
+                                                    {"projectTypeKey", "business"}});
+        adapter->start();
+        ASSERT_TRUE(idle());
+    }
+
+    void TearDown() override
+    {
+        QPointer<QObject> component(adapter ? adapter->bloc() : nullptr);
+        adapter.reset();
+        EXPECT_TRUE(waitUntil([&] { return component.isNull(); }));
+    }
+
+    /// Waits for the queued events and the loads they start to end in a loaded state.
+    bool idle()
+    {
+        return waitUntil([&] {
+            QCoreApplication::processEvents();
+            const auto *state = std::get_if<CloudIssueListProjectViewModeLoaded>(&adapter->bloc()->state());
+            return adapter->bloc()->runningCount() == 0 && state && !state->isLoading;
+        });
+    }
+
+    const CloudIssueListProjectViewModeLoaded &loaded() const
+    {
+        return std::get<CloudIssueListProjectViewModeLoaded>(adapter->bloc()->state());
+    }
+
+    QList<fake_jira::RecordedRequest> gateway(const char *operation) const
+    {
+        QList<fake_jira::RecordedRequest> matching;
+        for (const auto &request : jira->requestsTo(QStringLiteral("/rest/gira/1/")))
+            if (request.queryValue(QStringLiteral("operation")) == QLatin1String(operation))
+                matching << request;
+        return matching;
+    }
+
+    json::object lastListVariables() const
+    {
+        const auto pages = gateway("JWMListViewItems");
+        return pages.isEmpty() ? json::object() : bodyOf(pages.last()).at("variables").as_object();
+    }
+
+    QString lastListJql() const
+    {
+        const json::object variables = lastListVariables();
+        return variables.contains("jql") ? QString::fromStdString(std::string(variables.at("jql").as_string()))
+                                         : QString();
+    }
+
+    /// The row of the table model whose field with the id has a value, or -1.
+    int rowWith(CloudIssueTableModel &rows, const char *fieldId) const
+    {
+        for (int row = 0; row < rows.rows(); ++row)
+            if (const JiraField *field = rows.fieldAt(row, QString::fromLatin1(fieldId));
+                field && !std::holds_alternative<std::monostate>(field->value))
+                return row;
+        return -1;
+    }
+
+    User user;
+    MemoryKeyValueStore store;
+    ManualClock clock{5'000};
+    std::unique_ptr<SharedPreferenceWrapper> preferences;
+    Navigator navigator{nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    QStringList toasts;
+    QStringList transitions;
+    std::optional<QVariantMap> transitionResult;
+    std::optional<CloudIssueListServices> services;
+    std::optional<CloudIssueListAdapter> adapter;
+};
+
+TEST_P(CloudIssueListAdapterTest, TheToolbarReadsTheLoadedState)
+{
+    EXPECT_EQ(adapter->kind(), QStringLiteral("Loaded"));
+    EXPECT_EQ(adapter->body(), QStringLiteral("rows"));
+    EXPECT_FALSE(adapter->tablet());
+    EXPECT_EQ(adapter->shownFieldCount(), int(std::count_if(loaded().fields.begin(), loaded().fields.end(),
+                                                            [](const auto &f) { return f.isSelected; })));
+    EXPECT_GT(adapter->shownFieldCount(), 0);
+    EXPECT_FALSE(adapter->filtersActive());
+    EXPECT_EQ(adapter->groupLabel(), QStringLiteral("Group by"));
+    EXPECT_FALSE(adapter->grouped());
+    const QVariantList recent = adapter->recentUsers();
+    ASSERT_FALSE(recent.isEmpty());
+    EXPECT_FALSE(recent.first().toMap().value("ringed").toBool());
+    EXPECT_EQ(adapter->rows()->rows(), loaded().issues.edges.size());
+    EXPECT_EQ(adapter->rows()->columnNames().size(), adapter->shownFieldCount());
+}
+
+TEST_P(CloudIssueListAdapterTest, AnAvatarFiltersAtOnceAndReloadsThreeHundredMillisecondsLater)
+{
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    adapter->tapAvatar(0);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(adapter->recentUsers().first().toMap().value("ringed").toBool());
+    EXPECT_TRUE(adapter->filtersActive());
+    EXPECT_EQ(gateway("JWMListViewItems").size(), loads);
+    clock.advanceMs(299);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gateway("JWMListViewItems").size(), loads);
+    clock.advanceMs(1);
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+    const QString accountId = loaded().filterData.recentlyUsedUsers->first().jqlTerm.value();
+    EXPECT_TRUE(lastListJql().contains(QStringLiteral("assignee IN (\"%1\")").arg(accountId))) << lastListJql().toStdString();
+    EXPECT_TRUE(await(preferences->getCloudIssueListFilterData({"10003", "BP"})).value_or(std::nullopt).has_value());
+
+    // Two quick taps: each its own change at once and its own reload later (the later
+    // reload supersedes the earlier one, which asks for nothing more).
+    jira->clearRequests();
+    adapter->tapAvatar(0);
+    adapter->tapAvatar(0);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(adapter->filtersActive()) << "chosen, then toggled twice";
+    clock.advanceMs(300);
+    ASSERT_TRUE(waitUntil([&] { return jira->requestsTo(QStringLiteral("/_edge/tenant_info")).size() == 2; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(gateway("JWMListViewItems").size(), 1);
+    EXPECT_TRUE(lastListJql().contains(QStringLiteral("assignee IN ("))) << lastListJql().toStdString();
+    // An index past the list sends nothing.
+    adapter->tapAvatar(99);
+    clock.advanceMs(300);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/_edge/tenant_info")).size(), 2);
+}
+
+TEST_P(CloudIssueListAdapterTest, TheColumnSheetTogglesMovesAndReloadsWithItsColumns)
+{
+    QVariantMap groups = adapter->fieldGroups();
+    const QVariantList shown = groups.value("shown").toList();
+    ASSERT_GE(shown.size(), 3);
+    const QString first = shown.at(0).toMap().value("fieldId").toString();
+    const QString second = shown.at(1).toMap().value("fieldId").toString();
+    adapter->moveField(0, 1);
+    ASSERT_TRUE(idle());
+    groups = adapter->fieldGroups();
+    EXPECT_EQ(groups.value("shown").toList().at(0).toMap().value("fieldId"), second);
+    EXPECT_EQ(groups.value("shown").toList().at(1).toMap().value("fieldId"), first);
+
+    const int shownCount = groups.value("shownCount").toInt();
+    adapter->toggleField(first);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->fieldGroups().value("shownCount").toInt(), shownCount - 1);
+
+    // A search narrows both groups; the counts stay whole.
+    adapter->fieldSearch(QStringLiteral("SUMM"));
+    groups = adapter->fieldGroups();
+    for (const QVariant &row : groups.value("shown").toList() + groups.value("available").toList())
+        EXPECT_TRUE(row.toMap().value("name").toString().contains("summ", Qt::CaseInsensitive));
+    EXPECT_EQ(groups.value("shownCount").toInt(), shownCount - 1);
+
+    jira->clearRequests();
+    adapter->fieldsSheetClosed();
+    ASSERT_TRUE(idle());
+    QStringList sent;
+    const json::object variables = lastListVariables();
+    for (const json::value &id : variables.at("fieldIds").as_array())
+        sent << QString::fromStdString(std::string(id.as_string()));
+    EXPECT_FALSE(sent.contains(first) && first != "rank" && first != "issuekey") << sent.join(',').toStdString();
+    EXPECT_EQ(sent.first(), second);
+    EXPECT_TRUE(adapter->fieldGroups().value("shown").toList().size() == shownCount - 1) << "the search was dropped";
+}
+
+TEST_P(CloudIssueListAdapterTest, GroupingChecksItsRowAndGroupsWhenTheSheetCloses)
+{
+    adapter->selectGroup(QStringLiteral("assignee"));
+    ASSERT_TRUE(idle());
+    QVariantList rows = adapter->groupRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows.at(1).toMap().value("checked").toBool());
+    EXPECT_EQ(adapter->body(), QStringLiteral("rows"));
+    adapter->groupSheetClosed();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->body(), QStringLiteral("groups"));
+    EXPECT_EQ(adapter->groupLabel(), QStringLiteral("Assignee"));
+    const QVariantList groups = adapter->groups();
+    ASSERT_FALSE(groups.isEmpty());
+    int rowsInGroups = 0;
+    for (const QVariant &group : groups)
+        rowsInGroups += group.toMap().value("rows").value<CloudIssueTableModel *>()->rows();
+    EXPECT_EQ(rowsInGroups, adapter->rows()->rows());
+    adapter->selectGroup(QStringLiteral("assignee"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->body(), QStringLiteral("rows"));
+    EXPECT_FALSE(adapter->groupRows().at(1).toMap().value("checked").toBool());
+}
+
+TEST_P(CloudIssueListAdapterTest, TheFiltersSheetChangesTheFilterAndClosingAppliesIt)
+{
+    adapter->toggleFilterFlag(QStringLiteral("doneItems"));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(adapter->filters().value("doneItems").toBool());
+    adapter->toggleFilterOption(QStringLiteral("statuses"), 0);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(adapter->filters().value("statuses").toList().first().toMap().value("selected").toBool());
+    adapter->setFilterDate(QStringLiteral("createdFrom"), QStringLiteral("2024-03-01"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->filters().value("createdFrom").toString(), QStringLiteral("2024-03-01"));
+    adapter->filtersSheetClosed();
+    ASSERT_TRUE(idle());
+    const QString term = loaded().filterData.statuses->first().jqlTerm.value();
+    EXPECT_EQ(lastListJql(), QStringLiteral("project = \"BP\" AND statusCategory = Done AND created >= 2024-03-01 AND "
+                                            "status IN (%1) ORDER BY Rank ASC")
+                                 .arg(filter_jql::literal(term)));
+    adapter->clearFilterDate(QStringLiteral("createdFrom"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->filters().value("createdFrom").toString(), QString());
+    adapter->clearFilters();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(adapter->filtersActive());
+}
+
+TEST_P(CloudIssueListAdapterTest, ASummaryEditSendsTheTextAndClosesTheSheetWithoutADialog)
+{
+    const int row = rowWith(*adapter->rows(), "summary");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("summary"));
+    EXPECT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("summary"));
+    QSignalSpy finished(adapter.operator->(), &CloudIssueListAdapter::editFinished);
+    // An empty summary is sent as typed; the site refuses it, and the sheet stays with its text.
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"summary":""}})"));
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts.first().startsWith(QStringLiteral("Error, "))) << toasts.first().toStdString();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("summary"));
+
+    adapter->editDone(QStringLiteral("Renamed in place"));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
+    EXPECT_FALSE(dialogs.isOpen()) << "the sheet's own reload shows no dialog";
+    EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("summary"), json::value("Renamed in place"));
+}
+
+TEST_P(CloudIssueListAdapterTest, TheAssigneeSheetChoosesUnassignedForAnUnassignedIssueAndSendsAtOnce)
+{
+    int row = -1;
+    for (int r = 0; r < adapter->rows()->rows() && row < 0; ++r) {
+        const JiraField *field = adapter->rows()->fieldAt(r, QStringLiteral("assignee"));
+        if (field && std::holds_alternative<JiraUser>(field->value))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("assignee"));
+    const QVariantList rows = adapter->editSheet().value("rows").toList();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first().toMap().value("label"), QStringLiteral("Unassigned"));
+    EXPECT_FALSE(rows.first().toMap().value("marked").toBool()) << "the issue is assigned";
+    jira->clearRequests();
+    adapter->chooseEditRow(0);
+    ASSERT_TRUE(idle());
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/%1/assignee").arg(key));
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"accountId":null})"));
+}
+
+TEST_P(CloudIssueListAdapterTest, ThePrioritySheetMarksTheIssuesPriorityAndSendsTheChosenOnesName)
+{
+    const int row = rowWith(*adapter->rows(), "priority");
+    ASSERT_GE(row, 0);
+    const auto *priority = std::get_if<Priority>(&adapter->rows()->fieldAt(row, QStringLiteral("priority"))->value);
+    ASSERT_TRUE(priority && priority->name);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("priority"));
+    const QVariantList rows = adapter->editSheet().value("rows").toList();
+    ASSERT_FALSE(rows.isEmpty());
+    int marked = -1;
+    int other = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).toMap().value("marked").toBool()) {
+            EXPECT_EQ(marked, -1) << "one mark";
+            marked = i;
+        } else if (other < 0) {
+            other = i;
+        }
+    }
+    ASSERT_GE(marked, 0);
+    EXPECT_EQ(rows.at(marked).toMap().value("label").toString(), *priority->name);
+    ASSERT_GE(other, 0);
+    adapter->chooseEditRow(other);
+    jira->clearRequests();
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()).at("fields").at("priority").at("name").as_string(),
+              rows.at(other).toMap().value("label").toString().toStdString());
+}
+
+TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSummary)
+{
+    adapter->createIssue(QStringLiteral("   "));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/3/issue")).isEmpty());
+    EXPECT_TRUE(adapter->quickCreate().value("canCreate").toBool());
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("POST", QStringLiteral("/rest/api/3/issue"), fake_jira::Fault::normal().heldBy(hold));
+    adapter->createIssue(QStringLiteral("One"));
+    EXPECT_FALSE(adapter->quickCreate().value("canCreate").toBool());
+    adapter->createIssue(QStringLiteral("One"));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/3/issue")).size(), 1);
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Success"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Ticket created successfully"));
+    EXPECT_TRUE(adapter->quickCreate().value("canCreate").toBool());
+}
+
+TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilReadAgain)
+{
+    const int row = rowWith(*adapter->rows(), "status");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("status"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(transitions, QStringList{key});
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    EXPECT_EQ(loads, gateway("JWMListViewItems").size()) << "left without a choice: nothing reloads";
+
+    transitionResult = QVariantMap{{"result", 204}};
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("status"));
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+}
+
+TEST_P(CloudIssueListAdapterTest, TheTableModelResetsForANewListAndChangesOneRowForAnUpdate)
+{
+    CloudIssueTableModel &rows = *adapter->rows();
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    // A state that only flips the busy flag touches nothing.
+    adapter->selectGroup(QStringLiteral("nothing-offered"));
+    adapter->toggleField(QStringLiteral("nothing-offered"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+    // An opened issue comes back busy: one row changes.
+    const JiraIssue issue = *rows.issueAt(1);
+    bool changed = false;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+        changed = changed || (from.row() == 1 && to.row() == 1);
+    });
+    adapter->openIssue(&rows, 1);
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == 2; }));
+    navigator.pop();
+    ASSERT_TRUE(waitUntil([&] { return changed; }));
+    EXPECT_EQ(resets.count(), 0) << "the held rows stay while the list is read again";
+    ASSERT_TRUE(idle());
+    EXPECT_GE(resets.count(), 1);
+}
+
+TEST_P(CloudIssueListAdapterTest, ACellShowsTheRowsFieldOfItsColumnWhateverTheRowsOrder)
+{
+    CloudIssueTableModel rows;
+    JiraProjectField summary = JiraProjectField::withId("summary");
+    summary.name = QStringLiteral("Summary");
+    JiraProjectField due = JiraProjectField::withId("duedate");
+    due.name = QStringLiteral("Due");
+    JiraIssue issue;
+    issue.id = QStringLiteral("n1");
+    JiraField dueField;
+    dueField.fieldId = QStringLiteral("duedate");
+    dueField.type = QStringLiteral("duedate");
+    dueField.value = QStringLiteral("2026-03-01");
+    issue.fields = {dueField};
+    rows.show({issue}, {summary, due}, std::nullopt);
+    EXPECT_TRUE(rows.cellAt(0, 0).value("missing").toBool()) << "the row has no summary";
+    EXPECT_EQ(rows.cellAt(0, 1).value("text"), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(rows.columnNames(), (QStringList{"Summary", "Due"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cloud, CloudIssueListAdapterTest, ::testing::Values(fake_jira::FakeJira::Deployment::Cloud),
+                         IssueListSite::deploymentName);
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "app/localization/app_texts.h"
+#include "qml/shot_checks.h"
+#include "support/fake_jira/fault.h"
+#include "toolbar_swipe.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+// The List tab of the business project BP on the fake Cloud site at phone,
+// tablet and desktop sizes in both modes: loading, the rows (cards on a phone,
+// a table on a wider window), groups, each sheet, an empty and a failed list,
+// and Arabic. Each shot goes through the shared checks. With
+// TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/cloud_list_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct ListMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class CloudIssueListGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ListMode>
+{
+protected:
+    CloudIssueListGallery()
+    {
+        useCloud();
+        windowSize = GetParam().size;
+    }
+
+    void prepare() override
+    {
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QQuickWindow &window = *view->window();
+        const QString file =
+            QStringLiteral("cloud_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4))
+                                            : std::nullopt);
+    }
+
+    QObject *sheet(const char *name) const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("cloudIssueList"));
+        return screen ? screen->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    /// Opens the sheet by its chip, shoots it open and closes it again.
+    void shootSheet(const char *chip, const char *name, const char *shot)
+    {
+        ASSERT_NO_FATAL_FAILURE(tapChip(chip));
+        QObject *open = sheet(name);
+        ASSERT_TRUE(open) << name;
+        ASSERT_TRUE(waitUntil([&] { return open->property("opened").toBool(); }));
+        ASSERT_NO_FATAL_FAILURE(shoot(shot, false));
+        ASSERT_TRUE(QMetaObject::invokeMethod(open, "close"));
+        ASSERT_TRUE(waitUntil([&] { return !open->property("visible").toBool(); }));
+    }
+
+    bool rowsShown() const
+    {
+        return shownItem(QStringLiteral("cloudIssueCard_0")) || shownItem(QStringLiteral("cloudIssueRow_0"));
+    }
+
+    /// Swipes the toolbar to the chip of this name and taps it.
+    void tapChip(const char *name)
+    {
+        QQuickItem *toolbar = shownItem(QStringLiteral("cloudIssueListToolbar"));
+        QQuickItem *chip = shownItem(QString::fromLatin1(name));
+        ASSERT_TRUE(toolbar && chip) << name;
+        ASSERT_TRUE(swipeToolbarTo(*view->window(), *toolbar, *chip)) << name;
+        tap(QString::fromLatin1(name));
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/_edge/tenant_info"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListLoading")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("rows"));
+
+    ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListFields", "cloudIssueListFieldsSheet", "fields_sheet"));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+    ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListFilters", "cloudIssueListFiltersSheet", "filters_sheet"));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+    ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListCreate", "createNewIssueSheet", "create_sheet"));
+
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
+    tap(QStringLiteral("groupBy_status"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
+    ASSERT_NO_FATAL_FAILURE(shoot("group_sheet", false));
+    QObject *groupSheet = sheet("cloudIssueListGroupBySheet");
+    ASSERT_TRUE(QMetaObject::invokeMethod(groupSheet, "close"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
+    ASSERT_NO_FATAL_FAILURE(shoot("groups"));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
+    tap(QStringLiteral("groupBy_status"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("groupByCheck")); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(groupSheet, "close"));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+
+    // A search that matches nothing leaves the empty text.
+    type(QStringLiteral("cloudIssueListSearch"), QStringLiteral("zzzz"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListEmpty")));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty"));
+
+    scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+    QQuickItem *search = shownItem(QStringLiteral("cloudIssueListSearch"));
+    ASSERT_TRUE(search);
+    search->setProperty("text", QString());
+    QMetaObject::invokeMethod(search, "textEdited");
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("right_to_left"));
+}
+
+TEST_P(CloudIssueListGallery, AFailedFirstLoadOffersRetry)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    site.addFault("GET", QStringLiteral("/_edge/tenant_info"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, "down")).times(1));
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListRetry")));
+    ASSERT_NO_FATAL_FAILURE(shoot("failed"));
+    tap(QStringLiteral("cloudIssueListRetry"));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+}
+
+const auto modes = testing::Values(ListMode{"phone_light", false, {375, 812}}, ListMode{"phone_dark", true, {375, 812}},
+                                   ListMode{"tablet_light", false, {820, 1180}},
+                                   ListMode{"tablet_dark", true, {820, 1180}},
+                                   ListMode{"desktop_light", false, {1280, 800}},
+                                   ListMode{"desktop_dark", true, {1280, 800}});
+const auto modeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, CloudIssueListGallery, modes, modeName);
+
+} // namespace

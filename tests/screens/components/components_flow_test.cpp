@@ -1,0 +1,135 @@
+// The components tab by taps in the real app on the fake Cloud site: from the
+// sign-in through Projects and TRL to its Components tab, three panes from 900
+// wide, a component added and changed on a narrower window and its issues opened.
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/project_tools.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+using testing_support::waitUntil;
+
+namespace {
+
+class ComponentsFlowTest : public ProjectAppFlowTest
+{
+protected:
+    ComponentsFlowTest()
+    {
+        useCloud();
+        windowSize = QSize(1280, 800);
+    }
+
+    void prepare() override
+    {
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        AppFlowTest::TearDown();
+    }
+
+    const boost::json::object *stored(const char *name)
+    {
+        for (const auto &component : site.seed()->tools->components)
+            if (component.as_object().at("name") == name)
+                return &component.as_object();
+        return nullptr;
+    }
+
+    QString text(const QString &item) const
+    {
+        QQuickItem *found = shownItem(item);
+        return found ? found->property("text").toString() : QString();
+    }
+
+    QString lastJql() const
+    {
+        const auto sent = site.requestsTo(QStringLiteral("/rest/api/3/search/jql"));
+        if (sent.isEmpty())
+            return {};
+        const auto body = boost::json::parse(std::string_view(sent.last().body.constData(), std::size_t(sent.last().body.size())));
+        return QString::fromStdString(std::string(body.at("jql").as_string()));
+    }
+
+    QStringList warnings;
+};
+
+TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; })) << titles().join(u'|').toStdString();
+    ASSERT_EQ(titles().at(6), QStringLiteral("Components"));
+    tap(QStringLiteral("tab6"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectComponents")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentCard_1")));
+
+    // Wide: the first component's issues and their details beside the list, without a tap.
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
+    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Backend")"); }))
+        << lastJql().toStdString();
+    EXPECT_FALSE(shownItem(QStringLiteral("componentsAddButton")));
+    tap(QStringLiteral("componentCard_1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10101")));
+    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Mobile")"); }));
+
+    // Narrower than 900: one pane and the add button.
+    view->window()->resize(700, 800);
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentsAddButton")));
+    EXPECT_FALSE(shownItem(QStringLiteral("componentsPanes")));
+    tap(QStringLiteral("componentsAddButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentEditorName")));
+    type(QStringLiteral("componentEditorName"), QStringLiteral("Web"));
+    tap(QStringLiteral("componentEditorSubmit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentCard_2")));
+    EXPECT_EQ(text(QStringLiteral("componentName_2")), QStringLiteral("Web"));
+    ASSERT_TRUE(stored("Web"));
+
+    tap(QStringLiteral("componentMenu_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentAction_edit")));
+    tap(QStringLiteral("componentAction_edit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentEditorName")));
+    QQuickItem *name = shownItem(QStringLiteral("componentEditorName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Backend"));
+    name->setProperty("text", QString());
+    type(QStringLiteral("componentEditorName"), QStringLiteral("Server"));
+    tap(QStringLiteral("componentEditorSubmit"));
+    ASSERT_TRUE(waitUntil([&] { return stored("Server") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("componentName_0")) == u"Server"; }));
+
+    tap(QStringLiteral("componentCard_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentIssuesScreen")));
+    EXPECT_EQ(text(QStringLiteral("componentIssuesTitle")), QStringLiteral("Server"));
+    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Server")"); }))
+        << lastJql().toStdString();
+    tap(QStringLiteral("componentIssuesBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("componentIssuesScreen")); }));
+}
+
+TEST_F(ComponentsFlowTest, TheTabClosedWhileItsLoadIsHeldEndsQuietly)
+{
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/3/project/TRL/components"), fake_jira::Fault::normal().heldBy(held));
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() >= 1; }));
+    tap(QStringLiteral("projectBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_recent_TRL")));
+    held->release();
+    ASSERT_TRUE(waitUntil([&] { return BlocBase::endingCount() == 0; }));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The components tab signed in to the fake Cloud site at phone, tablet and
+// desktop sizes in both modes: loading, the cards (three panes from 900 wide),
+// an empty search, the actions sheet, the editor and the delete dialog. Each
+// shot goes through the shared checks. With TRELLIQ_SCREENSHOTS=DIR each is
+// saved as DIR/components_<case>_<mode>.png.
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "core/navigation/navigator.h"
+#include "qml/shot_checks.h"
+#include "support/fake_jira/fault.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+struct ComponentsMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class ComponentsGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ComponentsMode>
+{
+protected:
+    ComponentsGallery()
+    {
+        useCloud();
+        windowSize = GetParam().size;
+    }
+
+    void prepare() override
+    {
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    bool wide() const { return GetParam().size.width() >= 900; }
+
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QQuickWindow &window = *view->window();
+        const QString file = QStringLiteral("components_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
+    }
+
+    void closeSheet()
+    {
+        const int depth = scope->app->navigator().depth();
+        scope->app->navigator().pop();
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth - 1; }));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sheet")); }));
+    }
+
+    QStringList warnings;
+};
+
+TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/3/project/TRL/components"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    scope->app->navigator().push(QStringLiteral("projectComponents"),
+                                 {{QStringLiteral("project"), QVariantMap{{QStringLiteral("id"), QStringLiteral("10000")},
+                                                                          {QStringLiteral("key"), QStringLiteral("TRL")}}}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectComponents")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentCard_1")));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("componentCount_1")) != nullptr; }));
+    if (wide()) {
+        ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
+        ASSERT_NO_FATAL_FAILURE(shoot("three_panes"));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(shoot("list"));
+    }
+
+    tap(QStringLiteral("componentMenu_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentAction_delete")));
+    ASSERT_NO_FATAL_FAILURE(shoot("actions_sheet", false));
+    tap(QStringLiteral("componentAction_edit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentEditorName")));
+    ASSERT_NO_FATAL_FAILURE(shoot("edit_sheet", false));
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
+
+    tap(QStringLiteral("componentMenu_1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentAction_delete")));
+    tap(QStringLiteral("componentAction_delete"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    ASSERT_NO_FATAL_FAILURE(shoot("delete_dialog", false));
+    tap(QStringLiteral("dialogCancel"));
+    ASSERT_TRUE(waitForDialogGone());
+
+    if (!wide()) {
+        tap(QStringLiteral("componentsAddButton"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("componentEditorName")));
+        ASSERT_NO_FATAL_FAILURE(shoot("add_sheet", false));
+        ASSERT_NO_FATAL_FAILURE(closeSheet());
+    }
+
+    type(QStringLiteral("componentsSearch"), QStringLiteral("zz"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentsEmpty")));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty"));
+}
+
+const auto modes = testing::Values(ComponentsMode{"phone_light", false, {375, 812}},
+                                   ComponentsMode{"phone_dark", true, {375, 812}},
+                                   ComponentsMode{"tablet_light", false, {820, 1180}},
+                                   ComponentsMode{"tablet_dark", true, {820, 1180}},
+                                   ComponentsMode{"desktop_light", false, {1280, 800}},
+                                   ComponentsMode{"desktop_dark", true, {1280, 800}});
+const auto modeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, ComponentsGallery, modes, modeName);
+
+} // namespace

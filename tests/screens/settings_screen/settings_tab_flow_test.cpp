@@ -1,0 +1,391 @@
+#include "qml/app_flow_test.h"
+
+#include "app/app_bloc.h"
+#include "network/app_service/api_service.h"
+#include "app/directories_manager/mobile_directories_type.h"
+#include "core/navigation/toasts.h"
+#include "core/navigation/dialogs.h"
+#include "local_data/sqlite/app_database.h"
+#include "screens/settings_screen/view/settings_adapter.h"
+#include "screens/settings_screen/view/settings_rows_model.h"
+
+#include "support/await.h"
+#include "support/memory_secure_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+
+#include <boost/json.hpp>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+// The settings tab in the real app offscreen, signed in to the fake Data
+// Center site, reached by the home bar's Settings entry.
+class SettingsTabFlowTest : public AppFlowTest
+{
+protected:
+    void openSettings()
+    {
+        signIn();
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+        tap(QStringLiteral("barItem4"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+    }
+
+    SettingsAdapter *adapter() const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("settingsScreen"));
+        return screen ? screen->findChild<SettingsAdapter *>() : nullptr;
+    }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        if (SettingsAdapter *settings = adapter())
+            for (const SingleSettingsRow &row : settings->rows()->rows())
+                names << row.name;
+        return names;
+    }
+
+    QString textOf(const QString &name) const
+    {
+        QQuickItem *item = shownItem(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    /// Scrolls the list until the row is in view, as a finger would, then taps it.
+    void tapRow(const QString &name)
+    {
+        const QString rowName = QStringLiteral("settingsRow:") + name;
+        ASSERT_TRUE(waitForItem(rowName)) << name.toStdString();
+        QQuickItem *row = shownItem(rowName);
+        QQuickItem *list = shownItem(QStringLiteral("settingsRows"));
+        ASSERT_TRUE(list);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        const qreal bottom = row->mapToItem(content, QPointF(0, row->height())).y();
+        const qreal maxY = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+        list->setProperty("contentY", qBound(0.0, bottom - list->height() + 20, maxY));
+        tap(rowName);
+    }
+
+    // The alert's own buttons are the dialog's, tapped in its own tests; an alert fading in
+    // (over another's fade-out, or slowly on a busy machine) may not stand still for a tap.
+    void submitDialog()
+    {
+        ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+        scope->app->dialogs().submit();
+    }
+
+    void cancelDialog()
+    {
+        ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+        scope->app->dialogs().cancel();
+    }
+
+    User storedUser()
+    {
+        const std::optional<qint64> id = scope->app->session.currentUserId;
+        EXPECT_TRUE(id.has_value());
+        return await(scope->app->appDatabase().getUser(id.value_or(0))).value_or(User{});
+    }
+
+    const MemorySecureStore &secrets() const
+    {
+        return dynamic_cast<const MemorySecureStore &>(*scope->app->secureStore());
+    }
+};
+
+TEST_F(SettingsTabFlowTest, TheTabShowsTheAccountAndTheRowsInTheirOrder)
+{
+    openSettings();
+    ASSERT_TRUE(waitUntil([&] { return !textOf(QStringLiteral("settingsName")).isEmpty(); }));
+    const std::optional<User> user = scope->app->session.currentUser;
+    ASSERT_TRUE(user);
+    EXPECT_EQ(textOf(QStringLiteral("settingsName")), user->displayName.value_or(QString()));
+    EXPECT_EQ(textOf(QStringLiteral("settingsEmail")), user->emailAddress.value_or(QString()));
+    EXPECT_EQ(textOf(QStringLiteral("settingsSite")), site.baseUrl().toString());
+    EXPECT_EQ(textOf(QStringLiteral("settingsTimeZone")), user->timeZone.value_or(QString()));
+    // No release notes: no what's-new row; the brand is the main one only by its key.
+    QStringList expected{QStringLiteral("notifications"),
+                         QStringLiteral("shakeToSendFeedback"),
+                         QStringLiteral("darkMode"),
+                         QStringLiteral("configureClientCertificate"),
+                         QStringLiteral("changeLanguage"),
+                         QStringLiteral("appSettings"),
+                         QStringLiteral("deleteCachedImageSettings"),
+                         QStringLiteral("checkForUpdates")};
+    if (scope->app->session.brandKey() == QLatin1String("trelliq"))
+        expected << QStringLiteral("getYourOwnBrandedMobileApplication");
+    expected << QStringLiteral("rateUs") << QStringLiteral("contactSupportViaEmail") << QStringLiteral("about")
+             << QStringLiteral("signOut");
+    EXPECT_EQ(rowNames(), expected);
+    // The phone layout: no detail pane.
+    EXPECT_FALSE(shownItem(QStringLiteral("settingsPane")));
+}
+
+TEST_F(SettingsTabFlowTest, AppSettingsReplaceTheShellStoreEachBoxAndLeadBackToSettings)
+{
+    openSettings();
+    tapRow(QStringLiteral("appSettings"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("appSettings")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("appSettings"));
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    QObject *controller = shownItem(QStringLiteral("appSettings"))->findChild<QObject *>(QStringLiteral("appSettingsController"));
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(waitUntil([&] { return controller->property("loaded").toBool(); }));
+    // A new account shows both boxes ticked.
+    EXPECT_TRUE(controller->property("showResolvedIssues").toBool());
+    EXPECT_TRUE(controller->property("useHumanDates").toBool());
+    tap(QStringLiteral("showResolvedIssuesBox"));
+    ASSERT_TRUE(waitUntil([&] { return !controller->property("showResolvedIssues").toBool(); }));
+    EXPECT_FALSE(await(scope->app->preferences().getAccountForShowResolvedIsses()).value_or(true));
+    tap(QStringLiteral("useHumanDatesBox"));
+    ASSERT_TRUE(waitUntil([&] { return !controller->property("useHumanDates").toBool(); }));
+    EXPECT_FALSE(await(scope->app->preferences().getUseHumanDates()).value_or(true));
+
+    tap(QStringLiteral("appSettingsBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+}
+
+TEST_F(SettingsTabFlowTest, SigningOutTheOnlyAccountLeavesNoSecretAndShowsTheUrlScreenAlone)
+{
+    openSettings();
+    const QString header = scope->app->session.currentUser->authentication.value_or(QString());
+    ASSERT_FALSE(header.isEmpty());
+    ASSERT_FALSE(secrets().entries().isEmpty());
+    const qint64 id = scope->app->session.currentUserId.value_or(0);
+
+    tapRow(QStringLiteral("signOut"));
+    // Cancel keeps the account signed in.
+    cancelDialog();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(scope->app->session.currentUser.has_value());
+
+    tapRow(QStringLiteral("signOut"));
+    submitDialog();
+    ASSERT_TRUE(waitForItem(QStringLiteral("urlFieldInput")));
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    EXPECT_FALSE(scope->app->session.currentUser.has_value());
+    // The row stays, logged out, without its secrets; the keychain holds none.
+    const User row = await(scope->app->appDatabase().getUser(id)).value_or(User{});
+    EXPECT_EQ(row.userId, id);
+    EXPECT_FALSE(row.isLoggedIn);
+    EXPECT_FALSE(row.authentication.has_value());
+    ASSERT_TRUE(waitUntil([&] { return secrets().entries().isEmpty(); }));
+    EXPECT_NE(await(scope->app->preferences().getUserState()).value_or(LocalUserState::IsLoggedIn),
+              LocalUserState::IsLoggedIn);
+    // The shared HTTP client signs nothing from here on.
+    EXPECT_FALSE(scope->app->api().currentAccount().has_value());
+}
+
+TEST_F(SettingsTabFlowTest, SigningOutWithTwoAccountsShowsTheAccountsWithoutABackButton)
+{
+    openSettings();
+    User other;
+    other.baseUrl = QStringLiteral("https://other.example.com");
+    other.username = QStringLiteral("sam");
+    other.displayName = QStringLiteral("Sam");
+    other.isLoggedIn = false;
+    ASSERT_TRUE(await(scope->app->appDatabase().insertUser(other)));
+    tapRow(QStringLiteral("signOut"));
+    submitDialog();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("accountList"); }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    EXPECT_FALSE(scope->app->navigator().entries().constFirst().arguments.value(QStringLiteral("canGoBack")).toBool());
+    EXPECT_FALSE(scope->app->session.currentUser.has_value());
+}
+
+TEST_F(SettingsTabFlowTest, TheCacheRowAsksThenEmptiesTheDownloadsAndCapturesAndSaysSo)
+{
+    openSettings();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString downloads = MobileDirectoriesType::documentsPath() + QStringLiteral("/downloads");
+    for (const QString &file : {cache + QStringLiteral("/screenshot_file3.png"), cache + QStringLiteral("/map_tiles/0.png"),
+                                downloads + QStringLiteral("/TRL-1/report.pdf")}) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    tapRow(QStringLiteral("deleteCachedImageSettings"));
+    cancelDialog();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(QFile::exists(cache + QStringLiteral("/screenshot_file3.png")));
+
+    tapRow(QStringLiteral("deleteCachedImageSettings"));
+    submitDialog();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Cached files deleted"); }));
+    EXPECT_FALSE(QFile::exists(cache + QStringLiteral("/screenshot_file3.png")));
+    EXPECT_FALSE(QFile::exists(downloads + QStringLiteral("/TRL-1")));
+    // The map's tiles are not the account's pictures.
+    EXPECT_TRUE(QFile::exists(cache + QStringLiteral("/map_tiles/0.png")));
+    EXPECT_FALSE(scope->app->dialogs().isOpen());
+}
+
+TEST_F(SettingsTabFlowTest, ManageAccountsReplacesTheShellWithItsBackButton)
+{
+    openSettings();
+    tap(QStringLiteral("manageAccountsButton"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("accountList"); }));
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    EXPECT_TRUE(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("canGoBack")).toBool());
+}
+
+TEST_F(SettingsTabFlowTest, OnAPhoneTheLanguagesAndAboutOpenAsPages)
+{
+    openSettings();
+    const int depth = scope->app->navigator().depth();
+    tapRow(QStringLiteral("changeLanguage"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("languages"); }));
+    EXPECT_EQ(scope->app->navigator().depth(), depth + 1);
+    EXPECT_FALSE(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("isTablet")).toBool());
+    tap(QStringLiteral("languagesBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+    tapRow(QStringLiteral("about"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("about"); }));
+}
+
+// The profile page over the shell, on the fake Data Center site.
+class SettingsProfileFlowTest : public SettingsTabFlowTest
+{
+protected:
+    void openProfile()
+    {
+        openSettings();
+        tap(QStringLiteral("editProfileButton"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("profileNameInput")));
+        EXPECT_EQ(scope->app->navigator().depth(), 1);
+    }
+
+    void retype(const QString &field, const QString &text)
+    {
+        QQuickItem *input = shownItem(field);
+        ASSERT_TRUE(input) << field.toStdString();
+        input->setProperty("text", QString());
+        type(field, text);
+    }
+
+    QString dialogMessage() const { return scope->app->dialogs().message(); }
+
+    void retypePasswords(const QString &current)
+    {
+        retype(QStringLiteral("currentPasswordInput"), current);
+        retype(QStringLiteral("newPasswordInput"), QStringLiteral("brand-new-1"));
+        retype(QStringLiteral("confirmPasswordInput"), QStringLiteral("brand-new-1"));
+    }
+
+    QList<fake_jira::RecordedRequest> sent(const QByteArray &method, const QString &path) const
+    {
+        QList<fake_jira::RecordedRequest> found;
+        for (const fake_jira::RecordedRequest &request : site.requests())
+            if (request.method == method && request.path == path)
+                found << request;
+        return found;
+    }
+};
+
+TEST_F(SettingsProfileFlowTest, ANewNameWithThePasswordReachesTheSiteAndThenTheAccount)
+{
+    openProfile();
+    retype(QStringLiteral("profileNameInput"), QStringLiteral("Dee Renamed"));
+    tap(QStringLiteral("editProfileUpdate"));
+    // Without the password nothing is sent.
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    EXPECT_EQ(dialogMessage(), QStringLiteral("Please, fill all required fields"));
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(sent("PUT", QStringLiteral("/rest/api/2/myself")).isEmpty());
+
+    type(QStringLiteral("profilePasswordInput"), site.login().password);
+    tap(QStringLiteral("editProfileUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("Profile updated"); }));
+    const QList<fake_jira::RecordedRequest> puts = sent("PUT", QStringLiteral("/rest/api/2/myself"));
+    ASSERT_EQ(puts.size(), 1);
+    const boost::json::value body = boost::json::parse(puts.first().body.toStdString());
+    EXPECT_EQ(body.at("displayName"), "Dee Renamed");
+    EXPECT_EQ(body.at("password"), boost::json::value(site.login().password.toStdString()));
+    EXPECT_EQ(scope->app->session.currentUser->displayName, QStringLiteral("Dee Renamed"));
+    EXPECT_EQ(storedUser().displayName, QStringLiteral("Dee Renamed"));
+    scope->app->dialogs().submit();
+}
+
+TEST_F(SettingsProfileFlowTest, AWrongPasswordLeavesTheAccountAsTheSiteHasIt)
+{
+    openProfile();
+    const std::optional<QString> before = scope->app->session.currentUser->displayName;
+    retype(QStringLiteral("profileNameInput"), QStringLiteral("Not Taken"));
+    type(QStringLiteral("profilePasswordInput"), QStringLiteral("wrong-password"));
+    tap(QStringLiteral("editProfileUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("Error updating profile"); }));
+    EXPECT_EQ(scope->app->session.currentUser->displayName, before);
+    EXPECT_EQ(storedUser().displayName, before);
+    scope->app->dialogs().submit();
+}
+
+TEST_F(SettingsProfileFlowTest, TheSignatureAloneGoesToTheAddOnAndIsKept)
+{
+    openProfile();
+    retype(QStringLiteral("profileSignatureInput"), QStringLiteral("Cheers, Dee"));
+    tap(QStringLiteral("editProfileUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("Profile updated"); }));
+    ASSERT_TRUE(waitUntil([&] { return !sent("PUT", QStringLiteral("/rest/mobile/1.0/profile/signature")).isEmpty(); }));
+    const boost::json::value body =
+        boost::json::parse(sent("PUT", QStringLiteral("/rest/mobile/1.0/profile/signature")).first().body.toStdString());
+    EXPECT_EQ(body, boost::json::parse(R"({"signature":"Cheers, Dee"})"));
+    EXPECT_TRUE(sent("PUT", QStringLiteral("/rest/api/2/myself")).isEmpty());
+    EXPECT_EQ(storedUser().signature, QStringLiteral("Cheers, Dee"));
+    scope->app->dialogs().submit();
+}
+
+TEST_F(SettingsProfileFlowTest, NothingChangedSaysSo)
+{
+    openProfile();
+    tap(QStringLiteral("editProfileUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("No changes to update."); }));
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForDialogGone());
+    tap(QStringLiteral("editProfileBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+}
+
+TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewOneSignsIn)
+{
+    openProfile();
+    const QString old = site.login().password;
+    tap(QStringLiteral("changePasswordButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("currentPasswordInput")));
+    type(QStringLiteral("currentPasswordInput"), QStringLiteral("not-the-password"));
+    type(QStringLiteral("newPasswordInput"), QStringLiteral("brand-new-1"));
+    type(QStringLiteral("confirmPasswordInput"), QStringLiteral("brand-new-1"));
+    tap(QStringLiteral("changePasswordUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen() && !scope->app->dialogs().cancelLabel().isEmpty(); }));
+    scope->app->dialogs().submit();
+    // Refused: said, and the account stays signed in.
+    ASSERT_TRUE(waitUntil([&] { return dialogMessage().contains(QStringLiteral("Error")); }));
+    EXPECT_TRUE(scope->app->session.currentUser.has_value());
+    EXPECT_EQ(site.login().password, old);
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForDialogGone());
+
+    retypePasswords(old);
+    tap(QStringLiteral("changePasswordUpdate"));
+    // The question, with its Cancel button.
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen() && !scope->app->dialogs().cancelLabel().isEmpty(); }));
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForItem(QStringLiteral("urlFieldInput"))) << scope->app->navigator().currentName().toStdString()
+                                                             << " dialog " << dialogMessage().toStdString();
+    EXPECT_EQ(scope->app->navigator().depth(), 1);
+    EXPECT_EQ(site.login().password, QStringLiteral("brand-new-1"));
+    EXPECT_FALSE(scope->app->session.currentUser.has_value());
+    EXPECT_TRUE(secrets().entries().isEmpty());
+}
+
+} // namespace

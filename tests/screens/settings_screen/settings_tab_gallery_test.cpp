@@ -1,0 +1,123 @@
+#include "qml/app_scope.h"
+#include "qml/loaded_view.h"
+#include "qml/shot_checks.h"
+#include "screens/settings_screen/settings_bloc/settings_bloc.h"
+
+#include "support/await.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The settings tab and the app settings page at phone, tablet and desktop
+// sizes, light and dark, each through the shared shot checks. With
+// TRELLIQ_SCREENSHOTS=DIR each shot is saved as DIR/<shot>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct SettingsGalleryMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+struct SettingsShot
+{
+    const char *name;
+    /// The root screen and what is shown in the tab's pane ("" for none).
+    const char *screen;
+    const char *pane;
+    bool signedIn;
+    /// The item that tells the shot is ready.
+    const char *ready;
+};
+
+User gallerySettingsUser()
+{
+    User user;
+    user.userId = 1;
+    user.baseUrl = QStringLiteral("https://jira.example.com");
+    user.username = QStringLiteral("alex");
+    user.displayName = QStringLiteral("Alex Doe");
+    user.emailAddress = QStringLiteral("alex.doe@example.com");
+    user.timeZone = QStringLiteral("Europe/Berlin");
+    return user;
+}
+
+class SettingsTabGallery : public testing::TestWithParam<SettingsGalleryMode>
+{
+};
+
+TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
+{
+    const SettingsGalleryMode &mode = GetParam();
+    const SettingsShot shots[] = {
+        {"settings", "settings", "", true, "settingsRows"},
+        {"settings_languages", "settings", "languages", true, "languages"},
+        {"settings_app_settings", "settings", "appSettings", true, "appSettings"},
+        {"settings_error", "settings", "", false, "settingsError"},
+        {"app_settings", "appSettings", "", true, "appSettings"},
+    };
+    const bool tablet = qMin(mode.size.width(), mode.size.height()) > 600;
+    for (const SettingsShot &shot : shots) {
+        // A pane exists only beside the list of the tablet layout.
+        if (*shot.pane && !tablet)
+            continue;
+        SCOPED_TRACE(shot.name);
+        AppScope scope(QStringLiteral("Trelliq"));
+        scope.theme().setDark(mode.dark);
+        ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == mode.dark; }));
+        if (shot.signedIn)
+            scope.app->session.currentUser = gallerySettingsUser();
+        QQmlEngine engine;
+        scope.attach(engine);
+        QStringList warnings;
+        QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+        scope.app->navigator().setWindowSize(mode.size);
+        const bool appSettings = QLatin1String(shot.screen) == QLatin1String("appSettings");
+        scope.app->navigator().reset(QLatin1String(shot.screen),
+                                     appSettings ? QVariantMap{{QStringLiteral("isTablet"), false}} : QVariantMap{});
+        LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
+        loaded.window()->resize(mode.size);
+        QSignalSpy frames(loaded.window(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(loaded.show());
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        if (*shot.pane) {
+            SettingsBloc &bloc = scope.components->get<SettingsBloc>();
+            ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<RefreshSettingsDone>(bloc.state()); }));
+            bloc.add(settings::SetSecondPane{SettingsPane{QLatin1String(shot.pane), {{QStringLiteral("isTablet"), true}}}});
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *ready = findItem(loaded.window()->contentItem(), QLatin1String(shot.ready));
+            return ready && ready->isVisible();
+        }));
+        if (QLatin1String(shot.ready) == QLatin1String("appSettings")) {
+            QObject *controller = findItem(loaded.window()->contentItem(), QStringLiteral("appSettings"))
+                                      ->findChild<QObject *>(QStringLiteral("appSettingsController"));
+            ASSERT_TRUE(controller);
+            ASSERT_TRUE(waitUntil([&] { return controller->property("loaded").toBool(); }));
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString file = QLatin1String(shot.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");
+        testing_support::checkShot(*loaded.window(), file, mode.dark, warnings, std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SettingsTabGallery,
+                         testing::Values(SettingsGalleryMode{"phone_light", false, {375, 812}},
+                                         SettingsGalleryMode{"phone_dark", true, {375, 812}},
+                                         SettingsGalleryMode{"tablet_light", false, {820, 1180}},
+                                         SettingsGalleryMode{"tablet_dark", true, {820, 1180}},
+                                         SettingsGalleryMode{"desktop_light", false, {1280, 800}},
+                                         SettingsGalleryMode{"desktop_dark", true, {1280, 800}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
