@@ -1,6 +1,7 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "app/localization/app_texts.h"
+#include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 #include "toolbar_swipe.h"
@@ -19,41 +20,13 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct ListMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class CloudIssueListGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ListMode>
+class CloudIssueListGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
     CloudIssueListGallery()
+        : AppGallery(QStringLiteral("cloud_list"))
     {
         useCloud();
-        windowSize = GetParam().size;
-    }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file =
-            QStringLiteral("cloud_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4))
-                                            : std::nullopt);
     }
 
     QObject *sheet(const char *name) const
@@ -88,8 +61,6 @@ protected:
         ASSERT_TRUE(swipeToolbarTo(*view->window(), *toolbar, *chip)) << name;
         tap(QString::fromLatin1(name));
     }
-
-    QStringList warnings;
 };
 
 TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
@@ -155,13 +126,6 @@ TEST_P(CloudIssueListGallery, AFailedFirstLoadOffersRetry)
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
 }
 
-const auto modes = testing::Values(ListMode{"phone_light", false, {375, 812}}, ListMode{"phone_dark", true, {375, 812}},
-                                   ListMode{"tablet_light", false, {820, 1180}},
-                                   ListMode{"tablet_dark", true, {820, 1180}},
-                                   ListMode{"desktop_light", false, {1280, 800}},
-                                   ListMode{"desktop_dark", true, {1280, 800}});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, CloudIssueListGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CloudIssueListGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

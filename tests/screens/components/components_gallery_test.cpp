@@ -6,6 +6,7 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "core/navigation/navigator.h"
+#include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 
@@ -18,42 +19,16 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct ComponentsMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class ComponentsGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ComponentsMode>
+class ComponentsGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
     ComponentsGallery()
+        : AppGallery(QStringLiteral("components"))
     {
         useCloud();
-        windowSize = GetParam().size;
-    }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
     }
 
     bool wide() const { return GetParam().size.width() >= 900; }
-
-    void shoot(const char *name, bool overPage = true)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("components_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
-    }
 
     void closeSheet()
     {
@@ -62,8 +37,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth - 1; }));
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sheet")); }));
     }
-
-    QStringList warnings;
 };
 
 TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
@@ -116,14 +89,6 @@ TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 }
 
-const auto modes = testing::Values(ComponentsMode{"phone_light", false, {375, 812}},
-                                   ComponentsMode{"phone_dark", true, {375, 812}},
-                                   ComponentsMode{"tablet_light", false, {820, 1180}},
-                                   ComponentsMode{"tablet_dark", true, {820, 1180}},
-                                   ComponentsMode{"desktop_light", false, {1280, 800}},
-                                   ComponentsMode{"desktop_dark", true, {1280, 800}});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, ComponentsGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ComponentsGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

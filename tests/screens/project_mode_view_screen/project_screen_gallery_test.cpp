@@ -4,6 +4,7 @@
 #include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "project_app_flow_test.h"
+#include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 
@@ -21,35 +22,12 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct ProjectMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class ProjectGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ProjectMode>
+class ProjectGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
-    ProjectGallery() { windowSize = GetParam().size; }
-
-    void prepare() override
+    ProjectGallery()
+        : AppGallery(QStringLiteral("project"))
     {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("project_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
     }
 
     /// Opens a project as the Home page, as a tap on the projects page does.
@@ -68,8 +46,6 @@ protected:
         QQuickItem *screen = shownItem(QStringLiteral("project"));
         return screen ? screen->findChild<QObject *>(QStringLiteral("projectBoards")) : nullptr;
     }
-
-    QStringList warnings;
 };
 
 TEST_P(ProjectGallery, LoadingTabsChooserAndOneTab)
@@ -173,14 +149,7 @@ TEST_P(CloudProjectGallery, EightTabsLeftToRightAndMirrored)
     ASSERT_NO_FATAL_FAILURE(shoot("cloud_right_to_left"));
 }
 
-const auto modes = testing::Values(ProjectMode{"phone_light", false, {375, 812}}, ProjectMode{"phone_dark", true, {375, 812}},
-                                   ProjectMode{"tablet_light", false, {820, 1180}},
-                                   ProjectMode{"tablet_dark", true, {820, 1180}},
-                                   ProjectMode{"desktop_light", false, {1280, 800}},
-                                   ProjectMode{"desktop_dark", true, {1280, 800}});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery, modes, modeName);
-INSTANTIATE_TEST_SUITE_P(Modes, CloudProjectGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery, testing_support::galleryModes(), testing_support::galleryModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CloudProjectGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

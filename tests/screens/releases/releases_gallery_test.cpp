@@ -6,6 +6,7 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "core/navigation/navigator.h"
+#include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/project_tools.h"
@@ -20,43 +21,23 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct ReleasesMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class ReleasesGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ReleasesMode>
+class ReleasesGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
     ReleasesGallery()
+        : AppGallery(QStringLiteral("releases"))
     {
         useCloud();
-        windowSize = GetParam().size;
-    }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
     }
 
     bool tablet() const { return std::min(GetParam().size.width(), GetParam().size.height()) > 600; }
 
     /// `checks` leaves out what the issue list shown beside the cards fails of its own in a
     /// pane narrower than its layout (its search field is cut on a tablet).
+    // The page's own background shows under the tab's header.
     void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
     {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("releases_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, 80)) : std::nullopt, checks);
+        shootAt(name, overPage ? std::optional(QPoint(view->window()->width() - 4, 80)) : std::nullopt, checks);
     }
 
     unsigned paneChecks() const
@@ -91,8 +72,6 @@ protected:
         ASSERT_TRUE(waitForItem(row));
         tap(row);
     }
-
-    QStringList warnings;
 };
 
 TEST_P(ReleasesGallery, EveryStateSheetAndDialog)
@@ -181,13 +160,6 @@ TEST_P(ReleasesGallery, AFailedLoad)
     ASSERT_NO_FATAL_FAILURE(shoot("error"));
 }
 
-const auto modes = testing::Values(ReleasesMode{"phone_light", false, {375, 812}}, ReleasesMode{"phone_dark", true, {375, 812}},
-                                   ReleasesMode{"tablet_light", false, {820, 1180}},
-                                   ReleasesMode{"tablet_dark", true, {820, 1180}},
-                                   ReleasesMode{"desktop_light", false, {1280, 800}},
-                                   ReleasesMode{"desktop_dark", true, {1280, 800}});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, ReleasesGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ReleasesGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

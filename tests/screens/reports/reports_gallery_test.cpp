@@ -5,6 +5,7 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "core/navigation/navigator.h"
+#include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 
@@ -17,42 +18,14 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct ReportsMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class ReportsGallery : public ProjectAppFlowTest, public testing::WithParamInterface<ReportsMode>
+class ReportsGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
     ReportsGallery()
+        : AppGallery(QStringLiteral("reports"))
     {
         useCloud();
-        windowSize = GetParam().size;
     }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("reports_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
-    }
-
-    QStringList warnings;
 };
 
 TEST_P(ReportsGallery, PlaceholdersTilesAndAReason)
@@ -74,13 +47,6 @@ TEST_P(ReportsGallery, PlaceholdersTilesAndAReason)
     ASSERT_NO_FATAL_FAILURE(shoot("reason", false));
 }
 
-const auto modes = testing::Values(ReportsMode{"phone_light", false, {375, 812}}, ReportsMode{"phone_dark", true, {375, 812}},
-                                   ReportsMode{"tablet_light", false, {820, 1180}},
-                                   ReportsMode{"tablet_dark", true, {820, 1180}},
-                                   ReportsMode{"desktop_light", false, {1280, 800}},
-                                   ReportsMode{"desktop_dark", true, {1280, 800}});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, ReportsGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ReportsGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace
