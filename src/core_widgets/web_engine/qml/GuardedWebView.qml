@@ -24,12 +24,18 @@ WebEngineView {
     settings.playbackRequiresUserGesture: false
     settings.fullScreenSupportEnabled: true
 
-    // Runs the scripts one after another, each after the one before has
-    // ended; a script that throws only ends itself.
+    // A script that throws only ends itself, quietly: a page without the
+    // element a script hides (a page met while leaving, one not yet built)
+    // is no error. The block's value is still the script's result.
+    function caught(script: string): string {
+        return "try {\n" + script + "\n} catch (e) {}";
+    }
+
+    // Runs the scripts one after another, each after the one before has ended.
     function runScriptsInOrder(scripts: list<string>): void {
         function next(index) {
             if (index < scripts.length)
-                root.runJavaScript(scripts[index], () => next(index + 1));
+                root.runJavaScript(root.caught(scripts[index]), () => next(index + 1));
         }
         next(0);
     }
@@ -37,7 +43,7 @@ WebEngineView {
     // Starts every script at once, in order, without waiting for any.
     function startScripts(scripts: list<string>): void {
         for (const script of scripts)
-            root.runJavaScript(script);
+            root.runJavaScript(root.caught(script));
     }
 
     onSelectClientCertificate: function(selection) {
