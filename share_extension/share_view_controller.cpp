@@ -14,14 +14,20 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <future>
+#include <numeric>
 
 namespace {
 
 // How long a share waits for the app to take the one before.
 constexpr int kHandoffWaitMs = 5000;
+// Copies streamed at the same time.
+constexpr int kCopiesAtOnce = 4;
 
 SharedMediaType kindOf(const QString &path)
 {
@@ -54,9 +60,16 @@ ShareViewController::ShareViewController(const QString &ownId, QString flavor)
 {
 }
 
+struct ShareViewController::PendingFile
+{
+    SharedMediaType kind;
+    ContainerCopy copy;
+};
+
 int ShareViewController::run(const QStringList &arguments)
 {
     int notShared = 0;
+    std::vector<PendingFile> files;
     if (!SharePlaces::makePrivateFolder(m_container)) {
         std::fprintf(stderr, "Cannot make the share folder %s\n", qPrintable(m_container));
         reportLoadFailure(int(arguments.size()));
@@ -74,7 +87,12 @@ int ShareViewController::run(const QStringList &arguments)
         const QUrl url(argument, QUrl::StrictMode);
         const bool fileUri = url.isValid() && url.isLocalFile();
         if (fileUri || url.scheme().isEmpty() || QFileInfo(argument).isAbsolute()) {
-            if (acceptFile(fileUri ? url.toLocalFile() : argument) == Outcome::failed)
+            // Names are taken in the order given; the bytes follow below.
+            const QString path = fileUri ? url.toLocalFile() : argument;
+            const SharedMediaType kind = kindOf(path);
+            if (std::optional<ContainerCopy> copy = ContainerCopy::begin(path, kind, m_container))
+                files.push_back({kind, std::move(*copy)});
+            else
                 ++notShared;
         } else if (url.isValid()) {
             m_sharedText << url.toString(QUrl::FullyEncoded);
@@ -82,6 +100,7 @@ int ShareViewController::run(const QStringList &arguments)
             ++notShared;
         }
     }
+    notShared += copyFiles(files);
 
     // Every input has settled: files, when there are any, are the hand-off (only
     // they make tiles); texts and links otherwise.
@@ -108,17 +127,39 @@ int ShareViewController::run(const QStringList &arguments)
     return 0;
 }
 
-ShareViewController::Outcome ShareViewController::acceptFile(const QString &path)
+int ShareViewController::copyFiles(std::vector<PendingFile> &files)
 {
-    const SharedMediaType kind = kindOf(path);
-    const std::optional<QString> copy = copyToContainer(path, kind, m_container);
-    if (!copy)
-        return Outcome::failed;
-    if (kind == SharedMediaType::video)
-        m_sharedMedia << makeVideoMediaFile(*copy, m_container);
-    else
-        m_sharedMedia << SharedMediaFile{QUrl::fromLocalFile(*copy).toString(QUrl::FullyEncoded), std::nullopt, std::nullopt, kind};
-    return Outcome::shared;
+    // Videos first, so that their frames are made while the other copies go on.
+    std::vector<std::size_t> order(files.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(), [&files](std::size_t i) { return files[i].kind == SharedMediaType::video; });
+    std::vector<std::promise<bool>> arrived(files.size());
+    std::vector<std::future<bool>> arrival;
+    for (std::promise<bool> &promise : arrived)
+        arrival.push_back(promise.get_future());
+    QThreadPool pool;
+    pool.setMaxThreadCount(kCopiesAtOnce);
+    for (const std::size_t i : order)
+        pool.start([&files, &arrived, i] { arrived[i].set_value(files[i].copy.finish()); });
+
+    std::vector<std::optional<SharedMediaFile>> records(files.size());
+    for (const std::size_t i : order) {
+        if (!arrival[i].get())
+            continue;
+        const QString copy = files[i].copy.destination();
+        if (files[i].kind == SharedMediaType::video)
+            records[i] = makeVideoMediaFile(copy, m_container);
+        else
+            records[i] = SharedMediaFile{QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded), std::nullopt, std::nullopt, files[i].kind};
+    }
+    int failed = 0;
+    for (const std::optional<SharedMediaFile> &record : records) {
+        if (record)
+            m_sharedMedia << *record;
+        else
+            ++failed;
+    }
+    return failed;
 }
 
 void ShareViewController::openHostApp(RedirectType type)

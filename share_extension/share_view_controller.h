@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <vector>
+
 
 /// The share program's one pass: each argument copied into the group's
 /// container or collected as a text, the hand-off stored once every input has
@@ -23,8 +24,10 @@ public:
     int run(const QStringList &arguments);
 
 private:
-    enum class Outcome { shared, failed };
-    Outcome acceptFile(const QString &path);
+    struct PendingFile;
+    /// Streams the begun copies side by side and records those that arrived, in
+    /// their order; the number that did not.
+    int copyFiles(std::vector<PendingFile> &files);
     void openHostApp(RedirectType type);
     void reportLoadFailure(int notShared);
 

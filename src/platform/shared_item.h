@@ -16,6 +16,9 @@ struct SharedItem
     std::optional<QString> thumbnail;
     /// A video's length in milliseconds.
     std::optional<qint64> duration;
+    /// A copy the share program made for this delivery alone (with its thumbnail): the app
+    /// removes it once the screen that offers it has closed.
+    bool copy = false;
 
     bool carriesFile() const { return kind != QLatin1String("text") && kind != QLatin1String("url"); }
     bool operator==(const SharedItem &) const = default;

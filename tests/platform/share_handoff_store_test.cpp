@@ -60,9 +60,9 @@ TEST_F(ShareHandoffStoreTest, MediaRecordsBecomeItemsOfTheirCopies)
                                0));
     const std::optional<QList<SharedItem>> items = store.take(opening(RedirectType::media));
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, (QList<SharedItem>{{photo, QStringLiteral("image"), std::nullopt, std::nullopt},
-                                         {video, QStringLiteral("video"), frame, 12346},
-                                         {pdf, QStringLiteral("file"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(*items, (QList<SharedItem>{{photo, QStringLiteral("image"), std::nullopt, std::nullopt, true},
+                                         {video, QStringLiteral("video"), frame, 12346, true},
+                                         {pdf, QStringLiteral("file"), std::nullopt, std::nullopt, true}}));
 
     // Taken once: the value is gone, and the next share may store its own at once.
     EXPECT_FALSE(QSettings(SharePlaces::defaultsPath(kApp), QSettings::IniFormat).contains(ShareUrl::sharedKey));
@@ -101,7 +101,7 @@ TEST_F(ShareHandoffStoreTest, OnlyFilesAtTheContainersTopLevelAreHandedOn)
     files << SharedMediaFile{urlOf(kept), urlOf(outside.fileName()), 5, SharedMediaType::video};
     ASSERT_TRUE(store.putMedia(files, 0));
     EXPECT_EQ(store.take(opening(RedirectType::file)),
-              (QList<SharedItem>{{kept, QStringLiteral("video"), std::nullopt, 5}}));
+              (QList<SharedItem>{{kept, QStringLiteral("video"), std::nullopt, 5, true}}));
 }
 
 TEST_F(ShareHandoffStoreTest, TextsAndLinksComeAsTheyWere)

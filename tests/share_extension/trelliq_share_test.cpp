@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,8 @@ protected:
     }
 
     // Runs the program; the exit code, and the delivery it woke the app with (none when it did not).
-    std::pair<int, std::optional<QList<SharedItem>>> share(const QStringList &arguments)
+    // With `descriptors`, the program may hold at most that many files open.
+    std::pair<int, std::optional<QList<SharedItem>>> share(const QStringList &arguments, rlim_t descriptors = 0)
     {
         QSignalSpy delivered(app.get(), &SharedItems::delivered);
         QProcess program;
@@ -81,6 +83,12 @@ protected:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         program.setProcessEnvironment(environment);
+        if (descriptors > 0) {
+            program.setChildProcessModifier([descriptors] {
+                const rlimit limit{descriptors, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         program.start(QStringLiteral(TRELLIQ_SHARE_PROGRAM), QStringList{QStringLiteral("--app-id"), kApp} + arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
         stderrText = QString::fromUtf8(program.readAllStandardError());
@@ -109,7 +117,7 @@ TEST_F(TrelliqShareTest, APhotoIsCopiedPrivatelyAndHandedOnAsAnImage)
     EXPECT_EQ(code, 0) << stderrText.toStdString();
     const QString copy = container() + QStringLiteral("/photo.png");
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, (QList<SharedItem>{{copy, QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(*items, (QList<SharedItem>{{copy, QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
     EXPECT_EQ(modeOf(copy), 0600);
     EXPECT_EQ(modeOf(container()), 0700);
     EXPECT_EQ(modeOf(SharePlaces::defaultsPath(kApp)), 0600);
@@ -129,12 +137,12 @@ TEST_F(TrelliqShareTest, LinksTextsAndFilesGoInTheirForms)
     const QString pdf = input(QStringLiteral("report.pdf"), "%PDF-1.4\n");
     std::tie(code, items) = share({QUrl::fromLocalFile(pdf).toString()});
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/report.pdf"), QStringLiteral("file"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/report.pdf"), QStringLiteral("file"), std::nullopt, std::nullopt, true}}));
 
     // Files and links together hand the files: only files make tiles.
     std::tie(code, items) = share({input(QStringLiteral("b.png"), png()), QStringLiteral("https://example.com/")});
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/b.png"), QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/b.png"), QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
 }
 
 TEST_F(TrelliqShareTest, TwoFilesOfOneNameKeepBothCopies)
@@ -171,8 +179,18 @@ TEST_F(TrelliqShareTest, WhatCannotBeReadIsReportedOnceAndTheRestShared)
     EXPECT_EQ(code, 1);
     EXPECT_EQ(stderrText.count(QStringLiteral("[ERROR] Error loading data!")), 1) << stderrText.toStdString();
     EXPECT_TRUE(stderrText.contains(QStringLiteral("%1 not shared").arg(arguments.size() - 1))) << stderrText.toStdString();
-    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/kept.png"), QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(items, (QList<SharedItem>{{container() + QStringLiteral("/kept.png"), QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
     EXPECT_FALSE(QFileInfo::exists(container() + QStringLiteral("/pipe")));
+}
+
+// Nothing of the share could be read: the one report, no hand-off, and the app not woken.
+TEST_F(TrelliqShareTest, AShareOfNothingReadableIsReportedAndWakesNoApp)
+{
+    const auto [code, items] = share({home.filePath(QStringLiteral("in/missing.png")), QStringLiteral("/dev/null")});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(stderrText.count(QStringLiteral("[ERROR] Error loading data! 2 not shared")), 1) << stderrText.toStdString();
+    EXPECT_FALSE(items);
+    EXPECT_TRUE(QDir(container()).isEmpty()) << "no half-made copy stays";
 }
 
 TEST_F(TrelliqShareTest, AVideoGoesWithItsLengthAndFrame)
@@ -190,6 +208,43 @@ TEST_F(TrelliqShareTest, AVideoGoesWithItsLengthAndFrame)
     EXPECT_EQ(*video.thumbnail, container() + QStringLiteral("/Y2xpcC5tcDQ=.jpg"));
     EXPECT_EQ(QImage(*video.thumbnail, "PNG").isNull(), false);
     EXPECT_EQ(modeOf(*video.thumbnail), 0600);
+}
+
+// The copies stream side by side and a video's frame is made while the rest go on; the
+// records keep the order the files were given in.
+TEST_F(TrelliqShareTest, RecordsKeepTheOrderGivenWithAVideoAmongTheFiles)
+{
+    const auto [code, items] = share({input(QStringLiteral("first.png"), png()), input(QStringLiteral("clip.mp4"), fake_jira::TinyVideo::mp4()),
+                                      input(QStringLiteral("notes.pdf"), "%PDF-1.4\n"), input(QStringLiteral("last.png"), png())});
+    EXPECT_EQ(code, 0) << stderrText.toStdString();
+    ASSERT_TRUE(items);
+    QStringList paths, kinds;
+    for (const SharedItem &item : *items) {
+        paths << QFileInfo(item.path).fileName();
+        kinds << item.kind;
+    }
+    EXPECT_EQ(paths, (QStringList{QStringLiteral("first.png"), QStringLiteral("clip.mp4"), QStringLiteral("notes.pdf"), QStringLiteral("last.png")}));
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("image"), QStringLiteral("video"), QStringLiteral("file"), QStringLiteral("image")}));
+    ASSERT_EQ(items->size(), 4);
+    EXPECT_TRUE(items->at(1).thumbnail);
+    QFile copy(items->at(3).path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), png()) << "byte for byte";
+}
+
+// A share of more files than the program may hold open at once: every one arrives.
+TEST_F(TrelliqShareTest, ManyFilesNeedFewDescriptors)
+{
+    QStringList files;
+    for (int i = 0; i < 80; ++i)
+        files << input(QStringLiteral("page%1.txt").arg(i), QByteArray::number(i));
+    const auto [code, items] = share(files, 48);
+    EXPECT_EQ(code, 0) << stderrText.toStdString();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 80);
+    QFile last(items->last().path);
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), QByteArray("79"));
 }
 
 // The installer writes both entries for the app id; the app claims its share scheme.

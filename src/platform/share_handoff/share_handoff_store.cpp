@@ -138,7 +138,7 @@ std::optional<QList<SharedItem>> ShareHandoffStore::take(const QString &url)
         const std::optional<QString> local = containerFile(file.path);
         if (!local)
             continue;
-        SharedItem item{*local, kindOf(file.type), std::nullopt, file.duration};
+        SharedItem item{*local, kindOf(file.type), std::nullopt, file.duration, true};
         if (file.thumbnail)
             item.thumbnail = containerFile(*file.thumbnail);
         items << item;

@@ -8,6 +8,7 @@
 #include "screens/share_screen/share_screens.h"
 #include "screens/share_screen/share_tiles.h"
 
+#include <QFile>
 #include <QQmlEngine>
 
 ShareScreenController::ShareScreenController(QObject *parent)
@@ -19,6 +20,14 @@ ShareScreenController::ShareScreenController(ShareScreenServices &services, QObj
     : QObject(parent)
     , m_services(&services)
 {
+}
+
+ShareScreenController::~ShareScreenController()
+{
+    // Whatever the screen handed on has been sent by now: the screens close
+    // above it first.
+    for (const QString &copy : std::as_const(m_copies))
+        QFile::remove(copy);
 }
 
 void ShareScreenController::componentComplete()

@@ -23,6 +23,9 @@ class ShareScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QStringList files READ files WRITE setFiles NOTIFY changed)
     /// The delivery's texts and links: counted, never tiles.
     Q_PROPERTY(int texts READ texts WRITE setTexts NOTIFY changed)
+    /// The share program's copies among the files, and their thumbnails: this
+    /// delivery's alone, removed when the screen goes, sent or left.
+    Q_PROPERTY(QStringList copies MEMBER m_copies NOTIFY changed)
     /// Rows of {name, kind, type, size} for the attachments handed on.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
@@ -30,6 +33,7 @@ class ShareScreenController : public QObject, public QQmlParserStatus
 public:
     explicit ShareScreenController(QObject *parent = nullptr);
     ShareScreenController(ShareScreenServices &services, QObject *parent);
+    ~ShareScreenController() override;
 
     void classBegin() override {}
     void componentComplete() override;
@@ -59,6 +63,7 @@ private:
     ShareScreenServices *m_services = nullptr;
     QStringList m_files;
     int m_texts = 0;
+    QStringList m_copies;
     QList<PickedAttachment> m_handedOn;
     QList<PickedAttachment> m_sheetList;
     // Last, so that its tasks let go of this screen before anything else of it goes.

@@ -17,14 +17,20 @@ void share_screens::listen(SharedItems &items, Navigator &navigator, QObject *ow
         if (items.isEmpty())
             return;
         QStringList files;
+        QStringList copies;
         int texts = 0;
         for (const SharedItem &item : items) {
             if (item.carriesFile())
                 files << item.path;
             else
                 ++texts;
+            if (item.copy)
+                copies << item.path << item.thumbnail.value_or(QString());
         }
-        navigator.push(shareScreen, {{QStringLiteral("files"), files}, {QStringLiteral("texts"), texts}});
+        copies.removeAll(QString());
+        navigator.push(shareScreen, {{QStringLiteral("files"), files},
+                                     {QStringLiteral("texts"), texts},
+                                     {QStringLiteral("copies"), copies}});
     };
     QObject::connect(&items, &SharedItems::delivered, owner, open);
     open(items.takeInitialItems());

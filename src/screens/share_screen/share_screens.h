@@ -16,6 +16,7 @@ inline const QString advancedSearch = QStringLiteral("advancedSearch");
 void registerScreens(Navigator &navigator);
 /// Opens a share screen for the items the app was started with and for each
 /// later delivery, while `owner` lives: its files as "files", the number of its
-/// texts and links as "texts". An empty delivery opens nothing.
+/// texts and links as "texts", the share program's copies and thumbnails among
+/// them as "copies" (removed when the screen closes). An empty delivery opens nothing.
 void listen(SharedItems &items, Navigator &navigator, QObject *owner);
 } // namespace share_screens

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,19 @@ TEST_F(ShareScreenControllerTest, TwoImagesAreCountedAndHandedToANewIssue)
 
     share.addToNewIssue();
     EXPECT_EQ(handedTo(QStringLiteral("createScreen")), (QVariantList{first, second}));
+}
+
+// The screen's files given again replace its tiles, in the sheet's list too.
+TEST_F(ShareScreenControllerTest, FilesGivenAgainReplaceTheTiles)
+{
+    share.setFiles({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
+    const QString only = file(QStringLiteral("c.pdf"));
+    share.setFiles({only});
+    ASSERT_EQ(share.tiles().size(), 1);
+    EXPECT_EQ(share.tiles().at(0).toMap().value(QStringLiteral("name")), QStringLiteral("c.pdf"));
+    share.addMore();
+    ASSERT_TRUE(sheetOpenedWith && sheetOpenedWith->attachmentsToShare);
+    EXPECT_EQ(sheetOpenedWith->attachmentsToShare->size(), 1);
 }
 
 TEST_F(ShareScreenControllerTest, WithoutReadableFilesTheBarCountsTheDelivery)
@@ -144,6 +158,36 @@ TEST_F(ShareScreenControllerTest, AScreenClosedWhileItsSheetIsOpenIsLeftAlone)
     QCoreApplication::processEvents();
     EXPECT_TRUE(answered);
     EXPECT_EQ(changes.count(), 1);
+}
+
+// The share program's copies and a video's thumbnail are the delivery's alone: they go
+// when its screen goes, whether it handed them to an issue or was left. The person's own
+// files stay, and nothing goes while the screen is there (the issue's screens above it
+// still read them).
+TEST_F(ShareScreenControllerTest, TheCopiesGoWithTheScreenSentOrLeft)
+{
+    for (const bool sent : {true, false}) {
+        SCOPED_TRACE(sent ? "sent" : "left");
+        const QString copy = file(QStringLiteral("copy.png"));
+        const QString frame = file(QStringLiteral("Y2xpcC5tcDQ=.jpg"));
+        const QString own = file(QStringLiteral("own.pdf"));
+        {
+            ShareScreenController screen{services, nullptr};
+            screen.setFiles({copy, own});
+            ASSERT_TRUE(screen.setProperty("copies", QStringList{copy, frame}));
+            if (sent)
+                screen.addToNewIssue();
+            else
+                screen.cancel();
+            EXPECT_TRUE(QFileInfo::exists(copy));
+            EXPECT_TRUE(QFileInfo::exists(frame));
+        }
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        EXPECT_FALSE(QFileInfo::exists(frame));
+        EXPECT_TRUE(QFileInfo::exists(own));
+        navigator.reset(QStringLiteral("home"));
+        navigator.push(QStringLiteral("shareScreen"));
+    }
 }
 
 TEST_F(ShareScreenControllerTest, CancelClosesTheTopPage)

@@ -160,7 +160,7 @@ TEST(LocalSocketSharedItemsTest, AnOpeningUrlDeliversTheItemsStoredForIt)
     ASSERT_TRUE(store->putMedia({mediaOf(photo), mediaOf(QStringLiteral("/etc/hostname"))}, 0));
     ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {ShareUrl::openingUrl(app, RedirectType::media)}));
     ASSERT_TRUE(testing_support::waitForSignal(delivered));
-    EXPECT_EQ(deliveredItems(delivered), (QList<SharedItem>{{photo, QStringLiteral("image"), std::nullopt, std::nullopt}}));
+    EXPECT_EQ(deliveredItems(delivered), (QList<SharedItem>{{photo, QStringLiteral("image"), std::nullopt, std::nullopt, true}}));
 
     // A hand-off that names only a file outside the container delivers nothing.
     ASSERT_TRUE(store->putMedia({mediaOf(QStringLiteral("/etc/hostname"))}, 0));
@@ -187,15 +187,25 @@ TEST(ShareScreensTest, EachDeliveryOpensAShareScreenWithItsFilesAndTexts)
     share_screens::listen(items, navigator, &owner);
     ASSERT_EQ(navigator.entries().size(), 2);
     EXPECT_EQ(navigator.entries().constLast().arguments,
-              (QVariantMap{{QStringLiteral("files"), QStringList{QStringLiteral("/c/a.png")}}, {QStringLiteral("texts"), 0}}));
+              (QVariantMap{{QStringLiteral("files"), QStringList{QStringLiteral("/c/a.png")}},
+                           {QStringLiteral("texts"), 0},
+                           {QStringLiteral("copies"), QStringList{}}}));
 
+    // The share program's copies, with a video's thumbnail, go with the screen; a file
+    // named on the command line is the person's own.
     items.deliver({{QStringLiteral("a note"), QStringLiteral("text"), std::nullopt, std::nullopt},
-                   {QStringLiteral("/c/v.mp4"), QStringLiteral("video"), QStringLiteral("/c/v.jpg"), 5},
-                   {QStringLiteral("https://x.test"), QStringLiteral("url"), std::nullopt, std::nullopt}});
+                   {QStringLiteral("/c/v.mp4"), QStringLiteral("video"), QStringLiteral("/c/v.jpg"), 5, true},
+                   {QStringLiteral("https://x.test"), QStringLiteral("url"), std::nullopt, std::nullopt},
+                   {QStringLiteral("/c/b.png"), QStringLiteral("image"), std::nullopt, std::nullopt, true},
+                   {QStringLiteral("/home/a/own.pdf"), QStringLiteral("file"), std::nullopt, std::nullopt}});
     ASSERT_EQ(navigator.entries().size(), 3);
     EXPECT_EQ(navigator.entries().constLast().name, share_screens::shareScreen);
     EXPECT_EQ(navigator.entries().constLast().arguments,
-              (QVariantMap{{QStringLiteral("files"), QStringList{QStringLiteral("/c/v.mp4")}}, {QStringLiteral("texts"), 2}}));
+              (QVariantMap{{QStringLiteral("files"),
+                            QStringList{QStringLiteral("/c/v.mp4"), QStringLiteral("/c/b.png"), QStringLiteral("/home/a/own.pdf")}},
+                           {QStringLiteral("texts"), 2},
+                           {QStringLiteral("copies"),
+                            QStringList{QStringLiteral("/c/v.mp4"), QStringLiteral("/c/v.jpg"), QStringLiteral("/c/b.png")}}}));
 
     items.deliver({});
     EXPECT_EQ(navigator.entries().size(), 3) << "an empty delivery opens nothing";

@@ -14,6 +14,8 @@ Page {
     required property var files
     // The delivery's texts and links, which make no tiles.
     property int texts: 0
+    // The share program's copies among them, removed when the screen closes.
+    property var copies: []
 
     objectName: "shareScreen"
     background: Rectangle {
@@ -25,6 +27,7 @@ Page {
 
         files: screen.files
         texts: screen.texts
+        copies: screen.copies
     }
 
     component Option: AbstractButton {
@@ -34,7 +37,9 @@ Page {
         // The accent as dark as it takes for white to read on it, in both modes.
         readonly property color fill: Theme.legibleOn(Theme.colors.AccentColor, "white")
 
+        // Both options take half of the row, whatever their labels' widths.
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         Layout.preferredHeight: 140
         background: Rectangle {
             color: option.fill

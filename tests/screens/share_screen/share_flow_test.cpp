@@ -1,0 +1,201 @@
+#include "share_app_fixture.h"
+
+#include "qml/still_item.h"
+#include "support/fake_jira/attachment_routes.h"
+#include "support/fake_jira/create_routes.h"
+#include "support/fake_jira/seed_data.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person shares a picture, a PDF and a note from the file manager while the app runs
+// signed in: the share program copies them, wakes the app over its socket, and the share
+// screen offers the two files. "Add to new issue" leads to the create form, where the
+// person picks the project and the type and creates: the site holds the issue with both
+// files. Back on the share screen, Cancel closes it and the copies are gone.
+class ShareFlowTest : public ShareAppTest
+{
+protected:
+    ShareFlowTest() { windowSize = QSize(400, 800); }
+
+    void prepare() override
+    {
+        ShareAppTest::prepare();
+        fake_jira::CreateRoutes::install(site);
+        uploads = fake_jira::AttachmentRoutes::install(site);
+    }
+
+    /// The topmost shown item under `from` whose text is `text` (an open sheet's row over the page's).
+    static QQuickItem *withText(QQuickItem *from, const QString &text)
+    {
+        if (!from || !from->isVisible())
+            return nullptr;
+        const QList<QQuickItem *> children = from->childItems();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            if (QQuickItem *found = withText(*child, text))
+                return found;
+        }
+        return from->property("text").toString() == text ? from : nullptr;
+    }
+
+    /// Taps what `find` gives once it is laid out and still (a sheet or a page slides in).
+    void tapWhenStill(const std::function<QQuickItem *()> &find, const std::string &what)
+    {
+        QQuickItem *item = nullptr;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            item = find();
+            return item && item->isVisible() && item->width() > 0 && still.still(item);
+        })) << what;
+        tap(item);
+    }
+    void tapText(const QString &text)
+    {
+        tapWhenStill([&] { return withText(view->window()->contentItem(), text); }, text.toStdString());
+    }
+    QQuickItem *fieldPart(const QString &field, const QString &part) const
+    {
+        QQuickItem *row = shownItem(QStringLiteral("field_") + field);
+        return row ? findItem(row, part) : nullptr;
+    }
+    void tapField(const QString &field, const QString &part)
+    {
+        tapWhenStill([&] { return fieldPart(field, part); }, field.toStdString());
+    }
+
+    std::shared_ptr<fake_jira::AttachmentStore> uploads;
+};
+
+TEST_F(ShareFlowTest, SharedFilesGoToANewIssueAndTheirCopiesGoWithTheShareScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+
+    const QByteArray picture = png();
+    const QByteArray pdf("%PDF-1.4\n% minutes\n");
+    EXPECT_EQ(runShare({input(QStringLiteral("whiteboard.png"), picture), QStringLiteral("--text"),
+                        QStringLiteral("From the call"), input(QStringLiteral("minutes.pdf"), pdf)}),
+              0)
+        << shareErrors.toStdString();
+    const QStringList copies{container() + QStringLiteral("/whiteboard.png"), container() + QStringLiteral("/minutes.pdf")};
+
+    // Woken over its socket: the files are the hand-off (only they make tiles).
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("shareScreen"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile1")));
+    EXPECT_EQ(shownItem(QStringLiteral("shareTile0"))->property("text").toString(), QStringLiteral("whiteboard.png"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareTile1"))->property("text").toString(), QStringLiteral("minutes.pdf"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("2 items"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareAttachText"))->property("text").toString(), QStringLiteral("Attach 2 files to "));
+    for (const QString &copy : copies)
+        EXPECT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
+
+    // A new issue in the demo project, of type Task.
+    tap(QStringLiteral("shareToNew"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("createScreen"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
+              copies);
+    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));
+    ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Trelliq Demo")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *arrow = fieldPart(QStringLiteral("issueType"), QStringLiteral("fieldTrailing"));
+        return !site.requestsTo(QStringLiteral("/rest/api/2/issue/createmeta/10000/issuetypes")).isEmpty() && arrow
+            && arrow->isVisible();
+    }));
+    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("issueType"), QStringLiteral("fieldCard")));
+    ASSERT_NO_FATAL_FAILURE(tapText(QStringLiteral("Task")));
+    QQuickItem *summary = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (summary = fieldPart(QStringLiteral("summary"), QStringLiteral("textFieldInput"))); }));
+    summary->forceActiveFocus();
+    for (const char c : std::string("Whiteboard"))
+        QTest::keyClick(view->window(), c);
+    const std::size_t before = site.seed()->issues.size();
+    tap(QStringLiteral("appBarCreate"));
+
+    // The site holds the issue and both files, byte for byte.
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 2; }, std::chrono::seconds(60)))
+        << uploads->files.size() << " " << scope->app->toasts().text().toStdString();
+    ASSERT_EQ(site.seed()->issues.size(), before + 1);
+    const QString key = QString::fromStdString(std::string(site.seed()->issues.back().at("key").as_string()));
+    EXPECT_EQ(QString::fromStdString(std::string(site.seed()->issues.back().at("fields").at("summary").as_string())),
+              QStringLiteral("Whiteboard"));
+    QMap<QString, QByteArray> held;
+    for (const fake_jira::UploadedFile &file : uploads->files) {
+        EXPECT_EQ(file.issueKey, key);
+        held.insert(file.fileName, file.content);
+    }
+    EXPECT_EQ(held, (QMap<QString, QByteArray>{{QStringLiteral("whiteboard.png"), picture}, {QStringLiteral("minutes.pdf"), pdf}}));
+
+    // Sent: the create form gives way to the share screen, whose copies stay while it is there.
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    scope->app->dialogs().cancel();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareScreen"); }));
+    ASSERT_TRUE(waitForDialogGone());
+    for (const QString &copy : copies)
+        EXPECT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
+    tap(QStringLiteral("shareCancel"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(copies.at(0)) && !QFileInfo::exists(copies.at(1)); }))
+        << "the copies go with the share screen";
+    EXPECT_TRUE(QFileInfo::exists(inputs.filePath(QStringLiteral("whiteboard.png")))) << "the person's own file stays";
+}
+
+// A share screen left without choosing an issue takes its copies along too; the next
+// share of the same name gets the plain name again.
+TEST_F(ShareFlowTest, AShareScreenLeftTakesItsCopiesAlong)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    const QString photo = input(QStringLiteral("photo.png"), png());
+    ASSERT_EQ(runShare({photo}), 0) << shareErrors.toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("1 item"));
+    const QString copy = container() + QStringLiteral("/photo.png");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    tap(QStringLiteral("shareCancel"));
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(copy); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("shareScreen")); }));
+
+    ASSERT_EQ(runShare({photo}), 0) << shareErrors.toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "no suffix: the earlier copy is gone";
+}
+
+// The share bar's Add opens the attachment sheet over the shared files; closed without
+// confirming, it leaves them as they were. "Add to existing issue" opens the search with them.
+TEST_F(ShareFlowTest, TheBarsAddAndTheExistingIssueOptionTakeTheSharedFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    ASSERT_EQ(runShare({input(QStringLiteral("photo.png"), png())}), 0) << shareErrors.toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
+    const QString copy = container() + QStringLiteral("/photo.png");
+
+    tap(QStringLiteral("shareAdd"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentStrip")));
+    tap(QStringLiteral("sheetAction:Cancel"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentStrip")); }));
+    EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("1 item"));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    tap(QStringLiteral("shareToExisting"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
+              QStringList{copy});
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "the share screen is still beneath";
+}
+
+} // namespace
