@@ -38,6 +38,7 @@
 #include "screens/login/login_screens.h"
 #include "screens/settings_screen/settings_screens.h"
 #include "screens/settings_screen/view/settings_view_screens.h"
+#include "screens/shake_screen/shake_screens.h"
 #include "screens/transition_screen/transition_screens.h"
 
 #include <QUrl>
@@ -57,8 +58,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     const QUrl placeholder = placeholderScreenSource();
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
-    for (const QString &name : {QStringLiteral("shakeFeedback"), QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"),
-                                QStringLiteral("tempoToken"), QStringLiteral("whatsNew")})
+    for (const QString &name : {QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"), QStringLiteral("tempoToken")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
@@ -67,6 +67,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_list_screens::registerScreens(navigator);
     registerSettingsScreens(navigator);
     registerSettingsViewScreens(navigator);
+    shake_screens::registerScreens(navigator);
     WebEngineServices::registerScreens(navigator);
     desktop_view_screens::registerScreens(navigator);
     registerHomeScreens(navigator);

@@ -28,6 +28,13 @@
 #include "screens/settings_screen/settings_bloc/settings_bloc.h"
 #include "screens/settings_screen/view/profile/profile_services.h"
 #include "screens/updates/update_manager.h"
+#include "screens/shake_screen/shake_screens.h"
+#include "core_widgets/attachments/attachment_sheet_opener.h"
+#include "platform/share_service.h"
+#include "theme_manager/theme_manager.h"
+#include "screens/settings_screen/view/settings_view_screens.h"
+#include "screens/settings_screen/view/whats_new/whats_new_services.h"
+#include "core_widgets/web_engine/web_engine_start.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -41,7 +48,7 @@ QList<CacheCleaner::Target> settingsCacheTargets(const QString &documents)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return {{QDir(documents).filePath(QStringLiteral("downloads")), {}},
-            {cache, {QStringLiteral("screenshot_file*.png"), QStringLiteral("image*.jpg")}},
+            {cache, {QStringLiteral("screenshot*.png"), QStringLiteral("image*.jpg")}},
             {QDir(cache).filePath(QStringLiteral("pasted")), {}}};
 }
 
@@ -159,6 +166,38 @@ void registerSettingsServices(GetIt &services, ComponentScope &components)
             [] { return CacheCleaner::clear(settingsCacheTargets(MobileDirectoriesType::documentsPath())); },
         });
         return std::shared_ptr<SettingsTabServices>(parts, parts->tab.get());
+    });
+    registerWhatsNewServices(services, [&services, &components] {
+        AppServices &app = *services.get<AppServices>();
+        return WhatsNewServices{
+            app.navigator(),
+            [&services]() -> std::optional<ReleaseNotes> {
+                return services.isRegistered<UpdateManager>() ? services.get<UpdateManager>()->releaseNotes()
+                                                              : std::nullopt;
+            },
+            // Looked up at each use, so that a test may put its own opener in.
+            [&services](const QUrl &url) { return services.get<UrlOpener>()->open(url); },
+            [&components] { components.get<SettingsBloc>().add(settings::HideSecondPane{}); },
+            [] { return WebEngineStart::pagesCanBeShown(); }};
+    });
+    shake_screens::registerServices(services, [&services] {
+        AppServices &app = *services.get<AppServices>();
+        AppTexts &texts = app.texts();
+        ThemeManager &theme = app.themeManager();
+        // Each looked up at its use: the opener, the mail and the share sheet
+        // are registered after this, and a test may put its own in.
+        return ShakeScreenServices{
+            app.navigator(),
+            app.clock(),
+            [&texts](const QString &key, const QString &fallback) { return texts.text(key, fallback); },
+            [&texts] { return texts.rightToLeft(); },
+            [] { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); },
+            [&services](QByteArray bytes) { return services.get<AttachmentSheetOpener>()->editImage(std::move(bytes)); },
+            [&services](QString screenshot) {
+                return services.get<SupportMail>()->contactSupportFunctionality(false, std::move(screenshot));
+            },
+            [&services](const QString &path) { services.get<ShareService>()->shareFile(path); },
+            [&theme] { return theme.getColor(ColorKey::AccentColor); }};
     });
     services.registerLazySingleton<ProfileServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();

@@ -9,4 +9,6 @@ public:
     virtual ~ShareService() = default;
 
     virtual void shareText(const QString &text) = 0;
+    /// Hands one file (a picture, say) to the share sheet.
+    virtual void shareFile(const QString &path) = 0;
 };

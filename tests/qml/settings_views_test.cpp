@@ -24,9 +24,8 @@
 
 #include <gtest/gtest.h>
 
-// The languages and about pages over the real root view offscreen. The test
-// binary carries a German language file of its own (assets/lang/de.json);
-// the app ships English only.
+// The languages and about pages over the real root view offscreen, with the
+// language files the app ships.
 namespace {
 
 using testing_support::waitUntil;
@@ -145,11 +144,10 @@ TEST_F(SettingsViews, AChosenLanguageIsStoredAndTheScreenBelowShowsItsTextsAtOnc
     EXPECT_EQ(scope.app->toasts().backgroundColor(), scope.themeManager.getColor(ColorKey::SecondaryText));
     EXPECT_EQ(scope.app->keyValueStore()->value(QStringLiteral("locale"))->toString(), QStringLiteral("de"));
 
-    // The URL screen, shown all along, now reads German; a key the German
-    // file lacks keeps its English text.
+    // The URL screen, shown all along, now reads German.
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("urlLoginButton"), "label") == QStringLiteral("Anmelden"); }))
         << textOf(QStringLiteral("urlLoginButton"), "label").toStdString();
-    EXPECT_EQ(textOf(QStringLiteral("notAbleToLogin")), QStringLiteral("Not able to login?"));
+    EXPECT_EQ(textOf(QStringLiteral("notAbleToLogin")), QStringLiteral("Anmeldung nicht möglich?"));
     EXPECT_EQ(scope.app->texts().language(), QStringLiteral("de"));
     EXPECT_FALSE(scope.app->texts().rightToLeft());
 
@@ -235,13 +233,12 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("versionText")) == QStringLiteral("3.4.5"); }));
     EXPECT_EQ(textOf(QStringLiteral("aboutFooter")), QStringLiteral("© 2031 Trelliq"));
 
-    // German has a text for the policies only: the others show their English
-    // text, which is also the web page's title.
+    // Each link's German text is also its web page's title.
     scope.app->texts().setLanguage(QStringLiteral("de"), false);
     EXPECT_EQ(textOf(QStringLiteral("aboutTitle")), QStringLiteral("Über"));
     EXPECT_EQ(textOf(QStringLiteral("aboutLinkText0")), QStringLiteral("Produktrichtlinien"));
-    EXPECT_EQ(textOf(QStringLiteral("aboutLinkText1")), QStringLiteral("Service Legal Agreement"));
-    EXPECT_EQ(textOf(QStringLiteral("aboutLinkText2")), QStringLiteral("Documentation"));
+    EXPECT_EQ(textOf(QStringLiteral("aboutLinkText1")), QStringLiteral("Rechtliche Dienstvereinbarung"));
+    EXPECT_EQ(textOf(QStringLiteral("aboutLinkText2")), QStringLiteral("Dokumentation"));
 
     struct Case
     {
@@ -253,10 +250,10 @@ TEST_F(SettingsViews, AboutShowsTheVersionAndOpensTheDocumentationPagesUnderThei
     const Case cases[] = {
         {"aboutLinkText0", 0.5, "/x/OwDaBw", "Produktrichtlinien"},
         {"aboutLinkRow0", 0.98, "/x/Bi6VAQ", "Produktrichtlinien"},
-        {"aboutLinkText1", 0.5, "/x/kKAT", "Service Legal Agreement"},
-        {"aboutLinkRow1", 0.98, "/x/kKAT", "Service Legal Agreement"},
-        {"aboutLinkText2", 0.5, "/x/ii2VAQ", "Documentation"},
-        {"aboutLinkRow2", 0.98, "/x/ii2VAQ", "Documentation"},
+        {"aboutLinkText1", 0.5, "/x/kKAT", "Rechtliche Dienstvereinbarung"},
+        {"aboutLinkRow1", 0.98, "/x/kKAT", "Rechtliche Dienstvereinbarung"},
+        {"aboutLinkText2", 0.5, "/x/ii2VAQ", "Dokumentation"},
+        {"aboutLinkRow2", 0.98, "/x/ii2VAQ", "Dokumentation"},
     };
     Navigator &navigator = scope.app->navigator();
     for (const Case &c : cases) {

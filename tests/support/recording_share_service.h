@@ -10,6 +10,8 @@ class RecordingShareService final : public ShareService
 {
 public:
     void shareText(const QString &text) override { shared.append(text); }
+    void shareFile(const QString &path) override { sharedFiles.append(path); }
 
     QStringList shared;
+    QStringList sharedFiles;
 };

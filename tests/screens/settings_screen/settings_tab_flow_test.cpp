@@ -1,6 +1,7 @@
 #include "qml/app_flow_test.h"
 
 #include "app/app_bloc.h"
+#include "app/localization/app_texts.h"
 #include "network/app_service/api_service.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "core/navigation/toasts.h"
@@ -8,6 +9,9 @@
 #include "local_data/sqlite/app_database.h"
 #include "screens/settings_screen/view/settings_adapter.h"
 #include "screens/settings_screen/view/settings_rows_model.h"
+#include "screens/updates/update_manager.h"
+
+#include "support/recording_url_opener.h"
 
 #include "support/await.h"
 #include "support/memory_secure_store.h"
@@ -101,6 +105,30 @@ protected:
     {
         return dynamic_cast<const MemorySecureStore &>(*scope->app->secureStore());
     }
+
+    void prepare() override
+    {
+        scope->services.unregister<UrlOpener>();
+        scope->services.registerSingleton<UrlOpener>(urls);
+    }
+
+    /// Release notes as the update check would have loaded them: each kind of
+    /// section, a colour that cannot be read, and picture, video and action notes.
+    void loadReleaseNotes()
+    {
+        scope->services.get<UpdateManager>()->setReleaseNotes(ReleaseNotes::fromJson(boost::json::parse(QStringLiteral(R"({
+          "version": "4.2.1+93", "url": "https://updates.example.com/notes/4.2.1",
+          "sections": [
+            {"title": "New boards", "type": "newFeature", "notes": [
+              {"title": "Drag cards", "description": "Cards move between columns.", "imageUrl": "%1/secure/useravatar?avatarId=10122"},
+              {"title": "A tour", "recordUrl": "https://www.youtube.com/watch?v=dQw4w9WgXcQ"}]},
+            {"title": "Webinars", "type": "announcement", "bgColor": "#12ab9c", "notes": [
+              {"title": "Join us", "description": "Every Tuesday.", "action": {"url": "https://example.com/webinar", "text": "Sign up"}}]},
+            {"title": "Fixes", "type": "bugFix", "bgColor": "not a colour", "notes": [{"title": "Sign-in on slow sites"}]}
+          ]})").arg(site.baseUrl().toString()).toStdString())));
+    }
+
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
 };
 
 TEST_F(SettingsTabFlowTest, TheTabShowsTheAccountAndTheRowsInTheirOrder)
@@ -350,10 +378,26 @@ TEST_F(SettingsProfileFlowTest, NothingChangedSaysSo)
     openProfile();
     tap(QStringLiteral("editProfileUpdate"));
     ASSERT_TRUE(waitUntil([&] { return dialogMessage() == QStringLiteral("No changes to update."); }));
+    // A notice: OK alone, no Cancel.
+    EXPECT_TRUE(scope->app->dialogs().cancelLabel().isEmpty());
+    EXPECT_FALSE(scope->app->dialogs().submitLabel().isEmpty());
     scope->app->dialogs().submit();
     ASSERT_TRUE(waitForDialogGone());
     tap(QStringLiteral("editProfileBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+}
+
+TEST_F(SettingsProfileFlowTest, ThePasswordPagesBackArrowLeadsBackToTheProfileUnchanged)
+{
+    openProfile();
+    tap(QStringLiteral("changePasswordButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("currentPasswordInput")));
+    const int depth = scope->app->navigator().depth();
+    tap(QStringLiteral("changePasswordBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth - 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("profileNameInput")));
+    EXPECT_FALSE(shownItem(QStringLiteral("currentPasswordInput")));
+    EXPECT_TRUE(sent("PUT", QStringLiteral("/rest/api/2/myself/password")).isEmpty());
 }
 
 TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewOneSignsIn)
@@ -386,6 +430,104 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
     EXPECT_EQ(site.login().password, QStringLiteral("brand-new-1"));
     EXPECT_FALSE(scope->app->session.currentUser.has_value());
     EXPECT_TRUE(secrets().entries().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTabFlowTest, GermanChosenOnItsPageRetitlesTheTabAndItsPagesAndArabicMirrorsThem)
+{
+    openSettings();
+    const auto rowTitle = [&](const char *row) {
+        QQuickItem *item = shownItem(QStringLiteral("settingsRow:") + QLatin1String(row));
+        return item ? item->property("title").toString() : QString();
+    };
+    EXPECT_EQ(rowTitle("changeLanguage"), QStringLiteral("Change Language"));
+    tapRow(QStringLiteral("changeLanguage"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("languagesList")));
+    QQuickItem *german = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        std::function<void(QQuickItem *)> find = [&](QQuickItem *from) {
+            for (QQuickItem *child : from->childItems()) {
+                if (child->objectName() == QLatin1String("languageName") && child->property("text") == QStringLiteral("Deutsche"))
+                    german = child;
+                find(child);
+            }
+        };
+        find(shownItem(QStringLiteral("languagesList")));
+        return german != nullptr;
+    }));
+    tap(german);
+    QObject *languages = shownItem(QStringLiteral("languages"))->findChild<QObject *>(QStringLiteral("languagesController"));
+    ASSERT_TRUE(languages);
+    ASSERT_TRUE(waitUntil([&] { return languages->property("selectedId").toInt() == 3; }));
+    tap(QStringLiteral("languagesUpdate"));
+
+    // The tab and the pages beneath it read German.
+    ASSERT_TRUE(waitUntil([&] { return rowTitle("changeLanguage") == QStringLiteral("Sprache ändern"); }))
+        << rowTitle("changeLanguage").toStdString();
+    EXPECT_EQ(rowTitle("signOut"), QStringLiteral("Abmelden"));
+    EXPECT_EQ(rowTitle("darkMode"), QStringLiteral("Dunkelmodus"));
+    tapRow(QStringLiteral("about"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("aboutTitle")));
+    EXPECT_EQ(textOf(QStringLiteral("aboutTitle")), QStringLiteral("Über"));
+    tap(QStringLiteral("aboutBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+
+    // Arabic: the texts follow and the rows mirror, their chevrons on the left.
+    QQuickItem *chevron = shownItem(QStringLiteral("settingsRow:about"))->findChild<QQuickItem *>(QStringLiteral("chevron"));
+    ASSERT_TRUE(chevron);
+    EXPECT_GT(chevron->mapToScene(QPointF(0, 0)).x(), view->window()->width() / 2.0);
+    tapRow(QStringLiteral("changeLanguage"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("languagesList")));
+    languages = shownItem(QStringLiteral("languages"))->findChild<QObject *>(QStringLiteral("languagesController"));
+    ASSERT_TRUE(languages);
+    ASSERT_TRUE(waitUntil([&] { return languages->property("selectedId").toInt() == 3; }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(languages, "select", Q_ARG(int, 2)));
+    tap(QStringLiteral("languagesUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return rowTitle("changeLanguage") == QStringLiteral("تغيير اللغة"); }));
+    EXPECT_TRUE(scope->app->texts().rightToLeft());
+    chevron = shownItem(QStringLiteral("settingsRow:about"))->findChild<QQuickItem *>(QStringLiteral("chevron"));
+    ASSERT_TRUE(chevron);
+    ASSERT_TRUE(waitUntil([&] { return chevron->mapToScene(QPointF(0, 0)).x() < view->window()->width() / 2.0; }));
+}
+
+TEST_F(SettingsTabFlowTest, WhatsNewOpensAsAPageWhoseSectionsCollapseAndWhoseNotesOpenTheirDetails)
+{
+    loadReleaseNotes();
+    openSettings();
+    const QStringList rows = rowNames();
+    ASSERT_TRUE(rows.contains(QStringLiteral("whatsNew")));
+    EXPECT_EQ(rows.indexOf(QStringLiteral("whatsNew")) + 1, rows.indexOf(QStringLiteral("checkForUpdates")));
+    tapRow(QStringLiteral("whatsNew"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewSections")));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("whatsNew"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewVersion")), QStringLiteral("v.4.2.1"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewSectionTitle1")), QStringLiteral("Webinars"));
+
+    // A header's tap collapses its section, a second one opens it again.
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewNotes0")));
+    tap(QStringLiteral("whatsNewSectionHeader0"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("whatsNewNotes0")); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("whatsNewNotes1")));
+    tap(QStringLiteral("whatsNewSectionHeader0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewNotes0")));
+
+    // A card opens its note; its action goes to the desktop, the close button back.
+    tap(QStringLiteral("noteCard1_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("noteDetails")));
+    EXPECT_EQ(textOf(QStringLiteral("noteDetailsTitle")), QStringLiteral("Join us"));
+    EXPECT_EQ(textOf(QStringLiteral("noteDetailsDescription")), QStringLiteral("Every Tuesday."));
+    tap(QStringLiteral("noteAction"));
+    ASSERT_TRUE(waitUntil([&] { return !urls->opened.isEmpty(); }));
+    EXPECT_EQ(urls->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/webinar"))});
+    tap(QStringLiteral("noteClose"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("whatsNew"); }));
+
+    // Back to the tab.
+    tap(QStringLiteral("whatsNewBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
 }
 
 } // namespace

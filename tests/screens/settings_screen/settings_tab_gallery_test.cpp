@@ -1,7 +1,11 @@
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
+#include "qml/still_item.h"
 #include "screens/settings_screen/settings_bloc/settings_bloc.h"
+#include "screens/updates/update_manager.h"
+
+#include <boost/json.hpp>
 
 #include "support/await.h"
 
@@ -34,7 +38,25 @@ struct SettingsShot
     bool signedIn;
     /// The item that tells the shot is ready.
     const char *ready;
+    /// Then opens the first note of this section ("" for none).
+    const char *note = "";
 };
+
+// Release notes of each section kind, a colour of the section's own, a long
+// description and a video note; no pictures, which would come from the network.
+void loadGalleryNotes(UpdateManager &updates)
+{
+    updates.setReleaseNotes(ReleaseNotes::fromJson(boost::json::parse(R"({
+      "version": "4.2.1+93", "url": "https://updates.example.com/notes/4.2.1",
+      "sections": [
+        {"title": "New features", "type": "newFeature", "notes": [
+          {"title": "Boards you can drag", "description": "Move cards between the columns of a board with a finger, and the issue follows the column's status at once, without opening it first."},
+          {"title": "A short tour", "description": "Two minutes through the new boards.", "recordUrl": "https://www.youtube.com/watch?v=dQw4w9WgXcQ"}]},
+        {"title": "Webinars", "type": "announcement", "bgColor": "#cfe8ff", "notes": [
+          {"title": "Join us on Tuesday", "description": "Questions answered live.", "action": {"url": "https://example.com/webinar", "text": "Sign up"}}]},
+        {"title": "Fixes", "type": "bugFix", "notes": [{"title": "Sign-in on slow sites works again"}]}
+      ]})")));
+}
 
 User gallerySettingsUser()
 {
@@ -61,6 +83,10 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
         {"settings_app_settings", "settings", "appSettings", true, "appSettings"},
         {"settings_error", "settings", "", false, "settingsError"},
         {"app_settings", "appSettings", "", true, "appSettings"},
+        {"whats_new", "whatsNew", "", true, "whatsNewSections"},
+        {"settings_whats_new", "settings", "whatsNew", true, "whatsNewSections"},
+        {"note_details", "whatsNew", "", true, "whatsNewSections", "1"},
+        {"note_details_video", "whatsNew", "", true, "whatsNewSections", "0"},
     };
     const bool tablet = qMin(mode.size.width(), mode.size.height()) > 600;
     for (const SettingsShot &shot : shots) {
@@ -73,6 +99,7 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
         ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == mode.dark; }));
         if (shot.signedIn)
             scope.app->session.currentUser = gallerySettingsUser();
+        loadGalleryNotes(*scope.services.get<UpdateManager>());
         QQmlEngine engine;
         scope.attach(engine);
         QStringList warnings;
@@ -81,9 +108,10 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
                 warnings << warning.toString();
         });
         scope.app->navigator().setWindowSize(mode.size);
-        const bool appSettings = QLatin1String(shot.screen) == QLatin1String("appSettings");
+        const bool ownPage = QLatin1String(shot.screen) == QLatin1String("appSettings")
+                             || QLatin1String(shot.screen) == QLatin1String("whatsNew");
         scope.app->navigator().reset(QLatin1String(shot.screen),
-                                     appSettings ? QVariantMap{{QStringLiteral("isTablet"), false}} : QVariantMap{});
+                                     ownPage ? QVariantMap{{QStringLiteral("isTablet"), false}} : QVariantMap{});
         LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
         ASSERT_TRUE(loaded.error().isEmpty()) << loaded.error().toStdString();
         loaded.window()->resize(mode.size);
@@ -104,6 +132,18 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
                                       ->findChild<QObject *>(QStringLiteral("appSettingsController"));
             ASSERT_TRUE(controller);
             ASSERT_TRUE(waitUntil([&] { return controller->property("loaded").toBool(); }));
+        }
+        if (*shot.note) {
+            QObject *page = findItem(loaded.window()->contentItem(), QStringLiteral("whatsNew"))
+                                ->findChild<QObject *>(QStringLiteral("whatsNewController"));
+            ASSERT_TRUE(page);
+            QMetaObject::invokeMethod(page, "openNote", Q_ARG(int, QByteArray(shot.note).toInt()), Q_ARG(int, 0));
+            // Shown, and its dialog's or page's entrance over.
+            testing_support::StillItem still;
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem *details = findItem(loaded.window()->contentItem(), QStringLiteral("noteDetailsTitle"));
+                return details && details->isVisible() && still.still(details);
+            }));
         }
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const QString file = QLatin1String(shot.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");

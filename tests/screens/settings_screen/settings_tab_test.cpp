@@ -230,6 +230,9 @@ TEST_F(SettingsTabTest, OnAPhoneSubScreensReplaceTheShellOrOpenOverIt)
     tapRow(adapter, QStringLiteral("whatsNew"));
     EXPECT_EQ(navigator().currentName(), QStringLiteral("whatsNew"));
     EXPECT_EQ(navigator().depth(), 2);
+    // A whole page of its own on a phone.
+    EXPECT_EQ(navigator().entries().constLast().presentation, ScreenPresentation::FullScreenPage);
+    EXPECT_FALSE(navigator().entries().constLast().arguments.value(QStringLiteral("isTablet")).toBool());
 
     navigator().reset(QStringLiteral("home"));
     adapter.manageAccounts();

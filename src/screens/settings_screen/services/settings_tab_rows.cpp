@@ -87,7 +87,9 @@ std::vector<SingleSettingsRow> SettingsTabRows::rowsFor(SettingsTabServices &ser
                                                     SettingsIcons::badge());
         whatsNew.onTap = [&services, isTablet] {
             openSubScreen(services, whatsNewScreen, isTablet, [&services](const QVariantMap &arguments) {
-                [[maybe_unused]] auto shown = services.navigator.openScreen(whatsNewScreen, arguments);
+                ScreenOptions options;
+                options.fullScreenDialog = true;
+                [[maybe_unused]] auto shown = services.navigator.openScreen(whatsNewScreen, arguments, options);
             });
         };
         rows.push_back(std::move(whatsNew));
