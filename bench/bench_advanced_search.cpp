@@ -1,8 +1,9 @@
 // The advanced search's builder on the fake Data Center site with long lists (500 projects, 60
 // issue types, 300 statuses, 1,000 custom fields with their JQL autocomplete data): from
 // GetAllAdvancedSearchData through the five answers on loopback to the loaded form with its rows
-// made, against the bare parse of the same five answers in the same run. Prints the medians and
-// their ratio.
+// made, against the bare parse of the same five answers in the same run. The load is timed twice:
+// with the fake rendering each answer as asked, and with the same bytes replayed, which leaves
+// the app's own work. Prints the medians and their ratios.
 
 #include "app/app_components.h"
 #include "app/app_services.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +164,20 @@ public:
         return values > 0 ? ms : -1;
     }
 
+    /// From here on the site answers the five requests with the bytes it sent at the start: a
+    /// run then times the app alone, since the fake renders each answer on the app's own thread
+    /// while the app waits for it (a real site does that on a machine of its own).
+    void replayAnswers()
+    {
+        for (std::size_t i = 0; i < std::size(kPaths); ++i) {
+            const QByteArray body = QByteArray::fromStdString(answers[i]);
+            site.route("GET", QString::fromLatin1(kPaths[i]),
+                       [body](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                           return fake_jira::FakeResponse::json(body);
+                       });
+        }
+    }
+
     std::size_t answerBytes() const
     {
         std::size_t bytes = 0;
@@ -220,13 +236,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the fake site did not start\n");
         return 1;
     }
+    const auto loads = [&bench](std::vector<double> &into) {
+        for (int i = 0; i < kRuns; ++i) {
+            const double ms = bench.run();
+            if (ms < 0)
+                return false;
+            into.push_back(ms);
+        }
+        return true;
+    };
     std::vector<double> forms;
-    for (int i = 0; i < kRuns; ++i) {
-        const double ms = bench.run();
-        if (ms < 0)
-            return 1;
-        forms.push_back(ms);
-    }
+    std::vector<double> replayed;
+    if (!loads(forms))
+        return 1;
+    bench.replayAnswers();
+    if (!loads(replayed))
+        return 1;
     std::vector<double> parses;
     for (int i = 0; i < kParses; ++i) {
         const double ms = bench.parse();
@@ -235,11 +260,14 @@ int main(int argc, char **argv)
         parses.push_back(ms);
     }
     const double formMs = median(forms);
+    const double replayedMs = median(replayed);
     const double parseMs = median(parses);
     std::printf("advanced search builder: %d projects, %d issue types, %d statuses, %d fields; five answers of %zu bytes\n",
                 kProjects, kIssueTypes, kStatuses, kFields, bench.answerBytes());
-    std::printf("  load to the loaded form (loopback): %.2f ms (median of %d)\n", formMs, kRuns);
-    std::printf("  bare parse of the five answers:     %.2f ms (median of %d)\n", parseMs, kParses);
-    std::printf("  ratio: %.1fx (target: at most 5x)\n", formMs / parseMs);
+    std::printf("  load to the loaded form, the fake rendering each answer: %.2f ms (median of %d), %.1fx\n", formMs,
+                kRuns, formMs / parseMs);
+    std::printf("  load to the loaded form, the answers replayed:          %.2f ms (median of %d)\n", replayedMs, kRuns);
+    std::printf("  bare parse of the five answers:                         %.2f ms (median of %d)\n", parseMs, kParses);
+    std::printf("  ratio, the app alone: %.1fx (target: at most 5x)\n", replayedMs / parseMs);
     return 0;
 }

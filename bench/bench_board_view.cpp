@@ -6,39 +6,28 @@
 // scrolling sideways near its edge), against the idle board's median frame interval.
 
 #include "board_answers.h"
-#include "screen_bench.h"
+#include "board_drag_bench.h"
 
 #include "core/navigation/navigator.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/board_screens.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 
 #include <cstdio>
 
 namespace {
 
-using bench::intervals;
+using bench::itemNamed;
 using bench::median;
 using bench::spinUntil;
 
 constexpr int kRounds = 5;
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
-
-class BoardViewBench : public bench::ScreenBench
+class BoardViewBench : public bench::BoardDragBench
 {
 public:
-    BoardViewBench() : ScreenBench(300) {}
+    BoardViewBench() : BoardDragBench(300) {}
 
     BoardScreenBloc &board() { return components->get<BoardScreenBloc>(); }
 
@@ -69,41 +58,6 @@ public:
         recording = false;
         return drawn ? frames.front() - begin : -1;
     }
-
-    void mouse(QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, at, at, Qt::LeftButton, buttons, {});
-        QCoreApplication::sendEvent(&window, &event);
-    }
-
-    /// The longest frame gap (ms) while the first card is held and dragged across the board.
-    double dragGap()
-    {
-        QQuickItem *card = itemNamed(window.contentItem(), QStringLiteral("boardCard_BIG-1"));
-        if (!card)
-            return -1;
-        QPointF at = card->mapToScene(QPointF(card->width() / 2, 30));
-        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-        // The hold is 500 ms on the app's clock.
-        if (!spinUntil([&] { return std::get<BoardScreenLoaded>(board().state()).isDragging; }, 5000))
-            return -1;
-        frames.clear();
-        frames.push_back(now());
-        recording = true;
-        // Across to the right edge and along it, one move a frame, as a hand drags.
-        const qreal right = window.width() - 30;
-        for (int step = 0; step < 120; ++step) {
-            at.setX(std::min(right, at.x() + 6));
-            mouse(QEvent::MouseMove, at, Qt::LeftButton);
-            const size_t drawn = frames.size();
-            spinUntil([&] { return frames.size() > drawn; }, 2000);
-        }
-        recording = false;
-        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
-        spinUntil([&] { return !std::get<BoardScreenLoaded>(board().state()).isDragging; }, 5000);
-        const std::vector<double> gaps = intervals(frames);
-        return gaps.empty() ? -1 : *std::max_element(gaps.begin(), gaps.end());
-    }
 };
 
 } // namespace
@@ -113,9 +67,12 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     bench::prepareEnvironment(home);
     QGuiApplication application(argc, argv);
+    // The stored board and sprint choices go to a settings file, which needs these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
+    QCoreApplication::setApplicationName(QStringLiteral("trelliq-bench"));
     const bench::BoardAnswers answers;
     BoardViewBench run;
-    bench::serveBoard(run.site, answers);
+    bench::serveBoard(run.fakeSite(), answers);
     if (!run.start())
         return 1;
 
@@ -140,7 +97,8 @@ int main(int argc, char **argv)
     if (!run.turnSpinner() || !run.settle())
         return 4;
     const double idle = median(run.idleIntervals(2000));
-    const double gap = run.dragGap();
+    const double gap = run.dragGap(QStringLiteral("boardCard_BIG-1"),
+                                    [&] { return std::get<BoardScreenLoaded>(run.board().state()).isDragging; });
     if (gap < 0)
         return 5;
     std::printf("dragging a card across the board: longest frame gap %.1f ms, %.2f times the idle median frame "

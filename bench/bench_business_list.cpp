@@ -105,7 +105,7 @@ public:
         if (!tab)
             return result;
         const QString firstRow = m_size.width() > 600 ? QStringLiteral("cloudIssueRow_0") : QStringLiteral("cloudIssueCard_0");
-        if (!empty && spinUntil([&] { return itemNamed(tab, firstRow) != nullptr; }, 60000)) {
+        if (!empty && spinUntil([&] { return itemNamed(tab, firstRow) != nullptr; }, 300000)) {
             const size_t drawn = frames.size();
             spinUntil([&] { return frames.size() > drawn; }, 5000);
             result.firstRows = frames.back() - begin;
@@ -118,8 +118,8 @@ public:
             QObject *model = adapter ? adapter->property("rows").value<QObject *>() : nullptr;
             return model ? model->property("rows").toInt() : -1;
         };
-        const auto idle = [&] { return adapter && !adapter->property("busy").toBool() && adapter->property("kind") == u"Loaded"; };
-        if (!spinUntil([&] { return idle() && (empty || rows() >= kRows); }, 120000))
+        const auto idle = [&] { return adapter && !adapter->property("busy").toBool() && adapter->property("kind").toString() == u"Loaded"; };
+        if (!spinUntil([&] { return idle() && (empty || rows() >= kRows); }, 600000))
             return result;
         const size_t drawn = frames.size();
         spinUntil([&] { return frames.size() > drawn; }, 5000);

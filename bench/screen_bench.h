@@ -94,6 +94,11 @@ public:
         screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QQmlComponent component(&engine, url);
+        // Qt 6.4 crashes creating a component that failed to load.
+        if (!component.isReady()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(url.toString()), qPrintable(component.errorString()));
+            return nullptr;
+        }
         screen.reset(component.createWithInitialProperties(properties));
         auto *item = qobject_cast<QQuickItem *>(screen.get());
         if (!item) {

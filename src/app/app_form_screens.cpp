@@ -71,8 +71,10 @@ void registerFormScreenServices(GetIt &services, ComponentScope &components)
                 else
                     app.formHosts().detach(screen, form);
             },
-            [&fieldViews = AppFieldViews::in(services), &searches](FormHost &form, ScreensEnum screen) {
-                return fieldViews.forForm(searches, std::make_shared<FormSheetForm>(form, screen, std::nullopt, std::nullopt));
+            [&fieldViews = AppFieldViews::in(services), &searches](FormHost &form, ScreensEnum screen,
+                                                                   std::optional<QString> projectKey) {
+                return fieldViews.forForm(
+                    searches, std::make_shared<FormSheetForm>(form, screen, std::nullopt, std::nullopt, std::move(projectKey)));
             },
             app.navigator(), app.toasts(), app.dialogs(),
             [&app](const QString &key, const QString &english) { return app.texts().text(key, english); },

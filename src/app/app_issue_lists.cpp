@@ -1,11 +1,14 @@
 #include "app/app_issue_lists.h"
 
 #include "app/app_accounts.h"
+#include "app/app_field_views.h"
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/fields/widgets/field_view_services.h"
+#include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "platform/desktop_share_service.h"
 #include "screens/desktop_view/desktop_view_services.h"
@@ -38,12 +41,15 @@ void registerIssueListScreenServices(GetIt &services, ComponentScope &components
     services.registerLazySingleton<IssueListScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();
         AppTexts &texts = app.texts();
+        // The save-filter sheet's name field searches nothing; its views still need the calls.
+        auto searches = std::make_shared<ApiSearchCalls>(app.api(), QStringLiteral("IssueListScreen"));
         return std::make_shared<IssueListScreenServices>(IssueListScreenServices{
             listServices(app), [&components]() -> IssuesBloc & { return components.get<IssuesBloc>(); }, app.clock(),
             app.navigator(), app.toasts(), app.analytics(), *services.get<ShareService>(),
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); },
             issue_card_fields::cardRowsFor(*services.get<IssueDetailsScreenServices>()),
-            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); }});
+            [&components] { components.get<HomeScreenBloc>().add(ShowHomeBottomSheet{}); },
+            [&fieldViews = AppFieldViews::in(services), searches] { return fieldViews.forForm(*searches, nullptr); }});
     });
     services.registerLazySingleton<DesktopViewServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -4,6 +4,7 @@
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/localization/app_texts.h"
 #include "core/injections/get_it.h"
+#include "screens/calendar/calendar_services.h"
 #include "screens/components/components_services.h"
 #include "screens/releases/releases_services.h"
 #include "screens/reports/reports_services.h"
@@ -18,6 +19,13 @@ void registerProjectToolsServices(GetIt &services)
             app.api(), app.navigator(), app.dialogs(), app.analytics(), app.clock(),
             [&dates] { return dates.timeZoneLocation().value_or(QTimeZone::systemTimeZone()); },
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<CalendarServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        DateTimeManager &dates = app.dateTimeManager();
+        return std::make_shared<CalendarServices>(CalendarServices{
+            app.api(), app.navigator(), app.dialogs(), app.clock(),
+            [&dates] { return dates.timeZoneLocation().value_or(QTimeZone::systemTimeZone()); }});
     });
     services.registerLazySingleton<ComponentsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

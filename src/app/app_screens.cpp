@@ -5,6 +5,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
+#include "screens/calendar/calendar_screens.h"
 #include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_screens.h"
 #include "screens/comments_screen/comments_screens.h"
 #include "screens/components/components_screens.h"
@@ -94,6 +95,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     project_screens::registerScreens(navigator);
     board_screens::registerScreens(navigator);
     cloud_issue_list_screens::registerScreens(navigator);
+    calendar_screens::registerScreens(navigator);
     releases_screens::registerScreens(navigator);
     components_screens::registerScreens(navigator);
     reports_screens::registerScreens(navigator);

@@ -10,6 +10,29 @@
 #include <QQmlEngine>
 
 namespace {
+
+// The recipe's texts as the views draw them: the text styles and the flat button's label
+// legible as the ink keys are; the raised button's and the checked box's fill darkened or
+// lightened under their label until it reads (4.5:1).
+void makeLegible(ThemeData &theme, const ThemeColors &colors)
+{
+    TextTheme &text = theme.textTheme;
+    for (TextStyle *style : {&text.displayLarge, &text.displayMedium, &text.displaySmall, &text.headlineLarge,
+                             &text.headlineMedium, &text.headlineSmall, &text.titleLarge, &text.titleMedium,
+                             &text.titleSmall, &text.bodyLarge, &text.bodyMedium, &text.bodySmall, &text.labelLarge,
+                             &text.labelMedium, &text.labelSmall})
+        style->color = colors.legibleInk(style->color);
+    const ColorScheme &scheme = theme.colorScheme;
+    const auto pick = [](const QColor &color, const QColor &fallback) { return color.isValid() ? color : fallback; };
+    ButtonThemes &buttons = theme.buttons;
+    buttons.textButtonForeground = colors.legibleInk(pick(buttons.textButtonForeground, scheme.secondary));
+    buttons.raisedBackground = Contrast::legibleOn(pick(buttons.raisedBackground, scheme.secondary),
+                                                   pick(buttons.raisedForeground, scheme.onSecondary));
+    SelectionThemes &selection = theme.selection;
+    selection.checkboxFillSelected = Contrast::legibleOn(pick(selection.checkboxFillSelected, scheme.secondary),
+                                                         pick(selection.checkboxCheck, Qt::white));
+}
+
 StateView viewOf(const ThemeState &state)
 {
     return {QStringLiteral("ThemeState"),
@@ -89,5 +112,6 @@ void Theme::refresh()
 {
     m_colors = ThemeColors::of(m_manager);
     m_themeData = m_manager.getThemeData(m_manager.mode());
+    makeLegible(m_themeData, m_colors);
     Q_EMIT themeChanged();
 }

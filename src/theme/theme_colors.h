@@ -3,6 +3,7 @@
 #include "theme_manager/color_key.h"
 
 #include <QColor>
+#include <optional>
 #include <QtQml/qqml.h>
 
 class ThemeManager;
@@ -77,6 +78,12 @@ public:
     /// Whether texts and icons are drawn in the key's colour, which is then
     /// the manager's made legible on the page and the surfaces on it.
     static bool isInk(ColorKey key);
+    /// The fill a key's texts are drawn on when it is the text key of a badge, a lozenge or a
+    /// chosen chip (the counter on its badge, the breached SLA on its lozenge): the key's colour
+    /// is then the manager's made legible on that fill. None for every other key.
+    static std::optional<ColorKey> fillOf(ColorKey key);
+    /// The colour moved as an ink key's is: legible on the page and the surfaces on it.
+    QColor legibleInk(const QColor &ink) const;
 
     QColor PrimaryColor, AccentColor, SubtitleColor, SecondaryColor;
     QColor RedColor, SelectedChip, UnselectedChip, Background;

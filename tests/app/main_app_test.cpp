@@ -287,6 +287,72 @@ Window {
     EXPECT_TRUE(plain->hasActiveFocus());
 }
 
+// After a tap outside has closed the keyboard, the next tap reaches what it is on, whatever
+// takes it: a button, a tap handler or a mouse area, in a flickable page or not.
+TEST_F(MainAppTest, TheFirstTapAfterATextFieldLostItsFocusReachesItsControl)
+{
+    auto app = start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import QtQuick.Controls
+Window {
+    width: 375; height: 815; visible: true
+    property int buttonTaps: 0
+    property int handlerTaps: 0
+    property int areaTaps: 0
+    Flickable {
+        anchors.fill: parent
+        contentHeight: 1200
+        Column {
+            width: parent.width
+            spacing: 20
+            TextArea { objectName: "area"; width: 300; height: 60 }
+            TextField { objectName: "field"; width: 300 }
+            Button { objectName: "button"; text: "Tap"; onClicked: buttonTaps++ }
+            Rectangle {
+                objectName: "handler"; width: 200; height: 50; color: "grey"
+                TapHandler { onTapped: handlerTaps++ }
+            }
+            Rectangle {
+                objectName: "mouse"; width: 200; height: 50; color: "grey"
+                MouseArea { anchors.fill: parent; onClicked: areaTaps++ }
+            }
+        }
+    }
+})",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    app->attachWindow(window);
+    const auto centre = [&](const char *name) {
+        auto *item = window->findChild<QQuickItem *>(QString::fromLatin1(name));
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const struct
+    {
+        const char *text;
+        const char *control;
+        const char *count;
+    } cases[] = {
+        {"area", "button", "buttonTaps"},  {"area", "handler", "handlerTaps"},  {"area", "mouse", "areaTaps"},
+        {"field", "button", "buttonTaps"}, {"field", "handler", "handlerTaps"}, {"field", "mouse", "areaTaps"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(std::string(row.text) + " then " + row.control);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(row.text));
+        QTest::keyClick(window, Qt::Key_A);
+        // The first tap outside closes the keyboard; it and the next one both count.
+        const int before = window->property(row.count).toInt();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(row.control));
+        QTest::qWait(0);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(row.control));
+        EXPECT_EQ(window->property(row.count).toInt(), before + 2);
+    }
+}
+
 TEST_F(MainAppTest, TheCommonThemeFollowsTheLanguageDirectionAndTheWindowSize)
 {
     ThemeManager &common = services->themeManager();

@@ -353,6 +353,40 @@ TEST_F(ApiServiceTest, TheAccountsOwnSecretValuesAreHiddenInTheLogAndTheConsole)
     EXPECT_TRUE(logText().contains(LogRedaction::hidden()));
 }
 
+// Each request writes its REQUEST line and then one RESPONSE or ERROR line to
+// the console, each of them once.
+TEST_F(ApiServiceTest, EachRequestWritesItsConsoleLinesOnce)
+{
+    signIn();
+    on(*site, QStringLiteral("/ok"), Reply{200, "{}"});
+    on(*site, QStringLiteral("/missing"), Reply{404, R"({"errorMessages":["gone"]})"});
+    on(*site, QStringLiteral("/dropped"), Reply{200, "{}"});
+    site->addFault("GET", QStringLiteral("/dropped"), fake_jira::Fault::drop());
+    struct Case
+    {
+        const char *path;
+        QString answerLine;
+    };
+    const Case cases[] = {
+        {"/ok", QStringLiteral("RESPONSE[200] => PATH: ")},
+        {"/missing", QStringLiteral("ERROR[404] => PATH: ")},
+        {"/dropped", QStringLiteral("ERROR[null] => PATH: ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString url = siteUrl(QString::fromLatin1(c.path));
+        consoleLines().clear();
+        const QtMessageHandler before = qInstallMessageHandler(&keepConsoleLine);
+        CallOptions<int> options;
+        options.onErrorCallbackFunction = [](const ApiFailure &) { return 0; };
+        await(api.get<int>(url, [](const ApiResponse &) { return 1; }, options));
+        qInstallMessageHandler(before);
+        const QStringList written = consoleLines().filter(QStringLiteral("=> PATH: "));
+        EXPECT_EQ(written, (QStringList{QStringLiteral("REQUEST[GET] => PATH: ") + url, c.answerLine + url}))
+            << consoleLines().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The console is caught below the service's own redaction: the capture is
 // made before the fixture's HTTP service.
 class ConsoleBelowTheService : public ConsoleCapture, public ApiTestFixture

@@ -86,7 +86,7 @@ TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
 {
     scope.app->navigator().reset(QStringLiteral("url"));
     scope.app->navigator().push(QStringLiteral("shakeFeedback"));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("shakeFeedback")); }));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("shakeScreen")); }));
     QQuickItem *below = item(QStringLiteral("url"));
     ASSERT_TRUE(below) << "the page below stays loaded";
     EXPECT_FALSE(below->isVisible());
@@ -94,7 +94,7 @@ TEST_F(RootView, ShowsOnlyTheTopOfTheStack)
     scope.app->navigator().pop();
     EXPECT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("url")); }));
     EXPECT_EQ(item(QStringLiteral("url")), below) << "popping keeps the page below as it was";
-    EXPECT_FALSE(item(QStringLiteral("shakeFeedback")));
+    EXPECT_FALSE(item(QStringLiteral("shakeScreen")));
 }
 
 TEST_F(RootView, EveryRegisteredScreenLoads)

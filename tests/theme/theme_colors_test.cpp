@@ -37,6 +37,15 @@ TEST_P(ThemeColorsTest, EveryKeyIsAPropertyWithTheManagersColour)
         ASSERT_TRUE(property.isValid()) << name.toStdString();
         const QColor given = property.readOnGadget(&colors).value<QColor>();
         const QColor own = scope.manager.getColor(key);
+        if (const std::optional<ColorKey> fill = ThemeColors::fillOf(key)) {
+            // A badge's or lozenge's text reads on its fill, and is the manager's own colour
+            // wherever that already does.
+            const QColor under = scope.manager.getColor(*fill);
+            EXPECT_GE(Contrast::ratio(given, under), Contrast::kReadable - 0.05) << name.toStdString();
+            if (Contrast::ratio(own, under) >= Contrast::kReadable)
+                EXPECT_EQ(given, own) << name.toStdString();
+            continue;
+        }
         if (!ThemeColors::isInk(key)) {
             EXPECT_EQ(given, own) << name.toStdString();
             continue;
@@ -72,7 +81,8 @@ TEST_P(ThemeColorsTest, QmlReadsColoursByPropertyAndByName)
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> object(component.create());
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->property("direct").value<QColor>(), scope.manager.getColor(ColorKey::SelectedChipFg));
+    // The chosen chip's text is the one the theme holds: the manager's, made legible on the chip.
+    EXPECT_EQ(object->property("direct").value<QColor>(), scope.theme->colors().SelectedChipFg);
     EXPECT_EQ(object->property("byName").value<QColor>(), scope.manager.getColor(ColorKey::TableBorder));
 }
 

@@ -60,29 +60,15 @@ protected:
         qInstallMessageHandler(previousHandler);
     }
 
-    // Renders the window, checks the shot and saves it when screenshots are asked for. Every text
-    // reads on what lies behind it but the samples of the theme's own recipe colours below.
+    // Renders the window, checks the shot with every shared check, contrast too (the theme's
+    // recipe colours read on what lies behind them), and saves it when screenshots are asked for.
     QImage render(QQuickWindow &window, const QString &name)
     {
         QImage image;
         testing_support::checkShot(window, name, m_theme.theme->dark(), {}, std::nullopt,
-                                   testing_support::AllShotChecks & ~testing_support::Contrast, &image);
-        for (const QString &fault : testing_support::faintTexts(window, image)) {
-            const QString text = fault.section(QLatin1Char('"'), 1, 1);
-            EXPECT_TRUE(kRecipeSamples.contains(text)) << name.toStdString() << ": " << fault.toStdString();
-        }
+                                   testing_support::AllShotChecks, &image);
         return image;
     }
-
-    // The theme's recipe colours drawn as they are, which read below 4.5:1 on the gallery's page:
-    // the counter badge, the breached SLA lozenge, the raised and outlined buttons with the
-    // chip, the switch's label and the "titleSmall" style. They are the theme's colours, not
-    // a view's; changing them is the theme's own decision.
-    inline static const QStringList kRecipeSamples = {
-        QStringLiteral("12"),     QStringLiteral("SLA BREACHED"),  QStringLiteral("Create issue"),
-        QStringLiteral("Cancel"), QStringLiteral("Assigned to me"), QStringLiteral("Notify"),
-        QStringLiteral("\u2713"), QStringLiteral("titleSmall"),
-    };
 
     ThemeScope m_theme;
 };

@@ -1,9 +1,28 @@
 #include "core_widgets/icons/svg_image.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
-SvgImage::SvgImage(QQuickItem *parent) : QQuickPaintedItem(parent), m_renderer(std::make_unique<QSvgRenderer>())
+namespace {
+
+/// The parsed document of an SVG text, parsed once while any item of this thread draws it: a
+/// form draws the same chevron and crosses in hundreds of rows.
+std::shared_ptr<QSvgRenderer> rendererFor(const QString &svg)
+{
+    thread_local QHash<QString, std::weak_ptr<QSvgRenderer>> parsed;
+    if (std::shared_ptr<QSvgRenderer> shared = parsed.value(svg).lock())
+        return shared;
+    if (parsed.size() >= 256)
+        parsed.removeIf([](const auto &entry) { return entry.value().expired(); });
+    auto renderer = svg.isEmpty() ? std::make_shared<QSvgRenderer>() : std::make_shared<QSvgRenderer>(svg.toUtf8());
+    parsed.insert(svg, renderer);
+    return renderer;
+}
+
+} // namespace
+
+SvgImage::SvgImage(QQuickItem *parent) : QQuickPaintedItem(parent), m_renderer(rendererFor(QString()))
 {
     setAntialiasing(true);
 }
@@ -15,7 +34,7 @@ void SvgImage::setSvg(const QString &svg)
     if (svg == m_svg)
         return;
     m_svg = svg;
-    m_renderer->load(svg.toUtf8());
+    m_renderer = rendererFor(svg);
     const QSize size = m_renderer->isValid() ? m_renderer->defaultSize() : QSize();
     setImplicitSize(qMax(0, size.width()), qMax(0, size.height()));
     Q_EMIT svgChanged();

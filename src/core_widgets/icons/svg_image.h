@@ -32,5 +32,6 @@ Q_SIGNALS:
 
 private:
     QString m_svg;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    /// Shared by every item that draws the same document text.
+    std::shared_ptr<QSvgRenderer> m_renderer;
 };

@@ -23,82 +23,84 @@ bool isTagSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-template<size_t N>
-bool isOneOf(std::string_view name, const std::array<std::string_view, N> &names)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+/// The name lists of the parser's rules, one bit each.
+enum NameList : unsigned {
+    OpensNoLevel = 1u << 0,
+    HoldsRawText = 1u << 1,
+    Formatting = 1u << 2,
+    ClosesParagraph = 1u << 3,
+    Special = 1u << 4,
+    ClosesInScope = 1u << 5,
+    TablePart = 1u << 6,
+};
 
 /// Elements that never hold anything; html, head and body, which the parser merges into its own.
-bool opensNoLevel(std::string_view name)
-{
-    static constexpr std::array names{"area"sv, "base"sv, "br"sv, "col"sv, "embed"sv, "hr"sv, "img"sv, "input"sv,
-                                      "keygen"sv, "link"sv, "meta"sv, "param"sv, "source"sv, "track"sv, "wbr"sv,
-                                      "html"sv, "head"sv, "body"sv, "frame"sv, "basefont"sv, "bgsound"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kOpensNoLevelNames{
+    "area"sv, "base"sv, "br"sv, "col"sv, "embed"sv, "hr"sv, "img"sv, "input"sv, "keygen"sv, "link"sv, "meta"sv,
+    "param"sv, "source"sv, "track"sv, "wbr"sv, "html"sv, "head"sv, "body"sv, "frame"sv, "basefont"sv,
+    "bgsound"sv};
 
 /// Elements whose content is text up to their closing tag.
-bool holdsRawText(std::string_view name)
-{
-    static constexpr std::array names{"script"sv, "style"sv, "textarea"sv, "title"sv, "xmp"sv,
-                                      "iframe"sv, "noembed"sv, "noframes"sv, "noscript"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kHoldsRawTextNames{
+    "script"sv, "style"sv, "textarea"sv, "title"sv, "xmp"sv, "iframe"sv, "noembed"sv, "noframes"sv, "noscript"sv};
 
 /// Formatting elements: a misnested closing tag closes only them, and the parser opens
 /// the formatting elements inside them again.
-bool isFormatting(std::string_view name)
-{
-    static constexpr std::array names{"a"sv, "b"sv, "big"sv, "code"sv, "em"sv, "font"sv, "i"sv,
-                                      "nobr"sv, "s"sv, "small"sv, "strike"sv, "strong"sv, "tt"sv, "u"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kFormattingNames{
+    "a"sv, "b"sv, "big"sv, "code"sv, "em"sv, "font"sv, "i"sv, "nobr"sv, "s"sv, "small"sv, "strike"sv,
+    "strong"sv, "tt"sv, "u"sv};
 
 /// Starting tags that close an open paragraph.
-bool closesParagraph(std::string_view name)
-{
-    static constexpr std::array names{
-        "address"sv, "article"sv, "aside"sv, "blockquote"sv, "center"sv, "details"sv, "dialog"sv, "dir"sv,
-        "div"sv, "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "form"sv, "h1"sv, "h2"sv,
-        "h3"sv, "h4"sv, "h5"sv, "h6"sv, "header"sv, "hgroup"sv, "hr"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv,
-        "p"sv, "pre"sv, "listing"sv, "section"sv, "summary"sv, "table"sv, "ul"sv, "li"sv, "dd"sv, "dt"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kClosesParagraphNames{
+    "address"sv, "article"sv, "aside"sv, "blockquote"sv, "center"sv, "details"sv, "dialog"sv, "dir"sv, "div"sv,
+    "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "form"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv,
+    "h5"sv, "h6"sv, "header"sv, "hgroup"sv, "hr"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv, "p"sv, "pre"sv,
+    "listing"sv, "section"sv, "summary"sv, "table"sv, "ul"sv, "li"sv, "dd"sv, "dt"sv};
 
 /// The elements that bound the search of a closing tag or of a list item.
-bool isSpecial(std::string_view name)
-{
-    static constexpr std::array names{
-        "address"sv, "applet"sv, "area"sv, "article"sv, "aside"sv, "base"sv, "basefont"sv, "bgsound"sv,
-        "blockquote"sv, "body"sv, "br"sv, "button"sv, "caption"sv, "center"sv, "col"sv, "colgroup"sv, "dd"sv,
-        "details"sv, "dir"sv, "div"sv, "dl"sv, "dt"sv, "embed"sv, "fieldset"sv, "figcaption"sv, "figure"sv,
-        "footer"sv, "form"sv, "frame"sv, "frameset"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "head"sv,
-        "header"sv, "hgroup"sv, "hr"sv, "html"sv, "iframe"sv, "img"sv, "input"sv, "keygen"sv, "li"sv, "link"sv,
-        "listing"sv, "main"sv, "marquee"sv, "menu"sv, "meta"sv, "nav"sv, "noembed"sv, "noframes"sv, "noscript"sv,
-        "object"sv, "ol"sv, "p"sv, "param"sv, "plaintext"sv, "pre"sv, "script"sv, "section"sv, "select"sv,
-        "source"sv, "style"sv, "summary"sv, "table"sv, "tbody"sv, "td"sv, "template"sv, "textarea"sv, "tfoot"sv,
-        "th"sv, "thead"sv, "title"sv, "tr"sv, "track"sv, "ul"sv, "wbr"sv, "xmp"sv, "svg"sv, "math"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kSpecialNames{
+    "address"sv, "applet"sv, "area"sv, "article"sv, "aside"sv, "base"sv, "basefont"sv, "bgsound"sv,
+    "blockquote"sv, "body"sv, "br"sv, "button"sv, "caption"sv, "center"sv, "col"sv, "colgroup"sv, "dd"sv,
+    "details"sv, "dir"sv, "div"sv, "dl"sv, "dt"sv, "embed"sv, "fieldset"sv, "figcaption"sv, "figure"sv,
+    "footer"sv, "form"sv, "frame"sv, "frameset"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "head"sv,
+    "header"sv, "hgroup"sv, "hr"sv, "html"sv, "iframe"sv, "img"sv, "input"sv, "keygen"sv, "li"sv, "link"sv,
+    "listing"sv, "main"sv, "marquee"sv, "menu"sv, "meta"sv, "nav"sv, "noembed"sv, "noframes"sv, "noscript"sv,
+    "object"sv, "ol"sv, "p"sv, "param"sv, "plaintext"sv, "pre"sv, "script"sv, "section"sv, "select"sv,
+    "source"sv, "style"sv, "summary"sv, "table"sv, "tbody"sv, "td"sv, "template"sv, "textarea"sv, "tfoot"sv,
+    "th"sv, "thead"sv, "title"sv, "tr"sv, "track"sv, "ul"sv, "wbr"sv, "xmp"sv, "svg"sv, "math"sv};
 
 /// Closing tags that close their element only within the default scope.
-bool closesInScope(std::string_view name)
-{
-    static constexpr std::array names{
-        "address"sv, "article"sv, "aside"sv, "blockquote"sv, "button"sv, "center"sv, "details"sv, "dialog"sv,
-        "dir"sv, "div"sv, "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "header"sv, "hgroup"sv,
-        "listing"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv, "pre"sv, "section"sv, "summary"sv, "ul"sv, "dd"sv,
-        "dt"sv, "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "applet"sv, "marquee"sv, "object"sv, "form"sv};
-    return isOneOf(name, names);
-}
+constexpr std::array kClosesInScopeNames{
+    "address"sv, "article"sv, "aside"sv, "blockquote"sv, "button"sv, "center"sv, "details"sv, "dialog"sv,
+    "dir"sv, "div"sv, "dl"sv, "fieldset"sv, "figcaption"sv, "figure"sv, "footer"sv, "header"sv, "hgroup"sv,
+    "listing"sv, "main"sv, "menu"sv, "nav"sv, "ol"sv, "pre"sv, "section"sv, "summary"sv, "ul"sv, "dd"sv, "dt"sv,
+    "h1"sv, "h2"sv, "h3"sv, "h4"sv, "h5"sv, "h6"sv, "applet"sv, "marquee"sv, "object"sv, "form"sv};
 
 /// The parts of a table, closed within the table they stand in.
-bool isTablePart(std::string_view name)
+constexpr std::array kTablePartNames{
+    "table"sv, "caption"sv, "colgroup"sv, "tbody"sv, "thead"sv, "tfoot"sv, "tr"sv, "td"sv, "th"sv};
+
+/// The lists a name stands in, looked up once for each tag: the rules ask them several times for
+/// every tag and for every open element a closing tag passes.
+unsigned listsOf(std::string_view name)
 {
-    static constexpr std::array names{"table"sv, "caption"sv, "colgroup"sv, "tbody"sv,
-                                      "thead"sv, "tfoot"sv, "tr"sv, "td"sv, "th"sv};
-    return isOneOf(name, names);
+    static const std::unordered_map<std::string_view, unsigned> lists = [] {
+        std::unordered_map<std::string_view, unsigned> made;
+        const auto add = [&made](const auto &names, NameList list) {
+            for (const std::string_view name : names)
+                made[name] |= list;
+        };
+        add(kOpensNoLevelNames, OpensNoLevel);
+        add(kHoldsRawTextNames, HoldsRawText);
+        add(kFormattingNames, Formatting);
+        add(kClosesParagraphNames, ClosesParagraph);
+        add(kSpecialNames, Special);
+        add(kClosesInScopeNames, ClosesInScope);
+        add(kTablePartNames, TablePart);
+        return made;
+    }();
+    const auto found = lists.find(name);
+    return found == lists.end() ? 0 : found->second;
 }
 
 /// A tag of the text: where it starts and ends, its lower-case name, and its kind.
@@ -108,6 +110,8 @@ struct HtmlTag
     qsizetype begin = 0;
     qsizetype end = 0;
     std::string name;
+    /// The name lists the name stands in.
+    unsigned lists = 0;
     Kind kind = Kind::Other;
 };
 
@@ -118,7 +122,7 @@ HtmlTag readTag(const QByteArray &html, qsizetype at)
     HtmlTag tag;
     tag.begin = at;
     qsizetype i = at + 1;
-    if (html.mid(i, 3) == "!--") {
+    if (QByteArrayView(html).sliced(i).startsWith("!--")) {
         const qsizetype close = html.indexOf("-->", i + 3);
         tag.end = close < 0 ? size : close + 3;
         return tag;
@@ -141,6 +145,7 @@ HtmlTag readTag(const QByteArray &html, qsizetype at)
         tag.name.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
     }
     tag.kind = closing ? HtmlTag::Kind::End : HtmlTag::Kind::Start;
+    tag.lists = listsOf(tag.name);
     while (i < size && html[i] != '>') {
         // A "/" before ">" closes nothing in HTML: "<div/>" opens a div.
         if (html[i] == '/' || isTagSpace(html[i])) {
@@ -169,6 +174,13 @@ HtmlTag readTag(const QByteArray &html, qsizetype at)
     return tag;
 }
 
+/// An open element within the bound, with the name lists it stands in.
+struct OpenElement
+{
+    std::string name;
+    unsigned lists;
+};
+
 /// The open elements of the text read so far: those within the bound, and those past it,
 /// whose tags are dropped. Within the bound the stack is short, so its searches are cheap;
 /// past it only the top is looked at, with a count per name, so every tag costs little.
@@ -181,8 +193,9 @@ public:
     }
 
     /// Whether the starting tag is kept.
-    bool start(const std::string &name)
+    bool start(const HtmlTag &tag)
     {
+        const std::string &name = tag.name;
         if (!m_past.empty()) {
             // Siblings that close each other, as far as the top shows it.
             if ((name == "li" || name == "p" || name == "dd" || name == "dt" || name == "option" || name == "tr"
@@ -192,18 +205,19 @@ public:
             pushPast(name);
             return false;
         }
-        closeImplied(name);
+        closeImplied(tag);
         if (m_kept.size() >= m_maxDepth) {
             pushPast(name);
             return false;
         }
-        m_kept.push_back(name);
+        m_kept.push_back({name, tag.lists});
         return true;
     }
 
     /// Whether the closing tag is kept.
-    bool end(const std::string &name)
+    bool end(const HtmlTag &tag)
     {
+        const std::string &name = tag.name;
         if (const auto found = m_pastCount.find(name); found != m_pastCount.end() && found->second > 0) {
             while (m_past.back() != name)
                 popPast();
@@ -212,11 +226,11 @@ public:
         }
         // It closes an element within the bound, and with it every element past it; a
         // closing tag of nothing open changes nothing.
-        if (!closedBy(name))
+        if (!closedBy(tag))
             return true;
         while (!m_past.empty())
             popPast();
-        closeKept(name);
+        closeKept(tag);
         return true;
     }
 
@@ -238,7 +252,7 @@ private:
     std::optional<size_t> openAt(std::string_view name, Stops stops) const
     {
         for (size_t i = m_kept.size(); i > 0; --i) {
-            if (m_kept[i - 1] == name)
+            if (m_kept[i - 1].name == name)
                 return i - 1;
             if (stops(m_kept[i - 1]))
                 return std::nullopt;
@@ -248,8 +262,8 @@ private:
 
     std::optional<size_t> openAt(std::string_view name, std::initializer_list<std::string_view> boundaries) const
     {
-        return openAt(name, [boundaries](std::string_view open) {
-            return std::find(boundaries.begin(), boundaries.end(), open) != boundaries.end();
+        return openAt(name, [boundaries](const OpenElement &open) {
+            return std::find(boundaries.begin(), boundaries.end(), open.name) != boundaries.end();
         });
     }
 
@@ -261,14 +275,15 @@ private:
 
     /// The elements a starting tag closes before it opens. Where the parser's rule is not
     /// followed whole, fewer are closed: the depth is never taken for less than it is.
-    void closeImplied(const std::string &name)
+    void closeImplied(const HtmlTag &tag)
     {
+        const std::string &name = tag.name;
         const std::initializer_list<std::string_view> buttonScope{
             "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        const auto listStops = [](std::string_view open) {
-            return isSpecial(open) && open != "address" && open != "div" && open != "p";
+        const auto listStops = [](const OpenElement &open) {
+            return (open.lists & Special) && open.name != "address" && open.name != "div" && open.name != "p";
         };
-        if (closesParagraph(name))
+        if (tag.lists & ClosesParagraph)
             closeFrom(openAt("p", buttonScope));
         if (name == "li") {
             closeFrom(openAt("li", listStops));
@@ -276,7 +291,7 @@ private:
             closeFrom(openAt("dd", listStops));
             closeFrom(openAt("dt", listStops));
         } else if (name == "option") {
-            if (!m_kept.empty() && m_kept.back() == "option")
+            if (!m_kept.empty() && m_kept.back().name == "option")
                 m_kept.pop_back();
         } else if (name == "tr") {
             closeFrom(openAt("tr", {"table", "template", "html"}));
@@ -300,10 +315,10 @@ private:
         if (!at)
             return;
         const bool blockAbove = std::any_of(m_kept.begin() + qsizetype(*at) + 1, m_kept.end(),
-                                            [](const std::string &open) { return isSpecial(open); });
-        std::vector<std::string> staying;
+                                            [](const OpenElement &open) { return (open.lists & Special) != 0; });
+        std::vector<OpenElement> staying;
         for (size_t i = *at + 1; i < m_kept.size(); ++i) {
-            if (blockAbove || isFormatting(m_kept[i]))
+            if (blockAbove || (m_kept[i].lists & Formatting))
                 staying.push_back(m_kept[i]);
         }
         m_kept.resize(*at);
@@ -311,39 +326,40 @@ private:
     }
 
     /// Whether a closing tag closes an element within the bound.
-    std::optional<size_t> closedBy(const std::string &name) const
+    std::optional<size_t> closedBy(const HtmlTag &tag) const
     {
+        const std::string &name = tag.name;
         const std::initializer_list<std::string_view> defaultScope{
             "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         const std::initializer_list<std::string_view> buttonScope{
             "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         const std::initializer_list<std::string_view> listScope{
             "ol", "ul", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        if (isFormatting(name))
+        if (tag.lists & Formatting)
             return openAt(name, {});
         if (name == "p")
             return openAt(name, buttonScope);
         if (name == "li")
             return openAt(name, listScope);
-        if (isTablePart(name))
+        if (tag.lists & TablePart)
             return openAt(name, {"table", "template", "html"});
-        if (closesInScope(name))
+        if (tag.lists & ClosesInScope)
             return openAt(name, defaultScope);
         // Any other closing tag stops at the first block that is not its element.
-        return openAt(name, [&name](std::string_view open) { return open != name && isSpecial(open); });
+        return openAt(name, [&name](const OpenElement &open) { return open.name != name && (open.lists & Special); });
     }
 
-    void closeKept(const std::string &name)
+    void closeKept(const HtmlTag &tag)
     {
-        if (isFormatting(name)) {
-            closeFormatting(name);
+        if (tag.lists & Formatting) {
+            closeFormatting(tag.name);
             return;
         }
-        closeFrom(closedBy(name));
+        closeFrom(closedBy(tag));
     }
 
     size_t m_maxDepth;
-    std::vector<std::string> m_kept;
+    std::vector<OpenElement> m_kept;
     std::vector<std::string> m_past;
     std::unordered_map<std::string, int> m_pastCount;
 };
@@ -353,7 +369,8 @@ private:
 QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
 {
     OpenElements open(maxDepth);
-    const QByteArray lower = html.toLower(); // closing tags of raw text are found in any case
+    // Closing tags of raw text are found in any case; most texts hold no raw text at all.
+    std::optional<QByteArray> lower;
     QByteArray capped;
     qsizetype copied = 0; // the text up to here is in `capped`
     bool dropped = false;
@@ -370,15 +387,17 @@ QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
         qsizetype next = std::max(tag.end, at + 1);
         if (tag.kind == HtmlTag::Kind::Start && tag.name == "plaintext")
             break; // the rest is text
-        if (tag.kind == HtmlTag::Kind::Start && holdsRawText(tag.name)) {
+        if (tag.kind == HtmlTag::Kind::Start && (tag.lists & HoldsRawText)) {
             // No tag inside: kept as it is, up to its own closing tag.
-            const qsizetype close = lower.indexOf("</" + QByteArray::fromStdString(tag.name), next);
+            if (!lower)
+                lower = html.toLower();
+            const qsizetype close = lower->indexOf("</" + QByteArray::fromStdString(tag.name), next);
             next = close < 0 ? html.size() : readTag(html, close).end;
-        } else if (tag.kind == HtmlTag::Kind::Start && !opensNoLevel(tag.name)) {
-            if (!open.start(tag.name))
+        } else if (tag.kind == HtmlTag::Kind::Start && !(tag.lists & OpensNoLevel)) {
+            if (!open.start(tag))
                 drop(tag);
-        } else if (tag.kind == HtmlTag::Kind::End && !opensNoLevel(tag.name)) {
-            if (!open.end(tag.name))
+        } else if (tag.kind == HtmlTag::Kind::End && !(tag.lists & OpensNoLevel)) {
+            if (!open.end(tag))
                 drop(tag);
         }
         at = next < html.size() ? html.indexOf('<', next) : -1;

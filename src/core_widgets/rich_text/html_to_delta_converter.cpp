@@ -12,6 +12,8 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <gumbo.h>
 
@@ -94,18 +96,32 @@ bool isPreformatted(const GumboNode *node)
 /// items): at either end of the text it goes, inside it stands for one space.
 QString nodeText(const GumboNode *node)
 {
-    QString text = QString::fromUtf8(node->v.text.text);
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    if (isPreformatted(node))
-        return text;
-    static const QRegularExpression leading(QStringLiteral("^[ \\t\\f]*[\\r\\n][ \\t\\f\\r\\n]*"));
-    static const QRegularExpression trailing(QStringLiteral("[ \\t\\f\\r\\n]*[\\r\\n][ \\t\\f]*$"));
-    static const QRegularExpression inside(QStringLiteral("[ \\t\\f]*[\\r\\n][ \\t\\f\\r\\n]*"));
-    text.remove(leading);
-    text.remove(trailing);
-    text.replace(inside, QStringLiteral(" "));
-    return text;
+    const char *source = node->v.text.text;
+    if (!std::strpbrk(source, "\r\n") || isPreformatted(node))
+        return QString::fromUtf8(source);
+    // Blanks are ASCII, so the bytes are read as they come: a run of blanks that holds a line
+    // break goes at either end of the text and stands for one blank inside it.
+    const std::string_view text(source);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\r' || c == '\n'; };
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (!isBlank(text[at])) {
+            out.push_back(text[at++]);
+            continue;
+        }
+        const std::size_t runStart = at;
+        bool hasBreak = false;
+        for (; at < text.size() && isBlank(text[at]); ++at)
+            hasBreak = hasBreak || isBreak(text[at]);
+        if (!hasBreak)
+            out.append(text.substr(runStart, at - runStart));
+        else if (runStart > 0 && at < text.size())
+            out.push_back(' ');
+    }
+    return QString::fromUtf8(out.data(), qsizetype(out.size()));
 }
 
 /// An element below the depth bound: its text on one line.

@@ -27,9 +27,8 @@ SingleIssueField::SingleIssueField(JsonObjectPtr entry)
     if (const boost::json::value *values = r.find("allowedValues")) {
         if (!values->is_array())
             r.fail("allowedValues", "an array");
-        allowedValues.reserve(qsizetype(values->get_array().size()));
-        for (const boost::json::value &value : values->get_array())
-            allowedValues.append(ownedCopy(value));
+        const boost::json::array &offered = values->get_array();
+        allowedValues = {offered.data(), offered.size()};
     }
     autoCompleteUrl = r.text("autoCompleteUrl");
     defaultValue = r.anyValue("defaultValue");
@@ -39,6 +38,16 @@ SingleIssueField::SingleIssueField(JsonObjectPtr entry)
     name = r.text("name");
     schema = schemaValue ? ownedCopy(*schemaValue) : r.anyValue("jiraSchema");
     issuetypes = r.anyValue("issuetypes");
+}
+
+SingleIssueField SingleIssueField::offering(boost::json::array values) const
+{
+    auto entry = std::make_shared<boost::json::object>(*data, boost::json::storage_ptr());
+    const boost::json::array &offered = ((*entry)["allowedValues"] = std::move(values)).get_array();
+    SingleIssueField field = *this;
+    field.data = std::move(entry);
+    field.allowedValues = {offered.data(), offered.size()};
+    return field;
 }
 
 QString SingleIssueField::toString() const

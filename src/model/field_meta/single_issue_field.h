@@ -2,7 +2,9 @@
 
 #include "model/json_types.h"
 
-#include <QList>
+#include <boost/json/array.hpp>
+
+#include <span>
 
 namespace model::field_meta {
 
@@ -10,8 +12,9 @@ namespace model::field_meta {
 class SingleIssueField
 {
 public:
-    /// The values a select-like field offers.
-    QList<boost::json::value> allowedValues;
+    /// The values a select-like field offers: the entry's own array, read in place (a form reads
+    /// them into its model once), valid while `data` is held.
+    std::span<const boost::json::value> allowedValues;
     /// URL that searches values of the field.
     OptString autoCompleteUrl;
     /// The whole entry; other keys ("key", "operations", "validValues", ...) are read from it.
@@ -35,6 +38,9 @@ public:
 
     /// Fails with ReadError when a value has the wrong type.
     explicit SingleIssueField(JsonObjectPtr entry);
+
+    /// The same field offering these values instead.
+    SingleIssueField offering(boost::json::array values) const;
 
     /// "FieldLabel : " + name + " data: " + the entry's text + " ".
     QString toString() const;

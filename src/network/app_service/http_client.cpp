@@ -6,7 +6,6 @@
 #include "network/app_service/client_certificate_demand.h"
 #include "network/app_service/credential_rule.h"
 #include "network/app_service/interceptors/api_service_logging_interceptor.h"
-#include "network/app_service/interceptors/api_service_navigation_interceptor.h"
 #include "network/certificates_manager/client_transport.h"
 
 #include <QHttpMultiPart>
@@ -123,10 +122,9 @@ HttpClient::HttpClient(HttpClientOptions options)
     // Cookies and HTTP authentication are never kept by the client itself:
     // only the headers the caller chose are sent, and only where allowed.
     m_manager->setCookieJar(nullptr);
-    if (m_options.withInterceptors) {
+    // One console interceptor, so that each line is printed once.
+    if (m_options.withInterceptors)
         m_interceptors.push_back(std::make_unique<ApiServiceLoggingInterceptor>(m_options.logSecrets));
-        m_interceptors.push_back(std::make_unique<ApiServiceNavigationInterceptor>(m_options.logSecrets));
-    }
 }
 
 HttpClient::~HttpClient() = default;

@@ -42,6 +42,8 @@ void ChatAnswerText::write(bool whole)
     if (!shown)
         return;
     QTextCursor cursor(shown);
+    // One change of the document for the whole write, so the view lays it out once.
+    cursor.beginEditBlock();
     // From the start of the last line written on: the lines before it keep their markup.
     const qsizetype from = whole ? 0 : m_written.lastIndexOf(u'\n') + 1;
     cursor.setPosition(whole ? 0 : m_lastLineStart);
@@ -58,6 +60,7 @@ void ChatAnswerText::write(bool whole)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         lineStart = end + 1;
     }
+    cursor.endEditBlock();
     m_written = m_text;
 }
 

@@ -63,7 +63,10 @@ QList<ChatTextRun> runs(const QString &message)
 
 bool isSocketError(const QString &message)
 {
-    return message.toLower().contains(QLatin1String("websocket error"));
+    // Asked of every message on every token: a search that ignores case finds every candidate
+    // without copying the message, and only a hit is checked on its lower-case copy.
+    const QLatin1String socketError("websocket error");
+    return message.contains(socketError, Qt::CaseInsensitive) && message.toLower().contains(socketError);
 }
 
 } // namespace ChatMarkup

@@ -17,6 +17,8 @@ class NotificationAdapter : public BlocAdapter, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     /// The shell's large layout; sent with every first page.
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY wideChanged)
+    /// The share of the window's width a row's issue summary may take.
+    Q_PROPERTY(qreal summaryWidthShare READ summaryWidthShare NOTIFY wideChanged)
 public:
     explicit NotificationAdapter(QObject *parent = nullptr);
     NotificationAdapter(NotificationScreenServices &services, bool wide, QObject *parent = nullptr);
@@ -27,6 +29,8 @@ public:
 
     bool wide() const { return m_wide; }
     void setWide(bool wide);
+    /// A fifth on a large screen, three fifths on a phone.
+    qreal summaryWidthShare() const { return m_wide ? 0.2 : 0.6; }
 
     /// The first page: at the start and on pull to refresh.
     Q_INVOKABLE void loadNotifications();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Dialogs;
 class FormHost;
@@ -23,8 +24,9 @@ struct FormScreenServices
 {
     /// Joins (true) or leaves (false) the field system's events of a form kind.
     std::function<void(ScreensEnum screen, FormHost &form, bool shown)> host;
-    /// The services of one form's field views over the form.
-    std::function<FieldViewServices(FormHost &form, ScreensEnum screen)> fieldViews;
+    /// The services of one form's field views over the form of an issue of that project
+    /// (its rich-text fields mention the project's users).
+    std::function<FieldViewServices(FormHost &form, ScreensEnum screen, std::optional<QString> projectKey)> fieldViews;
     Navigator &navigator;
     Toasts &toasts;
     Dialogs &dialogs;

@@ -9,10 +9,12 @@ Switch {
 
     readonly property selectionThemes selection: Theme.themeData.selection
 
+    // The label starts after the track, so that nothing of the track lies under its text.
+    leftPadding: indicator.width + 12
     indicator: Rectangle {
         implicitWidth: 52
         implicitHeight: 32
-        x: control.leftPadding
+        x: control.leftInset
         y: (control.height - height) / 2
         radius: height / 2
         color: control.checked ? Theme.pick(control.selection.switchTrackOn, Theme.themeData.colorScheme.secondary)
@@ -32,7 +34,6 @@ Switch {
     }
     contentItem: AppText {
         text: control.text
-        leftPadding: control.indicator.width + 12
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -317,6 +317,38 @@ TEST_F(HandleFieldsScreenTest, NeitherMetadataNorOrderSendsNothing)
     EXPECT_TRUE(host.built.empty());
 }
 
+// A choice offers the values its metadata lists, read into the model once; the on/off add-on field
+// offers "on" and "off" instead, and the metadata it was read from keeps its own list.
+TEST_F(HandleFieldsScreenTest, AChoiceOffersItsListedValuesAndAnOnOffFieldItsTwo)
+{
+    const char *meta = R"({"projects":[{"id":"10000","key":"TRL","issuetypes":[{"id":"10001","fields":{
+        "customfield_1":{"required":false,"name":"Flag","key":"customfield_1","allowedValues":[{"id":"9","value":"Yes"}],
+                         "schema":{"type":"option","custom":"com.deniz.jira.customfields:cf-checkbox","customId":1}},
+        "customfield_2":{"required":false,"name":"Pick","key":"customfield_2",
+                         "allowedValues":[{"id":"1","value":"A"},{"id":"2","value":"B"}],
+                         "schema":{"type":"option","custom":"com.atlassian.jira.plugin.system.customfieldtypes:select",
+                                   "customId":2}}}}]}]})";
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("10000");
+    input.issueTypeId = QStringLiteral("10001");
+    input.createMeta = ScreenMetaResponse::fromJson(json(meta));
+    const model::field_meta::ScreenMetaResponsePtr kept = input.createMeta;
+    HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks, elementConnect, clock});
+    ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
+    ASSERT_FALSE(host.built.empty());
+    const FieldModels &models = host.built.back().models;
+
+    const auto flag = at<SelectFieldModel>(models, "customfield_1");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(boost::json::value(flag->items), json(R"([{"value":"on","id":"on"},{"value":"off","id":"off"}])"));
+    const auto pick = at<SelectFieldModel>(models, "customfield_2");
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(boost::json::value(pick->items), json(R"([{"id":"1","value":"A"},{"id":"2","value":"B"}])"));
+
+    const auto &fields = *kept->projects->front()->issuetypes->front()->fields->fields;
+    EXPECT_EQ(fields.at("customfield_1").at("allowedValues"), json(R"([{"id":"9","value":"Yes"}])"));
+}
+
 TEST(PriorityStart, MediumByIdOrNameElseTheMiddleOption)
 {
     const auto field = [](const char *options) {

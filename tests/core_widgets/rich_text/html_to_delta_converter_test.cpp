@@ -56,6 +56,18 @@ const ReaderCase readerCases[] = {
      R"([{"insert":"Hello\n\nWorld\n\n"}])"},
     {"line break in a paragraph", dataCenter, "<p>line one<br/>\nline two</p>\n<br/>",
      R"([{"insert":"line one\nline two\n\n\n"}])"},
+    // A line break of the source is layout: at a text's ends it goes with the blanks around it, inside
+    // it stands for one blank with them; blanks without a line break and preformatted text stay.
+    {"source line break at a text's start", dataCenter, "<p>\n  lead</p>", R"([{"insert":"lead\n\n"}])"},
+    {"source line break at a text's end", dataCenter, "<p>tail  \t\n  </p>", R"([{"insert":"tail\n\n"}])"},
+    {"source line breaks inside a text", dataCenter, "<p>a \t\n\f  b\r\nc\nd</p>",
+     R"([{"insert":"a b c d\n\n"}])"},
+    {"blanks without a line break stay", dataCenter, "<p>  a \tb\n</p>", R"([{"insert":"  a \tb\n\n"}])"},
+    {"a text of blanks and line breaks only", dataCenter, "<p> \t\n</p>", R"([{"insert":"\n\n"}])"},
+    {"all three in one text", dataCenter, "<p>\t\f\n\r\n x \n\n y\t \n</p><p>x<b>\n bold \n</b>y</p>",
+     R"([{"insert":"x y\n\nx"},{"insert":"bold","attributes":{"bold":true}},{"insert":"y\n\n"}])"},
+    {"preformatted text keeps its line breaks", dataCenter, "<pre>\n keep \n it</pre>",
+     R"([{"insert":" keep \n it","attributes":{"code":true,"codeBlock":"code"}},{"insert":"\n\n"}])"},
     {"inline styles", dataCenter,
      "<p>Plain <b>bold</b> <em>italic</em> <ins>under</ins> <del>gone</del> <strong>strong</strong> <u>u</u></p>",
      R"([{"insert":"Plain "},{"insert":"bold","attributes":{"bold":true}},{"insert":" "},

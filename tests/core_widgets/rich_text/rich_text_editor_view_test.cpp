@@ -349,6 +349,25 @@ TEST_F(RichTextEditorView, ControlKLinksTheSelection)
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("see [docs|https://example.com]\n"));
 }
 
+// With the caret in a link, the dialog's link replaces that link's whole run, not another
+// run of the same address before it.
+TEST_F(RichTextEditorView, ALinkEditedAtTheCaretReplacesItsOwnRun)
+{
+    show(editorPage);
+    typeText(QStringLiteral("a docs b docs"));
+    expectDocument(R"([{"insert":"a docs b docs\n"}])");
+    select(2, 6);
+    controller->applyLink(QStringLiteral("docs"), QStringLiteral("https://example.com"));
+    select(9, 13);
+    controller->applyLink(QStringLiteral("docs"), QStringLiteral("https://example.com"));
+    expectDocument(R"([{"insert":"a "},{"insert":"docs","attributes":{"link":"https://example.com"}},{"insert":" b "},
+        {"insert":"docs","attributes":{"link":"https://example.com"}},{"insert":"\n"}])");
+    select(11, 11);
+    controller->applyLink(QStringLiteral("guide"), QStringLiteral("https://example.org"));
+    expectDocument(R"([{"insert":"a "},{"insert":"docs","attributes":{"link":"https://example.com"}},{"insert":" b "},
+        {"insert":"guide","attributes":{"link":"https://example.org"}},{"insert":"\n"}])");
+}
+
 TEST_F(RichTextEditorView, AnAtWordSearchesUsersAndAChosenOneBecomesAMention)
 {
     show(editorPage);

@@ -314,6 +314,33 @@ TEST_P(BoardsScreenTest, ASearchDuringALoadFiltersTheHeldListsAndTheLoadAppliesI
     ASSERT_TRUE(waitUntil([&] { return bloc->runningCount() == 0 && std::holds_alternative<BoardListLoaded>(bloc->state()); }));
 }
 
+TEST_P(BoardsScreenTest, AFilterOrSearchShowsThePlaceholdersFirstEvenWhenNothingChanges)
+{
+    open();
+    const auto kinds = [](const std::vector<BoardListState> &states) {
+        QStringList names;
+        for (const BoardListState &state : states)
+            names << (std::holds_alternative<BoardListInitial>(state) ? QStringLiteral("Initial") : QStringLiteral("Loaded"));
+        return names;
+    };
+    const QStringList placeholdersThenLists{QStringLiteral("Initial"), QStringLiteral("Loaded")};
+
+    // Kanban checked again, and the same (empty) search: each passes through the placeholders.
+    {
+        testing_support::StateRecorder<BoardListBloc> states(*bloc);
+        bloc->add(board_list::FilterBoardsList{model::BoardType::kanban, true});
+        ASSERT_TRUE(states.waitForCount(2));
+        EXPECT_EQ(kinds(states.states()), placeholdersThenLists);
+    }
+    {
+        testing_support::StateRecorder<BoardListBloc> states(*bloc);
+        bloc->add(board_list::SearchBoardList{QString()});
+        ASSERT_TRUE(states.waitForCount(2));
+        EXPECT_EQ(kinds(states.states()), placeholdersThenLists);
+    }
+    EXPECT_EQ(lines(), kAll);
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(BoardsScreenTest);
 
 } // namespace

@@ -344,9 +344,19 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     const BacklogBoardLoaded voted = send(VoteUnvoteBacklogIssue{card});
     EXPECT_EQ(card->fields->votes->hasVoted, true);
     EXPECT_FALSE(voted.isLoading);
+    const bool watching = card->fields->watches && card->fields->watches->isWatching.value_or(false);
+    const std::size_t beforeWatch = recorder->states().size();
+    const BacklogBoardLoaded watched = send(WatchUnWatchBacklogIssue{card});
+    EXPECT_TRUE(std::get<BacklogBoardLoaded>(recorder->states().at(beforeWatch)).isLoading) << "busy first";
+    EXPECT_FALSE(watched.isLoading);
+    ASSERT_TRUE(card->fields->watches);
+    EXPECT_EQ(card->fields->watches->isWatching.value_or(false), !watching);
 
     const qint64 count = *voted.sprints.at(0).totalIssueCount;
+    const std::size_t beforeDelete = recorder->states().size();
     const BacklogBoardLoaded deleted = send(DeleteIssueBacklog{card});
+    EXPECT_TRUE(std::get<BacklogBoardLoaded>(recorder->states().at(beforeDelete)).isLoading) << "busy first";
+    EXPECT_FALSE(deleted.isLoading);
     EXPECT_FALSE(keysOf(deleted.sprints.at(0)).contains(key));
     EXPECT_EQ(deleted.sprints.at(0).totalIssueCount, count - 1);
     EXPECT_FALSE(jira->seed()->issue(key));

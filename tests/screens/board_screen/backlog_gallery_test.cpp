@@ -106,8 +106,10 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
     backTo(home);
 
+    // As a project tab it is handed the project's chosen board.
     navigator().push(QStringLiteral("backlogView"),
-                     {{QStringLiteral("boardId"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
+                     {{QStringLiteral("board"), QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
+                                                            {QStringLiteral("type"), QStringLiteral("scrum")}}},
                       {QStringLiteral("isProjectTab"), true}});
     ASSERT_TRUE(waitForShown(QStringLiteral("backlogProjectTabHeader")));
     ASSERT_NO_FATAL_FAILURE(shoot("project_tab_header"));

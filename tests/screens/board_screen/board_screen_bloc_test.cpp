@@ -463,7 +463,10 @@ TEST_P(BoardScreenBlocTest, RankFlagVoteWatchAndDeleteAreReadBackFromTheSite)
     ASSERT_TRUE(fresh->fields->votes);
     ASSERT_FALSE(fresh->fields->votes->hasVoted.value_or(false));
     const qint64 votes = fresh->fields->votes->votes.value_or(0);
+    const std::size_t beforeVote = recorder->states().size();
     const BoardScreenLoaded afterVote = send(VoteUnvoteIssue{fresh});
+    EXPECT_TRUE(std::get<BoardScreenLoaded>(recorder->states().at(beforeVote)).isLoading) << "busy first";
+    EXPECT_FALSE(afterVote.isLoading);
     EXPECT_EQ(findCard(afterVote, key)->fields->votes->hasVoted, true);
     EXPECT_EQ(findCard(afterVote, key)->fields->votes->votes, votes) << "the count stays";
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/2/issue/%1/votes").arg(key)).constLast().method, "POST");

@@ -1,6 +1,6 @@
 // The active board signed in to the fake Data Center site at phone, tablet and desktop sizes in
 // both modes, and mirrored for Arabic: loading, a board without columns, the loaded board, a card
-// being dragged, the warning and the quick-filter sheet. Each shot goes through
+// being dragged, the warning, the quick-filter sheet, the board as a project's tab and, on a wide window, an issue beside the board. Each shot goes through
 // the shared checks; with TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/board_<case>_<mode>.png.
 #include "board_app_flow.h"
 
@@ -55,6 +55,18 @@ protected:
         scope->components->get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(
             board_screens::boardScreen, {{QStringLiteral("boardId"), id}, {QStringLiteral("name"), QString::fromLatin1(name)},
                                          {QStringLiteral("type"), QString::fromLatin1(type)}})});
+    }
+
+    /// Waits for a shown item of this name to stand still: the board beneath holds a hidden one
+    /// of its own, and a pushed page slides in.
+    bool waitForShown(const QString &name)
+    {
+        return waitUntil([&] {
+            for (QQuickItem *item : findItems(view->window()->contentItem(), name))
+                if (item->isVisible())
+                    return still(item);
+            return false;
+        });
     }
 
     QStringList warnings;
@@ -117,6 +129,30 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
     }));
     ASSERT_NO_FATAL_FAILURE(shoot("quick_filters", false));
     scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("boardFilterSheet")); }));
+
+    // As a project's tab: the tab's own header in place of the app bar.
+    const int depth = scope->app->navigator().depth();
+    scope->app->navigator().push(board_screens::boardScreen,
+                                 {{QStringLiteral("board"), QVariantMap{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
+                                                                        {QStringLiteral("type"), QStringLiteral("scrum")}}},
+                                  {QStringLiteral("isProjectTab"), true}});
+    ASSERT_TRUE(waitForShown(QStringLiteral("boardProjectTabHeader")));
+    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(shoot("project_tab"));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth && settled(); }));
+
+    // On a window wider than 600 both ways, a card's issue beside the board.
+    if (std::min(GetParam().size.width(), GetParam().size.height()) <= 600)
+        return;
+    board().add(board::SetSecondPane{*loaded().columns.at(0).issues->constFirst()->key});
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardSecondPane")));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *fields = shownItem(QStringLiteral("detailsFields"));
+        return fields && !shownItem(QStringLiteral("detailsBusy")) && still(fields);
+    }));
+    ASSERT_NO_FATAL_FAILURE(shoot("second_pane"));
 }
 
 const auto modes = testing::Values(BoardMode{"phone_light", false, {375, 812}}, BoardMode{"phone_dark", true, {375, 812}},

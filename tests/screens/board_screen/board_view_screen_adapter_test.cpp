@@ -16,6 +16,9 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -23,13 +26,15 @@ namespace {
 class BoardViewScreenAdapterTest : public BoardViewSite
 {
 protected:
-    std::unique_ptr<BoardViewScreenAdapter> openScreen(qint64 id, const char *name, const char *type, bool pushed = false)
+    std::unique_ptr<BoardViewScreenAdapter> openScreen(qint64 id, const char *name, const char *type, bool pushed = false,
+                                                       bool projectTab = false)
     {
         auto screen = std::make_unique<BoardViewScreenAdapter>(*services);
         screen->setProperty("boardId", id);
         screen->setProperty("name", QString::fromLatin1(name));
         screen->setProperty("type", QString::fromLatin1(type));
         screen->setProperty("isFromLink", pushed);
+        screen->setProperty("isProjectTab", projectTab);
         screen->start();
         EXPECT_TRUE(waitUntil([&] {
             const auto &shown = board().shownBoard();
@@ -76,8 +81,12 @@ TEST_P(BoardViewScreenAdapterTest, TitleChipsBacklogIconSearchAndPageEvents)
 
     screen->tapChip(0);
     EXPECT_EQ(sprintSheets, 1);
+    // The chips are read again by the view on each new state, though the kind stays "Loaded".
+    const QMetaProperty chipsProperty = screen->metaObject()->property(screen->metaObject()->indexOfProperty("chips"));
+    QSignalSpy chipsChanged(screen.get(), chipsProperty.notifySignal());
     screen->tapChip(1);
     ASSERT_TRUE(waitUntil([&] { return chipTexts(*screen).at(1).endsWith(u'+'); }));
+    EXPECT_GE(chipsChanged.count(), 1);
 
     EXPECT_TRUE(screen->showsBacklogIcon());
     screen->built();
@@ -102,6 +111,12 @@ TEST_P(BoardViewScreenAdapterTest, TitleChipsBacklogIconSearchAndPageEvents)
 
     auto kanban = openScreen(2, "Support flow", "kanban");
     EXPECT_FALSE(kanban->showsBacklogIcon());
+    // The view reads the icon again when the type arrives after it first looked.
+    const QMetaProperty icon = kanban->metaObject()->property(kanban->metaObject()->indexOfProperty("showsBacklogIcon"));
+    QSignalSpy iconChanged(kanban.get(), icon.notifySignal());
+    kanban->setProperty("type", QStringLiteral("scrum"));
+    EXPECT_EQ(iconChanged.count(), 1);
+    EXPECT_TRUE(kanban->showsBacklogIcon());
 }
 
 TEST_P(BoardViewScreenAdapterTest, BackClosesAPushedPageOrShowsTheBoardListAndTheIconShowsTheBacklog)
@@ -233,6 +248,39 @@ TEST_P(BoardViewScreenAdapterTest, TheSecondPaneShowsOnWindowsWiderThan600AndThe
     ASSERT_TRUE(navigator().pop());
     QCoreApplication::processEvents();
     EXPECT_EQ(navigator().depth(), 1) << "no choice, nothing opened";
+}
+
+TEST_P(BoardViewScreenAdapterTest, AsAProjectTabItHasNoAppBarAndItsOwnHeaderOnlyOnABoardWithChips)
+{
+    auto page = openScreen(2, "Support flow", "kanban");
+    EXPECT_TRUE(page->showsAppBar());
+    EXPECT_FALSE(page->showsProjectTabHeader()) << "a page has its chips in the app bar";
+    page.reset();
+
+    auto tab = openScreen(2, "Support flow", "kanban", false, true);
+    EXPECT_FALSE(tab->showsAppBar());
+    EXPECT_TRUE(tab->showsProjectTabHeader()) << "quick filters alone";
+    tab.reset();
+
+    // A kanban board whose quick filters fail has no chips: no header, and with it no search or menu.
+    // (Data Center reads every board's quick filters from one resource.)
+    const auto failQuickFilters = [&](int id) {
+        site.addFault("GET",
+                      cloud() ? QStringLiteral("/rest/agile/1.0/board/%1/quickfilter").arg(id)
+                              : QStringLiteral("/rest/greenhopper/1.0/xboard/config.json"),
+                      fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))));
+    };
+    failQuickFilters(3);
+    auto bare = openScreen(3, "Ops flow", "kanban", false, true);
+    EXPECT_TRUE(bare->chips().isEmpty());
+    EXPECT_FALSE(bare->showsProjectTabHeader());
+    EXPECT_FALSE(bare->showsAppBar());
+
+    // Sprints alone are chips too.
+    failQuickFilters(1);
+    auto scrum = openScreen(1, "TRL board", "scrum", false, true);
+    EXPECT_EQ(chipTexts(*scrum), QStringList{"sprint:All sprints+"});
+    EXPECT_TRUE(scrum->showsProjectTabHeader());
 }
 
 TEST_P(BoardViewScreenAdapterTest, TheQrLinkIsEmptyWhenTheBoardsOwnRecordFails)

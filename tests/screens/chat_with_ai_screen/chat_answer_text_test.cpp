@@ -73,7 +73,8 @@ TEST(ChatAnswerText, ATokenWritesOnlyTheLastLineAgain)
     QSignalSpy writes(view.document(), &QTextDocument::contentsChange);
     view.writer.setText(QStringLiteral("**First** line\nSecond line, then **more"));
     view.writer.setText(QStringLiteral("**First** line\nSecond line, then **more**\nThird"));
-    ASSERT_FALSE(writes.isEmpty());
+    // One change of the document a token, so that its view lays the document out once a token.
+    ASSERT_EQ(writes.size(), 2);
     for (const QList<QVariant> &write : writes)
         EXPECT_GE(write.at(0).toInt(), lastLine) << "the lines before the last one stay as they are";
     EXPECT_EQ(drawnMarkup(view.document()), QStringLiteral("**First** line\nSecond line, then **more**\nThird"));

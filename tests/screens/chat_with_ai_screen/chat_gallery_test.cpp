@@ -240,6 +240,17 @@ TEST_P(ChatGallery, AnAnswerStreaming)
     EXPECT_FALSE(shown(QStringLiteral("chatChip0"))->isEnabled());
     EXPECT_FALSE(shown(QStringLiteral("chatBubble1More"))) << "a streaming answer has no actions yet";
     ASSERT_NO_FATAL_FAILURE(shoot("streaming"));
+
+    // The streaming answer's box takes the widest width (a box fitted to the text would have its
+    // view lay the whole answer out again on every token); once the answer ends it fits its text.
+    QQuickItem *answer = shown(QStringLiteral("chatBubble1"));
+    QQuickItem *text = shown(QStringLiteral("chatBubble1Text"));
+    ASSERT_TRUE(answer && text && text->parentItem());
+    EXPECT_DOUBLE_EQ(text->parentItem()->width(), answer->width() * 0.8);
+    host.sendToAll({AiSocketHost::finish()});
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1More")));
+    EXPECT_DOUBLE_EQ(text->parentItem()->width(), text->implicitWidth() + 24);
+    EXPECT_LT(text->parentItem()->width(), answer->width() * 0.8);
 }
 
 TEST_P(ChatGallery, TheSocketEndingShowsTheErrorView)

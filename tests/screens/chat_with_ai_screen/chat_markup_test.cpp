@@ -103,6 +103,16 @@ TEST(ChatOptionSheet, ServiceDesksOfferInternalAndExternalComments)
     EXPECT_EQ(keys(false), (QStringList{"editDescription", "appendDescription", "addCommentFromResponse"}));
     EXPECT_EQ(keys(true), (QStringList{"editDescription", "appendDescription", "addInternalCommentFromResponse",
                                        "addExternalCommentFromResponse"}));
+    // The description's two rows: the first replaces it, the second appends to it.
+    for (const bool serviceDesk : {false, true}) {
+        const QVariantList rows = ChatWithAiAdapter::optionRowsFor(serviceDesk, english);
+        EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("flag")), false) << "edit replaces";
+        EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("flag")), true) << "append appends";
+        EXPECT_EQ(rows.at(1).toMap().value(QStringLiteral("action")), QStringLiteral("description"));
+    }
+    const QVariantMap plain = ChatWithAiAdapter::optionRowsFor(false, english).at(2).toMap();
+    EXPECT_EQ(plain.value(QStringLiteral("action")), QStringLiteral("comment"));
+    EXPECT_EQ(plain.value(QStringLiteral("flag")), false) << "a software issue's comment is no internal note";
     const QVariantMap internal = ChatWithAiAdapter::optionRowsFor(true, english).at(2).toMap();
     EXPECT_EQ(internal.value(QStringLiteral("action")), QStringLiteral("comment"));
     EXPECT_EQ(internal.value(QStringLiteral("flag")), true);

@@ -85,10 +85,15 @@ TEST_F(ChatWithAiBlocTest, ACloudAnswerStreamsInAndTheConversationIsStored)
     EXPECT_EQ(host.prompts().last(), QStringLiteral("newMessage: Summarize\n"));
 
     QStringList streamed;
+    QList<bool> flagged;
     for (const ChatWithAiState &state : recorder->states())
-        if (const auto *streamingState = std::get_if<ChatStreamingMessage>(&state))
+        if (const auto *streamingState = std::get_if<ChatStreamingMessage>(&state)) {
             streamed << streamingState->streamingText;
+            flagged << streamingState->isStreaming;
+        }
     EXPECT_EQ(streamed, (QStringList{"", "It is ", "It is **late**."}));
+    // From the prompt sent to the last token the answer is streaming (the view shows Stop).
+    EXPECT_EQ(flagged, (QList<bool>{true, true, true}));
     ASSERT_TRUE(waitUntil([&] { return stored().value(key()) == QStringList({"Summarize", "It is **late**."}); }));
 
     // The next prompt carries the first one as history.
@@ -263,6 +268,9 @@ TEST_F(ChatWithAiBlocTest, DataCenterAsksTheServletAndKeepsNothing)
     const Case cases[] = {
         {"a refusal", Reply{500, R"({"errorMessages":["The AI add-on is off"]})"}, nullptr},
         {"no choices", Reply{200, R"({"data":{"id":"x","choices":[]},"statusCode":200})"}, "The AI add-on sent no answer."},
+        {"a message without content",
+         Reply{200, R"({"data":{"id":"x","choices":[{"message":{"role":"assistant"}}]},"statusCode":200})"},
+         "The AI add-on sent no answer."},
         {"a mistyped answer", Reply{200, R"({"data":{"choices":[],"created":"today"}})"}, nullptr},
     };
     for (const Case &c : cases) {

@@ -147,6 +147,20 @@ TEST_P(CloudIssueListAdapterTest, TheToolbarReadsTheLoadedState)
     EXPECT_EQ(adapter->rows()->columnNames().size(), adapter->shownFieldCount());
 }
 
+TEST_P(CloudIssueListAdapterTest, PullToRefreshReadsTheListAgainThroughTheLoadingView)
+{
+    QStringList kinds;
+    QObject::connect(adapter.operator->(), &BlocAdapter::changed, [&] { kinds << adapter->kind(); });
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+    ASSERT_FALSE(kinds.isEmpty());
+    EXPECT_EQ(kinds.first(), QStringLiteral("Initial"));
+    EXPECT_EQ(kinds.last(), QStringLiteral("Loaded"));
+    EXPECT_FALSE(dialogs.isOpen()) << "a pulled reload says nothing";
+}
+
 TEST_P(CloudIssueListAdapterTest, AnAvatarFiltersAtOnceAndReloadsThreeHundredMillisecondsLater)
 {
     const qsizetype loads = gateway("JWMListViewItems").size();
@@ -270,6 +284,121 @@ TEST_P(CloudIssueListAdapterTest, TheFiltersSheetChangesTheFilterAndClosingAppli
     EXPECT_FALSE(adapter->filtersActive());
 }
 
+TEST_P(CloudIssueListAdapterTest, EachFilterControlChangesItsOwnValueOnly)
+{
+    const QStringList flags{"assignedToMe", "dueThisWeek", "doneItems"};
+    for (const QString &flag : flags) {
+        adapter->toggleFilterFlag(flag);
+        ASSERT_TRUE(idle());
+        for (const QString &other : flags)
+            EXPECT_EQ(adapter->filters().value(other).toBool(), other == flag) << flag.toStdString();
+        adapter->toggleFilterFlag(flag);
+        ASSERT_TRUE(idle());
+        EXPECT_FALSE(adapter->filters().value(flag).toBool()) << flag.toStdString();
+    }
+
+    const QStringList dates{"dateRangeStart", "dateRangeEnd", "createdFrom", "createdTo", "updatedFrom", "updatedTo"};
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        adapter->setFilterDate(dates.at(i), QStringLiteral("2024-03-0%1").arg(i + 1));
+        ASSERT_TRUE(idle());
+    }
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(adapter->filters().value(dates.at(i)).toString(), QStringLiteral("2024-03-0%1").arg(i + 1));
+    for (qsizetype cleared = 0; cleared < dates.size(); ++cleared) {
+        adapter->clearFilterDate(dates.at(cleared));
+        ASSERT_TRUE(idle());
+        for (qsizetype i = 0; i < dates.size(); ++i)
+            EXPECT_EQ(adapter->filters().value(dates.at(i)).toString().isEmpty(), i <= cleared)
+                << dates.at(cleared).toStdString() << " cleared, " << dates.at(i).toStdString() << " read";
+    }
+
+    const QStringList lists{"assignees", "reporters", "labels", "priorities", "statuses", "issueTypes"};
+    const auto firstSelected = [&](const QString &list) {
+        const QVariantList options = adapter->filters().value(list).toList();
+        return !options.isEmpty() && options.first().toMap().value("selected").toBool();
+    };
+    for (const QString &list : lists) {
+        ASSERT_FALSE(adapter->filters().value(list).toList().isEmpty()) << list.toStdString();
+        adapter->toggleFilterOption(list, 0);
+        ASSERT_TRUE(idle());
+        for (const QString &other : lists)
+            EXPECT_EQ(firstSelected(other), other == list) << list.toStdString() << " toggled, " << other.toStdString();
+        adapter->toggleFilterOption(list, 0);
+        ASSERT_TRUE(idle());
+        EXPECT_FALSE(firstSelected(list)) << list.toStdString();
+    }
+
+    // Names and places the sheet does not have change nothing.
+    const QVariantMap before = adapter->filters();
+    adapter->toggleFilterFlag(QStringLiteral("nothing"));
+    adapter->setFilterDate(QStringLiteral("nothing"), QStringLiteral("2024-03-01"));
+    adapter->setFilterDate(QStringLiteral("createdFrom"), QStringLiteral("not a day"));
+    adapter->toggleFilterOption(QStringLiteral("nothing"), 0);
+    adapter->toggleFilterOption(QStringLiteral("statuses"), 99);
+    adapter->toggleFilterOption(QStringLiteral("statuses"), -1);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->filters(), before);
+}
+
+TEST_P(CloudIssueListAdapterTest, TheSelectSheetMarksTheIssuesOptionAndWritesTheChosenOne)
+{
+    for (json::value &issue : jira->seed()->issues) {
+        json::object &fields = issue.as_object().at("fields").as_object();
+        if (fields.at("project").at("key") == "BP")
+            fields["customfield_10032"] = json::object{{"id", "10100"}, {"value", "Critical"}};
+    }
+    adapter->toggleField(QStringLiteral("customfield_10032"));
+    ASSERT_TRUE(idle());
+    adapter->fieldsSheetClosed();
+    ASSERT_TRUE(idle());
+    const int row = rowWith(*adapter->rows(), "customfield_10032");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+
+    // No sheet open: a row tap does nothing.
+    adapter->chooseEditRow(0);
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
+    // A sheet closed without "Done" sends nothing.
+    jira->clearRequests();
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("customfield_10032"));
+    EXPECT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("select"));
+    adapter->editSheetClosed();
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key).isEmpty());
+
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("customfield_10032"));
+    const auto marks = [&] {
+        QList<bool> marked;
+        for (const QVariant &shown : adapter->editSheet().value("rows").toList())
+            marked << shown.toMap().value("marked").toBool();
+        return marked;
+    };
+    QStringList labels;
+    for (const QVariant &shown : adapter->editSheet().value("rows").toList())
+        labels << shown.toMap().value("label").toString();
+    EXPECT_EQ(labels, (QStringList{"Critical", "Major", "Minor"}));
+    EXPECT_EQ(marks(), (QList<bool>{true, false, false}));
+    adapter->chooseEditRow(-1);
+    EXPECT_EQ(marks(), (QList<bool>{true, false, false})) << "no row before the first";
+    adapter->chooseEditRow(2);
+    EXPECT_EQ(marks(), (QList<bool>{false, false, true})) << "one choice";
+    adapter->chooseEditRow(7);
+    EXPECT_EQ(marks(), (QList<bool>{false, false, true})) << "a row past the list";
+    QSignalSpy finished(adapter.operator->(), &CloudIssueListAdapter::editFinished);
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"customfield_10032":{"value":"Minor","id":"10102"}}})"));
+    EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("customfield_10032").at("id"), json::value("10102"));
+    const auto *shown = std::get_if<QString>(&adapter->rows()->fieldAt(row, QStringLiteral("customfield_10032"))->value);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, QStringLiteral("Minor"));
+}
+
 TEST_P(CloudIssueListAdapterTest, ASummaryEditSendsTheTextAndClosesTheSheetWithoutADialog)
 {
     const int row = rowWith(*adapter->rows(), "summary");
@@ -351,6 +480,76 @@ TEST_P(CloudIssueListAdapterTest, ThePrioritySheetMarksTheIssuesPriorityAndSends
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(bodyOf(writes.first()).at("fields").at("priority").at("name").as_string(),
               rows.at(other).toMap().value("label").toString().toStdString());
+}
+
+TEST_P(CloudIssueListAdapterTest, TheLabelsSheetTicksTheIssuesLabelsAndWritesTheTickedOnes)
+{
+    int row = -1;
+    for (int r = 0; r < adapter->rows()->rows() && row < 0; ++r) {
+        const JiraField *field = adapter->rows()->fieldAt(r, QStringLiteral("labels"));
+        const auto *names = field ? std::get_if<QStringList>(&field->value) : nullptr;
+        if (names && !names->isEmpty())
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    const QStringList labels = std::get<QStringList>(adapter->rows()->fieldAt(row, QStringLiteral("labels"))->value);
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("labels"));
+    ASSERT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("labels"));
+    const QVariantList rows = adapter->editSheet().value("rows").toList();
+    int unticked = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap shown = rows.at(i).toMap();
+        EXPECT_EQ(shown.value("marked").toBool(), labels.contains(shown.value("label").toString())) << i;
+        if (!shown.value("marked").toBool() && unticked < 0)
+            unticked = i;
+    }
+    ASSERT_GE(unticked, 0) << "the project offers a label the issue lacks";
+    adapter->chooseEditRow(unticked);
+    EXPECT_TRUE(adapter->editSheet().value("rows").toList().at(unticked).toMap().value("marked").toBool());
+    // The sheet's own copy: the filter's labels stay unticked.
+    EXPECT_FALSE(loaded().filterData.labels->at(unticked).isSelected);
+
+    QStringList expected;
+    for (const QVariant &shown : adapter->editSheet().value("rows").toList())
+        if (shown.toMap().value("marked").toBool())
+            expected << shown.toMap().value("label").toString();
+    QSignalSpy finished(adapter.operator->(), &CloudIssueListAdapter::editFinished);
+    jira->clearRequests();
+    adapter->editDone(QString());
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    ASSERT_EQ(jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key).size(), 1);
+    json::array stored;
+    for (const QString &name : expected)
+        stored.push_back(json::value(name.toStdString()));
+    EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("labels"), json::value(stored));
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
+    EXPECT_FALSE(dialogs.isOpen());
+}
+
+TEST_P(CloudIssueListAdapterTest, APickedDayIsWrittenAndItsReloadSaysDoneInADialog)
+{
+    const int row = rowWith(*adapter->rows(), "duedate");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    jira->clearRequests();
+    // Not a day: nothing is sent.
+    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-02-30"));
+    adapter->pickDate(adapter->rows(), row, QStringLiteral("nothing-shown"), QStringLiteral("2026-05-04"));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key).isEmpty());
+
+    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-05-04"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    ASSERT_TRUE(idle());
+    const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"duedate":"2026-05-04"}})"));
+    EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("duedate"), json::value("2026-05-04"));
+    // No sheet was open: the reload's message shows, under an empty title.
+    EXPECT_EQ(dialogs.title(), QString());
+    EXPECT_EQ(dialogs.message(), QStringLiteral("done"));
 }
 
 TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSummary)

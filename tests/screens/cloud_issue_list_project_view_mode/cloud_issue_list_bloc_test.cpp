@@ -214,6 +214,23 @@ TEST_P(CloudIssueListBlocTest, EachPageShowsBeforeTheNextIsAskedAndARowShowsOnce
     EXPECT_EQ(ids.size(), rows);
 }
 
+TEST_P(CloudIssueListBlocTest, ARefreshKeepsTheHeldRowsUntilTheWholeListIsIn)
+{
+    load();
+    const qsizetype rows = loaded().issues.edges.size();
+    ASSERT_GT(rows, CloudIssueListProjectModeApiCalls::kRowsPerPage) << "the project needs more than one page";
+    for (const bool showCurrentData : {false, true}) {
+        const std::size_t before = stateCount();
+        load(GetIssueList{.isRefresh = !showCurrentData, .showCurrentData = showCurrentData});
+        ASSERT_GT(stateCount(), before);
+        for (std::size_t i = before; i < stateCount(); ++i) {
+            const auto *shown = std::get_if<Loaded>(&stateAt(i));
+            ASSERT_TRUE(shown) << "the loaded view stays, state " << i;
+            EXPECT_EQ(shown->issues.edges.size(), rows) << "never a part of the list, state " << i;
+        }
+    }
+}
+
 TEST_P(CloudIssueListBlocTest, AStoredEmptyColumnListFallsBackToSixColumns)
 {
     ASSERT_TRUE(awaitDone(preferences->setCloudProjectFields(storedBp(), {})));
@@ -364,6 +381,12 @@ TEST_P(CloudIssueListBlocTest, AStoredGroupingGroupsEveryLoadUnderTheFieldsName)
     ASSERT_TRUE(state.groupByField && state.groupedIssues);
     EXPECT_EQ(state.groupByField->name, fieldNamed("status").name);
     EXPECT_FALSE(state.groupedIssues->isEmpty());
+
+    // The stored grouping is gone (dropped in another tab of the project): the next load lists no groups.
+    ASSERT_TRUE(awaitDone(preferences->saveCloudIssueListGroupByField(JiraProjectField{}, storedBp())));
+    const Loaded &ungrouped = load(GetIssueList{.isRefresh = true});
+    EXPECT_FALSE(ungrouped.groupByField);
+    EXPECT_FALSE(ungrouped.groupedIssues);
 }
 
 TEST_P(CloudIssueListBlocTest, ANewerLoadSupersedesAnOlderOne)

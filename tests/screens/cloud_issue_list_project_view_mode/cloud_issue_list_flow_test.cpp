@@ -1,7 +1,11 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "core/bloc/bloc_base.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "screens/cloud_issue_list_project_view_mode/bloc/list_view_rules.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_list_adapter.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "toolbar_swipe.h"
@@ -97,6 +101,118 @@ protected:
         tap(QString::fromLatin1(name));
     }
 
+    /// Opens BP's List tab with the summary and the select field Severity as its first columns,
+    /// every BP issue of the store holding the severity "Critical".
+    void openWithEditableColumns()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+        for (json::value &issue : site.seed()->issues) {
+            json::object &fields = issue.as_object().at("fields").as_object();
+            if (fields.at("project").at("key") == "BP")
+                fields["customfield_10032"] = json::object{{"id", "10100"}, {"value", "Critical"}};
+        }
+        [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+            {QStringLiteral("10003"), QStringLiteral("BP")}, {"summary", "customfield_10032", "status", "issuekey"});
+        tap(QStringLiteral("projectRow_others_BP"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueList")));
+        ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->body() == QLatin1String("rows"); }));
+    }
+
+    CloudIssueListAdapter *adapter() const
+    {
+        QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
+        return tab ? tab->findChild<CloudIssueListAdapter *>() : nullptr;
+    }
+
+    /// The store's value of one field of the issue shown on this row.
+    json::value storedField(int row, const char *fieldId)
+    {
+        const QString key = list_view_rules::issueKey(*adapter()->rows()->issueAt(row));
+        const json::object *issue = site.seed()->issue(key);
+        const json::value *value = issue ? issue->at("fields").as_object().if_contains(fieldId) : nullptr;
+        return value ? *value : json::value(nullptr);
+    }
+
+    /// The text a cell shows.
+    QString cellText(const QString &cell) const
+    {
+        QQuickItem *item = shownItem(cell);
+        QQuickItem *text = item ? findItem(item, QStringLiteral("cellText")) : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
+
+    /// Waits until the edit sheet has closed and faded: while it fades its backdrop takes the taps.
+    bool editSheetGone() const
+    {
+        QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
+        QObject *sheet = tab ? tab->findChild<QObject *>(QStringLiteral("cloudIssueEditSheet")) : nullptr;
+        return sheet && waitUntil([&] { return !sheet->property("visible").toBool(); });
+    }
+
+    /// The summary sheet's text replaced by this one, and "Done" tapped.
+    void writeSummary(const QString &text)
+    {
+        ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
+        QQuickItem *field = shownItem(QStringLiteral("editSummaryField"));
+        field->forceActiveFocus();
+        QTest::keyClick(view->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view->window(), Qt::Key_Backspace);
+        if (!text.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("editSummaryField"), text));
+        ASSERT_EQ(field->property("text").toString(), text);
+        tap(QStringLiteral("editDone"));
+    }
+
+    /// A refused empty summary and then a new one through this cell; then the option "Major"
+    /// through the select cell. Each write reaches the site and the row shows it.
+    void editSummaryAndSelect(const QString &summaryCell, const QString &selectCell)
+    {
+        const json::value before = storedField(0, "summary");
+        ASSERT_TRUE(before.is_string());
+        EXPECT_EQ(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()));
+
+        // The sheet opens on the issue's summary, a fifth of the window high.
+        tap(summaryCell);
+        ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
+        EXPECT_EQ(shownItem(QStringLiteral("editSummaryField"))->property("text").toString(),
+                  QString::fromUtf8(before.as_string().c_str()));
+        QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
+        QObject *sheet = tab ? tab->findChild<QObject *>(QStringLiteral("cloudIssueEditSheet")) : nullptr;
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->property("fraction").toDouble(), 0.25);
+        // Jira refuses an empty summary: the toast says so, the sheet stays, nothing changes.
+        ASSERT_NO_FATAL_FAILURE(writeSummary(QString()));
+        ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text().startsWith(QLatin1String("Error, ")); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("editDone"))) << "offered again";
+        EXPECT_TRUE(shownItem(QStringLiteral("editSummaryField")));
+        EXPECT_EQ(storedField(0, "summary"), before);
+        EXPECT_EQ(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()));
+
+        ASSERT_NO_FATAL_FAILURE(writeSummary(QStringLiteral("Renamed in place")));
+        ASSERT_TRUE(editSheetGone());
+        EXPECT_EQ(storedField(0, "summary"), json::value("Renamed in place"));
+        ASSERT_TRUE(waitUntil([&] { return cellText(summaryCell) == QLatin1String("Renamed in place"); }))
+            << cellText(summaryCell).toStdString();
+        EXPECT_FALSE(scope->app->dialogs().isOpen()) << "the sheet's own reload leaves no dialog";
+
+        // The select sheet marks the issue's option; "Major" is written by its id.
+        EXPECT_EQ(cellText(selectCell), QStringLiteral("Critical"));
+        tap(selectCell);
+        ASSERT_TRUE(waitForItem(QStringLiteral("editRow_1")));
+        EXPECT_EQ(adapter()->editSheet().value("rows").toList().at(0).toMap().value("marked"), true);
+        tap(QStringLiteral("editRow_1"));
+        ASSERT_TRUE(waitUntil([&] {
+            return adapter()->editSheet().value("rows").toList().at(1).toMap().value("marked").toBool();
+        }));
+        tap(QStringLiteral("editDone"));
+        ASSERT_TRUE(editSheetGone());
+        EXPECT_EQ(storedField(0, "customfield_10032").at("id"), json::value("10101"));
+        ASSERT_TRUE(waitUntil([&] { return cellText(selectCell) == QLatin1String("Major"); }))
+            << cellText(selectCell).toStdString();
+        EXPECT_FALSE(scope->app->dialogs().isOpen());
+    }
+
     QStringList warnings;
 };
 
@@ -115,6 +231,8 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
     EXPECT_EQ(shownItem(QStringLiteral("cloudIssueListFields"))->property("count").toInt(), 6);
 
     // The avatar toggles its user as the assignee filter; the list reloads 300 ms later.
+    // Counted once every page of the first load is in.
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
     const qsizetype loads = gateway("JWMListViewItems").size();
     tap(QStringLiteral("cloudIssueListAvatar_0"));
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("cloudIssueListAvatar_0")) != nullptr; }));
@@ -145,6 +263,30 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
     ASSERT_TRUE(card);
     EXPECT_EQ(plain(card->property("cardFields")).toList().size(), 6) << "the key, five columns and no rank";
 
+}
+
+TEST_F(CloudIssueListFlowTest, ACardsSummaryAndSelectAreEditedInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
+    ASSERT_NO_FATAL_FAILURE(editSummaryAndSelect(QStringLiteral("cloudIssueCardCell_0_summary"),
+                                                 QStringLiteral("cloudIssueCardCell_0_customfield_10032")));
+}
+
+// The same road on a tablet, where the rows are a table of the shown columns.
+class CloudIssueTableFlowTest : public CloudIssueListFlowTest
+{
+protected:
+    CloudIssueTableFlowTest() { windowSize = QSize(1000, 800); }
+};
+
+TEST_F(CloudIssueTableFlowTest, ATableCellsSummaryAndSelectAreEditedInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueTable")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_0")));
+    EXPECT_FALSE(shownItem(QStringLiteral("cloudIssueCard_0")));
+    ASSERT_NO_FATAL_FAILURE(editSummaryAndSelect(QStringLiteral("cloudIssueCell_0_0"), QStringLiteral("cloudIssueCell_0_1")));
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)

@@ -215,6 +215,27 @@ TEST_P(CommentsBlocTest, ADeleteIsToldDoneOnlyOnceJiraConfirmedIt)
     EXPECT_EQ(toasts.text(), QStringLiteral("Comment deleted successfully"));
 }
 
+// A delete Jira confirms after another issue's comments were asked for is told, and leaves
+// the list now shown as it is: no second emission of it.
+TEST_P(CommentsBlocTest, ADeleteEndingAfterAnotherIssueWasOpenedLeavesItsList)
+{
+    load();
+    auto deleting = hold("DELETE", QStringLiteral("/rest/api/2/issue/TRL-1/comment/10100"));
+    bloc().add(DeleteComment{QStringLiteral("TRL-1"), QStringLiteral("10100")});
+    ASSERT_TRUE(waitUntil([&] { return deleting->heldCount() == 1; }));
+    bloc().add(RequestComments{QStringLiteral("TRL-2")});
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->issueKey == QStringLiteral("TRL-2"); }));
+    const CommentsLoaded shown = *loaded();
+    StateRecorder recorder(bloc());
+    deleting->release();
+    ASSERT_TRUE(waitUntil([&] { return toasts.text() == QStringLiteral("Comment deleted successfully"); }));
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.states().empty()) << "the other issue's list was emitted again";
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(*loaded(), shown);
+}
+
 TEST_P(CommentsBlocTest, EditModeEntersAndLeavesOnlyOverALoadedList)
 {
     auto fetching = hold("GET", kCommentsPath);

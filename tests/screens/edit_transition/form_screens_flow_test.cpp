@@ -1,4 +1,5 @@
 #include "app/analytics/analytics_manager.h"
+#include "core_widgets/fields/widgets/field_writing_tools.h"
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
@@ -102,6 +103,36 @@ protected:
         for (int step = 1; step <= 10; ++step)
             QTest::mouseMove(view->window(), from + QPoint(0, 40 * step));
         QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 400));
+    }
+
+    /// Types into the editor of the rich-text field, as the person does on this size; on a
+    /// phone the page's send ends the typing unless `send` is false.
+    void typeRichText(const QString &field, const QString &text, bool send = true)
+    {
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (row = shownItem(QStringLiteral("field_") + field)) != nullptr; }));
+        QQuickItem *open = findItem(row, QStringLiteral("markdownOpen"));
+        const bool phone = open && open->isVisible();
+        QQuickItem *editor = nullptr;
+        if (phone) {
+            tap(open);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem *page = shownItem(QStringLiteral("fieldWritingPage"));
+                editor = page ? findItem(page, QStringLiteral("editorText")) : nullptr;
+                return editor && editor->isVisible() && editor->width() > 0;
+            })) << "the page holds the editor";
+        } else {
+            editor = findItem(row, QStringLiteral("editorText"));
+            ASSERT_TRUE(editor && editor->isVisible()) << "the form holds the editor";
+        }
+        tap(editor);
+        editor->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        if (phone && send) {
+            tap(QStringLiteral("sendButton"));
+            ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); })) << "the send closes the page";
+        }
     }
 
     std::shared_ptr<std::optional<QVariant>> closedWith;
@@ -396,35 +427,6 @@ class TypedFormsFlowTest : public FormScreensFlowTest, public testing::WithParam
 {
 protected:
     TypedFormsFlowTest() { windowSize = GetParam(); }
-
-    /// Types into the editor of the rich-text field, as the person does on this size.
-    void typeRichText(const QString &field, const QString &text)
-    {
-        QQuickItem *row = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (row = shownItem(QStringLiteral("field_") + field)) != nullptr; }));
-        QQuickItem *open = findItem(row, QStringLiteral("markdownOpen"));
-        const bool phone = open && open->isVisible();
-        QQuickItem *editor = nullptr;
-        if (phone) {
-            tap(open);
-            ASSERT_TRUE(waitUntil([&] {
-                QQuickItem *page = shownItem(QStringLiteral("fieldWritingPage"));
-                editor = page ? findItem(page, QStringLiteral("editorText")) : nullptr;
-                return editor && editor->isVisible() && editor->width() > 0;
-            })) << "the page holds the editor";
-        } else {
-            editor = findItem(row, QStringLiteral("editorText"));
-            ASSERT_TRUE(editor && editor->isVisible()) << "the form holds the editor";
-        }
-        tap(editor);
-        editor->forceActiveFocus();
-        for (const QChar c : text)
-            QTest::keyClick(view->window(), c.toLatin1());
-        if (phone) {
-            tap(QStringLiteral("sendButton"));
-            ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); })) << "the send closes the page";
-        }
-    }
 };
 
 TEST_P(TypedFormsFlowTest, ADescriptionTypedOnEditIsSaved)
@@ -443,6 +445,28 @@ TEST_P(TypedFormsFlowTest, ADescriptionTypedOnEditIsSaved)
     ASSERT_TRUE(description && description->is_string()) << puts.last().body.toStdString();
     EXPECT_TRUE(QString::fromStdString(std::string(description->get_string())).contains(QStringLiteral("Typed steps")))
         << puts.last().body.toStdString();
+}
+
+// A mention typed into the edit form's description asks for the users of the issue's project.
+TEST_P(TypedFormsFlowTest, AMentionTypedOnEditSearchesTheUsersOfTheIssuesProject)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    const QString users = QStringLiteral("/rest/api/2/user/viewissue/search");
+    const qsizetype before = requests("GET", users).size();
+    ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("description"), QStringLiteral(" @al"), false));
+    scope->clock.advanceMs(FieldWritingTools::kMentionPauseMs);
+    ASSERT_TRUE(waitUntil([&] { return requests("GET", users).size() > before; })) << "the mention searches";
+    const fake_jira::RecordedRequest search = requests("GET", users).last();
+    EXPECT_EQ(search.queryValue(QStringLiteral("projectKey")), QStringLiteral("TRL"));
+    EXPECT_EQ(search.queryValue(QStringLiteral("username")), QStringLiteral("al"));
+    // A phone's writing page is left by its send, as a person leaves it.
+    if (shownItem(QStringLiteral("fieldWritingPage")) && shownItem(QStringLiteral("sendButton"))) {
+        tap(QStringLiteral("sendButton"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); }));
+    }
 }
 
 TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
@@ -469,6 +493,52 @@ TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
     ASSERT_TRUE(issue);
     EXPECT_TRUE(QByteArray::fromStdString(boost::json::serialize(issue->at("fields").at("comment"))).contains("Moving on"))
         << "the site holds the comment";
+}
+
+// A comment typed on a transition's screen opened from the details counts in their Comments
+// badge, without the Comments tab having been opened.
+TEST_F(FormScreensFlowTest, ACommentTypedOnTheDetailsTransitionCountsInTheCommentsBadge)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    QQuickItem *cardStatus = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (cardStatus = shownItem(QStringLiteral("cardStatus"))) != nullptr; }));
+    const QString key = cardOf(cardStatus).value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
+    QQuickItem *card = cardStatus;
+    while (card && !card->property("card").isValid())
+        card = card->parentItem();
+    ASSERT_TRUE(card);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    const auto badge = [&] {
+        QQuickItem *details = shownItem(QStringLiteral("issueDetails"));
+        const QVariantList tabs = details ? details->property("tabs").toList() : QVariantList();
+        return tabs.size() > 1 ? tabs.at(1).toMap().value(QStringLiteral("badge")).toString() : QString();
+    };
+    QString before;
+    ASSERT_TRUE(waitUntil([&] { return !(before = badge()).isEmpty(); }));
+    QQuickItem *statusField = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (statusField = shownItem(QStringLiteral("field:status"))) != nullptr; }));
+    tap(findItem(statusField, QStringLiteral("statusChip")));
+    const int row = pickerRowOf(QStringLiteral("10000"), fake_jira::TransitionScreenRoutes::reviewId);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("transition_%1").arg(row)));
+    tap(QStringLiteral("transition_%1").arg(row));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    ASSERT_NO_FATAL_FAILURE(typeRichText(QStringLiteral("comment"), QStringLiteral("Sent for review")));
+    tap(QStringLiteral("transitionApply"));
+
+    ASSERT_TRUE(waitUntil([&] { return statusIdOf(key) == QStringLiteral("3"); }));
+    ASSERT_TRUE(QByteArray::fromStdString(boost::json::serialize(site.seed()->issue(key)->at("fields").at("comment")))
+                    .contains("Sent for review"))
+        << "the site holds the comment";
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_TRUE(waitUntil([&] { return badge() == QString::number(before.toInt() + 1); }))
+        << "the badge reads " << badge().toStdString() << ", was " << before.toStdString();
 }
 
 // On a service desk's issue the comment's writing page is the service desk's, with its reply

@@ -7,6 +7,7 @@
 #include "screens/home_screen/home_shell_services.h"
 
 #include "support/await.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/qr_image.h"
 
 #include <QFile>
@@ -71,6 +72,46 @@ TEST_F(HomeShellFlowTest, SignedInTheShellShowsTheHomePageAndTheServletsCount)
     const QVariantMap opened = scope->app->navigator().entries().constLast().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
     EXPECT_EQ(opened.value(QStringLiteral("initialTab")).toInt(), 0);
+}
+
+// Every seeded notification's issue gets a summary longer than any limit of its row.
+void giveLongSummaries(fake_jira::FakeJira &site)
+{
+    for (const char *key : {"TRL-1", "TRL-2", "TRL-3"})
+        site.seed()->issue(QString::fromLatin1(key))->at("fields").as_object()["summary"] =
+            "A summary long enough to run well past three fifths of a phone's width and a fifth of a desktop's";
+}
+
+// The shown notification rows' summaries are cut at that share of the window's width.
+void expectSummariesCutAt(QQuickWindow *window, qreal share)
+{
+    const qreal limit = window->width() * share;
+    int checked = 0;
+    for (int row = 0; row < 3; ++row) {
+        QQuickItem *shown = findItem(window->contentItem(), QStringLiteral("notificationRow_today_%1").arg(row));
+        QQuickItem *summary = shown ? findItem(shown, QStringLiteral("notificationSummary")) : nullptr;
+        if (!summary || !summary->isVisible())
+            continue;
+        ++checked;
+        EXPECT_GT(summary->implicitWidth(), limit) << "the summary is longer than the limit";
+        EXPECT_LE(summary->width(), limit + 0.5) << "row " << row;
+        EXPECT_GT(summary->width(), limit * 0.5) << "row " << row << ": the summary takes its room";
+    }
+    EXPECT_GT(checked, 0) << "no row shows a summary";
+}
+
+TEST_F(HomeShellFlowTest, ANotificationsSummaryTakesAtMostThreeFifthsOfAPhonesWidth)
+{
+    giveLongSummaries(site);
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    tap(QStringLiteral("barItem3"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("notificationRow_today_0"));
+        QQuickItem *summary = row ? findItem(row, QStringLiteral("notificationSummary")) : nullptr;
+        return summary && summary->isVisible() && summary->width() > 0;
+    }));
+    expectSummariesCutAt(view->window(), 0.6);
 }
 
 // The system back on a page other than Home shows Home and stays in the app.
@@ -260,6 +301,20 @@ TEST_F(WideHomeShellFlowTest, TheNotificationsLeaveTheIssueMostOfThePageAndHighl
 
     tap(notificationRows().at(1));
     ASSERT_TRUE(waitUntil([&] { return highlighted() == QList<int>{1}; })) << "highlighted rows: " << highlighted().size();
+}
+
+TEST_F(WideHomeShellFlowTest, ANotificationsSummaryTakesAtMostAFifthOfALargeScreensWidth)
+{
+    giveLongSummaries(site);
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+    tap(QStringLiteral("railItem2"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("notificationRow_today_0"));
+        QQuickItem *summary = row ? findItem(row, QStringLiteral("notificationSummary")) : nullptr;
+        return summary && summary->isVisible() && summary->width() > 0;
+    }));
+    expectSummariesCutAt(view->window(), 0.2);
 }
 
 // The scan row of the home sheet opens the camera; the code in front of it,

@@ -1,4 +1,6 @@
 #include "app/analytics/analytics_manager.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/text_editor_session.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/toasts.h"
 #include "qml/app_flow_test.h"
@@ -92,6 +94,15 @@ protected:
         }));
     }
 
+    /// What the details' Comments tab shows as its count.
+    QString commentsBadge() const
+    {
+        // On a phone the details lie under the pages pushed over them.
+        QQuickItem *details = findItem(view->window()->contentItem(), QStringLiteral("issueDetails"));
+        const QVariantList tabs = details ? details->property("tabs").toList() : QVariantList();
+        return tabs.size() > 1 ? tabs.at(1).toMap().value(QStringLiteral("badge")).toString() : QString();
+    }
+
     /// The action menu's "More" and, in the sheet, the entry of that action key.
     void chooseMore(const QString &search, const QString &action)
     {
@@ -175,6 +186,45 @@ TEST_P(DetailsActionsFlowTest, TheMenusAttachOpensTheAttachmentSheetAndIsCounted
     EXPECT_TRUE(waitForItem(QStringLiteral("attachmentChoiceIcon:attachFile"))) << "the sheet itself shows";
     EXPECT_EQ(fabs(), 1);
     scope->app->analytics().configure({});
+}
+
+// A comment posted with a remote link counts in the details' Comments badge once the form
+// closes, without the Comments tab having been opened.
+TEST_P(DetailsActionsFlowTest, ARemoteLinksCommentCountsInTheCommentsBadge)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const QString key = openDetails();
+    ASSERT_FALSE(key.isEmpty());
+    QString before;
+    ASSERT_TRUE(waitUntil([&] { return !(before = commentsBadge()).isEmpty(); }));
+    bool counted = false;
+    const int comments = before.toInt(&counted);
+    ASSERT_TRUE(counted) << before.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("remote"), QStringLiteral("addRemoteLink")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("remoteLinkComment")));
+    type(QStringLiteral("remoteLinkUrl"), QStringLiteral("https://example.com/doc"));
+    type(QStringLiteral("remoteLinkText"), QStringLiteral("Docs"));
+    auto *row = qobject_cast<MarkdownRow *>(shownItem(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+    ASSERT_TRUE(row);
+    if (!row->embedded())
+        row->openPage();
+    TextEditorSession *editor = row->embedded() ? row->embeddedEditor() : row->openEditor();
+    ASSERT_TRUE(editor);
+    editor->save(QStringLiteral("See the guide"), QString(), std::nullopt);
+    if (!row->embedded())
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); })) << "the writing page has closed";
+    const QString posted = QStringLiteral("/rest/api/2/issue/%1/comment").arg(key);
+    const auto posts = [&] { return requestsOf("POST", posted); };
+    ASSERT_TRUE(waitForItem(QStringLiteral("remoteLinkAdd")));
+    tap(QStringLiteral("remoteLinkAdd"));
+    ASSERT_TRUE(waitUntil([&] { return posts() == 1; })) << "the comment goes with the link";
+    EXPECT_EQ(commentsBadge(), before) << "the form is still open";
+
+    tap(QStringLiteral("remoteLinkBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("remoteLinkScreen")); }));
+    EXPECT_TRUE(waitUntil([&] { return commentsBadge() == QString::number(comments + 1); }))
+        << "the badge reads " << commentsBadge().toStdString() << ", was " << before.toStdString();
 }
 
 // The menu holds the six actions, in their order, in both forms; the AI chat is the bar's own action.

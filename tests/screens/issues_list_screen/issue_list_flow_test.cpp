@@ -1,4 +1,5 @@
 #include "app/app_policy_prompts.h"
+#include "core/navigation/toasts.h"
 #include "local_data/preferences/preference_records.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "model/issue.h"
@@ -274,6 +275,48 @@ TEST_F(IssueListFlowTest, TheAppearanceSheetsPicturesAndRadiosChangeTheCardsAtOn
             return row->isVisible() && card && card->isVisible();
         });
     }));
+}
+
+// The save-filter sheet asks for the name in the form's own text field: its label with the
+// required mark, the placeholder, and what is typed into it with the keys becomes the name.
+TEST_F(IssueListFlowTest, TheSaveFilterSheetTakesTheNameTypedIntoTheFormsTextField)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    tap(QStringLiteral("issueListSaveFilter"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterName")));
+    QQuickItem *field = shown(QStringLiteral("filterName"));
+    QQuickItem *label = findItem(field, QStringLiteral("fieldLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Filter Name"));
+    QQuickItem *mark = findItem(field, QStringLiteral("fieldRequiredMark"));
+    EXPECT_TRUE(mark && mark->isVisible()) << "the name is required";
+    QQuickItem *input = findItem(field, QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->property("placeholderText").toString(), QStringLiteral("Start typing here"));
+
+    const auto filters = [&] {
+        QList<fake_jira::RecordedRequest> posts;
+        for (const auto &request : site.requestsTo(QStringLiteral("/rest/api/2/filter")))
+            if (request.method == "POST")
+                posts << request;
+        return posts;
+    };
+    tap(QStringLiteral("saveFilter"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Enter a name for the new filter"); }));
+    EXPECT_TRUE(filters().isEmpty());
+    EXPECT_TRUE(shown(QStringLiteral("filterName"))) << "the sheet stays open";
+
+    tap(input);
+    input->forceActiveFocus();
+    for (const QChar c : QStringLiteral("Sprint work"))
+        QTest::keyClick(view->window(), c.toLatin1());
+    tap(QStringLiteral("saveFilter"));
+    ASSERT_TRUE(waitUntil([&] { return !filters().isEmpty(); }));
+    const boost::json::value body = boost::json::parse(filters().last().body.toStdString());
+    EXPECT_EQ(body.at("name"), "Sprint work");
+    EXPECT_EQ(body.at("favourite"), true);
+    EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("filterName")); })) << "the sheet closes";
 }
 
 TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)

@@ -191,7 +191,8 @@ TEST_F(CloudProjectTabsFlowTest, BusinessPlansHasNoBoardTabsAndReopensOnItsFirst
     ASSERT_TRUE(waitForItem(QStringLiteral("projectCalendar")));
     tap(QStringLiteral("tab2"));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
-    ASSERT_TRUE(waitUntil([&] { return lastCloudJql() == QStringLiteral(R"(project = "BP")"); }))
+    // The calendar tab, built before, may search its month after the issues tab asked.
+    ASSERT_TRUE(waitUntil([&] { return askedCloudJql(QStringLiteral(R"(project = "BP")")); }))
         << lastCloudJql().toStdString();
     ASSERT_TRUE(waitUntil([&] { return storedTab("10003", "BP") == 2; }));
 

@@ -83,7 +83,24 @@ constexpr ListField listFields[] = {
     {"updated", "Updated", "updated"},         {"duedate", "Due date", "duedate"},
     {"labels", "Labels", "labels"},            {"resolution", "Resolution", "resolution"},
     {"rank", "Rank", "com.pyxis.greenhopper.jira:gh-lexo-rank"}, {"parent", "Parent", "parent"},
+    {"customfield_10032", "Severity", "com.atlassian.jira.plugin.system.customfieldtypes:select"},
 };
+
+bool isSelect(const ListField &field)
+{
+    return QLatin1String(field.type) == QLatin1String("com.atlassian.jira.plugin.system.customfieldtypes:select");
+}
+
+// A select field's options as the store's workflow offers them.
+json::object fieldOptions(const SeedData &seed, const ListField &field)
+{
+    json::array nodes;
+    const json::value *options = seed.workflow.at("options").as_object().if_contains(field.id);
+    for (const json::value &option : options && options->is_array() ? options->as_array() : json::array())
+        nodes.push_back(json::object{{"optionId", option.at("id")}, {"value", option.at("value")},
+                                     {"__typename", "JiraOption"}});
+    return json::object{{"nodes", std::move(nodes)}, {"__typename", "JiraOptionConnection"}};
+}
 
 const ListField *listField(const QString &id)
 {
@@ -129,8 +146,13 @@ std::optional<json::object> typedField(const json::object &issue, const ListFiel
         for (const json::value &label : stored->is_array() ? stored->as_array() : json::array())
             labels.push_back(json::object{{"name", label}});
         typed["selectedLabelsConnection"] = edges(std::move(labels));
-    } else if (id == u"parent")
+    } else if (id == u"parent") {
         typed["parentIssue"] = {{"key", stored->as_object().at("key")}};
+    } else if (isSelect(field) && stored->is_object()) {
+        typed["fieldOption"] = {{"optionId", stored->as_object().at("id")},
+                                {"value", stored->as_object().at("value")},
+                                {"__typename", "JiraOption"}};
+    }
     return typed;
 }
 
@@ -217,8 +239,12 @@ json::object BusinessListRows::availableFields(const SeedData &seed, const QStri
     if (project) {
         for (const json::value &type : project->at("issueTypes").as_array()) {
             json::array fields;
-            for (const ListField &field : listFields)
-                fields.push_back(json::object{{"node", {{"fieldId", field.id}, {"type", field.type}, {"name", field.name}}}});
+            for (const ListField &field : listFields) {
+                json::object node{{"fieldId", field.id}, {"type", field.type}, {"name", field.name}};
+                if (isSelect(field))
+                    node["fieldOptions"] = fieldOptions(seed, field);
+                fields.push_back(json::object{{"node", std::move(node)}});
+            }
             types.push_back(json::object{{"node", {{"issueType", issueType(type.as_object())},
                                                    {"fields", {{"edges", std::move(fields)}}}}}});
         }

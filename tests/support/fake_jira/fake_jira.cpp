@@ -21,6 +21,7 @@
 #include "support/fake_jira/board_routes.h"
 #include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/business_project_routes.h"
+#include "support/fake_jira/calendar_routes.h"
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
@@ -120,6 +121,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         m_seed = std::make_unique<SeedData>(SeedData::Generation{m_options.issues, m_options.generatorSeed, now()});
         m_seed->cloud = m_options.deployment == Deployment::Cloud;
         BusinessListRows::addRows(*m_seed, QStringLiteral("BP"), m_options.businessRows);
+        CalendarRoutes::seedIssues(*this, m_options.calendarIssues);
         SeedRoutes::install(*this);
         IssueRoutes::install(*this);
         AttachmentPreviewRoutes::install(*this);
@@ -130,6 +132,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ProjectToolRoutes::install(*this);
         BoardRoutes::install(*this);
         BusinessProjectRoutes::install(*this);
+        CalendarRoutes::install(*this);
         FilterRoutes::install(*this);
         ServiceDeskRoutes::install(*this);
         IssueRoadRoutes::install(*this);

@@ -92,6 +92,8 @@ public:
         int pageCap = 0;
         /// Further issues of the business project BP, for its List tab to page through.
         int businessRows = 0;
+        /// Dated issues of BP for its calendar, with the site's "Start date" field.
+        int calendarIssues = 0;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {

@@ -87,7 +87,7 @@ void ProjectTools::addVersions(int count, qint64 projectId)
         const QDate start = QDate(2025, 1, 1).addDays(i % 400);
         boost::json::object version{{"self", "{baseUrl}/rest/api/3/version/" + id},
                                     {"id", id},
-                                    {"name", "V" + std::to_string(i)},
+                                    {"name", QStringLiteral("V%1").arg(i).toStdString()},
                                     {"archived", i % 7 == 0},
                                     {"released", i % 3 == 0},
                                     {"projectId", projectId}};

@@ -92,8 +92,7 @@ FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field)
 {
     FieldBasics basics;
     basics.labelText = field.name;
-    for (const json::value &option : field.allowedValues)
-        basics.items.push_back(option);
+    basics.items = json::array(field.allowedValues.begin(), field.allowedValues.end());
     return basics;
 }
 
@@ -104,8 +103,8 @@ void FieldBuilders::append(FieldModelPtr model)
 
 json::value FieldBuilders::getPriorityValue(const SingleIssueField &field)
 {
-    const QList<json::value> &options = field.allowedValues;
-    if (options.isEmpty())
+    const std::span<const json::value> options = field.allowedValues;
+    if (options.empty())
         return json::value("");
     for (const char *key : {"id", "name"}) {
         for (const json::value &option : options) {

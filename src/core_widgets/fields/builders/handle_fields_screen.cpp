@@ -177,8 +177,8 @@ const QHash<QString, HandleFieldsScreen::Builder> &HandleFieldsScreen::dispatchT
         t.insert(plugin("com.tempoplugin.tempo-teams:team.customfield"),
                  select({.apiType = A::GetTeams, .valueType = V::StringValue, .localSearch = false}));
         t.insert(plugin("com.deniz.jira.customfields:cf-checkbox"), [](HandleFieldsScreen &s, const SingleIssueField &f) {
-            SingleIssueField onOff = f;
-            onOff.allowedValues = {json::object{{"value", "on"}, {"id", "on"}}, json::object{{"value", "off"}, {"id", "off"}}};
+            const SingleIssueField onOff =
+                f.offering({json::object{{"value", "on"}, {"id", "on"}}, json::object{{"value", "off"}, {"id", "off"}}});
             s.m_builders.selectType(onOff, {.apiType = A::Switch, .valueType = V::StringValue});
         });
         t.insert(plugin("com.keplertechnologies.SQLCustomfield:sql-customfield"),

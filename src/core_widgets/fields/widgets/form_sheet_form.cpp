@@ -34,3 +34,12 @@ boost::json::object FormSheetForm::fieldValueMap() const
     }
     return out;
 }
+
+std::optional<QString> FormSheetForm::projectKeyOf(const QString &issueKey)
+{
+    // A project key holds no dash; the issue's number follows the last one.
+    const qsizetype dash = issueKey.lastIndexOf(QLatin1Char('-'));
+    if (dash <= 0 || dash == issueKey.size() - 1)
+        return std::nullopt;
+    return issueKey.left(dash);
+}

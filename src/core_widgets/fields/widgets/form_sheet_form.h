@@ -18,6 +18,8 @@ public:
     std::optional<QString> projectId() const override { return m_projectId; }
     std::optional<QString> issueTypeId() const override { return m_issueTypeId; }
     std::optional<QString> projectKey() const override { return m_projectKey; }
+    /// The project key an issue key starts with ("TRL" of "TRL-12"); none for a key without one.
+    static std::optional<QString> projectKeyOf(const QString &issueKey);
     std::optional<boost::json::value> serverValueOf(const QString &fieldId) const override;
     boost::json::object fieldValueMap() const override;
 

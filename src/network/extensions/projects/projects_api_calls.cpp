@@ -73,6 +73,15 @@ QList<T> listOf(const json::array *array)
     return items;
 }
 
+// A text member of an answer object; empty when missing or of another kind.
+QString memberText(const json::value &answer, const char *key)
+{
+    const auto *object = answer.if_object();
+    const auto *member = object ? object->if_contains(key) : nullptr;
+    return member && member->is_string() ? QString::fromUtf8(member->as_string().data(), qsizetype(member->as_string().size()))
+                                         : QString();
+}
+
 json::value calendarBody(const QString &cloudId, const QString &projectKey)
 {
     json::object configuration{{"date", "2025-08-23T00:00:00.000Z"}, {"mode", "MONTH"},
@@ -407,6 +416,35 @@ QCoro::Task<Result<std::monostate>> ProjectsApiCalls::bulkScheduleIssues(QDate d
     options.bodyData = std::move(body);
     co_return co_await m_api.postRequest<std::monostate>(
         getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, m_api.currentBaseUrl(), m_api.currentEnvironment()), &noValue, std::move(options));
+}
+
+QCoro::Task<Result<QString>> ProjectsApiCalls::bulkEditDate(QString fieldId, QDate date, QList<Issue> issues)
+{
+    json::array keys;
+    for (const Issue &issue : issues)
+        keys.push_back(text(issue.key.value_or(QString())));
+    json::object body;
+    body["selectedIssueIdsOrKeys"] = std::move(keys);
+    body["sendBulkNotification"] = false;
+    body["selectedActions"] = json::array{text(fieldId)};
+    body["editedFieldsInput"] = json::object{
+        {"datePickerFields",
+         json::array{json::object{{"fieldId", text(fieldId)}, {"date", json::object{{"formattedDate", dateText(date)}}}}}}};
+    TypedOptions options;
+    options.bodyData = std::move(body);
+    co_return co_await m_api.postRequest<QString>(
+        getStringPresentation(ProjectsEndpoints::bulkScheduleIssues, m_api.currentBaseUrl(), m_api.currentEnvironment()),
+        [](const json::value &answer) { return memberText(answer, "taskId"); }, std::move(options));
+}
+
+QCoro::Task<Result<QString>> ProjectsApiCalls::getBulkOperationStatus(QString taskId)
+{
+    ProjectsEndpointValues values;
+    values.taskId = std::move(taskId);
+    co_return co_await m_api.getRequest<QString>(
+        getStringPresentation(ProjectsEndpoints::bulkOperationProgress, m_api.currentBaseUrl(), m_api.currentEnvironment(),
+                              values),
+        [](const json::value &answer) { return memberText(answer, "status"); });
 }
 
 QCoro::Task<Result<CloudProjectCalendarDates>> ProjectsApiCalls::getProjectStartEndDate(QString cloudId,

@@ -78,6 +78,11 @@ public:
     QCoro::Task<Result<QList<model::Priority>>> getPriorities();
     QCoro::Task<Result<QList<model::JiraUser>>> getAssignableUsersInProject(QString projectId);
     QCoro::Task<Result<std::monostate>> bulkScheduleIssues(QDate dueDate, QList<model::Issue> issues);
+    /// Sets the date field `fieldId` of the issues to `date` as one bulk task of the site;
+    /// the result is the task's id, which `getBulkOperationStatus` follows.
+    QCoro::Task<Result<QString>> bulkEditDate(QString fieldId, QDate date, QList<model::Issue> issues);
+    /// The bulk task's status: "ENQUEUED", "RUNNING", "COMPLETE", "FAILED", "CANCELLED", ...
+    QCoro::Task<Result<QString>> getBulkOperationStatus(QString taskId);
     QCoro::Task<Result<model::CloudProjectCalendarDates>> getProjectStartEndDate(QString cloudId,
                                                                                 QString projectKey);
 

@@ -16,6 +16,8 @@ QString getStringPresentation(ProjectsEndpoints endpoint, const QString &baseUrl
             .fixedQuery(u"operation=ui_jiraCalendarQuery");
     case ProjectsEndpoints::bulkScheduleIssues:
         return url.path(u"/rest/api/3/bulk/issues/fields");
+    case ProjectsEndpoints::bulkOperationProgress:
+        return url.path(u"/rest/api/3/bulk/queue/").segment(values.taskId);
     case ProjectsEndpoints::getProject:
         return url.path(u"/rest/api/2/project/").segment(values.projectId);
     case ProjectsEndpoints::getProjects:

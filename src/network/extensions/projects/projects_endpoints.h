@@ -10,6 +10,7 @@
 enum class ProjectsEndpoints {
     getCloudProjectCalendarDates,
     bulkScheduleIssues,
+    bulkOperationProgress,
     getProject,
     getProjects,
     getProjectsTypes,
@@ -38,6 +39,7 @@ struct ProjectsEndpointValues
     /// Already built "id=1&id=2" text of numbers.
     QString listOfIdsInQueryParameter;
     QString projectId;
+    QString taskId;
     QString projectKey;
     QString versionId;
     /// The offset of a paged project search.

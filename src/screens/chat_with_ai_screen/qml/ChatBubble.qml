@@ -30,6 +30,18 @@ Item {
 
     readonly property bool showIcons: !isUser && !hasError && isCloud && !isStreaming
 
+    // Whether the box fits its text. A streaming answer's takes the widest box until it ends:
+    // fitting makes the view lay the whole answer out twice more (unwrapped, then wrapped) on
+    // every token, where a fixed width lays out only the line that changed.
+    property bool fitted: false
+    function fitWhenDone() {
+        // The text's width is asked before the box's binding asks it: the first ask lays the
+        // text out and changes the width it answers, which inside the binding reads as a loop.
+        fitted = !isStreaming && message.implicitWidth >= 0
+    }
+    Component.onCompleted: fitWhenDone()
+    onIsStreamingChanged: fitWhenDone()
+
     objectName: "chatBubble" + index
     width: ListView.view ? ListView.view.width : 360
     height: box.height + (showIcons ? icons.height : 0) + 8
@@ -40,7 +52,7 @@ Item {
         anchors.right: bubble.isUser ? parent.right : undefined
         anchors.left: bubble.isUser ? undefined : parent.left
         anchors.margins: 8
-        width: Math.min(message.implicitWidth + 24, bubble.width * 0.8)
+        width: bubble.fitted ? Math.min(message.implicitWidth + 24, bubble.width * 0.8) : bubble.width * 0.8
         height: message.implicitHeight + 20
         radius: 12
         color: bubble.isUser ? Theme.colors.SelectedChip : Theme.colors.UnselectedChip

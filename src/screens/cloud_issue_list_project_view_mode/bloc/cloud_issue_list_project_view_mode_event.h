@@ -21,13 +21,13 @@ namespace cloud_list {
 /// busy meanwhile.
 struct GetIssueList
 {
-    std::optional<model::Project> project;
-    std::optional<QStringList> fieldIds;
+    std::optional<model::Project> project{};
+    std::optional<QStringList> fieldIds{};
     bool saveFilters = false;
     bool isRefresh = false;
     bool showCurrentData = false;
-    std::optional<QString> message;
-    std::optional<model::JiraIssue> updatingIssue;
+    std::optional<QString> message{};
+    std::optional<model::JiraIssue> updatingIssue{};
 };
 
 struct ToggleFieldSelection

@@ -68,6 +68,7 @@ Item {
                     color: Theme.colors.GrayText
                 }
                 CloudIssueCell {
+                    objectName: "cloudIssueCardCell_" + card.row + "_" + (fieldRow.modelData.fieldId ?? "")
                     anchors.verticalCenter: parent.verticalCenter
                     width: fieldRow.width - nameLabel.width - 8 - (fieldRow.index === 0 ? 28 : 0)
                     height: 24

@@ -20,10 +20,17 @@ ListSheet {
     readonly property string kind: edit.sheet ?? ""
     readonly property bool ticks: kind === "checkbox" || kind === "labels"
 
+    // Opens on this edit. Its heights and text are set from the edit itself: the bindings
+    // above may not have seen the new edit yet when the screen hears of it and opens the sheet.
+    function openFor(opened: var) {
+        const shown = opened.sheet ?? "";
+        snaps = shown === "summary" ? [0.25] : shown === "assignee" ? [0.3, 0.5, 1.0] : [1.0];
+        summary.text = opened.text ?? "";
+        open();
+    }
+
     objectName: "cloudIssueEditSheet"
-    snaps: kind === "summary" ? [0.25] : kind === "assignee" ? [0.3, 0.5, 1.0] : [1.0]
     dialogOnTablet: false
-    onAboutToShow: summary.text = sheet.edit.text ?? ""
 
     Item {
         anchors.fill: parent

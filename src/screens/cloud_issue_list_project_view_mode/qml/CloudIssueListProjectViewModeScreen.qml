@@ -27,7 +27,7 @@ Page {
         project: screen.project ?? ({})
         onEditSheetChanged: {
             if (adapter.editSheet.sheet !== undefined && !editSheetView.opened)
-                editSheetView.open();
+                editSheetView.openFor(adapter.editSheet);
         }
         onEditFinished: editSheetView.close()
     }

@@ -11,8 +11,10 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(createMetaLog, "trelliq.create.meta")
 
@@ -24,9 +26,10 @@ QString unreadableBecause(const boost::json::value &entry)
     if (!entry.is_object())
         return QStringLiteral("it is not an object");
     try {
-        // A copy of the default storage: this may run on a worker, and the answer's pool is not for threads.
-        const model::field_meta::SingleIssueField field(
-            std::make_shared<boost::json::object>(entry.get_object(), boost::json::storage_ptr()));
+        // Read in place: the entry outlives the check, and reading copies only into the default
+        // storage (this may run on a worker, and the answer's pool is not for threads).
+        const model::field_meta::SingleIssueField field(model::JsonObjectPtr(
+            model::JsonObjectPtr(), const_cast<boost::json::object *>(&entry.get_object())));
         // Without a field id, a system name or a custom id only the bare prefix is left.
         if (FieldBuilders::fieldIdOf(field) == QLatin1String("customfield_"))
             return QStringLiteral("it names no id");
@@ -62,17 +65,30 @@ QCoro::Task<> CreateMetaFields::dropUnreadable(model::field_meta::ScreenMetaResp
         co_return;
     const std::size_t count = version9 ? values->get_array().size() : fields->size();
     const auto drop = [fields, values, version9] {
+        // The list is written again only when a field is left out, which is rare.
+        std::vector<bool> keep;
+        keep.reserve(version9 ? values->get_array().size() : fields->size());
+        if (version9) {
+            for (const boost::json::value &entry : values->get_array())
+                keep.push_back(keptInForm(entry));
+        } else {
+            for (const boost::json::key_value_pair &entry : *fields)
+                keep.push_back(keptInForm(entry.value()));
+        }
+        if (std::find(keep.begin(), keep.end(), false) == keep.end())
+            return true;
+        std::size_t n = 0;
         if (version9) {
             boost::json::array kept;
             for (const boost::json::value &entry : values->get_array())
-                if (keptInForm(entry))
+                if (keep[n++])
                     kept.push_back(entry);
             *values = std::move(kept);
             return true;
         }
         boost::json::object kept;
         for (const boost::json::key_value_pair &entry : *fields)
-            if (keptInForm(entry.value()))
+            if (keep[n++])
                 kept.emplace(entry.key(), entry.value());
         *fields = std::move(kept);
         return true;

@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "screens/edit_screen/bloc/edit_screen_bloc.h"
 #include "screens/edit_screen/edit_screen_services.h"
 
@@ -104,7 +105,8 @@ void EditScreenAdapter::show(const EditScreenLoaded &loaded)
     while (m_forms.size() > count)
         retired << m_forms.takeLast();
     while (m_forms.size() < count)
-        m_forms << new FieldFormView(m_services->form.fieldViews(*m_bloc, ScreensEnum::EditScreen), this);
+        m_forms << new FieldFormView(
+            m_services->form.fieldViews(*m_bloc, ScreensEnum::EditScreen, FormSheetForm::projectKeyOf(m_issueKey)), this);
     for (qsizetype i = 0; i < count; ++i)
         m_forms.at(i)->show(tabbed ? tabModels(loaded.fields, loaded.tabFieldIds.at(i)) : loaded.fields);
     m_tabLabels = tabbed ? loaded.tabLabels : QStringList();

@@ -96,6 +96,8 @@ QCoro::Task<> IssueDetailsScreenBloc::onEvent(IssueDetailsScreenEvent event)
         updateIssue(std::move(fresh->issue));
     else if (auto *comments = std::get_if<UpdateComments>(&event))
         updateComments(comments->count);
+    else if (std::holds_alternative<RecountComments>(event))
+        co_await recountComments();
     else if (auto *request = std::get_if<UpdateCustomerRequest>(&event))
         co_await updateCustomerRequest(std::move(request->requestType));
 }

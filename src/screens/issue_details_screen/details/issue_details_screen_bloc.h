@@ -88,6 +88,7 @@ private:
                              const std::function<boost::json::value(const boost::json::value &)> &change);
     void updateIssue(model::IssuePtr issue);
     void updateComments(int count);
+    QCoro::Task<> recountComments();
     QCoro::Task<> updateCustomerRequest(model::RequestType requestType);
 
     // The three copies.

@@ -1,5 +1,6 @@
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 
+#include "network/extensions/comments/comments_api_calls.h"
 #include "network/extensions/json_body.h"
 #include "network/extensions/rest_url.h"
 #include "screens/issue_details_screen/details/field_values.h"
@@ -418,6 +419,24 @@ void IssueDetailsScreenBloc::updateComments(int count)
     // Only the badge follows: the shared issue keeps its comments for whoever else shows them.
     m_commentsCount = count;
     emitClosing(true);
+}
+
+QCoro::Task<> IssueDetailsScreenBloc::recountComments()
+{
+    if (!m_issue || !m_issue->key)
+        co_return;
+    const quint64 generation = m_generation;
+    CommentsApiCalls calls(m_services.api, [] { return QString(); });
+    std::optional<QList<model::comment_list::CommentList>> comments;
+    try {
+        comments = co_await calls.getAllComments(*m_issue->key);
+    } catch (const std::exception &) {
+        // The badge keeps its count; the tab reads the comments when opened.
+        co_return;
+    }
+    // A load begun meanwhile counts the comments itself.
+    if (comments && generation == m_generation && !isClosed())
+        updateComments(int(comments->size()));
 }
 
 QCoro::Task<> IssueDetailsScreenBloc::updateCustomerRequest(model::RequestType requestType)

@@ -121,6 +121,12 @@ struct UpdateComments
     int count = 0;
 };
 
+/// Comments were added where the comments component does not see them (a transition's
+/// screen, a remote link's form): the badge reads the issue's comments again.
+struct RecountComments
+{
+};
+
 /// The request type picked for a service-desk issue.
 struct UpdateCustomerRequest
 {
@@ -131,6 +137,6 @@ using IssueDetailsScreenEvent =
     std::variant<LoadDetails, VoteFieldRequest, UpdateWatch, UpdateWatchers, UpdateAssignee, UpdateStatus,
                  UpdateLogwork, UpdateAttachment, UpdateAttachments, DeleteAttachment, DeleteIssueLink,
                  UpdateIssueLinkStatus, UpdateEpicIssueLinkStatus, UpdateParentStatus, UpdateSubtaskStatus,
-                 UpdateIssue, UpdateComments, UpdateCustomerRequest>;
+                 UpdateIssue, UpdateComments, RecountComments, UpdateCustomerRequest>;
 
 } // namespace issue_details

@@ -5,6 +5,9 @@
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/widgets/field_view_services.h"
+#include "core_widgets/fields/widgets/text_input_row.h"
 #include "platform/share_service.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
@@ -362,6 +365,28 @@ bool IssueListScreenAdapter::saveFilter(const QString &name)
     }
     m_bloc->add(CreateFilter{name});
     return true;
+}
+
+TextInputRow *IssueListScreenAdapter::filterName()
+{
+    if (m_filterName || !m_services || !m_services->fieldViews)
+        return m_filterName;
+    m_nameViews = std::make_unique<FieldViewServices>(m_services->fieldViews());
+    CreateTextFieldSettings settings;
+    settings.isRequired = true;
+    // The placeholder is the field's shown value until something is typed.
+    settings.defaultSelectFieldParam =
+        SelectFieldParam{translate(QStringLiteral("startTypingHere"), QStringLiteral("Start typing here")), QString()};
+    m_nameModel = std::make_shared<CreateTextFieldModel>(
+        QStringLiteral("filterName"), FieldBasics::labelled(translate(QStringLiteral("filterName"), QStringLiteral("Filter Name"))),
+        std::move(settings));
+    m_filterName = new TextInputRow(m_nameModel, 0, *m_nameViews, this);
+    return m_filterName;
+}
+
+bool IssueListScreenAdapter::saveTypedFilter()
+{
+    return m_nameModel && saveFilter(m_nameModel->text());
 }
 
 QString IssueListScreenAdapter::chooseMenuEntry(const QString &entry)

@@ -14,8 +14,13 @@
 #include <QQmlParserStatus>
 
 class IssueListAndDetailsAdapter;
+class CreateTextFieldModel;
 class IssuesBloc;
+class TextInputRow;
+struct FieldViewServices;
 struct IssueListScreenServices;
+
+Q_MOC_INCLUDE("core_widgets/fields/widgets/text_input_row.h")
 
 /// The issue list screen's logic over an IssuesBloc: the screen's own one,
 /// made with it and closed with it, or the app-wide one of the home shell's
@@ -50,6 +55,8 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
     /// The list scrolled on past its top: a host with a collapsing header hides it.
     Q_PROPERTY(bool headerHidden READ headerHidden NOTIFY headerHiddenChanged)
+    /// The save-filter sheet's name field, made when first asked for; none without the field views.
+    Q_PROPERTY(TextInputRow *filterName READ filterName CONSTANT)
 public:
     static constexpr qint64 kSearchDebounceMs = 500;
     /// The JQL of a list opened without one.
@@ -104,6 +111,9 @@ public:
     /// The save-filter sheet's name: false, with a toast asking for one, when
     /// it is empty (the sheet stays open); else the filter is created.
     Q_INVOKABLE bool saveFilter(const QString &name);
+    /// The save-filter sheet's Save: the name typed into its field.
+    Q_INVOKABLE bool saveTypedFilter();
+    TextInputRow *filterName();
     /// A tap on the title (or its chevron): the home sheet opens.
     Q_INVOKABLE void openHomeSheet();
     /// An entry of the list menu. Copying, sharing and the QR code happen
@@ -151,4 +161,8 @@ private:
     QString m_projectId;
     bool m_appWideList = false;
     IssueListAndDetailsAdapter *m_panes = nullptr;
+
+    std::unique_ptr<FieldViewServices> m_nameViews;
+    std::shared_ptr<CreateTextFieldModel> m_nameModel;
+    TextInputRow *m_filterName = nullptr;
 };

@@ -8,6 +8,7 @@
 
 class AnalyticsManager;
 class Clock;
+struct FieldViewServices;
 class Navigator;
 class QString;
 class ShareService;
@@ -34,4 +35,6 @@ struct IssueListScreenServices
         cardFields = {};
     /// Asks the home shell for its home sheet (the title's tap).
     std::function<void()> showHomeSheet = {};
+    /// What the save-filter sheet's name field is drawn with; without it the sheet has no field.
+    std::function<FieldViewServices()> fieldViews = {};
 };

@@ -11,6 +11,8 @@ ItemDelegate {
     id: row
 
     required property var modelData
+    /// The widest the issue's summary may be drawn.
+    property real summaryMaxWidth: Infinity
 
     padding: 12
     background: Rectangle {
@@ -82,8 +84,10 @@ ItemDelegate {
                     // The issue's summary may end in an ellipsis: the issue shows it whole.
                     readonly property bool mayElide: true
 
+                    objectName: "notificationSummary"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
+                    Layout.maximumWidth: row.summaryMaxWidth
                     elide: Text.ElideRight
                     text: row.modelData.summary
                 }

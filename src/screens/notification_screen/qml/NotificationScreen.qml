@@ -136,6 +136,7 @@ Page {
                         required property int index
 
                         objectName: "notificationRow_" + sectionView.modelData + "_" + index
+                        summaryMaxWidth: screen.Window.width * notifications.summaryWidthShare
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12

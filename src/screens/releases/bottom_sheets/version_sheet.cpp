@@ -51,10 +51,10 @@ QString VersionSheet::releaseDateText() const
 
 QVariantList VersionSheet::pickerInitial() const
 {
-    const std::optional<QDate> chosen = m_picking == u"release" ? m_releaseDate : std::optional<QDate>();
-    // The create sheet opens on today; a day out of the range opens on its nearest end.
-    const QDate day = std::clamp(m_inputs.kind == Kind::Release ? chosen.value_or(m_inputs.today) : m_inputs.today,
-                                 firstDay(), lastDay());
+    // The create sheet opens on today, as does a release without its day; a day out of the
+    // range opens on its nearest end.
+    const bool releaseDay = m_inputs.kind == Kind::Release && m_picking == u"release" && m_releaseDate;
+    const QDate day = std::clamp(releaseDay ? *m_releaseDate : m_inputs.today, firstDay(), lastDay());
     return {day.year(), day.month(), day.day()};
 }
 

@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/form_sheet_form.h"
 #include "model/field_meta/issue_types_fields.h"
 #include "screens/transition_screen/bloc/transition_bloc.h"
 #include "screens/transition_screen/transition_screen_services.h"
@@ -55,7 +56,8 @@ void TransitionScreenAdapter::start()
 {
     m_bloc = &m_services->transitions();
     m_services->form.host(ScreensEnum::TransitionFieldsScreens, *m_bloc, true);
-    FieldViewServices views = m_services->form.fieldViews(*m_bloc, ScreensEnum::TransitionFieldsScreens);
+    FieldViewServices views =
+        m_services->form.fieldViews(*m_bloc, ScreensEnum::TransitionFieldsScreens, FormSheetForm::projectKeyOf(m_issueKey));
     if (!m_projectTypeKey.isEmpty())
         views.projectTypeKey = m_projectTypeKey;
     if (!m_issueKey.isEmpty())

@@ -1,5 +1,6 @@
 #include "core_widgets/attachments/attachment_sheet.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/models/create_text_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/widgets/field_writing_tools.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
@@ -365,6 +366,48 @@ TEST_F(FieldWritingToolsTest, TheNewestSearchDecidesAndAFormWithoutAProjectKeySe
     tools.searchMention(QStringLiteral("ale"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs);
     EXPECT_EQ(userSearches().size(), 2);
+}
+
+// The edit and transition forms know their issue's key: the project whose users a mention
+// searches is the key's part before its number.
+TEST(FormSheetFormProjectKey, IsTheIssueKeysPartBeforeItsNumber)
+{
+    const struct
+    {
+        const char *issueKey;
+        std::optional<QString> projectKey;
+    } cases[] = {
+        {"TRL-12", QStringLiteral("TRL")},
+        {"AB_2-7", QStringLiteral("AB_2")},
+        {"X-1", QStringLiteral("X")},
+        {"", std::nullopt},
+        {"TRL", std::nullopt},
+        {"-12", std::nullopt},
+        {"TRL-", std::nullopt},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(FormSheetForm::projectKeyOf(QString::fromLatin1(row.issueKey)), row.projectKey) << row.issueKey;
+}
+
+// A picker sheet reads the form's filled fields as text, by field id; fields holding nothing
+// (no value, an empty list or object) are left out.
+TEST_F(FieldWritingToolsTest, TheFormsValueMapHoldsOnlyTheFilledFields)
+{
+    const auto field = [](const char *id, ServerValue value) {
+        auto model = std::make_shared<CreateTextFieldModel>(QString::fromLatin1(id), FieldBasics::labelled(QString()),
+                                                            CreateTextFieldSettings{});
+        model->setServerValue(std::move(value));
+        return model;
+    };
+    host.formScreen = ScreensEnum::CreateScreen;
+    host.models = {field("summary", boost::json::value("Hello")), field("description", std::nullopt),
+                   field("environment", boost::json::value(boost::json::object{})),
+                   field("labels", boost::json::value(boost::json::array{})),
+                   nullptr};
+    const FormSheetForm form(host, ScreensEnum::CreateScreen, std::nullopt, std::nullopt);
+    EXPECT_EQ(form.fieldValueMap(), (boost::json::object{{"summary", "Hello"}}));
+    EXPECT_EQ(FormSheetForm(host, ScreensEnum::EditScreen, std::nullopt, std::nullopt).fieldValueMap(), boost::json::object{})
+        << "another form's fields are not this one's";
 }
 
 TEST_F(FieldWritingToolsTest, ARichTextSessionCarriesItsTools)

@@ -10,21 +10,19 @@ Loader {
     required property FieldRow field
 
     function show() {
-        const views = {
-            select: ["SelectField.qml", "select"],
-            text: ["TextInputField.qml", "input"],
-            date: ["CreateDateTimeField.qml", "date"],
-            multi: ["MultiBoxBottomSheetSelect.qml", "multi"],
-            group: ["FieldGroup.qml", "group"],
-            timeTracking: ["TimeTrackingField.qml", "time"],
-            markdown: ["MarkdownBaseWidget.qml", "markdown"],
-            externalReadOnly: ["ElementConnectReadOnlyConfig.qml", "readOnly"],
-            attachments: ["AttachmentField.qml", "attachments"]
-        };
-        const view = views[entry.field.kind] ?? ["BaseCreateWidget.qml", "row"];
-        const properties = {};
-        properties[view[1]] = entry.field;
-        entry.setSource(view[0], properties);
+        // A switch rather than a table: this runs for every field of a form.
+        switch (entry.field.kind) {
+        case "select": entry.setSource("SelectField.qml", {select: entry.field}); return;
+        case "text": entry.setSource("TextInputField.qml", {input: entry.field}); return;
+        case "date": entry.setSource("CreateDateTimeField.qml", {date: entry.field}); return;
+        case "multi": entry.setSource("MultiBoxBottomSheetSelect.qml", {multi: entry.field}); return;
+        case "group": entry.setSource("FieldGroup.qml", {group: entry.field}); return;
+        case "timeTracking": entry.setSource("TimeTrackingField.qml", {time: entry.field}); return;
+        case "markdown": entry.setSource("MarkdownBaseWidget.qml", {markdown: entry.field}); return;
+        case "externalReadOnly": entry.setSource("ElementConnectReadOnlyConfig.qml", {readOnly: entry.field}); return;
+        case "attachments": entry.setSource("AttachmentField.qml", {attachments: entry.field}); return;
+        }
+        entry.setSource("BaseCreateWidget.qml", {row: entry.field});
     }
 
     objectName: "field_" + entry.field.fieldId

@@ -38,85 +38,97 @@ Item {
         text: label.visible ? root.part.text : ""
         elide: Text.ElideRight
         font.pixelSize: 15
-        color: label.visible && root.part.hint ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
+        // Worked out only for a shown text: most parts of a form are pictures or nothing.
+        color: !label.visible ? Theme.colors.PrimaryText
+                              : root.part.hint ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
                                                : Theme.legibleOn(Theme.colors.PrimaryText, Theme.colors.TextFieldBackground)
     }
 
+    // The pictures' views, made only for a part that draws one: a form's parts are mostly texts or
+    // nothing, and each view of the kinds below costs its making.
     Loader {
         id: loader
         anchors.verticalCenter: parent.verticalCenter
         width: root.width
-        sourceComponent: {
-            switch (root.kind) {
-            case "optionIcon": return optionIcon;
-            case "placeholderGlyph": return glyph;
-            case "chevron": return chevron;
-            case "calendarIcon": return calendar;
-            case "clearButton": return cross;
-            case "textInput": return input;
-            case "emptyPicture": return empty;
-            }
-            return null;
-        }
+        active: root.kind !== "" && root.kind !== "text"
+        sourceComponent: pictures
     }
 
     Component {
-        id: optionIcon
-        NetworkImage {
-            objectName: "rowOptionIcon"
-            implicitWidth: 24
-            implicitHeight: 24
-            url: root.part.url
-        }
-    }
-    Component {
-        id: glyph
-        Rectangle {
-            objectName: "rowPlaceholderGlyph"
-            implicitWidth: 20
-            implicitHeight: 20
-            radius: 10
-            color: Theme.colors.Hint
-        }
-    }
-    Component {
-        id: chevron
-        PelmoraIcon {
-            objectName: "rowChevron"
-            name: "selectFieldRightIcon"
-            implicitWidth: 16
-            implicitHeight: 16
-        }
-    }
-    Component {
-        id: calendar
-        CalendarGlyph {
-            objectName: "rowCalendar"
-        }
-    }
-    Component {
-        id: cross
-        GlyphIcon {
-            objectName: "rowClearGlyph"
-            name: "close"
-            implicitWidth: 18
-            implicitHeight: 18
-            color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
-        }
-    }
-    Component {
-        id: input
-        TextArea {
-            objectName: "rowTextInput"
-            wrapMode: TextEdit.Wrap
-            background: null
-        }
-    }
-    Component {
-        id: empty
-        Item {
-            implicitWidth: 1
-            implicitHeight: 1
+        id: pictures
+        Loader {
+            sourceComponent: {
+                switch (root.kind) {
+                case "optionIcon": return optionIcon;
+                case "placeholderGlyph": return glyph;
+                case "chevron": return chevron;
+                case "calendarIcon": return calendar;
+                case "clearButton": return cross;
+                case "textInput": return input;
+                case "emptyPicture": return empty;
+                }
+                return null;
+            }
+
+            Component {
+                id: optionIcon
+                NetworkImage {
+                    objectName: "rowOptionIcon"
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    url: root.part.url
+                }
+            }
+            Component {
+                id: glyph
+                Rectangle {
+                    objectName: "rowPlaceholderGlyph"
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    radius: 10
+                    color: Theme.colors.Hint
+                }
+            }
+            Component {
+                id: chevron
+                PelmoraIcon {
+                    objectName: "rowChevron"
+                    name: "selectFieldRightIcon"
+                    implicitWidth: 16
+                    implicitHeight: 16
+                }
+            }
+            Component {
+                id: calendar
+                CalendarGlyph {
+                    objectName: "rowCalendar"
+                }
+            }
+            Component {
+                id: cross
+                GlyphIcon {
+                    objectName: "rowClearGlyph"
+                    name: "close"
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    color: Theme.legibleOn(Theme.colors.GrayText, Theme.colors.TextFieldBackground)
+                }
+            }
+            Component {
+                id: input
+                TextArea {
+                    objectName: "rowTextInput"
+                    wrapMode: TextEdit.Wrap
+                    background: null
+                }
+            }
+            Component {
+                id: empty
+                Item {
+                    implicitWidth: 1
+                    implicitHeight: 1
+                }
+            }
         }
     }
 }

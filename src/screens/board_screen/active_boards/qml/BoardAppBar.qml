@@ -143,45 +143,15 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.adapter.chips
-        delegate: Rectangle {
-            id: chip
+        delegate: BoardChip {
+            id: chipDelegate
 
             required property var modelData
             required property int index
-            readonly property bool sprint: chip.modelData.kind === "sprint"
 
-            objectName: (chip.sprint ? "sprintChip_" : "filterChip_") + chip.modelData.text
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            width: chipRow.implicitWidth + 24
-            height: 36
-            radius: 18
-            color: chip.modelData.selected ? Theme.colors.SelectedChip : Theme.colors.UnselectedChip
-
-            Row {
-                id: chipRow
-
-                anchors.centerIn: parent
-                spacing: 4
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: chip.modelData.text
-                    font.pixelSize: 12
-                    color: Theme.legibleOn(chip.sprint ? Theme.colors.GrayText : Theme.colors.LightGrayText, chip.color)
-                }
-                GlyphIcon {
-                    visible: chip.sprint
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    name: "chevronDown"
-                    color: Theme.colors.GrayText
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.adapter.tapChip(chip.index)
-            }
+            chip: chipDelegate.modelData
+            onTapped: root.adapter.tapChip(chipDelegate.index)
         }
     }
 }

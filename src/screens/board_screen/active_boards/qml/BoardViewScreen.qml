@@ -47,14 +47,32 @@ Page {
             name: screen.board?.name ?? screen.name
             type: screen.board?.type ?? screen.type
             isFromLink: screen.isPushed
+            isProjectTab: screen.isProjectTab
         }
         Component.onCompleted: boardAdapter.built()
 
-        BoardAppBar {
+        // The page's bar, or as a project's tab the tab's own header (only on a board with chips).
+        Item {
             id: bar
 
             width: parent.width
-            adapter: boardAdapter
+            height: boardAdapter.showsAppBar ? appBar.implicitHeight
+                                             : boardAdapter.showsProjectTabHeader ? tabHeader.implicitHeight : 0
+
+            BoardAppBar {
+                id: appBar
+
+                visible: boardAdapter.showsAppBar
+                width: parent.width
+                adapter: boardAdapter
+            }
+            BoardProjectTabHeader {
+                id: tabHeader
+
+                visible: boardAdapter.showsProjectTabHeader
+                width: parent.width
+                adapter: boardAdapter
+            }
         }
 
         BoardLoading {

@@ -30,7 +30,12 @@ QString noBreakBlanks(QString text)
 
 } // namespace
 
-BoardViewScreenAdapter::BoardViewScreenAdapter(QObject *parent) : BlocAdapter(parent) {}
+BoardViewScreenAdapter::BoardViewScreenAdapter(QObject *parent)
+    : BlocAdapter(parent)
+{
+    // The backlog icon follows the board's type too, which QML may set after it first read it.
+    connect(this, &BoardViewScreenAdapter::inputsChanged, this, &BoardViewScreenAdapter::searchChanged);
+}
 
 BoardViewScreenAdapter::BoardViewScreenAdapter(BoardViewServices &services, QObject *parent)
     : BoardViewScreenAdapter(parent)
@@ -55,6 +60,9 @@ void BoardViewScreenAdapter::start()
                                                                             : QStringLiteral("Loading"),
                          {}};
     });
+    // The kind stays "Loaded" through most changes (chips, busy, drag, second pane): every state
+    // is news for the properties read from it.
+    connect(&m_services->board, &BlocBase::stateChanged, this, &BoardViewScreenAdapter::changed);
     connect(&m_services->board, &BlocBase::stateChanged, this, &BoardViewScreenAdapter::react);
     connect(&m_services->navigator, &Navigator::changed, this, &BoardViewScreenAdapter::followNavigator);
     connect(&m_services->navigator, &Navigator::windowSizeChanged, this, &BoardViewScreenAdapter::changed);
@@ -93,6 +101,12 @@ QString BoardViewScreenAdapter::title() const
 bool BoardViewScreenAdapter::showsBacklogIcon() const
 {
     return m_type == scrum && !m_searchOpen;
+}
+
+bool BoardViewScreenAdapter::showsProjectTabHeader() const
+{
+    const BoardScreenLoaded *state = loaded();
+    return m_isProjectTab && state && (!state->sprints.isEmpty() || !state->quickFilters.isEmpty());
 }
 
 const BoardScreenLoaded *BoardViewScreenAdapter::loaded() const

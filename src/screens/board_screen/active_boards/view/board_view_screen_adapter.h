@@ -23,6 +23,11 @@ class BoardViewScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString name MEMBER m_name NOTIFY inputsChanged)
     Q_PROPERTY(QString type MEMBER m_type NOTIFY inputsChanged)
     Q_PROPERTY(bool isFromLink MEMBER m_isFromLink NOTIFY inputsChanged)
+    /// Shown as a project's tab: no app bar, the chips and search in a header of the tab's own.
+    Q_PROPERTY(bool isProjectTab MEMBER m_isProjectTab NOTIFY inputsChanged)
+    Q_PROPERTY(bool showsAppBar READ showsAppBar NOTIFY inputsChanged)
+    /// The project tab's header (chips, search field, menu): only on a board with chips.
+    Q_PROPERTY(bool showsProjectTabHeader READ showsProjectTabHeader NOTIFY changed)
     /// The board handed to the frame: { id, name, type }.
     Q_PROPERTY(QVariantMap board READ boardView NOTIFY inputsChanged)
     /// The board name on one line: blanks are no-break blanks.
@@ -60,6 +65,8 @@ public:
     QString title() const;
     bool searchOpen() const { return m_searchOpen; }
     bool showsBacklogIcon() const;
+    bool showsAppBar() const { return !m_isProjectTab; }
+    bool showsProjectTabHeader() const;
     QVariantList chips() const;
     bool isLoading() const;
     bool isDragging() const;
@@ -105,6 +112,7 @@ private:
     QString m_name;
     QString m_type;
     bool m_isFromLink = false;
+    bool m_isProjectTab = false;
     bool m_searchOpen = false;
     QString m_selfUrl;
     /// The navigator's row of the page this screen is on.

@@ -14,15 +14,21 @@ Page {
 
     property int boardId: 0
     property string name: ""
+    /// The board's type, as the board screen hands it over with its id and name.
+    property string type: "scrum"
     property bool isPushed: false
     property bool isProjectTab: false
-    // As a project tab the project screen hands its body the project and its chosen board,
-    // which then names the board in place of "boardId" and "name".
+    // As a project tab the project screen hands its body the project and its chosen board.
     property var project
     property var board
     // Given by the home shell when the backlog is its content.
     property bool isHomePage: false
 
+    // The board shown: a project tab's chosen one, or the page's own.
+    readonly property var shownBoard: screen.isProjectTab
+                                      ? {"id": Number(screen.board?.id ?? 0), "name": screen.board?.name ?? "",
+                                         "type": screen.board?.type ?? "scrum"}
+                                      : {"id": screen.boardId, "name": screen.name, "type": screen.type}
     readonly property bool loaded: backlog.kind === "BacklogBoardLoaded"
     readonly property var filters: screen.loaded ? backlog.data.quickFilters : []
     readonly property real shortestSide: Math.min(screen.width, screen.height)
@@ -35,8 +41,8 @@ Page {
     BacklogScreenAdapter {
         id: backlog
 
-        boardId: screen.board?.id !== undefined ? Number(screen.board.id) : screen.boardId
-        name: screen.board?.name ?? screen.name
+        boardId: screen.shownBoard.id
+        name: screen.shownBoard.name
         isFromLink: screen.isPushed
         isProjectTab: screen.isProjectTab
         shown: screen.visible
@@ -184,7 +190,7 @@ Page {
                     width: column.width
                     height: backlog.boardHeight(screen.height, 0, 0, screen.shortestSide)
                     backlogMode: true
-                    board: ({"id": screen.boardId, "name": screen.name, "type": "scrum"})
+                    board: screen.shownBoard
                 }
             }
         }

@@ -246,8 +246,11 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         bloc->add(details_events::VoteFieldRequest{});
     } else if (action == u"status") {
         transition(issueJson, projectTypeKey, [bloc = QPointer(m_details)](const model::Status &status) {
-            if (bloc)
-                bloc->bloc()->add(details_events::UpdateStatus{status});
+            if (!bloc)
+                return;
+            bloc->bloc()->add(details_events::UpdateStatus{status});
+            // A transition's screen may have carried a comment.
+            bloc->bloc()->add(details_events::RecountComments{});
         });
     } else if (action == u"openParent" && field.value.is_object()) {
         m_services->navigator.push(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(model::Issue::fromJson(field.value))}});

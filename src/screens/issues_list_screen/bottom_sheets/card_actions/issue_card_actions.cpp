@@ -200,8 +200,10 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
     } else if (action == u"logWorkHistory") {
         navigator.push(issue_action_screens::logWorkHistory, {{QStringLiteral("issueKey"), key}, {QStringLiteral("result"), true}});
     } else if (action == u"addRemoteLink") {
-        navigator.push(issue_action_screens::remoteLink,
-                       {{QStringLiteral("issueKey"), key}, {QStringLiteral("projectTypeKey"), projectTypeKeyOf(*issue)}});
+        // The form may have posted comments: once it closes, the issue's comments are counted again.
+        co_await navigator.openScreen(issue_action_screens::remoteLink,
+                                      {{QStringLiteral("issueKey"), key}, {QStringLiteral("projectTypeKey"), projectTypeKeyOf(*issue)}});
+        outcome.done = true;
     } else if (action == u"createSubtask") {
         const QVariantMap arguments{{QStringLiteral("isSubTask"), true},
                                     {QStringLiteral("subTaskProjectId"), projectIdOf(*issue)},
@@ -262,7 +264,7 @@ void applyIssueAction(const IssueActionOutcome &outcome, const model::IssuePtr &
         return;
     }
     if (!inDetails) {
-        if (action == u"edit" || action == u"attach" || action == u"addWatchers")
+        if (action == u"edit" || action == u"attach" || action == u"addWatchers" || action == u"addRemoteLink")
             toList(EditIssue{issue});
         else if (action == u"assign" && outcome.user)
             toList(UpdateAssignee{issue, *outcome.user});
@@ -286,6 +288,8 @@ void applyIssueAction(const IssueActionOutcome &outcome, const model::IssuePtr &
         target.toDetails(details::UpdateWatchers{outcome.watchers.value_or(QList<model::Watcher>{})});
     else if (action == u"addVote" || action == u"removeVote")
         target.toDetails(details::VoteFieldRequest{});
+    else if (action == u"addRemoteLink")
+        target.toDetails(details::RecountComments{});
 }
 
 } // namespace issue_card_actions

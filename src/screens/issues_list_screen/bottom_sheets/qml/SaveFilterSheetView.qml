@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.FieldWidgets
 import Trelliq.Localization
 import Trelliq.IssuesListScreen
 
@@ -17,24 +18,22 @@ ListSheet {
     objectName: "saveFilterSheet"
     snaps: [0.3, 0.4]
     dialogOnTablet: false
-    onAboutToShow: name.clear()
+    onAboutToShow: root.list.filterName?.edit("")
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 12
 
-        Label {
-            textFormat: Text.PlainText
-            text: Texts.text("filterName", "Filter Name")
-            color: Theme.colors.GrayText
-        }
-        TextField {
-            id: name
+        // The form's own text field; made while the sheet shows.
+        Repeater {
+            model: root.visible && root.list.filterName ? [root.list.filterName] : []
+            TextInputField {
+                required property TextInputRow modelData
 
-            objectName: "filterName"
-            Layout.fillWidth: true
-            placeholderText: Texts.text("startTypingHere", "Start typing here")
-            placeholderTextColor: Theme.colors.Hint
+                objectName: "filterName"
+                Layout.fillWidth: true
+                input: modelData
+            }
         }
         Button {
             objectName: "saveFilter"
@@ -42,7 +41,7 @@ ListSheet {
             flat: true
             text: Texts.text("saveFilter", "Save Filter")
             palette.buttonText: Theme.colors.AccentColor
-            onClicked: if (root.list.saveFilter(name.text)) root.close()
+            onClicked: if (root.list.saveTypedFilter()) root.close()
         }
         Item {
             Layout.fillHeight: true

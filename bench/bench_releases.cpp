@@ -1,0 +1,177 @@
+// The releases tab offscreen against the fake Cloud site. Time: from the tab's start (its
+// LoadReleases) to the first frame that draws the cards of a project's 500 versions, against the
+// same tab over a project without versions, medians of alternating rounds in the same run, with
+// the bare parse of the versions' answer beside them. Smoothness: with a spinner turning over the
+// 500 cards, the longest gap between frames while a search is typed into the field, a keystroke
+// a frame, against the idle tab's median frame interval.
+
+#include "screen_bench.h"
+
+#include "app/app_screens.h"
+#include "core/navigation/navigator.h"
+#include "screens/releases/releases_screens.h"
+
+#include "support/fake_jira/project_tools.h"
+#include "support/fake_jira/seed_data.h"
+
+#include <boost/json.hpp>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using bench::intervals;
+using bench::median;
+using bench::spinUntil;
+
+constexpr int kVersions = 500;
+constexpr int kRounds = 5;
+
+QQuickItem *releasesItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = releasesItem(child, name))
+            return found;
+    return nullptr;
+}
+
+class ReleasesBench : public bench::ScreenBench
+{
+public:
+    ReleasesBench()
+        : ScreenBench(300, fake_jira::FakeJira::Deployment::Cloud)
+    {
+        registerAppScreens(app->navigator(), app->session);
+        app->navigator().setWindowSize(QSizeF(375, 812));
+    }
+
+    /// TRL's versions up to kVersions; OPS keeps none.
+    int addVersions()
+    {
+        fake_jira::ProjectTools &tools = *site.seed()->tools;
+        const int held = int(tools.versionsOf(QStringLiteral("10000")).size());
+        tools.addVersions(kVersions - held, 10000);
+        return int(tools.versionsOf(QStringLiteral("10001")).size());
+    }
+
+    /// The versions' answer as the site sends it, for the bare parse.
+    QByteArray versionsAnswer()
+    {
+        return QByteArray::fromStdString(boost::json::serialize(site.seed()->tools->versionsOf(QStringLiteral("10000"))));
+    }
+
+    QQuickItem *named(const QString &name) { return releasesItem(window.contentItem(), name); }
+
+    /// From the tab's start to the first frame once its list is in: `cards` versions drawn as
+    /// cards, or the empty list's message; -1 when it fails.
+    double openTab(const char *id, const char *key, int cards)
+    {
+        Navigator &navigator = app->navigator();
+        const QString name = releases_screens::screenName;
+        const QVariantMap arguments{
+            {QStringLiteral("project"), QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
+                                                    {QStringLiteral("key"), QString::fromLatin1(key)},
+                                                    {QStringLiteral("name"), QString::fromLatin1(key)}}},
+            {QStringLiteral("isProjectTab"), true}};
+        const double begin = now();
+        if (!show(navigator.screenSource(name), navigator.screenProperties(name, arguments)))
+            return -1;
+        const bool listed = spinUntil([&] {
+            QQuickItem *list = named(QStringLiteral("releasesList"));
+            if (!list || !list->isVisible() || list->property("count").toInt() != cards)
+                return false;
+            QQuickItem *empty = named(QStringLiteral("releasesEmpty"));
+            return cards > 0 || (empty && empty->isVisible());
+        }, 30000);
+        if (!listed)
+            return -1;
+        frames.clear();
+        recording = true;
+        window.update();
+        const bool drawn = spinUntil([&] { return !frames.empty(); }, 10000);
+        recording = false;
+        return drawn ? frames.front() - begin : -1;
+    }
+
+    /// The longest frame gap (ms) while "V1", a backspace and "2" are typed into the search, each
+    /// keystroke once the one before is drawn, then the field emptied.
+    double typingGap()
+    {
+        QQuickItem *field = named(QStringLiteral("releasesSearch"));
+        if (!field)
+            return -1;
+        const QStringList texts{QStringLiteral("V"), QStringLiteral("V1"), QStringLiteral("V"), QStringLiteral("V2"),
+                                QStringLiteral("V23"), QString()};
+        frames.clear();
+        frames.push_back(now());
+        recording = true;
+        for (const QString &text : texts) {
+            field->setProperty("text", text);
+            const size_t drawn = frames.size();
+            spinUntil([&] { return frames.size() > drawn; }, 5000);
+            // A few more frames, so that what the keystroke started is in the figure too.
+            spinUntil([&] { return frames.size() > drawn + 3; }, 5000);
+        }
+        recording = false;
+        const std::vector<double> gaps = intervals(frames);
+        return gaps.empty() ? -1 : *std::max_element(gaps.begin(), gaps.end());
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    bench::prepareEnvironment(home);
+    QGuiApplication application(argc, argv);
+    // The stored board and sprint choices go to a settings file, which needs these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Trelliq"));
+    QCoreApplication::setApplicationName(QStringLiteral("trelliq-bench"));
+    ReleasesBench run;
+    if (run.addVersions() != 0) {
+        std::fprintf(stderr, "OPS holds versions\n");
+        return 1;
+    }
+    const QByteArray answer = run.versionsAnswer();
+    if (!run.start())
+        return 1;
+
+    std::vector<double> full;
+    std::vector<double> none;
+    std::vector<double> parses;
+    for (int round = 0; round < kRounds; ++round) {
+        const double loaded = run.openTab("10000", "TRL", kVersions);
+        const double empty = run.openTab("10001", "OPS", 0);
+        if (loaded < 0 || empty < 0) {
+            std::fprintf(stderr, "the tab did not load (%.1f, %.1f)\n", loaded, empty);
+            return 2;
+        }
+        full.push_back(loaded);
+        none.push_back(empty);
+        QElapsedTimer timer;
+        timer.start();
+        if (boost::json::parse(answer.toStdString()).as_array().size() != std::size_t(kVersions))
+            return 3;
+        parses.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("releases tab, %d versions, start to the first frame of its cards: %.1f ms; the same tab without "
+                "versions: %.1f ms; %.2fx (target: at most 1.5); bare parse of the versions: %.2f ms (medians of %d)\n",
+                kVersions, median(full), median(none), median(full) / median(none), median(parses), kRounds);
+
+    if (run.openTab("10000", "TRL", kVersions) < 0 || !run.turnSpinner() || !run.settle())
+        return 4;
+    const double idle = median(run.idleIntervals(2000));
+    const double gap = run.typingGap();
+    if (gap < 0)
+        return 5;
+    std::printf("typing a search over %d versions: longest frame gap %.1f ms, %.2f times the idle median frame "
+                "interval (%.1f ms; target: at most 2)\n",
+                kVersions, gap, gap / idle, idle);
+    return 0;
+}

@@ -1,0 +1,145 @@
+// The board and backlog as a project's tabs in the real app offscreen on the fake Data Center
+// site, reached by taps from the projects page: the Board tab shows the project's chosen board
+// (its columns, under the tab's own header instead of an app bar), the Backlog tab that board's
+// backlog and sprints, and a board picked in the chooser takes the Board tab's place.
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "core/injections/component_scope.h"
+#include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
+#include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
+
+#include <QQuickItem>
+
+using testing_support::waitUntil;
+
+namespace {
+
+class BoardProjectTabTest : public ProjectAppFlowTest
+{
+protected:
+    BoardProjectTabTest() { windowSize = QSize(1280, 800); }
+
+    void prepare() override
+    {
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        ProjectAppFlowTest::TearDown();
+    }
+
+    BoardScreenBloc &board() { return scope->components->get<BoardScreenBloc>(); }
+    BacklogBoardBloc &backlog() { return scope->components->get<BacklogBoardBloc>(); }
+
+    /// The board component holds this board, loaded and idle.
+    bool boardHolds(int id)
+    {
+        return waitUntil([&] {
+            const auto *loaded = std::get_if<BoardScreenLoaded>(&board().state());
+            return loaded && !loaded->isLoading && board().runningCount() == 0 && board().shownBoard()
+                   && board().shownBoard()->id == id;
+        });
+    }
+
+    /// The shown item of this name inside the tab's header (the hidden app bar holds chips too).
+    QQuickItem *inHeader(const QString &name) const
+    {
+        QQuickItem *header = shownItem(QStringLiteral("boardProjectTabHeader"));
+        if (!header)
+            return nullptr;
+        for (QQuickItem *item : findItems(header, name))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    }
+
+    /// Shown cards of this board column.
+    int cardsIn(const QString &column) const
+    {
+        QQuickItem *list = shownItem(QStringLiteral("boardCards_") + column);
+        return list ? list->property("count").toInt() : -1;
+    }
+
+    QStringList warnings;
+};
+
+TEST_F(BoardProjectTabTest, TheBoardAndBacklogTabsShowTheChosenBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().value(0) == QStringLiteral("TRL board \u25BE"); }))
+        << titles().join(u'|').toStdString();
+
+    // The Board tab: the scrum board's own columns, under the tab's header, with no bar of its own.
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardFrame")));
+    ASSERT_TRUE(boardHolds(1));
+    for (const char *column : {"To Do", "In Progress", "Done"})
+        EXPECT_TRUE(waitForItem(QStringLiteral("boardList_") + QLatin1String(column))) << column;
+    EXPECT_FALSE(shownItem(QStringLiteral("boardList_Selected"))) << "not the other board's columns";
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardProjectTabHeader")));
+    EXPECT_TRUE(inHeader(QStringLiteral("sprintChip_All sprints")));
+    EXPECT_TRUE(inHeader(QStringLiteral("filterChip_Only my issues")));
+    EXPECT_FALSE(shownItem(QStringLiteral("boardBack")));
+    EXPECT_FALSE(shownItem(QStringLiteral("boardTitle")));
+
+    // The header's search narrows the cards.
+    int all = 0;
+    for (const char *column : {"To Do", "In Progress", "Done"})
+        all += std::max(0, cardsIn(QLatin1String(column)));
+    ASSERT_GT(all, 1);
+    type(QStringLiteral("boardTabSearch"), QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] {
+        int shown = 0;
+        for (const char *column : {"To Do", "In Progress", "Done"})
+            shown += std::max(0, cardsIn(QLatin1String(column)));
+        return shown < all;
+    }));
+
+    // The Backlog tab: the same board's backlog and sprints.
+    tap(QStringLiteral("tab1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_Backlog")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_TRL Sprint 1")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_TRL Sprint 2")));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *loaded = std::get_if<BacklogBoardLoaded>(&backlog().state());
+        return loaded && loaded->boardId == 1;
+    }));
+    EXPECT_TRUE(shownItem(QStringLiteral("backlogProjectTabHeader")));
+    EXPECT_FALSE(shownItem(QStringLiteral("backlogBack")));
+    // A sprint's actions act on that board too (a start or delete reloads it).
+    QQuickItem *future = shownItem(QStringLiteral("backlogList_TRL Sprint 2"));
+    QQuickItem *menu = nullptr;
+    for (QQuickItem *item : findItems(future, QStringLiteral("sectionMenu")))
+        menu = item->isVisible() ? item : menu;
+    ASSERT_TRUE(menu);
+    const int depth = scope->app->navigator().depth();
+    tap(menu);
+    ASSERT_TRUE(waitForItem(QStringLiteral("sprintActionsSheet")));
+    EXPECT_EQ(shownItem(QStringLiteral("sprintActionsSheet"))->property("boardId").toInt(), 1);
+    EXPECT_EQ(shownItem(QStringLiteral("sprintActionsSheet"))->property("sprintId").toInt(), 38);
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth; }));
+
+    // The other board from the chooser: the Board tab shows its columns; a kanban board has no backlog.
+    tap(QStringLiteral("tab0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardFrame")));
+    tap(QStringLiteral("tab0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectBoardRow_1")));
+    tap(QStringLiteral("projectBoardRow_1"));
+    ASSERT_TRUE(waitUntil([&] { return titles().value(0) == QStringLiteral("Support flow \u25BE"); }))
+        << titles().join(u'|').toStdString();
+    ASSERT_TRUE(boardHolds(2));
+    for (const char *column : {"Selected", "Doing", "Done"})
+        EXPECT_TRUE(waitForItem(QStringLiteral("boardList_") + QLatin1String(column))) << column;
+    EXPECT_FALSE(shownItem(QStringLiteral("boardList_In Progress")));
+    EXPECT_FALSE(inHeader(QStringLiteral("sprintChip_All sprints"))) << "a kanban board has no sprints";
+    EXPECT_TRUE(shownItem(QStringLiteral("boardProjectTabHeader"))) << "its quick filters";
+}
+
+} // namespace
