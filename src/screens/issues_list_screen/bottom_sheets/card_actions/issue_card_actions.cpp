@@ -201,8 +201,9 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
         navigator.push(issue_action_screens::logWorkHistory, {{QStringLiteral("issueKey"), key}, {QStringLiteral("result"), true}});
     } else if (action == u"addRemoteLink") {
         // The form may have posted comments: once it closes, the issue's comments are counted again.
-        co_await navigator.openScreen(issue_action_screens::remoteLink,
-                                      {{QStringLiteral("issueKey"), key}, {QStringLiteral("projectTypeKey"), projectTypeKeyOf(*issue)}});
+        const QVariantMap arguments{{QStringLiteral("issueKey"), key},
+                                    {QStringLiteral("projectTypeKey"), projectTypeKeyOf(*issue)}};
+        co_await navigator.openScreen(issue_action_screens::remoteLink, arguments);
         outcome.done = true;
     } else if (action == u"createSubtask") {
         const QVariantMap arguments{{QStringLiteral("isSubTask"), true},
