@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -256,7 +258,13 @@ TEST_P(ProjectScreenView, ClosedWhileAnAnswerIsHeldItEndsWithEveryTabsComponentO
     view.reset();
     page->release();
     EXPECT_TRUE(waitUntil([&] { return issues.isNull() && component.isNull() && BlocBase::endingCount() == 0; }));
-    EXPECT_EQ(site.requestsTo(search).size(), 1) << "the held page was the only one asked for";
+    // The other tabs (the calendar, the List tab) search their own queries beside it.
+    const auto searches = site.requestsTo(search);
+    const auto issuesTabSearches = std::count_if(searches.begin(), searches.end(), [](const auto &sent) {
+        const boost::json::value body = boost::json::parse(std::string_view(sent.body.constData(), size_t(sent.body.size())));
+        return body.is_object() && body.as_object().contains("jql") && body.at("jql").as_string() == R"(project = "TRL")";
+    });
+    EXPECT_EQ(issuesTabSearches, 1) << "the held page was the only one the Issues tab asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDeployments, ProjectScreenView,
