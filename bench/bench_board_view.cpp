@@ -60,6 +60,27 @@ public:
     }
 };
 
+/// The dragged card's transitions, one into each other column, as the site answers them: while
+/// it is dragged every other column shows its drop target, as on a real board.
+void serveDraggedCardsTransitions(fake_jira::FakeJira &site)
+{
+    namespace json = boost::json;
+    json::array transitions;
+    for (int column = 1; column < bench::kBoardColumns; ++column) {
+        const std::string status = std::to_string(100 + column);
+        transitions.push_back(json::object{{"id", std::to_string(20 + column)},
+                                           {"name", "To status " + status},
+                                           {"hasScreen", false},
+                                           {"to", json::object{{"id", status}, {"name", "Status " + status}}},
+                                           {"fields", json::object{}}});
+    }
+    const QByteArray answer = bench::boardText(json::object{{"transitions", transitions}});
+    site.route("GET", QStringLiteral("/rest/api/2/issue/30000/transitions"),
+               [answer](const auto &, const auto &) { return fake_jira::FakeResponse::json(answer); });
+    site.route("GET", QStringLiteral("/rest/greenhopper/1.0/xboard/issue/transitions.json"),
+               [](const auto &, const auto &) { return fake_jira::FakeResponse::json(QByteArray(R"({"transitions":[]})")); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,6 +94,7 @@ int main(int argc, char **argv)
     const bench::BoardAnswers answers;
     BoardViewBench run;
     bench::serveBoard(run.fakeSite(), answers);
+    serveDraggedCardsTransitions(run.fakeSite());
     if (!run.start())
         return 1;
 

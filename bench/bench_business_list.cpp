@@ -86,6 +86,8 @@ public:
         double firstRows = -1;
         double allRows = -1;
         double longestGap = -1;
+        /// The longest frame gap after the first rows' frame: the later pages read and shown.
+        double longestLaterGap = -1;
     };
     Load load(bool empty)
     {
@@ -105,10 +107,13 @@ public:
         if (!tab)
             return result;
         const QString firstRow = m_size.width() > 600 ? QStringLiteral("cloudIssueRow_0") : QStringLiteral("cloudIssueCard_0");
+        // Frames up to the first rows' one hold the tab's making; the later ones, the pages' reading.
+        size_t firstRowsFrame = 0;
         if (!empty && spinUntil([&] { return itemNamed(tab, firstRow) != nullptr; }, 300000)) {
             const size_t drawn = frames.size();
             spinUntil([&] { return frames.size() > drawn; }, 5000);
             result.firstRows = frames.back() - begin;
+            firstRowsFrame = frames.size() - 1;
         }
         QObject *adapter = nullptr;
         for (QObject *child : tab->findChildren<QObject *>())
@@ -127,6 +132,8 @@ public:
         result.allRows = frames.back() - begin;
         const std::vector<double> gaps = intervals(frames);
         result.longestGap = gaps.empty() ? -1 : *std::max_element(gaps.begin(), gaps.end());
+        if (firstRowsFrame > 0 && firstRowsFrame < gaps.size())
+            result.longestLaterGap = *std::max_element(gaps.begin() + long(firstRowsFrame), gaps.end());
         m_rows = rows();
         return result;
     }
@@ -190,6 +197,9 @@ int main(int argc, char **argv)
     std::printf("  last page's frame:          %8.1f ms\n", load.allRows);
     std::printf("  idle median frame interval: %8.1f ms\n", idle);
     std::printf("  longest gap, pages coming:  %8.1f ms (%.1fx idle; at most 2)\n", load.longestGap, load.longestGap / idle);
+    if (!empty)
+        std::printf("    after the first rows:     %8.1f ms (%.1fx idle)\n", load.longestLaterGap,
+                    load.longestLaterGap / idle);
     if (!empty) {
         const auto [scrolled, gap] = bench.scrollToEnd();
         std::printf("  scrolled to the end:        %8.1f ms\n", scrolled);

@@ -93,9 +93,12 @@ endfunction()
 # Boost.JSON that every unit instantiates, instruments and emits again; a batch
 # pays that once. Sources in one batch share a unit, so helpers in unnamed
 # namespaces must have names of their own within the library or test.
+# A batch holds up to 128 sources, so that most libraries are one unit: in
+# batches of 24 the network library's five units took 98 CPU-seconds, as one
+# unit 77 (the model's nine 46, as one 41, under 1 GB of memory).
 function(trelliq_use_unity target)
     if(TRELLIQ_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 128)
         # A unit includes the sources like headers, so GCC would flag their
         # unnamed-namespace types (logging categories in coroutine frames) as
         # leaking out of a header. Clang has no such warning (the fuzzer builds with it).

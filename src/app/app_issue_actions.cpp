@@ -75,8 +75,8 @@ void registerIssueActionServices(GetIt &services, ComponentScope &components)
                     clipboard->setText(text);
             },
             [&transitions]() -> QuickTransitionServices & { return transitions; },
-            [&services](QString issueKey) {
-                return services.get<AttachmentSheetOpener>()->uploadToIssue(std::move(issueKey));
+            [&services](QString issueKey, QStringList files) {
+                return services.get<AttachmentSheetOpener>()->uploadToIssue(std::move(issueKey), std::move(files));
             }});
         return std::shared_ptr<IssueActionServices>(parts, parts->services.get());
     });

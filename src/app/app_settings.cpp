@@ -164,6 +164,11 @@ void registerSettingsServices(GetIt &services, ComponentScope &components)
                 review.openStoreListing(ids.value(QStringLiteral("ios")), ids.value(QStringLiteral("android")));
             },
             [] { return CacheCleaner::clear(settingsCacheTargets(MobileDirectoriesType::documentsPath())); },
+            [&services](QObject *context, std::function<void()> changed) {
+                if (services.isRegistered<UpdateManager>())
+                    QObject::connect(services.get<UpdateManager>().get(), &UpdateManager::releaseNotesChanged, context,
+                                     std::move(changed));
+            },
         });
         return std::shared_ptr<SettingsTabServices>(parts, parts->tab.get());
     });

@@ -16,6 +16,7 @@
 #include "app_state_fixture.h"
 #include "support/await.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -347,7 +348,8 @@ Window {
         // The first tap outside closes the keyboard; it and the next one both count.
         const int before = window->property(row.count).toInt();
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(row.control));
-        QTest::qWait(0);
+        // The first tap's events are handled before the second: no time needs to pass.
+        QCoreApplication::processEvents();
         QTest::mouseClick(window, Qt::LeftButton, {}, centre(row.control));
         EXPECT_EQ(window->property(row.count).toInt(), before + 2);
     }

@@ -484,6 +484,28 @@ TEST_F(AttachmentSheetOpenerTest, AnIssuesSheetUploadsToItAndSaysWhetherItDid)
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "the sheet closed after its upload";
 }
 
+TEST_F(AttachmentSheetOpenerTest, AnIssuesSheetCanStartWithFilesSharedIntoTheAppAndSendsThemOnUpload)
+{
+    navigator.reset(QStringLiteral("home"));
+    const QStringList files{file(QStringLiteral("board.png")), file(QStringLiteral("notes.txt"))};
+    auto sent = opener.uploadToIssue(QStringLiteral("TRL-1"), files);
+    AttachmentSheet *sheet = shown<AttachmentSheet>("sheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->count(), 2);
+    EXPECT_EQ(sheet->picked().at(0).name, QStringLiteral("board.png"));
+    EXPECT_EQ(sheet->picked().at(0).kind, QStringLiteral("image"));
+    EXPECT_EQ(sheet->picked().at(1).type, QStringLiteral("txt"));
+    EXPECT_NE(sheet->picked().at(0).key, sheet->picked().at(1).key);
+    EXPECT_TRUE(store->files.isEmpty()) << "nothing goes before Upload";
+    sheet->upload();
+    const auto uploaded = await(std::move(sent));
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_TRUE(*uploaded);
+    ASSERT_EQ(store->files.size(), 2);
+    EXPECT_EQ(store->files.at(0).fileName, QStringLiteral("board.png"));
+    EXPECT_EQ(store->files.at(1).fileName, QStringLiteral("notes.txt"));
+}
+
 TEST_F(AttachmentSheetOpenerTest, AssetsObjectsGetTheirFilesThroughTheMediaHost)
 {
     signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=site-session"));

@@ -225,7 +225,7 @@ TEST_F(ApiServiceTest, TypedOperationsTakeTheirOwnStatusesAsAnswers)
     };
     const Case cases[] = {
         {"post 404 messages", "POST", {404, R"({"errorMessages":["No issue"],"errors":{}})"}, true, 500, "No issue"},
-        {"post 400 field errors", "POST", {400, R"({"errorMessages":[],"errors":{"summary":"x"}})"}, true, 500, ""},
+        {"post 400 field errors", "POST", {400, R"({"errorMessages":[],"errors":{"summary":"x"}})"}, true, 500, "x"},
         {"post 400 with statusCode", "POST", {400, R"({"statusCode":400,"message":"Bad"})"}, true, 400, "Bad"},
         {"post 401 html", "POST", {401, "<html>login</html>", "text/html"}, true, 500, ""},
         {"post 201", "POST", {201, R"({"id":"1"})"}, false, 0, R"({"id":"1"})"},

@@ -46,22 +46,21 @@ TEST_F(TransitionsApiCallsTest, CallsUseVersionTwoOnBothDeployments)
 
         answerAll({204, "", ""});
         run(transitions.putTransitionsIssueDestinations("TRL-1", 31, "TransitionBloc"));
-        expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", Q{{"expand", "transitions.fields"}},
-                    parse(R"({"transition":{"id":31}})")});
+        // The step's id as the text Jira's REST names; a POST takes no expand.
+        expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", {}, parse(R"({"transition":{"id":"31"}})")});
         const auto fields = parse(R"({"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})");
         const auto performed =
             run(transitions.putTransitionsIssueDestinations("TRL-1", 31, "TransitionBloc", fields.as_object())).value;
         ASSERT_TRUE(performed && *performed);
         EXPECT_EQ(std::get<ApiResponse>(**performed).statusCode, 204);
-        expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", Q{{"expand", "transitions.fields"}},
-                    parse(R"({"transition":{"id":31},"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})")});
+        expectSent({"POST", "/rest/api/2/issue/TRL-1/transitions", {},
+                    parse(R"({"transition":{"id":"31"},"fields":{"resolution":{"name":"Fixed"}},"update":{"comment":[]}})")});
 
         model::Issue issue;
         issue.key = QStringLiteral("TRL-2");
         const auto applied = run(transitions.applyTransition(issue, 21)).value;
         ASSERT_TRUE(applied && applied->hasValue());
-        expectSent({"POST", "/rest/api/2/issue/TRL-2/transitions", Q{{"expand", "transitions.fields"}},
-                    parse(R"({"transition":{"id":21}})")});
+        expectSent({"POST", "/rest/api/2/issue/TRL-2/transitions", {}, parse(R"({"transition":{"id":"21"}})")});
     }
 }
 
@@ -112,7 +111,7 @@ TEST_F(TransitionsApiCallsTest, KeysReachJiraAsTyped)
     for (const QString key : {"a&b=c", "K#1", "q?x", "a/b", "\"q\"", "it's", "b\\s", "two words", "Zoë"}) {
         run(transitions.putTransitionsIssueDestinations(key, 1, "x"));
         EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/rest/api/2/issue/%1/transitions").arg(key));
-        EXPECT_EQ(lastSiteRequest().query, (Q{{"expand", "transitions.fields"}}));
+        EXPECT_TRUE(lastSiteRequest().query.isEmpty()) << "a key adds no parameter";
     }
 }
 

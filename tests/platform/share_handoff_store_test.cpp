@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <future>
+#include <utility>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -154,8 +156,18 @@ TEST_F(ShareHandoffStoreTest, ASecondShareWaitsUntilTheFirstIsTaken)
 {
     ASSERT_TRUE(store.putTexts({QStringLiteral("first")}, 0));
     bool stored = false;
-    std::thread second([&stored] { stored = ShareHandoffStore(kApp, QStringLiteral("trelliq")).putTexts({QStringLiteral("second")}, 60000); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::promise<void> waiting;
+    std::thread second([&stored, &waiting] {
+        ShareHandoffStore writer(kApp, QStringLiteral("trelliq"));
+        bool told = false;
+        writer.setOnWaiting([&] {
+            if (!std::exchange(told, true))
+                waiting.set_value();
+        });
+        stored = writer.putTexts({QStringLiteral("second")}, 60000);
+    });
+    // Taken only once the second share has seen the first and waits for it.
+    waiting.get_future().wait();
     EXPECT_EQ(store.take(opening(RedirectType::text)),
               (QList<SharedItem>{{QStringLiteral("first"), QStringLiteral("text"), std::nullopt, std::nullopt}}));
     second.join();

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,15 +25,30 @@ struct GalleryMode
     const char *name;
     bool dark;
     QSize size;
+    /// The gallery switches the app to Arabic (right to left) before its shots.
+    bool arabic = false;
 };
 
 /// Phone, tablet and desktop, each light and dark.
+inline std::vector<GalleryMode> galleryModeList()
+{
+    return {GalleryMode{"phone_light", false, {375, 812}},     GalleryMode{"phone_dark", true, {375, 812}},
+            GalleryMode{"tablet_light", false, {820, 1180}},   GalleryMode{"tablet_dark", true, {820, 1180}},
+            GalleryMode{"desktop_light", false, {1280, 800}}, GalleryMode{"desktop_dark", true, {1280, 800}}};
+}
+
 inline auto galleryModes()
 {
-    return testing::Values(GalleryMode{"phone_light", false, {375, 812}}, GalleryMode{"phone_dark", true, {375, 812}},
-                           GalleryMode{"tablet_light", false, {820, 1180}}, GalleryMode{"tablet_dark", true, {820, 1180}},
-                           GalleryMode{"desktop_light", false, {1280, 800}},
-                           GalleryMode{"desktop_dark", true, {1280, 800}});
+    return testing::ValuesIn(galleryModeList());
+}
+
+/// The same, and mirrored for Arabic on a phone (light) and a tablet (dark).
+inline auto galleryModesWithArabic()
+{
+    std::vector<GalleryMode> modes = galleryModeList();
+    modes.push_back(GalleryMode{"phone_arabic", false, {375, 812}, true});
+    modes.push_back(GalleryMode{"tablet_arabic_dark", true, {820, 1180}, true});
+    return testing::ValuesIn(modes);
 }
 
 inline std::string galleryModeName(const testing::TestParamInfo<GalleryMode> &info)
@@ -55,6 +71,7 @@ protected:
 
     void prepare() override
     {
+        Flow::prepare();
         this->scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return this->scope->theme().dark() == GetParam().dark; }));
         QObject::connect(&this->engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {

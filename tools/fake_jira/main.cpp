@@ -16,6 +16,7 @@
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/transition_screen_routes.h"
 #include "support/fake_jira/test_certificates.h"
+#include "support/fake_jira/update_document_routes.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -174,6 +175,17 @@ int main(int argc, char **argv)
         }
         std::fputs(qPrintable(QStringLiteral("  cloud backend stand-in: %1/\n").arg(backend.baseUrl().toString())), stdout);
     }
+    // The maker's update-information file, which the app reads from its file host over HTTPS.
+    FakeJira fileHost(backendOptions);
+    fake_jira::UpdateDocumentRoutes::install(fileHost);
+    if (!fileHost.start()) {
+        std::fprintf(stderr, "fake_jira: cannot start the update file host stand-in\n");
+        return 1;
+    }
+    std::fputs(qPrintable(QStringLiteral("  update file host stand-in: TRELLIQ_UPDATE_FILE_HOST=%1\n"
+                                         "    its certificate is signed by the test CA %2, which the system must trust\n")
+                              .arg(fileHost.baseUrl().toString(), fake_jira::TestCertificates::caPath())),
+               stdout);
     // The AI chat of Cloud accounts streams its answers from this socket.
     fake_jira::AiSocketHost aiBackend;
     if (deployments.contains(FakeJira::Deployment::Cloud)) {

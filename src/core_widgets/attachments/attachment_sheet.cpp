@@ -26,6 +26,8 @@ AttachmentSheet::AttachmentSheet(AttachmentsApiCalls &calls, FilePicker &picker,
         for (PickedAttachment &file : m_picked)
             file.key = m_nextKey++;
     }
+    for (const QString &path : std::as_const(m_options.filesToUpload))
+        m_picked << made(path, kindOf(path, QString()), extensionOf(QFileInfo(path).fileName()));
     m_result.emplace();
     m_result->start();
     m_future = m_result->future();

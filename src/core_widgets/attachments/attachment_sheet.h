@@ -45,6 +45,8 @@ public:
         QString issueKey;
         /// The caller's files: shown at once, and returned grown by what was picked.
         std::optional<QList<PickedAttachment>> attachmentsToShare;
+        /// Files the sheet starts with and uploads like picked ones (files shared into the app).
+        QStringList filesToUpload;
         /// Only collect and return the files; the caller uploads them.
         bool returnAttachments = false;
         QString uploadText = QStringLiteral("upload");

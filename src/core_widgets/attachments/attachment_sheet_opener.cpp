@@ -42,10 +42,11 @@ AttachmentSheetOpener::AttachmentSheetOpener(Services services)
                                             QUrl(QStringLiteral("qrc:/Trelliq/CoreWidgets/qml/ImageEditorScreen.qml")));
 }
 
-QCoro::Task<bool> AttachmentSheetOpener::uploadToIssue(QString issueKey)
+QCoro::Task<bool> AttachmentSheetOpener::uploadToIssue(QString issueKey, QStringList files)
 {
     AttachmentSheet::Options options;
     options.issueKey = std::move(issueKey);
+    options.filesToUpload = std::move(files);
     // Told at the end of each upload pass, even one that left failures beside what it sent.
     auto uploaded = std::make_shared<bool>(false);
     options.updateSingleIssueCard = [uploaded] { *uploaded = true; };

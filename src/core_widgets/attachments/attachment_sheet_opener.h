@@ -49,9 +49,9 @@ public:
 
     /// The collected files when the sheet hands them back, else empty.
     QCoro::Task<QList<PickedAttachment>> attachmentBottomSheet(AttachmentSheet::Options options);
-    /// The sheet of an issue, which uploads its files to it: true once an upload ran, so
-    /// that the opener reads the issue again.
-    QCoro::Task<bool> uploadToIssue(QString issueKey);
+    /// The sheet of an issue, which uploads its files to it (starting with `files`): true
+    /// once an upload ran, so that the opener reads the issue again.
+    QCoro::Task<bool> uploadToIssue(QString issueKey, QStringList files = {});
 
     /// The editor page's result: the edited JPEG, or none when the user left it unchanged.
     QCoro::Task<std::optional<QByteArray>> editImage(QByteArray bytes);

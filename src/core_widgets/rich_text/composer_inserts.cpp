@@ -6,6 +6,9 @@
 
 #include <boost/json.hpp>
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -113,9 +116,23 @@ void insertCanned(EditorController &editor, const Delta &response)
     caretToEnd(editor);
 }
 
+namespace {
+
+/// The device text with any run of blanks where it has one: Jira keeps the words and lines
+/// but not the indents and the last line break, so a text read back still counts.
+QRegularExpression looseDeviceText(const QString &deviceText)
+{
+    QStringList words = deviceText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (QString &word : words)
+        word = QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("\\s+")));
+}
+
+} // namespace
+
 bool DeviceText::isTicked(const QString &plainText, const QString &deviceText)
 {
-    return !deviceText.isEmpty() && plainText.contains(deviceText);
+    return !deviceText.trimmed().isEmpty() && plainText.contains(looseDeviceText(deviceText));
 }
 
 void DeviceText::tick(EditorController &editor, const QString &deviceText)
@@ -129,10 +146,17 @@ void DeviceText::tick(EditorController &editor, const QString &deviceText)
     caretToEnd(editor);
 }
 
-void DeviceText::untick(EditorController &editor)
+void DeviceText::untick(EditorController &editor, const QString &deviceText)
 {
-    if (!m_inserted)
+    if (!m_inserted) {
+        // Put in before this page opened (the text came back from Jira): taken out as it stands.
+        const QRegularExpressionMatch found = deviceText.trimmed().isEmpty()
+            ? QRegularExpressionMatch()
+            : looseDeviceText(deviceText).match(editor.plainText());
+        if (found.hasMatch())
+            editor.replaceText(int(found.capturedStart()), int(found.capturedLength()), QString(), int(found.capturedStart()));
         return;
+    }
     const Inserted inserted = *std::exchange(m_inserted, std::nullopt);
     const QString plain = editor.plainText();
     const qsizetype at = plain.mid(inserted.offset, inserted.text.size()) == inserted.text

@@ -38,15 +38,16 @@ void insertCanned(EditorController &editor, const Delta &response);
 class DeviceText
 {
 public:
-    /// Ticked while the document holds the text.
+    /// Ticked while the document holds the text, whatever blanks stand between its words.
     static bool isTicked(const QString &plainText, const QString &deviceText);
 
     /// In place of the selection, after a blank line when the document holds text already;
     /// the caret at the end.
     void tick(EditorController &editor, const QString &deviceText);
     /// Takes the text out again where it still stands (it moves when text before it
-    /// changed); nothing when it is gone or was never put in.
-    void untick(EditorController &editor);
+    /// changed); nothing when it is gone. A device text that was in the document before
+    /// (read back from Jira, its blanks changed) is taken out where it stands.
+    void untick(EditorController &editor, const QString &deviceText);
 
 private:
     struct Inserted

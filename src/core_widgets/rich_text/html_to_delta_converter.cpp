@@ -377,12 +377,26 @@ Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element, const js
     const std::vector<const GumboNode *> children = childNodes(element);
     if (children.empty())
         return {};
-    json::object styles = inherited;
-    parseElementStyles(element, styles);
+    json::object own;
+    const json::object &styles = stylesOver(element, inherited, own);
     Delta out;
     for (const GumboNode *child : children)
         readInlineNode(child, styles, out);
     return out;
+}
+
+const json::object &HtmlToDeltaConverter::stylesOver(const GumboNode *element, const json::object &inherited,
+                                                     json::object &own)
+{
+    parseElementStyles(element, own);
+    if (own.empty())
+        return inherited;
+    // As if the element's styles were written over a copy of the inherited ones, in their order.
+    json::object merged = inherited;
+    for (json::key_value_pair &entry : own)
+        merged[entry.key()] = std::move(entry.value());
+    own = std::move(merged);
+    return own;
 }
 
 void HtmlToDeltaConverter::pushText(const GumboNode *textNode, const json::object &styles, Delta &into) const
@@ -666,8 +680,8 @@ std::optional<QString> HtmlToDeltaConverter::parseRgbColorFromMatch(const QRegul
 
 Delta HtmlToDeltaConverter::parseInline2Styles(const GumboNode *heading, const json::object &inherited)
 {
-    json::object styles = inherited;
-    parseElementStyles(heading, styles);
+    json::object own;
+    const json::object &styles = stylesOver(heading, inherited, own);
     Delta out;
     for (const GumboNode *child : childNodes(heading))
         readInlineNode(child, styles, out);
@@ -678,8 +692,8 @@ Delta HtmlToDeltaConverter::parseInline2Styles(const GumboNode *heading, const j
 
 Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json::object &inherited)
 {
-    json::object styles = inherited;
-    parseElementStyles(list, styles);
+    json::object own;
+    const json::object &styles = stylesOver(list, inherited, own);
     Delta out;
     for (const GumboNode *child : childNodes(list)) {
         if (tagOf(child) != GUMBO_TAG_LI) {
@@ -687,8 +701,8 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
                 out.append(parseInlineStyles(child, styles));
             continue; // the white space between items
         }
-        json::object itemStyles = styles;
-        parseElementStyles(child, itemStyles);
+        json::object ownItemStyles;
+        const json::object &itemStyles = stylesOver(child, styles, ownItemStyles);
         json::object lineStyles = parseListElementStyles(child);
         if (m_listDepth > 0)
             lineStyles["indent"] = m_listDepth;

@@ -51,6 +51,10 @@ private:
     void parseAnchorImage(const GumboInternalNode *image, const std::optional<QString> &title, Delta &into) const;
     static boost::json::object parseListElementStyles(const GumboInternalNode *item);
     static void parseElementStyles(const GumboInternalNode *element, boost::json::object &map);
+    /// The styles an element gives its content: `inherited` itself when the element adds none,
+    /// else `own`, made of both (most elements add none, and a copy at every level costs).
+    static const boost::json::object &stylesOver(const GumboInternalNode *element, const boost::json::object &inherited,
+                                                 boost::json::object &own);
     static std::optional<QString> parseColorFromStyle(const QString &style);
     static std::optional<QString> parseBackgroundColorFromStyle(const QString &style);
     static std::optional<QString> parseRgbColorFromMatch(const QRegularExpressionMatch &match);

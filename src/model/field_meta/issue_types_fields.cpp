@@ -18,6 +18,14 @@ SingleIssueField describe(const boost::json::value &entry)
     return SingleIssueField(std::make_shared<boost::json::object>(ownedCopy(entry.get_object())));
 }
 
+SingleIssueField describeInPlace(const JsonObjectPtr &holder, const boost::json::value &entry)
+{
+    if (!entry.is_object())
+        throw ReadError("SingleIssueField: expected an object");
+    // The description shares the holder's ownership; the entry is never written through it.
+    return SingleIssueField(JsonObjectPtr(holder, const_cast<boost::json::object *>(&entry.get_object())));
+}
+
 const boost::json::object &metadataOf(const JsonObjectPtr &fields)
 {
     if (!fields)
@@ -52,6 +60,26 @@ QList<SingleIssueField> IssueTypesFields::toListV9() const
     result.reserve(qsizetype(values->get_array().size()));
     for (const boost::json::value &entry : values->get_array())
         result.append(describe(entry));
+    return result;
+}
+
+QList<SingleIssueField> IssueTypesFields::sharedList(bool paged) const
+{
+    const boost::json::object &metadata = metadataOf(fields);
+    QList<SingleIssueField> result;
+    if (!paged) {
+        result.reserve(qsizetype(metadata.size()));
+        for (const boost::json::key_value_pair &entry : metadata)
+            result.append(describeInPlace(fields, entry.value()));
+        return result;
+    }
+    const JsonReader r(metadata, "IssueTypesFields");
+    const boost::json::value *values = r.find("values");
+    if (!values || !values->is_array())
+        r.fail("values", "an array");
+    result.reserve(qsizetype(values->get_array().size()));
+    for (const boost::json::value &entry : values->get_array())
+        result.append(describeInPlace(fields, entry));
     return result;
 }
 

@@ -20,6 +20,10 @@ public:
     QList<SingleIssueField> toList() const;
     /// One description per element of the paged answer's "values" array.
     QList<SingleIssueField> toListV9() const;
+    /// The descriptions of toList (`paged` false) or toListV9 (`paged` true) without copying the
+    /// entries: each one's data points into `fields` and holds it, so the metadata must not be
+    /// written while they live. Reading them copies only into the default storage.
+    QList<SingleIssueField> sharedList(bool paged) const;
     /// The metadata is never written back: always an empty object.
     boost::json::object toJson() const;
     /// The text of the JSON object.

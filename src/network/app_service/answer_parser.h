@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <QCoroFuture>
 #include <QCoroTask>
 
 #include "model/json_answer.h"
@@ -22,7 +20,7 @@ using AnswerReader = std::function<T(boost::json::value &&)>;
 
 /// Decodes typed answers and reads their records off the calling thread. The body is parsed into an
 /// answer that owns the memory of its values (see model::JsonAnswer), read by the caller's reader
-/// on a worker of the shared thread pool, and the finished result is handed back on the thread that
+/// on a worker of the shared thread pool, and the reader's work is handed back to the thread that
 /// awaits it, so a large answer never blocks the UI thread. Small bodies are read where they
 /// arrive: the hop to a worker and back costs more than reading them.
 class AnswerParser
@@ -48,18 +46,10 @@ public:
         return reader(std::move(answer->root()));
     }
 
-    /// Decodes `body` and gives it to `reader`, on a worker for a large body; the result arrives on
-    /// the awaiting thread. `reader` must not throw.
-    template<typename R>
-    static QCoro::Task<R> read(QByteArray body, std::function<R(boost::json::value &&)> reader)
-    {
-        if (body.size() <= kInlineLimit)
-            co_return decodeAndRead(body, reader);
-        // The future is made in a statement of its own: GCC 12 mishandles the temporaries of a
-        // lambda built inside a co_await expression.
-        QFuture<R> future = QtConcurrent::run([body = std::move(body), reader = std::move(reader)] {
-            return decodeAndRead(body, reader);
-        });
-        co_return co_await future;
-    }
+    /// Decodes `body` and gives it to `reader`, on a worker for a large body; the task ends on the
+    /// awaiting thread once the reader is done. `reader` must not throw; it leaves what it read
+    /// where its caller holds it (shared with the worker, which may outlive an abandoned caller).
+    /// Not a template: the hop's machinery (the pool's task, the future and its watcher) is built
+    /// once, not for every record type.
+    static QCoro::Task<void> read(QByteArray body, std::function<void(boost::json::value &&)> reader);
 };

@@ -364,6 +364,32 @@ QCoro::Task<Result<ApiResponse>> ApiService::runTyped(QByteArray method, QString
     }
 }
 
+QCoro::Task<std::optional<ErrorDataModel>> ApiService::readTyped(QByteArray method, QString url, TypedOptions options,
+                                                                 TypedKind kind,
+                                                                 std::function<void(boost::json::value &&)> reader,
+                                                                 bool objectOnly)
+{
+    Result<ApiResponse> answer = co_await runTyped(std::move(method), std::move(url), std::move(options), kind);
+    if (answer.isError())
+        co_return answer.error();
+    // Shared with the worker that may read the body.
+    auto failure = std::make_shared<std::optional<ErrorDataModel>>();
+    std::function<void(boost::json::value &&)> guarded = [reader = std::move(reader), objectOnly,
+                                                          failure](boost::json::value &&body) {
+        try {
+            if (objectOnly && !body.is_object()) {
+                *failure = ErrorDataModel{500, QStringLiteral("The response is not a JSON object")};
+                return;
+            }
+            reader(std::move(body));
+        } catch (...) {
+            *failure = ErrorDataModel{500, describe(std::current_exception())};
+        }
+    };
+    co_await AnswerParser::read(std::move(answer.value().body), std::move(guarded));
+    co_return std::move(*failure);
+}
+
 QCoro::Task<Result<QByteArray>> ApiService::getFileRequest(QString url, TypedOptions options)
 {
     auto answer = co_await runTyped("GET", url, std::move(options), TypedKind::Get);

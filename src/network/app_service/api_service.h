@@ -141,8 +141,8 @@ public:
     QCoro::Task<std::optional<R>> get(QString url, SuccessCallback<R> onSuccess, CallOptions<R> options = {})
     {
         const bool policyOnFailure = bool(options.onErrorCallbackFunction);
-        auto step = co_await run(callOf("GET", url, options, std::nullopt, true, policyOnFailure));
-        co_return finish(std::move(step), onSuccess, options.onErrorCallbackFunction);
+        auto call = callOf("GET", url, options, std::nullopt, true, policyOnFailure);
+        return called(std::move(call), std::move(onSuccess), std::move(options.onErrorCallbackFunction));
     }
 
     template<typename R>
@@ -150,8 +150,8 @@ public:
                                        CallOptions<R> options = {})
     {
         options.isLogin = false;
-        auto step = co_await run(callOf("POST", url, options, options.data, true, true));
-        co_return finish(std::move(step), onSuccess, onError);
+        auto call = callOf("POST", url, options, options.data, true, true);
+        return called(std::move(call), std::move(onSuccess), std::move(onError));
     }
 
     template<typename R>
@@ -162,8 +162,8 @@ public:
         options.contentType = QStringLiteral("application/json");
         auto call = callOf("PUT", url, options, std::nullopt, false, true);
         call.body = options.data;
-        auto step = co_await run(std::move(call));
-        co_return finish(std::move(step), options.onSuccessCallbackFunction, options.onErrorCallbackFunction);
+        return called(std::move(call), std::move(options.onSuccessCallbackFunction),
+                      std::move(options.onErrorCallbackFunction));
     }
 
     template<typename R>
@@ -175,8 +175,8 @@ public:
         auto call = callOf("DELETE", url, options, std::nullopt, false, true);
         call.body = options.data;
         call.failurePayload = options.data;
-        auto step = co_await run(std::move(call));
-        co_return finish(std::move(step), options.onSuccessCallbackFunction, options.onErrorCallbackFunction);
+        return called(std::move(call), std::move(options.onSuccessCallbackFunction),
+                      std::move(options.onErrorCallbackFunction));
     }
 
     /// Sends a file: multipart with one part "file", or streamed as the body.
@@ -204,8 +204,7 @@ public:
     template<typename T>
     QCoro::Task<Result<T>> getRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
-        auto answer = co_await runTyped("GET", url, options, TypedKind::Get);
-        co_return co_await parsed<T>(std::move(answer), std::move(parser), true);
+        return typed<T>("GET", std::move(url), std::move(options), TypedKind::Get, std::move(parser), true);
     }
 
     /// The file form of getRequest: the body as received.
@@ -214,8 +213,7 @@ public:
     template<typename T>
     QCoro::Task<Result<T>> postRequest(QString url, AnswerReader<T> parser, TypedOptions options = {})
     {
-        auto answer = co_await runTyped("POST", url, options, TypedKind::PostPut);
-        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
+        return typed<T>("POST", std::move(url), std::move(options), TypedKind::PostPut, std::move(parser), false);
     }
 
     template<typename T>
@@ -224,23 +222,20 @@ public:
     {
         TypedOptions options;
         options.bodyData = std::move(bodyData);
-        auto answer = co_await runTyped("PUT", url, options, TypedKind::PostPut);
-        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
+        return typed<T>("PUT", std::move(url), std::move(options), TypedKind::PostPut, std::move(parser), false);
     }
 
     template<typename T>
     QCoro::Task<Result<T>> deleteRequest(QString url, AnswerReader<T> parser)
     {
-        auto answer = co_await runTyped("DELETE", url, {}, TypedKind::Delete);
-        co_return co_await parsed<T>(std::move(answer), std::move(parser), false);
+        return typed<T>("DELETE", std::move(url), {}, TypedKind::Delete, std::move(parser), false);
     }
 
     template<typename T>
     QCoro::Task<Result<QList<T>>> getList(QString url, AnswerReader<T> itemParser, TypedOptions options = {})
     {
-        auto answer = co_await runTyped("GET", url, options, TypedKind::List);
-        AnswerReader<QList<T>> parser = listOf<T>(std::move(itemParser));
-        co_return co_await parsed<QList<T>>(std::move(answer), std::move(parser), false);
+        return typed<QList<T>>("GET", std::move(url), std::move(options), TypedKind::List,
+                               listOf<T>(std::move(itemParser)), false);
     }
 
     /// Writes the body to the target path; gives the path.
@@ -346,25 +341,42 @@ private:
     /// The decoded body for a parser, or none when it must be an object and is not.
     static std::optional<boost::json::value> bodyFor(const ApiResponse &response, bool objectOnly);
 
-    /// Reads a typed answer's body with the parser: an error answer passes through, a body that is
-    /// not an object (when it must be one) or a parser that throws gives a 500 error.
+    /// Reads a typed answer's body: an error answer passes through, a body that is not an object
+    /// (when it must be one) or a reader that throws gives a 500 error. The reader keeps its record
+    /// where its caller waits for it; none is kept when an error is given.
+    QCoro::Task<std::optional<ErrorDataModel>> readTyped(QByteArray method, QString url, TypedOptions options,
+                                                         TypedKind kind,
+                                                         std::function<void(boost::json::value &&)> reader,
+                                                         bool objectOnly);
+
+    /// The one coroutine of a typed request for each record type; the request and the reading are
+    /// readTyped's, built once for all types.
     template<typename T>
-    static QCoro::Task<Result<T>> parsed(Result<ApiResponse> answer, AnswerReader<T> parser, bool objectOnly)
+    QCoro::Task<Result<T>> typed(QByteArray method, QString url, TypedOptions options, TypedKind kind,
+                                 AnswerReader<T> parser, bool objectOnly)
     {
-        if (answer.isError())
-            co_return answer.error();
-        // Built apart from the co_await: GCC 12 mishandles temporaries made inside one.
-        std::function<Result<T>(boost::json::value &&)> reader =
-            [parser = std::move(parser), objectOnly](boost::json::value &&body) -> Result<T> {
-            try {
-                if (objectOnly && !body.is_object())
-                    return ErrorDataModel{500, QStringLiteral("The response is not a JSON object")};
-                return parser(std::move(body));
-            } catch (...) {
-                return ErrorDataModel{500, describe(std::current_exception())};
-            }
+        // Shared with the reader, which may run on a worker.
+        auto record = std::make_shared<std::optional<T>>();
+        std::function<void(boost::json::value &&)> reader = [record, parser = std::move(parser)](
+                                                                boost::json::value &&body) {
+            record->emplace(parser(std::move(body)));
         };
-        co_return co_await AnswerParser::read<Result<T>>(std::move(answer.value().body), std::move(reader));
+        std::optional<ErrorDataModel> failure = co_await readTyped(std::move(method), std::move(url),
+                                                                   std::move(options), kind, std::move(reader),
+                                                                   objectOnly);
+        // Made as a Result here: QCoro keeps a task's value in a variant whose empty state is a
+        // std::monostate, and a bare Nothing (one) handed to co_return would become that state.
+        if (failure)
+            co_return Result<T>(std::move(*failure));
+        co_return Result<T>(std::move(**record));
+    }
+
+    /// The one coroutine of a callback-style call for each result type.
+    template<typename R>
+    QCoro::Task<std::optional<R>> called(Call call, SuccessCallback<R> onSuccess, ErrorCallback<R> onError)
+    {
+        auto step = co_await run(std::move(call));
+        co_return finish(std::move(step), onSuccess, onError);
     }
 
     /// A parser of a JSON array whose elements must be objects, each read by the item parser.

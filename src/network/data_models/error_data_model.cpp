@@ -18,8 +18,15 @@ ErrorDataModel ErrorDataModel::fromJson(const boost::json::value &body)
         model.statusCode = int(status->to_number<std::int64_t>());
     }
     const auto jira = JiraErrorDataModel::fromJson(body);
-    if (!jira.errorMessages.isEmpty()) {
-        model.message = jira.errorMessages.first();
+    // A refused write often says why only per field ({"errorMessages": [], "errors":
+    // {"summary": "You must specify a summary of the issue."}}).
+    QStringList said;
+    if (!jira.errorMessages.isEmpty())
+        said << jira.errorMessages.first();
+    for (const auto &fieldError : jira.errors)
+        said << fieldError.second;
+    if (!said.isEmpty()) {
+        model.message = said.join(QStringLiteral(", "));
     } else if (const auto *message = object->if_contains("message")) {
         if (!message->is_string())
             throw std::runtime_error("message is not text");

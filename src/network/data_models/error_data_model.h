@@ -12,9 +12,10 @@ struct ErrorDataModel
     QString message;
 
     /// Reads a Jira error body: "statusCode" (500 when absent; the HTTP status
-    /// is not used) and the first of "errorMessages", else "message", else
-    /// empty. Throws std::runtime_error when the body is not an object or a
-    /// value has the wrong type.
+    /// is not used) and as the message the first of "errorMessages" followed by
+    /// the message of each field in "errors", joined by ", "; without either,
+    /// "message", else empty. Throws std::runtime_error when the body is not an
+    /// object or a value has the wrong type.
     static ErrorDataModel fromJson(const boost::json::value &body);
 
     bool operator==(const ErrorDataModel &) const = default;

@@ -3,6 +3,16 @@
 #include <boost/json.hpp>
 
 #include <stdexcept>
+#include <string_view>
+
+namespace {
+
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 JiraErrorDataModel JiraErrorDataModel::fromJson(const boost::json::value &body)
 {
@@ -10,6 +20,10 @@ JiraErrorDataModel JiraErrorDataModel::fromJson(const boost::json::value &body)
     const auto *object = body.if_object();
     if (!object)
         return model;
+    if (const auto *errors = object->if_contains("errors"); errors && errors->is_object())
+        for (const auto &entry : errors->get_object())
+            if (entry.value().is_string())
+                model.errors.append({textOf(entry.key()), textOf(entry.value().get_string())});
     const auto *messages = object->if_contains("errorMessages");
     if (!messages || messages->is_null())
         return model;
@@ -18,8 +32,7 @@ JiraErrorDataModel JiraErrorDataModel::fromJson(const boost::json::value &body)
     for (const auto &item : messages->get_array()) {
         if (!item.is_string())
             throw std::runtime_error("errorMessages holds a value that is not text");
-        const auto &text = item.get_string();
-        model.errorMessages.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        model.errorMessages.append(textOf(item.get_string()));
     }
     return model;
 }

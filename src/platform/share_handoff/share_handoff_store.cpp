@@ -102,6 +102,8 @@ bool ShareHandoffStore::put(const QVariant &value, int waitMs)
             return defaults.status() == QSettings::NoError && SharePlaces::makePrivateFile(path);
         }
         lock.unlock();
+        if (m_onWaiting)
+            m_onWaiting();
         QThread::msleep(kPollMs);
     }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 /// The group's defaults, where one hand-off waits under "ShareKey" until the app
@@ -33,10 +35,15 @@ public:
     /// at the container's top level are left out; a thumbnail that is not is dropped.
     std::optional<QList<SharedItem>> take(const QString &url);
 
+    /// Called each time a share finds an earlier one not yet taken and waits
+    /// for it (on the writer's thread).
+    void setOnWaiting(std::function<void()> onWaiting) { m_onWaiting = std::move(onWaiting); }
+
 private:
     bool put(const QVariant &value, int waitMs);
     std::optional<QString> containerFile(const QString &fileUrl) const;
 
     QString m_appId;
     QString m_flavor;
+    std::function<void()> m_onWaiting;
 };

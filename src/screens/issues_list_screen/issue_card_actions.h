@@ -47,8 +47,8 @@ struct IssueActionServices
     std::function<AssigneesBloc &()> assignees;
     std::function<void(const QString &)> copyText;
     std::function<QuickTransitionServices &()> transitions;
-    /// The attachment sheet of an issue, which uploads to it: true once it did.
-    std::function<QCoro::Task<bool>(QString issueKey)> uploadToIssue;
+    /// The attachment sheet of an issue, which uploads to it (starting with `files`): true once it did.
+    std::function<QCoro::Task<bool>(QString issueKey, QStringList files)> uploadToIssue;
 };
 
 /// Where an action's follow-up goes. List mode: `toList` only. Details mode:

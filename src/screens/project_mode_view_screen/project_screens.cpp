@@ -22,6 +22,20 @@ QStringList tabBodyScreens()
     return {s::board, s::backlog, s::list, s::calendar, s::reports, s::components, s::releases};
 }
 
+model::Project tabProject(const QVariantMap &argument)
+{
+    const auto given = [&argument](const char *key) -> std::optional<QString> {
+        const QString text = argument.value(QString::fromLatin1(key)).toString();
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    };
+    model::Project project;
+    project.id = given("id");
+    project.key = given("key");
+    project.name = given("name");
+    project.projectTypeKey = given("projectTypeKey");
+    return project;
+}
+
 void registerScreens(Navigator &navigator)
 {
     navigator.registerScreen(screenName,

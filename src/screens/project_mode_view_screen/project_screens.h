@@ -22,6 +22,10 @@ QVariantMap argumentsFor(const model::Project &project);
 /// "project" and "isProjectTab".
 QStringList tabBodyScreens();
 
+/// The project a tab's body is given as its "project" argument ("id", "key",
+/// "name" and "projectTypeKey"); an empty text counts as none.
+model::Project tabProject(const QVariantMap &argument);
+
 void registerScreens(Navigator &navigator);
 
 } // namespace project_screens

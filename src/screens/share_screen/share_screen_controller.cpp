@@ -94,10 +94,17 @@ void ShareScreenController::addToNewIssue()
         m_services->navigator.push(create_screens::createScreen, {{QStringLiteral("attachments"), handedOn()}});
 }
 
+QUrl ShareScreenController::searchSource() const
+{
+    return m_services ? m_services->navigator.screenSource(share_screens::advancedSearch) : QUrl();
+}
+
 void ShareScreenController::addToExistingIssue()
 {
+    // The page's bar is this screen's: it lies beneath the page while the page is open.
     if (m_services)
-        m_services->navigator.push(share_screens::advancedSearch, {{QStringLiteral("attachments"), handedOn()}});
+        m_services->navigator.push(share_screens::searchPage, {{QStringLiteral("attachments"), handedOn()},
+                                                               {QStringLiteral("share"), QVariant::fromValue(this)}});
 }
 
 void ShareScreenController::addMore()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +31,8 @@ class ShareScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString attachText READ attachText NOTIFY changed)
+    /// The view of the search the existing-issue page shows.
+    Q_PROPERTY(QUrl searchSource READ searchSource CONSTANT)
 public:
     explicit ShareScreenController(QObject *parent = nullptr);
     ShareScreenController(ShareScreenServices &services, QObject *parent);
@@ -45,6 +48,7 @@ public:
     QVariantList tiles() const;
     QString countText() const;
     QString attachText() const;
+    QUrl searchSource() const;
 
     Q_INVOKABLE void addToNewIssue();
     Q_INVOKABLE void addToExistingIssue();

@@ -8,6 +8,7 @@
 void share_screens::registerScreens(Navigator &navigator)
 {
     navigator.registerScreen(shareScreen, QUrl(QStringLiteral("qrc:/Trelliq/ShareScreen/qml/ShareScreen.qml")));
+    navigator.registerScreen(searchPage, QUrl(QStringLiteral("qrc:/Trelliq/ShareScreen/qml/ShareSearchPage.qml")));
 }
 
 void share_screens::listen(SharedItems &items, Navigator &navigator, QObject *owner)

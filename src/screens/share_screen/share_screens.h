@@ -10,8 +10,10 @@ class SharedItems;
 namespace share_screens {
 /// The screen of one delivery of shared files.
 inline const QString shareScreen = QStringLiteral("shareScreen");
-/// Where its two options lead.
+/// The search its existing-issue option shows, under the share bar.
 inline const QString advancedSearch = QStringLiteral("advancedSearch");
+/// The page of that search and the bar, with "attachments" and the share screen's "share".
+inline const QString searchPage = QStringLiteral("shareSearch");
 
 void registerScreens(Navigator &navigator);
 /// Opens a share screen for the items the app was started with and for each

@@ -54,6 +54,12 @@ QString UpdateManager::text(const char *key, const char *fallback) const
     return m_services.texts(QString::fromLatin1(key), QString::fromUtf8(fallback));
 }
 
+void UpdateManager::setReleaseNotes(ReleaseNotes notes)
+{
+    m_releaseNotes = std::move(notes);
+    Q_EMIT releaseNotesChanged();
+}
+
 QCoro::Task<> UpdateManager::checkForUpdate(bool forceCheckForUpdate, bool settingsButton)
 {
     qCInfo(lcUpdates) << "Check for updates navState" << m_services.navigator.currentName();
@@ -176,7 +182,7 @@ updates::UpdateStatus UpdateManager::checkForAppUpdate(const UpdateInfo &info)
     // single-store builds of the app.
     if (!info.releaseNotesByType.ios)
         throw UpdateFormatError("the document has no release notes for this platform");
-    m_releaseNotes = info.releaseNotesByType.ios;
+    setReleaseNotes(*info.releaseNotesByType.ios);
     const std::optional<TypeVersion> &bounds = info.appVersion.ios;
     m_minAppVersion = bounds ? std::optional(bounds->minVersion) : std::nullopt;
     m_latestAppVersion = bounds ? std::optional(bounds->latestVersion) : std::nullopt;

@@ -81,7 +81,7 @@ public:
     /// Throws UpdateFormatError without this platform's notes or newest version.
     UpdateStatus checkForAppUpdate(const UpdateInfo &info);
     QCoro::Task<std::pair<UpdateStatus, Version>> checkForAddonUpdate(const UpdateInfo &info);
-    void setReleaseNotes(ReleaseNotes notes) { m_releaseNotes = std::move(notes); }
+    void setReleaseNotes(ReleaseNotes notes);
     QCoro::Task<> checkAndShowWhatsNew();
     /// Replaces every toast bar with the update toast; its action button
     /// closes it, then runs `onActionClick`.
@@ -98,6 +98,10 @@ public:
     const std::optional<ReleaseNotes> &releaseNotes() const { return m_releaseNotes; }
     const std::optional<Version> &latestAppVersion() const { return m_latestAppVersion; }
     const std::optional<Version> &minAppVersion() const { return m_minAppVersion; }
+
+Q_SIGNALS:
+    /// The release notes were loaded (or replaced).
+    void releaseNotesChanged();
 
 private:
     void decide(UpdateStatus app, std::optional<std::pair<UpdateStatus, Version>> addon);

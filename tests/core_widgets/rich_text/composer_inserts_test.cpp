@@ -164,13 +164,46 @@ TEST(ComposerInserts, TheDeviceTextGoesInAndOutWhereItStands)
         EXPECT_EQ(editor.selectionStart(), editor.documentLength() - 1);
         if (c.between)
             c.between(editor);
-        device.untick(editor);
+        device.untick(editor, deviceText);
         EXPECT_EQ(editor.plainText(), c.unticked);
         // A second untick has nothing left to take.
-        device.untick(editor);
+        device.untick(editor, deviceText);
         EXPECT_EQ(editor.plainText(), c.unticked);
     }
     EXPECT_FALSE(DeviceText::isTicked(deviceText, QString())) << "an unknown device text never ticks the box";
+}
+
+TEST(ComposerInserts, ADeviceTextReadBackFromJiraTicksTheBoxAndComesOut)
+{
+    // Jira keeps the words and lines of the text but not its indents or last line break.
+    const QString device = QStringLiteral("A: Device Specs\n    1- OS Name: linux\n    2- App: 1.0\n");
+    struct Case
+    {
+        const char *name;
+        QString document;
+        bool ticked;
+        QString unticked;
+    };
+    const Case cases[] = {
+        {"as put in", QStringLiteral("ab\n\n") + device + u'\n', true, QStringLiteral("ab\n\n\n\n")},
+        {"indents gone", QStringLiteral("ab\n\nA: Device Specs\n1- OS Name: linux\n2- App: 1.0\n"), true,
+         QStringLiteral("ab\n\n\n")},
+        {"last break gone", QStringLiteral("A: Device Specs\n    1- OS Name: linux\n    2- App: 1.0"), true, QStringLiteral("\n")},
+        {"another device", QStringLiteral("A: Device Specs\n1- OS Name: android\n2- App: 1.0\n"), false,
+         QStringLiteral("A: Device Specs\n1- OS Name: android\n2- App: 1.0\n")},
+        {"words only", QStringLiteral("Device Specs of linux\n"), false, QStringLiteral("Device Specs of linux\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorController editor;
+        editor.setDocument(plain(c.document));
+        EXPECT_EQ(DeviceText::isTicked(editor.plainText(), device), c.ticked);
+        DeviceText page;
+        page.untick(editor, device);
+        EXPECT_EQ(editor.plainText(), c.unticked);
+        EXPECT_FALSE(DeviceText::isTicked(editor.plainText(), device));
+    }
+    EXPECT_FALSE(DeviceText::isTicked(QStringLiteral(" \n"), QStringLiteral(" \n"))) << "a blank device text never ticks";
 }
 
 } // namespace

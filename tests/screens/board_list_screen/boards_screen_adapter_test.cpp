@@ -63,12 +63,14 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return closing.isNull(); }));
     }
 
-    /// A new screen, once its load has ended.
+    /// A new screen, once its load has ended: completed as QML completes it, which starts it
+    /// (without an engine it keeps the services it was given).
     BoardsScreenAdapter &open()
     {
         adapter.emplace(*services);
         const qsizetype before = jira->requests().size();
-        adapter->start();
+        adapter->classBegin();
+        adapter->componentComplete();
         EXPECT_TRUE(waitUntil([&] { return loadsSince(before) >= 2 && settled(); }));
         return *adapter;
     }

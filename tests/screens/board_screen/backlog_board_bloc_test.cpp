@@ -17,6 +17,8 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+
 using testing_support::waitUntil;
 using namespace model;
 
@@ -365,6 +367,58 @@ TEST_P(BacklogBoardBlocTest, SearchSecondPaneAndCardActions)
     EXPECT_TRUE(dragging.isDragging);
     EXPECT_EQ(dragging.draggedIssue, loaded.sprints.at(0).issues->at(1));
     EXPECT_FALSE(send(CancelBacklogDrag{}).isDragging);
+}
+
+TEST_P(BacklogBoardBlocTest, ACardActionKeepsThePanesIssue)
+{
+    // The card sheet beside the lists acts on the pane's issue: a move, a flag or a delete of
+    // another card, done or refused, must not forget it.
+    struct Case
+    {
+        const char *what;
+        std::function<BacklogBoardEvent(const IssuePtr &, const BacklogBoardLoaded &)> event;
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"a move to a sprint", [](const IssuePtr &card, const BacklogBoardLoaded &s) { return ApplyBacklogDrag{card, s.sprints.at(2)}; }},
+        {"a flag", [](const IssuePtr &card, const BacklogBoardLoaded &) { return AddOrRemoveFlagBacklog{card}; }},
+        {"a delete", [](const IssuePtr &card, const BacklogBoardLoaded &) { return DeleteIssueBacklog{card}; }},
+        {"a refused delete", [](const IssuePtr &card, const BacklogBoardLoaded &) { return DeleteIssueBacklog{card}; }, true},
+    };
+    growBacklog(8);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const BacklogBoardLoaded loaded = load();
+        ASSERT_GE(loaded.sprints.at(0).issues->size(), 2);
+        const IssuePtr paned = loaded.sprints.at(0).issues->constFirst();
+        const IssuePtr other = loaded.sprints.at(0).issues->at(1);
+        if (c.refused)
+            jira->addFault("DELETE", QStringLiteral("/rest/api/{version}/issue/") + *other->key,
+                           fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("No permission"))));
+        send(SetBacklogSecondPane{paned});
+        const BacklogBoardLoaded after = send(c.event(other, loaded));
+        EXPECT_EQ(after.message.has_value(), c.refused) << after.message.value_or(QString()).toStdString();
+        EXPECT_EQ(after.secondPaneIssue, paned);
+    }
+}
+
+TEST_P(BacklogBoardBlocTest, WatchingAndUnwatchingAreEachSentToTheSite)
+{
+    const BacklogBoardLoaded loaded = load();
+    const IssuePtr card = loaded.sprints.at(0).issues->constFirst();
+    const QString watchers = u'/' + *card->key + QStringLiteral("/watchers");
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool watching = card->fields->watches && card->fields->watches->isWatching.value_or(false);
+        send(WatchUnWatchBacklogIssue{card});
+        ASSERT_TRUE(card->fields->watches);
+        EXPECT_EQ(card->fields->watches->isWatching.value_or(false), !watching);
+    }
+    QList<QByteArray> methods;
+    for (const auto &request : jira->requests())
+        if (request.path.endsWith(watchers))
+            methods << request.method;
+    EXPECT_TRUE(methods.contains("POST")) << "a watch is written";
+    EXPECT_TRUE(methods.contains("DELETE")) << "an unwatch is written";
 }
 
 TEST_P(BacklogBoardBlocTest, ARefreshTakesTheSitesIssueAndItsCardValues)

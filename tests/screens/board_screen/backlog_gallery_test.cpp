@@ -3,7 +3,7 @@
 #include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/navigation/dialogs.h"
-#include "qml/shot_checks.h"
+#include "qml/app_gallery.h"
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
@@ -23,38 +23,10 @@ namespace {
 
 using testing_support::waitUntil;
 
-struct GalleryMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-    bool arabic = false;
-};
-
-class BacklogGallery : public ProjectAppFlowTest, public testing::WithParamInterface<GalleryMode>
+class BacklogGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
-    BacklogGallery() { windowSize = GetParam().size; }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("backlog_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt,
-                                   checks);
-    }
+    BacklogGallery() : AppGallery(QStringLiteral("backlog")) {}
 
     Navigator &navigator() { return scope->app->navigator(); }
 
@@ -75,8 +47,6 @@ protected:
         while (navigator().depth() > depth)
             navigator().pop();
     }
-
-    QStringList warnings;
 };
 
 TEST_P(BacklogGallery, BacklogFormsAndSheets)
@@ -104,6 +74,38 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
         << std::get<BacklogBoardLoaded>(component.state()).quickFilters.size() << " filters, board "
         << std::get<BacklogBoardLoaded>(component.state()).boardId;
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
+
+    // On a window wider than 600 both ways, a tapped card's issue beside the lists.
+    if (std::min(GetParam().size.width(), GetParam().size.height()) > 600) {
+        const auto &shown = std::get<BacklogBoardLoaded>(component.state());
+        const QString key = shown.sprints.at(0).issues->constFirst()->key.value_or(QString());
+        // The pushed page's card: the home content beneath holds a backlog of its own.
+        QQuickItem *card = nullptr;
+        testing_support::StillItem placed;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QQuickItem *item : findItems(view->window()->contentItem(), QStringLiteral("boardCard_") + key))
+                if (item->isVisible() && item->width() > 0)
+                    card = item;
+            return card && placed.still(card);
+        }));
+        tap(card);
+        ASSERT_TRUE(waitForShown(QStringLiteral("backlogSecondPane")));
+        // The pane's own details: the home content's list holds a details pane of its own.
+        const auto inPane = [&](const QString &name) -> QQuickItem * {
+            for (QQuickItem *pane : findItems(view->window()->contentItem(), QStringLiteral("backlogSecondPane")))
+                if (pane->isVisible())
+                    for (QQuickItem *item : findItems(pane, name))
+                        if (item->isVisible())
+                            return item;
+            return nullptr;
+        };
+        testing_support::StillItem settling;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *fields = inPane(QStringLiteral("detailsFields"));
+            return fields && !inPane(QStringLiteral("detailsBusy")) && settling.still(fields);
+        }));
+        ASSERT_NO_FATAL_FAILURE(shoot("second_pane"));
+    }
     backTo(home);
 
     // As a project tab it is handed the project's chosen board.
@@ -128,9 +130,7 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     QMetaObject::invokeMethod(form, "pickTime", Q_ARG(int, 9), Q_ARG(int, 0));
     QMetaObject::invokeMethod(form, "chooseDuration", Q_ARG(int, 2));
     ASSERT_TRUE(waitUntil([&] { return form->property("endLocked").toBool(); }));
-    // The locked end is drawn faded, as a control that is off: its text is left out of the
-    // contrast check.
-    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    ASSERT_NO_FATAL_FAILURE(shoot("create_locked_end"));
     tap(QStringLiteral("sprintFormSave"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("create_alert", false));
@@ -172,15 +172,6 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
     backTo(home);
 }
 
-const auto modes = testing::Values(GalleryMode{"phone_light", false, {375, 812}}, GalleryMode{"phone_dark", true, {375, 812}},
-                                   GalleryMode{"tablet_light", false, {820, 1180}},
-                                   GalleryMode{"tablet_dark", true, {820, 1180}},
-                                   GalleryMode{"desktop_light", false, {1280, 800}},
-                                   GalleryMode{"desktop_dark", true, {1280, 800}},
-                                   GalleryMode{"phone_arabic", false, {375, 812}, true},
-                                   GalleryMode{"tablet_arabic_dark", true, {820, 1180}, true});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, BacklogGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, BacklogGallery, testing_support::galleryModesWithArabic(), testing_support::galleryModeName);
 
 } // namespace

@@ -226,4 +226,35 @@ TEST_F(BacklogRoad, CreateTwoSprintsFillThemStartOneAndDeleteTheOther)
     EXPECT_TRUE(keysIn(QStringLiteral("Road sprint A")).contains(first));
 }
 
+TEST_F(BacklogRoad, ATappedCardShowsItsIssuesDetailsBesideTheLists)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(1, "TRL board", "scrum"));
+    tap(QStringLiteral("boardBacklogIcon"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_Backlog")));
+    ASSERT_TRUE(backlogSettled());
+    EXPECT_FALSE(shownItem(QStringLiteral("backlogSecondPane"))) << "no pane before a card is tapped";
+
+    const QString key = keysIn(QStringLiteral("Backlog")).value(0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); })) << key.toStdString();
+    tap(card(key));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogSecondPane")));
+    QQuickItem *pane = shownItem(QStringLiteral("backlogSecondPane"));
+    // The pane holds the issue's details, read from the site, not an empty box.
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *fields : findItems(pane, QStringLiteral("detailsFields")))
+            if (fields->isVisible())
+                return true;
+        return false;
+    }));
+    EXPECT_FALSE(site.requestsTo(QStringLiteral("/rest/api/2/issue/") + key).isEmpty());
+    EXPECT_GT(pane->width(), 0);
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home")) << "nothing pushed over the backlog";
+
+    // Another card replaces the issue beside the lists.
+    const QString next = keysIn(QStringLiteral("Backlog")).value(1);
+    ASSERT_TRUE(waitUntil([&] { return card(next) && still(card(next)); }));
+    tap(card(next));
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/issue/") + next).isEmpty(); }));
+}
+
 } // namespace

@@ -7,8 +7,11 @@
 #include "screens/board_screen/backlog_boards/backlog_layout.h"
 #include "screens/board_screen/backlog_boards/view/backlog_screen_adapter.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
+#include "screens/issue_details_screen/issue_details_screens.h"
 
 #include "support/fake_jira/fault.h"
+
+#include <QSignalSpy>
 
 using testing_support::await;
 using testing_support::waitUntil;
@@ -265,6 +268,46 @@ TEST_P(BacklogScreenTest, PanesStartAtTheirProportionAndShowBothOnlyOverSixHundr
     rtl->start(*services);
     EXPECT_DOUBLE_EQ(rtl->paneProportion(), 0.4);
     EXPECT_FALSE(screen.showsBothPanes(900));
+}
+
+TEST_P(BacklogScreenTest, ATappedCardsIssueShowsInTheSecondPaneOnlyOverSixHundred)
+{
+    const QUrl details(QStringLiteral("qrc:/stand_in/IssueDetails.qml"));
+    navigator.registerScreen(issueDetailsScreen, details);
+    BacklogScreenAdapter &screen = open();
+    screen.load();
+    ASSERT_TRUE(loaded(screen));
+    screen.setProperty("shortestSide", 900);
+    EXPECT_FALSE(screen.showsSecondPane()) << "no card opened";
+    EXPECT_TRUE(screen.secondPane().isEmpty());
+
+    const model::IssuePtr card = std::get<BacklogBoardLoaded>(backlog->state()).sprints.at(0).issues->constFirst();
+    backlog->add(SetBacklogSecondPane{card});
+    ASSERT_TRUE(waitUntil([&] { return screen.showsSecondPane(); }));
+    const QVariantMap pane = screen.secondPane();
+    EXPECT_EQ(pane.value(QStringLiteral("source")).toUrl(), details);
+    EXPECT_EQ(pane.value(QStringLiteral("properties")).toMap().value(QStringLiteral("issueKey")), *card->key);
+    EXPECT_EQ(pane.value(QStringLiteral("identity")), *card->key);
+
+    // The window's size as the view hands it in: at 600 the lists alone.
+    QSignalSpy changed(&screen, &BlocAdapter::changed);
+    screen.setProperty("shortestSide", 600);
+    EXPECT_GE(changed.count(), 1) << "the view reads the panes again";
+    EXPECT_FALSE(screen.showsSecondPane());
+    EXPECT_TRUE(screen.secondPane().isEmpty());
+    screen.setProperty("shortestSide", 601);
+    EXPECT_TRUE(screen.showsSecondPane());
+    // A screen beneath a pushed page loads no details.
+    screen.setProperty("shown", false);
+    EXPECT_FALSE(screen.showsSecondPane());
+    EXPECT_TRUE(screen.secondPane().isEmpty());
+    screen.setProperty("shown", true);
+    EXPECT_TRUE(screen.showsSecondPane());
+
+    // The next state of another event closes it.
+    screen.searchChanged(QString());
+    ASSERT_TRUE(waitUntil([&] { return !screen.showsSecondPane() && backlog->runningCount() == 0; }));
+    EXPECT_TRUE(screen.secondPane().isEmpty());
 }
 
 TEST(BacklogLayoutTest, TitleHeightAndPanes)

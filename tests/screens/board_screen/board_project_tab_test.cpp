@@ -85,6 +85,8 @@ TEST_F(BoardProjectTabTest, TheBoardAndBacklogTabsShowTheChosenBoard)
     ASSERT_TRUE(waitForItem(QStringLiteral("boardProjectTabHeader")));
     EXPECT_TRUE(inHeader(QStringLiteral("sprintChip_All sprints")));
     EXPECT_TRUE(inHeader(QStringLiteral("filterChip_Only my issues")));
+    EXPECT_EQ(findItems(view->window()->contentItem(), QStringLiteral("filterChip_Only my issues")).size(), 1)
+        << "made once, in the tab's header";
     EXPECT_FALSE(shownItem(QStringLiteral("boardBack")));
     EXPECT_FALSE(shownItem(QStringLiteral("boardTitle")));
 

@@ -426,6 +426,25 @@ TEST_P(BoardScreenBlocTest, ADropOnAColumnThatIsGoneReloadsTheBoard)
     EXPECT_EQ(columnHolding(after, *moving->key), QStringLiteral("Doing")) << "placed as the site has it now";
 }
 
+TEST_P(BoardScreenBlocTest, ADragLetGoBeforeItsTargetsCameEndsTheDrag)
+{
+    const BoardScreenLoaded loaded = load(2, "kanban");
+    const IssuePtr moving = loaded.columns.at(0).issues->constFirst();
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/issue/{id}/transitions"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    bloc->add(StartDragging{moving});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    // The finger lifts where no target is shown yet: the frame cancels the drag,
+    // and only then do the targets come (the cancel is queued before any answer).
+    bloc->add(CancelDrag{});
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
+    const auto &after = std::get<BoardScreenLoaded>(bloc->state());
+    EXPECT_FALSE(after.isDragging) << "the late targets do not start the drag again";
+    for (const BoardColumn &column : after.columns)
+        EXPECT_FALSE(column.canAcceptDrop);
+}
+
 TEST_P(BoardScreenBlocTest, RankFlagVoteWatchAndDeleteAreReadBackFromTheSite)
 {
     const BoardScreenLoaded loaded = load(2, "kanban");

@@ -28,6 +28,20 @@ protected:
     QQuickItem *target(const char *name) const { return shownItem(QStringLiteral("transitionTarget_") + QLatin1String(name)); }
 };
 
+TEST_P(BoardViewFlow, EachChipIsMadeOnceInTheAppBar)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(1, "TRL board", "scrum"));
+    ASSERT_FALSE(loaded().quickFilters.isEmpty());
+    QStringList names{QStringLiteral("sprintChip_All sprints")};
+    for (const model::BoardQuickFilter &filter : loaded().quickFilters)
+        names << QStringLiteral("filterChip_") + filter.name.value_or(QString());
+    for (const QString &name : names) {
+        ASSERT_TRUE(waitForItem(name)) << name.toStdString();
+        EXPECT_EQ(findItems(view->window()->contentItem(), name).size(), 1) << name.toStdString();
+    }
+    EXPECT_FALSE(shownItem(QStringLiteral("boardProjectTabHeader"))) << "a page has no tab header";
+}
+
 TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
 {
     ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));

@@ -8,7 +8,7 @@
 #include "screens/board_screen/board_screens.h"
 #include "screens/board_screen/dialogs/board_filter_sheet.h"
 
-#include "qml/shot_checks.h"
+#include "qml/app_gallery.h"
 #include "support/fake_jira/fault.h"
 
 #include <QQuickItem>
@@ -17,38 +17,10 @@ using testing_support::waitUntil;
 
 namespace {
 
-struct BoardMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-    bool arabic = false;
-};
-
-class BoardGallery : public BoardAppFlow, public testing::WithParamInterface<BoardMode>
+class BoardGallery : public testing_support::AppGallery<BoardAppFlow>
 {
 protected:
-    BoardGallery() { windowSize = GetParam().size; }
-
-    void prepare() override
-    {
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        const QString file = QStringLiteral("board_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt,
-                                   checks);
-    }
+    BoardGallery() : AppGallery(QStringLiteral("board")) {}
 
     void showBoard(qint64 id, const char *name, const char *type)
     {
@@ -68,8 +40,6 @@ protected:
             return false;
         });
     }
-
-    QStringList warnings;
 };
 
 TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
@@ -104,8 +74,7 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
     holdOn(card(key));
     ASSERT_TRUE(waitUntil([&] { return loaded().isDragging && settled(); }));
     glide(last + QPoint(GetParam().arabic ? -120 : 120, 60), 4);
-    // The dragged card's own place is drawn at a tenth of its strength on purpose: no contrast.
-    ASSERT_NO_FATAL_FAILURE(shoot("dragging", true, testing_support::AllShotChecks & ~testing_support::Contrast));
+    ASSERT_NO_FATAL_FAILURE(shoot("dragging"));
     glide(QPoint(view->window()->width() / 2, 20), 4);
     release();
     ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
@@ -155,13 +124,6 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
     ASSERT_NO_FATAL_FAILURE(shoot("second_pane"));
 }
 
-const auto modes = testing::Values(BoardMode{"phone_light", false, {375, 812}}, BoardMode{"phone_dark", true, {375, 812}},
-                                   BoardMode{"tablet_light", false, {820, 1180}}, BoardMode{"tablet_dark", true, {820, 1180}},
-                                   BoardMode{"desktop_light", false, {1280, 800}}, BoardMode{"desktop_dark", true, {1280, 800}},
-                                   BoardMode{"phone_arabic", false, {375, 812}, true},
-                                   BoardMode{"tablet_arabic_dark", true, {820, 1180}, true});
-const auto modeName = [](const auto &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Modes, BoardGallery, modes, modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, BoardGallery, testing_support::galleryModesWithArabic(), testing_support::galleryModeName);
 
 } // namespace

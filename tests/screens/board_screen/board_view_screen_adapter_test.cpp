@@ -283,6 +283,44 @@ TEST_P(BoardViewScreenAdapterTest, AsAProjectTabItHasNoAppBarAndItsOwnHeaderOnly
     EXPECT_TRUE(scrum->showsProjectTabHeader());
 }
 
+TEST_P(BoardViewScreenAdapterTest, TheChipsAreToldOnlyWhenTheyChange)
+{
+    auto screen = openScreen(1, "TRL board", "scrum");
+    const QStringList before = chipTexts(*screen);
+    ASSERT_GE(before.size(), 2);
+    QSignalSpy chipsChanged(screen.get(), &BoardViewScreenAdapter::chipsChanged);
+    // A search and a second pane are new states with the same chips: the views keep theirs.
+    screen->search(QStringLiteral("TRL-1"));
+    board().add(board::SetSecondPane{QStringLiteral("TRL-1")});
+    ASSERT_TRUE(waitUntil([&] { return std::get<BoardScreenLoaded>(board().state()).hasSecondPane; }));
+    settledBoard();
+    EXPECT_EQ(chipsChanged.count(), 0);
+    EXPECT_EQ(chipTexts(*screen), before);
+    // A filter chosen changes its chip.
+    screen->tapChip(1);
+    ASSERT_TRUE(waitUntil([&] { return chipTexts(*screen).at(1).endsWith(u'+'); }));
+    settledBoard();
+    EXPECT_GE(chipsChanged.count(), 1);
+}
+
+TEST_P(BoardViewScreenAdapterTest, TheScreenTellsADragFromItsHoldToItsCancel)
+{
+    // The move cursor over the board follows this flag.
+    auto screen = openScreen(2, "Support flow", "kanban");
+    EXPECT_FALSE(screen->isDragging()) << "a loaded board at rest";
+    BoardFrameAdapter frame(*services);
+    frame.setProperty("board", QVariantMap{{"id", 2}});
+    frame.start();
+    frame.press(0, 0, 10, 10);
+    scope.clock.advanceMs(BoardFrameAdapter::kHoldMs);
+    ASSERT_TRUE(waitUntil([&] { return screen->isDragging(); }));
+    settledBoard();
+    frame.cancelDrag();
+    ASSERT_TRUE(waitUntil([&] { return !frame.isDragging(); }));
+    settledBoard();
+    EXPECT_FALSE(screen->isDragging());
+}
+
 TEST_P(BoardViewScreenAdapterTest, TheQrLinkIsEmptyWhenTheBoardsOwnRecordFails)
 {
     site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/2"),

@@ -62,6 +62,23 @@ protected:
     std::unique_ptr<ChatWithAiAdapter> adapter;
 };
 
+// The empty view shows only while there is nothing to show: not beside the answers, and not
+// under an error, which has a view of its own.
+TEST_F(ChatWithAiAdapterTest, TheEmptyViewShowsOnlyWithNoMessagesAndNoError)
+{
+    adapter = std::make_unique<ChatWithAiAdapter>(*screen, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
+    EXPECT_TRUE(adapter->data().value(QStringLiteral("isEmpty")).toBool()) << "a new chat is empty";
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("hasError")).toBool());
+
+    on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), Reply{500, R"({"errorMessages":["The AI add-on is off"]})"});
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("What is left?")));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"Error"; }));
+    EXPECT_TRUE(adapter->data().value(QStringLiteral("hasError")).toBool());
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("isEmpty")).toBool()) << "an error is not the empty view";
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("showInput")).toBool());
+}
+
 TEST_F(ChatWithAiAdapterTest, AnAnswerMadeACommentClosesTheSheetsOnceJiraTookIt)
 {
     openWithAnAnswer();

@@ -10,15 +10,18 @@
 #include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_list_adapter.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
+#include "network/extensions/business_projects/cloud_issue_list_project_mode_api_calls.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 
 #include "support/await.h"
+#include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <boost/json.hpp>
@@ -413,8 +416,8 @@ TEST_P(CloudIssueListAdapterTest, ASummaryEditSendsTheTextAndClosesTheSheetWitho
     const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"summary":""}})"));
-    ASSERT_EQ(toasts.size(), 1);
-    EXPECT_TRUE(toasts.first().startsWith(QStringLiteral("Error, "))) << toasts.first().toStdString();
+    // Jira says why per field only: the toast says it.
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("Error, You must specify a summary of the issue.")});
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(adapter->editSheet().value("sheet"), QStringLiteral("summary"));
 
@@ -528,28 +531,84 @@ TEST_P(CloudIssueListAdapterTest, TheLabelsSheetTicksTheIssuesLabelsAndWritesThe
     EXPECT_FALSE(dialogs.isOpen());
 }
 
-TEST_P(CloudIssueListAdapterTest, APickedDayIsWrittenAndItsReloadSaysDoneInADialog)
+TEST_P(CloudIssueListAdapterTest, ADateCellOpensThePickerOnItsDayAndWritesThePickedDay)
 {
     const int row = rowWith(*adapter->rows(), "duedate");
     ASSERT_GE(row, 0);
     const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    const JiraField *held = adapter->rows()->fieldAt(row, QStringLiteral("duedate"));
+    const QDate day = QDate::fromString(std::get<QString>(held->value), Qt::ISODate);
+    ASSERT_TRUE(day.isValid());
     jira->clearRequests();
-    // Not a day: nothing is sent.
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-02-30"));
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("nothing-shown"), QStringLiteral("2026-05-04"));
+    QSignalSpy picker(adapter.operator->(), &CloudIssueListAdapter::datePickerChanged);
+
+    // The picker opens on the cell's day, between the first day of 2000 and that of 2030.
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("duedate"));
+    EXPECT_EQ(picker.count(), 1);
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{day.year(), day.month(), day.day()}));
+    EXPECT_EQ(adapter->datePicker().value("first").toList(), (QVariantList{2000, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("last").toList(), (QVariantList{2030, 1, 1}));
+    EXPECT_TRUE(adapter->editSheet().isEmpty()) << "no edit sheet for a date";
+    // Dismissed: closed, nothing sent; a day picked with no picker open sends nothing.
+    adapter->dismissDatePicker();
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+    EXPECT_EQ(picker.count(), 2) << "the view hears that the picker closed";
+    adapter->dismissDatePicker();
+    EXPECT_EQ(picker.count(), 2) << "nothing open, nothing told";
+    adapter->pickDate(2026, 5, 4);
+    // Not a day, or outside the offered days: the picker stays open and nothing is sent.
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("duedate"));
+    adapter->pickDate(2026, 2, 30);
+    adapter->pickDate(1999, 12, 31);
+    adapter->pickDate(2030, 1, 2);
     ASSERT_TRUE(idle());
+    EXPECT_FALSE(adapter->datePicker().isEmpty());
     EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key).isEmpty());
 
-    adapter->pickDate(adapter->rows(), row, QStringLiteral("duedate"), QStringLiteral("2026-05-04"));
+    adapter->pickDate(2026, 5, 4);
+    EXPECT_TRUE(adapter->datePicker().isEmpty()) << "a picked day closes the picker";
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     ASSERT_TRUE(idle());
     const auto writes = jira->requestsTo(QStringLiteral("/rest/api/3/issue/") + key);
     ASSERT_EQ(writes.size(), 1);
     EXPECT_EQ(bodyOf(writes.first()), json::parse(R"({"fields":{"duedate":"2026-05-04"}})"));
     EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("duedate"), json::value("2026-05-04"));
-    // No sheet was open: the reload's message shows, under an empty title.
+    // The list read again shows the day; no sheet was open, so the reload's message shows
+    // under an empty title.
+    const int shown = [&] {
+        for (int r = 0; r < adapter->rows()->rows(); ++r)
+            if (list_view_rules::issueKey(*adapter->rows()->issueAt(r)) == key)
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(std::get<QString>(adapter->rows()->fieldAt(shown, QStringLiteral("duedate"))->value),
+              QStringLiteral("2026-05-04"));
     EXPECT_EQ(dialogs.title(), QString());
     EXPECT_EQ(dialogs.message(), QStringLiteral("done"));
+}
+
+TEST_P(CloudIssueListAdapterTest, ADateThatDoesNotReadOpensThePickerOnToday)
+{
+    const int row = rowWith(*adapter->rows(), "duedate");
+    ASSERT_GE(row, 0);
+    const QString key = list_view_rules::issueKey(*adapter->rows()->issueAt(row));
+    jira->seed()->issue(key)->at("fields").as_object()["duedate"] = "2026-02-30";
+    adapter->refresh();
+    ASSERT_TRUE(idle());
+    int shown = -1;
+    for (int r = 0; r < adapter->rows()->rows() && shown < 0; ++r)
+        if (list_view_rules::issueKey(*adapter->rows()->issueAt(r)) == key)
+            shown = r;
+    ASSERT_GE(shown, 0);
+    clock.setNowMs(QDateTime(QDate(2026, 7, 9), QTime(12, 0)).toMSecsSinceEpoch());
+    adapter->tapCell(adapter->rows(), shown, QStringLiteral("duedate"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2026, 7, 9}));
+    // A today before the offered days opens on the first of them.
+    adapter->dismissDatePicker();
+    clock.setNowMs(QDateTime(QDate(1990, 7, 9), QTime(12, 0)).toMSecsSinceEpoch());
+    adapter->tapCell(adapter->rows(), shown, QStringLiteral("duedate"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2000, 1, 1}));
 }
 
 TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSummary)
@@ -591,11 +650,12 @@ TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilRe
     ASSERT_TRUE(idle());
 }
 
-TEST_P(CloudIssueListAdapterTest, TheTableModelResetsForANewListAndChangesOneRowForAnUpdate)
+TEST_P(CloudIssueListAdapterTest, TheTableModelChangesOneRowForAnUpdateAndKeepsTheRowsReadAgain)
 {
     CloudIssueTableModel &rows = *adapter->rows();
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(&rows, &QAbstractItemModel::rowsInserted);
     // A state that only flips the busy flag touches nothing.
     adapter->selectGroup(QStringLiteral("nothing-offered"));
     adapter->toggleField(QStringLiteral("nothing-offered"));
@@ -614,7 +674,157 @@ TEST_P(CloudIssueListAdapterTest, TheTableModelResetsForANewListAndChangesOneRow
     ASSERT_TRUE(waitUntil([&] { return changed; }));
     EXPECT_EQ(resets.count(), 0) << "the held rows stay while the list is read again";
     ASSERT_TRUE(idle());
-    EXPECT_GE(resets.count(), 1);
+    // The same rows read again: only the busy row changed, on and off.
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(changes.count(), 2);
+    for (const QList<QVariant> &change : changes)
+        EXPECT_EQ(change.at(0).toModelIndex().row(), 1);
+    EXPECT_FALSE(rows.data(rows.index(1, 0), CloudIssueTableModel::UpdatingRole).toBool());
+}
+
+TEST_P(CloudIssueListAdapterTest, PagesAddTheirRowsAfterTheHeldOnes)
+{
+    // Four pages of rows.
+    fake_jira::BusinessListRows::addRows(*jira->seed(), QStringLiteral("BP"), 40);
+    CloudIssueTableModel &rows = *adapter->rows();
+    QList<int> firstRows;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &, int first, int last) {
+                         EXPECT_EQ(first, rows.rows() - (last - first + 1)) << "added after the held rows";
+                         firstRows << first;
+                     });
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    // The toolbar's and the sheets' rows are told again only when they change: emptied by
+    // the loading view and filled by the first page, not once a page.
+    const CloudIssueListAdapter *shown = adapter.operator->();
+    QSignalSpy filters(shown, &CloudIssueListAdapter::filtersChanged);
+    QSignalSpy fieldSheet(shown, &CloudIssueListAdapter::fieldSheetChanged);
+    QSignalSpy recentUsers(shown, &CloudIssueListAdapter::recentUsersChanged);
+    QSignalSpy groupRows(shown, &CloudIssueListAdapter::groupRowsChanged);
+    QSignalSpy groups(shown, &CloudIssueListAdapter::groupsChanged);
+    QSignalSpy quickCreate(shown, &CloudIssueListAdapter::quickCreateChanged);
+    jira->clearRequests();
+    // A reload through the loading view: emptied once, then a page at a time.
+    adapter->refresh();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(filters.count(), 2);
+    EXPECT_EQ(fieldSheet.count(), 2);
+    EXPECT_EQ(recentUsers.count(), 2);
+    EXPECT_EQ(groupRows.count(), 2);
+    EXPECT_EQ(groups.count(), 0) << "never grouped";
+    EXPECT_EQ(quickCreate.count(), 3) << "emptied, filled while busy, offered when the last page is in";
+    EXPECT_TRUE(adapter->quickCreate().value("canCreate").toBool());
+    EXPECT_FALSE(adapter->filters().value("assignees").toList().isEmpty());
+    const qsizetype pages = gateway("JWMListViewItems").size();
+    const int all = rows.rows();
+    ASSERT_GT(all, 3 * CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    EXPECT_EQ(pages, (all + CloudIssueListProjectModeApiCalls::kRowsPerPage - 1) / CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    EXPECT_EQ(resets.count(), 2) << "emptied, then the first page";
+    ASSERT_EQ(firstRows.size(), pages - 1);
+    for (qsizetype page = 1; page < pages; ++page)
+        EXPECT_EQ(firstRows.at(page - 1), page * CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    // Narrowed to other rows: a list of its own.
+    adapter->search(list_view_rules::issueKey(*rows.issueAt(all - 1)));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets.count(), 3);
+    EXPECT_GE(rows.rows(), 1);
+    EXPECT_LT(rows.rows(), all);
+}
+
+TEST_P(CloudIssueListAdapterTest, ARowReadAgainWithANewValueChangesAloneAndShowsIt)
+{
+    CloudIssueTableModel &rows = *adapter->rows();
+    const int row = rowWith(rows, "summary");
+    ASSERT_GE(row, 0);
+    const int all = rows.rows();
+    adapter->tapCell(&rows, row, QStringLiteral("summary"));
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&rows, &QAbstractItemModel::rowsInserted);
+    QSet<int> changedRows;
+    bool cellsTold = false;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &, const QList<int> &roles) {
+                         changedRows.insert(from.row());
+                         cellsTold = cellsTold || roles.isEmpty();
+                     });
+    adapter->editDone(QStringLiteral("Renamed in place"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(rows.rows(), all);
+    EXPECT_EQ(changedRows, QSet<int>{row});
+    EXPECT_TRUE(cellsTold) << "the row's cells, not only its busy flag";
+    EXPECT_EQ(std::get<QString>(rows.fieldAt(row, QStringLiteral("summary"))->value), QStringLiteral("Renamed in place"));
+    const QVariantList cells = rows.data(rows.index(row, 0), CloudIssueTableModel::CellsRole).toList();
+    const auto summaryCell = std::find_if(cells.begin(), cells.end(), [](const QVariant &cell) {
+        return cell.toMap().value("fieldId") == QStringLiteral("summary");
+    });
+    ASSERT_NE(summaryCell, cells.end());
+    EXPECT_EQ(summaryCell->toMap().value("text"), QStringLiteral("Renamed in place"));
+}
+
+TEST_P(CloudIssueListAdapterTest, TheTableModelTakesAListByHowItMeetsTheHeldRows)
+{
+    JiraProjectField summary = JiraProjectField::withId("summary");
+    summary.name = QStringLiteral("Summary");
+    JiraProjectField due = JiraProjectField::withId("duedate");
+    due.name = QStringLiteral("Due");
+    const auto row = [](int n, const char *text) {
+        JiraIssue issue;
+        issue.id = QStringLiteral("n%1").arg(n);
+        JiraField field;
+        field.fieldId = QStringLiteral("summary");
+        field.type = QStringLiteral("summary");
+        field.value = QString::fromLatin1(text);
+        issue.fields = {field};
+        return issue;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<JiraIssue> issues;
+        QList<JiraProjectField> columns;
+        int resets;
+        QList<std::pair<int, int>> inserted;
+        QList<int> changed;
+    };
+    const QList<JiraIssue> held{row(1, "a"), row(2, "b")};
+    const Case cases[] = {
+        {"a page more", {row(1, "a"), row(2, "b"), row(3, "c")}, {summary}, 0, {{2, 2}}, {}},
+        {"read again, one value new", {row(1, "a"), row(2, "B")}, {summary}, 0, {}, {1}},
+        {"read again, a value new and a page more", {row(1, "A"), row(2, "b"), row(3, "c")}, {summary}, 0, {{2, 2}},
+         {0}},
+        {"read again alike", {row(1, "a"), row(2, "b")}, {summary}, 0, {}, {}},
+        {"another order", {row(2, "b"), row(1, "a"), row(3, "c")}, {summary}, 1, {}, {}},
+        {"other rows as many", {row(1, "a"), row(4, "d")}, {summary}, 1, {}, {}},
+        {"fewer rows", {row(1, "a")}, {summary}, 1, {}, {}},
+        {"other columns", {row(1, "a"), row(2, "b"), row(3, "c")}, {summary, due}, 1, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudIssueTableModel rows;
+        rows.show(held, {summary}, std::nullopt);
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy resetting(&rows, &QAbstractItemModel::modelAboutToBeReset);
+        QList<std::pair<int, int>> inserted;
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex &, int first, int last) { inserted.append({first, last}); });
+        QList<int> changed;
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex &from, const QModelIndex &) { changed << from.row(); });
+        rows.show(c.issues, c.columns, std::nullopt);
+        EXPECT_EQ(resets.count(), c.resets);
+        EXPECT_EQ(resetting.count(), c.resets) << "a view hears of a reset before it";
+        EXPECT_EQ(inserted, c.inserted);
+        EXPECT_EQ(changed, c.changed);
+        ASSERT_EQ(rows.rows(), c.issues.size());
+        for (int r = 0; r < rows.rows(); ++r) {
+            EXPECT_EQ(rows.issueAt(r)->id, c.issues.at(r).id);
+            EXPECT_EQ(rows.data(rows.index(r, 0), CloudIssueTableModel::CellsRole).toList().first().toMap().value("text"),
+                      std::get<QString>(c.issues.at(r).fields.first().value));
+        }
+    }
 }
 
 TEST_P(CloudIssueListAdapterTest, ACellShowsTheRowsFieldOfItsColumnWhateverTheRowsOrder)

@@ -183,7 +183,8 @@ protected:
         EXPECT_EQ(sheet->property("fraction").toDouble(), 0.25);
         // Jira refuses an empty summary: the toast says so, the sheet stays, nothing changes.
         ASSERT_NO_FATAL_FAILURE(writeSummary(QString()));
-        ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text().startsWith(QLatin1String("Error, ")); }));
+        ASSERT_TRUE(waitUntil([&] { return !scope->app->toasts().text().isEmpty(); }));
+        EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Error, You must specify a summary of the issue."));
         ASSERT_TRUE(waitForItem(QStringLiteral("editDone"))) << "offered again";
         EXPECT_TRUE(shownItem(QStringLiteral("editSummaryField")));
         EXPECT_EQ(storedField(0, "summary"), before);
@@ -211,6 +212,70 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return cellText(selectCell) == QLatin1String("Major"); }))
             << cellText(selectCell).toStdString();
         EXPECT_FALSE(scope->app->dialogs().isOpen());
+    }
+
+    /// Opens BP's List tab with the summary and the due date as its first columns, every BP
+    /// issue of the store due on 10 March 2026.
+    void openWithDueDates()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+        for (json::value &issue : site.seed()->issues) {
+            json::object &fields = issue.as_object().at("fields").as_object();
+            if (fields.at("project").at("key") == "BP")
+                fields["duedate"] = "2026-03-10";
+        }
+        [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+            {QStringLiteral("10003"), QStringLiteral("BP")}, {"summary", "duedate", "status", "issuekey"});
+        tap(QStringLiteral("projectRow_others_BP"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueList")));
+        ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->body() == QLatin1String("rows") && !adapter()->busy(); }));
+    }
+
+    /// A tap on the date cell opens the day picker on its day; the 20th picked is written to
+    /// the site, the reload's "done" is answered and the cell shows the new day.
+    void pickADay(const QString &dateCell)
+    {
+        const QString key = list_view_rules::issueKey(*adapter()->rows()->issueAt(0));
+        ASSERT_TRUE(waitUntil([&] { return cellText(dateCell) == QLatin1String("2026-03-10"); }))
+            << cellText(dateCell).toStdString();
+        tap(dateCell);
+        ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueDayPicker")));
+        EXPECT_EQ(adapter()->datePicker().value("initial").toList(), (QVariantList{2026, 3, 10}));
+        // Left without a day: nothing is written.
+        tap(QStringLiteral("dayPickerCancel"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("cloudIssueDayPicker")); }));
+        EXPECT_EQ(storedField(0, "duedate"), json::value("2026-03-10"));
+
+        tap(dateCell);
+        ASSERT_TRUE(waitForItem(QStringLiteral("dayPickerGrid")));
+        QQuickItem *day = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (day = textItem(shownItem(QStringLiteral("dayPickerGrid")), "20")); }));
+        tap(day);
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("cloudIssueDayPicker")); }));
+        // The reload's message stays until "Okay".
+        ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+        EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("done"));
+        const json::object *stored = site.seed()->issue(key);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->at("fields").at("duedate"), json::value("2026-03-20"));
+        scope->app->dialogs().submit();
+        ASSERT_TRUE(waitForDialogGone());
+        ASSERT_TRUE(waitUntil([&] { return cellText(dateCell) == QLatin1String("2026-03-20"); }))
+            << cellText(dateCell).toStdString();
+    }
+
+    /// The first shown item under `from` whose text is this.
+    static QQuickItem *textItem(QQuickItem *from, const char *text)
+    {
+        if (!from || !from->isVisible())
+            return nullptr;
+        if (from->property("text").toString() == QLatin1String(text))
+            return from;
+        for (QQuickItem *child : from->childItems())
+            if (QQuickItem *found = textItem(child, text))
+                return found;
+        return nullptr;
     }
 
     QStringList warnings;
@@ -273,6 +338,13 @@ TEST_F(CloudIssueListFlowTest, ACardsSummaryAndSelectAreEditedInPlace)
                                                  QStringLiteral("cloudIssueCardCell_0_customfield_10032")));
 }
 
+TEST_F(CloudIssueListFlowTest, ACardsDueDateIsPickedInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithDueDates());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
+    ASSERT_NO_FATAL_FAILURE(pickADay(QStringLiteral("cloudIssueCardCell_0_duedate")));
+}
+
 // The same road on a tablet, where the rows are a table of the shown columns.
 class CloudIssueTableFlowTest : public CloudIssueListFlowTest
 {
@@ -287,6 +359,13 @@ TEST_F(CloudIssueTableFlowTest, ATableCellsSummaryAndSelectAreEditedInPlace)
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_0")));
     EXPECT_FALSE(shownItem(QStringLiteral("cloudIssueCard_0")));
     ASSERT_NO_FATAL_FAILURE(editSummaryAndSelect(QStringLiteral("cloudIssueCell_0_0"), QStringLiteral("cloudIssueCell_0_1")));
+}
+
+TEST_F(CloudIssueTableFlowTest, ATableCellsDueDateIsPickedInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithDueDates());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_1")));
+    ASSERT_NO_FATAL_FAILURE(pickADay(QStringLiteral("cloudIssueCell_0_1")));
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)

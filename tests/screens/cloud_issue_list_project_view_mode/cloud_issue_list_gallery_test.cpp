@@ -4,16 +4,19 @@
 #include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/seed_data.h"
 #include "toolbar_swipe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <boost/json.hpp>
+
 #include <gtest/gtest.h>
 
 // The List tab of the business project BP on the fake Cloud site at phone,
 // tablet and desktop sizes in both modes: loading, the rows (cards on a phone,
-// a table on a wider window), groups, each sheet, an empty and a failed list,
+// a table on a wider window), a date cell's day picker, groups, each sheet, an empty and a failed list,
 // and Arabic. Each shot goes through the shared checks. With
 // TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/cloud_list_<case>_<mode>.png.
 namespace {
@@ -68,6 +71,12 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
 
+    // Every BP issue due on one day, so that the due-date cell of the first row has a picker to open.
+    for (boost::json::value &issue : site.seed()->issues) {
+        boost::json::object &fields = issue.as_object().at("fields").as_object();
+        if (fields.at("project").at("key") == "BP")
+            fields["duedate"] = "2026-03-10";
+    }
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("GET", QStringLiteral("/_edge/tenant_info"), fake_jira::Fault::normal().heldBy(hold).times(1));
     tap(QStringLiteral("projectRow_others_BP"));
@@ -76,6 +85,15 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("rows"));
+
+    // The due date's day picker, over the card (phone) or the table (the third column).
+    const QString dateCell = shownItem(QStringLiteral("cloudIssueCard_0")) ? QStringLiteral("cloudIssueCardCell_0_duedate")
+                                                                           : QStringLiteral("cloudIssueCell_0_2");
+    tap(dateCell);
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueDayPicker")));
+    ASSERT_NO_FATAL_FAILURE(shoot("date_picker", false));
+    tap(QStringLiteral("dayPickerCancel"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("cloudIssueDayPicker")); }));
 
     ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListFields", "cloudIssueListFieldsSheet", "fields_sheet"));
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
@@ -90,6 +108,8 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_NO_FATAL_FAILURE(shoot("group_sheet", false));
     QObject *groupSheet = sheet("cloudIssueListGroupBySheet");
     ASSERT_TRUE(QMetaObject::invokeMethod(groupSheet, "close"));
+    // Shot once the sheet has slid away: while it goes it still covers the last rows.
+    ASSERT_TRUE(waitUntil([&] { return !groupSheet->property("visible").toBool(); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
     ASSERT_NO_FATAL_FAILURE(shoot("groups"));
     ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));

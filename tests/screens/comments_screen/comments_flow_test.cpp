@@ -189,6 +189,46 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     EXPECT_TRUE(line.startsWith(u"cc [~") && line.endsWith(u']')) << sent;
 }
 
+// On a phone a person taps into the composer, types with real keys and taps once: the send
+// posts, and after more typing the Details tab opens, each on that first tap.
+TEST_F(CommentsFlowTest, TheFirstTapAfterTypingInTheComposerDoesWhatItIsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
+    QQuickItem *card = visible(QStringLiteral("roomyCard"));
+    QQuickItem *holder = card;
+    while (holder && !holder->property("card").isValid())
+        holder = holder->parentItem();
+    ASSERT_TRUE(holder);
+    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("field:summary")));
+    tap(visible(QStringLiteral("tab1")));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("commentWritingPage")));
+    const std::size_t before = storedComments(key).size();
+
+    const auto typeByTap = [&](const QString &text) {
+        QQuickItem *input = controlOf(QStringLiteral("commentWritingPage"), QStringLiteral("editorText"));
+        ASSERT_TRUE(input);
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] { return still.still(input); }));
+        tap(input);
+        ASSERT_TRUE(waitUntil([&] { return input->hasActiveFocus(); })) << "the tap gives the editor the focus";
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+    };
+    ASSERT_NO_FATAL_FAILURE(typeByTap(QStringLiteral("First")));
+    QQuickItem *send = sendButtonOf(QStringLiteral("commentWritingPage"));
+    ASSERT_TRUE(send);
+    tap(send);
+    EXPECT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; })) << "one tap sends";
+
+    ASSERT_NO_FATAL_FAILURE(typeByTap(QStringLiteral("Second")));
+    tap(visible(QStringLiteral("tab0")));
+    EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("commentWritingPage")) == nullptr; })) << "one tap opens Details";
+}
+
 // On a wide window the edited comment's row is the editor itself: its confirm button
 // sends the change, and the row shows its author line and menu again.
 TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConfirmButton)

@@ -70,7 +70,16 @@ protected:
 
 TEST_P(CreateBlocTest, AStoredProjectAndTypeLoadTheFormWithItsOrder)
 {
+    // The view reads the loader on each state: the form's state comes with it off.
+    std::vector<bool> loaderWithForm;
+    const QMetaObject::Connection watch = QObject::connect(&*bloc, &BlocBase::stateChanged, [&] {
+        if (loaded() && !loaded()->fieldsSection.empty())
+            loaderWithForm.push_back(bloc->showStackLoader());
+    });
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    QObject::disconnect(watch);
+    ASSERT_FALSE(loaderWithForm.empty());
+    EXPECT_FALSE(loaderWithForm.front()) << "the form was shown under its loader";
     EXPECT_EQ(loaded()->firstSection.size(), 2u);
     EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
     EXPECT_TRUE(loaded()->fieldOrder.has_value()) << "the quick-create order came with the form";

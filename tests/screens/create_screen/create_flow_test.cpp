@@ -196,7 +196,11 @@ protected:
             if (up->inherits("QQuickFlickable")) {
                 auto *content = up->property("contentItem").value<QQuickItem *>();
                 const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-                up->setProperty("contentY", std::max(0.0, top - 100));
+                // No further than a finger could scroll it.
+                const auto number = [up](const char *name) { return up->property(name).toReal(); };
+                const qreal first = number("originY") - number("topMargin");
+                const qreal last = number("originY") + number("contentHeight") + number("bottomMargin") - up->height();
+                up->setProperty("contentY", std::max(first, std::min(top - 100, last)));
                 return;
             }
         }

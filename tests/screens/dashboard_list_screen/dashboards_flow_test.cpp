@@ -1,7 +1,5 @@
-#include "qml/app_flow_test.h"
-#include "core_widgets/web_engine/web_engine_services.h"
-#include "network/app_service/api_service.h"
-#include "network/common/auth_headers.h"
+#include "dashboards_app.h"
+
 #include "support/await.h"
 #include "support/fake_jira/saved_filters.h"
 #include "support/fake_jira/seed_data.h"
@@ -9,7 +7,6 @@
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <gtest/gtest.h>
 
@@ -17,52 +14,22 @@ namespace {
 
 using testing_support::waitUntil;
 
-/// The web profiles the app's start makes, for the signed-in account's own site.
-void registerWebProfiles(AppScope &scope)
-{
-    AppServices &app = *scope.app;
-    scope.services.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>([&app] {
-        WebSiteCredentials credentials;
-        if (!app.session.currentUser)
-            return credentials;
-        credentials.account = QString::number(app.session.currentUser->userId.value_or(0));
-        credentials.sites = {QUrl(app.session.currentUser->baseUrl.value_or(QString()))};
-        credentials.headers = AuthHeaders::createAuthHeader(app.api().currentAccount());
-        credentials.isCloud = app.session.currentUser->isCloud;
-        return credentials;
-    }));
-}
-
-// The web engine shares its graphics context with the application's, so it
-// is set up before the test binary makes its application object.
-const bool dashboardsFlowEngineReady = [] {
-    QtWebEngineQuick::initialize();
-    return true;
-}();
-
 // A person signs in to the fake Data Center site, opens the dashboards from the
 // home sheet, stars one, opens another as Jira's page, switches it to the
 // mobile form, taps an issue link and comes back to the list.
-class DashboardsFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
+class DashboardsFlowTest : public DashboardsApp<testing_support::WithoutQmlWarnings<AppFlowTest>>
 {
 protected:
     DashboardsFlowTest() { windowSize = QSize(400, 800); }
 
-    void prepare() override { registerWebProfiles(*scope); }
-
-    QObject *webPage() const { return shownItem(QStringLiteral("webPage")); }
-    QString pageTitle() const { return webPage() ? webPage()->property("title").toString() : QString(); }
-    bool pageShows(const QString &suffix) const
-    {
-        return webPage() && !webPage()->property("loading").toBool() && pageTitle().startsWith(u"Dashboard 10001") &&
-               pageTitle().endsWith(suffix);
-    }
+    /// The first dashboard's page has loaded in the form that `suffix` names.
+    bool firstShows(const QString &suffix) const { return pageShows(suffix) && pageTitle().startsWith(u"Dashboard 10001"); }
     QString navigatorTop() const { return scope->app->navigator().currentName(); }
 };
 
 TEST_F(DashboardsFlowTest, StarOpenSwitchAndFollowALinkOfADashboard)
 {
-    ASSERT_TRUE(dashboardsFlowEngineReady);
+    ASSERT_TRUE(dashboards_app::engineReady);
     ASSERT_NO_FATAL_FAILURE(signIn());
     tap(QStringLiteral("issueListTitleTap"));
     ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
@@ -86,7 +53,7 @@ TEST_F(DashboardsFlowTest, StarOpenSwitchAndFollowALinkOfADashboard)
     // "Dashboard 1" opens as Jira's desktop page, signed in by the account's header, and is the home page now.
     tap(QStringLiteral("dashboardRow_others_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("dashboardWebView")));
-    ASSERT_TRUE(waitUntil([&] { return pageShows(QStringLiteral(" - desktop")); }, std::chrono::seconds(20))) << pageTitle().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return firstShows(QStringLiteral(" - desktop")); }, std::chrono::seconds(20))) << pageTitle().toStdString();
     const auto served = site.requestsTo(QStringLiteral("/secure/Dashboard.jspa"));
     ASSERT_FALSE(served.isEmpty());
     EXPECT_FALSE(served.front().header("Authorization").isEmpty());
@@ -97,7 +64,7 @@ TEST_F(DashboardsFlowTest, StarOpenSwitchAndFollowALinkOfADashboard)
 
     // The mobile form: the page again, by its cookie.
     tap(QStringLiteral("dashboardViewSwitch"));
-    ASSERT_TRUE(waitUntil([&] { return pageShows(QStringLiteral(" - mobile")); }, std::chrono::seconds(20))) << pageTitle().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return firstShows(QStringLiteral(" - mobile")); }, std::chrono::seconds(20))) << pageTitle().toStdString();
 
     // An issue link of the page opens the issue's details; back shows the page again.
     QMetaObject::invokeMethod(webPage(), "runJavaScript",

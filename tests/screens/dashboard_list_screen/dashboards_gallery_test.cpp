@@ -3,20 +3,14 @@
 #include "screens/home_screen/home_screen_bloc.h"
 
 #include "core/injections/component_scope.h"
-#include "qml/app_flow_test.h"
-#include "core_widgets/web_engine/web_engine_services.h"
-#include "network/app_service/api_service.h"
-#include "network/common/auth_headers.h"
-#include "qml/shot_checks.h"
+#include "dashboards_app.h"
+#include "qml/app_gallery.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/saved_filters.h"
 #include "support/fake_jira/seed_data.h"
-#include "support/screenshots.h"
-#include "support/view_probes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <gtest/gtest.h>
 
@@ -29,58 +23,12 @@ namespace {
 
 using testing_support::waitUntil;
 
-/// The web profiles the app's start makes, for the signed-in account's own site.
-void registerWebProfiles(AppScope &scope)
-{
-    AppServices &app = *scope.app;
-    scope.services.registerSingleton<WebEngineServices>(std::make_shared<WebEngineServices>([&app] {
-        WebSiteCredentials credentials;
-        if (!app.session.currentUser)
-            return credentials;
-        credentials.account = QString::number(app.session.currentUser->userId.value_or(0));
-        credentials.sites = {QUrl(app.session.currentUser->baseUrl.value_or(QString()))};
-        credentials.headers = AuthHeaders::createAuthHeader(app.api().currentAccount());
-        credentials.isCloud = app.session.currentUser->isCloud;
-        return credentials;
-    }));
-}
-
-const bool dashboardsGalleryEngineReady = [] {
-    QtWebEngineQuick::initialize();
-    return true;
-}();
-
-struct DashboardsMode
-{
-    const char *name;
-    bool dark;
-    QSize size;
-};
-
-class DashboardsGallery : public AppFlowTest, public testing::WithParamInterface<DashboardsMode>
+class DashboardsGallery : public testing_support::AppGallery<DashboardsApp<AppFlowTest>>
 {
 protected:
-    DashboardsGallery() { windowSize = GetParam().size; }
-
-    void prepare() override
+    DashboardsGallery()
+        : AppGallery(QStringLiteral("dashboards"))
     {
-        registerWebProfiles(*scope);
-        scope->theme().setDark(GetParam().dark);
-        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void shoot(const char *name, bool overPage = true)
-    {
-        SCOPED_TRACE(name);
-        QQuickWindow &window = *view->window();
-        EXPECT_EQ(testing_support::missingGlyphs(window.contentItem()), QStringList());
-        const QString file = QStringLiteral("dashboards_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
     }
 
     DashboardListAdapter *list()
@@ -94,8 +42,6 @@ protected:
         scope->components->get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(QStringLiteral("dashboards"))});
     }
 
-    QObject *webPage() const { return shownItem(QStringLiteral("webPage")); }
-
     /// Shoots the screen around its page: the engine's own items under the page
     /// have hidden type information, which the sanitizer's checks of the shared
     /// item walks cannot read, and offscreen the page draws nothing of its own.
@@ -107,20 +53,17 @@ protected:
         shoot(name, overPage);
         page->setVisible(true);
     }
-    bool pageShows(const QString &suffix) const
-    {
-        return webPage() && !webPage()->property("loading").toBool() &&
-               webPage()->property("title").toString().endsWith(suffix);
-    }
-
-    QStringList warnings;
 };
 
 TEST_P(DashboardsGallery, TheListItsStatesAndADashboardsPage)
 {
-    ASSERT_TRUE(dashboardsGalleryEngineReady);
+    ASSERT_TRUE(dashboards_app::engineReady);
     site.seed()->savedFilters->favouriteDashboards[QStringLiteral("demo")].insert(QStringLiteral("10002"));
     ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:dashboardSVG")));
+    // The greeting's choice opens the dashboards with a load of their own: it ends
+    // before the held load below, whose answer could otherwise end the running
+    // star's state before its shot.
+    ASSERT_TRUE(waitForItem(QStringLiteral("dashboardRow_others_1")));
 
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("GET", QStringLiteral("/rest/api/2/dashboard"), fake_jira::Fault::normal().heldBy(hold).times(2));
@@ -166,13 +109,6 @@ TEST_P(DashboardsGallery, TheListItsStatesAndADashboardsPage)
     ASSERT_NO_FATAL_FAILURE(shootAroundThePage("more_sheet", false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DashboardsGallery,
-                         testing::Values(DashboardsMode{"phone_light", false, {375, 812}},
-                                         DashboardsMode{"phone_dark", true, {375, 812}},
-                                         DashboardsMode{"tablet_light", false, {820, 1180}},
-                                         DashboardsMode{"tablet_dark", true, {820, 1180}},
-                                         DashboardsMode{"desktop_light", false, {1280, 800}},
-                                         DashboardsMode{"desktop_dark", true, {1280, 800}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, DashboardsGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

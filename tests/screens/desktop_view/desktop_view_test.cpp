@@ -1,6 +1,8 @@
 #include "screens/desktop_view/desktop_view_controller.h"
 #include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/desktop_view/desktop_view_services.h"
+#include "screens/dashboard_screen/bloc/dashboard_screen_bloc.h"
+#include "screens/dashboard_screen/view/dashboard_screen_adapter.h"
 
 #include "core/navigation/navigator.h"
 #include "core_widgets/core_widget_services.h"
@@ -263,6 +265,30 @@ TEST_F(DesktopViewTest, TheIssuesOwnPageOpensSignedInWithJirasHeaderAndFooterHid
                                           " document.getElementById('footer').style.display,"
                                           " document.getElementById('summary-val').style.display].join()");
     EXPECT_TRUE(waitUntil([&] { return pageAnswer(hidden) == QStringLiteral("none,none,"); })) << pageAnswer(hidden).value_or(QStringLiteral("no answer")).toStdString();
+}
+
+TEST_F(DesktopViewTest, ThePageShowsBareWhileItsComponentIsInitialAndUnderAnEmptyBoxOnceLoaded)
+{
+    QQuickItem *screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settledOn("/pages/one"));
+    EXPECT_FALSE(jira.requestsTo(QStringLiteral("/pages/one")).isEmpty());
+    auto *adapter = root->findChild<DashboardScreenAdapter *>();
+    ASSERT_NE(adapter, nullptr);
+    auto *overlay = root->findChild<QQuickItem *>(QStringLiteral("desktopViewOverlay"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(adapter->kind(), QStringLiteral("DashboardScreenInitial"));
+    EXPECT_FALSE(overlay->isVisible());
+
+    adapter->bloc().add(dashboard_screen::EmitLoadedState{});
+    ASSERT_TRUE(waitUntil([&] { return overlay->isVisible(); }));
+    EXPECT_EQ(adapter->kind(), QStringLiteral("DashboardScreenLoaded"));
+    // From under the title bar to the screen's foot, across its whole width.
+    const QRectF box = overlay->mapRectToItem(screen, QRectF(0, 0, overlay->width(), overlay->height()));
+    EXPECT_GT(box.height(), screen->height() / 2);
+    EXPECT_EQ(box.bottom(), screen->height());
+    EXPECT_EQ(box.width(), screen->width());
+    EXPECT_TRUE(pageIs("/pages/one")) << "the page stays under the box";
 }
 
 TEST_F(DesktopViewTest, BackWalksThePagesHistoryToTheStartThenClosesTheScreen)

@@ -561,6 +561,105 @@ TEST_P(TypedFormsFlowTest, AServiceDeskTransitionsCommentOffersTheReplyAndTheNot
     EXPECT_EQ(page->property("projectTypeKey").toString(), QStringLiteral("service_desk"));
 }
 
+// A person taps into a text, types with real keys and taps another control once: that first
+// tap, the one that takes the focus from the text, does what it is on (another field, the
+// save, the step's apply), on a phone and on a wide window.
+TEST_P(TypedFormsFlowTest, TheFirstTapAfterTypingInTheEditFormSavesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("editScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    QQuickItem *summary = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("field_summary"));
+        summary = row ? findItem(row, QStringLiteral("textFieldInput")) : nullptr;
+        return summary && summary->width() > 0;
+    }));
+    tap(summary);
+    ASSERT_TRUE(waitUntil([&] { return summary->hasActiveFocus(); })) << "the tap gives the text the focus";
+    for (const char c : std::string(" now"))
+        QTest::keyClick(view->window(), c);
+    // The description's tap: its page on a phone, its editor in the form on a wide window.
+    QQuickItem *description = shownItem(QStringLiteral("field_description"));
+    ASSERT_TRUE(description);
+    QQuickItem *open = findItem(description, QStringLiteral("markdownOpen"));
+    if (open && open->isVisible()) {
+        tap(open);
+        QQuickItem *editor = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *page = shownItem(QStringLiteral("fieldWritingPage"));
+            editor = page ? findItem(page, QStringLiteral("editorText")) : nullptr;
+            return editor && editor->isVisible() && editor->width() > 0;
+        })) << "one tap opens the page";
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] { return still.still(editor); }));
+        tap(editor);
+        ASSERT_TRUE(waitUntil([&] { return editor->hasActiveFocus(); }));
+        tap(QStringLiteral("sendButton"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); }));
+    } else {
+        QQuickItem *editor = findItem(description, QStringLiteral("editorText"));
+        ASSERT_TRUE(editor && editor->isVisible());
+        tap(editor);
+        EXPECT_TRUE(waitUntil([&] { return editor->hasActiveFocus(); })) << "one tap moves the focus into the editor";
+        EXPECT_FALSE(summary->hasActiveFocus());
+    }
+    tap(QStringLiteral("editSave"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); })) << "one tap saves";
+    const auto puts = requests("PUT", QStringLiteral("/rest/api/2/issue/TRL-2"));
+    ASSERT_EQ(puts.size(), 1);
+    const boost::json::value sent = boost::json::parse(puts.last().body.toStdString());
+    // The keys went where the tap put the caret.
+    EXPECT_TRUE(QString::fromStdString(std::string(sent.at("fields").at("summary").as_string())).contains(QStringLiteral(" now")))
+        << puts.last().body.toStdString();
+}
+
+TEST_P(TypedFormsFlowTest, TheFirstTapAfterTypingATransitionsCommentAppliesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    open(QStringLiteral("transitionScreen"), {{QStringLiteral("transitionName"), QStringLiteral("Start progress")},
+                                              {QStringLiteral("issueKey"), QStringLiteral("TRL-2")},
+                                              {QStringLiteral("projectTypeKey"), QStringLiteral("software")},
+                                              {QStringLiteral("transitionId"), 11}});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *apply = shownItem(QStringLiteral("transitionApply"));
+        return apply && apply->isEnabled();
+    }));
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = shownItem(QStringLiteral("field_comment"))) != nullptr; }));
+    QQuickItem *open = findItem(row, QStringLiteral("markdownOpen"));
+    const bool phone = open && open->isVisible();
+    QQuickItem *editor = nullptr;
+    if (phone) {
+        tap(open);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *page = shownItem(QStringLiteral("fieldWritingPage"));
+            editor = page ? findItem(page, QStringLiteral("editorText")) : nullptr;
+            return editor && editor->isVisible() && editor->width() > 0;
+        }));
+    } else {
+        editor = findItem(row, QStringLiteral("editorText"));
+        ASSERT_TRUE(editor && editor->isVisible());
+    }
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] { return still.still(editor); }));
+    tap(editor);
+    ASSERT_TRUE(waitUntil([&] { return editor->hasActiveFocus(); })) << "the tap gives the editor the focus";
+    for (const char c : std::string("Moving on"))
+        QTest::keyClick(view->window(), c);
+    if (phone) {
+        tap(QStringLiteral("sendButton"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("fieldWritingPage")); })) << "one tap sends the page";
+    }
+    tap(QStringLiteral("transitionApply"));
+    ASSERT_TRUE(waitUntil([&] { return closedWith->has_value(); })) << "one tap applies the step";
+    const auto posts = requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"));
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(posts.last().body.contains("Moving on")) << posts.last().body.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TypedFormsFlowTest, testing::Values(QSize(400, 800), QSize(1280, 800)),
                          [](const testing::TestParamInfo<QSize> &info) {
                              return info.param.width() < 600 ? std::string("phone") : std::string("desktop");

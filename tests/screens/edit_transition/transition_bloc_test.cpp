@@ -111,7 +111,7 @@ TEST_P(TransitionBlocTest, AStepWithoutFieldsShowsOnlyTheCommentReadsNoIssueAndM
     EXPECT_TRUE(std::get<TransitionDone>(bloc->state()).failedFollowUps.isEmpty());
     EXPECT_EQ(statusOf(QStringLiteral("TRL-2")), QStringLiteral("3"));
     const boost::json::value body = lastTransitionBody();
-    EXPECT_EQ(body.at("transition").at("id"), boost::json::value(11));
+    EXPECT_EQ(body.at("transition").at("id"), boost::json::value("11")) << "the id as the text Jira names";
     EXPECT_EQ(body.at("update").at("comment").at(0).at("add").at("body"), boost::json::value("Started \n \n -- Jo"));
     EXPECT_EQ(events, std::vector<AnalyticsEventKey>{AnalyticsEventKey::transition});
 }

@@ -728,6 +728,28 @@ TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
     EXPECT_TRUE(searched) << childrenJql.toStdString();
 }
 
+// The epic's own colour field shows Jira's colour it names, not the name ("ghx-label-4").
+TEST_P(DetailsScreenTest, AnEpicsColourFieldShowsTheColour)
+{
+    fake_jira::EpicSeed::add(*jira->seed(), 1);
+    openIssue(fake_jira::EpicSeed::epicKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const QString field = QStringLiteral("field:") + (cloud() ? QStringLiteral("customfield_10013") : QStringLiteral("customfield_10104"));
+    QQuickItem *swatch = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        swatch = item(field) ? findItem(item(field), QStringLiteral("epicColorSwatch")) : nullptr;
+        return swatch && swatch->isVisible();
+    }));
+    EXPECT_EQ(swatch->property("color").value<QColor>().rgba(), 0xFF2A53CCu);
+    const std::function<bool(QQuickItem *)> showsName = [&](QQuickItem *from) {
+        if (from->isVisible() && from->property("text").toString() == u"ghx-label-4")
+            return true;
+        const QList<QQuickItem *> children = from->childItems();
+        return std::any_of(children.begin(), children.end(), showsName);
+    };
+    EXPECT_FALSE(showsName(item(field)));
+}
+
 TEST_P(DetailsScreenTest, AnEpicLinkIsAChipOfTheEpicInItsColourThatOpensIt)
 {
     if (cloud())

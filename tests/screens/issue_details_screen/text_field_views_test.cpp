@@ -1,6 +1,8 @@
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
 #include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 
+#include <QColor>
+
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,40 @@ TEST(TextFieldViewTest, EachValueGetsItsForm)
             EXPECT_EQ(data->value(QStringLiteral("body")).toString(), QString::fromLatin1(row.shown)) << row.name;
         }
     }
+}
+
+// Jira Software stores an epic's colour by name: the view shows the colour it names, Jira's
+// blue for a name it does not know, and nothing for none.
+TEST(TextFieldViewTest, AnEpicColourShowsAsTheColourItNames)
+{
+    struct Case
+    {
+        const char *value;
+        QRgb shown; // 0: the field takes no room
+    };
+    const Case cases[] = {
+        {R"("ghx-label-4")", 0xFF2A53CC}, {R"("ghx-label-14")", 0xFFDD350D}, {R"("ghx-label-1")", 0xFF243859},
+        {R"("color_9")", 0xFFFA7353},     {R"("ghx-label-15")", 0xFF2196F3}, {R"("purple")", 0xFF2196F3},
+        {R"("")", 0},
+    };
+    for (const Case &row : cases) {
+        IssueFieldsWidget entry = textEntry("customfield_10104", "", row.value);
+        model::InstanceFieldSchema schema;
+        schema.type = QStringLiteral("string");
+        schema.custom = QStringLiteral("com.pyxis.greenhopper.jira:gh-epic-color");
+        entry.field.schema = schema;
+        const auto data = text_field_views::text(entry, FieldViewer{}, textViewEnglish);
+        ASSERT_EQ(data.has_value(), row.shown != 0) << row.value;
+        if (!data)
+            continue;
+        EXPECT_EQ(data->value(QStringLiteral("form")).toString(), QStringLiteral("epicColor")) << row.value;
+        EXPECT_EQ(data->value(QStringLiteral("color")).value<QColor>().rgba(), row.shown) << row.value;
+        EXPECT_FALSE(data->contains(QStringLiteral("body"))) << row.value;
+    }
+    // A plain text field of the same value is its text.
+    const auto plain = text_field_views::text(textEntry("customfield_1", "", R"("ghx-label-4")"), FieldViewer{}, textViewEnglish);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->value(QStringLiteral("body")).toString(), QStringLiteral("ghx-label-4"));
 }
 
 TEST(TextFieldViewTest, TheFirstStoredEntryConfiguresTheGpsFields)

@@ -130,7 +130,9 @@ TEST_P(AssigneesTest, ThePickerAsksOnceTheTypingSettles)
                && users.first().toMap().value(QStringLiteral("displayName")).toString() == u"Unassigned";
     }));
     const QVariantMap unassigned = picker.data().value(QStringLiteral("users")).toList().first().toMap();
-    EXPECT_EQ(unassigned.value(QStringLiteral("subtitle")).toString(), QStringLiteral("-1"));
+    EXPECT_EQ(unassigned.value(QStringLiteral("subtitle")).toString(), QString()) << "Jira's \"-1\" is not shown";
+    const QVariantMap someone = picker.data().value(QStringLiteral("users")).toList().value(1).toMap();
+    EXPECT_FALSE(someone.value(QStringLiteral("subtitle")).toString().isEmpty()) << "a person keeps their name or address";
 
     // A tap closes the picker with that user.
     const auto chosen = start(issue_card_actions::assigneeBottomSheet(*navigator, QStringLiteral("TRL-1"), QStringLiteral("TRL")));

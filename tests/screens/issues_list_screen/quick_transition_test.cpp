@@ -90,7 +90,7 @@ TEST_P(QuickTransitionTest, ADirectTransitionClosesWithItsStatus)
     EXPECT_EQ(status.value(QStringLiteral("result")).toInt(), 204);
     EXPECT_EQ(status.value(QStringLiteral("id")).toLongLong(), 3);
     EXPECT_EQ(storedStatus(), QStringLiteral("3"));
-    EXPECT_EQ(bodyOf(posts().last()).at("transition").at("id"), 11);
+    EXPECT_EQ(bodyOf(posts().last()).at("transition").at("id"), "11");
     EXPECT_EQ(topName(), QStringLiteral("home")) << "the picker and the spinner are gone";
 }
 

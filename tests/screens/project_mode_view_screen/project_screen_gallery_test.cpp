@@ -8,8 +8,11 @@
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,84 @@ TEST_P(CloudProjectGallery, EightTabsLeftToRightAndMirrored)
     EXPECT_GT(sceneX("tab0"), view->window()->width() / 2.0);
     EXPECT_EQ(titles().size(), 8);
     ASSERT_NO_FATAL_FAILURE(shoot("cloud_right_to_left"));
+}
+
+/// The visible items under `item` that reach past the window's right edge, each
+/// with its parents (type, object name, left edge in the scene and width): what a
+/// person would see cut off. A scrolled view's content and what a clipping parent
+/// cuts are meant to reach past it, and so are shadows, drawn around their items.
+void itemsPastTheEdge(QQuickItem *item, qreal edge, QStringList &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        const QString type = QLatin1String(child->metaObject()->className());
+        if (!child->isVisible() || child->width() <= 0 || child->opacity() == 0 || type.startsWith(u"ElevationEffect")
+            || child->objectName().endsWith(u"Shadow"))
+            continue;
+        if (child->mapToScene(QPointF(child->width(), 0)).x() > edge + 1) {
+            QString chain;
+            for (QQuickItem *up = child; up; up = up->parentItem())
+                chain += QStringLiteral(" < %1 '%2' [%3, %4]")
+                             .arg(QLatin1String(up->metaObject()->className()), up->objectName())
+                             .arg(up->mapToScene(QPointF(0, 0)).x())
+                             .arg(up->width());
+            found << chain;
+        }
+        if (!child->clip() && !child->inherits("QQuickFlickable"))
+            itemsPastTheEdge(child, edge, found);
+    }
+}
+
+// On a large window every tab's body fills the space beside the shell's rail and
+// nothing of it is cut off at the window's right edge (the calendar's Saturday was).
+TEST_P(CloudProjectGallery, EveryTabsBodyFitsBesideTheRail)
+{
+    if (std::min(GetParam().size.width(), GetParam().size.height()) < 600)
+        GTEST_SKIP() << "a phone has no rail";
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; })) << titles().join(u'|').toStdString();
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardView")));
+    const qreal edge = view->window()->width();
+    QQuickItem *rail = shownItem(QStringLiteral("homeRail"));
+    ASSERT_TRUE(rail);
+    ASSERT_TRUE(waitUntil([&] { return rail->width() == 70; }));
+    // What each tab shows once its answers are in.
+    const QHash<QString, QString> loadedPart{{QStringLiteral("Backlog"), QStringLiteral("backlogLists")},
+                                             {QStringLiteral("List"), QStringLiteral("cloudIssueTable")},
+                                             {QStringLiteral("Calendar"), QStringLiteral("calendarBody")},
+                                             {QStringLiteral("Reports"), QStringLiteral("reportsList")},
+                                             {QStringLiteral("Issues"), QStringLiteral("issueListView")},
+                                             {QStringLiteral("Components"), QStringLiteral("componentsList")},
+                                             {QStringLiteral("Releases"), QStringLiteral("releasesPane")}};
+    for (int tab = 0; tab < 8; ++tab) {
+        const QString title = titles().value(tab);
+        SCOPED_TRACE(title.toStdString());
+        if (tab > 0)
+            tap(QStringLiteral("tab%1").arg(tab));
+        QQuickItem *shown = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *bodies = shownItem(QStringLiteral("projectBodies"));
+            shown = nullptr;
+            for (QQuickItem *body : bodies ? bodies->childItems() : QList<QQuickItem *>{})
+                if (body->isVisible() && body->objectName().startsWith(u"projectBody_"))
+                    for (QQuickItem *loader : body->childItems())
+                        if (auto *item = loader->property("item").value<QQuickItem *>())
+                            shown = item;
+            return shown != nullptr && shown->width() > 0;
+        }));
+        const QString part = loadedPart.value(title, QStringLiteral("boardView"));
+        ASSERT_TRUE(waitUntil([&] {
+            auto *loaded = shown->objectName() == part ? shown : shown->findChild<QQuickItem *>(part);
+            return loaded && loaded->isVisible();
+        })) << part.toStdString();
+        const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        EXPECT_NEAR(area.left(), rail->width(), 1);
+        EXPECT_NEAR(area.right(), edge, 1);
+        QStringList past;
+        itemsPastTheEdge(shown, edge, past);
+        EXPECT_TRUE(past.isEmpty()) << past.join(u'\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ProjectGallery, testing_support::galleryModes(), testing_support::galleryModeName);

@@ -1,4 +1,5 @@
 #include "screens/project_mode_view_screen/bloc/project_state.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/project_mode_view_screen/tabs/project_tabs.h"
 
 #include <QStringList>
@@ -254,6 +255,30 @@ TEST(ProjectTabBodies, EachBodyGetsItsScreenArgumentsAndKey)
     EXPECT_EQ(wide.screen, QStringLiteral("issueListAndDetails"));
     EXPECT_EQ(wide.arguments.value("title"), QString());
     EXPECT_FALSE(wide.collapsesHeader);
+}
+
+TEST(ProjectTabBodies, ABodyReadsBackTheProjectItIsGiven)
+{
+    const QList<model::Board> boards{boardOf(1, "scrum", true)};
+    const Screen phone = shown(true, "software", "software", boards);
+    ASSERT_FALSE(phone.descriptors.isEmpty());
+    for (const TabDescriptor &tab : phone.descriptors) {
+        SCOPED_TRACE(tab.screen.toStdString());
+        if (!tab.arguments.contains(QStringLiteral("project")))
+            continue;
+        const model::Project project = project_screens::tabProject(tab.arguments.value("project").toMap());
+        EXPECT_EQ(project.id, QStringLiteral("10000"));
+        EXPECT_EQ(project.key, QStringLiteral("TRL"));
+        EXPECT_EQ(project.name, QStringLiteral("Trelliq"));
+        EXPECT_EQ(project.projectTypeKey, QStringLiteral("software"));
+    }
+    // What a body was not given, or given empty, it does not have.
+    const model::Project bare = project_screens::tabProject({{QStringLiteral("key"), QStringLiteral("BP")},
+                                                             {QStringLiteral("name"), QString()}});
+    EXPECT_EQ(bare.key, QStringLiteral("BP"));
+    EXPECT_EQ(bare.id, std::nullopt);
+    EXPECT_EQ(bare.name, std::nullopt);
+    EXPECT_EQ(bare.projectTypeKey, std::nullopt);
 }
 
 TEST(ProjectTabBodies, TheBoardTabShowsTheFirstBoardWhenNoneIsSelected)

@@ -32,18 +32,10 @@ protected:
 
     bool tablet() const { return std::min(GetParam().size.width(), GetParam().size.height()) > 600; }
 
-    /// `checks` leaves out what the issue list shown beside the cards fails of its own in a
-    /// pane narrower than its layout (its search field is cut on a tablet).
     // The page's own background shows under the tab's header.
-    void shoot(const char *name, bool overPage = true, unsigned checks = testing_support::AllShotChecks)
+    void shoot(const char *name, bool overPage = true)
     {
-        shootAt(name, overPage ? std::optional(QPoint(view->window()->width() - 4, 80)) : std::nullopt, checks);
-    }
-
-    unsigned paneChecks() const
-    {
-        using namespace testing_support;
-        return GetParam().size.width() < 900 ? AllShotChecks & ~(Clipped | Contrast) : AllShotChecks;
+        shootAt(name, overPage ? std::optional(QPoint(view->window()->width() - 4, 80)) : std::nullopt);
     }
 
     /// Signed in, the TRL releases tab as a page of its own.
@@ -137,7 +129,7 @@ TEST_P(ReleasesGallery, EveryStateSheetAndDialog)
     if (tablet()) {
         ASSERT_TRUE(waitForItem(QStringLiteral("releasesPane_10200")));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
-        ASSERT_NO_FATAL_FAILURE(shoot("pane", true, paneChecks()));
+        ASSERT_NO_FATAL_FAILURE(shoot("pane"));
     } else {
         ASSERT_TRUE(waitForItem(QStringLiteral("releaseIssuesScreen")));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
@@ -148,7 +140,7 @@ TEST_P(ReleasesGallery, EveryStateSheetAndDialog)
 
     type(QStringLiteral("releasesSearch"), QStringLiteral("zz"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesEmpty")));
-    ASSERT_NO_FATAL_FAILURE(shoot("empty", true, tablet() ? paneChecks() : testing_support::AllShotChecks));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 }
 
 TEST_P(ReleasesGallery, AFailedLoad)

@@ -71,14 +71,20 @@ protected:
     QStringList cardNames() const
     {
         QStringList names;
-        for (const QVariant &card : adapter->data().value(QStringLiteral("versions")).toList())
-            names << card.toMap().value(QStringLiteral("name")).toString();
+        for (int row = 0; row < adapter->cards()->rowCount(); ++row)
+            names << card(row).value(QStringLiteral("name")).toString();
         return names;
     }
 
+    /// A card's roles by their names, as the view reads them.
     QVariantMap card(int row) const
     {
-        return adapter->data().value(QStringLiteral("versions")).toList().value(row).toMap();
+        VersionCardsModel &cards = *adapter->cards();
+        QVariantMap values;
+        const QHash<int, QByteArray> roles = cards.roleNames();
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            values.insert(QString::fromLatin1(it.value()), cards.data(cards.index(row), it.key()));
+        return values;
     }
 
     const ScreenEntry &top() const { return navigator.entries().last(); }
@@ -146,11 +152,42 @@ TEST_P(ReleasesScreenAdapterTest, AFailedLoadShowsItsMessageOrAGeneralOne)
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError"; }));
     EXPECT_EQ(adapter->data().value("message"), QStringLiteral("The request failed with status code 500"));
     ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0; }));
-    // A refused create answers no message of Jira's own: the tab says that it failed.
+    // A refused create shows Jira's reason, which it gives by field.
     adapter->bloc()->add(CreateVersion{QStringLiteral("10000"), QStringLiteral("1.1"), {}, {}, {}});
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError" && adapter->bloc()->runningCount() == 0
                                        && jira->requestsTo(QStringLiteral("/rest/api/3/version")).size() == 1; }));
-    EXPECT_EQ(adapter->data().value("message"), QStringLiteral("An error has occured"));
+    EXPECT_EQ(adapter->data().value("message").toString(), QStringLiteral("A version with this name already exists in this project."));
+    // One that gives no reason at all: the tab says that it failed.
+    jira->addFault("POST", QStringLiteral("/rest/api/3/version"), fake_jira::Fault::answer(fake_jira::FakeResponse::json("{}", 400)).times(1));
+    adapter->bloc()->add(CreateVersion{QStringLiteral("10000"), QStringLiteral("1.2"), {}, {}, {}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->bloc()->runningCount() == 0
+                                       && jira->requestsTo(QStringLiteral("/rest/api/3/version")).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"ReleasesError"; }));
+    EXPECT_EQ(adapter->data().value("message").toString(), QStringLiteral("An error has occured"));
+}
+
+TEST_P(ReleasesScreenAdapterTest, WhileItLoadsAgainTheHiddenCardsTakeNoTapsAndTheSameVersionsKeepTheirRows)
+{
+    open();
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/3/project/TRL/versions"), fake_jira::Fault::normal().heldBy(held).times(1));
+    QSignalSpy removed(adapter->cards(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(adapter->cards(), &QAbstractItemModel::modelReset);
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    EXPECT_EQ(adapter->kind(), QStringLiteral("ReleasesLoading"));
+    const int depth = navigator.depth();
+    const qsizetype logged = recorded.events.size();
+    adapter->tapVersion(0);
+    adapter->openActions(0);
+    EXPECT_EQ(navigator.depth(), depth) << "neither the issues nor the actions of a hidden card open";
+    EXPECT_EQ(recorded.events.size(), logged);
+    held->release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(cardNames(), (QStringList{"1.0", "1.1"}));
+    EXPECT_EQ(removed.size() + reset.size(), 0) << "the same versions build no card again";
+    adapter->tapVersion(0);
+    EXPECT_EQ(navigator.depth(), depth + 1);
 }
 
 TEST_P(ReleasesScreenAdapterTest, TheStatusSheetAppliesOneTapAClearOrNothing)
@@ -223,14 +260,32 @@ TEST_P(ReleasesScreenAdapterTest, ATappedVersionOpensItsIssuesAsAPageOnAPhoneAnd
     navigator.setWindowSize(QSizeF(800, 1000));
     EXPECT_EQ(layout.size(), 2) << "the view lays the tab out again as the window crosses the tablet size";
     ASSERT_TRUE(adapter->tablet());
+    EXPECT_EQ(adapter->paneScreen(), QString()) << "no pane before a version is chosen";
     const int depth = navigator.depth();
     adapter->tapVersion(0);
     EXPECT_EQ(navigator.depth(), depth);
     EXPECT_EQ(adapter->selectedVersionId(), QStringLiteral("10200"));
-    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::listAndDetailsScreenName));
+    EXPECT_EQ(adapter->paneScreen(), issue_list_screens::screenName) << "a narrow pane lists alone";
+    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::screenName));
     EXPECT_EQ(adapter->paneProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND fixVersion = "1.0")"));
     EXPECT_EQ(adapter->paneProperties().value("title"), QStringLiteral("1.0"));
+    EXPECT_EQ(adapter->paneProperties().value("projectId"), QStringLiteral("10000"));
+    EXPECT_EQ(adapter->paneProperties().value("isEmbedded"), true);
     EXPECT_EQ(lastEvent("trelliq_releases_item_selected").value("isTablet"), true);
+
+    // The pane splits into the list and the chosen issue's details once it is wide enough for both.
+    QSignalSpy panes(&*adapter, &ReleasesScreenAdapter::selectionChanged);
+    adapter->setPaneWidth(ReleasesScreenAdapter::kSplitPaneWidth - 1);
+    EXPECT_EQ(panes.size(), 0);
+    adapter->setPaneWidth(ReleasesScreenAdapter::kSplitPaneWidth);
+    EXPECT_EQ(panes.size(), 1);
+    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::listAndDetailsScreenName));
+    EXPECT_EQ(adapter->paneProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND fixVersion = "1.0")"));
+    adapter->setPaneWidth(ReleasesScreenAdapter::kSplitPaneWidth + 100);
+    EXPECT_EQ(panes.size(), 1) << "a wider pane keeps its screen";
+    adapter->setPaneWidth(400);
+    EXPECT_EQ(panes.size(), 2);
+    EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::screenName));
     adapter->tapVersion(5);
     EXPECT_EQ(adapter->selectedVersionId(), QStringLiteral("10200"));
 }
@@ -351,7 +406,7 @@ TEST_P(ReleasesScreenAdapterTest, ConfirmationsSendTheirEventOnlyWhenConfirmed)
     };
     for (const Case &one : cases) {
         SCOPED_TRACE(one.action);
-        const auto puts = [&] { return jira->requestsTo(QStringLiteral("/rest/api/3/version/") + card(one.row).value("id").toString()).size(); };
+        const auto puts = [&] { return jira->requestsTo(QStringLiteral("/rest/api/3/version/") + card(one.row).value("versionId").toString()).size(); };
         const qsizetype before = puts();
         adapter->openActions(one.row);
         navigator.pop(QString::fromLatin1(one.action));

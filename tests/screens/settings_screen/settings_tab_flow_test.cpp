@@ -1,4 +1,5 @@
 #include "qml/app_flow_test.h"
+#include "qml/still_item.h"
 
 #include "app/app_bloc.h"
 #include "app/localization/app_texts.h"
@@ -12,11 +13,16 @@
 #include "screens/updates/update_manager.h"
 
 #include "support/recording_url_opener.h"
+#include "support/fake_jira/test_certificates.h"
+#include "support/fake_jira/update_document_routes.h"
+#include "core/navigation/toast_bars.h"
 
 #include "support/await.h"
 #include "support/memory_secure_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSslConfiguration>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
@@ -69,15 +75,29 @@ protected:
     void tapRow(const QString &name)
     {
         const QString rowName = QStringLiteral("settingsRow:") + name;
-        ASSERT_TRUE(waitForItem(rowName)) << name.toStdString();
-        QQuickItem *row = shownItem(rowName);
+        ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
         QQuickItem *list = shownItem(QStringLiteral("settingsRows"));
-        ASSERT_TRUE(list);
-        auto *content = list->property("contentItem").value<QQuickItem *>();
-        const qreal bottom = row->mapToItem(content, QPointF(0, row->height())).y();
-        const qreal maxY = qMax(0.0, list->property("contentHeight").toReal() - list->height());
-        list->setProperty("contentY", qBound(0.0, bottom - list->height() + 20, maxY));
-        tap(rowName);
+        // Rows built anew (a language change) are laid out a frame later, and the rows they
+        // replace may still be in the tree: the row taken is the shown one lying within the
+        // list once scrolled there, and still.
+        QQuickItem *target = nullptr;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            target = nullptr;
+            for (QQuickItem *row : findItems(list, rowName)) {
+                if (!row->isVisible() || row->height() <= 0)
+                    continue;
+                auto *content = list->property("contentItem").value<QQuickItem *>();
+                const qreal bottom = row->mapToItem(content, QPointF(0, row->height())).y();
+                const qreal maxY = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+                list->setProperty("contentY", qBound(0.0, bottom - list->height() + 20, maxY));
+                const qreal top = row->mapToItem(list, QPointF(0, 0)).y();
+                if (top >= 0 && top + row->height() <= list->height())
+                    target = row;
+            }
+            return target && still.still(target);
+        })) << name.toStdString();
+        tap(target);
     }
 
     // The alert's own buttons are the dialog's, tapped in its own tests; an alert fading in
@@ -528,6 +548,164 @@ TEST_F(SettingsTabFlowTest, WhatsNewOpensAsAPageWhoseSectionsCollapseAndWhoseNot
     // Back to the tab.
     tap(QStringLiteral("whatsNewBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+}
+
+// The tab on a tablet inside the home shell, reached by the rail's Settings
+// entry: each sub-screen a row opens stands in the pane beside the list.
+class SettingsTabletFlowTest : public SettingsTabFlowTest
+{
+protected:
+    SettingsTabletFlowTest() { windowSize = QSize(1280, 800); }
+
+    void openSettingsOnTablet()
+    {
+        signIn();
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+        tap(QStringLiteral("railItem3"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+    }
+
+    /// The screen the pane shows, when it is on screen with a size of its own.
+    QQuickItem *paneScreen() const
+    {
+        QQuickItem *loader = shownItem(QStringLiteral("settingsPaneLoader"));
+        auto *screen = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        return screen && screen->isVisible() && screen->width() > 0 && screen->height() > 0 ? screen : nullptr;
+    }
+
+    /// Whether the pane's divider shows: the settings screen's own, not another two-pane view's.
+    bool dividerShown() const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("settingsScreen"));
+        QQuickItem *shadow = screen ? findItem(screen, QStringLiteral("endPaneShadow")) : nullptr;
+        return shadow && shadow->isVisible();
+    }
+
+    QString paneScreenName() const
+    {
+        QQuickItem *screen = paneScreen();
+        return screen ? screen->objectName() : QString();
+    }
+};
+
+TEST_F(SettingsTabletFlowTest, EachRowShowsItsScreenInThePaneBesideTheListAndItsBackEmptiesIt)
+{
+    loadReleaseNotes();
+    openSettingsOnTablet();
+    ASSERT_TRUE(adapter());
+    EXPECT_TRUE(adapter()->tablet());
+    // Nothing open yet: the pane is empty and has no divider.
+    EXPECT_TRUE(shownItem(QStringLiteral("settingsPane")));
+    EXPECT_FALSE(paneScreen());
+    EXPECT_FALSE(dividerShown());
+
+    struct Case {
+        const char *row;    ///< the row tapped, or "" for the header's edit-profile button
+        const char *screen; ///< the pane screen's own name
+        const char *back;
+    };
+    const Case cases[] = {
+        {"changeLanguage", "languages", "languagesBack"},
+        {"appSettings", "appSettings", "appSettingsBack"},
+        {"whatsNew", "whatsNew", "whatsNewBack"},
+        {"about", "about", "aboutBack"},
+        {"", "editProfile", "editProfileBack"},
+    };
+    QQuickItem *list = shownItem(QStringLiteral("settingsRows"));
+    ASSERT_TRUE(list);
+    const qreal listEnd = list->mapToScene(QPointF(list->width(), 0)).x();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (*c.row)
+            tapRow(QLatin1String(c.row));
+        else
+            tap(QStringLiteral("editProfileButton"));
+        ASSERT_TRUE(waitUntil([&] { return paneScreenName() == QLatin1String(c.screen); }));
+        // Beside the list, in the shell: no page was pushed or replaced.
+        EXPECT_GE(paneScreen()->mapToScene(QPointF(0, 0)).x(), listEnd);
+        EXPECT_TRUE(paneScreen()->property("isTablet").toBool());
+        EXPECT_TRUE(dividerShown());
+        EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+        EXPECT_EQ(scope->app->navigator().depth(), 1);
+        EXPECT_TRUE(shownItem(QStringLiteral("settingsRows")));
+
+        tap(QLatin1String(c.back));
+        ASSERT_TRUE(waitUntil([&] { return !paneScreen(); }));
+        EXPECT_FALSE(dividerShown());
+        EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+    }
+}
+
+// The settings' update check against the maker's file host: a stand-in over
+// HTTPS serving the update document as the host serves it.
+class SettingsUpdateFlowTest : public SettingsTabFlowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(files.start());
+        fake_jira::UpdateDocumentRoutes::install(files);
+        // The app trusts the stand-in's authority as the system trusts the maker's host.
+        QSslConfiguration trusted = savedTls;
+        trusted.addCaCertificate(fake_jira::TestCertificates::ca());
+        QSslConfiguration::setDefaultConfiguration(trusted);
+        qputenv("TRELLIQ_UPDATE_FILE_HOST", files.baseUrl().toString().toUtf8());
+        QCoreApplication::setApplicationVersion(fake_jira::UpdateDocumentRoutes::latestVersion());
+        SettingsTabFlowTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SettingsTabFlowTest::TearDown();
+        QSslConfiguration::setDefaultConfiguration(savedTls);
+        qunsetenv("TRELLIQ_UPDATE_FILE_HOST");
+        QCoreApplication::setApplicationVersion(savedVersion);
+    }
+
+    QString newestToast() const
+    {
+        ToastBars &bars = scope->app->toastBars();
+        return bars.count() > 0 ? bars.data(bars.index(bars.count() - 1), ToastBars::MessageRole).toString() : QString();
+    }
+
+    static fake_jira::FakeJira::Options fileHostOptions()
+    {
+        fake_jira::FakeJira::Options options;
+        options.https = true;
+        options.seed = false;
+        options.requireLogin = false;
+        return options;
+    }
+
+    fake_jira::FakeJira files{fileHostOptions()};
+    const QSslConfiguration savedTls = QSslConfiguration::defaultConfiguration();
+    const QString savedVersion = QCoreApplication::applicationVersion();
+};
+
+TEST_F(SettingsUpdateFlowTest, TheUpdateRowReadsTheMakersDocumentAndTheWhatsNewRowShowsItsNotes)
+{
+    openSettings();
+    EXPECT_FALSE(rowNames().contains(QStringLiteral("whatsNew")));
+    tapRow(QStringLiteral("checkForUpdates"));
+    ASSERT_TRUE(waitUntil([&] { return rowNames().contains(QStringLiteral("whatsNew")); }));
+    const QList<fake_jira::RecordedRequest> fetched = files.requestsTo(fake_jira::UpdateDocumentRoutes::path());
+    ASSERT_EQ(fetched.size(), 1);
+    EXPECT_EQ(fetched.first().header("Accept"), "application/json");
+    // The maker's host is not the account's site: no credential goes there.
+    EXPECT_TRUE(fetched.first().header("Authorization").isEmpty());
+    EXPECT_TRUE(fetched.first().header("Cookie").isEmpty());
+    // The installed build is the newest one the document names.
+    ASSERT_TRUE(waitUntil([&] { return newestToast() == QStringLiteral("The app is up to date!"); }));
+
+    tapRow(QStringLiteral("whatsNew"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("whatsNewSections")));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewVersion")), QStringLiteral("v.4.2.1"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewSectionTitle0")), QStringLiteral("New boards"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewSectionTitle1")), QStringLiteral("Webinars"));
+    EXPECT_EQ(textOf(QStringLiteral("whatsNewSectionTitle2")), QStringLiteral("Fixes"));
+    // The picture note's picture comes from the document's host, without credentials too.
+    ASSERT_TRUE(waitUntil([&] { return !files.requestsTo(fake_jira::UpdateDocumentRoutes::picturePath()).isEmpty(); }));
+    EXPECT_TRUE(files.requestsTo(fake_jira::UpdateDocumentRoutes::picturePath()).first().header("Authorization").isEmpty());
 }
 
 } // namespace

@@ -16,12 +16,15 @@
 #include "screens/settings_screen/view/app_settings/home_page_settings_controller.h"
 #include "screens/settings_screen/view/settings_adapter.h"
 #include "screens/settings_screen/view/settings_view_services.h"
+#include "screens/updates/update_manager.h"
 
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/memory_secure_store.h"
 
 #include <QSignalSpy>
+
+#include <boost/json/parse.hpp>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,10 @@ protected:
                                  [this]() -> QCoro::Task<int> {
                                      ++cacheClears;
                                      co_return cacheFailures;
+                                 },
+                                 [this](QObject *context, std::function<void()> changed) {
+                                     QObject::connect(scope.services.get<UpdateManager>().get(),
+                                                      &UpdateManager::releaseNotesChanged, context, std::move(changed));
                                  }};
 };
 
@@ -151,6 +158,18 @@ TEST_F(SettingsTabTest, TheRowsFollowTheReleaseNotesAndTheBrand)
     EXPECT_TRUE(rows.front().notificationSwitch);
     EXPECT_EQ(rows.back().titleColor, scope.themeManager.getColor(ColorKey::RedColor));
     EXPECT_EQ(rows.back().title, QStringLiteral("Sign out"));
+}
+
+TEST_F(SettingsTabTest, TheWhatsNewRowShowsOnceAnUpdateCheckLoadedReleaseNotes)
+{
+    signInAccount();
+    SettingsAdapter adapter(services);
+    ASSERT_TRUE(waitUntil([&] { return adapter.kind() == QStringLiteral("Done"); }));
+    EXPECT_LT(adapter.rows()->rowOf(QStringLiteral("whatsNew")), 0);
+    releaseNotes = true;
+    scope.services.get<UpdateManager>()->setReleaseNotes(
+        ReleaseNotes::fromJson(boost::json::parse(R"({"version": "4.2.1+93"})")));
+    EXPECT_EQ(adapter.rows()->rowOf(QStringLiteral("whatsNew")) + 1, adapter.rows()->rowOf(QStringLiteral("checkForUpdates")));
 }
 
 TEST_F(SettingsTabTest, OpeningTheTabRefreshesTheHeaderAndEmptiesThePane)

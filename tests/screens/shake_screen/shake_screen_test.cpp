@@ -136,10 +136,12 @@ TEST_F(ShakeFiles, ASharedCodeIsNamedByTheLocalTimeAndASecondOneBesideIt)
 
 // The editor: a page on the navigator that answers with the bytes it was given
 // and "+edit", or nothing when it is left without an answer.
-QCoro::Task<std::optional<QByteArray>> navigatorEditor(Navigator *navigator, QList<QByteArray> *given, QByteArray bytes)
+QCoro::Task<std::optional<QByteArray>> navigatorEditor(Navigator *navigator, QList<QByteArray> *given, int *answered,
+                                                       QByteArray bytes)
 {
     given->append(bytes);
     const QVariant answer = co_await navigator->pushForResult(QStringLiteral("imageEditor"));
+    ++*answered;
     if (answer.toString() == QLatin1String("empty"))
         co_return QByteArray();
     if (answer.toString() != QLatin1String("done"))
@@ -179,6 +181,8 @@ protected:
     Navigator navigator{nullptr};
     ManualClock clock{kNowMs};
     QList<QByteArray> edited;
+    /// Answers the editor gave; what follows an answer runs within it.
+    int editorAnswers = 0;
     QStringList mailed;
     QStringList shared;
     bool rightToLeft = false;
@@ -191,7 +195,7 @@ protected:
         },
         [this] { return rightToLeft; },
         [this] { return folder.path(); },
-        [this](QByteArray bytes) { return navigatorEditor(&navigator, &edited, std::move(bytes)); },
+        [this](QByteArray bytes) { return navigatorEditor(&navigator, &edited, &editorAnswers, std::move(bytes)); },
         [this](QString screenshot) { return recordMail(&mailed, std::move(screenshot)); },
         [this](const QString &path) { shared << path; },
         [] { return QColor(0, 82, 204); }};
@@ -266,8 +270,10 @@ TEST_F(ShakeScreenControllerTest, AnEditThatEndsAfterTheScreenWentLeavesNoFile)
     screen.reset();
     navigator.pop(QStringLiteral("done"));
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QLatin1String("shakeFeedback"); }));
-    testing_support::spinFor(std::chrono::milliseconds(20));
+    // The edit is written and dropped as the editor's answer arrives.
+    ASSERT_TRUE(waitUntil([&] { return editorAnswers == 1; }));
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("image0.jpg"))));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("image*")}, QDir::Files), QStringList());
 }
 
 TEST_F(ShakeScreenControllerTest, TheQrModeSharesItsCodeAsAPictureInTheCacheFolder)

@@ -192,10 +192,77 @@ TEST_F(ShareFlowTest, TheBarsAddAndTheExistingIssueOptionTakeTheSharedFiles)
     EXPECT_TRUE(QFileInfo::exists(copy));
 
     tap(QStringLiteral("shareToExisting"));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("advancedSearch"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
     EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("attachments")).toStringList(),
               QStringList{copy});
     EXPECT_TRUE(QFileInfo::exists(copy)) << "the share screen is still beneath";
+    // The search, with the share bar over its bottom edge; the bar's Cancel closes the search alone.
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownItem(QStringLiteral("shareSearch"))) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return findItem(page, QStringLiteral("searchForm")) != nullptr; }));
+    QQuickItem *count = findItem(page, QStringLiteral("shareCount"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->property("text").toString(), QStringLiteral("1 item"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenStill([&] { return findItem(page, QStringLiteral("shareCancel")); }, "the bar's Cancel"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareScreen"); }));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+// "Add to existing issue": the person searches by JQL, opens the issue found, and the issue's attachment sheet opens with the shared files; Upload
+// sends them to that issue, which the site then holds byte for byte.
+TEST_F(ShareFlowTest, SharedFilesGoToAnExistingIssuePickedFromTheSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    const QByteArray picture = png();
+    const QByteArray pdf("%PDF-1.4\n% notes\n");
+    ASSERT_EQ(runShare({input(QStringLiteral("board.png"), picture), input(QStringLiteral("notes.pdf"), pdf)}), 0)
+        << shareErrors.toStdString();
+    const QStringList copies{container() + QStringLiteral("/board.png"), container() + QStringLiteral("/notes.pdf")};
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile1")));
+
+    tap(QStringLiteral("shareToExisting"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
+    QQuickItem *pages = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    type(QStringLiteral("jqlField"), QStringLiteral("key = TRL-1"));
+    tap(QStringLiteral("searchButton"));
+
+    // The list carries the files on to the issue picked from it.
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("sharedFiles")).toStringList(),
+              copies);
+    QQuickItem *card = nullptr;
+    // The found issue's card on the pushed list (the home page's list beneath has cards too).
+    ASSERT_TRUE(waitUntil([&] {
+        card = nullptr;
+        for (QQuickItem *found : findItems(view->window()->contentItem(), QStringLiteral("issueCard_TRL-1")))
+            if (found->isVisible() && found->width() > 0)
+                card = found;
+        return card != nullptr;
+    }));
+    tap(card);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("sharedFiles")).toStringList(),
+              copies);
+
+    // Once the issue has loaded, its sheet shows the two files; nothing is sent before Upload.
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentStrip")));
+    EXPECT_TRUE(uploads->files.isEmpty());
+    tap(QStringLiteral("sheetAction:Upload"));
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 2; }, std::chrono::seconds(60)))
+        << uploads->files.size() << " " << scope->app->toasts().text().toStdString();
+    QMap<QString, QByteArray> held;
+    for (const fake_jira::UploadedFile &file : uploads->files) {
+        EXPECT_EQ(file.issueKey, QStringLiteral("TRL-1"));
+        held.insert(file.fileName, file.content);
+    }
+    EXPECT_EQ(held, (QMap<QString, QByteArray>{{QStringLiteral("board.png"), picture}, {QStringLiteral("notes.pdf"), pdf}}));
+    // The sheet is asked once: going back to the issue does not offer the files again.
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentStrip")); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("issueDetails"));
 }
 
 } // namespace

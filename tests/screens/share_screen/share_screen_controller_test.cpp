@@ -126,7 +126,9 @@ TEST_F(ShareScreenControllerTest, TheSheetsListReplacesTheAttachmentsOnlyWhenItH
     share.addMore();
     EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
     share.addToExistingIssue();
-    EXPECT_EQ(handedTo(QStringLiteral("advancedSearch")), (QVariantList{shared, added.file}));
+    EXPECT_EQ(handedTo(QStringLiteral("shareSearch")), (QVariantList{shared, added.file}));
+    // The page's bar is this screen's.
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("share")).value<QObject *>(), &share);
 }
 
 // Closed while its sheet is open, the screen is left alone by the sheet's late answer.

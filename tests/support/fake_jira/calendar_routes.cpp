@@ -202,10 +202,10 @@ void CalendarRoutes::seedIssues(FakeJira &jira, int count)
     int last = 0;
     for (const json::value &issue : seed->issues) {
         const json::object &object = issue.as_object();
-        if (textOf(object.at("fields").at("project").as_object().if_contains("key")) != u"BP")
+        if (calendar_detail::textOf(object.at("fields").at("project").as_object().if_contains("key")) != u"BP")
             continue;
         pattern = pattern ? pattern : &object;
-        const QString key = textOf(object.if_contains("key"));
+        const QString key = calendar_detail::textOf(object.if_contains("key"));
         last = std::max(last, key.mid(key.indexOf(u'-') + 1).toInt());
     }
     if (!pattern)

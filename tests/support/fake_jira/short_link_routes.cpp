@@ -13,7 +13,7 @@ namespace fake_jira {
 
 namespace {
 
-QByteArray escaped(const QString &text)
+QByteArray escapedBytes(const QString &text)
 {
     return text.toHtmlEscaped().toUtf8();
 }
@@ -44,21 +44,21 @@ QByteArray issuePage(const boost::json::object &issue)
     };
     for (const Fact &fact : facts) {
         rows += "<dt>" + QByteArray(fact.label) + "</dt><dd id=\"" + QByteArray(fact.id) + "-val\">"
-            + (fact.value.isEmpty() ? QByteArray("None") : escaped(fact.value)) + "</dd>";
+            + (fact.value.isEmpty() ? QByteArray("None") : escapedBytes(fact.value)) + "</dd>";
     }
     const auto *description = fields.if_contains("description");
     // Stored documents become Jira-style HTML; the builder escapes their text.
     const QByteArray body = !description || description->is_null() ? QByteArray()
         : DocumentText::isDocument(*description)                    ? DocumentText::toHtml(*description).toUtf8()
-                                                                    : "<p>" + escaped(IssueJson::string(description)) + "</p>";
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>[" + escaped(key) + "] " + escaped(summary)
+                                                                    : "<p>" + escapedBytes(IssueJson::string(description)) + "</p>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>[" + escapedBytes(key) + "] " + escapedBytes(summary)
         + " - Jira</title></head><body>"
         // Jira's frame around the issue, which the app's desktop view hides.
         + "<header id=\"header\" role=\"banner\"><nav class=\"aui-header\"><a href=\"/secure/Dashboard.jspa\">Jira</a>"
         + "</nav></header>"
-        + "<main id=\"issue-content\" data-issue-key=\"" + escaped(key) + "\">"
-        + "<a id=\"key-val\" href=\"/browse/" + escaped(key) + "\">" + escaped(key) + "</a>"
-        + "<h1 id=\"summary-val\">" + escaped(summary) + "</h1><dl>" + rows + "</dl>"
+        + "<main id=\"issue-content\" data-issue-key=\"" + escapedBytes(key) + "\">"
+        + "<a id=\"key-val\" href=\"/browse/" + escapedBytes(key) + "\">" + escapedBytes(key) + "</a>"
+        + "<h1 id=\"summary-val\">" + escapedBytes(summary) + "</h1><dl>" + rows + "</dl>"
         + "<div id=\"description-val\">" + body + "</div></main>"
         + "<footer id=\"footer\" role=\"contentinfo\">Atlassian Jira Project Management Software</footer></body></html>";
 }

@@ -134,7 +134,7 @@ std::optional<double> rankNumber(const QString &rank)
 {
     const qsizetype bar = rank.indexOf(u'|');
     bool ok = false;
-    const qint64 number = rank.mid(bar + 2).chopped(1).toLongLong(&ok, 36);
+    const qint64 number = rank.mid(bar + 1).chopped(1).toLongLong(&ok, 36);
     return ok ? std::optional<double>(double(number)) : std::nullopt;
 }
 

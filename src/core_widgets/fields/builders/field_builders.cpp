@@ -271,6 +271,7 @@ void FieldBuilders::stringType(const SingleIssueField &field, bool isNumber, boo
     settings.isNumber = isNumber && !isLocation;
     settings.isFloat = isFloat || isLocation;
     settings.disableTextField = isLocation;
+    settings.isEpicColor = field.schemaKey == QLatin1String("com.pyxis.greenhopper.jira:gh-epic-color");
     settings.isRequired = field.required.value_or(false);
     settings.defaultValue = defaultWhenItApplies(field);
     // A location field has a line for what its position could not be had; others have none.

@@ -327,13 +327,14 @@ QCoro::Task<QList<SingleIssueField>> HandleFieldsScreen::metadataFields() const
     if (!fields)
         co_return {};
     const bool version9 = m_input.isVersion9OrUp;
-    const auto describe = [fields, version9] { return version9 ? fields->toListV9() : fields->toList(); };
-    // Each field is copied out of the answer: a long list is copied on a worker.
+    // The descriptions read the entries in place and share the metadata, which nothing writes
+    // while the form is built; a very long list is read on a worker.
+    const auto describe = [fields, version9] { return fields->sharedList(version9); };
     const boost::json::value *values = fields->fields && version9 ? fields->fields->if_contains("values") : nullptr;
     const std::size_t count = !fields->fields ? 0
         : version9                           ? (values && values->is_array() ? values->get_array().size() : 0)
                                              : fields->fields->size();
-    if (count <= std::size_t(kFieldsPerSlice))
+    if (count <= std::size_t(kFieldsReadInline))
         co_return describe();
     auto described = onWorker(describe);
     co_return co_await std::move(described);

@@ -50,6 +50,9 @@ public:
     QCoro::Task<> showScreenFields();
 
     static constexpr int kFieldsPerSlice = 100;
+    /// Up to this many entries of the metadata are read on the form's own turn: reading one in
+    /// place takes about a microsecond, a worker's round trip more than a few hundred of them.
+    static constexpr int kFieldsReadInline = 1000;
 
     /// The models built so far, in build order.
     const FieldModels &fieldModels() const { return m_fieldModels; }

@@ -16,6 +16,8 @@ struct CreateTextFieldSettings
     QStringList errorMessages;
     bool isFloat = false;
     bool isNumber = false;
+    /// Jira Software's epic colour: the form shows the colour and offers Jira's epic colours.
+    bool isEpicColor = false;
     std::optional<bool> isRequired;
 };
 

@@ -19,6 +19,16 @@ bool FieldRow::wideLayout() const
     return m_services.wideLayout;
 }
 
+bool FieldRow::cascade() const
+{
+    return m_model->fieldType == FieldType::CascadeField || m_model->fieldType == FieldType::MultiLevelCascade;
+}
+
+bool FieldRow::rightToLeft() const
+{
+    return m_services.rightToLeft;
+}
+
 void FieldRow::remove()
 {
     if (m_model->removeAnotherFieldFunction)

@@ -30,6 +30,9 @@ class FieldRow : public QObject
     Q_PROPERTY(QVariantMap trailing READ trailing NOTIFY changed)
     /// A desktop or tablet layout: the field's sheets open as dialogs.
     Q_PROPERTY(bool wideLayout READ wideLayout CONSTANT)
+    /// A cascade's label takes at most half the window's width.
+    Q_PROPERTY(bool cascade READ cascade CONSTANT)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
 
 public:
     FieldRow(FieldModelPtr model, int index, FieldViewServices &services, QObject *parent = nullptr);
@@ -38,7 +41,8 @@ public:
     /// The view kind the form draws for the model: "select", "text", "date", ... or "row".
     virtual QString kind() const { return QStringLiteral("row"); }
     QString fieldId() const { return m_model->fieldId; }
-    QString label() const { return m_model->getLabelText(); }
+    /// The label on one line: a carriage return shows as a blank.
+    QString label() const { return m_model->getLabelText().replace(QLatin1Char('\r'), QLatin1Char(' ')); }
     bool required() const { return m_model->getIsRequired(); }
     QString description() const { return m_model->description.value_or(QString()); }
     bool removable() const { return bool(m_model->removeAnotherFieldFunction); }
@@ -50,6 +54,8 @@ public:
 
     const FieldModelPtr &model() const { return m_model; }
     bool wideLayout() const;
+    bool cascade() const;
+    bool rightToLeft() const;
 
     /// Removes the field from its form (the added fields of the search forms).
     Q_INVOKABLE void remove();

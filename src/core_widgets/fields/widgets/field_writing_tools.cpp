@@ -2,6 +2,7 @@
 
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
+#include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/skeletons/form_host.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
@@ -27,6 +28,16 @@ FieldWritingTools::~FieldWritingTools() = default;
 bool FieldWritingTools::keepsFilesWithForm() const
 {
     return m_model->screensType == ScreensEnum::CreateScreen || m_model->screensType == ScreensEnum::EditScreen;
+}
+
+QString FieldWritingTools::deviceLabel() const
+{
+    return m_services.fields.session.translate(QStringLiteral("addDeviceSpecs")).value_or(QStringLiteral("Add device specs"));
+}
+
+QString FieldWritingTools::attachmentTip() const
+{
+    return m_services.fields.session.translate(QStringLiteral("insertAttachment")).value_or(QStringLiteral("Insert Attachment"));
 }
 
 bool FieldWritingTools::attachmentOffered() const
@@ -98,7 +109,7 @@ void FieldWritingTools::setDeviceTicked(bool ticked)
     if (ticked)
         m_device.tick(m_controller->editor(), m_services.writing.deviceSpecs());
     else
-        m_device.untick(m_controller->editor());
+        m_device.untick(m_controller->editor(), m_services.writing.deviceSpecs());
     m_controller->placeCaret(m_controller->selectionStart());
     // The box's press may have taken the keyboard from the text: typing goes on there.
     m_controller->focusEditor();

@@ -32,6 +32,9 @@ class FieldWritingTools : public QObject
     Q_PROPERTY(bool deviceTicked READ deviceTicked NOTIFY deviceTickedChanged)
     /// The users found for the word typed after "@", as Jira's user records.
     Q_PROPERTY(QVariantList mentionUsers READ mentionUsers NOTIFY mentionUsersChanged)
+    /// The device box's label and the paper clip's tip, in the app's language.
+    Q_PROPERTY(QString deviceLabel READ deviceLabel CONSTANT)
+    Q_PROPERTY(QString attachmentTip READ attachmentTip CONSTANT)
 
 public:
     /// The search waits this long after the last change of the word.
@@ -44,6 +47,8 @@ public:
     bool attachmentOffered() const;
     bool deviceTicked() const;
     QVariantList mentionUsers() const { return m_mentionUsers; }
+    QString deviceLabel() const;
+    QString attachmentTip() const;
 
     /// Opens the attachment sheet; what it hands back joins the form's attachment field and the text.
     Q_INVOKABLE void attach();

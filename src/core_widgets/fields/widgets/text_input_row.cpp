@@ -5,10 +5,14 @@
 #include "core_widgets/fields/skeletons/field_dates.h"
 #include "core_widgets/fields/skeletons/field_session.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
+#include "theme/epic_colors.h"
 
 #include <QDateTime>
 
 namespace {
+
+const int kEpicColorCount = 14;
+const QString kEpicKeyPrefix = QStringLiteral("color_");
 
 // The date options' values: the right-hand side of a JQL clause.
 const char *const kDateExpressions[] = {">= -1d", ">= -2d", ">= -7d", ">= -30d"};
@@ -74,11 +78,6 @@ bool TextInputRow::disabled() const
     return m_text->disableTextField;
 }
 
-bool TextInputRow::rightToLeft() const
-{
-    return m_services.rightToLeft;
-}
-
 bool TextInputRow::isSearchDate() const
 {
     return m_text->fieldType == FieldType::SearchDateField;
@@ -113,6 +112,36 @@ QString TextInputRow::myLocationLabel() const
 QString TextInputRow::mapLabel() const
 {
     return m_services.fields.session.translate(QStringLiteral("pickOnMap")).value_or(QStringLiteral("Map"));
+}
+
+bool TextInputRow::isEpicColor() const
+{
+    return m_text->isEpicColor;
+}
+
+QVariantList TextInputRow::epicColors()
+{
+    QVariantList colors;
+    for (int number = 1; number <= kEpicColorCount; ++number)
+        colors << getColorFromKey(kEpicKeyPrefix + QString::number(number));
+    return colors;
+}
+
+int TextInputRow::epicColorNumber() const
+{
+    // A number no colour has rings no colour.
+    const QString key = epicColorKeyOf(m_text->text());
+    return key.startsWith(kEpicKeyPrefix) ? key.mid(kEpicKeyPrefix.size()).toInt() : 0;
+}
+
+void TextInputRow::pickEpicColor(int number)
+{
+    if (!isEpicColor() || number < 1 || number > kEpicColorCount)
+        return;
+    // Jira Software stores "ghx-label-N"; a value already written as a key keeps that form.
+    const QString prefix = m_text->text().startsWith(kEpicKeyPrefix) ? kEpicKeyPrefix : QStringLiteral("ghx-label-");
+    edit(prefix + QString::number(number));
+    Q_EMIT changed();
 }
 
 ServerValue TextInputRow::valueFor(const CreateTextFieldModel &model, const QString &text)

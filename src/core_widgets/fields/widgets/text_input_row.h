@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QVariantList>
 
 class CreateTextFieldModel;
 
@@ -23,7 +24,6 @@ class TextInputRow : public FieldRow
     Q_PROPERTY(int maxLines READ maxLines CONSTANT)
     Q_PROPERTY(QString inputKind READ inputKind CONSTANT)
     Q_PROPERTY(bool disabled READ disabled NOTIFY changed)
-    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
     Q_PROPERTY(bool isSearchDate READ isSearchDate CONSTANT)
     Q_PROPERTY(bool dateOptionsOpen READ dateOptionsOpen NOTIFY changed)
     Q_PROPERTY(bool datePickerOpen READ datePickerOpen NOTIFY changed)
@@ -34,6 +34,11 @@ class TextInputRow : public FieldRow
     Q_PROPERTY(bool hasLocationButtons READ hasLocationButtons CONSTANT)
     Q_PROPERTY(QString myLocationLabel READ myLocationLabel CONSTANT)
     Q_PROPERTY(QString mapLabel READ mapLabel CONSTANT)
+    Q_PROPERTY(bool isEpicColor READ isEpicColor CONSTANT)
+    /// Jira's epic colours in their numbers' order, the first being number 1.
+    Q_PROPERTY(QVariantList epicColors READ epicColors CONSTANT)
+    /// The number of the chosen epic colour, 0 for none (a value naming no key).
+    Q_PROPERTY(int epicColorNumber READ epicColorNumber NOTIFY changed)
 
 public:
     TextInputRow(std::shared_ptr<CreateTextFieldModel> model, int index, FieldViewServices &services,
@@ -50,7 +55,6 @@ public:
     /// "text", "number" (whole) or "decimal" (unsigned).
     QString inputKind() const;
     bool disabled() const;
-    bool rightToLeft() const;
     bool isSearchDate() const;
     bool dateOptionsOpen() const { return m_dateOptionsOpen; }
     bool datePickerOpen() const { return m_datePickerOpen; }
@@ -65,6 +69,9 @@ public:
     bool hasLocationButtons() const;
     QString myLocationLabel() const;
     QString mapLabel() const;
+    bool isEpicColor() const;
+    static QVariantList epicColors();
+    int epicColorNumber() const;
 
     /// The value a text stands for: the text itself, or for a number field
     /// the whole or decimal number it reads as, none when it is not one.
@@ -84,6 +91,8 @@ public:
     Q_INVOKABLE void cancelDatePicker();
     Q_INVOKABLE void useMyLocation();
     Q_INVOKABLE void openMap();
+    /// Chooses epic colour `number` (1 to 14), named as the value already names its colour.
+    Q_INVOKABLE void pickEpicColor(int number);
 
 private:
     void apply(const QString &text);

@@ -31,7 +31,8 @@ boost::json::object TransitionsApiCalls::transitionBody(qint64 transitionId,
                                                         const std::optional<boost::json::object> &fields)
 {
     boost::json::object body;
-    body["transition"] = boost::json::object{{"id", transitionId}};
+    // Jira's REST names the step's id as a text.
+    body["transition"] = boost::json::object{{"id", number(transitionId).toStdString()}};
     if (fields) {
         for (const auto &entry : *fields)
             body[entry.key()] = entry.value();

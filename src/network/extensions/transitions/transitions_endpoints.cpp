@@ -11,8 +11,8 @@ QString getStringPresentation(TransitionsEndpoints endpoint, const QString &base
         return url.path(u"/rest/api/2/issue/").segment(v.issueKey).path(u"/transitions")
             .fixedQuery(u"sortByOpsBarAndStatus=true");
     case TransitionsEndpoints::putTransitionsIssueDestinations:
-        return url.path(u"/rest/api/2/issue/").segment(v.issueKey).path(u"/transitions")
-            .fixedQuery(u"expand=transitions.fields");
+        // A POST reads nothing back: it takes no expand.
+        return url.path(u"/rest/api/2/issue/").segment(v.issueKey).path(u"/transitions");
     case TransitionsEndpoints::getTransitionsIssueDestinations:
         return url.path(u"/rest/api/2/issue/").segment(v.issueId).path(u"/transitions")
             .fixedQuery(u"expand=transitions.fields");

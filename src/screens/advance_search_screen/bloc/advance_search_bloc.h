@@ -109,7 +109,9 @@ private:
     void emitWith(std::optional<ResultView> resultView, bool searching);
     void setSearching(bool searching);
     /// Shows the list for a JQL, pushed or beside the form.
-    void openList(const QString &jql, const QString &title, bool popFirst);
+    /// The result list; files shared into the app go with it as "sharedFiles".
+    void openList(const QString &jql, const QString &title, bool popFirst,
+                  const std::optional<QVariantList> &sharedFiles = std::nullopt);
     /// Shows the result beside the form, clearing the one shown first.
     void showBeside(ResultView view);
     /// The free text as an issue key (a link reduced to its last part).

@@ -84,10 +84,13 @@ void AdvanceSearchBloc::showBeside(ResultView view)
     emitWith(std::move(view), searching);
 }
 
-void AdvanceSearchBloc::openList(const QString &jql, const QString &title, bool popFirst)
+void AdvanceSearchBloc::openList(const QString &jql, const QString &title, bool popFirst,
+                                 const std::optional<QVariantList> &sharedFiles)
 {
-    // The list and details screens take no shared files yet: the title tells the share's search.
     QVariantMap arguments{{QStringLiteral("jql"), jql}, {QStringLiteral("title"), title}};
+    // The list hands them to the issue picked from it.
+    if (sharedFiles && !sharedFiles->isEmpty())
+        arguments.insert(QStringLiteral("sharedFiles"), *sharedFiles);
     if (m_isDesktopLarge) {
         // Beside the form the result is a pane already: the list alone, not a second pair of panes.
         arguments.insert(QStringLiteral("isAdvancedSearch"), true);

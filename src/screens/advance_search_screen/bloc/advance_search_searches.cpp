@@ -104,7 +104,7 @@ QCoro::Task<> AdvanceSearchBloc::searchIssue(std::optional<QVariantList> sharedF
             co_return;
         log(AnalyticsEventKey::searchPageSearchButton);
         openList(m_jql, shared ? QStringLiteral("Advanced Search") : translate(QStringLiteral("advancedSearch"), QStringLiteral("Advanced Search")),
-                 !shared && !m_isDesktopLarge);
+                 !shared && !m_isDesktopLarge, sharedFiles);
         co_return;
     }
     if (probe->status != 200) {
@@ -114,10 +114,13 @@ QCoro::Task<> AdvanceSearchBloc::searchIssue(std::optional<QVariantList> sharedF
         co_return;
     }
     if (builderHasCriteria()) {
-        openList(m_jql, QStringLiteral("Advanced Search"), false);
+        openList(m_jql, QStringLiteral("Advanced Search"), false, sharedFiles);
         co_return;
     }
-    const ResultView details{issueDetailsScreen, {{QStringLiteral("issueKey"), key.toUpper()}}};
+    ResultView details{issueDetailsScreen, {{QStringLiteral("issueKey"), key.toUpper()}}};
+    // The typed key's issue takes the shared files as a picked one does.
+    if (shared && !sharedFiles->isEmpty())
+        details.arguments.insert(QStringLiteral("sharedFiles"), *sharedFiles);
     if (!m_isDesktopLarge) {
         m_services.navigator.push(details.screen, details.arguments);
         co_return;
@@ -135,7 +138,7 @@ void AdvanceSearchBloc::handleSearch(const SearchEvent &event, const QString &jq
     const QString title = shared ? QStringLiteral("Advanced Search") : translate(QStringLiteral("advancedSearch"), QStringLiteral("Advanced Search"));
     if (m_isDesktopLarge)
         emitWith(std::nullopt, true);
-    openList(jql, title, false);
+    openList(jql, title, false, event.sharedFiles);
     if (m_isDesktopLarge)
         setSearching(false);
 }

@@ -226,16 +226,22 @@ QCoro::Task<bool> CalendarBloc::search(QString filter, bool withUnscheduled)
     const QString empty = JqlBuilder::unscheduled(startFieldId(), endFieldId());
     std::optional<QList<IssuePtr>> unscheduled;
     if (withUnscheduled) {
-        // Without a known field every issue counts as unscheduled.
-        unscheduled = co_await allPages(empty.isEmpty() ? filter : filter + QStringLiteral(" AND ") + empty);
+        // Without a known field every issue counts as unscheduled. Each search's text is named
+        // and its task made before the wait: GCC 12 destroys a text built inside a co_await twice.
+        const QString jql = empty.isEmpty() ? filter : filter + QStringLiteral(" AND ") + empty;
+        QCoro::Task<std::optional<QList<IssuePtr>>> pending = allPages(jql);
+        unscheduled = co_await std::move(pending);
         if (superseded())
             co_return false;
     }
     std::optional<QList<IssuePtr>> issues;
     if (window.isEmpty())
         issues = QList<IssuePtr>{};
-    else
-        issues = co_await allPages(filter + QStringLiteral(" AND ") + window);
+    else {
+        const QString jql = filter + QStringLiteral(" AND ") + window;
+        QCoro::Task<std::optional<QList<IssuePtr>>> pending = allPages(jql);
+        issues = co_await std::move(pending);
+    }
     if (superseded())
         co_return false;
     if (unscheduled) {

@@ -11,6 +11,7 @@
 #include "screens/calendar/calendar_month.h"
 #include "screens/calendar/calendar_services.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 #include "theme_manager/color_key.h"
 
 #include <QLocale>
@@ -103,16 +104,7 @@ void CalendarAdapter::start()
 
 Project CalendarAdapter::project() const
 {
-    const auto given = [this](const char *key) -> OptString {
-        const QString text = m_projectArgument.value(QString::fromLatin1(key)).toString();
-        return text.isEmpty() ? std::nullopt : OptString(text);
-    };
-    Project project;
-    project.id = given("id");
-    project.key = given("key");
-    project.name = given("name");
-    project.projectTypeKey = given("projectTypeKey");
-    return project;
+    return project_screens::tabProject(m_projectArgument);
 }
 
 const CalendarLoaded *CalendarAdapter::loaded() const

@@ -122,7 +122,7 @@ Item {
     MouseArea {
         objectName: "cellTap"
         anchors.fill: parent
-        enabled: cell.tap !== "" && cell.tap !== "date"
+        enabled: cell.tap !== ""
         onClicked: cell.list.tapCell(cell.rows, cell.row, cell.value.fieldId ?? "")
     }
 }

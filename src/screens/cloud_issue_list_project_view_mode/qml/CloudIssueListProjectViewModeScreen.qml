@@ -164,7 +164,7 @@ Page {
                 CloudIssueTable {
                     visible: group.expanded && adapter.tablet
                     width: parent.width
-                    height: visible ? contentHeight : 0
+                    height: visible ? fullHeight : 0
                     list: adapter
                     rows: group.modelData.rows
                     interactive: false
@@ -234,5 +234,8 @@ Page {
 
         list: adapter
         onClosed: adapter.editSheetClosed()
+    }
+    CloudIssueDatePicker {
+        list: adapter
     }
 }

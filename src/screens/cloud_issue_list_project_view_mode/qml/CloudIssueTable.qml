@@ -18,6 +18,9 @@ ListView {
     readonly property int columnWidth: 150
     readonly property var columns: rows ? rows.columns : []
     readonly property int tableWidth: columnWidth * columns.length
+    readonly property int rowHeight: 40
+    // The whole table's height, header and rows, for a table that does not scroll by itself.
+    readonly property int fullHeight: rowHeight * (1 + (rows ? rows.rows : 0)) + topMargin + bottomMargin
 
     clip: true
     model: rows
@@ -47,7 +50,7 @@ ListView {
                 required property string modelData
 
                 width: table.columnWidth
-                height: 40
+                height: table.rowHeight
                 color: Theme.colors.Background
                 border.width: 1
                 border.color: Theme.colors.TableBorder
@@ -69,9 +72,11 @@ ListView {
         id: line
 
         required property int index
+        // The row's cells by column; a row read again with other values hands new ones.
+        required property var cells
 
         objectName: "cloudIssueRow_" + index
-        height: 40
+        height: table.rowHeight
         Repeater {
             model: table.columns.length
             delegate: Rectangle {
@@ -93,7 +98,7 @@ ListView {
                     rows: table.rows
                     row: line.index
                     tablet: true
-                    value: table.rows ? table.rows.cellAt(line.index, box.index) : ({})
+                    value: line.cells[box.index] ?? ({})
                 }
             }
         }

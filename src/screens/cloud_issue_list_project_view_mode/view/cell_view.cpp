@@ -40,6 +40,13 @@ std::optional<QDateTime> readDateTime(const QString &text)
     return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
+/// The day of a date and time as written there, not moved to this machine's zone.
+QDate readDay(const QString &text)
+{
+    const auto time = readDateTime(text);
+    return time ? time->date() : QDate();
+}
+
 } // namespace
 
 QVariantMap CellView::toMap() const
@@ -69,8 +76,13 @@ QString dayText(const QString &received)
 
 QString pickerDay(const QString &received)
 {
-    const auto time = readDateTime(received);
-    return time ? time->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const QDate day = readDay(received);
+    return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QDate dayOf(const JiraField &field)
+{
+    return readDay(textOf(field.value));
 }
 
 CellView cellFor(const JiraField &field)

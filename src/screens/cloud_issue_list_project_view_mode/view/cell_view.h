@@ -2,6 +2,7 @@
 
 #include "model/list_view/jira_field.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -41,5 +42,7 @@ bool isHidden(const model::JiraField &field);
 QString dayText(const QString &received);
 /// A date picker's value written "yyyy-MM-dd"; empty when it does not read.
 QString pickerDay(const QString &received);
+/// The day a date field holds, as written; invalid when absent or unreadable.
+QDate dayOf(const model::JiraField &field);
 
 } // namespace cell_view

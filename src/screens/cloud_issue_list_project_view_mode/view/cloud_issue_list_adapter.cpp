@@ -13,8 +13,12 @@
 #include "screens/cloud_issue_list_project_view_mode/view/cell_view.h"
 #include "screens/cloud_issue_list_project_view_mode/helpers/filter_jql.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
+#include "screens/project_mode_view_screen/project_screens.h"
 
+#include <QDateTime>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 using namespace cloud_list;
 
@@ -23,6 +27,14 @@ using namespace model;
 namespace {
 
 constexpr qint64 avatarReloadMs = 300;
+// The days a date cell's picker offers.
+const QDate firstPickableDay(2000, 1, 1);
+const QDate lastPickableDay(2030, 1, 1);
+
+QVariantList dayParts(QDate day)
+{
+    return {day.year(), day.month(), day.day()};
+}
 
 template<typename Option>
 QVariantList optionRows(const std::optional<QList<Option>> &options, const std::function<QString(const Option &)> &icon)
@@ -114,16 +126,7 @@ void CloudIssueListAdapter::start()
 
 Project CloudIssueListAdapter::project() const
 {
-    const auto given = [this](const char *key) -> OptString {
-        const QString text = m_projectArgument.value(QString::fromLatin1(key)).toString();
-        return text.isEmpty() ? std::nullopt : OptString(text);
-    };
-    Project project;
-    project.id = given("id");
-    project.key = given("key");
-    project.name = given("name");
-    project.projectTypeKey = given("projectTypeKey");
-    return project;
+    return project_screens::tabProject(m_projectArgument);
 }
 
 const CloudIssueListProjectViewModeLoaded *CloudIssueListAdapter::loaded() const
@@ -141,7 +144,7 @@ void CloudIssueListAdapter::react()
     const auto *state = loaded();
     if (!state) {
         m_rows->show({}, {}, std::nullopt);
-        Q_EMIT fieldSheetChanged();
+        updateViews();
         return;
     }
     QList<JiraProjectField> columns;
@@ -159,8 +162,7 @@ void CloudIssueListAdapter::react()
         m_groupModels.at(i)->show(state->groupedIssues->at(i).second, columns, std::nullopt);
     if (m_createSent && !state->isLoading)
         m_createSent = false;
-    Q_EMIT fieldSheetChanged();
-    Q_EMIT quickCreateChanged();
+    updateViews();
 
     // Each state that carries a message shows it once; the reload that ends an
     // edit made in a sheet closes that sheet instead.
@@ -189,7 +191,23 @@ QString CloudIssueListAdapter::body() const
     return state->issues.edges.isEmpty() ? QStringLiteral("empty") : QStringLiteral("rows");
 }
 
-QVariantList CloudIssueListAdapter::groups() const
+void CloudIssueListAdapter::updateViews()
+{
+    const auto renew = [this](auto &held, auto fresh, void (CloudIssueListAdapter::*told)()) {
+        if (held == fresh)
+            return;
+        held = std::move(fresh);
+        Q_EMIT(this->*told)();
+    };
+    renew(m_views.groups, buildGroups(), &CloudIssueListAdapter::groupsChanged);
+    renew(m_views.recentUsers, buildRecentUsers(), &CloudIssueListAdapter::recentUsersChanged);
+    renew(m_views.fieldGroups, buildFieldGroups(), &CloudIssueListAdapter::fieldSheetChanged);
+    renew(m_views.groupRows, buildGroupRows(), &CloudIssueListAdapter::groupRowsChanged);
+    renew(m_views.filters, buildFilters(), &CloudIssueListAdapter::filtersChanged);
+    renew(m_views.quickCreate, buildQuickCreate(), &CloudIssueListAdapter::quickCreateChanged);
+}
+
+QVariantList CloudIssueListAdapter::buildGroups() const
 {
     const auto *state = loaded();
     QVariantList groups;
@@ -201,7 +219,7 @@ QVariantList CloudIssueListAdapter::groups() const
     return groups;
 }
 
-QVariantList CloudIssueListAdapter::recentUsers() const
+QVariantList CloudIssueListAdapter::buildRecentUsers() const
 {
     const auto *state = loaded();
     QVariantList users;
@@ -246,7 +264,7 @@ bool CloudIssueListAdapter::busy() const
     return state && state->isLoading;
 }
 
-QVariantMap CloudIssueListAdapter::fieldGroups() const
+QVariantMap CloudIssueListAdapter::buildFieldGroups() const
 {
     const auto *state = loaded();
     if (!state)
@@ -258,7 +276,7 @@ QVariantMap CloudIssueListAdapter::fieldGroups() const
             {QStringLiteral("availableCount"), int(groups.availableCount)}};
 }
 
-QVariantList CloudIssueListAdapter::groupRows() const
+QVariantList CloudIssueListAdapter::buildGroupRows() const
 {
     const auto *state = loaded();
     QVariantList rows;
@@ -273,7 +291,7 @@ QVariantList CloudIssueListAdapter::groupRows() const
     return rows;
 }
 
-QVariantMap CloudIssueListAdapter::filters() const
+QVariantMap CloudIssueListAdapter::buildFilters() const
 {
     const auto *state = loaded();
     if (!state)
@@ -307,7 +325,7 @@ QVariantMap CloudIssueListAdapter::filters() const
             {QStringLiteral("issueTypes"), optionRows(f.issueTypes, typeIcon)}};
 }
 
-QVariantMap CloudIssueListAdapter::quickCreate() const
+QVariantMap CloudIssueListAdapter::buildQuickCreate() const
 {
     const auto *state = loaded();
     QVariantList types;
@@ -362,7 +380,7 @@ void CloudIssueListAdapter::search(const QString &text)
 void CloudIssueListAdapter::fieldSearch(const QString &text)
 {
     m_fieldSearch = text;
-    Q_EMIT fieldSheetChanged();
+    updateViews();
 }
 
 void CloudIssueListAdapter::toggleField(const QString &fieldId)
@@ -554,8 +572,14 @@ void CloudIssueListAdapter::tapCell(CloudIssueTableModel *model, int row, const 
         edit->labels = sheet_rows::labelsOffer(state->filterData.labels, *issue);
         if (const auto *names = std::get_if<QStringList>(&field->value))
             edit->issueLabels = *names;
+    } else if (tap == u"date") {
+        // The picker opens on the field's day, or on today when it holds none that reads.
+        const QDate held = cell_view::dayOf(*field);
+        const QDate today = QDateTime::fromMSecsSinceEpoch(m_services->clock.nowMs()).date();
+        m_datePick = DatePick{*issue, *field, held.isValid() ? held : today};
+        Q_EMIT datePickerChanged();
+        return;
     } else {
-        // Dates open the picker in the view; other values open nothing.
         return;
     }
     m_edit = std::move(edit);
@@ -664,19 +688,39 @@ void CloudIssueListAdapter::editSheetClosed()
     showEditSheet();
 }
 
-void CloudIssueListAdapter::pickDate(CloudIssueTableModel *model, int row, const QString &fieldId, const QString &day)
+QVariantMap CloudIssueListAdapter::datePicker() const
 {
-    const JiraIssue *issue = model ? model->issueAt(row) : nullptr;
-    const JiraField *field = model ? model->fieldAt(row, fieldId) : nullptr;
-    if (!issue || !field || !QDate::fromString(day, Qt::ISODate).isValid())
+    if (!m_datePick)
+        return {};
+    // A day outside the offered years opens on the nearest end.
+    const QDate initial = std::clamp(m_datePick->initial, firstPickableDay, lastPickableDay);
+    return {{QStringLiteral("initial"), dayParts(initial)},
+            {QStringLiteral("first"), dayParts(firstPickableDay)},
+            {QStringLiteral("last"), dayParts(lastPickableDay)}};
+}
+
+void CloudIssueListAdapter::pickDate(int year, int month, int day)
+{
+    const QDate picked(year, month, day);
+    if (!m_datePick || !picked.isValid() || picked < firstPickableDay || picked > lastPickableDay)
         return;
-    m_bloc->add(EditIssue{*issue, *field, day, std::nullopt});
+    const DatePick pick = *std::exchange(m_datePick, std::nullopt);
+    Q_EMIT datePickerChanged();
+    // The day as picked, never moved through another zone.
+    m_bloc->add(EditIssue{pick.issue, pick.field, picked.toString(QStringLiteral("yyyy-MM-dd")), std::nullopt});
+}
+
+void CloudIssueListAdapter::dismissDatePicker()
+{
+    if (!std::exchange(m_datePick, std::nullopt))
+        return;
+    Q_EMIT datePickerChanged();
 }
 
 void CloudIssueListAdapter::chooseCreateType(int index)
 {
     m_createType = std::max(0, index);
-    Q_EMIT quickCreateChanged();
+    updateViews();
 }
 
 void CloudIssueListAdapter::createIssue(const QString &summary)
@@ -690,6 +734,6 @@ void CloudIssueListAdapter::createIssue(const QString &summary)
         type = types.at(std::min(m_createType, int(types.size()) - 1));
     // Off from the tap until the component answers: a second quick tap makes no second issue.
     m_createSent = true;
-    Q_EMIT quickCreateChanged();
+    updateViews();
     m_bloc->add(CreateIssue{summary, type});
 }

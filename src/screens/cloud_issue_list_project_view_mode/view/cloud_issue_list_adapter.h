@@ -6,10 +6,12 @@
 #include "screens/cloud_issue_list_project_view_mode/bloc/cloud_issue_list_project_view_mode_event.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
 
+#include <QDate>
 #include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <list>
+#include <optional>
 
 class CloudIssueListProjectViewModeBloc;
 struct CloudIssueListServices;
@@ -32,9 +34,9 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     /// "groups", "rows" or "empty".
     Q_PROPERTY(QString body READ body NOTIFY changed)
     /// Each { title, rows } with its own table model.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
     /// The recently used users, each { name, picture, ringed }.
-    Q_PROPERTY(QVariantList recentUsers READ recentUsers NOTIFY changed)
+    Q_PROPERTY(QVariantList recentUsers READ recentUsers NOTIFY recentUsersChanged)
     Q_PROPERTY(int shownFieldCount READ shownFieldCount NOTIFY changed)
     Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY changed)
     Q_PROPERTY(QString groupLabel READ groupLabel NOTIFY changed)
@@ -43,13 +45,15 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     /// The column sheet: { shown, available, shownCount, availableCount }, rows { fieldId, name, selected }.
     Q_PROPERTY(QVariant fieldGroups READ qmlFieldGroups NOTIFY fieldSheetChanged)
     /// The group-by sheet's rows, each { title, fieldId, checked }.
-    Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY changed)
+    Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY groupRowsChanged)
     /// The filters sheet: the switches, the dates and the options of each list.
-    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY changed)
+    Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY filtersChanged)
     /// The open edit sheet: { sheet, title, text, rows: [{ label, icon, marked }] }, or empty.
     Q_PROPERTY(QVariant editSheet READ qmlEditSheet NOTIFY editSheetChanged)
     /// Quick create: { types: [{ name, icon }], chosen, canCreate }.
     Q_PROPERTY(QVariant quickCreate READ qmlQuickCreate NOTIFY quickCreateChanged)
+    /// The open day picker of a date cell: { initial, first, last }, each [year, month, day]; empty when closed.
+    Q_PROPERTY(QVariant datePicker READ qmlDatePicker NOTIFY datePickerChanged)
 public:
     explicit CloudIssueListAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the project set before `start`.
@@ -64,23 +68,28 @@ public:
     CloudIssueTableModel *rows() const { return m_rows; }
     bool tablet() const;
     QString body() const;
-    QVariantList groups() const;
-    QVariantList recentUsers() const;
+    // The lists and maps the views draw rows from, as last told: each is told again only when
+    // it changed, so that a state that changes nothing of it (a page read) rebuilds none of
+    // the toolbar's, the sheets' or the groups' rows.
+    QVariantList groups() const { return m_views.groups; }
+    QVariantList recentUsers() const { return m_views.recentUsers; }
     int shownFieldCount() const;
     bool filtersActive() const;
     QString groupLabel() const;
     bool grouped() const;
     bool busy() const;
-    QVariantMap fieldGroups() const;
-    QVariantList groupRows() const;
-    QVariantMap filters() const;
+    QVariantMap fieldGroups() const { return m_views.fieldGroups; }
+    QVariantList groupRows() const { return m_views.groupRows; }
+    QVariantMap filters() const { return m_views.filters; }
     QVariantMap editSheet() const { return m_editSheet; }
-    QVariantMap quickCreate() const;
+    QVariantMap quickCreate() const { return m_views.quickCreate; }
+    QVariantMap datePicker() const;
     // The maps as plain vars for QML, so that qmllint lets views read their keys.
     QVariant qmlFieldGroups() const { return fieldGroups(); }
     QVariant qmlFilters() const { return filters(); }
     QVariant qmlEditSheet() const { return editSheet(); }
     QVariant qmlQuickCreate() const { return quickCreate(); }
+    QVariant qmlDatePicker() const { return datePicker(); }
 
     /// Pull to refresh, and the failure's "Retry".
     Q_INVOKABLE void refresh();
@@ -107,13 +116,14 @@ public:
 
     /// A tap on a card: the issue's details, and the row busy until the list has read it again.
     Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
-    /// A tap on a value: the edit sheet of its field, the transitions or nothing.
+    /// A tap on a value: the edit sheet of its field, the day picker, the transitions or nothing.
     Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
     Q_INVOKABLE void chooseEditRow(int index);
     Q_INVOKABLE void editDone(const QString &text);
     Q_INVOKABLE void editSheetClosed();
-    /// The picked day of a date cell, "yyyy-MM-dd".
-    Q_INVOKABLE void pickDate(CloudIssueTableModel *model, int row, const QString &fieldId, const QString &day);
+    /// The day picked in the open day picker: written to the tapped cell's field as "yyyy-MM-dd".
+    Q_INVOKABLE void pickDate(int year, int month, int day);
+    Q_INVOKABLE void dismissDatePicker();
 
     Q_INVOKABLE void chooseCreateType(int index);
     /// Sends the summary with the chosen type; a blank one sends nothing.
@@ -122,14 +132,27 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void layoutChanged();
+    void groupsChanged();
+    void recentUsersChanged();
+    void groupRowsChanged();
+    void filtersChanged();
     void fieldSheetChanged();
     void editSheetChanged();
     void quickCreateChanged();
+    void datePickerChanged();
     /// The edit sheet's change is written and the list has read it again: the sheet closes.
     void editFinished();
 
 private:
     void react();
+    /// Builds the views' lists again and tells those that changed.
+    void updateViews();
+    QVariantList buildGroups() const;
+    QVariantList buildRecentUsers() const;
+    QVariantMap buildFieldGroups() const;
+    QVariantList buildGroupRows() const;
+    QVariantMap buildFilters() const;
+    QVariantMap buildQuickCreate() const;
     const CloudIssueListProjectViewModeLoaded *loaded() const;
     model::Project project() const;
     void reload(cloud_list::GetIssueList event);
@@ -142,6 +165,16 @@ private:
     CloudIssueTableModel *m_rows = nullptr;
     QList<CloudIssueTableModel *> m_groupModels;
     QString m_fieldSearch;
+    struct Views
+    {
+        QVariantList groups;
+        QVariantList recentUsers;
+        QVariantMap fieldGroups;
+        QVariantList groupRows;
+        QVariantMap filters;
+        QVariantMap quickCreate;
+    };
+    Views m_views;
     std::list<ScheduledCall> m_avatarReloads;
     quint64 m_seenRevision = 0;
 
@@ -149,6 +182,15 @@ private:
     struct Edit;
     std::unique_ptr<Edit> m_edit;
     QVariantMap m_editSheet;
+
+    /// The date cell whose day picker is open, with the day it opens on.
+    struct DatePick
+    {
+        model::JiraIssue issue;
+        model::JiraField field;
+        QDate initial;
+    };
+    std::optional<DatePick> m_datePick;
 
     int m_createType = 0;
     /// From a tap on Create until the component has answered it.

@@ -13,6 +13,18 @@ bool sameColumns(const QList<JiraProjectField> &a, const QList<JiraProjectField>
                       [](const auto &x, const auto &y) { return x.fieldId == y.fieldId && x.name == y.name; });
 }
 
+// Whether a row read again shows what it showed: the same fields, each drawn alike.
+bool showsAlike(const JiraIssue &a, const JiraIssue &b)
+{
+    if (a.fields.constData() == b.fields.constData() && a.fields.size() == b.fields.size())
+        return true;
+    return std::equal(a.fields.begin(), a.fields.end(), b.fields.begin(), b.fields.end(),
+                      [](const JiraField &x, const JiraField &y) {
+                          return x.fieldId == y.fieldId && x.name == y.name && x.type == y.type
+                                 && cell_view::cellFor(x) == cell_view::cellFor(y);
+                      });
+}
+
 } // namespace
 
 CloudIssueTableModel::CloudIssueTableModel(QObject *parent)
@@ -23,10 +35,7 @@ CloudIssueTableModel::CloudIssueTableModel(QObject *parent)
 void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<JiraProjectField> &columns,
                                 const std::optional<JiraIssue> &updating)
 {
-    // The component hands the same list on when only its flags change: the
-    // rows are shared then, and the cells stay as they are.
-    const bool sameRows = issues.size() == m_issues.size() && issues.constData() == m_issues.constData();
-    if (!sameRows || !sameColumns(columns, m_columns)) {
+    if (!sameColumns(columns, m_columns) || !extendsHeld(issues)) {
         beginResetModel();
         m_issues = issues;
         m_columns = columns;
@@ -35,6 +44,10 @@ void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<Jira
         Q_EMIT shapeChanged();
         return;
     }
+    // The component hands the same list on when only its flags change: the
+    // rows are shared then, and the cells stay as they are.
+    if (issues.constData() != m_issues.constData() || issues.size() != m_issues.size())
+        extendWith(issues);
     if (updating == m_updating)
         return;
     const int before = rowOf(m_updating);
@@ -42,6 +55,39 @@ void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<Jira
     for (const int row : {before, rowOf(m_updating)})
         if (row >= 0)
             Q_EMIT dataChanged(index(row, 0), index(row, std::max(0, int(m_columns.size()) - 1)), {UpdatingRole});
+}
+
+bool CloudIssueTableModel::extendsHeld(const QList<JiraIssue> &issues) const
+{
+    if (issues.size() < m_issues.size())
+        return false;
+    if (issues.constData() == m_issues.constData())
+        return true;
+    for (qsizetype i = 0; i < m_issues.size(); ++i)
+        if (issues.at(i).id != m_issues.at(i).id)
+            return false;
+    return true;
+}
+
+void CloudIssueTableModel::extendWith(const QList<JiraIssue> &issues)
+{
+    const qsizetype held = m_issues.size();
+    QList<int> changed;
+    for (qsizetype i = 0; i < held; ++i)
+        if (!showsAlike(m_issues.at(i), issues.at(i)))
+            changed << int(i);
+    if (issues.size() > held) {
+        // Rows a person sees stay where they are; only the new ones are made.
+        beginInsertRows({}, int(held), int(issues.size()) - 1);
+        m_issues = issues;
+        endInsertRows();
+        Q_EMIT shapeChanged();
+    } else {
+        m_issues = issues;
+    }
+    const int last = std::max(0, int(m_columns.size()) - 1);
+    for (const int row : std::as_const(changed))
+        Q_EMIT dataChanged(index(row, 0), index(row, last));
 }
 
 int CloudIssueTableModel::rowOf(const std::optional<JiraIssue> &issue) const
@@ -110,6 +156,12 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
         }
         return fields;
     }
+    case CellsRole: {
+        QVariantList cells;
+        for (int column = 0; column < m_columns.size(); ++column)
+            cells << data(index.siblingAtColumn(column), CellRole);
+        return cells;
+    }
     case KeyRole:
         return list_view_rules::issueKey(*issue);
     case UpdatingRole:
@@ -133,5 +185,6 @@ QVariant CloudIssueTableModel::headerData(int section, Qt::Orientation orientati
 
 QHash<int, QByteArray> CloudIssueTableModel::roleNames() const
 {
-    return {{CellRole, "cell"}, {FieldsRole, "fields"}, {KeyRole, "issueKey"}, {UpdatingRole, "updating"}};
+    return {{CellRole, "cell"},       {FieldsRole, "fields"},        {CellsRole, "cells"},
+            {KeyRole, "issueKey"},    {UpdatingRole, "updating"}};
 }

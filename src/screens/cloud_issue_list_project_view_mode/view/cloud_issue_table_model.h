@@ -9,8 +9,10 @@
 #include <optional>
 
 /// The list's rows by the shown columns. A cell is made when the view asks
-/// for it: a new list resets the model, a row that starts or stops updating
-/// changes alone, and a state that only flips the busy flag changes nothing.
+/// for it. A list that begins with the held rows adds its further rows (a page
+/// read) and changes only the held rows that show otherwise (a list read again);
+/// any other list resets the model. A row that starts or stops updating changes
+/// alone, and a state that only flips the busy flag changes nothing.
 class CloudIssueTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
         CellRole = Qt::UserRole + 1,
         /// The row's own fields in their order, each a CellView map with its "name" and "fieldId" (a card).
         FieldsRole,
+        /// The row's cells, one per shown column, as CellRole gives them (a table row).
+        CellsRole,
         KeyRole,
         UpdatingRole,
     };
@@ -39,7 +43,7 @@ public:
 
     int rows() const { return int(m_issues.size()); }
     /// The cell at a row and column, as CellRole gives it (made when asked).
-    Q_INVOKABLE QVariantMap cellAt(int row, int column) const;
+    QVariantMap cellAt(int row, int column) const;
     QStringList columnNames() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -53,6 +57,10 @@ Q_SIGNALS:
 
 private:
     int rowOf(const std::optional<model::JiraIssue> &issue) const;
+    /// Whether the list holds the held rows first, in their order.
+    bool extendsHeld(const QList<model::JiraIssue> &issues) const;
+    /// Takes a list that extends the held rows: the new rows inserted, the changed ones told.
+    void extendWith(const QList<model::JiraIssue> &issues);
 
     QList<model::JiraIssue> m_issues;
     QList<model::JiraProjectField> m_columns;

@@ -123,7 +123,7 @@ void ComposerToolsAdapter::setDeviceTicked(bool ticked)
     if (ticked)
         m_device.tick(m_controller->editor(), m_services->deviceSpecs());
     else
-        m_device.untick(m_controller->editor());
+        m_device.untick(m_controller->editor(), m_services->deviceSpecs());
     m_controller->placeCaret(m_controller->selectionStart());
     // The box's press may have taken the keyboard from the text: typing goes on there.
     m_controller->focusEditor();

@@ -1,6 +1,5 @@
 #include "screens/create_screen/bloc/create_screen_bloc.h"
 
-#include "core/bloc/on_worker.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -23,6 +22,9 @@
 #include "screens/create_screen/create_screen_services.h"
 
 #include <QDebug>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 
 #include <algorithm>
 
@@ -42,34 +44,55 @@ QString valueText(const ServerValue &value)
     return value ? CreateChoices::textOf(&*value) : QString();
 }
 
-// The field order's answer, or none when it fails: the form then keeps the metadata's order.
-QCoro::Task<std::optional<model::screen_order::ScreenFieldOrderResponse>>
-fieldOrderOrNone(ApiService &api, QString projectId, QString issueTypeId, bool subTask, QString parentIssueId)
+/// The field order's answer, or none when it fails (the form then keeps the metadata's order),
+/// with the descriptions its entries hold.
+struct OrderReading
 {
+    std::optional<model::screen_order::ScreenFieldOrderResponse> order;
+    /// Each description is an HTML document of its own: a long order's are read on a worker from
+    /// the moment the answer comes, while the metadata is awaited and the form built.
+    QFuture<QHash<QString, QString>> descriptions;
+};
+
+QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QString issueTypeId, bool subTask,
+                                         QString parentIssueId)
+{
+    OrderReading reading;
     CreateApiCalls calls(api);
     try {
-        co_return co_await calls.getCreateIssueFieldsOrder(projectId, issueTypeId, subTask, parentIssueId);
+        reading.order = co_await calls.getCreateIssueFieldsOrder(projectId, issueTypeId, subTask, parentIssueId);
     } catch (const std::exception &) {
-        co_return std::nullopt;
+        co_return reading;
     }
+    const std::size_t entries = reading.order->fields ? std::size_t(reading.order->fields->size()) : 0;
+    if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
+        reading.descriptions = QtFuture::makeReadyFuture(QuickCreateGroups::descriptionsOf(*reading.order));
+    else
+        reading.descriptions = QtConcurrent::run([listed = *reading.order] { return QuickCreateGroups::descriptionsOf(listed); });
+    co_return reading;
 }
 
 } // namespace
 
-/// The form host one form build reports to: its list reaches the component
-/// only while that build is the latest; field changes always do.
+/// The form host one form build reports to: it keeps the built list until the build hands it
+/// over (once the descriptions are read, and only while that build is the latest); field
+/// changes always reach the component.
 class CreateScreenBloc::BuildHost final : public FormHost
 {
 public:
-    BuildHost(CreateScreenBloc &bloc, quint64 load) : m_bloc(bloc), m_load(load) {}
+    explicit BuildHost(CreateScreenBloc &bloc) : m_bloc(bloc) {}
 
+    /// The list as built is kept until release(): the form's descriptions are still being read.
     void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
                      std::function<void()>) override
     {
-        if (m_bloc.m_formLoad != m_load)
-            return;
-        m_bloc.m_showStackLoader = false;
-        m_bloc.buildFields(BuildFields{std::move(models), sortedTabs});
+        m_built = BuildFields{std::move(models), sortedTabs};
+    }
+    /// Hands the built list to the component; the caller knows the build is still the latest.
+    void release()
+    {
+        if (m_built)
+            m_bloc.buildFields(*std::exchange(m_built, std::nullopt));
     }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override
     {
@@ -80,7 +103,7 @@ public:
 
 private:
     CreateScreenBloc &m_bloc;
-    quint64 m_load;
+    std::optional<BuildFields> m_built;
 };
 
 CreateScreenBloc::CreateScreenBloc(CreateScreenServices &services)
@@ -652,7 +675,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
                                                       bool requestMode, quint64 load)
 {
     std::optional<model::field_meta::ScreenMetaResponsePtr> meta;
-    std::optional<model::screen_order::ScreenFieldOrderResponse> order;
+    OrderReading ordered;
     QString failure;
     if (requestMode) {
         const ServerValue value = m_requestTypeField ? m_requestTypeField->getServerValue() : std::nullopt;
@@ -671,7 +694,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         }
     } else {
         QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
-        auto orderTask = fieldOrderOrNone(m_services.api, projectId, issueTypeId, m_isSubTask, parent);
+        auto orderTask = readFieldOrder(m_services.api, projectId, issueTypeId, m_isSubTask, parent);
         try {
             CreateApiCalls create(m_services.api);
             if (m_generation.isVersion9OrUp)
@@ -681,8 +704,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         } catch (const std::exception &error) {
             failure = QString::fromUtf8(error.what());
         }
-        order = co_await std::move(orderTask);
+        ordered = co_await std::move(orderTask);
     }
+    const std::optional<model::screen_order::ScreenFieldOrderResponse> &order = ordered.order;
     if (load != m_formLoad)
         co_return;
     if (!meta || !*meta) {
@@ -695,23 +719,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
     if (load != m_formLoad)
         co_return;
-    // Each description is an HTML document of its own: a long order is read on a worker.
-    QHash<QString, QString> descriptions;
-    if (!requestMode && order) {
-        const std::size_t entries = order->fields ? std::size_t(order->fields->size()) : 0;
-        if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice)) {
-            descriptions = QuickCreateGroups::descriptionsOf(*order);
-        } else {
-            const auto readAll = [listed = *order] { return QuickCreateGroups::descriptionsOf(listed); };
-            auto read = onWorker(readAll);
-            descriptions = co_await std::move(read);
-            if (load != m_formLoad)
-                co_return;
-        }
-    }
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
-    m_fieldDescriptions = std::move(descriptions);
 
     FieldsScreenInput input;
     input.createMeta = *meta;
@@ -725,14 +734,22 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     input.projectKey = projectKey;
     input.screensType = ScreensEnum::CreateScreen;
     input.hasRequestTypes = m_hasRequestTypeField;
-    m_buildHosts.push_back(std::make_unique<BuildHost>(*this, load));
+    m_buildHosts.push_back(std::make_unique<BuildHost>(*this));
+    BuildHost &host = *m_buildHosts.back();
     const FieldContext app = m_services.fieldContext();
-    const FieldContext context{app.session, app.dates,          app.analytics, *m_buildHosts.back(),
+    const FieldContext context{app.session, app.dates,          app.analytics, host,
                                app.searches, app.issueLinks, app.elementConnect, app.clock, app.location};
     HandleFieldsScreen builder(std::move(input), context);
     co_await builder.showScreenFields();
-    if (load == m_formLoad)
-        m_showStackLoader = false;
+    // The built form waits for the descriptions.
+    QHash<QString, QString> descriptions;
+    if (!requestMode && order)
+        descriptions = co_await ordered.descriptions;
+    if (load != m_formLoad)
+        co_return;
+    m_fieldDescriptions = std::move(descriptions);
+    m_showStackLoader = false;
+    host.release();
 }
 
 // ---- Small routines ----

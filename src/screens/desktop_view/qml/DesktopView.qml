@@ -8,6 +8,7 @@ import Trelliq.Localization
 import Trelliq.Navigation as Nav
 import Trelliq.WebEngine
 import Trelliq.DesktopView
+import Trelliq.DashboardScreen
 
 // One Jira web page in its desktop form, Jira's own header, footer and
 // navigation hidden: the start page again, back and forward, and sharing.
@@ -47,6 +48,11 @@ Page {
 
         title: screen.title
         url: screen.url
+    }
+
+    // The view's own page component; what lies over the page follows its state.
+    DashboardScreenAdapter {
+        id: pageState
     }
 
     header: ToolBar {
@@ -95,6 +101,12 @@ Page {
         isMobileView: true
         handleJiraLinks: false
         scripts: controller.scripts
+    }
+
+    Item {
+        objectName: "desktopViewOverlay"
+        anchors.fill: parent
+        visible: pageState.data.overlay === "box"
     }
 
     Popup {

@@ -18,6 +18,8 @@ Page {
     property int initialTab: 0
     /// Shown beside its list: no way back of its own.
     property bool embedded: false
+    /// Files shared into the app: once the issue has loaded its attachment sheet opens with them.
+    property var sharedFiles: []
     readonly property alias adapter: details
 
     readonly property bool wide: width > 600
@@ -46,12 +48,20 @@ Page {
         issueKey: screen.issueKey
         issue: screen.issue
         embedded: screen.embedded
+        sharedFiles: screen.sharedFiles
     }
 
     DetailsSpeedDialActions {
         id: barActions
 
         details: details
+    }
+
+    Connections {
+        target: details
+        function onSharedFilesArrived(files: list<string>): void {
+            barActions.attachFiles(files);
+        }
     }
 
     Connections {

@@ -11,6 +11,8 @@
 #include "screens/issue_details_screen/view/issue_fields/field_view_data.h"
 #include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 
+#include <utility>
+
 #include <QQmlEngine>
 #include <QVariantList>
 
@@ -157,6 +159,8 @@ void IssueDetailsAdapter::react(const IssueDetailsState &state)
         m_services->toasts.show(*loaded->errorMessage, Toasts::Kind::Error);
     if (loaded && loaded->updateIssueList && m_bloc->issue())
         Q_EMIT issueChanged(QVariant::fromValue(m_bloc->issue()));
+    if (loaded && !m_sharedFiles.isEmpty())
+        Q_EMIT sharedFilesArrived(std::exchange(m_sharedFiles, {}));
 }
 
 void IssueDetailsAdapter::updateIssue(const QVariant &issue)

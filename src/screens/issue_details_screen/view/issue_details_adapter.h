@@ -30,6 +30,8 @@ class IssueDetailsAdapter : public BlocAdapter, public QQmlParserStatus
     /// Shown beside its list, which deletes what the screen deletes; else the screen closes
     /// and its opener deletes.
     Q_PROPERTY(bool embedded MEMBER m_embedded NOTIFY optionsChanged)
+    /// Files shared into the app, offered for upload once the issue has loaded.
+    Q_PROPERTY(QStringList sharedFiles MEMBER m_sharedFiles NOTIFY optionsChanged)
     /// The loaded issue's field rows (none before it has loaded), changed row by row.
     Q_PROPERTY(DetailRowsModel *rows READ rows CONSTANT)
 public:
@@ -83,6 +85,8 @@ Q_SIGNALS:
     void issueChanged(const QVariant &issue);
     /// The embedded screen's issue (a model::IssuePtr) is to be deleted by the list beside it.
     void deleteChosen(const QVariant &issue);
+    /// The issue has loaded and shared files wait for it: once, with those files.
+    void sharedFilesArrived(const QStringList &files);
 
 private:
     void start(IssueDetailsScreenServices &services);
@@ -98,6 +102,7 @@ private:
     QVariant m_issueArgument;
     model::IssuePtr m_issue;
     bool m_embedded = false;
+    QStringList m_sharedFiles;
     DetailRowsModel m_rows;
     bool m_humanDates = true;
     std::optional<GpsFields> m_gps;

@@ -294,8 +294,10 @@ void IssueListScreenAdapter::openIssue(int row)
     m_bloc->add(SelectIssue{issue});
     if (m_panes)
         return;
-    const QVariantMap arguments{{QStringLiteral("issue"), QVariant::fromValue(issue)},
-                                {QStringLiteral("issueKey"), issue->key.value_or(QString())}};
+    QVariantMap arguments{{QStringLiteral("issue"), QVariant::fromValue(issue)},
+                          {QStringLiteral("issueKey"), issue->key.value_or(QString())}};
+    if (!m_sharedFiles.isEmpty())
+        arguments.insert(QStringLiteral("sharedFiles"), m_sharedFiles);
     run(m_services->navigator.pushForResult(issueDetailsScreen, arguments),
         [this, issue](const QVariant &result) {
             // Deleted from its details: the list deletes it.

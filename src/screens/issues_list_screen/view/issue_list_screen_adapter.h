@@ -40,6 +40,8 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
     /// The list works on the app-wide component instead of one of its own.
     Q_PROPERTY(bool appWideList MEMBER m_appWideList NOTIFY inputsChanged)
+    /// Files shared into the app: the issue opened from the list takes them.
+    Q_PROPERTY(QStringList sharedFiles MEMBER m_sharedFiles NOTIFY inputsChanged)
     /// The list pane of the list-and-details screen: the list is that screen's, and a tapped
     /// card only selects its issue, which the details pane beside it shows.
     Q_PROPERTY(IssueListAndDetailsAdapter *panes MEMBER m_panes NOTIFY inputsChanged)
@@ -160,6 +162,7 @@ private:
     bool m_isEmbedded = false;
     QString m_projectId;
     bool m_appWideList = false;
+    QStringList m_sharedFiles;
     IssueListAndDetailsAdapter *m_panes = nullptr;
 
     std::unique_ptr<FieldViewServices> m_nameViews;

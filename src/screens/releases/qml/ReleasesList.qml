@@ -12,7 +12,6 @@ Item {
     id: area
 
     required property ReleasesScreenAdapter adapter
-    readonly property var versions: adapter.kind === "ReleasesLoaded" ? (adapter.data.versions ?? []) : []
 
     BusyIndicator {
         objectName: "releasesLoading"
@@ -42,7 +41,7 @@ Item {
         clip: true
         spacing: 6
         boundsBehavior: Flickable.DragOverBounds
-        model: area.versions
+        model: area.adapter.cards
         onDragEnded: if (verticalOvershoot < -60) area.adapter.refresh()
         delegate: VersionCard {
             adapter: area.adapter

@@ -22,6 +22,7 @@ Item {
         id: releases
 
         project: screen.project
+        paneWidth: pane.width
         onMessageShown: messageBar.show(releases.messageText)
     }
 
@@ -92,6 +93,8 @@ Item {
     }
 
     Item {
+        id: pane
+
         objectName: "releasesPane"
         visible: releases.tablet
         anchors.top: parent.top
@@ -108,18 +111,18 @@ Item {
             text: Texts.text("select_release", "Select a release")
             color: Theme.colors.LightGrayText
         }
-        // Made again for each chosen version.
+        // Made again for each chosen version, and when the pane's width calls for another screen.
         Repeater {
-            model: releases.tablet && releases.selectedVersionId !== "" ? [releases.selectedVersionId] : []
+            model: releases.tablet && releases.paneScreen !== "" ? [releases.selectedVersionId] : []
             Loader {
-                id: pane
+                id: paneBody
 
                 required property string modelData
 
                 objectName: "releasesPane_" + modelData
                 width: parent.width
                 height: parent.height
-                Component.onCompleted: pane.setSource(releases.paneSource, releases.paneProperties)
+                Component.onCompleted: paneBody.setSource(releases.paneSource, releases.paneProperties)
             }
         }
     }

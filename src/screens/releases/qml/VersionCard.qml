@@ -2,25 +2,36 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Trelliq.Theme
 import Trelliq.Releases
 
 // One version: name and menu, description, status chip and dates; a tap opens its issues.
-ItemDelegate {
+// The card and its menu button are the bare control templates with their own look: the
+// style's ripples and icon labels would make each card several times dearer to build, and
+// a project's first screen of cards is built in one frame.
+T.ItemDelegate {
     id: card
 
     required property ReleasesScreenAdapter adapter
-    required property var modelData
     required property int index
-    readonly property color statusBase: card.modelData.statusColorKey !== ""
-        ? Theme.colors[card.modelData.statusColorKey] : "#4caf50"
+    required property string versionId
+    required property string name
+    required property string description
+    required property string statusLabel
+    required property string statusColorKey
+    required property string dateLine
+    required property bool busy
+    readonly property color statusBase: card.statusColorKey !== "" ? Theme.colors[card.statusColorKey] : "#4caf50"
     readonly property color statusFill: Qt.tint(Theme.colors.TextFieldBackground,
                                                 Qt.rgba(card.statusBase.r, card.statusBase.g, card.statusBase.b, 0.12))
     readonly property color statusColor: Theme.legibleOn(card.statusBase, card.statusFill)
 
     objectName: "versionCard_" + index
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 12
-    highlighted: card.adapter.selectedVersionId === card.modelData.id
+    highlighted: card.adapter.selectedVersionId === card.versionId
     onClicked: card.adapter.tapVersion(card.index)
     background: Rectangle {
         radius: 8
@@ -39,31 +50,49 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 objectName: "versionName_" + card.index
                 Layout.fillWidth: true
-                text: card.modelData.name
+                text: card.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.weight: Font.DemiBold
                 font.pixelSize: 15
                 color: Theme.colors.PrimaryText
             }
-            BusyIndicator {
-                visible: card.modelData.busy === true
-                running: visible
-                implicitWidth: 20
-                implicitHeight: 20
+            // Made only while the version's change runs. A file, not an inline component: the
+            // tab is made inside the project screen's Loader, where Qt 6.4 refuses bound ones.
+            Loader {
+                objectName: "versionBusy_" + card.index
+                active: card.busy
+                visible: active
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                source: "VersionBusyMark.qml"
             }
-            ToolButton {
+            T.ToolButton {
+                id: menu
+
                 objectName: "versionMenu_" + card.index
+                implicitWidth: 40
+                implicitHeight: 40
                 text: "\u22EE"
-                palette.buttonText: Theme.colors.GrayText
                 onClicked: card.adapter.openActions(card.index)
+                contentItem: menuGlyph
+                Text {
+                    id: menuGlyph
+
+                    textFormat: Text.PlainText
+                    text: menu.text
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.colors.GrayText
+                }
             }
         }
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            visible: card.modelData.description !== ""
-            text: card.modelData.description
+            visible: card.description !== ""
+            text: card.description
             maximumLineCount: 3
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
@@ -81,7 +110,7 @@ ItemDelegate {
 
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: card.modelData.statusLabel
+                text: card.statusLabel
                 font.pixelSize: 12
                 color: card.statusColor
             }
@@ -90,8 +119,8 @@ ItemDelegate {
             textFormat: Text.PlainText
             objectName: "versionDates_" + card.index
             Layout.fillWidth: true
-            visible: card.modelData.dateLine !== ""
-            text: card.modelData.dateLine
+            visible: card.dateLine !== ""
+            text: card.dateLine
             elide: Text.ElideRight
             font.pixelSize: 12
             color: Theme.colors.LightGrayText

@@ -62,12 +62,14 @@ QVariantMap actionRow(const QString &action, const version_texts::Translate &tra
 
 ReleasesScreenAdapter::ReleasesScreenAdapter(QObject *parent)
     : BlocAdapter(parent)
+    , m_cards(new VersionCardsModel(this))
 {
 }
 
 ReleasesScreenAdapter::ReleasesScreenAdapter(ReleasesServices &services, QObject *parent)
     : BlocAdapter(parent)
     , m_services(&services)
+    , m_cards(new VersionCardsModel(this))
 {
 }
 
@@ -82,6 +84,7 @@ void ReleasesScreenAdapter::componentComplete()
 
 void ReleasesScreenAdapter::start()
 {
+    m_cards->setTranslate(m_services->translate);
     m_bloc = makeBloc<ReleasesBloc>(m_services->api);
     follow(*m_bloc, [this](const ReleasesState &state) { return viewOf(state); });
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &ReleasesScreenAdapter::react);
@@ -110,28 +113,25 @@ StateView ReleasesScreenAdapter::viewOf(const ReleasesState &state)
                                         "ReleasesUpdating", "ReleasesLoaded",  "ReleasesError"};
     QVariantMap data;
     if (const auto *loaded = std::get_if<ReleasesLoaded>(&state)) {
-        m_shown = loaded->filteredVersions;
-        QVariantList cards;
-        for (const model::VersionModel &version : m_shown)
-            cards << QVariantMap{
-                {QStringLiteral("id"), version.id},
-                {QStringLiteral("name"), version.name},
-                {QStringLiteral("description"), version.description.value_or(QString()).trimmed()},
-                {QStringLiteral("statusLabel"), version_texts::statusLabel(version, m_services->translate)},
-                {QStringLiteral("statusColorKey"), version_texts::statusColorKey(version)},
-                {QStringLiteral("dateLine"), version_texts::dateLine(version)},
-                {QStringLiteral("busy"), loaded->isUpdating && loaded->updatingVersionId == version.id}};
-        data.insert(QStringLiteral("versions"), cards);
-    } else {
-        m_shown.clear();
+        m_cards->setVersions(loaded->filteredVersions,
+                             loaded->isUpdating ? loaded->updatingVersionId : std::optional<QString>());
+    } else if (const auto *error = std::get_if<ReleasesError>(&state)) {
         // A failure without a message of the site's own still says that something failed.
-        if (const auto *error = std::get_if<ReleasesError>(&state))
-            data.insert(QStringLiteral("message"),
-                        error->message.isEmpty() ? m_services->translate(QStringLiteral("errorPleaseTryAgain"),
-                                                                         QStringLiteral("An error has occured"))
-                                                 : error->message);
+        data.insert(QStringLiteral("message"),
+                    error->message.isEmpty() ? m_services->translate(QStringLiteral("errorPleaseTryAgain"),
+                                                                     QStringLiteral("An error has occured"))
+                                             : error->message);
     }
     return {QString::fromLatin1(kinds[state.index()]), data};
+}
+
+std::optional<model::VersionModel> ReleasesScreenAdapter::shownAt(int row) const
+{
+    // Other states keep the last cards, hidden, so that a load that brings the same versions
+    // builds none of them again; a tap refers only to shown ones.
+    if (kind() != u"ReleasesLoaded" || row < 0 || row >= m_cards->rowCount())
+        return std::nullopt;
+    return m_cards->versions().at(row);
 }
 
 void ReleasesScreenAdapter::react()
@@ -166,9 +166,29 @@ bool ReleasesScreenAdapter::tablet() const
     return m_services && m_services->navigator.isDesktopOrTablet();
 }
 
+QString ReleasesScreenAdapter::paneScreen() const
+{
+    if (!m_selected)
+        return {};
+    // Split in a narrower pane, the list would be too narrow for its own search row.
+    return m_paneWidth >= kSplitPaneWidth ? issue_list_screens::listAndDetailsScreenName : issue_list_screens::screenName;
+}
+
+void ReleasesScreenAdapter::setPaneWidth(qreal width)
+{
+    if (qFuzzyCompare(width, m_paneWidth))
+        return;
+    const QString before = paneScreen();
+    m_paneWidth = width;
+    Q_EMIT paneWidthChanged();
+    // The pane is built again only when its screen changes.
+    if (paneScreen() != before)
+        Q_EMIT selectionChanged();
+}
+
 QUrl ReleasesScreenAdapter::paneSource() const
 {
-    return m_selected ? m_services->navigator.screenSource(issue_list_screens::listAndDetailsScreenName) : QUrl();
+    return m_selected ? m_services->navigator.screenSource(paneScreen()) : QUrl();
 }
 
 QVariantMap ReleasesScreenAdapter::paneProperties() const
@@ -176,7 +196,7 @@ QVariantMap ReleasesScreenAdapter::paneProperties() const
     if (!m_selected)
         return {};
     return m_services->navigator.screenProperties(
-        issue_list_screens::listAndDetailsScreenName,
+        paneScreen(),
         {{QStringLiteral("jql"), version_texts::issuesJql(projectValue("key"), m_selected->name)},
          {QStringLiteral("title"), m_selected->name},
          {QStringLiteral("projectId"), projectValue("id")},
@@ -234,9 +254,10 @@ void ReleasesScreenAdapter::applyStatusAnswer(const ReleasesStatusSet &opened, c
 
 void ReleasesScreenAdapter::tapVersion(int row)
 {
-    if (row < 0 || row >= m_shown.size())
+    const std::optional<model::VersionModel> tapped = shownAt(row);
+    if (!tapped)
         return;
-    const model::VersionModel version = m_shown.at(row);
+    const model::VersionModel &version = *tapped;
     const bool onTablet = tablet();
     QVariantMap properties = analyticsBase();
     properties.insert(QStringLiteral("versionId"), version.id);
@@ -257,9 +278,10 @@ void ReleasesScreenAdapter::tapVersion(int row)
 
 void ReleasesScreenAdapter::openActions(int row)
 {
-    if (row < 0 || row >= m_shown.size())
+    const std::optional<model::VersionModel> tapped = shownAt(row);
+    if (!tapped)
         return;
-    const model::VersionModel version = m_shown.at(row);
+    const model::VersionModel version = *tapped;
     QVariantMap properties = analyticsBase();
     properties.insert(QStringLiteral("versionId"), version.id);
     properties.insert(QStringLiteral("versionName"), version.name);

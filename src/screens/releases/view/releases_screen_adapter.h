@@ -4,6 +4,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "screens/releases/bloc/releases_state.h"
 #include "screens/releases/helpers/releases_filter.h"
+#include "screens/releases/view/version_cards_model.h"
 
 #include <QQmlParserStatus>
 #include <QUrl>
@@ -21,9 +22,8 @@ struct ReleasesServices;
 /// phone, the second pane on a tablet).
 ///
 /// Kinds: the bloc's states ("ReleasesInitial", "ReleasesLoading",
-/// "ReleasesCreating", "ReleasesUpdating", "ReleasesLoaded" with "versions":
-/// per card "id", "name", "description", "statusLabel", "statusColorKey",
-/// "dateLine", "busy"; "ReleasesError" with "message").
+/// "ReleasesCreating", "ReleasesUpdating", "ReleasesLoaded", "ReleasesError"
+/// with "message"). The cards of the last loaded state are `cards`.
 class ReleasesScreenAdapter : public BlocAdapter, public QQmlParserStatus
 {
     Q_OBJECT
@@ -31,14 +31,21 @@ class ReleasesScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     /// The project record: "id", "key", "name".
     Q_PROPERTY(QVariantMap project MEMBER m_project NOTIFY inputsChanged)
+    /// The shown versions' cards.
+    Q_PROPERTY(VersionCardsModel *cards READ cards CONSTANT)
     Q_PROPERTY(QString chipLabel READ chipLabel NOTIFY filtersChanged)
     /// The status sheet's rows, each { label, checked }.
     Q_PROPERTY(QVariantList statusRows READ statusRows NOTIFY filtersChanged)
     /// The window's shortest side is above 600: the list and a second pane.
     Q_PROPERTY(bool tablet READ tablet NOTIFY layoutChanged)
     Q_PROPERTY(QString selectedVersionId READ selectedVersionId NOTIFY selectionChanged)
+    /// The second pane's width, which the view tells.
+    Q_PROPERTY(qreal paneWidth READ paneWidth WRITE setPaneWidth NOTIFY paneWidthChanged)
     /// The selected version's issues for the second pane; an empty source while none is selected.
+    /// A pane as wide as a list beside its details shows both, a narrower one the list alone.
     Q_PROPERTY(QUrl paneSource READ paneSource NOTIFY selectionChanged)
+    /// The name of that screen; empty while none is selected.
+    Q_PROPERTY(QString paneScreen READ paneScreen NOTIFY selectionChanged)
     Q_PROPERTY(QVariantMap paneProperties READ paneProperties NOTIFY selectionChanged)
     /// The text of the last message bar.
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageShown)
@@ -54,11 +61,17 @@ public:
     void start();
 
     ReleasesBloc *bloc() const { return m_bloc.get(); }
+    VersionCardsModel *cards() const { return m_cards; }
     QString chipLabel() const;
     QVariantList statusRows() const;
     bool tablet() const;
     QString selectedVersionId() const { return m_selected ? m_selected->id : QString(); }
+    qreal paneWidth() const { return m_paneWidth; }
+    void setPaneWidth(qreal width);
     QUrl paneSource() const;
+    QString paneScreen() const;
+    /// The narrowest pane that shows a version's issues beside the chosen issue's details.
+    static constexpr qreal kSplitPaneWidth = 800;
     QVariantMap paneProperties() const;
     QString messageText() const { return m_messageText; }
     const ReleasesStatusSet &statusFilters() const { return m_statusFilters; }
@@ -86,11 +99,14 @@ Q_SIGNALS:
     void filtersChanged();
     void layoutChanged();
     void selectionChanged();
+    void paneWidthChanged();
     /// A new message bar: the one showing is replaced.
     void messageShown();
 
 private:
     StateView viewOf(const ReleasesState &state);
+    /// The version of a tapped card; none while the cards are not shown.
+    std::optional<model::VersionModel> shownAt(int row) const;
     void react();
     QVariantMap analyticsBase() const;
     QString projectValue(const char *key) const;
@@ -102,8 +118,9 @@ private:
     BlocPtr<ReleasesBloc> m_bloc;
     QVariantMap m_project;
     ReleasesStatusSet m_statusFilters;
-    /// The cards last shown, which taps refer to.
-    QList<model::VersionModel> m_shown;
+    /// The cards last shown, which taps refer to while the list is shown.
+    VersionCardsModel *m_cards;
     std::optional<model::VersionModel> m_selected;
     QString m_messageText;
+    qreal m_paneWidth = 0;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 class AppTexts;
+class QObject;
 class Dialogs;
 class Navigator;
 class SettingsBloc;
@@ -35,4 +36,7 @@ struct SettingsTabServices
     std::function<void()> rateUs;
     /// Empties the account's cached files; answers how many entries could not be removed.
     std::function<QCoro::Task<int>()> clearCache;
+    /// Calls the function, while `context` lives, whenever the update manager's
+    /// release notes change (the what's-new row follows them).
+    std::function<void(QObject *context, std::function<void()>)> onReleaseNotesChanged;
 };

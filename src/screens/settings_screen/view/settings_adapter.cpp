@@ -45,14 +45,22 @@ void SettingsAdapter::componentComplete()
 void SettingsAdapter::start(SettingsTabServices &services)
 {
     m_services = &services;
-    m_tablet = services.navigator.isDesktopOrTablet();
+    // The view's bindings read the layout before the adapter is complete: they are told.
+    const bool tablet = services.navigator.isDesktopOrTablet();
+    const bool layoutChanged = tablet != m_tablet;
+    m_tablet = tablet;
     connect(&services.navigator, &Navigator::windowSizeChanged, this, &SettingsAdapter::followLayout);
     // Titles the rows were built with follow the language.
     connect(&services.texts, &AppTexts::languageChanged, this, &SettingsAdapter::rebuildRows);
+    // The what's-new row shows while release notes are loaded, also by a check made meanwhile.
+    if (services.onReleaseNotesChanged)
+        services.onReleaseNotesChanged(this, [this] { rebuildRows(); });
     rebuildRows();
     follow(services.bloc, [this](const SettingsState &state) { return viewOf(state); });
     // Every visit starts with fresh header data and an empty pane.
     services.bloc.add(settings::RefreshLocalDataBase{});
+    if (layoutChanged)
+        Q_EMIT tabletChanged();
 }
 
 void SettingsAdapter::followLayout()

@@ -16,6 +16,7 @@ Page {
     property int texts: 0
     // The share program's copies among them, removed when the screen closes.
     property var copies: []
+    readonly property ShareScreenController controller: share
 
     objectName: "shareScreen"
     background: Rectangle {
@@ -124,37 +125,7 @@ Page {
         }
     }
 
-    footer: ToolBar {
-        background: Rectangle {
-            color: Theme.colors.TextFieldBackground
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            Label {
-                textFormat: Text.PlainText
-                objectName: "shareCount"
-                text: share.countText
-                color: Theme.colors.GrayText
-            }
-            Button {
-                objectName: "shareAttachText"
-                Layout.fillWidth: true
-                flat: true
-                text: share.attachText
-            }
-            Button {
-                objectName: "shareAdd"
-                text: "Add"
-                onClicked: share.addMore()
-            }
-            Button {
-                objectName: "shareCancel"
-                flat: true
-                text: Texts.text("cancel", "Cancel")
-                onClicked: share.cancel()
-            }
-        }
+    footer: ShareBar {
+        share: screen.controller
     }
 }

@@ -236,8 +236,12 @@ protected:
         const QPointF at = item->mapToItem(flick, QPointF(0, 0));
         if (at.y() >= 0 && at.y() + item->height() <= flick->height())
             return;
-        const double contentY = flick->property("contentY").toDouble();
-        flick->setProperty("contentY", std::max(0.0, contentY + at.y() - 16));
+        // As far as a finger could scroll it: the field's top near the form's top, or the form's end.
+        const auto number = [flick](const char *name) { return flick->property(name).toDouble(); };
+        const double first = number("originY") - number("topMargin");
+        const double last = number("originY") + number("contentHeight") + number("bottomMargin") - flick->height();
+        const double wanted = number("contentY") + at.y() - 16;
+        flick->setProperty("contentY", std::max(first, std::min(wanted, last)));
         QCoreApplication::processEvents();
     }
 

@@ -624,11 +624,22 @@ TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSl
     QSignalSpy added(form->fieldRows(), &QAbstractItemModel::rowsInserted);
     form->show(longForm);
     EXPECT_EQ(form->fields().size(), slice) << "the first slice at once";
-    EXPECT_EQ(viewsOf(QStringLiteral("long")), slice);
+    // Views are made where the form scrolls, not for every row.
+    ASSERT_TRUE(waitUntil([&] { return viewsOf(QStringLiteral("long")) > 0; }));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
     EXPECT_EQ(viewsOf(QStringLiteral("short")), 0) << "the old form's views are gone";
     ASSERT_TRUE(waitUntil([&] { return form->fields().size() == qsizetype(longForm.size()); }));
     EXPECT_EQ(added.count(), 2) << "two more slices, each on a turn of its own";
-    EXPECT_EQ(viewsOf(QStringLiteral("long")), int(longForm.size()));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
+    // Scrolled to its end, the form shows its last row's view and has let the first ones go.
+    const QString lastName = QStringLiteral("field_long%1").arg(longForm.size() - 1);
+    QMetaObject::invokeMethod(testing_support::itemNamed(root, QStringLiteral("fieldFormFlick")), "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return testing_support::itemNamed(root, lastName) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return testing_support::itemNamed(root, QStringLiteral("field_long0")) == nullptr;
+    }));
+    EXPECT_LT(viewsOf(QStringLiteral("long")), slice);
 
     // The replaced rows are freed a slice a turn too: thousands at once would stall the window.
     const QPointer<QObject> firstLong = form->fields().constFirst();
@@ -646,6 +657,190 @@ TEST_P(FieldFormTest, ALongFormGetsItsViewsASliceAtATimeAndANewFormStopsTheOldSl
     EXPECT_EQ(viewsOf(QStringLiteral("final")), 4);
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The row's label line: a small grey label on one line, its whole text in a tip on a tap;
+// the description's icon tips the description on a tap; an added field's cross, in the accent
+// colour, removes it.
+TEST_P(FieldFormTest, TheLabelLineTipsTheWholeLabelAndTheDescriptionAndItsCrossRemovesTheField)
+{
+    const QString label = QStringLiteral("Customer\rreference of the order, as the customer wrote it on the paper form that came by post");
+    const QString shownLabel = QString(label).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString description = QStringLiteral("What the customer calls the order");
+    FieldBasics basics = FieldBasics::labelled(label);
+    basics.description = description;
+    auto model = std::make_shared<CreateTextFieldModel>(QStringLiteral("customfield_1"), basics, CreateTextFieldSettings{});
+    model->screensType = ScreensEnum::CreateScreen;
+    int removed = 0;
+    model->removeAnotherFieldFunction = [&removed] { ++removed; };
+    ASSERT_NO_FATAL_FAILURE(showForm(FieldModels{model}));
+
+    // The tips the window shows: items outside the form holding the text.
+    const auto tipShows = [&](const QString &text) {
+        bool found = false;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (!item->isVisible() || item == root)
+                return;
+            found |= item->property("text").toString() == text;
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(window.contentItem());
+        return found;
+    };
+
+    QQuickItem *labelItem = part(QStringLiteral("customfield_1"), QStringLiteral("fieldLabel"));
+    ASSERT_TRUE(labelItem);
+    EXPECT_EQ(labelItem->property("text").toString(), shownLabel) << "a carriage return shows as a blank";
+    const QFont font = labelItem->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_EQ(labelItem->property("lineCount").toInt(), 1);
+    EXPECT_LE(labelItem->width(), window.width() * 0.9 - 16 + 0.5) << "nine tenths of the window, less the icon";
+    EXPECT_FALSE(tipShows(shownLabel));
+    click(labelItem);
+    EXPECT_TRUE(waitUntil([&] { return tipShows(shownLabel); })) << "the whole label in a tip";
+
+    QQuickItem *info = part(QStringLiteral("customfield_1"), QStringLiteral("fieldDescriptionButton"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->width(), 16);
+    click(info);
+    EXPECT_TRUE(waitUntil([&] { return tipShows(description); })) << "the description in a tip";
+
+    QQuickItem *cross = part(QStringLiteral("customfield_1"), QStringLiteral("fieldRemoveButton"));
+    ASSERT_TRUE(cross);
+    EXPECT_LE(cross->mapToScene(QPointF(cross->width(), 0)).x(), window.width()) << "the long label leaves the cross in the row";
+    QQuickItem *glyph = cross->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(glyph);
+    const ThemeColors colors = theme.theme->colors();
+    EXPECT_EQ(glyph->property("color").value<QColor>(), theme.theme->legibleOn(colors.AccentColor, colors.Background));
+    click(cross);
+    EXPECT_EQ(removed, 1);
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// An epic's colour is Jira Software's name of it ("ghx-label-4"): the form shows Jira's epic
+// colours with the named one ringed, never the name, and a tapped colour goes to Jira by its name.
+TEST_P(FieldFormTest, AnEpicColourIsPickedAmongJirasColoursAndSentByItsName)
+{
+    const char *meta = R"({"projects":[{"id":"10000","key":"TRL","issuetypes":[{"id":"10000","name":"Epic","fields":{
+      "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary"},
+      "customfield_10104":{"required":false,"schema":{"type":"string","custom":"com.pyxis.greenhopper.jira:gh-epic-color",
+                           "customId":10104},"name":"Epic Color","key":"customfield_10104"}}}]}]})";
+    FieldsScreenInput input;
+    input.createMeta = model::field_meta::ScreenMetaResponse::fromJson(boost::json::parse(meta));
+    input.issueTypeId = QStringLiteral("10000");
+    input.projectId = projectId;
+    input.projectKey = projectKey;
+    input.prefillValues = boost::json::object{{"customfield_10104", {{"value", "ghx-label-4"}, {"wantedValue", "ghx-label-4"}}}};
+    HandleFieldsScreen builder(input, services.fields);
+    ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
+    ASSERT_FALSE(host.built.empty());
+    host.models = host.built.back().models;
+    for (const FieldModelPtr &model : host.models)
+        model->screensType = ScreensEnum::CreateScreen;
+    ASSERT_NO_FATAL_FAILURE(showForm(host.models));
+
+    const QString field = QStringLiteral("customfield_10104");
+    QQuickItem *input4 = part(field, QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(input4);
+    EXPECT_FALSE(input4->isVisible()) << "no text box holding the colour's name";
+    EXPECT_FALSE(itemWithText(root, QStringLiteral("ghx-label-4")));
+    const auto swatch = [&](int number) { return part(field, QStringLiteral("epicColorSwatch") + QString::number(number)); };
+    for (int number = 1; number <= 14; ++number)
+        ASSERT_TRUE(swatch(number) && swatch(number)->isVisible()) << number;
+    EXPECT_EQ(swatch(4)->property("color").value<QColor>().rgba(), 0xFF2A53CCu);
+    EXPECT_EQ(swatch(9)->property("color").value<QColor>().rgba(), 0xFFFA7353u);
+    EXPECT_TRUE(swatch(4)->property("chosen").toBool());
+    EXPECT_FALSE(swatch(9)->property("chosen").toBool());
+
+    click(swatch(9));
+    ASSERT_TRUE(waitUntil([&] { return swatch(9)->property("chosen").toBool(); }));
+    EXPECT_FALSE(swatch(4)->property("chosen").toBool());
+    QList<CreateBody::FormField> fields;
+    for (const FieldModelPtr &model : host.models)
+        fields << CreateBody::FormField::of(*model);
+    const CreateBody::Built built = CreateBody::build(boost::json::object{{"fields", boost::json::object{}}}, fields, false);
+    EXPECT_EQ(built.body.at("fields").at("customfield_10104"), boost::json::value("ghx-label-9"));
+
+    // The cross clears the colour: nothing is ringed and nothing goes to Jira.
+    click(part(field, QStringLiteral("textFieldClear")));
+    ASSERT_TRUE(waitUntil([&] { return !swatch(9)->property("chosen").toBool(); }));
+    fields.clear();
+    for (const FieldModelPtr &model : host.models)
+        fields << CreateBody::FormField::of(*model);
+    const CreateBody::Built cleared = CreateBody::build(boost::json::object{{"fields", boost::json::object{}}}, fields, false);
+    EXPECT_FALSE(cleared.body.at("fields").as_object().contains("customfield_10104"));
+
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A drawn form shows each select's value, the issue's or the field's default, before anything is picked.
+TEST_P(FieldFormTest, EachSelectShowsItsValueOnceDrawn)
+{
+    prefill = boost::json::object{{"priority", {{"value", "High"}, {"wantedValue", {{"id", "1"}}}}}};
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    EXPECT_TRUE(itemWithText(part(QStringLiteral("priority"), QStringLiteral("fieldMiddle")), QStringLiteral("High")));
+    prefill = {};
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    EXPECT_TRUE(itemWithText(part(QStringLiteral("priority"), QStringLiteral("fieldMiddle")), QStringLiteral("Medium")))
+        << "the field's default";
+    object.reset();
+}
+
+// A location field offers its two buttons and each runs its action; another text field has
+// none, whatever it was handed.
+TEST_P(FieldFormTest, ALocationFieldsButtonsRunTheirActionsAndOtherFieldsHaveNone)
+{
+    int located = 0;
+    int mapped = 0;
+    const auto text = [&](const QString &id, std::optional<FieldType> type) {
+        auto model = std::make_shared<CreateTextFieldModel>(id, FieldBasics::labelled(id), CreateTextFieldSettings{});
+        model->fieldType = type;
+        model->screensType = ScreensEnum::CreateScreen;
+        model->onMyLocation = [&located] { ++located; };
+        model->onAddLocation = [&mapped] { ++mapped; };
+        return model;
+    };
+    ASSERT_NO_FATAL_FAILURE(showForm(FieldModels{text(QStringLiteral("customfield_lat"), FieldType::LocationFields),
+                                                 text(QStringLiteral("customfield_2"), std::nullopt)}));
+    EXPECT_FALSE(part(QStringLiteral("customfield_2"), QStringLiteral("textFieldMyLocation")));
+    EXPECT_FALSE(part(QStringLiteral("customfield_2"), QStringLiteral("textFieldMap")));
+    click(part(QStringLiteral("customfield_lat"), QStringLiteral("textFieldMyLocation")));
+    EXPECT_EQ(located, 1);
+    EXPECT_EQ(mapped, 0);
+    click(part(QStringLiteral("customfield_lat"), QStringLiteral("textFieldMap")));
+    EXPECT_EQ(mapped, 1);
+    EXPECT_EQ(located, 1);
+    object.reset();
+}
+
+// A search date field's picked day is the day, searched as the range from its start to the next day's.
+TEST_P(FieldFormTest, ASearchDatesPickedDayIsShownAndSearchedAsThatDay)
+{
+    FieldBasics basics = FieldBasics::labelled(QStringLiteral("Created"));
+    basics.fieldType = FieldType::SearchDateField;
+    auto created = std::make_shared<CreateTextFieldModel>(QStringLiteral("created"), std::move(basics), CreateTextFieldSettings{});
+    created->screensType = ScreensEnum::CreateScreen;
+    ASSERT_NO_FATAL_FAILURE(showForm(FieldModels{created}));
+    ASSERT_EQ(form->fields().size(), 1);
+    QObject *row = form->fields().constFirst();
+    QMetaObject::invokeMethod(row, "openDateOptions");
+    QMetaObject::invokeMethod(row, "chooseDateOption", Q_ARG(int, 4));
+    ASSERT_TRUE(row->property("datePickerOpen").toBool());
+    QMetaObject::invokeMethod(row, "pickDate", Q_ARG(QDate, QDate(2025, 6, 12)));
+    EXPECT_FALSE(row->property("datePickerOpen").toBool());
+    EXPECT_EQ(row->property("text").toString(), QStringLiteral("2025-06-12"));
+    EXPECT_TRUE(row->property("clearShown").toBool());
+    EXPECT_EQ(created->getServerValue(), boost::json::value(R"(>= "2025-06-12" AND created < "2025-06-13")"));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *input = part(QStringLiteral("created"), QStringLiteral("textFieldInput"));
+        return input && input->property("text").toString() == u"2025-06-12";
+    }));
+    object.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, FieldFormTest, testing::Values(true, false),

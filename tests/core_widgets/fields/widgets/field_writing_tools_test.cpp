@@ -218,6 +218,20 @@ TEST_F(FieldWritingToolsTest, ATransitionFormUploadsTheFilesToItsIssueAndPutsEac
     EXPECT_TRUE(host.updates.empty());
 }
 
+TEST_F(FieldWritingToolsTest, TheBoxAndThePaperClipSpeakTheAppsLanguage)
+{
+    {
+        FieldWritingTools english(description(ScreensEnum::CreateScreen), services, *editor.controller());
+        EXPECT_EQ(english.deviceLabel(), QStringLiteral("Add device specs"));
+        EXPECT_EQ(english.attachmentTip(), QStringLiteral("Insert Attachment"));
+    }
+    session.translations = {{QStringLiteral("addDeviceSpecs"), QStringLiteral("Lägg till enhetsuppgifter")},
+                            {QStringLiteral("insertAttachment"), QStringLiteral("Infoga bilaga")}};
+    FieldWritingTools swedish(description(ScreensEnum::CreateScreen), services, *editor.controller());
+    EXPECT_EQ(swedish.deviceLabel(), QStringLiteral("Lägg till enhetsuppgifter"));
+    EXPECT_EQ(swedish.attachmentTip(), QStringLiteral("Infoga bilaga"));
+}
+
 TEST_F(FieldWritingToolsTest, OtherFormsOfferNoPaperClip)
 {
     services.issueKey = QStringLiteral("TRL-1");

@@ -27,6 +27,8 @@ Column {
     // clear cross); made only then.
     property Component extra: null
     property bool extraShown: false
+    // The label's widths are parts of the window's, as on a phone's screen.
+    readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
 
     signal tapped()
     /// The label was tapped (a rich-text field opens its page).
@@ -60,17 +62,35 @@ Column {
         spacing: 4
 
         Text {
+            id: label
+            // The whole label in a tip on a tap, for one cut by its ellipsis.
+            property bool tipShown: false
+
             textFormat: Text.PlainText
             objectName: "fieldLabel"
             text: root.row.label
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            color: Theme.colors.PrimaryText
+            font.pixelSize: 12
+            font.weight: Font.Normal
+            color: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.Background)
             elide: Text.ElideRight
-            Layout.maximumWidth: root.width - 80
+            maximumLineCount: 1
+            // Its text's width, at most half the window for a cascade's columns, else nine
+            // tenths less the description's icon; it gives way to the line's icons in a
+            // narrower row.
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.min(Math.ceil(label.implicitWidth),
+                                          root.row.cascade ? root.windowWidth / 2
+                                                           : root.windowWidth * 0.9 - (root.row.description !== "" ? 16 : 0))
+            ToolTip.visible: label.tipShown
+            ToolTip.text: root.row.label
+            ToolTip.timeout: 3000
+            ToolTip.onVisibleChanged: if (!ToolTip.visible) label.tipShown = false
 
             TapHandler {
-                onTapped: root.labelTapped()
+                onTapped: {
+                    label.tipShown = true;
+                    root.labelTapped();
+                }
             }
         }
         Text {
@@ -88,16 +108,24 @@ Column {
             active: root.row.description !== ""
             visible: active
             sourceComponent: ToolButton {
+                id: info
+                // Shown on a tap, as on a touch screen, where nothing hovers.
+                property bool tipShown: false
+
                 objectName: "fieldDescriptionButton"
-                implicitWidth: 28
-                implicitHeight: 28
-                ToolTip.visible: hovered || pressed
+                implicitWidth: root.row.rightToLeft ? 20 : 16
+                implicitHeight: 16
+                padding: 0
+                ToolTip.visible: info.tipShown
                 ToolTip.text: root.row.description
+                ToolTip.timeout: 3000
+                ToolTip.onVisibleChanged: if (!ToolTip.visible) info.tipShown = false
+                onClicked: info.tipShown = true
                 contentItem: GlyphIcon {
                     name: "info"
                     implicitWidth: 16
                     implicitHeight: 16
-                    color: Theme.colors.GrayText
+                    color: Theme.legibleOn(Theme.colors.PrimaryColor, Theme.colors.Background)
                 }
             }
         }
@@ -125,7 +153,7 @@ Column {
                     name: "close"
                     implicitWidth: 16
                     implicitHeight: 16
-                    color: Theme.colors.GrayText
+                    color: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.Background)
                 }
             }
         }

@@ -15,30 +15,28 @@ Item {
 
     signal refreshRequested()
 
-    Flickable {
+    // The views are made where the form scrolls (and a screen above and below it), not for
+    // every field: a long form's rows keep their values in C++ while their views come and go.
+    ListView {
         id: flick
         objectName: "fieldFormFlick"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        topMargin: 16
+        bottomMargin: 16
+        spacing: 16
+        cacheBuffer: Math.max(320, height)
+        // No current row: a view keeps its current item made wherever it scrolls.
+        currentIndex: -1
+        keyNavigationEnabled: false
         clip: true
         boundsBehavior: root.refreshable ? Flickable.DragOverBounds : Flickable.DragAndOvershootBounds
         onDragEnded: if (root.refreshable && verticalOvershoot < -60) root.refreshRequested()
-
-        Column {
-            id: column
+        model: root.form.fields
+        delegate: FieldView {
+            required property FieldRow modelData
             x: 16
-            y: 16
-            width: flick.width - 32
-            spacing: 16
-
-            Repeater {
-                model: root.form.fields
-                FieldView {
-                    required property FieldRow modelData
-                    width: parent ? parent.width : 0
-                    field: modelData
-                }
-            }
+            width: ListView.view.width - 32
+            field: modelData
         }
     }
 

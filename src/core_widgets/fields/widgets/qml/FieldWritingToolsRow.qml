@@ -21,7 +21,7 @@ RowLayout {
         implicitWidth: 36
         implicitHeight: 36
         focusPolicy: Qt.NoFocus
-        ToolTip.text: "Insert Attachment"
+        ToolTip.text: row.tools.attachmentTip
         contentItem: GlyphIcon {
             name: "paperclip"
             implicitWidth: 19
@@ -33,7 +33,7 @@ RowLayout {
     CheckBox {
         objectName: "fieldDeviceSpecsBox"
         focusPolicy: Qt.NoFocus
-        text: "Add device specs"
+        text: row.tools.deviceLabel
         font.pixelSize: row.isTablet ? 14 : 12
         checked: row.tools.deviceTicked
         onToggled: {

@@ -11,7 +11,8 @@ import Trelliq.FieldWidgets
 
 // A text, number or search field: the input, the clear cross while it holds
 // text, the calendar of a search date field, the location buttons, and the
-// first of the model's error texts under the card.
+// first of the model's error texts under the card. An epic colour field shows
+// Jira's epic colours in place of the input, its own ringed.
 BaseCreateWidget {
     id: root
 
@@ -21,7 +22,7 @@ BaseCreateWidget {
     card: Rectangle {
         objectName: "textFieldCard"
         width: root.width
-        implicitHeight: Math.max(48, box.implicitHeight)
+        implicitHeight: Math.max(48, root.input.isEpicColor ? swatches.implicitHeight : box.implicitHeight)
         radius: 7
         color: Theme.colors.TextFieldBackground
 
@@ -40,6 +41,7 @@ BaseCreateWidget {
             CreateTextInput {
                 id: box
                 objectName: "textFieldInput"
+                visible: !root.input.isEpicColor
                 Layout.fillWidth: true
                 text: root.input.text
                 hintText: root.input.hint
@@ -50,6 +52,38 @@ BaseCreateWidget {
                 horizontalAlignment: root.input.rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
                 onChangedText: function(text) { root.input.edit(text); }
                 onEmptied: root.input.edit("")
+            }
+            Loader {
+                id: swatches
+                active: root.input.isEpicColor
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: Flow {
+                    objectName: "epicColorSwatches"
+                    padding: 10
+                    spacing: 8
+
+                    Repeater {
+                        model: root.input.epicColors
+                        delegate: Rectangle {
+                            required property int index
+                            required property color modelData
+                            readonly property bool chosen: root.input.epicColorNumber === index + 1
+
+                            objectName: "epicColorSwatch" + (index + 1)
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            radius: 14
+                            color: modelData
+                            border.width: chosen ? 3 : 0
+                            border.color: Theme.colors.PrimaryText
+
+                            TapHandler {
+                                onTapped: root.input.pickEpicColor(index + 1)
+                            }
+                        }
+                    }
+                }
             }
             Loader {
                 active: root.input.clearShown

@@ -61,7 +61,7 @@ QCoro::Task<> BoardScreenBloc::onEvent(BoardScreenEvent event)
                 co_return;
             },
             [this](board::CancelDrag) -> QCoro::Task<> {
-                emitLoaded();
+                cancelDrag();
                 co_return;
             },
             [this](board::ApplyTransition e) { return applyTransition(std::move(e)); },
@@ -323,6 +323,14 @@ QCoro::Task<> BoardScreenBloc::startDragging(IssuePtr issue)
         m_columns = markDropTargets(m_columns, *issue, m_issueTransitions);
     }
     emitLoaded({.isDragging = true, .draggedIssue = issue});
+}
+
+void BoardScreenBloc::cancelDrag()
+{
+    // A drag let go before its targets came: their late answer must not start it again.
+    ++m_dragGeneration;
+    m_columns = clearDropFlags(m_columns);
+    emitLoaded();
 }
 
 IssuePtr BoardScreenBloc::heldIssue(const Issue &issue) const

@@ -64,6 +64,7 @@ private:
     QCoro::Task<> selectFilter(model::BoardQuickFilter filter);
     void search(const QString &text);
     QCoro::Task<> startDragging(model::IssuePtr issue);
+    void cancelDrag();
     QCoro::Task<> applyTransition(board::ApplyTransition event);
     void completeTransition();
     QCoro::Task<> rank(board::ApplyRanking event);

@@ -51,26 +51,25 @@ Page {
         }
         Component.onCompleted: boardAdapter.built()
 
-        // The page's bar, or as a project's tab the tab's own header (only on a board with chips).
-        Item {
+        // The page's bar, or as a project's tab the tab's own header (only on a board with
+        // chips): only the one shown is made, so the chips are made once.
+        Loader {
             id: bar
 
             width: parent.width
-            height: boardAdapter.showsAppBar ? appBar.implicitHeight
-                                             : boardAdapter.showsProjectTabHeader ? tabHeader.implicitHeight : 0
-
+            // The loader takes its bar's own height; none without one.
+            height: bar.implicitHeight
+            sourceComponent: boardAdapter.showsAppBar ? appBar : boardAdapter.showsProjectTabHeader ? tabHeader : null
+        }
+        Component {
+            id: appBar
             BoardAppBar {
-                id: appBar
-
-                visible: boardAdapter.showsAppBar
-                width: parent.width
                 adapter: boardAdapter
             }
+        }
+        Component {
+            id: tabHeader
             BoardProjectTabHeader {
-                id: tabHeader
-
-                visible: boardAdapter.showsProjectTabHeader
-                width: parent.width
                 adapter: boardAdapter
             }
         }

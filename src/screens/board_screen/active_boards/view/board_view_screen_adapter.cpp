@@ -10,8 +10,8 @@
 #include "screens/board_screen/active_boards/bloc/board_screen_bloc.h"
 #include "screens/board_screen/board_screens.h"
 #include "screens/board_screen/board_view_services.h"
+#include "screens/board_screen/common/details_pane.h"
 #include "screens/board_screen/dialogs/board_filter_sheet.h"
-#include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/transition_screen/transition_screens.h"
 
 #include <QDebug>
@@ -60,10 +60,13 @@ void BoardViewScreenAdapter::start()
                                                                             : QStringLiteral("Loading"),
                          {}};
     });
-    // The kind stays "Loaded" through most changes (chips, busy, drag, second pane): every state
-    // is news for the properties read from it.
+    // The kind stays "Loaded" through most changes (busy, drag, second pane): every state is
+    // news for the properties read from it. The chips are told only when they differ, so the
+    // views do not make them anew for each state of a drag.
     connect(&m_services->board, &BlocBase::stateChanged, this, &BoardViewScreenAdapter::changed);
+    connect(&m_services->board, &BlocBase::stateChanged, this, &BoardViewScreenAdapter::updateChips);
     connect(&m_services->board, &BlocBase::stateChanged, this, &BoardViewScreenAdapter::react);
+    updateChips();
     connect(&m_services->navigator, &Navigator::changed, this, &BoardViewScreenAdapter::followNavigator);
     connect(&m_services->navigator, &Navigator::windowSizeChanged, this, &BoardViewScreenAdapter::changed);
     m_services->board.add(board::GetBoardData{board()});
@@ -114,15 +117,24 @@ const BoardScreenLoaded *BoardViewScreenAdapter::loaded() const
     return m_services ? std::get_if<BoardScreenLoaded>(&m_services->board.state()) : nullptr;
 }
 
-QVariantList BoardViewScreenAdapter::chips() const
+void BoardViewScreenAdapter::updateChips()
 {
     const BoardScreenLoaded *state = loaded();
     QVariantList chips;
-    if (!state)
-        return chips;
-    if (!state->sprints.isEmpty()) {
+    if (state)
+        chips = chipsOf(*state);
+    if (chips == m_chips)
+        return;
+    m_chips = std::move(chips);
+    Q_EMIT chipsChanged();
+}
+
+QVariantList BoardViewScreenAdapter::chipsOf(const BoardScreenLoaded &state) const
+{
+    QVariantList chips;
+    if (!state.sprints.isEmpty()) {
         QString name = QStringLiteral("allSprints");
-        for (const model::Sprint &sprint : state->sprints)
+        for (const model::Sprint &sprint : state.sprints)
             if (sprint.isSelected) {
                 name = sprint.name.value_or(QString());
                 break;
@@ -132,7 +144,7 @@ QVariantList BoardViewScreenAdapter::chips() const
                              {QStringLiteral("text"), text.isEmpty() ? name : text},
                              {QStringLiteral("selected"), true}};
     }
-    for (const model::BoardQuickFilter &filter : state->quickFilters)
+    for (const model::BoardQuickFilter &filter : state.quickFilters)
         chips << QVariantMap{{QStringLiteral("kind"), QStringLiteral("filter")},
                              {QStringLiteral("text"), filter.name.value_or(QString())},
                              {QStringLiteral("selected"), filter.isSelected}};
@@ -162,10 +174,7 @@ QVariantMap BoardViewScreenAdapter::secondPane() const
     const BoardScreenLoaded *state = loaded();
     if (!state || !state->hasSecondPane)
         return {};
-    const QVariantMap arguments{{QStringLiteral("issueKey"), state->secondPaneIssueKey}};
-    return {{QStringLiteral("identity"), state->secondPaneIssueKey},
-            {QStringLiteral("source"), m_services->navigator.screenSource(issueDetailsScreen)},
-            {QStringLiteral("properties"), m_services->navigator.screenProperties(issueDetailsScreen, arguments)}};
+    return issueDetailsPane(m_services->navigator, state->secondPaneIssueKey);
 }
 
 int BoardViewScreenAdapter::bottomInset() const

@@ -37,7 +37,8 @@ class BoardViewScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool showsBacklogIcon READ showsBacklogIcon NOTIFY searchChanged)
     /// The chips: the sprint chip first (on a board with sprints), then one per quick filter:
     /// each { kind: "sprint" or "filter", text, selected }.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    /// Told only when a chip changes: most states (a drag, the busy ring) leave them.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
     /// The second pane is open and the window is wide enough for it.
@@ -67,7 +68,7 @@ public:
     bool showsBacklogIcon() const;
     bool showsAppBar() const { return !m_isProjectTab; }
     bool showsProjectTabHeader() const;
-    QVariantList chips() const;
+    QVariantList chips() const { return m_chips; }
     bool isLoading() const;
     bool isDragging() const;
     bool showsSecondPane() const;
@@ -99,9 +100,13 @@ Q_SIGNALS:
     void inputsChanged();
     void searchChanged();
     void selfUrlChanged();
+    void chipsChanged();
 
 private:
     void react();
+    /// The chips of the component's state, told when they differ from the shown ones.
+    void updateChips();
+    QVariantList chipsOf(const BoardScreenLoaded &state) const;
     void followNavigator();
     void chooseFromMenu(const QString &result);
     void openTransition(const BoardScreenLoaded &state);
@@ -115,6 +120,7 @@ private:
     bool m_isProjectTab = false;
     bool m_searchOpen = false;
     QString m_selfUrl;
+    QVariantList m_chips;
     /// The navigator's row of the page this screen is on.
     int m_pageIndex = -1;
     /// Each second pane gets a new identity, so that its view is made anew.

@@ -47,6 +47,7 @@ Page {
         isProjectTab: screen.isProjectTab
         shown: screen.visible
         rightToLeft: L.AppTexts.rightToLeft
+        shortestSide: screen.shortestSide
     }
 
     // The load waits for the first frame.
@@ -165,9 +166,11 @@ Page {
 
             objectName: "backlogLists"
             // The ids are gone while the page is torn down.
-            width: !panes ? 0 : backlog.showsBothPanes(screen.shortestSide) ? panes.width * backlog.paneProportion : panes.width
+            width: !panes ? 0 : backlog.showsSecondPane ? panes.width * backlog.paneProportion : panes.width
             height: panes ? panes.height : 0
             contentHeight: column.height
+            // The sections stop at the second pane's edge.
+            clip: true
             boundsBehavior: Flickable.DragOverBounds
             onDragEnded: if (verticalOvershoot < -60) backlog.refresh()
 
@@ -194,12 +197,29 @@ Page {
                 }
             }
         }
-        Rectangle {
+        // The details of the issue a card opened; a new issue makes its view anew, and the
+        // view goes with the pane.
+        Loader {
+            id: paneLoader
+
+            readonly property var pane: backlog.secondPane
+            readonly property string identity: paneLoader.pane.identity ?? ""
+
+            // Without a pane the view is let go (a source to make from an empty address warns).
+            function showPane(): void {
+                if (paneLoader.identity === "")
+                    paneLoader.source = "";
+                else
+                    paneLoader.setSource(paneLoader.pane.source, paneLoader.pane.properties);
+            }
+
             objectName: "backlogSecondPane"
-            visible: backlog.showsBothPanes(screen.shortestSide)
+            visible: backlog.showsSecondPane
             width: panes && lists ? panes.width - lists.width : 0
             height: panes ? panes.height : 0
-            color: Theme.colors.Background
+            clip: true
+            onIdentityChanged: paneLoader.showPane()
+            Component.onCompleted: paneLoader.showPane()
         }
     }
 

@@ -7,7 +7,6 @@ Item {
     id: dateBox
 
     required property string text
-    property bool enabled: true
 
     signal tapped()
 

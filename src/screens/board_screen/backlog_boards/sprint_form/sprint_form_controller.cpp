@@ -84,15 +84,14 @@ void SprintFormController::chooseDuration(int index)
         return;
     m_duration = items.at(index);
     m_weeks = index == kCustomDuration ? std::nullopt : sprint_form::weeksOf(m_duration);
-    // The custom item keeps the end as it is; a week item makes it follow the start.
-    m_endLocked = m_weeks.has_value();
+    // The custom item keeps the end as it is; a week item locks it to follow the start.
     followStart();
     Q_EMIT changed();
 }
 
 void SprintFormController::followStart()
 {
-    if (!m_endLocked || !m_weeks)
+    if (!m_weeks)
         return;
     if (const auto end = sprint_form::lockedEnd(m_startDate, *m_weeks, dates(), environment()))
         m_endDate = *end;
@@ -109,7 +108,7 @@ void SprintFormController::openStartPicker()
 
 void SprintFormController::openEndPicker()
 {
-    if (m_endLocked)
+    if (endLocked())
         return;
     std::optional<QDateTime> start;
     try {

@@ -61,7 +61,7 @@ public:
     QStringList durationItems() const;
     QString startDate() const { return m_startDate; }
     QString endDate() const { return m_endDate; }
-    bool endLocked() const { return m_endLocked; }
+    bool endLocked() const { return m_weeks.has_value(); }
     bool saving() const { return m_saving; }
     QString pickerStep() const { return m_pickerStep; }
     QDateTime pickerFirstDay() const { return QDateTime(m_pickerFirst, QTime(0, 0)); }
@@ -125,8 +125,8 @@ private:
     QDateTime now() const;
 
     QString m_duration = QStringLiteral("Custom");
+    /// The chosen week duration; none for the custom one. The end is locked while one is chosen.
     std::optional<int> m_weeks;
-    bool m_endLocked = false;
     QString m_pickerStep;
     QDate m_pickerFirst;
     QDate m_pickerInitial;

@@ -12,6 +12,7 @@
 #include "screens/board_screen/backlog_boards/bloc/backlog_board_bloc.h"
 #include "screens/board_screen/backlog_boards/sprint_form/sprint_form_rules.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
+#include "screens/board_screen/common/details_pane.h"
 
 #include <QQmlEngine>
 #include <QVariantList>
@@ -41,6 +42,8 @@ QCoro::Task<> storeHomePage(SharedPreferenceWrapper &preferences, QString name, 
 BacklogScreenAdapter::BacklogScreenAdapter(QObject *parent)
     : BlocAdapter(parent)
 {
+    // The panes follow the window's size as well as the component's states.
+    connect(this, &BacklogScreenAdapter::inputsChanged, this, &BlocAdapter::changed);
 }
 
 void BacklogScreenAdapter::componentComplete()
@@ -130,6 +133,13 @@ qreal BacklogScreenAdapter::boardHeight(qreal screenHeight, qreal topInset, qrea
 bool BacklogScreenAdapter::showsBothPanes(qreal shortestSide) const
 {
     return backlog_layout::showsBothPanes(data().value(QStringLiteral("hasSecondPane")).toBool(), shortestSide);
+}
+
+QVariantMap BacklogScreenAdapter::secondPane() const
+{
+    if (!m_services || !showsSecondPane())
+        return {};
+    return issueDetailsPane(m_services->navigator, data().value(QStringLiteral("secondPaneIssueKey")).toString());
 }
 
 void BacklogScreenAdapter::setPaneProportion(qreal proportion)

@@ -41,6 +41,13 @@ class BacklogScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool showsHomeSheetBadge READ showsHomeSheetBadge NOTIFY inputsChanged)
     /// The project tab's header: only with quick filters.
     Q_PROPERTY(bool showsProjectTabHeader READ showsProjectTabHeader NOTIFY changed)
+    /// The window's shortest side, as QML sees it: the second pane needs over 600 points.
+    Q_PROPERTY(qreal shortestSide MEMBER m_shortestSide NOTIFY inputsChanged)
+    /// Both panes show: a card opened its issue beside the lists, on a window wide enough.
+    Q_PROPERTY(bool showsSecondPane READ showsSecondPane NOTIFY changed)
+    /// The second pane's screen, the details of the issue a card opened: { identity, source,
+    /// properties }; empty while the pane does not show.
+    Q_PROPERTY(QVariantMap secondPane READ secondPane NOTIFY changed)
 public:
     /// The quick-filter sheet of the boards, opened for the backlog.
     static inline const QString quickFilterSheet = QStringLiteral("boardQuickFilters");
@@ -60,6 +67,9 @@ public:
     bool showsAppBar() const { return !m_isProjectTab; }
     bool showsHomeSheetBadge() const { return !m_isFromLink; }
     bool showsProjectTabHeader() const;
+    /// Only on the screen on show: a backlog beneath a pushed page loads no details.
+    bool showsSecondPane() const { return m_shown && showsBothPanes(m_shortestSide); }
+    QVariantMap secondPane() const;
 
     /// The board area's height for the window as QML sees it.
     Q_INVOKABLE qreal boardHeight(qreal screenHeight, qreal topInset, qreal bottomInset, qreal shortestSide) const;
@@ -104,4 +114,5 @@ private:
     QList<model::Sprint> m_sprints;
     QList<model::BoardQuickFilter> m_quickFilters;
     bool m_rightToLeft = false;
+    qreal m_shortestSide = 0;
 };

@@ -109,6 +109,8 @@ Item {
         id: shown
 
         opacity: root.held ? 0.1 : root.isDragged ? 0.2 : 1
+        // The faded place a dragged card leaves is not a control one can use meanwhile.
+        enabled: !root.held && !root.isDragged
         sourceComponent: root.card
     }
 

@@ -1,6 +1,7 @@
 #include "screens/issue_details_screen/view/issue_fields/text_field_views.h"
 
 #include "screens/issue_details_screen/view/issue_fields/issue_fields_widget.h"
+#include "theme/epic_colors.h"
 
 #include <boost/json.hpp>
 
@@ -85,6 +86,10 @@ std::optional<QVariantMap> text(const IssueFieldsWidget &entry, const FieldViewe
         return QVariantMap{{QStringLiteral("form"), QStringLiteral("gps")},
                            {QStringLiteral("body"), number ? QString::number(*number, 'g', 15) : QStringLiteral("0")}};
     }
+    // Jira Software's epic colour is a colour name ("ghx-label-4"): it shows as the colour.
+    if (field.schema && field.schema->custom == u"com.pyxis.greenhopper.jira:gh-epic-color")
+        return QVariantMap{{QStringLiteral("form"), QStringLiteral("epicColor")},
+                           {QStringLiteral("color"), getColorFromKey(epicColorKeyOf(shown))}};
     return QVariantMap{{QStringLiteral("form"), QStringLiteral("plain")}, {QStringLiteral("body"), shown}};
 }
 

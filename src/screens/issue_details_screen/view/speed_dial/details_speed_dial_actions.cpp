@@ -32,6 +32,16 @@ void DetailsSpeedDialActions::componentComplete()
 
 void DetailsSpeedDialActions::choose(const QString &entry)
 {
+    act(entry, {});
+}
+
+void DetailsSpeedDialActions::attachFiles(const QStringList &files)
+{
+    act(QStringLiteral("attach"), files);
+}
+
+void DetailsSpeedDialActions::act(const QString &entry, const QStringList &files)
+{
     IssueDetailsScreenBloc *bloc = m_details ? m_details->bloc() : nullptr;
     const auto *loaded = bloc ? std::get_if<issue_details::IssueDetailsLoaded>(&bloc->state()) : nullptr;
     if (!loaded || !loaded->issue || !m_services)
@@ -47,14 +57,16 @@ void DetailsSpeedDialActions::choose(const QString &entry)
     QString action = entry;
     if (entry == u"logWork")
         action = QStringLiteral("logwork");
-    const auto carryOut = [](IssueActionServices &services, QString action, model::IssuePtr issue,
+    const auto carryOut = [](IssueActionServices &services, QString action, QStringList files, model::IssuePtr issue,
                              std::shared_ptr<const model::IssuesDetailsResponse> details) -> QCoro::Task<IssueActionOutcome> {
         QVariantMap chosen{{QStringLiteral("result"), action}};
+        if (!files.isEmpty())
+            chosen.insert(QStringLiteral("files"), files);
         if (action == u"more")
             chosen = co_await issue_card_actions::singleIssueCardActionsBottomSheet(services, issue);
         co_return co_await issue_card_actions::hanldeIssueAction(services, chosen, issue, std::move(details));
     };
-    m_tasks.run(carryOut(*m_services, action, issue, loaded->issueDetailResponse), [this, issue](const IssueActionOutcome &outcome) {
+    m_tasks.run(carryOut(*m_services, action, files, issue, loaded->issueDetailResponse), [this, issue](const IssueActionOutcome &outcome) {
         IssueDetailsScreenBloc *details = m_details ? m_details->bloc() : nullptr;
         if (!details)
             return;

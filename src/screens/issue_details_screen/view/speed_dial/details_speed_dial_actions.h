@@ -33,11 +33,14 @@ public:
     /// The menu's "assign", "attach", "logWork", "share" or "more", or the app bar's "edit" or "ai";
     /// the comment entry stays in the view.
     Q_INVOKABLE void choose(const QString &entry);
+    /// The attach entry with files shared into the app already in its sheet.
+    Q_INVOKABLE void attachFiles(const QStringList &files);
 
 Q_SIGNALS:
     void detailsChanged();
 
 private:
+    void act(const QString &entry, const QStringList &files);
     /// The AI chat about the loaded issue, in a sheet.
     void openChat(const issue_details::IssueDetailsLoaded &loaded);
 

@@ -39,8 +39,10 @@ void AssigneeSheetAdapter::start()
 QVariantMap AssigneeSheetAdapter::rowOf(const model::JiraUser &user)
 {
     const QString name = user.name.value_or(QString());
+    // "Unassigned" is named "-1" for Jira alone: a person reads no subtitle under it.
+    const QString subtitle = name == u"-1" ? QString() : name.isEmpty() ? user.emailAddress.value_or(QString()) : name;
     return {{QStringLiteral("displayName"), user.displayName.value_or(QString())},
-            {QStringLiteral("subtitle"), name.isEmpty() ? user.emailAddress.value_or(QString()) : name},
+            {QStringLiteral("subtitle"), subtitle},
             {QStringLiteral("avatar"), user.avatarUrls ? user.avatarUrls->x48.value_or(QString()) : QString()}};
 }
 

@@ -177,8 +177,9 @@ QCoro::Task<IssueActionOutcome> hanldeIssueAction(IssueActionServices &services,
         co_await navigator.openScreen(issue_action_screens::edit, arguments);
         outcome.done = true;
     } else if (action == u"attach") {
-        // The card or the details read the issue again after an upload.
-        outcome.done = co_await services.uploadToIssue(key);
+        // The card or the details read the issue again after an upload. Files shared into
+        // the app come as "files".
+        outcome.done = co_await services.uploadToIssue(key, chosen.value(QStringLiteral("files")).toStringList());
     } else if (action == u"assign") {
         outcome.user = co_await assigneeBottomSheet(navigator, key, projectKeyOf(*issue));
         outcome.done = outcome.user.has_value();

@@ -26,6 +26,8 @@ Page {
     property var headerCollapse: null
     /// Set in the list-and-details screen, whose list this is.
     property IssueListAndDetailsAdapter panes: null
+    /// Files shared into the app, for the issue picked from the list.
+    property var sharedFiles: []
     // Opened over another page (a filter, a label, a link): it offers the way back.
     readonly property bool pushed: !isHomePage && !isEmbedded && !isAdvancedSearch && panes === null
 
@@ -44,6 +46,7 @@ Page {
         projectId: screen.projectId
         appWideList: screen.appWideList
         panes: screen.panes
+        sharedFiles: screen.sharedFiles
     }
 
     Connections {

@@ -8,7 +8,7 @@ import Trelliq.IssueDetails
 
 // A text or number field: its text under the title; the description as Jira rendered it, its
 // links handled by the field actions (a spinner beside the title while a linked file comes);
-// a configured coordinate as a pin that opens the map. On a card one row of "name: " and the
+// a configured coordinate as a pin that opens the map; an epic's colour as a round swatch. On a card one row of "name: " and the
 // text, two lines at most.
 GridLayout {
     id: view
@@ -55,6 +55,14 @@ GridLayout {
         html: view.form === "rendered" ? view.field.data.html : ""
         baseUrl: view.field.data.baseUrl ?? ""
         onLinkTapped: (text, destination) => view.actions.openTextLink(view.field.id, destination, text)
+    }
+    Rectangle {
+        objectName: "epicColorSwatch"
+        visible: view.form === "epicColor"
+        implicitWidth: view.card ? 16 : 24
+        implicitHeight: implicitWidth
+        radius: implicitWidth / 2
+        color: view.form === "epicColor" ? view.field.data.color : "transparent"
     }
     ImageTextRow {
         objectName: "gpsPin"

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Repeats, at the end of a CI log, which test entries failed and why.
+
+CTest prints a failed entry's output where the entry ends, among the others;
+a log cut to its end then shows only the summary. This prints, for each failed
+entry, the lines of its output that say what failed and the output's end.
+
+Usage: ci_failures.py LOG
+"""
+import re
+import sys
+
+RESULT = re.compile(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) \.+")
+FAILED_LIST = re.compile(r"^\s*\d+ - (\S+) \((.+)\)\s*$")
+TELLING = re.compile(r"Failure|FAILED|Expected|Which is|Value of|Actual|Sanitizer|runtime error|Timeout|Exception|QML|qrc:|Segmentation")
+
+
+def entry_outputs(lines):
+    """Each entry's output: the lines after its result line up to the next entry's."""
+    outputs, name = {}, None
+    for line in lines:
+        match = RESULT.match(line)
+        if match:
+            name = match.group(1)
+            outputs[name] = []
+        elif name is not None:
+            outputs[name].append(line)
+    return outputs
+
+
+def main(path):
+    with open(path, errors="replace") as log:
+        lines = log.read().splitlines()
+    failed = [m.groups() for m in map(FAILED_LIST.match, lines) if m]
+    if not failed:
+        print("ci: no failed test entries in", path)
+        return
+    outputs = entry_outputs(lines)
+    print(f"ci: {len(failed)} test entries failed:")
+    for name, why in failed:
+        print(f"ci: == {name} ({why})")
+        output = outputs.get(name, [])
+        telling = [line for line in output if TELLING.search(line)][:20]
+        for line in telling:
+            print("   ", line)
+        print("    ... the end of its output:")
+        for line in output[-25:]:
+            print("   ", line)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
