@@ -443,6 +443,13 @@ TEST_P(BoardScreenBlocTest, ADragLetGoBeforeItsTargetsCameEndsTheDrag)
     EXPECT_FALSE(after.isDragging) << "the late targets do not start the drag again";
     for (const BoardColumn &column : after.columns)
         EXPECT_FALSE(column.canAcceptDrop);
+
+    // Let go once the targets show: the board leaves its drag and shows no target.
+    ASSERT_TRUE(send(StartDragging{moving}).isDragging);
+    const BoardScreenLoaded ended = send(CancelDrag{});
+    EXPECT_FALSE(ended.isDragging);
+    for (const BoardColumn &column : ended.columns)
+        EXPECT_FALSE(column.canAcceptDrop);
 }
 
 TEST_P(BoardScreenBlocTest, RankFlagVoteWatchAndDeleteAreReadBackFromTheSite)
