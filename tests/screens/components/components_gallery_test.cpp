@@ -74,7 +74,9 @@ TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
     tap(QStringLiteral("componentAction_delete"));
     ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
     ASSERT_NO_FATAL_FAILURE(shoot("delete_dialog", false));
-    tap(QStringLiteral("dialogCancel"));
+    // Answered through the app's dialogs: the alert's buttons fade in and may not stand still
+    // for a tap on a busy machine.
+    scope->app->dialogs().cancel();
     ASSERT_TRUE(waitForDialogGone());
 
     if (!wide()) {
