@@ -63,8 +63,11 @@ protected:
             [&] { ASSERT_TRUE(waitForItem(QStringLiteral("field:summary"))) << "the pane loads the first issue"; }();
             return detailsTitle();
         }
+        // Clicked once it stands still: the list lays its first page out again as its other
+        // answers come, and a click on a moving card misses.
         QQuickItem *card = nullptr;
-        [&] { ASSERT_TRUE(waitUntil([&] { return (card = shownItem(QStringLiteral("roomyCard"))) != nullptr; })); }();
+        testing_support::StillItem still;
+        [&] { ASSERT_TRUE(waitUntil([&] { return (card = shownItem(QStringLiteral("roomyCard"))) != nullptr && still.still(card); })); }();
         if (!card)
             return {};
         const QString key = keyOf(card);
