@@ -166,9 +166,13 @@ TEST_P(NarrowBoardViewFlow, DraggingNearTheEdgesScrollsTheFrameAndTheColumnHoldi
     if (touch)
         GTEST_SKIP() << "one-point moves are the mouse's";
     ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
-    QQuickItem *lanes = shownItem(QStringLiteral("boardLanes"));
-    QQuickItem *cards = shownItem(QStringLiteral("boardCards_Selected"));
-    ASSERT_TRUE(lanes && cards);
+    QQuickItem *lanes = nullptr;
+    QQuickItem *cards = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        lanes = shownItem(QStringLiteral("boardLanes"));
+        cards = shownItem(QStringLiteral("boardCards_Selected"));
+        return lanes && cards;
+    }));
     const QString key = keyAt(0, 0);
     ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
     holdOn(card(key));

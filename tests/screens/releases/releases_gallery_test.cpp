@@ -120,7 +120,8 @@ TEST_P(ReleasesGallery, EveryStateSheetAndDialog)
     ASSERT_NO_FATAL_FAILURE(openAction(1, "archive"));
     ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
     ASSERT_NO_FATAL_FAILURE(shoot("archive_dialog", false));
-    tap(QStringLiteral("dialogSubmit"));
+    // Answered through the app's dialogs: the alert's fading buttons may not stand still for a tap.
+    scope->app->dialogs().submit();
     ASSERT_TRUE(waitForDialogGone());
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesMessageBar")));
     ASSERT_NO_FATAL_FAILURE(shoot("message_bar"));
