@@ -13,6 +13,7 @@
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/fake_response.h"
+#include "support/kind_watch.h"
 #include "support/manual_clock.h"
 #include "support/memory_key_value_store.h"
 #include "support/recording_analytics.h"
@@ -188,8 +189,11 @@ TEST_P(BoardsScreenTest, TheSearchIgnoresCaseAndAReloadOrANewScreenKeepsNoHidden
         << lines().join(u'|').toStdString();
     // A pull to refresh lists what the field still shows.
     boards.search(QStringLiteral("ops f"));
+    const qsizetype before = jira->requests().size();
+    testing_support::KindWatch placeholders(boards, QStringLiteral("BoardListInitial"));
     boards.reload();
-    ASSERT_TRUE(waitUntil([&] { return boards.kind() == u"BoardListInitial"; }));
+    ASSERT_TRUE(waitUntil([&] { return loadsSince(before) >= 2 && bloc->runningCount() == 0; }));
+    EXPECT_TRUE(placeholders.seen());
     ASSERT_TRUE(linesAre({"#recent", "recent:Ops flow", "#all", "all:Ops flow", "all:Ops flow"}))
         << lines().join(u'|').toStdString();
     // A new screen starts with an empty field, and so does the component: a type change later

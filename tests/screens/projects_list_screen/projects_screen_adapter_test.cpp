@@ -12,6 +12,7 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/project_seed.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/kind_watch.h"
 #include "support/manual_clock.h"
 #include "support/memory_secure_store.h"
 #include "support/recording_analytics.h"
@@ -72,12 +73,9 @@ protected:
     {
         adapter.emplace(*services);
         // The app-wide lists show at once; the page's own load follows.
-        bool loading = false;
-        const QMetaObject::Connection watch = QObject::connect(
-            &*adapter, &BlocAdapter::changed, [&] { loading = loading || adapter->kind() == u"ProjectsLoading"; });
+        testing_support::KindWatch loading(*adapter, QStringLiteral("ProjectsLoading"));
         adapter->start();
-        EXPECT_TRUE(waitUntil([&] { return loading && adapter->kind() != u"ProjectsLoading"; }));
-        QObject::disconnect(watch);
+        EXPECT_TRUE(waitUntil([&] { return loading.seen() && adapter->kind() != u"ProjectsLoading"; }));
         return *adapter;
     }
 
@@ -211,9 +209,11 @@ TEST_P(ProjectsScreenTest, TheSearchAndTheTypesFilterBothSectionsAndAReloadKeeps
 
     // A pull to refresh selects every type again and keeps the field's text.
     projects.search(QStringLiteral("ops"));
-    projects.reload();
-    ASSERT_TRUE(waitUntil([&] { return projects.kind() == u"ProjectsLoading"; }));
-    ASSERT_TRUE(settle());
+    {
+        testing_support::KindWatch loading(projects, QStringLiteral("ProjectsLoading"));
+        projects.reload();
+        ASSERT_TRUE(waitUntil([&] { return loading.seen() && projects.kind() != u"ProjectsLoading"; }));
+    }
     EXPECT_EQ(lines(), (QStringList{"#others", "others:OPS"}));
 
     // A new page starts with an empty search.
