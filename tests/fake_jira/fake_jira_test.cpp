@@ -197,6 +197,27 @@ TEST_F(FakeJiraTest, SeedAnswersFollowTheSeedAndItsChanges)
               QString::fromUtf8("Überprüfung der Zugänge – café «Süd»"));
 }
 
+TEST_F(FakeJiraTest, ReplayedGetsAnswerTheirFirstBytesToTheirOwnCallerOnly)
+{
+    FakeJira jira(FakeJira::Options{.issues = 4});
+    ASSERT_TRUE(jira.start());
+    const QByteArray auth = jira.basicAuthorization();
+    const QUrl trl2 = jira.url(QStringLiteral("/rest/api/3/issue/TRL-2"));
+    const auto summary = [](const Answer &answer) { return answer.json().value(u"fields").toObject().value(u"summary").toString(); };
+    const QString before = summary(get(request(trl2, auth)));
+
+    jira.replayGets();
+    EXPECT_EQ(get(request(trl2)).status, 401);
+    EXPECT_EQ(summary(get(request(trl2, auth))), before);
+    (*jira.seed()->issue(QStringLiteral("TRL-2")))["fields"].as_object()["summary"] = "Changed by the test";
+    // The same request replays its first answer; another query, caller or a write is answered anew.
+    EXPECT_EQ(summary(get(request(trl2, auth))), before);
+    EXPECT_EQ(get(request(trl2)).status, 401);
+    EXPECT_EQ(summary(get(request(jira.url(QStringLiteral("/rest/api/3/issue/TRL-2?fields=summary")), auth))),
+              u"Changed by the test");
+    EXPECT_EQ(summary(get(request(trl2, jira.bearerAuthorization()))), u"Changed by the test");
+}
+
 TEST_F(FakeJiraTest, RecordsMethodPathDecodedQueryHeadersAndBody)
 {
     FakeJira jira;

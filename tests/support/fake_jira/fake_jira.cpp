@@ -294,7 +294,7 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         return;
     FakeResponse response;
     if (fault.kind == Fault::Kind::Answer)
-        response = fault.response ? *fault.response : answer(recorded, encodedPath);
+        response = fault.response ? *fault.response : replayedOr(recorded, encodedPath);
     const bool drop = fault.kind == Fault::Kind::Drop;
     const bool close = recorded.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     // Timer context is the socket: nothing is written once the client has gone.
@@ -316,6 +316,24 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         fault.hold->whenReleased(write);
     else
         write();
+}
+
+void FakeJira::replayGets()
+{
+    m_replayed.emplace();
+}
+
+FakeResponse FakeJira::replayedOr(const RecordedRequest &request, const QByteArray &encodedPath)
+{
+    if (!m_replayed || request.method != "GET")
+        return answer(request, encodedPath);
+    // The caller is part of the key: an answer is never replayed to someone it was not made for.
+    const QByteArray key = encodedPath + '?' + request.rawQuery + '\n' + request.header("Authorization") + '\n'
+        + request.header("Cookie");
+    const auto known = m_replayed->constFind(key);
+    if (known != m_replayed->constEnd())
+        return *known;
+    return *m_replayed->insert(key, answer(request, encodedPath));
 }
 
 RecordedRequest FakeJira::record(const QHttpServerRequest &request, QTcpSocket *socket) const

@@ -8,6 +8,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimeZone>
@@ -142,6 +143,11 @@ public:
     void addFault(const QByteArray &method, const QString &pattern, const Fault &fault);
     void clearFaults();
 
+    /// From here on a GET is answered with the response the site first made for the same path and
+    /// query after this call. For benchmarks that time the app alone: the fake builds each answer on
+    /// the app's own thread, where a real site does that on a machine of its own.
+    void replayGets();
+
     /// Every request received so far, oldest first (faulted and rejected ones included).
     const QList<RecordedRequest> &requests() const { return m_requests; }
     /// Requests whose path is exactly `path`.
@@ -192,6 +198,7 @@ private:
     RecordedRequest record(const QHttpServerRequest &request, QTcpSocket *socket) const;
     std::optional<Fault> takeFault(const RecordedRequest &request, const QByteArray &encodedPath);
     FakeResponse answer(const RecordedRequest &request, const QByteArray &encodedPath) const;
+    FakeResponse replayedOr(const RecordedRequest &request, const QByteArray &encodedPath);
 
     Options m_options;
     Login m_login;
@@ -202,6 +209,7 @@ private:
     QList<Route> m_routes;
     QList<ScriptedFault> m_faults;
     QList<RecordedRequest> m_requests;
+    std::optional<QHash<QByteArray, FakeResponse>> m_replayed;
 };
 
 } // namespace fake_jira
