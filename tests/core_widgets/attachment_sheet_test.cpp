@@ -384,6 +384,27 @@ TEST_F(AttachmentSheetTest, EditedImagesTakeTheFilesPlaceInTheAppsFolder)
     EXPECT_EQ(AttachmentSheet::storeEditedImage("x", QString()), QString());
 }
 
+TEST_F(AttachmentSheetTest, AnImageEditedAfterAFailedUploadIsANewFileNotYetSent)
+{
+    QTemporaryDir edited;
+    AttachmentSheet::Options options;
+    options.editedImagesFolder = edited.path();
+    options.editImage = [](QByteArray) -> QCoro::Task<std::optional<QByteArray>> { co_return QByteArray("smaller jpeg"); };
+    auto sheet = open(std::move(options));
+    store->tooLarge << QStringLiteral("photo.png");
+    picker.answers = {{file(QStringLiteral("photo.png"), "large png")}};
+    sheet->attachPhotos();
+    sheet->upload();
+    finishPass();
+    ASSERT_TRUE(sheet->picked()[0].uploaded);
+    ASSERT_FALSE(sheet->picked()[0].isUploaded());
+
+    sheet->editAt(0);
+    ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file.startsWith(edited.path()); }));
+    EXPECT_FALSE(sheet->picked()[0].uploaded);
+    EXPECT_FALSE(sheet->picked()[0].uploading);
+}
+
 // Opened through the opener: the sheet is a screen of the navigator with its
 // own recorder, and goes away however it closes.
 class AttachmentSheetOpenerTest : public AttachmentSheetTest
@@ -451,13 +472,25 @@ TEST_F(AttachmentSheetOpenerTest, ItsPagesAreRegisteredAndOnATabletTheSheetIsADi
     for (const QString &name : {AttachmentSheetOpener::screenName(), AttachmentSheetOpener::cameraScreenName(),
                                 AttachmentSheetOpener::editorScreenName()})
         EXPECT_TRUE(navigator.hasScreen(name)) << name.toStdString();
-    navigator.setWindowSize(QSizeF(1024, 768));
-    navigator.reset(QStringLiteral("home"));
-    auto result = open({});
-    ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
-    EXPECT_EQ(navigator.entries().last().presentation, ScreenPresentation::Dialog);
-    navigator.pop();
-    ASSERT_TRUE(await(std::move(result)).has_value());
+    // The sheet draws its own header: on a phone the frame has no handle or title bar, and no
+    // padding; on a tablet it is a dialog.
+    for (const QSizeF window : {QSizeF(400, 800), QSizeF(1024, 768)}) {
+        const bool tablet = window.width() > 1000;
+        navigator.setWindowSize(window);
+        navigator.reset(QStringLiteral("home"));
+        auto result = open({});
+        ASSERT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+        const ScreenEntry shownSheet = navigator.entries().last();
+        EXPECT_EQ(shownSheet.presentation, tablet ? ScreenPresentation::Dialog : ScreenPresentation::Sheet);
+        EXPECT_EQ(shownSheet.frame.value(QStringLiteral("showTitleBar")), QVariant(false));
+        EXPECT_EQ(shownSheet.frame.value(QStringLiteral("padding")).toDouble(), 0.0);
+        if (!tablet) {
+            EXPECT_EQ(shownSheet.frame.value(QStringLiteral("showDragHandle")), QVariant(false));
+            EXPECT_EQ(shownSheet.frame.value(QStringLiteral("useSafeArea")), QVariant(true));
+        }
+        navigator.pop();
+        ASSERT_TRUE(await(std::move(result)).has_value());
+    }
 }
 
 TEST_F(AttachmentSheetOpenerTest, AnIssuesSheetUploadsToItAndSaysWhetherItDid)
@@ -589,6 +622,13 @@ TEST_F(AttachmentSheetOpenerTest, TheEditorPageKeepsTheEditOnlyWhenDone)
         ASSERT_TRUE(waitUntil([&] { return sheet->picked()[0].file != before; }));
         EXPECT_EQ(QImage(sheet->picked()[0].file).size(), QSize(20, 40));
     }
+    // A file named as a picture that holds none opens no editor and stays as it is.
+    sheet->dropFiles({QUrl::fromLocalFile(file(QStringLiteral("broken.png"), "no picture"))});
+    const QString broken = sheet->picked()[1].file;
+    ASSERT_EQ(sheet->picked()[1].kind, QStringLiteral("image"));
+    sheet->editAt(1);
+    EXPECT_EQ(navigator.currentName(), AttachmentSheetOpener::screenName());
+    EXPECT_EQ(sheet->picked()[1].file, broken);
     sheet->cancel();
     ASSERT_TRUE(await(std::move(result)).has_value());
 }

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -24,20 +25,23 @@ using namespace std::chrono_literals;
 inline constexpr std::chrono::milliseconds kDefaultWait = 30s;
 
 namespace detail {
+// The loop is watched: after a timed-out wait the task may still end, when its loop is gone.
 template<typename T>
 QCoro::Task<> runInto(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out, std::shared_ptr<bool> done,
-                      QEventLoop *loop)
+                      QPointer<QEventLoop> loop)
 {
     out->emplace(co_await std::move(task));
     *done = true;
-    loop->quit();
+    if (loop)
+        loop->quit();
 }
 
-inline QCoro::Task<> runVoid(QCoro::Task<> task, std::shared_ptr<bool> done, QEventLoop *loop)
+inline QCoro::Task<> runVoid(QCoro::Task<> task, std::shared_ptr<bool> done, QPointer<QEventLoop> loop)
 {
     co_await std::move(task);
     *done = true;
-    loop->quit();
+    if (loop)
+        loop->quit();
 }
 
 inline bool spin(QEventLoop &loop, const std::shared_ptr<bool> &done, std::chrono::milliseconds timeout)
