@@ -331,6 +331,10 @@ TEST_F(ComposerButtonsFlowTest, ACannedResponseAFileAndTheDeviceDetailsGoOutInOn
     typeInto(page, QStringLiteral("Hi "));
     tap(controlOf(page, QStringLiteral("cannedButton")));
     ASSERT_TRUE(waitForVisible(QStringLiteral("cannedResponse0")));
+    // A scrolling sheet with a header of its own, not the frame's title bar.
+    const ScreenEntry cannedSheet = scope->app->navigator().entries().last();
+    EXPECT_EQ(cannedSheet.frame.value(QStringLiteral("showTitleBar")), QVariant(false));
+    EXPECT_EQ(cannedSheet.frame.value(QStringLiteral("isScrollable")), QVariant(true));
     tap(QStringLiteral("cannedResponse0"));
     const boost::json::object &fields = site.seed()->issue(key)->at("fields").as_object();
     const QString summary = QString::fromStdString(std::string(fields.at("summary").as_string()));
@@ -348,6 +352,10 @@ TEST_F(ComposerButtonsFlowTest, ACannedResponseAFileAndTheDeviceDetailsGoOutInOn
     EXPECT_EQ(uploads->files.front().issueKey, key);
     EXPECT_EQ(uploads->files.front().fileName, QStringLiteral("minutes.txt"));
     ASSERT_TRUE(waitUntil([&] { return plainTextOf(page).count(QChar(0xFFFC)) == 2; })) << plainTextOf(page).toStdString();
+    // The caret stands after the file, where the next word goes.
+    QQuickItem *text = visibleItem(visible(page), QStringLiteral("editorText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("cursorPosition").toInt(), plainTextOf(page).lastIndexOf(QChar(0xFFFC)) + 1);
 
     // The device details ticked in.
     ASSERT_TRUE(waitUntil([&] { return overlayClear(); }));
