@@ -1,5 +1,6 @@
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/issue_road_routes.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -94,6 +95,61 @@ TEST(PictureRoutes, EveryPictureOfTheSeedsAnswersIsServedOnBothSites)
             }
         }
     }
+}
+
+// The addresses of a JSON answer's resources: "self", "iconUrl", "avatarUrl", "url48" and
+// "autoCompleteUrl" members and every member of "avatarUrls" and "iconUrls".
+void collectAddresses(const QJsonValue &value, bool addresses, QSet<QString> &out)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            const QString key = member.key();
+            const bool address = key == u"self" || key == u"iconUrl" || key == u"avatarUrl" || key == u"url48"
+                || key == u"autoCompleteUrl" || key == u"avatarUrls" || key == u"iconUrls";
+            collectAddresses(member.value(), address, out);
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectAddresses(item, false, out);
+    } else if (addresses && value.isString()) {
+        out.insert(value.toString());
+    }
+}
+
+// The stand-in answers of a site without a store (create metadata of both styles, votes,
+// watchers, Assets objects, remote links and creation) name the site's resources by absolute
+// addresses, as Jira does.
+TEST(IssueRoadAnswers, NameTheSitesResourcesByAbsoluteAddresses)
+{
+    FakeJira site(FakeJira::Options{.deployment = FakeJira::Deployment::DataCenter, .seed = false, .requireLogin = false});
+    fake_jira::IssueRoadRoutes::install(site);
+    ASSERT_TRUE(site.start());
+    QNetworkAccessManager http;
+    QSet<QString> addresses;
+    const auto collect = [&](const QByteArray &method, const QString &path) {
+        QNetworkRequest request(site.url(path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(method == "GET" ? http.get(request) : http.post(request, QByteArray("{}")));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return reply->isFinished(); })) << path.toStdString();
+        const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+        ASSERT_FALSE(answer.isNull()) << path.toStdString();
+        collectAddresses(answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object()), false, addresses);
+    };
+    collect("GET", QStringLiteral("/rest/api/2/issue/createmeta?projectKeys=TRL&issuetypeIds=10001"
+                                  "&expand=projects.issuetypes.fields"));
+    for (const char *start : {"0", "3", "6"})
+        collect("GET", QStringLiteral("/rest/api/2/issue/createmeta/TRL/issuetypes/10001?startAt=") + QLatin1String(start));
+    collect("GET", QStringLiteral("/rest/api/2/issue/TRL-1/votes"));
+    collect("GET", QStringLiteral("/rest/api/2/issue/TRL-1/watchers"));
+    collect("GET", QStringLiteral("/rest/api/2/issue/TRL-1/editmeta"));
+    collect("GET", QStringLiteral("/rest/insight/1.0/object/ITSM-88"));
+    collect("POST", QStringLiteral("/rest/api/2/issue/TRL-1/remotelink"));
+    collect("POST", QStringLiteral("/rest/api/2/issue"));
+    // Priorities, the project, its type, labels, votes, watchers, their avatars and more.
+    EXPECT_GE(addresses.size(), 12);
+    for (const QString &address : addresses)
+        EXPECT_TRUE(address.startsWith(site.baseUrl().toString() + u'/')) << address.toStdString();
 }
 
 // Two pictures are told apart: each has a colour of its own.

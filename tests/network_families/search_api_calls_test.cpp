@@ -390,7 +390,7 @@ TEST_P(SearchApiCallsTest, AnswersAreReadIntoTheirValues)
         EXPECT_EQ(object->value().id, 88);
         EXPECT_EQ(object->value().objectKey, QStringLiteral("ITSM-88"));
         ASSERT_TRUE(object->value().objectType && object->value().objectType->icon);
-        EXPECT_EQ(object->value().objectType->icon->url48, QStringLiteral("/icons/laptop.png"));
+        EXPECT_EQ(object->value().objectType->icon->url48, site->url(QStringLiteral("/rest/insight/1.0/objecttype/23/icon.png?size=48")).toString());
         ASSERT_EQ(object->value().attributes.size(), 1);
         ASSERT_TRUE(object->value().attributes.at(0).objectAttributeValues);
         EXPECT_EQ(object->value().attributes.at(0).objectAttributeValues->value, QStringLiteral("Laptop 88"));

@@ -19,7 +19,7 @@ void registerScreens(Navigator &navigator)
 {
     navigator.registerScreen(screenName, screenSource());
     navigator.registerScreen(listAndDetailsScreenName,
-                             QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndDetailsScreen.qml")));
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndIssueDetailsScreen.qml")));
     navigator.registerScreen(issue_action_screens::assigneePicker,
                              QUrl(QStringLiteral("qrc:/Trelliq/IssuesListScreen/bottom_sheets/qml/AssigneeBottomSheet.qml")));
 }

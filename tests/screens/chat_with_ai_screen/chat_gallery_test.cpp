@@ -15,6 +15,7 @@
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/manual_clock.h"
+#include "support/qml_warnings.h"
 #include "qml/shot_checks.h"
 #include "support/screenshots.h"
 
@@ -46,7 +47,7 @@ struct ChatMode
     QSize size;
 };
 
-class ChatGallery : public testing::TestWithParam<ChatMode>
+class ChatGallery : public testing_support::WithoutQmlWarnings<testing::TestWithParam<ChatMode>>
 {
 protected:
     void SetUp() override

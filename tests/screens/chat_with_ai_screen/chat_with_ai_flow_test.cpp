@@ -14,6 +14,7 @@
 #include "support/fake_jira/ai_socket_host.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/test_certificates.h"
+#include "support/qml_warnings.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,7 +32,7 @@ namespace {
 // The chat as a person reaches it on a Cloud site: the issue's details, the
 // action button's AI entry, a typed question, the streamed answer, and the
 // answer added as a comment, in the app's root view offscreen.
-class ChatWithAiFlowTest : public IssueListSite
+class ChatWithAiFlowTest : public testing_support::WithoutQmlWarnings<IssueListSite>
 {
 protected:
     void SetUp() override

@@ -232,7 +232,7 @@ TEST_P(DetailFieldsGallery, TheListBesideTheDetails)
 {
     if (!Navigator::isTablet(GetParam().size))
         GTEST_SKIP() << "a phone shows the list alone";
-    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndDetailsScreen.qml"),
+    ASSERT_NO_FATAL_FAILURE(load(QStringLiteral("qrc:/Trelliq/IssuesListScreen/view/qml/IssueListAndIssueDetailsScreen.qml"),
                                  QVariantMap{{QStringLiteral("jql"), QStringLiteral("ORDER BY key")}}));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *summary = item(QStringLiteral("field:summary"));

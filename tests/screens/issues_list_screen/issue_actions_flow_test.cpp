@@ -4,6 +4,7 @@
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/qml_warnings.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -18,7 +19,7 @@ using testing_support::waitUntil;
 
 // A person signs in, opens a card's menu on their list, assigns the issue
 // to nobody from the picker, then moves it on from its status.
-class IssueActionsFlowTest : public AppFlowTest
+class IssueActionsFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
 {
 protected:
     IssueActionsFlowTest() { windowSize = QSize(400, 800); }

@@ -8,6 +8,7 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/seed_data.h"
+#include "support/qml_warnings.h"
 
 #include <boost/json.hpp>
 
@@ -34,7 +35,7 @@ struct ActionsMode
     QSize size;
 };
 
-class IssueActionsGallery : public AppFlowTest, public testing::WithParamInterface<ActionsMode>
+class IssueActionsGallery : public testing_support::WithoutQmlWarnings<AppFlowTest>, public testing::WithParamInterface<ActionsMode>
 {
 protected:
     IssueActionsGallery() { windowSize = GetParam().size; }

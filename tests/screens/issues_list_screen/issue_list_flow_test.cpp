@@ -481,6 +481,9 @@ TEST_F(WideIssueListFlowTest, TheSelectedIssuesDetailsShowBesideTheListAndATapCh
     const QString first = detailsTitle();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_FALSE(shownItem(QStringLiteral("detailsBack"))) << "the pane has no way back of its own";
+    QQuickItem *pane = shownItem(QStringLiteral("issueDetailsPane"));
+    ASSERT_TRUE(pane) << "the details sit in the details pane";
+    EXPECT_TRUE(findItem(pane, QStringLiteral("detailsTitle")));
 
     QQuickItem *list = shownItem(QStringLiteral("issueListView"));
     ASSERT_TRUE(list);

@@ -37,7 +37,7 @@ struct ListMode
     QSize size;
 };
 
-class IssueListGallery : public testing::TestWithParam<ListMode>
+class IssueListGallery : public testing_support::WithoutQmlWarnings<testing::TestWithParam<ListMode>>
 {
 protected:
     void SetUp() override
@@ -139,7 +139,7 @@ protected:
         if (overPage)
             expectNoOverlap();
         const QString file = QStringLiteral("issue_list_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
-        testing_support::checkShot(window, file, GetParam().dark, warnings + qmlWarnings.list(),
+        testing_support::checkShot(window, file, GetParam().dark, warnings + m_qmlWarnings.list(),
                                    overPage ? std::optional(QPoint(4, window.height() - 4)) : std::nullopt);
     }
 
@@ -174,8 +174,6 @@ protected:
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
     QStringList warnings;
-    // Also the warnings of components, which the engine does not report.
-    testing_support::QmlWarnings qmlWarnings;
     std::optional<LoadedView> view;
 };
 

@@ -80,6 +80,9 @@ protected:
         adapter->setProperty("projectId", projectId);
         if (twoPanes) {
             panes = std::make_unique<IssueListAndDetailsAdapter>(*services);
+            toldPanes.clear();
+            QObject::connect(panes.get(), &IssueListAndDetailsAdapter::selectionChanged, panes.get(),
+                             [this] { toldPanes << panes->endPane(); });
             adapter->setProperty("panes", QVariant::fromValue(panes.get()));
         }
         adapter->start();
@@ -118,6 +121,8 @@ protected:
     bool embedded = false;
     QString projectId;
     std::unique_ptr<IssueListAndDetailsAdapter> panes;
+    /// The end pane each time the view was told the selection changed.
+    QStringList toldPanes;
     std::unique_ptr<IssueListScreenAdapter> adapter;
 };
 
@@ -226,6 +231,7 @@ TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceh
     ASSERT_EQ(adapter->cards()->rowCount(), 0);
     EXPECT_EQ(panes->endPane(), QStringLiteral("empty"));
     EXPECT_EQ(panes->detailsKey(), QString());
+    EXPECT_EQ(toldPanes, QStringList{QStringLiteral("empty")}) << "the view is told once, when the pane empties";
 
     adapter.reset();
     panes.reset();
@@ -235,6 +241,20 @@ TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceh
     EXPECT_EQ(adapter->kind(), QStringLiteral("IssuesError"));
     EXPECT_EQ(panes->endPane(), QStringLiteral("loading"));
     EXPECT_EQ(panes->detailsKey(), QString());
+}
+
+TEST_P(IssueListScreenAdapterTest, ASearchThatFindsNothingEmptiesTheDetailsPane)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    ASSERT_EQ(panes->endPane(), QStringLiteral("details"));
+    ASSERT_FALSE(panes->detailsKey().isEmpty());
+    toldPanes.clear();
+    list.searchChanged(QStringLiteral("nothing has these words"));
+    clock.advanceMs(IssueListScreenAdapter::kSearchDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == QStringLiteral("IssuesLoaded") && list.cards()->rowCount() == 0; }));
+    EXPECT_EQ(panes->endPane(), QStringLiteral("empty"));
+    EXPECT_EQ(panes->detailsKey(), QString()) << "no details beside an empty list";
+    EXPECT_EQ(toldPanes.value(toldPanes.size() - 1), QStringLiteral("empty"));
 }
 
 TEST_P(IssueListScreenAdapterTest, ScrollingNearTheEndAsksForTheNextPageAndAppendsIt)

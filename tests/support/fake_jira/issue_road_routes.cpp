@@ -12,10 +12,17 @@ namespace fake_jira {
 
 namespace {
 
+// Jira names its own resources by absolute addresses: "{baseUrl}" becomes the site's.
+FakeResponse onSite(const FakeJira &jira, QByteArray body, int status = 200)
+{
+    return FakeResponse::json(body.replace("{baseUrl}", jira.baseUrl().toString().toUtf8()), status);
+}
+
 void serve(FakeJira &jira, const QByteArray &method, const QString &pattern, QByteArray body, int status = 200)
 {
-    jira.route(method, pattern, [body, status](const RecordedRequest &, const RouteParams &) {
-        return FakeResponse::json(body, status);
+    const FakeJira *site = &jira;
+    jira.route(method, pattern, [site, body, status](const RecordedRequest &, const RouteParams &) {
+        return onSite(*site, body, status);
     });
 }
 
@@ -39,12 +46,12 @@ boost::json::array createFields(const QString &project)
        "fieldId":"description","hasDefaultValue":false,"operations":["set"]},
       {"required":false,"schema":{"type":"priority","system":"priority"},"name":"Priority","key":"priority",
        "fieldId":"priority","hasDefaultValue":false,"operations":["set"],
-       "allowedValues":[{"self":"/rest/api/2/priority/1","iconUrl":"/images/icons/priorities/high.svg","name":"High","id":"1"},
-                        {"self":"/rest/api/2/priority/3","iconUrl":"/images/icons/priorities/medium.svg","name":"Medium","id":"3"},
-                        {"self":"/rest/api/2/priority/5","iconUrl":"/images/icons/priorities/low.svg","name":"Low","id":"5"}]},
+       "allowedValues":[{"self":"{baseUrl}/rest/api/2/priority/1","iconUrl":"{baseUrl}/images/icons/priorities/high.svg","name":"High","id":"1"},
+                        {"self":"{baseUrl}/rest/api/2/priority/3","iconUrl":"{baseUrl}/images/icons/priorities/medium.svg","name":"Medium","id":"3"},
+                        {"self":"{baseUrl}/rest/api/2/priority/5","iconUrl":"{baseUrl}/images/icons/priorities/low.svg","name":"Low","id":"5"}]},
       {"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels","key":"labels",
        "fieldId":"labels","hasDefaultValue":false,"operations":["add","set","remove"],
-       "autoCompleteUrl":"/rest/api/1.0/labels/suggest?query="},
+       "autoCompleteUrl":"{baseUrl}/rest/api/1.0/labels/suggest?query="},
       {"required":false,"schema":{"type":"date","system":"duedate"},"name":"Due date","key":"duedate",
        "fieldId":"duedate","hasDefaultValue":false,"operations":["set"]},
       {"required":false,"schema":{"type":"number","custom":"com.atlassian.jira.plugin.system.customfieldtypes:float",
@@ -80,7 +87,7 @@ void serveViewOrder(FakeJira &jira)
     });
 }
 
-FakeResponse createMetaPage(const RecordedRequest &request, const RouteParams &params)
+FakeResponse createMetaPage(const FakeJira &jira, const RecordedRequest &request, const RouteParams &params)
 {
     const boost::json::array fields = createFields(params.value(QStringLiteral("project")));
     const int total = int(fields.size());
@@ -91,11 +98,11 @@ FakeResponse createMetaPage(const RecordedRequest &request, const RouteParams &p
         values.push_back(fields[std::size_t(i)]);
     const boost::json::object page{{"startAt", start}, {"maxResults", pageSize}, {"total", total},
                                    {"isLast", start + pageSize >= total}, {"values", values}};
-    return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(page)));
+    return onSite(jira, QByteArray::fromStdString(boost::json::serialize(page)));
 }
 
 // The create metadata of Cloud and older servers: the fields by id under the type.
-FakeResponse createMeta(const RecordedRequest &request)
+FakeResponse createMeta(const FakeJira &jira, const RecordedRequest &request)
 {
     const QString project = request.queryValue(QStringLiteral("projectKeys"));
     boost::json::object fields;
@@ -106,26 +113,28 @@ FakeResponse createMeta(const RecordedRequest &request)
         fields[id] = std::move(entry);
     }
     boost::json::object meta = boost::json::parse(R"({"expand":"projects","projects":[
-        {"self":"/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
-         "avatarUrls":{"48x48":"/secure/projectavatar?pid=10000"},
-         "issuetypes":[{"self":"/rest/api/2/issuetype/10001","id":"10001","description":"A task","iconUrl":"/i/task.png",
+        {"self":"{baseUrl}/rest/api/2/project/10000","id":"10000","key":"TRL","name":"Trelliq",
+         "avatarUrls":{"48x48":"{baseUrl}/secure/projectavatar?pid=10000"},
+         "issuetypes":[{"self":"{baseUrl}/rest/api/2/issuetype/10001","id":"10001","description":"A task",
+                        "iconUrl":"{baseUrl}/secure/viewavatar?size=medium&avatarId=10318&avatarType=issuetype",
                         "name":"Task","subtask":false}]}]})").as_object();
     boost::json::object &shown = meta["projects"].as_array()[0].as_object();
     if (ElementConnectRoutes::holdsPlace(project)) {
-        shown["self"] = "/rest/api/2/project/10001";
+        shown["self"] = "{baseUrl}/rest/api/2/project/10001";
         shown["id"] = ElementConnectRoutes::placeProjectId;
         shown["key"] = ElementConnectRoutes::placeProjectKey;
         shown["name"] = "Operations";
     }
     shown["issuetypes"].as_array()[0].as_object()["fields"] = std::move(fields);
-    return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(meta)));
+    return onSite(jira, QByteArray::fromStdString(boost::json::serialize(meta)));
 }
 
 } // namespace
 
 void IssueRoadRoutes::install(FakeJira &jira)
 {
-    // The issue picker (a seeded site's own picker searches the store).
+    // The issue picker (a seeded site's own picker searches the store); as Jira's, it names the
+    // type's icon by its path below the site.
     serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/picker"), R"({"sections":[
         {"label":"History Search","sub":"Showing 1 of 1 matching issues","id":"hs",
          "issues":[{"key":"TRL-2","keyHtml":"TRL-2","img":"/images/icons/issuetypes/task.png",
@@ -133,7 +142,7 @@ void IssueRoadRoutes::install(FakeJira &jira)
 
     // Add-on fields: Assets objects, the GraphQL field configuration, Elements Connect.
     const QByteArray assetObject = R"({"id":"88","label":"Laptop 88","objectKey":"ITSM-88",
-        "objectType":{"id":"23","name":"Laptop","icon":{"id":"1","name":"Laptop","url48":"/icons/laptop.png"}},
+        "objectType":{"id":"23","name":"Laptop","icon":{"id":"1","name":"Laptop","url48":"{baseUrl}/rest/insight/1.0/objecttype/23/icon.png?size=48"}},
         "attributes":[{"id":"637","objectTypeAttributeId":"134","objectAttributeValues":[{"value":"Laptop 88"}]}]})";
     serve(jira, "GET", QStringLiteral("/rest/insight/1.0/object/{key}"), assetObject);
     serve(jira, "GET", QStringLiteral("/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}"), assetObject);
@@ -149,10 +158,13 @@ void IssueRoadRoutes::install(FakeJira &jira)
     serve(jira, "GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"), fieldOrder);
 
     // Create metadata and creation.
+    const FakeJira *site = &jira;
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta"),
-               [](const RecordedRequest &request, const RouteParams &) { return createMeta(request); });
+               [site](const RecordedRequest &request, const RouteParams &) { return createMeta(*site, request); });
     jira.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
-               [](const RecordedRequest &request, const RouteParams &params) { return createMetaPage(request, params); });
+               [site](const RecordedRequest &request, const RouteParams &params) {
+                   return createMetaPage(*site, request, params);
+               });
 
     // The add-on's field order of the issue view (Data Center).
     if (jira.seed())
@@ -206,24 +218,24 @@ void IssueRoadRoutes::install(FakeJira &jira)
          "schema":{"type":"team","custom":"com.atlassian.teams:rm-teams-custom-field-team","customId":10000}}])");
     serve(jira, "PUT", QStringLiteral("/rest/api/2/issue/{key}"), QByteArray(), 204);
     serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/remotelink"),
-          R"({"id":10000,"self":"/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
+          R"({"id":10000,"self":"{baseUrl}/rest/api/2/issue/TRL-1/remotelink/10000"})", 201);
     serve(jira, "GET", QStringLiteral("/rest/api/2/issue/{key}/editmeta"), R"({"fields":{
         "summary":{"required":true,"schema":{"type":"string","system":"summary"},"name":"Summary","key":"summary",
                    "operations":["set"]},
         "labels":{"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels",
-                  "key":"labels","autoCompleteUrl":"/rest/api/1.0/labels/suggest?query=","operations":["add","set","remove"]}}})");
+                  "key":"labels","autoCompleteUrl":"{baseUrl}/rest/api/1.0/labels/suggest?query=","operations":["add","set","remove"]}}})");
     serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/votes"),
-          R"({"self":"/rest/api/2/issue/TRL-1/votes","votes":1,"hasVoted":false,
-              "voters":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+          R"({"self":"{baseUrl}/rest/api/2/issue/TRL-1/votes","votes":1,"hasVoted":false,
+              "voters":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"{baseUrl}/secure/useravatar?size=large"}}]})");
     serve(jira, "POST", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
     serve(jira, "DELETE", QStringLiteral("/rest/api/2/issue/{key}/votes"), QByteArray(), 204);
     serve(jira, "GET", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"),
-          R"({"self":"/rest/api/2/issue/TRL-1/watchers","isWatching":false,"watchCount":1,
-              "watchers":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"/secure/useravatar?size=large"}}]})");
+          R"({"self":"{baseUrl}/rest/api/2/issue/TRL-1/watchers","isWatching":false,"watchCount":1,
+              "watchers":[{"accountId":"5b10ac8d82e05b22cc7d4ef5","displayName":"Mia Krystof","active":true,"avatarUrls":{"48x48":"{baseUrl}/secure/useravatar?size=large"}}]})");
     serve(jira, "POST", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
     serve(jira, "DELETE", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), QByteArray(), 204);
     serve(jira, "POST", QStringLiteral("/rest/api/2/issue"),
-          R"({"id":"10050","key":"TRL-50","self":"/rest/api/2/issue/10050"})", 201);
+          R"({"id":"10050","key":"TRL-50","self":"{baseUrl}/rest/api/2/issue/10050"})", 201);
 }
 
 } // namespace fake_jira

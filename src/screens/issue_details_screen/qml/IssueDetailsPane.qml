@@ -10,6 +10,18 @@ Rectangle {
     property string issueKey
     property var issue
 
+    // The shown screen's changed issue, for the list beside it.
+    signal detailsChanged(var issue)
+    // The shown screen's Delete was chosen and confirmed.
+    signal deleteChosen(var issue)
+
+    // An issue the list changed, for the shown screen.
+    function updateIssue(changed: var) {
+        const screen = content.item as IssueDetailsScreen;
+        if (screen)
+            screen.adapter.updateIssue(changed);
+    }
+
     objectName: "issueDetailsPane"
     color: Theme.colors.Background
     border.color: Theme.colors.Shadow
@@ -19,7 +31,7 @@ Rectangle {
 
         function show() {
             if (pane.issueKey.length > 0)
-                setSource(Qt.resolvedUrl("IssueDetailsScreen.qml"), { issueKey: pane.issueKey, issue: pane.issue })
+                setSource(Qt.resolvedUrl("IssueDetailsScreen.qml"), { issueKey: pane.issueKey, issue: pane.issue, embedded: true })
             else
                 setSource(Qt.resolvedUrl("DetailsLoading.qml"))
         }
@@ -27,6 +39,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 1
         Component.onCompleted: show()
+    }
+
+    Connections {
+        target: (content.item as IssueDetailsScreen)?.adapter ?? null
+        function onIssueChanged(issue) { pane.detailsChanged(issue) }
+        function onDeleteChosen(issue) { pane.deleteChosen(issue) }
     }
 
     // A new key builds a new screen, which loads its issue.

@@ -46,32 +46,21 @@ Page {
             objectName: "detailsPanel"
             color: Theme.colors.Background
 
-            DetailsLoading {
+            // An empty list leaves the panel empty; a list still loading or failed shows the
+            // pane's placeholder (no key), a loaded one its selected issue.
+            IssueDetailsPane {
+                id: detailsPane
+
                 anchors.fill: parent
-                visible: listAndDetails.endPane === "loading"
-            }
-            // A new issue builds a new details pane with components of its own.
-            Repeater {
-                model: listAndDetails.detailsKey ? [listAndDetails.detailsKey] : []
+                visible: listAndDetails.endPane !== "empty"
+                issueKey: listAndDetails.detailsKey
+                issue: listAndDetails.selectedIssue
+                onDetailsChanged: issue => listAndDetails.detailsChanged(issue)
+                onDeleteChosen: issue => listAndDetails.deleteIssue(issue)
 
-                IssueDetailsScreen {
-                    id: details
-
-                    width: parent.width
-                    height: parent.height
-                    embedded: true
-                    issueKey: listAndDetails.detailsKey
-                    issue: listAndDetails.selectedIssue
-
-                    Connections {
-                        target: details.adapter
-                        function onIssueChanged(issue) { listAndDetails.detailsChanged(issue) }
-                        function onDeleteChosen(issue) { listAndDetails.deleteIssue(issue) }
-                    }
-                    Connections {
-                        target: listAndDetails
-                        function onSelectedIssueRefreshed(issue) { details.adapter.updateIssue(issue) }
-                    }
+                Connections {
+                    target: listAndDetails
+                    function onSelectedIssueRefreshed(issue) { detailsPane.updateIssue(issue) }
                 }
             }
         }
