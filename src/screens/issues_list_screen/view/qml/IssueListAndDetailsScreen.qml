@@ -19,6 +19,8 @@ Page {
     property string projectId
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
+    // Files shared into the app: the issue tapped in the list takes them.
+    property var sharedFiles: []
 
     objectName: "issueListAndDetails"
     background: Rectangle {
@@ -29,6 +31,7 @@ Page {
         id: listAndDetails
 
         appWideList: screen.isHomePage
+        sharedFiles: screen.sharedFiles
     }
 
     CustomTwoPane {
@@ -62,6 +65,7 @@ Page {
                     embedded: true
                     issueKey: listAndDetails.detailsKey
                     issue: listAndDetails.selectedIssue
+                    sharedFiles: listAndDetails.detailsSharedFiles
 
                     Connections {
                         target: details.adapter
