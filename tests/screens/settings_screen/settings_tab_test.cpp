@@ -225,7 +225,10 @@ TEST_F(SettingsTabTest, TheLayoutIsATabletAboveSixHundredPoints)
     // the views keep their rows. A tap after the change acts for the layout of now.
     EXPECT_EQ(rebuilt.count(), 0);
     ASSERT_TRUE(waitUntil([&] { return adapter.kind() == QStringLiteral("Done"); }));
+    // Only the rows' actions differ between the layouts: no row's view is told of a change.
+    QSignalSpy unchanged(adapter.rows(), &QAbstractItemModel::dataChanged);
     navigator().setWindowSize(QSizeF(1024, 768));
+    EXPECT_EQ(unchanged.count(), 0);
     tapRow(adapter, QStringLiteral("appSettings"));
     ASSERT_TRUE(waitUntil([&] { return done() && done()->secondPane && done()->secondPane->screen == QStringLiteral("appSettings"); }));
     EXPECT_EQ(navigator().depth(), 1);
