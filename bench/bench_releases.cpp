@@ -3,7 +3,9 @@
 // same tab over a project without versions, medians of alternating rounds in the same run, with
 // the bare parse of the versions' answer beside them. Smoothness: with a spinner turning over the
 // 500 cards, the longest gap between frames while a search is typed into the field, a keystroke
-// a frame, against the idle tab's median frame interval.
+// a frame, against the idle tab's median frame interval. The first-frame figures come twice:
+// with the in-process fake building each answer on the app's thread, then with the fake
+// replaying its first answers, which times the app alone.
 
 #include "screen_bench.h"
 
@@ -66,6 +68,9 @@ public:
     }
 
     QQuickItem *named(const QString &name) { return releasesItem(window.contentItem(), name); }
+
+    /// From here on the site answers each GET with the bytes it first made for it.
+    void replayAnswers() { site.replayGets(); }
 
     /// From the tab's start to the first frame once its list is in: `cards` versions drawn as
     /// cards, or the empty list's message; -1 when it fails.
@@ -142,27 +147,52 @@ int main(int argc, char **argv)
     if (!run.start())
         return 1;
 
-    std::vector<double> full;
-    std::vector<double> none;
-    std::vector<double> parses;
-    for (int round = 0; round < kRounds; ++round) {
-        const double loaded = run.openTab("10000", "TRL", kVersions);
-        const double empty = run.openTab("10001", "OPS", 0);
-        if (loaded < 0 || empty < 0) {
-            std::fprintf(stderr, "the tab did not load (%.1f, %.1f)\n", loaded, empty);
-            return 2;
+    // Both tabs in alternating rounds: the medians of the full and the empty one, and of the bare parse.
+    struct Figures
+    {
+        double full = -1;
+        double none = -1;
+        double parse = -1;
+    };
+    const auto rounds = [&run, &answer]() -> Figures {
+        std::vector<double> full;
+        std::vector<double> none;
+        std::vector<double> parses;
+        for (int round = 0; round < kRounds; ++round) {
+            const double loaded = run.openTab("10000", "TRL", kVersions);
+            const double empty = run.openTab("10001", "OPS", 0);
+            if (loaded < 0 || empty < 0) {
+                std::fprintf(stderr, "the tab did not load (%.1f, %.1f)\n", loaded, empty);
+                return {};
+            }
+            full.push_back(loaded);
+            none.push_back(empty);
+            QElapsedTimer timer;
+            timer.start();
+            if (boost::json::parse(answer.toStdString()).as_array().size() != std::size_t(kVersions))
+                return {};
+            parses.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        full.push_back(loaded);
-        none.push_back(empty);
-        QElapsedTimer timer;
-        timer.start();
-        if (boost::json::parse(answer.toStdString()).as_array().size() != std::size_t(kVersions))
-            return 3;
-        parses.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::printf("releases tab, %d versions, start to the first frame of its cards: %.1f ms; the same tab without "
-                "versions: %.1f ms; %.2fx (target: at most 1.5); bare parse of the versions: %.2f ms (medians of %d)\n",
-                kVersions, median(full), median(none), median(full) / median(none), median(parses), kRounds);
+        return {median(full), median(none), median(parses)};
+    };
+    const auto report = [](const char *how, const Figures &figures) {
+        std::printf("releases tab, %d versions, %s, start to the first frame of its cards: %.1f ms; the same tab "
+                    "without versions: %.1f ms; %.2fx (target: at most 1.5); bare parse of the versions: %.2f ms "
+                    "(medians of %d)\n",
+                    kVersions, how, figures.full, figures.none, figures.full / figures.none, figures.parse, kRounds);
+    };
+    const Figures live = rounds();
+    if (live.full < 0)
+        return 2;
+    report("the fake building its answers", live);
+    // The warm-up round makes the answers that the later rounds get again.
+    run.replayAnswers();
+    if (run.openTab("10000", "TRL", kVersions) < 0 || run.openTab("10001", "OPS", 0) < 0)
+        return 2;
+    const Figures replayed = rounds();
+    if (replayed.full < 0)
+        return 2;
+    report("the fake's answers replayed", replayed);
 
     if (run.openTab("10000", "TRL", kVersions) < 0 || !run.turnSpinner() || !run.settle())
         return 4;

@@ -141,6 +141,9 @@ int ShareViewController::copyFiles(std::vector<PendingFile> &files)
     pool.setMaxThreadCount(kCopiesAtOnce);
     for (const std::size_t i : order)
         pool.start([&files, &arrived, i] { arrived[i].set_value(files[i].copy.finish()); });
+    // While the copies run, the media backend starts for the frames.
+    if (!order.empty() && files[order.front()].kind == SharedMediaType::video)
+        prepareVideoReading();
 
     std::vector<std::optional<SharedMediaFile>> records(files.size());
     for (const std::size_t i : order) {

@@ -59,6 +59,12 @@ bool writeThumbnail(const QImage &frame, const QString &path)
 
 } // namespace
 
+void prepareVideoReading()
+{
+    // The backend stays loaded for the process once a player has asked for it.
+    QMediaPlayer player;
+}
+
 SharedMediaFile makeVideoMediaFile(const QString &copyPath, const QString &container)
 {
     SharedMediaFile record{QUrl::fromLocalFile(copyPath).toString(QUrl::FullyEncoded), std::nullopt, std::nullopt,

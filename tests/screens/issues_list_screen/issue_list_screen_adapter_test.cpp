@@ -224,6 +224,63 @@ TEST_P(IssueListScreenAdapterTest, TheDetailsPaneShowsTheSelectedIssueAndTheList
     }));
 }
 
+// Files shared into the app go with the pane of an issue the person taps, once, as a page
+// pushed from a phone's list takes them; an issue the list selects by itself gets none.
+TEST_P(IssueListScreenAdapterTest, SharedFilesGoOnceToTheDetailsPaneOfATappedIssue)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    const auto keyAt = [&](int row) {
+        return list.cards()->data(list.cards()->index(row), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString();
+    };
+    const QStringList files{QStringLiteral("/share/photo.png"), QStringLiteral("/share/notes.pdf")};
+    panes->setProperty("sharedFiles", files);
+    ASSERT_EQ(panes->detailsKey(), keyAt(0));
+    EXPECT_TRUE(panes->detailsSharedFiles().isEmpty()) << "the first issue was shown by the list, not tapped";
+
+    list.openIssue(3);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == keyAt(3); }));
+    EXPECT_EQ(panes->detailsSharedFiles(), files);
+    EXPECT_NE(navigator.currentName(), issueDetailsScreen);
+
+    // A tap on the issue shown builds its pane again, with the files: the old pane goes first.
+    QSignalSpy rebuilt(panes.get(), &IssueListAndDetailsAdapter::detailsKeyChanged);
+    QStringList keys;
+    const QMetaObject::Connection told = QObject::connect(panes.get(), &IssueListAndDetailsAdapter::detailsKeyChanged,
+                                                          [&] { keys << panes->detailsKey(); });
+    list.openIssue(3);
+    QObject::disconnect(told);
+    EXPECT_EQ(rebuilt.size(), 2);
+    EXPECT_EQ(keys, (QStringList{QString(), keyAt(3)}));
+    EXPECT_EQ(panes->detailsSharedFiles(), files);
+
+    // An issue tapped while nothing is shared, deleted beside the list: the list shows the tapped
+    // issue before it again by itself, and the files, handed once, do not come with it.
+    const QString handed = keyAt(3);
+    panes->setProperty("sharedFiles", QStringList{});
+    list.openIssue(2);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == keyAt(2); }));
+    panes->setProperty("sharedFiles", files);
+    panes->deleteIssue(panes->selectedIssue());
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == handed; }));
+    EXPECT_TRUE(panes->detailsSharedFiles().isEmpty());
+    list.openIssue(2);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsSharedFiles() == files; }));
+
+    // Deleted beside the list, the next issue shows by itself: without them.
+    const QString next = keyAt(3);
+    panes->deleteIssue(panes->selectedIssue());
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == next; }));
+    EXPECT_TRUE(panes->detailsSharedFiles().isEmpty());
+
+    // With nothing shared a tap on the issue shown leaves its pane as it is.
+    panes->setProperty("sharedFiles", QStringList{});
+    rebuilt.clear();
+    list.openIssue(2);
+    settle();
+    EXPECT_EQ(rebuilt.size(), 0);
+    EXPECT_TRUE(panes->detailsSharedFiles().isEmpty());
+}
+
 TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceholderForAFailedOne)
 {
     listJql = QStringLiteral("summary ~ \"nothing has these words\"");

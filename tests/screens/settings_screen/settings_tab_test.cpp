@@ -15,6 +15,7 @@
 #include "screens/settings_screen/settings_bloc/settings_bloc.h"
 #include "screens/settings_screen/view/app_settings/home_page_settings_controller.h"
 #include "screens/settings_screen/view/settings_adapter.h"
+#include "screens/settings_screen/view/settings_rows_model.h"
 #include "screens/settings_screen/view/settings_view_services.h"
 #include "screens/updates/update_manager.h"
 
@@ -220,10 +221,25 @@ TEST_F(SettingsTabTest, TheLayoutIsATabletAboveSixHundredPoints)
         navigator().setWindowSize(c.size);
         EXPECT_EQ(adapter.tablet(), c.tablet);
     }
-    // Rows are built again for each change of the layout, and for a language change.
-    EXPECT_EQ(rebuilt.count(), 4);
+    // Rows are built again for each change of the layout, and for a language change, in place:
+    // the views keep their rows. A tap after the change acts for the layout of now.
+    EXPECT_EQ(rebuilt.count(), 0);
+    ASSERT_TRUE(waitUntil([&] { return adapter.kind() == QStringLiteral("Done"); }));
+    // Only the rows' actions differ between the layouts: no row's view is told of a change.
+    QSignalSpy unchanged(adapter.rows(), &QAbstractItemModel::dataChanged);
+    navigator().setWindowSize(QSizeF(1024, 768));
+    EXPECT_EQ(unchanged.count(), 0);
+    tapRow(adapter, QStringLiteral("appSettings"));
+    ASSERT_TRUE(waitUntil([&] { return done() && done()->secondPane && done()->secondPane->screen == QStringLiteral("appSettings"); }));
+    EXPECT_EQ(navigator().depth(), 1);
+
+    QSignalSpy retitled(adapter.rows(), &QAbstractItemModel::dataChanged);
+    const QModelIndex about = adapter.rows()->index(adapter.rows()->rowOf(QStringLiteral("about")));
+    EXPECT_EQ(about.data(SettingsRowsModel::TitleRole).toString(), QStringLiteral("About"));
     scope.app->texts().setLanguage(QStringLiteral("de"), false);
-    EXPECT_EQ(rebuilt.count(), 5);
+    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_GE(retitled.count(), 1);
+    EXPECT_EQ(about.data(SettingsRowsModel::TitleRole).toString(), QStringLiteral("Über"));
 }
 
 TEST_F(SettingsTabTest, OnAPhoneSubScreensReplaceTheShellOrOpenOverIt)

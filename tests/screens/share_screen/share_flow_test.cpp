@@ -265,4 +265,70 @@ TEST_F(ShareFlowTest, SharedFilesGoToAnExistingIssuePickedFromTheSearch)
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("issueDetails"));
 }
 
+// A window wide enough for a list with the details beside it, yet too narrow for the search's
+// own result pane: the search opens the list-and-details screen.
+class WideShareFlowTest : public ShareFlowTest
+{
+protected:
+    WideShareFlowTest() { windowSize = QSize(620, 900); }
+};
+
+// The issue tapped in the list takes the shared files in the details pane beside it, as a page
+// pushed from a phone's list does; the issue the list shows by itself is offered nothing.
+TEST_F(WideShareFlowTest, SharedFilesGoToTheIssueTappedBesideTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    const QByteArray picture = png();
+    ASSERT_EQ(runShare({input(QStringLiteral("screen.png"), picture)}), 0) << shareErrors.toStdString();
+    const QStringList copies{container() + QStringLiteral("/screen.png")};
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
+
+    tap(QStringLiteral("shareToExisting"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
+    QQuickItem *pages = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    type(QStringLiteral("jqlField"), QStringLiteral("key in (TRL-1, TRL-2) ORDER BY key DESC"));
+    tap(QStringLiteral("searchButton"));
+
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueListAndDetails"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("sharedFiles")).toStringList(),
+              copies);
+    QQuickItem *screen = nullptr;
+    // The pushed screen (the home page beneath is a list with details too).
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *found : findItems(view->window()->contentItem(), QStringLiteral("issueListAndDetails")))
+            if (found->isVisible() && found->width() > 0)
+                screen = found;
+        return screen != nullptr;
+    }));
+    // The list shows its first issue beside it by itself; that pane is offered no files.
+    const auto detailsPane = [&]() -> QQuickItem * {
+        QQuickItem *panel = findItem(screen, QStringLiteral("detailsPanel"));
+        for (QQuickItem *child : panel ? panel->childItems() : QList<QQuickItem *>())
+            if (!child->property("issueKey").toString().isEmpty())
+                return child;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *pane = detailsPane();
+        return pane && pane->property("issueKey").toString() == QStringLiteral("TRL-2")
+            && findItem(screen, QStringLiteral("issueCard_TRL-1")) != nullptr;
+    }));
+    EXPECT_TRUE(detailsPane()->property("sharedFiles").toStringList().isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(tapWhenStill([&] { return findItem(screen, QStringLiteral("issueCard_TRL-1")); }, "TRL-1's card"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentStrip")));
+    const QList<ScreenEntry> &entries = scope->app->navigator().entries();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries.at(entries.size() - 2).name, QStringLiteral("issueListAndDetails")) << "the sheet opens over the panes, no page is pushed";
+    EXPECT_TRUE(uploads->files.isEmpty());
+    tap(QStringLiteral("sheetAction:Upload"));
+    ASSERT_TRUE(waitUntil([&] { return uploads->files.size() == 1; }, std::chrono::seconds(60)))
+        << scope->app->toasts().text().toStdString();
+    EXPECT_EQ(uploads->files.constFirst().issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(uploads->files.constFirst().content, picture);
+}
+
 } // namespace

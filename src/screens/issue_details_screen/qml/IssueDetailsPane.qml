@@ -9,6 +9,8 @@ Rectangle {
 
     property string issueKey
     property var issue
+    // Files shared into the app that the next screen built takes.
+    property var sharedFiles: []
 
     // The shown screen's changed issue, for the list beside it.
     signal detailsChanged(var issue)
@@ -31,7 +33,8 @@ Rectangle {
 
         function show() {
             if (pane.issueKey.length > 0)
-                setSource(Qt.resolvedUrl("IssueDetailsScreen.qml"), { issueKey: pane.issueKey, issue: pane.issue, embedded: true })
+                setSource(Qt.resolvedUrl("IssueDetailsScreen.qml"), { issueKey: pane.issueKey, issue: pane.issue, embedded: true,
+                                                                         sharedFiles: pane.sharedFiles })
             else
                 setSource(Qt.resolvedUrl("DetailsLoading.qml"))
         }

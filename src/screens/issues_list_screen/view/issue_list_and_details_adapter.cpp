@@ -59,6 +59,38 @@ void IssueListAndDetailsAdapter::deleteIssue(const QVariant &issue)
         issues().add(DeleteIssue{std::move(chosen)});
 }
 
+void IssueListAndDetailsAdapter::picked(const model::IssuePtr &issue)
+{
+    if (m_sharedFiles.isEmpty() || !issue)
+        return;
+    m_pickedKey = issue->key.value_or(QString());
+    // The list keeps the issue shown: nothing changes there, so its pane is built again here.
+    if (!m_pickedKey.isEmpty() && m_pickedKey == m_detailsKey)
+        showDetails(m_pickedKey);
+}
+
+void IssueListAndDetailsAdapter::showDetails(const QString &key)
+{
+    // An empty key in between drops the old pane before the new one is built.
+    m_detailsKey.clear();
+    if (!m_detailsSharedFiles.isEmpty()) {
+        m_detailsSharedFiles.clear();
+        Q_EMIT detailsSharedFilesChanged();
+    }
+    Q_EMIT detailsKeyChanged();
+    if (key.isEmpty())
+        return;
+    m_detailsKey = key;
+    // The files go once, with the pane of the issue tapped; told before the key, so that the
+    // pane the key builds already has them.
+    if (key == m_pickedKey) {
+        m_detailsSharedFiles = m_sharedFiles;
+        m_pickedKey.clear();
+        Q_EMIT detailsSharedFilesChanged();
+    }
+    Q_EMIT detailsKeyChanged();
+}
+
 void IssueListAndDetailsAdapter::react(const IssuesState &state)
 {
     // A reload keeps the details of the list it reloads.
@@ -75,14 +107,8 @@ void IssueListAndDetailsAdapter::react(const IssuesState &state)
     if (changed)
         Q_EMIT selectionChanged();
     const QString key = pane == u"details" && m_selected ? m_selected->key.value_or(QString()) : QString();
-    if (key != m_detailsKey) {
-        // An empty key in between drops the old pane before the new one is built.
-        m_detailsKey.clear();
-        Q_EMIT detailsKeyChanged();
-        m_detailsKey = key;
-        if (!key.isEmpty())
-            Q_EMIT detailsKeyChanged();
-    }
+    if (key != m_detailsKey)
+        showDetails(key);
     if (list && list->refreshSelectedIssue && m_selected)
         Q_EMIT selectedIssueRefreshed(QVariant::fromValue(m_selected));
 }

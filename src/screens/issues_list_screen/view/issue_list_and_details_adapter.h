@@ -29,6 +29,11 @@ class IssueListAndDetailsAdapter : public BlocAdapter, public QQmlParserStatus
     /// The key of the issue the details pane shows, empty while it shows none; each new key
     /// (also the same one after a placeholder) builds a new details pane.
     Q_PROPERTY(QString detailsKey READ detailsKey NOTIFY detailsKeyChanged)
+    /// Files shared into the app that the issue picked from the list is to take.
+    Q_PROPERTY(QStringList sharedFiles MEMBER m_sharedFiles NOTIFY sharedFilesChanged)
+    /// What the details pane of `detailsKey` takes of them: all of them when its issue was
+    /// tapped in the list, none for the issue a list selects by itself.
+    Q_PROPERTY(QStringList detailsSharedFiles READ detailsSharedFiles NOTIFY detailsSharedFilesChanged)
 public:
     explicit IssueListAndDetailsAdapter(QObject *parent = nullptr);
     /// For tests: the services given.
@@ -45,6 +50,12 @@ public:
     QString endPane() const { return m_endPane; }
     QVariant selectedIssue() const;
     QString detailsKey() const { return m_detailsKey; }
+    QStringList detailsSharedFiles() const { return m_detailsSharedFiles; }
+
+    /// The person tapped `issue` in the list. While files are shared its details pane takes
+    /// them, as a page pushed from a phone's list does: a pane of its own, also when the
+    /// issue is the one already shown.
+    void picked(const model::IssuePtr &issue);
 
     /// The details pane changed its issue: the list takes it.
     Q_INVOKABLE void detailsChanged(const QVariant &issue);
@@ -55,11 +66,15 @@ Q_SIGNALS:
     void appWideListChanged();
     void selectionChanged();
     void detailsKeyChanged();
+    void detailsSharedFilesChanged();
+    void sharedFilesChanged();
     /// The list changed the selected issue; the details pane takes it.
     void selectedIssueRefreshed(const QVariant &issue);
 
 private:
     void react(const IssuesState &state);
+    /// Drops the details pane and builds one for `key` (none for an empty key).
+    void showDetails(const QString &key);
 
     IssueListScreenServices *m_services = nullptr;
     bool m_appWideList = false;
@@ -68,4 +83,8 @@ private:
     QString m_endPane = QStringLiteral("loading");
     model::IssuePtr m_selected;
     QString m_detailsKey;
+    QStringList m_sharedFiles;
+    /// The tapped issue whose pane is yet to come, empty when none waits.
+    QString m_pickedKey;
+    QStringList m_detailsSharedFiles;
 };

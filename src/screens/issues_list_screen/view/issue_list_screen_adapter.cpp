@@ -292,8 +292,10 @@ void IssueListScreenAdapter::openIssue(int row)
         return;
     const model::IssuePtr issue = list->issues.at(row);
     m_bloc->add(SelectIssue{issue});
-    if (m_panes)
+    if (m_panes) {
+        m_panes->picked(issue);
         return;
+    }
     QVariantMap arguments{{QStringLiteral("issue"), QVariant::fromValue(issue)},
                           {QStringLiteral("issueKey"), issue->key.value_or(QString())}};
     if (!m_sharedFiles.isEmpty())

@@ -42,6 +42,9 @@ Item {
         spacing: 6
         boundsBehavior: Flickable.DragOverBounds
         model: area.adapter.cards
+        // Cards are made as they scroll into view (each is a few bare items): none beyond the
+        // edges, which the first frame of a project's cards would otherwise wait for.
+        cacheBuffer: 0
         onDragEnded: if (verticalOvershoot < -60) area.adapter.refresh()
         delegate: VersionCard {
             adapter: area.adapter

@@ -1,10 +1,41 @@
 #include "screens/settings_screen/view/settings_rows_model.h"
 
+#include <algorithm>
+
+namespace {
+
+bool sameShown(const SingleSettingsRow &a, const SingleSettingsRow &b)
+{
+    return a.icon == b.icon && a.title == b.title && a.notificationSwitch == b.notificationSwitch
+           && a.shakeSwitch == b.shakeSwitch && a.iconSize == b.iconSize && a.titleColor == b.titleColor
+           && a.trailing == b.trailing;
+}
+
+} // namespace
+
 void SettingsRowsModel::setRows(std::vector<SingleSettingsRow> rows)
 {
-    beginResetModel();
+    const bool sameRows = rows.size() == m_rows.size()
+                          && std::equal(rows.begin(), rows.end(), m_rows.begin(),
+                                        [](const SingleSettingsRow &a, const SingleSettingsRow &b) { return a.name == b.name; });
+    if (!sameRows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        return;
+    }
+    // The same rows with new texts (another language): the views keep their rows, and with
+    // them their switches' state, and take the changed roles.
+    std::vector<bool> changed(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        changed[row] = !sameShown(rows[row], m_rows[row]);
     m_rows = std::move(rows);
-    endResetModel();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (!changed[row])
+            continue;
+        const QModelIndex at = index(int(row));
+        Q_EMIT dataChanged(at, at);
+    }
 }
 
 int SettingsRowsModel::rowOf(const QString &name) const

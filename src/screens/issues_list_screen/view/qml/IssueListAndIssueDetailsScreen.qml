@@ -19,6 +19,8 @@ Page {
     property string projectId
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
+    // Files shared into the app: the issue tapped in the list takes them.
+    property var sharedFiles: []
 
     objectName: "issueListAndDetails"
     background: Rectangle {
@@ -29,6 +31,7 @@ Page {
         id: listAndDetails
 
         appWideList: screen.isHomePage
+        sharedFiles: screen.sharedFiles
     }
 
     CustomTwoPane {
@@ -53,6 +56,7 @@ Page {
 
                 anchors.fill: parent
                 visible: listAndDetails.endPane !== "empty"
+                sharedFiles: listAndDetails.detailsSharedFiles
                 issueKey: listAndDetails.detailsKey
                 issue: listAndDetails.selectedIssue
                 onDetailsChanged: issue => listAndDetails.detailsChanged(issue)

@@ -38,12 +38,14 @@ Page {
             objectName: "settingsPane"
             color: Theme.colors.Background
 
-            // Built anew whenever the pane's identity changes.
+            // Built anew whenever the pane's identity changes, over the frames that follow the
+            // tap: the list beside it keeps being drawn while the sub-screen is made.
             Loader {
                 id: pane
 
                 objectName: "settingsPaneLoader"
                 anchors.fill: parent
+                asynchronous: true
                 readonly property var view: tab.data.pane ?? ({})
                 readonly property string identity: view.identity ?? ""
 
