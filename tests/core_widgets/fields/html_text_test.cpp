@@ -17,6 +17,8 @@ struct Case
 TEST(HtmlTextTest, PlainAndMarkedUpTextsReadAsTheParserReadsThem)
 {
     const QChar nbsp(0x00A0);
+    // Not UTF-16 text: the UTF-8 the parser reads has a question mark in its place.
+    const QString replaced = QStringLiteral("a?b");
     const Case cases[] = {
         {"plain", QStringLiteral("Option 1"), QStringLiteral("Option 1"), QStringLiteral("Option 1")},
         {"empty", QString(), QString(), QString()},
@@ -31,6 +33,8 @@ TEST(HtmlTextTest, PlainAndMarkedUpTextsReadAsTheParserReadsThem)
         {"letters beyond ASCII", QStringLiteral("Ünïcødé 日本"), QStringLiteral("Ünïcødé 日本"), QStringLiteral("Ünïcødé 日本")},
         {"a leading no-break space", nbsp + QStringLiteral("x"), nbsp + QStringLiteral("x"), nbsp + QStringLiteral("x")},
         {"a NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("ab"), QStringLiteral("ab")},
+        {"a lone surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), replaced, replaced},
+        {"nothing but a lone surrogate", QString(QChar(0xDC00)), QStringLiteral("?"), QStringLiteral("?")},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
