@@ -2,7 +2,8 @@
 // from the form's start (server version, projects, their groups) through the create metadata and
 // the quick-create field order (an edit HTML description per field) to its loaded state, with the
 // screen's adapter reading every description, against the bare parse of the same two answers in
-// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone; then
+// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone, both
+// with the fake building each answer on this thread and with its answers replayed; then
 // the same for a screen of 10,002 fields, with the longest turn of the event loop while it loads.
 
 #include "app/app_components.h"
@@ -272,6 +273,20 @@ public:
         return {ms, double(longestTurn) / 1e6};
     }
 
+    /// `count` form loads, their milliseconds appended to `ms`; false when one failed.
+    bool runs(int count, std::vector<double> &ms)
+    {
+        for (int i = 0; i < count; ++i) {
+            const FormRun form = run();
+            if (form.ms < 0)
+                return false;
+            ms.push_back(form.ms);
+        }
+        return true;
+    }
+
+    void replayGets() { site.replayGets(); }
+
 private:
     SystemClock clock;
     ThemeManager themeManager;
@@ -308,12 +323,15 @@ int main(int argc, char **argv)
         return 1;
     }
     std::vector<double> forms;
-    for (int i = 0; i < kRuns; ++i) {
-        const FormRun form = bench.run();
-        if (form.ms < 0)
-            return 1;
-        forms.push_back(form.ms);
-    }
+    if (!bench.runs(kRuns, forms))
+        return 1;
+    // From here the fake answers each GET with the bytes it first made: after one warm-up run
+    // (which makes them) the runs time the app alone, as against a site on a machine of its own.
+    bench.replayGets();
+    std::vector<double> warmUp;
+    std::vector<double> replayed;
+    if (!bench.runs(1, warmUp) || !bench.runs(kRuns, replayed))
+        return 1;
     std::vector<double> parses;
     for (int i = 0; i < kParses; ++i) {
         QElapsedTimer timer;
@@ -328,9 +346,14 @@ int main(int argc, char **argv)
     const double parseMs = median(parses);
     std::printf("create form of %d fields: create metadata %zu bytes, field order %zu bytes\n", kFields,
                 createMeta(kFields).size(), fieldOrder(kFields).size());
-    std::printf("  start to loaded, descriptions read (median of %d): %10.2f ms\n", kRuns, formMs);
+    const double replayedMs = median(replayed);
+    std::printf("  start to loaded, descriptions read (median of %d): %10.2f ms (the fake building its answers)\n",
+                kRuns, formMs);
+    std::printf("  the same, the fake's answers replayed (median of %d): %8.2f ms\n", kRuns, replayedMs);
     std::printf("  bare parse of both answers (median of %d):         %10.3f ms\n", kParses, parseMs);
-    std::printf("  component / bare-parse:                              %10.1fx\n", parseMs > 0 ? formMs / parseMs : 0.0);
+    std::printf("  component / bare-parse, answers built:               %10.1fx\n", parseMs > 0 ? formMs / parseMs : 0.0);
+    std::printf("  component / bare-parse, answers replayed:            %10.1fx (target: at most 5x)\n",
+                parseMs > 0 ? replayedMs / parseMs : 0.0);
 
     CreateBench huge(kHugeFields);
     if (!huge.start()) {

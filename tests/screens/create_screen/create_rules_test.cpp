@@ -111,6 +111,48 @@ TEST(QuickCreateGroupsTest, ADescriptionIsThePlainTextOfItsFirstParagraph)
     EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<input id=\"summary\">")), std::nullopt);
 }
 
+model::screen_order::Fields orderEntry(std::optional<QString> id, std::optional<QString> description, bool html = true)
+{
+    model::screen_order::Fields entry;
+    entry.id = std::move(id);
+    if (html)
+        entry.editHtml = QStringLiteral("<label>x</label><input>")
+                         + (description ? QStringLiteral("<div class=\"description\"><p>%1</p></div>").arg(*description)
+                                        : QString());
+    return entry;
+}
+
+TEST(QuickCreateGroupsTest, EachFieldTakesTheDescriptionOfItsFirstEntryWithHtmlInAnyNumberOfParts)
+{
+    model::screen_order::ScreenFieldOrderResponse order;
+    QList<model::screen_order::Fields> entries;
+    QHash<QString, QString> expected;
+    for (int n = 0; n < 70; ++n) {
+        const QString id = QStringLiteral("f%1").arg(n);
+        entries << orderEntry(id, QStringLiteral("About %1").arg(id));
+        expected.insert(id, QStringLiteral("About %1").arg(id));
+    }
+    // A later entry of a read id changes nothing; one without HTML leaves its id to the next.
+    entries << orderEntry(QStringLiteral("f3"), QStringLiteral("Again"));
+    entries << orderEntry(QStringLiteral("late"), QStringLiteral("Not read"), false)
+            << orderEntry(QStringLiteral("late"), QStringLiteral("Read late"));
+    expected.insert(QStringLiteral("late"), QStringLiteral("Read late"));
+    // The first entry with HTML is the one read, with or without a description.
+    entries << orderEntry(QStringLiteral("plain"), std::nullopt) << orderEntry(QStringLiteral("plain"), QStringLiteral("Never"));
+    entries << orderEntry(std::nullopt, QStringLiteral("No id"));
+    order.fields = entries;
+    EXPECT_EQ(QuickCreateGroups::descriptionsOf(order), expected);
+    for (const qsizetype perPart : {qsizetype(0), qsizetype(1), qsizetype(7), qsizetype(32), qsizetype(1000)}) {
+        SCOPED_TRACE(perPart);
+        QFuture<QHash<QString, QString>> read = QuickCreateGroups::readDescriptions(order, perPart);
+        read.waitForFinished();
+        EXPECT_EQ(read.result(), expected);
+    }
+    QFuture<QHash<QString, QString>> none = QuickCreateGroups::readDescriptions({}, 32);
+    none.waitForFinished();
+    EXPECT_TRUE(none.result().isEmpty());
+}
+
 Issuetypes type(const char *id, const char *name, std::optional<bool> subtask)
 {
     Issuetypes made;

@@ -68,7 +68,7 @@ FieldModelPtr AddOnSelectBuilder::selectType(const SingleIssueField &field, cons
     FieldBasics basics = FieldBuilders::basicsOf(field);
     basics.apiType = picker.source;
     basics.fieldType = FieldType::SelectField;
-    auto model = std::make_shared<SelectFieldModel>(id, basics, settings, m_session);
+    auto model = std::make_shared<SelectFieldModel>(id, std::move(basics), std::move(settings), m_session);
 
     if (!field.defaultValue.is_null() && !hasSchemaType(field, "switch") && !hasSchemaType(field, "project")) {
         const PickerItem byDefault(field.defaultValue);
@@ -132,5 +132,5 @@ FieldModelPtr AddOnSelectBuilder::multiUserPickerType(const SingleIssueField &fi
     settings.defaultValues = std::move(chosen);
     FieldBasics basics = FieldBuilders::basicsOf(field);
     basics.apiType = picker.source;
-    return std::make_shared<MultiSelectFieldModel>(id, basics, settings, m_session);
+    return std::make_shared<MultiSelectFieldModel>(id, std::move(basics), std::move(settings), m_session);
 }

@@ -171,7 +171,7 @@ FieldModelPtr ElementConnectField::multiUserPickerType(FieldValueTypeEnum valueT
     settings.defaultValues = std::move(chosen);
     FieldBasics basics = FieldBuilders::basicsOf(m_field);
     basics.apiType = FieldApiTypeEnum::GetElementConnect;
-    return std::make_shared<MultiSelectFieldModel>(id, basics, settings, m_session);
+    return std::make_shared<MultiSelectFieldModel>(id, std::move(basics), std::move(settings), m_session);
 }
 
 FieldModelPtr ElementConnectField::readOnlyType(bool isHtml, bool hasParents, QStringList parentIds,

@@ -145,7 +145,7 @@ void FieldBuilders::selectType(const SingleIssueField &field, ChoiceOptions opti
     FieldBasics basics = basicsOf(field);
     basics.apiType = options.apiType;
     basics.fieldType = options.fieldType;
-    auto model = std::make_shared<SelectFieldModel>(id, basics, settings, m_context.session);
+    auto model = std::make_shared<SelectFieldModel>(id, std::move(basics), std::move(settings), m_context.session);
 
     // The pick of "me" outlives the build: it keeps the services and the
     // model's position in the built list, never the builder.
@@ -223,7 +223,7 @@ void FieldBuilders::multiSelectType(const SingleIssueField &field, ChoiceOptions
     FieldBasics basics = basicsOf(field);
     basics.apiType = options.apiType;
     basics.fieldType = options.fieldType;
-    append(std::make_shared<MultiSelectFieldModel>(id, basics, settings, m_context.session));
+    append(std::make_shared<MultiSelectFieldModel>(id, std::move(basics), std::move(settings), m_context.session));
 }
 
 void FieldBuilders::multiUserPickerType(FieldApiTypeEnum source, const SingleIssueField &field, const QString &url,
@@ -245,7 +245,7 @@ void FieldBuilders::multiUserPickerType(FieldApiTypeEnum source, const SingleIss
     settings.defaultValues = std::move(chosen);
     FieldBasics basics = basicsOf(field);
     basics.apiType = source;
-    auto model = std::make_shared<MultiSelectFieldModel>(id, basics, settings, m_context.session);
+    auto model = std::make_shared<MultiSelectFieldModel>(id, std::move(basics), std::move(settings), m_context.session);
     if (!field.defaultValue.is_null()) {
         const json::value &first = field.defaultValue.is_array() && !field.defaultValue.get_array().empty()
             ? field.defaultValue.get_array().front()
@@ -370,7 +370,7 @@ void FieldBuilders::multiLevelCascadeType(const SingleIssueField &field)
         settings.defaultValue = defaultWhenItApplies(field);
     FieldBasics basics = basicsOf(field);
     basics.fieldType = FieldType::MultiLevelCascade;
-    auto level = std::make_shared<SelectFieldModel>(id, basics, settings, m_context.session);
+    auto level = std::make_shared<SelectFieldModel>(id, std::move(basics), std::move(settings), m_context.session);
     if (!field.defaultValue.is_null() && !isSchemaType(field, "switch") && !isSchemaType(field, "project")) {
         const PickerItem defaultItem(field.defaultValue);
         level->setDisplayValue({DynamicItemBuilder::checkTypeAndReturnName(defaultItem),

@@ -23,10 +23,10 @@
 
 #include <QDebug>
 #include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 
 #include <algorithm>
+#include <exception>
 
 #include <boost/json.hpp>
 
@@ -43,6 +43,9 @@ QString valueText(const ServerValue &value)
 {
     return value ? CreateChoices::textOf(&*value) : QString();
 }
+
+// A worker reads these in about a millisecond: a long order's are read while the form is built.
+constexpr qsizetype kDescriptionsPerWorker = 32;
 
 /// The field order's answer, or none when it fails (the form then keeps the metadata's order),
 /// with the descriptions its entries hold.
@@ -68,8 +71,19 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
     if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
         reading.descriptions = QtFuture::makeReadyFuture(QuickCreateGroups::descriptionsOf(*reading.order));
     else
-        reading.descriptions = QtConcurrent::run([listed = *reading.order] { return QuickCreateGroups::descriptionsOf(listed); });
+        reading.descriptions = QuickCreateGroups::readDescriptions(*reading.order, kDescriptionsPerWorker);
     co_return reading;
+}
+
+/// The quick-create form's project groups in its edit HTML, or none when it fails.
+QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
+{
+    try {
+        ProjectsApiCalls projects(api);
+        co_return co_await projects.getProjectEditHtml();
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
 }
 
 } // namespace
@@ -263,19 +277,34 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
 QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
 {
     const CreateRoads::Road road = CreateRoads::roadFor(m_isCloud, m_generation);
-    if (road.projects == CreateRoads::ProjectSource::ProjectList) {
-        ProjectsApiCalls projects(m_services.api);
-        QList<ProjectMetaData> listed = co_await projects.getProjectsTypesMetaDataV9();
-        m_projects = std::move(listed);
-    } else {
-        CreateApiCalls create(m_services.api);
-        std::optional<QList<ProjectMetaData>> listed = co_await create.getProjectsTypesMetaData();
-        m_projects = listed.value_or(QList<ProjectMetaData>());
+    // The groups do not depend on the list: both are asked for at once.
+    std::optional<QCoro::Task<std::optional<QString>>> groups;
+    if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
+        groups.emplace(readProjectEditHtml(m_services.api));
+    std::exception_ptr failure;
+    try {
+        if (road.projects == CreateRoads::ProjectSource::ProjectList) {
+            ProjectsApiCalls projects(m_services.api);
+            QList<ProjectMetaData> listed = co_await projects.getProjectsTypesMetaDataV9();
+            m_projects = std::move(listed);
+        } else {
+            CreateApiCalls create(m_services.api);
+            std::optional<QList<ProjectMetaData>> listed = co_await create.getProjectsTypesMetaData();
+            m_projects = listed.value_or(QList<ProjectMetaData>());
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
+    // Awaited even when the list failed: the request never outlives the component's await.
+    std::optional<QString> groupsHtml;
+    if (groups)
+        groupsHtml = co_await std::move(*groups);
+    if (failure)
+        std::rethrow_exception(failure);
     if (start != m_start)
         co_return;
     if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
-        co_await readQuickCreateGroups(start);
+        readQuickCreateGroups(groupsHtml);
     else if (road.then == CreateRoads::FollowUp::CloudTypes)
         co_await readCloudTypes(start);
     if (start != m_start)
@@ -284,21 +313,14 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
     co_await buildProjectsAndIssueFields(start);
 }
 
-QCoro::Task<> CreateScreenBloc::readQuickCreateGroups(quint64 start)
+void CreateScreenBloc::readQuickCreateGroups(const std::optional<QString> &html)
 {
-    std::optional<QString> html;
-    try {
-        ProjectsApiCalls projects(m_services.api);
-        html = co_await projects.getProjectEditHtml();
-    } catch (const std::exception &) {
-        co_return;
-    }
-    if (start != m_start || !html)
-        co_return;
+    if (!html)
+        return;
     const QuickCreateGroups::Reading reading = QuickCreateGroups::read(*html);
     m_projectLabel = reading.projectLabel;
     if (!reading.groups)
-        co_return;
+        return;
     QStringList sections;
     for (const QuickCreateGroups::Group &group : *reading.groups)
         sections << group.label;

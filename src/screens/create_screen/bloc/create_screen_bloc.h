@@ -71,7 +71,8 @@ private:
     void initCall();
     QCoro::Task<> getProjectsFromServer(GetProjectsFromServer event);
     QCoro::Task<> loadProjects(quint64 start);
-    QCoro::Task<> readQuickCreateGroups(quint64 start);
+    /// The project groups of the quick-create form's edit HTML, when it came.
+    void readQuickCreateGroups(const std::optional<QString> &html);
     QCoro::Task<> readCloudTypes(quint64 start);
     QCoro::Task<> buildProjectsAndIssueFields(quint64 start);
     QCoro::Task<> projectFieldTap(model::project_picker::ProjectMetaData project);

@@ -1,6 +1,7 @@
 #include "screens/create_screen/bloc/quick_create_groups.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core_widgets/rich_text/html_document.h"
 
@@ -8,7 +9,10 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace QuickCreateGroups {
 
@@ -146,18 +150,68 @@ std::optional<QString> descriptionOf(const QString &editHtml)
     return HtmlDocument::textOf(paragraph ? paragraph : description).trimmed();
 }
 
-QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order)
+namespace {
+
+/// A field's id and the edit HTML its description is read from.
+using Described = std::pair<QString, QString>;
+
+/// The first entry of each id that has an edit HTML, in the order's order.
+QList<Described> describedEntries(const model::screen_order::ScreenFieldOrderResponse &order)
+{
+    QList<Described> entries;
+    if (!order.fields)
+        return entries;
+    QSet<QString> listed;
+    for (const auto &entry : *order.fields) {
+        if (!entry.id || !entry.editHtml || listed.contains(*entry.id))
+            continue;
+        listed.insert(*entry.id);
+        entries.append({*entry.id, *entry.editHtml});
+    }
+    return entries;
+}
+
+QHash<QString, QString> descriptionsIn(const QList<Described> &entries, qsizetype from, qsizetype to)
 {
     QHash<QString, QString> descriptions;
-    QSet<QString> read;
-    for (const auto &entry : order.fields.value_or(QList<model::screen_order::Fields>())) {
-        if (!entry.id || !entry.editHtml || read.contains(*entry.id))
-            continue;
-        read.insert(*entry.id);
-        if (std::optional<QString> description = descriptionOf(*entry.editHtml))
-            descriptions.insert(*entry.id, *description);
+    for (qsizetype i = from; i < to; ++i) {
+        if (std::optional<QString> description = descriptionOf(entries[i].second))
+            descriptions.insert(entries[i].first, *description);
     }
     return descriptions;
+}
+
+} // namespace
+
+QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order)
+{
+    const QList<Described> entries = describedEntries(order);
+    return descriptionsIn(entries, 0, entries.size());
+}
+
+QFuture<QHash<QString, QString>> readDescriptions(const model::screen_order::ScreenFieldOrderResponse &order,
+                                                  qsizetype perPart)
+{
+    // Each entry is an HTML document of its own: the parts read them on as many workers at once.
+    // The entries are picked first, so the parts hold disjoint ids.
+    const auto entries = std::make_shared<const QList<Described>>(describedEntries(order));
+    const qsizetype step = std::max<qsizetype>(perPart, 1);
+    QList<QFuture<QHash<QString, QString>>> parts;
+    for (qsizetype from = 0; from < entries->size(); from += step) {
+        const qsizetype to = std::min(from + step, entries->size());
+        parts << QtConcurrent::run([entries, from, to] { return descriptionsIn(*entries, from, to); });
+    }
+    if (parts.isEmpty())
+        return QtFuture::makeReadyFuture(QHash<QString, QString>());
+    return QtFuture::whenAll(parts.begin(), parts.end()).then([](const QList<QFuture<QHash<QString, QString>>> &read) {
+        QHash<QString, QString> descriptions;
+        for (const QFuture<QHash<QString, QString>> &part : read) {
+            const QHash<QString, QString> found = part.result();
+            for (auto it = found.cbegin(); it != found.cend(); ++it)
+                descriptions.insert(it.key(), it.value());
+        }
+        return descriptions;
+    });
 }
 
 } // namespace QuickCreateGroups

@@ -3,6 +3,7 @@
 #include "model/project_picker/project_meta_data.h"
 #include "model/screen_order/screen_field_order_response.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -44,5 +45,9 @@ std::optional<QString> descriptionOf(const QString &editHtml);
 /// The description of each field of the order by its id: of the field's first
 /// entry whose edit HTML has one.
 QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order);
+
+/// The same read on workers, `perPart` entries to a worker.
+QFuture<QHash<QString, QString>> readDescriptions(const model::screen_order::ScreenFieldOrderResponse &order,
+                                                  qsizetype perPart);
 
 } // namespace QuickCreateGroups
