@@ -108,6 +108,7 @@ Item {
     // At the first field row's end, while the row's issue is being written (one for the card,
     // not one for each of its rows).
     BusyIndicator {
+        objectName: "cloudIssueCardBusy"
         visible: card.busy
         running: visible
         x: content.x + content.width - width
