@@ -164,18 +164,13 @@ public:
         return values > 0 ? ms : -1;
     }
 
-    /// From here on the site answers the five requests with the bytes it sent at the start: a
-    /// run then times the app alone, since the fake renders each answer on the app's own thread
-    /// while the app waits for it (a real site does that on a machine of its own).
-    void replayAnswers()
+    /// From here on the site answers the five requests with the bytes it sent in a first load
+    /// (run here): a run then times the app alone, since the fake renders each answer on the app's
+    /// own thread while the app waits for it (a real site does that on a machine of its own).
+    bool replayAnswers()
     {
-        for (std::size_t i = 0; i < std::size(kPaths); ++i) {
-            const QByteArray body = QByteArray::fromStdString(answers[i]);
-            site.route("GET", QString::fromLatin1(kPaths[i]),
-                       [body](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
-                           return fake_jira::FakeResponse::json(body);
-                       });
-        }
+        site.replayGets();
+        return run() >= 0;
     }
 
     std::size_t answerBytes() const
@@ -249,8 +244,7 @@ int main(int argc, char **argv)
     std::vector<double> replayed;
     if (!loads(forms))
         return 1;
-    bench.replayAnswers();
-    if (!loads(replayed))
+    if (!bench.replayAnswers() || !loads(replayed))
         return 1;
     std::vector<double> parses;
     for (int i = 0; i < kParses; ++i) {

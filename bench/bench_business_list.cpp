@@ -4,6 +4,7 @@
 // the end. Memory: the peak resident size over the same app showing an empty list (a query
 // that finds nothing). Smoothness: with a spinner turning, the longest frame gap while the
 // pages arrive and while the list scrolls to its end, against the idle median frame interval.
+// The load is timed with the site building each answer and with its bytes replayed.
 
 #include "screen_bench.h"
 
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,15 +40,15 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-/// The process's peak resident size in MiB (VmHWM).
-double peakMiB()
+/// A size of the process's status in MiB: "VmHWM" the peak resident size, "VmRSS" the present one.
+double statusMiB(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
@@ -150,7 +152,10 @@ public:
         frames.push_back(begin);
         recording = true;
         for (int step = 0; step < 100000 && !list->property("atYEnd").toBool(); ++step) {
-            list->setProperty("contentY", list->property("contentY").toDouble() + m_size.height());
+            // Each step runs inside the event loop, as a flick's does: what it lets go is
+            // deleted later by the loop (from outside any loop, deleteLater never comes).
+            const double to = list->property("contentY").toDouble() + m_size.height();
+            QTimer::singleShot(0, list, [list, to] { list->setProperty("contentY", to); });
             const size_t drawn = frames.size();
             spinUntil([&] { return frames.size() > drawn; }, 5000);
         }
@@ -160,6 +165,7 @@ public:
     }
 
     int shownRows() const { return m_rows; }
+    void replayGets(const QStringList &readingPosts) { site.replayGets(readingPosts); }
 
 private:
     QSize m_size;
@@ -167,6 +173,20 @@ private:
 };
 
 } // namespace
+
+/// The paths of the site's GraphQL reads, replayed with its GETs.
+const QStringList kReadingPosts{QStringLiteral("/rest/gira/1/")};
+
+void printLoad(const char *what, const BusinessListBench::Load &load, double idle, bool empty)
+{
+    std::printf("  %s\n", what);
+    std::printf("    first rows' frame:          %8.1f ms\n", load.firstRows);
+    std::printf("    last page's frame:          %8.1f ms\n", load.allRows);
+    std::printf("    longest gap, pages coming:  %8.1f ms (%.1fx idle; at most 2)\n", load.longestGap, load.longestGap / idle);
+    if (!empty)
+        std::printf("      after the first rows:     %8.1f ms (%.1fx idle)\n", load.longestLaterGap,
+                    load.longestLaterGap / idle);
+}
 
 int main(int argc, char **argv)
 {
@@ -186,25 +206,29 @@ int main(int argc, char **argv)
         return 1;
     }
     const double idle = median(bench.idleIntervals(2000));
-    const auto load = bench.load(empty);
-    if (load.allRows < 0) {
+    // Three loads of the tab: the first warms the app's caches; in the second the site builds
+    // every answer on the app's thread, as in the tests, and keeps its bytes; the third gets
+    // those bytes again, which times the app alone (a real site builds its answers elsewhere).
+    const auto warm = bench.load(empty);
+    bench.replayGets(kReadingPosts);
+    const auto built = warm.allRows < 0 ? warm : bench.load(empty);
+    const auto replayed = built.allRows < 0 ? built : bench.load(empty);
+    if (replayed.allRows < 0) {
         std::fprintf(stderr, "the list did not load\n");
         return 1;
     }
     std::printf("business list, BP (Cloud fake), %s, %d rows, %lld columns\n", qPrintable(what), bench.shownRows(),
                 static_cast<long long>(kColumns.size()));
-    std::printf("  first rows' frame:          %8.1f ms\n", load.firstRows);
-    std::printf("  last page's frame:          %8.1f ms\n", load.allRows);
-    std::printf("  idle median frame interval: %8.1f ms\n", idle);
-    std::printf("  longest gap, pages coming:  %8.1f ms (%.1fx idle; at most 2)\n", load.longestGap, load.longestGap / idle);
-    if (!empty)
-        std::printf("    after the first rows:     %8.1f ms (%.1fx idle)\n", load.longestLaterGap,
-                    load.longestLaterGap / idle);
+    std::printf("  idle median frame interval:   %8.1f ms\n", idle);
+    printLoad("the site building its answers:", built, idle, empty);
+    printLoad("the answers replayed (the app alone):", replayed, idle, empty);
+    std::printf("  resident after the loads:     %8.1f MiB\n", statusMiB("VmRSS"));
     if (!empty) {
         const auto [scrolled, gap] = bench.scrollToEnd();
-        std::printf("  scrolled to the end:        %8.1f ms\n", scrolled);
-        std::printf("  longest gap, scrolling:     %8.1f ms (%.1fx idle; at most 2)\n", gap, gap / idle);
+        std::printf("  resident after scrolling:     %8.1f MiB\n", statusMiB("VmRSS"));
+        std::printf("  scrolled to the end:          %8.1f ms\n", scrolled);
+        std::printf("  longest gap, scrolling:       %8.1f ms (%.1fx idle; at most 2)\n", gap, gap / idle);
     }
-    std::printf("  peak RSS:                   %8.1f MiB\n", peakMiB());
+    std::printf("  peak RSS:                     %8.1f MiB\n", statusMiB("VmHWM"));
     return 0;
 }

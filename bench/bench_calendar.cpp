@@ -2,7 +2,8 @@
 // start (its GetIssues: the calendar's field configuration, the filter lists and every page of
 // the month's and the unscheduled issues' searches) to the tablet's laid-out month (weeks of
 // bars, as the view reads them), against the bare parse of the same answers in the same run.
-// Prints the medians of alternating rounds and their ratio.
+// Prints the medians of alternating rounds and their ratio, with the site building each answer
+// and with its bytes replayed.
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -165,6 +166,8 @@ double bareParse(const std::vector<QByteArray> &answers)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The request log's lines on the terminal would be timed with the app.
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
     QGuiApplication application(argc, argv);
     // The month's issues: 1,000 unless told.
     const int issues = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
@@ -187,27 +190,54 @@ int main(int argc, char **argv)
     for (const QByteArray &answer : answers)
         bytes += answer.size();
 
-    std::vector<double> loads;
-    std::vector<double> parses;
-    for (int round = 0; round < kRounds; ++round) {
-        double one = 0;
-        if (!bench.load(one)) {
-            std::fprintf(stderr, "bench_calendar: round %d did not load\n", round);
-            return 1;
+    // Rounds of a load and the bare parse, first with the site building each answer on the app's
+    // thread (as in the tests), then with those bytes replayed, which times the app alone (a real
+    // site builds its answers elsewhere). A load only reads: its POSTs (searches, the GraphQL
+    // query) are replayed with its GETs.
+    const auto rounds = [&](std::vector<double> &loads, std::vector<double> &parses) {
+        for (int round = 0; round < kRounds; ++round) {
+            double one = 0;
+            if (!bench.load(one)) {
+                std::fprintf(stderr, "bench_calendar: round %d did not load\n", round);
+                return false;
+            }
+            loads.push_back(one);
+            const double parse = bareParse(answers);
+            if (parse < 0) {
+                std::fprintf(stderr, "bench_calendar: an answer did not parse\n");
+                return false;
+            }
+            parses.push_back(parse);
         }
-        loads.push_back(one);
-        const double parse = bareParse(answers);
-        if (parse < 0) {
-            std::fprintf(stderr, "bench_calendar: an answer did not parse\n");
-            return 1;
-        }
-        parses.push_back(parse);
+        return true;
+    };
+    std::vector<double> builtLoads;
+    std::vector<double> builtParses;
+    if (!rounds(builtLoads, builtParses))
+        return 1;
+    QStringList readingPosts;
+    for (const fake_jira::RecordedRequest &sent : requests)
+        if (sent.method == "POST" && !readingPosts.contains(sent.path))
+            readingPosts.append(sent.path);
+    bench.jira.replayGets(readingPosts);
+    // This load keeps the bytes the later ones get.
+    if (!bench.load(ms)) {
+        std::fprintf(stderr, "bench_calendar: the month did not load\n");
+        return 1;
     }
-    const double load = median(loads);
-    const double parse = median(parses);
+    std::vector<double> replayedLoads;
+    std::vector<double> replayedParses;
+    if (!rounds(replayedLoads, replayedParses))
+        return 1;
     std::printf("bench_calendar: %d issues, %lld requests (%.1f MB of answers), %d bars laid out\n", issues,
                 static_cast<long long>(requests.size()), double(bytes) / 1e6, *bars);
-    std::printf("  start to laid-out month %.1f ms, bare parse of the same answers %.2f ms: %.2fx (target at most 3x)\n",
-                load, parse, load / parse);
+    const auto report = [](const char *what, const std::vector<double> &loads, const std::vector<double> &parses) {
+        const double load = median(loads);
+        const double parse = median(parses);
+        std::printf("  %s: start to laid-out month %.1f ms, bare parse of the same answers %.2f ms: %.2fx\n", what, load,
+                    parse, load / parse);
+    };
+    report("the site building its answers", builtLoads, builtParses);
+    report("the answers replayed (the app alone; target at most 3x)", replayedLoads, replayedParses);
     return 0;
 }

@@ -218,6 +218,32 @@ TEST_F(FakeJiraTest, ReplayedGetsAnswerTheirFirstBytesToTheirOwnCallerOnly)
     EXPECT_EQ(summary(get(request(trl2, jira.bearerAuthorization()))), u"Changed by the test");
 }
 
+TEST_F(FakeJiraTest, ReplayedReadingPostsAnswerTheirFirstBytesForTheirOwnBodyOnly)
+{
+    FakeJira jira(FakeJira::Options{.issues = 4});
+    ASSERT_TRUE(jira.start());
+    const QString path = QStringLiteral("/rest/api/2/search");
+    const auto firstSummary = [&](const QByteArray &body) {
+        QNetworkRequest post = request(jira.url(path), jira.basicAuthorization());
+        post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        post.setRawHeader("X-Atlassian-Token", "no-check");
+        const QJsonArray issues = QJsonDocument::fromJson(finish(nam.post(post, body)).body).object().value(u"issues").toArray();
+        return issues.at(0).toObject().value(u"fields").toObject().value(u"summary").toString();
+    };
+    const QByteArray byKey = R"({"jql":"key = TRL-2","fields":["summary"]})";
+    const QString before = firstSummary(byKey);
+
+    jira.replayGets({path});
+    EXPECT_EQ(firstSummary(byKey), before);
+    (*jira.seed()->issue(QStringLiteral("TRL-2")))["fields"].as_object()["summary"] = "Changed by the test";
+    // The same body replays its first answer; another body is answered anew.
+    EXPECT_EQ(firstSummary(byKey), before);
+    EXPECT_EQ(firstSummary(R"({"jql":"key = TRL-2 ORDER BY key","fields":["summary"]})"), u"Changed by the test");
+    // A POST to a path not named is never replayed.
+    jira.replayGets();
+    EXPECT_EQ(firstSummary(byKey), u"Changed by the test");
+}
+
 TEST_F(FakeJiraTest, RecordsMethodPathDecodedQueryHeadersAndBody)
 {
     FakeJira jira;

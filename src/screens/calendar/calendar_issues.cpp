@@ -41,6 +41,9 @@ bool isUnscheduled(const model::Issue &issue)
 
 bool matches(const model::Issue &issue, const QString &query)
 {
+    // Every text holds the empty one: no summary need be lowered for it.
+    if (query.isEmpty())
+        return true;
     const QString lower = query.toLower();
     return holds(issue.fields ? issue.fields->summary : std::nullopt, lower) || holds(issue.key, lower);
 }

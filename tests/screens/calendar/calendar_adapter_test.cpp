@@ -369,6 +369,21 @@ TEST_P(CalendarAdapterTest, TabletMonthDrawsBarsByWeekAndADaysEntriesOpenTheirIs
     EXPECT_TRUE(adapter->daySheet().toMap().isEmpty());
 }
 
+TEST_P(CalendarAdapterTest, AnIssueBothSearchesFindShowsOnlyAsUnscheduled)
+{
+    // A site that changed between the two searches finds one undated issue in both.
+    const QByteArray both = R"({"isLast": true, "issues": [{"id": "99001", "key": "BP-9001",
+        "fields": {"summary": "Found twice"}}]})";
+    jira->addFault("POST", searchPath(), fake_jira::Fault::answer(fake_jira::FakeResponse::json(both)).times(2));
+    adapter->refresh();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(loaded().issues.issues.size(), 1);
+    EXPECT_EQ(adapter->unscheduledCount(), 1);
+    // Undated, it would have been a bar on today.
+    for (const QVariant &week : adapter->weeks())
+        EXPECT_TRUE(week.toMap().value("bars").toList().isEmpty());
+}
+
 TEST_P(CalendarAdapterTest, TextSearchNarrowsDotsAndRowsButNotTheUnscheduledCount)
 {
     const int unscheduled = adapter->unscheduledCount();

@@ -327,6 +327,9 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
     QQuickItem *card = shownItem(QStringLiteral("cloudIssueCard_0"));
     ASSERT_TRUE(card);
     EXPECT_EQ(plain(card->property("cardFields")).toList().size(), 6) << "the key, five columns and no rank";
+    QQuickItem *more = findItem(card, QStringLiteral("cloudIssueCardMore"));
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->isVisible());
 
 }
 
@@ -336,6 +339,45 @@ TEST_F(CloudIssueListFlowTest, ACardsSummaryAndSelectAreEditedInPlace)
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
     ASSERT_NO_FATAL_FAILURE(editSummaryAndSelect(QStringLiteral("cloudIssueCardCell_0_summary"),
                                                  QStringLiteral("cloudIssueCardCell_0_customfield_10032")));
+}
+
+TEST_F(CloudIssueListFlowTest, ACardShowsItsTextsItsMoreAndItsRingWhileItIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCard_0")));
+    const auto part = [&](const QString &name) {
+        QQuickItem *card = shownItem(QStringLiteral("cloudIssueCard_0"));
+        return card ? findItem(card, name) : nullptr;
+    };
+    // A value's text is drawn; no ring turns.
+    QQuickItem *summary = shownItem(QStringLiteral("cloudIssueCardCell_0_summary"));
+    QQuickItem *text = summary ? findItem(summary, QStringLiteral("cellText")) : nullptr;
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isVisible());
+    ASSERT_TRUE(part(QStringLiteral("cloudIssueCardBusy")));
+    EXPECT_FALSE(part(QStringLiteral("cloudIssueCardBusy"))->isVisible());
+
+    // While the select's write is held the card's ring turns, and stops once the site answers.
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("PUT", QStringLiteral("/rest/api/3/issue/{key}"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    tap(QStringLiteral("cloudIssueCardCell_0_customfield_10032"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("editRow_1")));
+    tap(QStringLiteral("editRow_1"));
+    ASSERT_TRUE(waitUntil([&] {
+        return adapter()->editSheet().value("rows").toList().at(1).toMap().value("marked").toBool();
+    }));
+    tap(QStringLiteral("editDone"));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() >= 1; }));
+    const auto turning = [&] {
+        QQuickItem *ring = part(QStringLiteral("cloudIssueCardBusy"));
+        return ring && ring->isVisible();
+    };
+    const bool turned = waitUntil(turning);
+    hold->release();
+    site.clearFaults();
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(waitUntil([&] { return !turning(); }));
+    EXPECT_TRUE(editSheetGone());
 }
 
 TEST_F(CloudIssueListFlowTest, ACardsDueDateIsPickedInPlace)

@@ -318,18 +318,22 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         write();
 }
 
-void FakeJira::replayGets()
+void FakeJira::replayGets(const QStringList &readingPosts)
 {
     m_replayed.emplace();
+    m_replayedPosts = readingPosts;
 }
 
 FakeResponse FakeJira::replayedOr(const RecordedRequest &request, const QByteArray &encodedPath)
 {
-    if (!m_replayed || request.method != "GET")
+    const bool readingPost = request.method == "POST" && m_replayedPosts.contains(request.path);
+    if (!m_replayed || (request.method != "GET" && !readingPost))
         return answer(request, encodedPath);
     // The caller is part of the key: an answer is never replayed to someone it was not made for.
-    const QByteArray key = encodedPath + '?' + request.rawQuery + '\n' + request.header("Authorization") + '\n'
+    QByteArray key = encodedPath + '?' + request.rawQuery + '\n' + request.header("Authorization") + '\n'
         + request.header("Cookie");
+    if (readingPost)
+        key += '\n' + request.body;
     const auto known = m_replayed->constFind(key);
     if (known != m_replayed->constEnd())
         return *known;

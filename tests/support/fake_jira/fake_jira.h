@@ -145,8 +145,10 @@ public:
 
     /// From here on a GET is answered with the response the site first made for the same path and
     /// query after this call. For benchmarks that time the app alone: the fake builds each answer on
-    /// the app's own thread, where a real site does that on a machine of its own.
-    void replayGets();
+    /// the app's own thread, where a real site does that on a machine of its own. A POST to one of
+    /// `readingPosts` (paths of searches and GraphQL queries, which only read) is replayed too, for
+    /// the same body.
+    void replayGets(const QStringList &readingPosts = {});
 
     /// Every request received so far, oldest first (faulted and rejected ones included).
     const QList<RecordedRequest> &requests() const { return m_requests; }
@@ -210,6 +212,7 @@ private:
     QList<ScriptedFault> m_faults;
     QList<RecordedRequest> m_requests;
     std::optional<QHash<QByteArray, FakeResponse>> m_replayed;
+    QStringList m_replayedPosts;
 };
 
 } // namespace fake_jira

@@ -15,6 +15,8 @@
 #include "theme_manager/color_key.h"
 
 #include <QLocale>
+#include <QHash>
+#include <QMultiHash>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -149,10 +151,13 @@ QList<IssuePtr> CalendarAdapter::shownIssues() const
     QList<IssuePtr> shown;
     if (!state)
         return shown;
+    // The unscheduled issues by id, so that each shown issue looks up its few namesakes.
+    QMultiHash<QString, const Issue *> unscheduled;
+    for (const IssuePtr &other : state->unscheduledIssues)
+        unscheduled.insert(other->id.value_or(QString()), other.get());
     for (const IssuePtr &issue : state->issues.issues) {
-        const bool unscheduled = std::any_of(state->unscheduledIssues.begin(), state->unscheduledIssues.end(),
-                                             [&](const IssuePtr &other) { return *other == *issue; });
-        if (!unscheduled)
+        const auto [first, last] = unscheduled.equal_range(issue->id.value_or(QString()));
+        if (std::none_of(first, last, [&](const Issue *other) { return *other == *issue; }))
             shown << issue;
     }
     return shown;
@@ -204,14 +209,18 @@ QVariantList CalendarAdapter::days() const
     const calendar_month::Days month = calendar_month::monthOf(m_month);
     for (int blank = 0; blank < month.first.dayOfWeek() % 7; ++blank)
         cells << QVariantMap{{QStringLiteral("day"), 0}};
-    const QList<IssuePtr> shown = shownIssues();
     const QDate now = today();
     const QTimeZone zone = m_services->zone();
+    // Each issue's due day read once, as the day's events count it (a due text that does not read is today).
+    QHash<QDate, int> due;
+    for (const IssuePtr &issue : shownIssues())
+        if (issue && issue->fields && issue->fields->duedate)
+            ++due[calendar_issues::dayOf(*issue->fields->duedate, zone).value_or(now)];
     for (QDate day = month.first; day <= month.last; day = day.addDays(1)) {
         const bool isToday = day == now;
         const bool selected = day == m_selectedDay;
         // Today's and the chosen day's circles hold no dots.
-        const int dots = isToday || selected ? 0 : int(calendar_issues::eventsForDay(day, shown, now, zone).size());
+        const int dots = isToday || selected ? 0 : due.value(day);
         cells << QVariantMap{{QStringLiteral("day"), day.day()},
                              {QStringLiteral("date"), dayText(day)},
                              {QStringLiteral("today"), isToday},

@@ -2,6 +2,9 @@
 
 #include "network/extensions/jql.h"
 
+#include <optional>
+#include <utility>
+
 namespace filter_jql {
 
 namespace {
@@ -117,14 +120,24 @@ int compareRanks(const QString &a, const QString &b)
         return 1;
     if (b.isEmpty())
         return -1;
-    const QStringList left = a.split(QLatin1Char('|'));
-    const QStringList right = b.split(QLatin1Char('|'));
-    if (left.size() < 2 || right.size() < 2)
+    // The bucket before the first "|" and the rank up to the next one, read in place: a sort
+    // compares each row's rank many times.
+    const auto parts = [](QStringView rank) -> std::optional<std::pair<QStringView, QStringView>> {
+        const qsizetype bar = rank.indexOf(u'|');
+        if (bar < 0)
+            return std::nullopt;
+        const QStringView rest = rank.sliced(bar + 1);
+        const qsizetype next = rest.indexOf(u'|');
+        return std::pair{rank.first(bar), next < 0 ? rest : rest.first(next)};
+    };
+    const auto left = parts(a);
+    const auto right = parts(b);
+    if (!left || !right)
         return 0;
     // Code-unit order, as the ranks are written.
-    if (const int bucket = left[0].compare(right[0], Qt::CaseSensitive); bucket != 0)
+    if (const int bucket = left->first.compare(right->first, Qt::CaseSensitive); bucket != 0)
         return bucket;
-    return left[1].compare(right[1], Qt::CaseSensitive);
+    return left->second.compare(right->second, Qt::CaseSensitive);
 }
 
 } // namespace IssueSorter

@@ -48,12 +48,14 @@ Item {
         y: 4 + 12
         width: card.width - 2 * x
         Repeater {
-            model: card.expanded ? card.cardFields : card.cardFields.slice(0, 5)
+            // A count, not the fields: a card the list hands another row keeps its field
+            // rows and reads their values anew.
+            model: card.expanded ? card.cardFields.length : Math.min(card.cardFields.length, 5)
             delegate: Row {
                 id: fieldRow
 
-                required property var modelData
                 required property int index
+                readonly property var modelData: card.cardFields[index] ?? ({})
 
                 width: content.width
                 height: Math.max(nameLabel.implicitHeight, 24) + 8
@@ -76,12 +78,6 @@ Item {
                     rows: card.rows
                     row: card.row
                     value: fieldRow.modelData
-                }
-                BusyIndicator {
-                    visible: fieldRow.index === 0 && card.busy
-                    running: visible
-                    width: 20
-                    height: 20
                 }
             }
         }
@@ -107,5 +103,17 @@ Item {
                 }
             }
         }
+    }
+
+    // At the first field row's end, while the row's issue is being written (one for the card,
+    // not one for each of its rows).
+    BusyIndicator {
+        objectName: "cloudIssueCardBusy"
+        visible: card.busy
+        running: visible
+        x: content.x + content.width - width
+        y: content.y
+        width: 20
+        height: 20
     }
 }

@@ -19,6 +19,9 @@ Item {
     readonly property string kind: value.kind ?? "none"
     // What a tap opens, "" for nothing.
     readonly property string tap: value.tap ?? ""
+    readonly property var chips: kind === "chips" ? (value.chips ?? []) : []
+    readonly property bool pictured: kind === "icon" || kind === "user"
+    readonly property int pictureSize: kind === "user" ? 20 : 16
 
     implicitHeight: kind === "none" ? 0 : 24
     implicitWidth: content.implicitWidth
@@ -31,33 +34,37 @@ Item {
         spacing: 6
         visible: cell.kind !== "none"
 
-        Rectangle {
-            objectName: "cellStatus"
-            visible: cell.kind === "status"
-            width: status.implicitWidth + 16
-            height: status.implicitHeight + 8
-            radius: 6
-            color: Theme.colors[cell.value.statusBackground] ?? Theme.colors.SecondaryColor
-            Label {
-                id: status
+        // Each part is made only for the kinds that show it (Repeaters, as this file's components
+        // are bound): a table row the view hands another issue keeps its parts.
+        Repeater {
+            model: cell.kind === "status" ? 1 : 0
+            delegate: Rectangle {
+                objectName: "cellStatus"
+                width: status.implicitWidth + 16
+                height: status.implicitHeight + 8
+                radius: 6
+                color: Theme.colors[cell.value.statusBackground] ?? Theme.colors.SecondaryColor
+                Label {
+                    id: status
 
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                text: cell.value.text ?? ""
-                font.pixelSize: 12
-                font.bold: true
-                color: Theme.colors[cell.value.statusForeground] ?? Theme.colors.PrimaryText
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: cell.value.text ?? ""
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: Theme.colors[cell.value.statusForeground] ?? Theme.colors.PrimaryText
+                }
             }
         }
-        NetworkImage {
-            id: picture
-
-            visible: cell.kind === "icon" || cell.kind === "user"
-            anchors.verticalCenter: parent.verticalCenter
-            width: cell.kind === "user" ? 20 : 16
-            height: width
-            round: cell.kind === "user"
-            url: cell.value.icon ?? ""
+        Repeater {
+            model: cell.pictured ? 1 : 0
+            delegate: NetworkImage {
+                anchors.verticalCenter: content.verticalCenter
+                width: cell.pictureSize
+                height: width
+                round: cell.kind === "user"
+                url: cell.value.icon ?? ""
+            }
         }
         Label {
             // A value longer than its cell ends with an ellipsis.
@@ -68,18 +75,18 @@ Item {
             visible: cell.kind === "text" || cell.kind === "icon" || cell.kind === "user"
             anchors.verticalCenter: parent.verticalCenter
             // The row's width less the picture before it, whichever side the row starts on.
-            width: Math.min(implicitWidth, Math.max(0, content.width - (picture.visible ? picture.width + content.spacing : 0)))
+            width: Math.min(implicitWidth, Math.max(0, content.width - (cell.pictured ? cell.pictureSize + content.spacing : 0)))
             elide: Text.ElideRight
             maximumLineCount: 1
             text: cell.value.text ?? ""
             color: Theme.colors.PrimaryText
         }
         Repeater {
-            model: cell.kind === "chips" ? (cell.value.chips ?? []).slice(0, 2) : []
+            model: Math.min(cell.chips.length, 2)
             delegate: Rectangle {
                 id: chip
 
-                required property string modelData
+                required property int index
 
                 width: Math.min(chipText.implicitWidth + 8, 80)
                 height: 20
@@ -95,26 +102,28 @@ Item {
                     anchors.centerIn: parent
                     width: parent.width - 8
                     elide: Text.ElideRight
-                    text: chip.modelData
+                    text: cell.chips[chip.index] ?? ""
                     font.pixelSize: 12
                     color: Theme.colors.PrimaryText
                 }
             }
         }
-        Rectangle {
-            visible: cell.kind === "chips" && (cell.value.chips ?? []).length > 2
-            width: more.implicitWidth + 8
-            height: 20
-            radius: 4
-            color: Theme.colors.UnselectedChip
-            Label {
-                id: more
+        Repeater {
+            model: cell.chips.length > 2 ? 1 : 0
+            delegate: Rectangle {
+                width: more.implicitWidth + 8
+                height: 20
+                radius: 4
+                color: Theme.colors.UnselectedChip
+                Label {
+                    id: more
 
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                text: "+" + ((cell.value.chips ?? []).length - 2)
-                font.pixelSize: 12
-                color: Theme.colors.PrimaryText
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: "+" + (cell.chips.length - 2)
+                    font.pixelSize: 12
+                    color: Theme.colors.PrimaryText
+                }
             }
         }
     }

@@ -96,7 +96,9 @@ Page {
             anchors.bottom: parent.bottom
             clip: true
             visible: adapter.body === "rows" && !adapter.tablet
-            model: visible ? adapter.rows : null
+            // The rows only where they show (not by visibility: a page pushed over the tab
+            // hides it, and the list would start again from its top on the way back).
+            model: adapter.body === "rows" && !adapter.tablet ? adapter.rows : null
             spacing: 0
             reuseItems: true
             boundsBehavior: Flickable.DragOverBounds
@@ -120,7 +122,8 @@ Page {
             anchors.fill: body
             visible: adapter.body === "rows" && adapter.tablet
             list: adapter
-            rows: adapter.rows
+            // No rows are made for a table that does not show.
+            rows: adapter.body === "rows" && adapter.tablet ? adapter.rows : null
         }
 
         ListView {
