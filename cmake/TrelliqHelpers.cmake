@@ -25,9 +25,10 @@ set(TRELLIQ_TEST_PCH_LIBS GTest::gtest GTest::gmock)
 # Two more headers for the tests, with clang: one for the tests on the fake
 # Jira (Qt Test and Network, the fake's and the network layer's headers, the
 # test support every such test includes), and one that adds Qt Quick for the
-# tests of QML views. A test's unit parsed these again each time: with them,
-# such a unit takes 5-30 % less CPU time (15 % over eleven of them). Only
-# headers that every test of the tier may see and whose meaning no per-target
+# tests of QML views and the app's scope and flows on them. A test's unit
+# parsed these again each time: with them, such a unit takes 5-30 % less CPU
+# time (15 % over eleven of them, the app's headers a further 9 % over eight).
+# Only headers that every test of the tier may see and whose meaning no per-target
 # macro changes (Qt Test reads QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR
 # only in QFINDTESTDATA and QTEST_MAIN, which no test here uses).
 set(TRELLIQ_FAKE_TEST_PCH_HEADERS
@@ -40,7 +41,7 @@ set(TRELLIQ_FAKE_TEST_PCH_HEADERS
     [["core/bloc/bloc.h"]] [["core/bloc/cubit.h"]])
 set(TRELLIQ_QML_TEST_PCH_HEADERS
     <QQuickItem> <QQuickWindow> <QQmlEngine> <QQmlComponent> <QImage>
-    [["qml/loaded_view.h"]] [["qml/shot_checks.h"]])
+    [["qml/loaded_view.h"]] [["qml/shot_checks.h"]] [["qml/app_scope.h"]] [["qml/app_flow_test.h"]])
 # Linked by the headers' owners for their include paths and definitions. Not
 # Qt::Test: its definitions name each target's own folders, which would then
 # differ between the header and its users; its include path is enough.
