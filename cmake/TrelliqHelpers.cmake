@@ -22,15 +22,15 @@ set(TRELLIQ_PCH_LIBS Qt6::Core QCoro6::Core Boost::json)
 set(TRELLIQ_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 set(TRELLIQ_TEST_PCH_LIBS GTest::gtest GTest::gmock)
 
-# Two more headers for the tests, with clang: one for the tests on the fake
-# Jira (Qt Test and Network, the fake's and the network layer's headers, the
-# test support every such test includes), and one that adds Qt Quick for the
-# tests of QML views and the app's scope and flows on them. A test's unit
-# parsed these again each time: with them, such a unit takes 5-30 % less CPU
-# time (15 % over eleven of them, the app's headers a further 9 % over eight).
-# Only headers that every test of the tier may see and whose meaning no per-target
-# macro changes (Qt Test reads QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR
-# only in QFINDTESTDATA and QTEST_MAIN, which no test here uses).
+# Two more headers for the tests, with clang: one for every test (Qt Test and
+# Network, the fake Jira's and the network layer's headers, the test support
+# most tests include), and one that adds Qt Quick, the app's scope and its flow
+# fixture for the tests of QML views. A test's unit parsed these again each
+# time: with them it takes 5-30 % less CPU time (15 % over eleven units; the
+# app's headers a further 9 % over eight; 20 % over six tests off the fake).
+# Only headers whose meaning no per-target macro changes (Qt Test reads
+# QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR only in QFINDTESTDATA and
+# QTEST_MAIN, which no test here uses).
 set(TRELLIQ_FAKE_TEST_PCH_HEADERS
     <QSignalSpy> <QTest> <QTemporaryDir> <QFile> <QDir> <QTimer> <QEventLoop> <QCoreApplication> <QVariantMap>
     <QNetworkAccessManager> <QNetworkReply> <QSslCertificate> <QSslConfiguration>
@@ -74,8 +74,8 @@ function(_trelliq_test_pch_owner owner)
     target_compile_definitions(${owner} PRIVATE QT_TESTLIB_LIB)
 endfunction()
 
-# A test's precompiled header by tier: "qml" (QML views), "fake" (the fake
-# Jira) or "" (the rest); the larger two with clang only.
+# A test's precompiled header by tier: "qml" (QML views), "fake" (the other
+# tests) or "" (the test helpers' libraries); the larger two with clang only.
 function(_trelliq_test_pch_tier tier out_owner out_libs)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         set(tier "")
@@ -280,16 +280,11 @@ function(trelliq_add_test target)
     trelliq_resolve_libs(libs ${ARG_LIBS})
     target_link_libraries(${target} PRIVATE trelliq_test_support ${libs})
     trelliq_warnings(${target})
-    # Tests of QML views, and tests on the fake Jira, take the larger headers.
-    set(kind test)
+    # Tests of QML views take the QML tier's header, the others the fake Jira's:
+    # the tests off the fake gain by it too (six units 41.5 -> 33.0 CPU-s).
+    set(kind test_fake)
     if("trelliq_qml_test_support" IN_LIST ARG_LIBS)
         set(kind test_qml)
-    else()
-        foreach(lib IN ITEMS fake_jira network_test_support network_families_support issue_list_site)
-            if(lib IN_LIST ARG_LIBS)
-                set(kind test_fake)
-            endif()
-        endforeach()
     endif()
     trelliq_use_pch(${target} ${kind})
     trelliq_use_unity(${target})
