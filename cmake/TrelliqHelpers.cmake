@@ -9,7 +9,7 @@ endfunction()
 # reuses one of them. The owners link what their headers need, and so do the
 # users, so that a source still compiles when the compiler declines the header.
 # Nothing here may be a header whose meaning depends on a per-target macro
-# (QtTest reads QT_TESTCASE_BUILDDIR, which differs per test); a header the
+# (the tests' QT_TESTCASE_BUILDDIR differs per test: see below); a header the
 # compiler has to decline fails the build (-Winvalid-pch with -Werror) rather
 # than silently making it slow.
 set(TRELLIQ_PCH_HEADERS
@@ -21,6 +21,32 @@ set(TRELLIQ_PCH_HEADERS
 set(TRELLIQ_PCH_LIBS Qt6::Core QCoro6::Core Boost::json)
 set(TRELLIQ_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 set(TRELLIQ_TEST_PCH_LIBS GTest::gtest GTest::gmock)
+
+# Two more headers for the tests, with clang: one for every test (Qt Test and
+# Network, the fake Jira's and the network layer's headers, the test support
+# most tests include), and one that adds Qt Quick, the app's scope and its flow
+# fixture for the tests of QML views. A test's unit parsed these again each
+# time: with them it takes 5-30 % less CPU time (15 % over eleven units; the
+# app's headers a further 9 % over eight; 20 % over six tests off the fake).
+# Only headers whose meaning no per-target macro changes (Qt Test reads
+# QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR only in QFINDTESTDATA and
+# QTEST_MAIN, which no test here uses).
+set(TRELLIQ_FAKE_TEST_PCH_HEADERS
+    <QSignalSpy> <QTest> <QTemporaryDir> <QFile> <QDir> <QTimer> <QEventLoop> <QCoreApplication> <QVariantMap>
+    <QNetworkAccessManager> <QNetworkReply> <QSslCertificate> <QSslConfiguration>
+    [["support/await.h"]] [["support/manual_clock.h"]] [["support/memory_key_value_store.h"]]
+    [["support/fake_jira/fake_jira.h"]] [["support/fake_jira/seed_data.h"]] [["support/fake_jira/fault.h"]]
+    [["network/app_service/api_service.h"]] [["core/navigation/navigator.h"]] [["core/navigation/dialogs.h"]]
+    [["core/navigation/toasts.h"]] [["local_data/preferences/shared_preference_wrapper.h"]]
+    [["core/bloc/bloc.h"]] [["core/bloc/cubit.h"]])
+set(TRELLIQ_QML_TEST_PCH_HEADERS
+    <QQuickItem> <QQuickWindow> <QQmlEngine> <QQmlComponent> <QImage>
+    [["qml/loaded_view.h"]] [["qml/shot_checks.h"]] [["qml/app_scope.h"]] [["qml/app_flow_test.h"]])
+# Linked by the headers' owners for their include paths and definitions. Not
+# Qt::Test: its definitions name each target's own folders, which would then
+# differ between the header and its users; its include path is enough.
+set(TRELLIQ_FAKE_TEST_PCH_LIBS Qt6::Gui Qt6::Network Qt6::HttpServer QCoro6::Network)
+set(TRELLIQ_QML_TEST_PCH_LIBS Qt6::Qml Qt6::Quick)
 
 function(trelliq_pch_owner owner)
     cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
@@ -37,6 +63,58 @@ function(trelliq_pch_owner owner)
         target_compile_options(${owner} PRIVATE -fpch-instantiate-templates)
     endif()
     trelliq_warnings(${owner})
+endfunction()
+
+# The test headers' owners. Our own headers in them keep their warnings, as
+# the tests' folder clears CMAKE_PCH_PROLOGUE (tests/CMakeLists.txt).
+function(_trelliq_test_pch_owner owner)
+    trelliq_pch_owner(${owner} ${ARGN})
+    target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests
+        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${owner} PRIVATE QT_TESTLIB_LIB)
+endfunction()
+
+# A test's precompiled header by tier: "qml" (QML views), "fake" (the other
+# tests) or "" (the test helpers' libraries); the larger two with clang only.
+function(_trelliq_test_pch_tier tier out_owner out_libs)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        set(tier "")
+    endif()
+    set(headers ${TRELLIQ_PCH_HEADERS} ${TRELLIQ_TEST_PCH_HEADERS})
+    set(libs ${TRELLIQ_PCH_LIBS} ${TRELLIQ_TEST_PCH_LIBS})
+    set(owner trelliq_test_pch)
+    if(tier)
+        list(APPEND headers ${TRELLIQ_FAKE_TEST_PCH_HEADERS})
+        list(APPEND libs ${TRELLIQ_FAKE_TEST_PCH_LIBS})
+        set(owner trelliq_fake_test_pch)
+    endif()
+    if(tier STREQUAL "qml")
+        list(APPEND headers ${TRELLIQ_QML_TEST_PCH_HEADERS})
+        list(APPEND libs ${TRELLIQ_QML_TEST_PCH_LIBS})
+        set(owner trelliq_qml_test_pch)
+    endif()
+    if(NOT TARGET ${owner})
+        _trelliq_test_pch_owner(${owner} HEADERS ${headers} LIBS ${libs})
+    endif()
+    set(${out_owner} ${owner} PARENT_SCOPE)
+    set(${out_libs} ${libs} PARENT_SCOPE)
+endfunction()
+
+function(_trelliq_test_pch target tier)
+    _trelliq_test_pch_tier("${tier}" owner libs)
+    target_link_libraries(${target} PRIVATE ${libs})
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
+# Makes the tests' header owners, in tests/support, so that no test folder's
+# own settings reach them.
+function(trelliq_test_pch_owners)
+    if(NOT TRELLIQ_PCH)
+        return()
+    endif()
+    foreach(tier IN ITEMS "" fake qml)
+        _trelliq_test_pch_tier("${tier}" owner libs)
+    endforeach()
 endfunction()
 
 # The tests, their helpers and the fake Jira are compiled without the
@@ -71,14 +149,9 @@ function(trelliq_use_pch target kind)
         endif()
         set(kind library)
     endif()
-    if(kind STREQUAL "test")
-        if(NOT TARGET trelliq_test_pch)
-            trelliq_pch_owner(trelliq_test_pch
-                HEADERS ${TRELLIQ_PCH_HEADERS} ${TRELLIQ_TEST_PCH_HEADERS}
-                LIBS ${TRELLIQ_PCH_LIBS} ${TRELLIQ_TEST_PCH_LIBS})
-        endif()
-        target_link_libraries(${target} PRIVATE ${TRELLIQ_PCH_LIBS} ${TRELLIQ_TEST_PCH_LIBS})
-        target_precompile_headers(${target} REUSE_FROM trelliq_test_pch)
+    if(kind MATCHES "^test")
+        string(REGEX REPLACE "^test_?" "" tier "${kind}")
+        _trelliq_test_pch(${target} "${tier}")
     else()
         if(NOT TARGET trelliq_pch)
             trelliq_pch_owner(trelliq_pch HEADERS ${TRELLIQ_PCH_HEADERS} LIBS ${TRELLIQ_PCH_LIBS})
@@ -207,7 +280,13 @@ function(trelliq_add_test target)
     trelliq_resolve_libs(libs ${ARG_LIBS})
     target_link_libraries(${target} PRIVATE trelliq_test_support ${libs})
     trelliq_warnings(${target})
-    trelliq_use_pch(${target} test)
+    # Tests of QML views take the QML tier's header, the others the fake Jira's:
+    # the tests off the fake gain by it too (six units 41.5 -> 33.0 CPU-s).
+    set(kind test_fake)
+    if("trelliq_qml_test_support" IN_LIST ARG_LIBS)
+        set(kind test_qml)
+    endif()
+    trelliq_use_pch(${target} ${kind})
     trelliq_use_unity(${target})
     # The slowest binaries are split into shards (TRELLIQ_TEST_SHARDS) so that
     # each entry takes well under a minute: two minutes is a hang.
@@ -286,11 +365,39 @@ function(trelliq_automoc_where_needed)
         if(NOT target MATCHES "(_resources_[0-9]+|plugin_init|_qmlcache)$")
             _trelliq_sources_need_moc(needed ${target})
             if(needed)
+                _trelliq_moc_in_unity(${target})
                 continue()
             endif()
         endif()
         set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     endforeach()
+    foreach(target IN LISTS all_targets)
+        get_target_property(uri ${target} QT_QML_MODULE_URI)
+        if(uri)
+            _trelliq_moc_in_unity(${target})
+        endif()
+    endforeach()
+endfunction()
+
+# A unity target's moc output is compiled in its last batch, not as a unit of
+# its own: that unit parsed the target's headers a second time (a library's
+# moc unit took 1-7 s). The batch includes AutoMoc's file, which then is not
+# compiled by itself.
+function(_trelliq_moc_in_unity target)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(NOT unity)
+        return()
+    endif()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    get_target_property(autogen_dir ${target} AUTOGEN_BUILD_DIR)
+    if(NOT autogen_dir)
+        set(autogen_dir ${binary_dir}/${target}_autogen)
+    endif()
+    set(mocs ${autogen_dir}/mocs_compilation.cpp)
+    set_source_files_properties(${mocs} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    set(wrapper ${binary_dir}/${target}_mocs.cpp)
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT "// The target's moc output, compiled in its unity batch.\n#include \"${mocs}\"\n")
+    target_sources(${target} PRIVATE ${wrapper})
 endfunction()
 
 # Whether a source of target, or the header beside a source, holds something
