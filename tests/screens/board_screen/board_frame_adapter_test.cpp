@@ -87,10 +87,10 @@ TEST_P(BoardFrameAdapterTest, AHeldPressStartsADragAndATapOrASwipeDoesNot)
     frame->move(100, 100 + distance + 1);
     scope.clock.advanceMs(1000);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(frame->release()) << "a swipe is no tap";
     EXPECT_EQ(frame->heldList(), -1);
     EXPECT_FALSE(frame->isDragging());
     EXPECT_EQ(statesSoFar(), before) << "no drag started";
+    EXPECT_FALSE(frame->release()) << "a swipe is no tap";
 
     // A short wobble is no swipe: the hold still starts the drag.
     frame->press(0, 0, 100, 100);
