@@ -55,6 +55,7 @@ protected:
         scope.clock.advanceMs(BoardFrameAdapter::kHoldMs);
         ASSERT_EQ(frame->heldList(), list);
         ASSERT_EQ(frame->heldCard(), card);
+        ASSERT_TRUE(frame->held());
         ASSERT_TRUE(waitUntil([&] { return frame->isDragging(); }));
         if (frame->property("backlogMode").toBool())
             ASSERT_TRUE(settledBacklog());
@@ -77,7 +78,7 @@ TEST_P(BoardFrameAdapterTest, AHeldPressStartsADragAndATapOrASwipeDoesNot)
     // A tap: up before the hold.
     frame->press(0, 0, 100, 100);
     scope.clock.advanceMs(BoardFrameAdapter::kHoldMs - 1);
-    frame->release();
+    EXPECT_TRUE(frame->release()) << "a tap";
     scope.clock.advanceMs(1000);
     // A swipe: moved past the drag distance first.
     const int distance = QGuiApplication::styleHints()->startDragDistance();
@@ -89,6 +90,7 @@ TEST_P(BoardFrameAdapterTest, AHeldPressStartsADragAndATapOrASwipeDoesNot)
     EXPECT_EQ(frame->heldList(), -1);
     EXPECT_FALSE(frame->isDragging());
     EXPECT_EQ(statesSoFar(), before) << "no drag started";
+    EXPECT_FALSE(frame->release()) << "a swipe is no tap";
 
     // A short wobble is no swipe: the hold still starts the drag.
     frame->press(0, 0, 100, 100);
@@ -105,11 +107,13 @@ TEST_P(BoardFrameAdapterTest, AHeldPressStartsADragAndATapOrASwipeDoesNot)
     EXPECT_TRUE(held.data(held.index(0), BoardCardsModel::DraggedRole).toBool());
     EXPECT_FALSE(held.data(held.index(0), BoardCardsModel::SlotRole).toBool());
     EXPECT_TRUE(held.data(held.index(1), BoardCardsModel::SlotRole).toBool());
-    // Cards of a ranking list are not dragged again.
-    frame->release();
+    // Cards of a ranking list are not dragged again, nor tapped.
+    EXPECT_FALSE(frame->release()) << "a held card's lift is no tap";
+    EXPECT_FALSE(frame->held());
     frame->press(0, 1, 100, 100);
     scope.clock.advanceMs(BoardFrameAdapter::kHoldMs);
     EXPECT_EQ(frame->heldList(), -1);
+    EXPECT_FALSE(frame->release());
 }
 
 TEST_P(BoardFrameAdapterTest, ADropOnATransitionTargetMovesTheCardOnTheSiteAndNoCancelFollows)

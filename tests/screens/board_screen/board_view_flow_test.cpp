@@ -73,10 +73,7 @@ TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
     press(centre(card(key)));
     glide(centre(card(key)) - QPoint(0, 200));
     release();
-    // Offscreen, a test's touch points reach the list through the synthesised mouse only after
-    // the card's area has them, and the list does not take them over: the scroll is the mouse's.
-    if (!touch)
-        ASSERT_TRUE(waitUntil([&] { return cards->property("contentY").toReal() > before; })) << "the swipe scrolls";
+    ASSERT_TRUE(waitUntil([&] { return cards->property("contentY").toReal() > before; })) << "the swipe scrolls";
     scope->clock.advanceMs(1000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(loaded().isDragging);
@@ -98,6 +95,36 @@ TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
     ASSERT_TRUE(waitForItem(QStringLiteral("transitionTarget_Start progress")));
     release();
     ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging; }));
+}
+
+// A press held right after a swipe that began at the same place is, to Qt, the second press of
+// a double tap: its lift still ends the drag (with a finger it once reached no one).
+TEST_P(BoardViewFlow, AHoldRightAfterASwipeFromTheSamePlaceEndsOnTheLift)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    QQuickItem *cards = shownItem(QStringLiteral("boardCards_Selected"));
+    ASSERT_TRUE(cards);
+    const qreal before = cards->property("contentY").toReal();
+    const QPoint at = centre(card(key));
+    press(at);
+    glide(at - QPoint(0, 200));
+    release();
+    // The list is put back at once, so the hold lands on the same card at the same place.
+    QMetaObject::invokeMethod(cards, "cancelFlick");
+    cards->setProperty("contentY", before);
+    QMetaObject::invokeMethod(cards, "forceLayout");
+    ASSERT_TRUE(card(key));
+    ASSERT_EQ(centre(card(key)), at);
+
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return loaded().isDragging; }));
+    ASSERT_TRUE(settled());
+    glide(last + QPoint(0, 30), 4);
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging; })) << "the lift ends the drag";
+    EXPECT_FALSE(shownItem(QStringLiteral("boardDragFeedback")));
 }
 
 TEST_P(BoardViewFlow, ADragOntoATransitionTargetLightsItsColumnAndMovesTheCardOnTheSite)

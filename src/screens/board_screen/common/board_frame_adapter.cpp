@@ -200,9 +200,11 @@ void BoardFrameAdapter::move(qreal x, qreal y)
         endGesture();
 }
 
-void BoardFrameAdapter::release()
+bool BoardFrameAdapter::release()
 {
+    const bool tap = m_hold.isPending();
     endGesture();
+    return tap;
 }
 
 void BoardFrameAdapter::endGesture()

@@ -28,6 +28,8 @@ class BoardFrameAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QVariantMap board MEMBER m_boardInput NOTIFY inputsChanged)
     Q_PROPERTY(BoardListsModel *lists READ lists CONSTANT)
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
+    /// A card is held (from the hold to the lift): the lists around it keep still.
+    Q_PROPERTY(bool held READ held NOTIFY holdChanged)
     /// A held card: its list and row, -1 when none.
     Q_PROPERTY(int heldList READ heldList NOTIFY holdChanged)
     Q_PROPERTY(int heldCard READ heldCard NOTIFY holdChanged)
@@ -46,6 +48,7 @@ public:
 
     BoardListsModel *lists() const { return m_lists; }
     bool isDragging() const { return m_isDragging; }
+    bool held() const { return m_held; }
     int heldList() const { return m_held ? m_pressList : -1; }
     int heldCard() const { return m_held ? m_pressCard : -1; }
     model::Board board() const;
@@ -54,8 +57,9 @@ public:
     Q_INVOKABLE void press(int list, int card, qreal x, qreal y);
     /// The pointer moved while down: before the hold a move past the drag distance is a swipe.
     Q_INVOKABLE void move(qreal x, qreal y);
-    /// The pointer went up (or another item took it) before or without a drop.
-    Q_INVOKABLE void release();
+    /// The pointer went up (or another item took it) before or without a drop; true when the
+    /// press was a tap: let go before the hold, without a move past the drag distance.
+    Q_INVOKABLE bool release();
     /// A dragged card let go where no target took it: the drag is cancelled, once.
     Q_INVOKABLE void cancelDrag();
     Q_INVOKABLE void dropOnTarget(int list, int target);

@@ -13,13 +13,15 @@ Flickable {
     contentWidth: width
     contentHeight: height
     boundsBehavior: Flickable.DragOverBounds
-    interactive: !root.adapter.isDragging
+    interactive: !root.adapter.isDragging && !view.frame.held
     onDragEnded: {
         if (root.contentY < -60)
             root.adapter.refresh();
     }
 
     BoardView {
+        id: view
+
         width: root.width
         height: root.height
         backlogMode: false

@@ -172,6 +172,7 @@ Page {
             // The sections stop at the second pane's edge.
             clip: true
             boundsBehavior: Flickable.DragOverBounds
+            interactive: !sections.frame.held
             onDragEnded: if (verticalOvershoot < -60) backlog.refresh()
 
             Column {
@@ -189,6 +190,8 @@ Page {
                     onMenu: backlog.openMenu()
                 }
                 BoardView {
+                    id: sections
+
                     objectName: "backlogBoardArea"
                     width: column.width
                     height: backlog.boardHeight(screen.height, 0, 0, screen.shortestSide)

@@ -98,6 +98,7 @@ Pane {
         clip: true
         visible: root.listLayout === "normal" || root.listLayout === "ranking"
         boundsBehavior: Flickable.StopAtBounds
+        interactive: !root.frame.held
         model: root.cards
         // While it ranks, the header scrolls with the cards.
         header: root.listLayout === "ranking" ? rankingHeader : null

@@ -6,10 +6,9 @@ import Trelliq.BoardScreen
 
 // One card that a mouse or a finger drags: a press held for 500 ms (on the
 // app's clock, in the frame) becomes a drag unless it moved first, so a swipe
-// still scrolls the lists. While the drag lasts this item keeps the pointer
-// (no list takes it over), a copy of the card follows it, held where it was
-// grabbed, and drop targets see the copy; let go where no target takes it,
-// the drag is cancelled once.
+// still scrolls the lists. While the drag lasts the lists keep still, a copy
+// of the card follows the pointer, held where it was grabbed, and drop targets
+// see the copy; let go where no target takes it, the drag is cancelled once.
 Item {
     id: root
 
@@ -37,24 +36,90 @@ Item {
         id: d
         property point grab: Qt.point(0, 0)
         property point last: Qt.point(0, 0)
-        property bool wasHeld: false
+        /// The finger's handler follows a press of this card.
+        property bool fingerDown: false
 
         function place(): void {
             feedback.x = d.last.x - d.grab.x;
             feedback.y = d.last.y - d.grab.y;
+        }
+
+        // The primary button or a finger went down, or moved, in window coordinates.
+        function down(at: point): void {
+            d.last = at;
+            root.frame.press(root.listIndex, root.cardIndex, at.x, at.y);
+        }
+        function moved(at: point): void {
+            d.last = at;
+            if (!root.held) {
+                root.frame.move(at.x, at.y);
+                return;
+            }
+            d.place();
+            root.dragMoved(at.x, at.y);
+        }
+        // It went up at (x, y) of the card: a held card is dropped, else a tap taps.
+        function lift(at: point): void {
+            if (root.held && feedback.Drag.drop() === Qt.IgnoreAction)
+                root.frame.cancelDrag();
+            if (root.frame.release())
+                root.tapped(at.x, at.y);
+        }
+        // Another item took it (or the window lost it): a drag ends without a drop.
+        function cancel(): void {
+            if (root.held) {
+                feedback.Drag.cancel();
+                root.frame.cancelDrag();
+            }
+            root.frame.release();
         }
     }
 
     onHeldChanged: {
         if (!held)
             return;
-        d.wasHeld = true;
         const local = root.mapFromItem(null, d.last.x, d.last.y);
         d.grab = Qt.point(local.x, local.y);
         d.place();
     }
 
-    // Under the card, so that its own buttons keep their presses.
+    // A finger, through a pointer handler that sees the touch point itself: Qt turns a finger
+    // into a mouse for a MouseArea only until a second press near the last one soon after
+    // reads as a double tap (a hold right after a swipe), and the lift of that drag reached no
+    // one. Its grab is passive, so a swipe still scrolls the list; from the hold to the lift
+    // the lists around keep still (they read `frame.held`).
+    PointHandler {
+        id: finger
+
+        objectName: "boardItemFinger"
+        acceptedDevices: PointerDevice.TouchScreen
+
+        onActiveChanged: {
+            if (!finger.active)
+                return;
+            d.fingerDown = true;
+            d.down(finger.point.scenePosition);
+        }
+        // Each move, and the lift (the point changes once more after the handler ends).
+        onPointChanged: {
+            if (!d.fingerDown)
+                return;
+            if (finger.active) {
+                d.moved(finger.point.scenePosition);
+                return;
+            }
+            d.fingerDown = false;
+            d.lift(finger.point.position);
+        }
+        onCanceled: {
+            if (d.fingerDown) {
+                d.fingerDown = false;
+                d.cancel();
+            }
+        }
+    }
+
+    // The mouse; under the card, so that its own buttons keep their presses.
     MouseArea {
         id: area
 
@@ -64,44 +129,24 @@ Item {
         preventStealing: root.held
         cursorShape: root.held ? Qt.SizeAllCursor : Qt.PointingHandCursor
 
-        function scene(mouse: var): point {
-            return area.mapToItem(null, mouse.x, mouse.y);
-        }
-
         onPressed: mouse => {
-            d.wasHeld = false;
-            d.last = area.scene(mouse);
+            // A finger's mouse is left to the finger's handler.
+            if (mouse.source === Qt.MouseEventSynthesizedByQt) {
+                mouse.accepted = false;
+                return;
+            }
             if (mouse.button === Qt.LeftButton)
-                root.frame.press(root.listIndex, root.cardIndex, d.last.x, d.last.y);
+                d.down(area.mapToItem(null, mouse.x, mouse.y));
         }
-        onPositionChanged: mouse => {
-            d.last = area.scene(mouse);
-            if (!root.held) {
-                root.frame.move(d.last.x, d.last.y);
-                return;
-            }
-            d.place();
-            root.dragMoved(d.last.x, d.last.y);
+        onPositionChanged: mouse => d.moved(area.mapToItem(null, mouse.x, mouse.y))
+        onReleased: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                d.lift(Qt.point(mouse.x, mouse.y));
         }
-        onReleased: {
-            if (root.held && feedback.Drag.drop() === Qt.IgnoreAction)
-                root.frame.cancelDrag();
-            root.frame.release();
-        }
-        onCanceled: {
-            if (root.held) {
-                feedback.Drag.cancel();
-                root.frame.cancelDrag();
-            }
-            root.frame.release();
-        }
+        onCanceled: d.cancel()
         onClicked: mouse => {
-            if (d.wasHeld)
-                return;
             if (mouse.button === Qt.RightButton)
                 root.secondaryTapped();
-            else
-                root.tapped(mouse.x, mouse.y);
         }
     }
 

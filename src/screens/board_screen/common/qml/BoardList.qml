@@ -62,6 +62,7 @@ Pane {
         clip: true
         visible: root.listLayout !== "transitions"
         boundsBehavior: Flickable.StopAtBounds
+        interactive: !root.frame.held
         model: root.cards
         delegate: BoardCardDelegate {
             frame: root.frame

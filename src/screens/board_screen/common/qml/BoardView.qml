@@ -43,6 +43,7 @@ Item {
         anchors.fill: parent
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
+        interactive: !frameAdapter.held
         spacing: 8
         model: frameAdapter.lists
         delegate: root.backlogMode ? sectionLane : columnLane
