@@ -51,14 +51,18 @@ protected:
         return found ? found->property("text").toString() : QString();
     }
 
-    QString lastJql() const
+    // The JQL of every search sent so far: the project's other tabs search on their own too, so a
+    // test looks for its search among them rather than at the last one.
+    QStringList sentJqls() const
     {
-        const auto sent = site.requestsTo(QStringLiteral("/rest/api/3/search/jql"));
-        if (sent.isEmpty())
-            return {};
-        const auto body = boost::json::parse(std::string_view(sent.last().body.constData(), std::size_t(sent.last().body.size())));
-        return QString::fromStdString(std::string(body.at("jql").as_string()));
+        QStringList jqls;
+        for (const auto &sent : site.requestsTo(QStringLiteral("/rest/api/3/search/jql"))) {
+            const auto body = boost::json::parse(std::string_view(sent.body.constData(), std::size_t(sent.body.size())));
+            jqls << QString::fromStdString(std::string(body.at("jql").as_string()));
+        }
+        return jqls;
     }
+    bool searchedSince(qsizetype from, const QString &jql) const { return sentJqls().mid(from).contains(jql); }
 
     QStringList warnings;
 };
@@ -70,18 +74,21 @@ TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesO
     tap(QStringLiteral("projectRow_others_TRL"));
     ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; })) << titles().join(u'|').toStdString();
     ASSERT_EQ(titles().at(6), QStringLiteral("Components"));
+    const qsizetype beforeTab = sentJqls().size();
     tap(QStringLiteral("tab6"));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectComponents")));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentCard_1")));
 
     // Wide: the first component's issues and their details beside the list, without a tap.
     ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
-    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Backend")"); }))
-        << lastJql().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return searchedSince(beforeTab, QStringLiteral(R"(project = "TRL" AND component = "Backend")")); }))
+        << sentJqls().join(u'|').toStdString();
     EXPECT_FALSE(shownItem(QStringLiteral("componentsAddButton")));
+    const qsizetype beforeMobile = sentJqls().size();
     tap(QStringLiteral("componentCard_1"));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10101")));
-    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Mobile")"); }));
+    ASSERT_TRUE(waitUntil([&] { return searchedSince(beforeMobile, QStringLiteral(R"(project = "TRL" AND component = "Mobile")")); }))
+        << sentJqls().join(u'|').toStdString();
 
     // Narrower than 900: one pane and the add button.
     view->window()->resize(700, 800);
@@ -108,11 +115,12 @@ TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesO
     ASSERT_TRUE(waitUntil([&] { return stored("Server") != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("componentName_0")) == u"Server"; }));
 
+    const qsizetype beforeServer = sentJqls().size();
     tap(QStringLiteral("componentCard_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentIssuesScreen")));
     EXPECT_EQ(text(QStringLiteral("componentIssuesTitle")), QStringLiteral("Server"));
-    ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL" AND component = "Server")"); }))
-        << lastJql().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return searchedSince(beforeServer, QStringLiteral(R"(project = "TRL" AND component = "Server")")); }))
+        << sentJqls().join(u'|').toStdString();
     tap(QStringLiteral("componentIssuesBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("componentIssuesScreen")); }));
 }
