@@ -120,8 +120,10 @@ TEST_P(CreateBlocTest, ValuesCarryOverFromTypeToTypeAndBack)
         ASSERT_TRUE(waitForForm());
         EXPECT_EQ(fieldOf(QStringLiteral("summary")), summary) << next.name->toStdString();
         EXPECT_EQ(summary->getServerValue(), json::value("Kept across types"));
+        // Each chosen type is the one the next form starts with.
+        EXPECT_TRUE(waitUntil([&] { return testing_support::await(preferences->getRecentIssueType()) == next.name; }))
+            << next.name->toStdString();
     }
-    EXPECT_EQ(testing_support::await(preferences->getRecentIssueType()), QStringLiteral("Task"));
 }
 
 TEST_P(CreateBlocTest, TwoTapsMakeOneIssueAndOpenIssueShowsIt)
