@@ -37,6 +37,19 @@ protected:
         uploads = fake_jira::AttachmentRoutes::install(site);
     }
 
+    /// From the share screen: "Add to existing issue", then the search's JQL page runs `jql`.
+    void searchFromShareBar(const QString &jql)
+    {
+        tap(QStringLiteral("shareToExisting"));
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
+        QQuickItem *pages = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
+        pages->setProperty("currentIndex", 2);
+        ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+        type(QStringLiteral("jqlField"), jql);
+        tap(QStringLiteral("searchButton"));
+    }
+
     /// The topmost shown item under `from` whose text is `text` (an open sheet's row over the page's).
     static QQuickItem *withText(QQuickItem *from, const QString &text)
     {
@@ -221,14 +234,7 @@ TEST_F(ShareFlowTest, SharedFilesGoToAnExistingIssuePickedFromTheSearch)
     const QStringList copies{container() + QStringLiteral("/board.png"), container() + QStringLiteral("/notes.pdf")};
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTile1")));
 
-    tap(QStringLiteral("shareToExisting"));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
-    QQuickItem *pages = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
-    pages->setProperty("currentIndex", 2);
-    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
-    type(QStringLiteral("jqlField"), QStringLiteral("key = TRL-1"));
-    tap(QStringLiteral("searchButton"));
+    ASSERT_NO_FATAL_FAILURE(searchFromShareBar(QStringLiteral("key = TRL-1")));
 
     // The list carries the files on to the issue picked from it.
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueList"); }));
@@ -283,14 +289,7 @@ TEST_F(WideShareFlowTest, SharedFilesGoToTheIssueTappedBesideTheList)
     const QStringList copies{container() + QStringLiteral("/screen.png")};
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTile0")));
 
-    tap(QStringLiteral("shareToExisting"));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareSearch"); }));
-    QQuickItem *pages = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (pages = shownItem(QStringLiteral("searchPages"))) != nullptr; }));
-    pages->setProperty("currentIndex", 2);
-    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
-    type(QStringLiteral("jqlField"), QStringLiteral("key in (TRL-1, TRL-2) ORDER BY key DESC"));
-    tap(QStringLiteral("searchButton"));
+    ASSERT_NO_FATAL_FAILURE(searchFromShareBar(QStringLiteral("key in (TRL-1, TRL-2) ORDER BY key DESC")));
 
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueListAndDetails"); }));
     EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("sharedFiles")).toStringList(),
