@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -105,6 +106,8 @@ public:
 
     /// The navigator name of the action sheet (issue actions and the list menus).
     static const QString issueActionsSheet;
+    /// The navigator name of the board menu's popup on a wide window.
+    static const QString boardMenuPopup;
 
     /// The entries of an issue's action sheet, in order, for where it was opened from.
     static QList<IssueAction> issueActions(const model::Issue &issue, const IssueActionFlags &flags,
@@ -121,8 +124,10 @@ public:
     static QCoro::Task<QVariantMap> issueBottomSheetActions(Navigator &navigator, const model::Issue &issue,
                                                             IssueActionFlags flags, IssueActionViewer viewer,
                                                             Translate translate);
-    /// The board's menu: a sheet on a phone, a dialog on a wide window.
-    static QCoro::Task<QVariantMap> boardThreeDotsHeader(Navigator &navigator, Translate translate);
+    /// The board's menu: a sheet on a phone; on a wide window a popup whose corner
+    /// sits at `tap` (the window point that opened it); completes with
+    /// {"result": key}, or empty when it was dismissed.
+    static QCoro::Task<QVariantMap> boardThreeDotsHeader(Navigator &navigator, Translate translate, QPointF tap);
     /// A JQL list's menu, always a sheet.
     static QCoro::Task<QVariantMap> issueListThreeDotsHeader(Navigator &navigator, Translate translate);
 

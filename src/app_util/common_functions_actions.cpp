@@ -67,6 +67,7 @@ QString CommonFunctions::accountIdOfSelf(const std::optional<QString> &self)
 }
 
 const QString CommonFunctions::issueActionsSheet = QStringLiteral("issueActions");
+const QString CommonFunctions::boardMenuPopup = QStringLiteral("boardMenuPopup");
 
 QList<IssueAction> CommonFunctions::issueActions(const model::Issue &issue, const IssueActionFlags &flags,
                                                  const IssueActionViewer &viewer, const Translate &translate)
@@ -177,10 +178,15 @@ QCoro::Task<QVariantMap> CommonFunctions::issueBottomSheetActions(Navigator &nav
                            translate(QStringLiteral("search"), QStringLiteral("Search")), false);
 }
 
-QCoro::Task<QVariantMap> CommonFunctions::boardThreeDotsHeader(Navigator &navigator, Translate translate)
+QCoro::Task<QVariantMap> CommonFunctions::boardThreeDotsHeader(Navigator &navigator, Translate translate, QPointF tap)
 {
-    // On a wide window the menu opens as a dialog over the board.
-    return showActionSheet(navigator, boardMenuActions(translate), QString(), true);
+    if (!navigator.isDesktopOrTablet())
+        co_return co_await showActionSheet(navigator, boardMenuActions(translate), QString(), false);
+    const QVariant closed = co_await navigator.showOverlay(boardMenuPopup, {{QStringLiteral("actions"), variantsOf(boardMenuActions(translate))},
+                                                                            {QStringLiteral("tapX"), tap.x()},
+                                                                            {QStringLiteral("tapY"), tap.y()},
+                                                                            {QStringLiteral("largeText"), true}});
+    co_return resultMapOf(closed);
 }
 
 QCoro::Task<QVariantMap> CommonFunctions::issueListThreeDotsHeader(Navigator &navigator, Translate translate)

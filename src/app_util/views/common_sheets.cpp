@@ -44,6 +44,8 @@ void CommonSheets::registerScreens(Navigator &navigator)
 {
     navigator.registerScreen(CommonFunctions::issueActionsSheet,
                              QUrl(QStringLiteral("qrc:/Trelliq/AppUtil/qml/IssueActionsSheet.qml")));
+    navigator.registerScreen(CommonFunctions::boardMenuPopup,
+                             QUrl(QStringLiteral("qrc:/Trelliq/AppUtil/qml/BoardMenuPopup.qml")));
     navigator.registerScreen(TransitionPicker::sheetName,
                              QUrl(QStringLiteral("qrc:/Trelliq/AppUtil/qml/TransitionPickerSheet.qml")));
 }

@@ -25,7 +25,7 @@ public:
     /// The action entries whose title holds the typed text (see CommonFunctions::filterActions).
     Q_INVOKABLE QVariantList filterActions(const QVariantList &actions, const QString &query) const;
 
-    /// Registers the shared sheets' views: the action sheet and the transition picker.
+    /// Registers the shared sheets' views: the action sheet, the board menu's popup and the transition picker.
     static void registerScreens(Navigator &navigator);
 
 private:

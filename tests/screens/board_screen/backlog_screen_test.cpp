@@ -4,6 +4,7 @@
 // and its layout rules.
 #include "backlog_site.h"
 
+#include "app_util/common_functions.h"
 #include "screens/board_screen/backlog_boards/backlog_layout.h"
 #include "screens/board_screen/backlog_boards/view/backlog_screen_adapter.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
@@ -201,23 +202,31 @@ TEST_P(BacklogScreenTest, CreateSprintOpensTheFormForTheBoardAndReloadsWhenItClo
 TEST_P(BacklogScreenTest, TheMenuShowsTheBacklogsQrCodeOrTheQuickFilters)
 {
     BacklogScreenAdapter &screen = open(1, QStringLiteral("TRL\nboard"));
-    screen.openMenu();
-    ASSERT_EQ(navigator.entries().size(), 2);
+    screen.openMenu(QPointF(360, 40));
+    ASSERT_EQ(navigator.currentName(), CommonFunctions::issueActionsSheet);
     navigator.pop(QVariantMap{{"result", QStringLiteral("qrCode")}});
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == u"shakeFeedback"; }));
     EXPECT_EQ(navigator.entries().constLast().arguments,
               (QVariantMap{{"link", jira->baseUrl().toString() + QStringLiteral("/jira/secure/RapidBoard.jspa?rapidView=1&view=planning")},
                            {"name", QStringLiteral("Backlog - TRL\nboard")}}));
     navigator.pop();
-    screen.openMenu();
+    screen.openMenu(QPointF(360, 40));
     navigator.pop(QVariantMap{{"result", QStringLiteral("filter")}});
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == BacklogScreenAdapter::quickFilterSheet; }));
     EXPECT_EQ(navigator.entries().constLast().arguments, (QVariantMap{{"isBacklog", true}}));
     navigator.pop();
     // Dismissed: nothing.
-    screen.openMenu();
+    screen.openMenu(QPointF(360, 40));
     navigator.pop();
     EXPECT_EQ(stack(), QStringList{"backlogView"});
+
+    // On a tablet the menu is a popup at its button.
+    navigator.setWindowSize(QSizeF(1024, 768));
+    screen.openMenu(QPointF(1000, 40));
+    ASSERT_EQ(navigator.currentName(), CommonFunctions::boardMenuPopup);
+    EXPECT_EQ(navigator.entries().constLast().arguments.value("tapX").toReal(), 1000);
+    navigator.pop(QVariantMap{{"result", QStringLiteral("qrCode")}});
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == u"shakeFeedback"; }));
 }
 
 TEST_P(BacklogScreenTest, BackClosesAPushedPageAndTurnsHomeContentToTheActiveView)

@@ -1,9 +1,11 @@
 // The active board in the real app offscreen on the fake Data Center site, with a mouse and with
 // a finger: a held press starts a drag, a tap and a swipe do not; drags onto a transition target,
 // a rank slot and outside every target; the targets' highlight; the frame's and the column's
-// scrolling while dragging; the second pane at 600 and 601; a step with a screen.
+// scrolling while dragging; the second pane at 600 and 601; a step with a screen; the three-dots
+// menu on a tablet and a phone.
 #include "board_app_flow.h"
 
+#include "screens/board_screen/board_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/transition_screen/transition_screens.h"
 
@@ -270,10 +272,64 @@ TEST_P(SquareBoardViewFlow, TheSecondPaneShowsOnlyOnWindowsWiderThan600)
     ASSERT_TRUE(waitForItem(QStringLiteral("boardSecondPane")));
 }
 
+// The three-dots menu, tapped with the mouse: a popup at the tap on a tablet, the action sheet on a phone.
+class BoardMenuFlow : public BoardViewFlow
+{
+protected:
+    QRectF sceneRect(QQuickItem *item) const
+    {
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+    }
+};
+
+TEST_P(BoardMenuFlow, OnATabletTheMenuOpensAtTheTapAndATapBesideItClosesIt)
+{
+    windowSize = QSize(1024, 768);
+    view->window()->resize(windowSize);
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    Navigator &navigator = scope->app->navigator();
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardMenu")));
+    const QPointF tapAt = centre(shownItem(QStringLiteral("boardMenu")));
+    tap(QStringLiteral("boardMenu"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardMenuPanel")));
+    QQuickItem *panel = shownItem(QStringLiteral("boardMenuPanel"));
+    const QRectF shown = sceneRect(panel);
+    // The button sits at the right edge: the menu's top is at the tap, and it turns inward to stay in the window.
+    EXPECT_NEAR(shown.top(), tapAt.y(), 1);
+    EXPECT_LE(shown.right(), windowSize.width());
+    EXPECT_LE(shown.left(), tapAt.x());
+    EXPECT_EQ(panel->property("radius").toReal(), 10);
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardMenuEntry_qrCode")));
+    EXPECT_EQ(shownItem(QStringLiteral("boardMenuEntry_filter"))->height(), 48);
+
+    // A tap beside the menu closes it and opens nothing.
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(40, 700));
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == 1; }));
+    EXPECT_FALSE(shownItem(QStringLiteral("boardMenuPanel")));
+
+    tap(QStringLiteral("boardMenu"));
+    tap(QStringLiteral("boardMenuEntry_filter"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == board_screens::filterSheet; }));
+}
+
+TEST_P(BoardMenuFlow, OnAPhoneTheMenuIsTheActionSheet)
+{
+    windowSize = QSize(375, 812);
+    view->window()->resize(windowSize);
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    tap(QStringLiteral("boardMenu"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    EXPECT_FALSE(shownItem(QStringLiteral("boardMenuPanel")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issueActionsSearch"))) << "the board's menu has no search";
+    tap(QStringLiteral("issueAction_qrCode"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("qrCode"); }));
+}
+
 const auto pointers = testing::Values(false, true);
 const auto pointerName = [](const auto &info) { return std::string(info.param ? "Touch" : "Mouse"); };
 INSTANTIATE_TEST_SUITE_P(Pointers, BoardViewFlow, pointers, pointerName);
 INSTANTIATE_TEST_SUITE_P(Pointers, NarrowBoardViewFlow, pointers, pointerName);
 INSTANTIATE_TEST_SUITE_P(Pointers, SquareBoardViewFlow, pointers, pointerName);
+INSTANTIATE_TEST_SUITE_P(Mouse, BoardMenuFlow, testing::Values(false), pointerName);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The active board signed in to the fake Data Center site at phone, tablet and desktop sizes in
 // both modes, and mirrored for Arabic: loading, a board without columns, the loaded board, a card
-// being dragged, the warning, the quick-filter sheet, the board as a project's tab and, on a wide window, an issue beside the board. Each shot goes through
+// being dragged, the warning, the quick-filter sheet, the three-dots menu, the board as a project's tab and, on a wide window, an issue beside the board. Each shot goes through
 // the shared checks; with TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/board_<case>_<mode>.png.
 #include "board_app_flow.h"
 
@@ -99,6 +99,15 @@ TEST_P(BoardGallery, LoadingEmptyLoadedDraggingWarningAndFilters)
     ASSERT_NO_FATAL_FAILURE(shoot("quick_filters", false));
     scope->app->navigator().pop();
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("boardFilterSheet")); }));
+
+    // The three-dots menu: a popup at the tap on a wide window, the action sheet on a phone.
+    tap(QStringLiteral("boardMenu"));
+    const QString menu = scope->app->navigator().isDesktopOrTablet() ? QStringLiteral("boardMenuPanel")
+                                                                     : QStringLiteral("issueActionsList");
+    ASSERT_TRUE(waitUntil([&] { return shownItem(menu) && still(shownItem(menu)); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("menu", false));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(menu); }));
 
     // As a project's tab: the tab's own header in place of the app bar.
     const int depth = scope->app->navigator().depth();

@@ -231,23 +231,46 @@ TEST_P(BoardViewScreenAdapterTest, TheSecondPaneShowsOnWindowsWiderThan600AndThe
     EXPECT_EQ(screen->secondPane().value("properties").toMap().value("issueKey"), key);
     navigator().setWindowSize(QSizeF(400, 800));
 
-    screen->openMenu();
+    // On a phone the menu is the action sheet.
+    screen->openMenu(QPointF(380, 30));
     ASSERT_EQ(navigator().currentName(), CommonFunctions::issueActionsSheet);
+    EXPECT_EQ(navigator().entries().constLast().presentation, ScreenPresentation::Sheet);
     ASSERT_TRUE(navigator().pop(QVariantMap{{"result", "qrCode"}}));
     ASSERT_TRUE(waitUntil([&] { return navigator().currentName() == QStringLiteral("qrCode"); }));
     EXPECT_EQ(navigator().entries().constLast().arguments.value("name"), QStringLiteral("Support flow"));
     EXPECT_EQ(navigator().entries().constLast().arguments.value("link"), screen->selfUrl());
     ASSERT_TRUE(navigator().pop());
 
-    screen->openMenu();
+    screen->openMenu(QPointF(380, 30));
     ASSERT_TRUE(navigator().pop(QVariantMap{{"result", "filter"}}));
     ASSERT_TRUE(waitUntil([&] { return navigator().currentName() == board_screens::filterSheet; }));
     EXPECT_EQ(navigator().entries().constLast().arguments.value("isBacklog"), false);
     ASSERT_TRUE(navigator().pop());
-    screen->openMenu();
+    screen->openMenu(QPointF(380, 30));
     ASSERT_TRUE(navigator().pop());
     QCoreApplication::processEvents();
     EXPECT_EQ(navigator().depth(), 1) << "no choice, nothing opened";
+
+    // On a tablet it is a popup at the tap, with tablet-size text; its choices do the same.
+    navigator().setWindowSize(QSizeF(1024, 768));
+    screen->openMenu(QPointF(990, 30));
+    ASSERT_EQ(navigator().currentName(), CommonFunctions::boardMenuPopup);
+    const ScreenEntry &popup = navigator().entries().constLast();
+    EXPECT_EQ(popup.presentation, ScreenPresentation::Overlay);
+    EXPECT_EQ(popup.arguments.value("tapX").toReal(), 990);
+    EXPECT_EQ(popup.arguments.value("tapY").toReal(), 30);
+    EXPECT_TRUE(popup.arguments.value("largeText").toBool());
+    QStringList results;
+    for (const QVariant &action : popup.arguments.value("actions").toList())
+        results << action.toMap().value("result").toString();
+    EXPECT_EQ(results, (QStringList{"qrCode", "filter"}));
+    ASSERT_TRUE(navigator().pop(QVariantMap{{"result", "filter"}}));
+    ASSERT_TRUE(waitUntil([&] { return navigator().currentName() == board_screens::filterSheet; }));
+    ASSERT_TRUE(navigator().pop());
+    screen->openMenu(QPointF(990, 30));
+    ASSERT_TRUE(navigator().pop());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigator().depth(), 1) << "dismissed, nothing opened";
 }
 
 TEST_P(BoardViewScreenAdapterTest, AsAProjectTabItHasNoAppBarAndItsOwnHeaderOnlyOnABoardWithChips)

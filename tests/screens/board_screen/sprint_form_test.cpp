@@ -346,7 +346,9 @@ TEST_P(SprintFormTest, AFormClosedWhileItsRequestIsHeldTouchesNothingWhenTheAnsw
     for (const bool creating : {true, false}) {
         auto hold = std::make_shared<fake_jira::AnswerHold>();
         jira->clearFaults();
-        jira->addFault(creating ? "POST" : "PUT", QStringLiteral("/rest/greenhopper/1.0/sprint/*"),
+        // The edit holds its own sprint's update only: nothing else on the site waits for the release.
+        jira->addFault(creating ? "POST" : "PUT",
+                       creating ? QStringLiteral("/rest/greenhopper/1.0/sprint/*") : QStringLiteral("/rest/greenhopper/1.0/sprint/38"),
                        fake_jira::Fault::normal().heldBy(hold));
         SprintFormController *form = creating ? static_cast<SprintFormController *>(&openCreate()) : &openEdit(38, false);
         form->setName(QStringLiteral("Held"));
@@ -360,7 +362,11 @@ TEST_P(SprintFormTest, AFormClosedWhileItsRequestIsHeldTouchesNothingWhenTheAnsw
             const auto *stored = storedSprint(creating ? 100 : 38);
             return stored && stored->at("name") == "Held";
         }));
-        // A later exchange on the same site ends after the released one has been read.
+        // On Cloud a new sprint's dates go in a second request after the create: the create has
+        // ended only once that one was sent too.
+        if (creating && cloud())
+            ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(QStringLiteral("/rest/greenhopper/1.0/sprint/100")).isEmpty(); }));
+        // A later exchange on the same site ends after the released ones have been read.
         SprintsApiCalls later(*api, zone);
         await(later.updateSprint(QStringLiteral("38"), std::nullopt, std::nullopt, QStringLiteral("Held"), std::nullopt));
         EXPECT_EQ(stack(), QStringList{"backlogView"});

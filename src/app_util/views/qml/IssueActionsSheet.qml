@@ -15,12 +15,16 @@ Item {
     property bool largeText: false
     property string searchHint: "Search"
     property string query
+    readonly property int tileHeight: 40
 
     readonly property var shown: CommonSheets.filterActions(sheet.actions, sheet.query)
 
     objectName: "issueActionsSheet"
     implicitWidth: 360
-    implicitHeight: Math.max(200, Math.min(search.height + column.contentHeight, (parent ? parent.height : 800) * 0.8))
+    // A menu without a search (the board's and a list's three dots) takes only what its entries
+    // need and a margin of 10 below them.
+    implicitHeight: searchable ? Math.max(200, Math.min(search.height + column.contentHeight, (parent ? parent.height : 800) * 0.8))
+                               : Math.min(column.count * sheet.tileHeight + 10, sheet.Window.height * 0.8)
 
     // The search field stays put above the entries, which scroll when they do not fit:
     // by finger on a phone, by the wheel or the scroll bar on a desktop.
@@ -61,7 +65,7 @@ Item {
 
             objectName: "issueAction_" + (modelData.result !== "" ? modelData.result : "none" + index)
             width: column.width
-            implicitHeight: 40
+            implicitHeight: sheet.tileHeight
             leftPadding: 20
             background: Rectangle {
                 color: Theme.colors.TextFieldBackground

@@ -83,6 +83,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             layoutDirection: Qt.RightToLeft
             ToolButton {
+                id: menuButton
+
                 objectName: "boardMenu"
                 visible: !root.adapter.searchOpen && root.adapter.kind === "Loaded"
                 contentItem: GlyphIcon {
@@ -90,7 +92,7 @@ Rectangle {
                     rotation: 90
                     color: Theme.colors.PrimaryText
                 }
-                onClicked: root.adapter.openMenu()
+                onClicked: root.adapter.openMenu(menuButton.mapToItem(null, menuButton.pressX, menuButton.pressY))
             }
             AnimSearchBar {
                 id: searchBar

@@ -78,6 +78,6 @@ Item {
             rotation: 90
             color: Theme.colors.PrimaryText
         }
-        onClicked: root.adapter.openMenu()
+        onClicked: root.adapter.openMenu(menuButton.mapToItem(null, menuButton.pressX, menuButton.pressY))
     }
 }

@@ -291,9 +291,9 @@ void BoardViewScreenAdapter::tapChip(int index)
         m_services->board.add(board::SelectFilter{state->quickFilters[index - filtersFrom]});
 }
 
-void BoardViewScreenAdapter::openMenu()
+void BoardViewScreenAdapter::openMenu(QPointF tap)
 {
-    QCoro::Task<QVariantMap> menu = CommonFunctions::boardThreeDotsHeader(m_services->navigator, m_services->translate);
+    QCoro::Task<QVariantMap> menu = CommonFunctions::boardThreeDotsHeader(m_services->navigator, m_services->translate, tap);
     run(std::move(menu), [this](const QVariantMap &chosen) {
         chooseFromMenu(chosen.value(QStringLiteral("result")).toString());
     });

@@ -90,8 +90,8 @@ public:
     Q_INVOKABLE void closeSearch();
     /// A tap on chip `index` of `chips`.
     Q_INVOKABLE void tapChip(int index);
-    /// The three-dots button: the menu, then its choice.
-    Q_INVOKABLE void openMenu();
+    /// The three-dots button, tapped at `tap` (window coordinates): the menu, then its choice.
+    Q_INVOKABLE void openMenu(QPointF tap);
     Q_INVOKABLE void openFilterSheet();
     /// The page event, for each build of the screen.
     Q_INVOKABLE void built();

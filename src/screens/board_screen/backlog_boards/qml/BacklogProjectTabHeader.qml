@@ -15,7 +15,8 @@ Item {
     signal chipTapped(int index)
     signal createSprint()
     signal searchChanged(string text)
-    signal menu()
+    /// The menu button was tapped at this window point.
+    signal menu(point tap)
 
     objectName: "backlogProjectTabHeader"
 
@@ -108,6 +109,6 @@ Item {
             name: "more"
             color: Theme.colors.PrimaryText
         }
-        onClicked: header.menu()
+        onClicked: header.menu(menuButton.mapToItem(null, menuButton.pressX, menuButton.pressY))
     }
 }

@@ -126,13 +126,15 @@ Page {
                     closeAction: function() { backlog.searchClosed(); }
                 }
                 ToolButton {
+                    id: backlogMenu
+
                     objectName: "backlogMenu"
                     visible: !backlog.searchOpen
                     contentItem: GlyphIcon {
                         name: "more"
                         color: Theme.colors.PrimaryText
                     }
-                    onClicked: backlog.openMenu()
+                    onClicked: backlog.openMenu(backlogMenu.mapToItem(null, backlogMenu.pressX, backlogMenu.pressY))
                 }
             }
         }
@@ -187,7 +189,7 @@ Page {
                     onChipTapped: function(index) { backlog.selectFilter(index); }
                     onCreateSprint: backlog.createSprint()
                     onSearchChanged: function(text) { backlog.searchChanged(text); }
-                    onMenu: backlog.openMenu()
+                    onMenu: function(tap) { backlog.openMenu(tap); }
                 }
                 BoardView {
                     id: sections

@@ -199,9 +199,9 @@ void BacklogScreenAdapter::createSprint()
     run(std::move(closed), [this](const QVariant &) { load(); });
 }
 
-void BacklogScreenAdapter::openMenu()
+void BacklogScreenAdapter::openMenu(QPointF tap)
 {
-    auto chosen = CommonFunctions::boardThreeDotsHeader(m_services->navigator, m_services->translate);
+    auto chosen = CommonFunctions::boardThreeDotsHeader(m_services->navigator, m_services->translate, tap);
     run(std::move(chosen), [this](const QVariantMap &result) {
         const QString action = result.value(QStringLiteral("result")).toString();
         if (action == u"qrCode") {

@@ -87,7 +87,8 @@ public:
     Q_INVOKABLE void searchClosed();
     Q_INVOKABLE void selectFilter(int index);
     Q_INVOKABLE void createSprint();
-    Q_INVOKABLE void openMenu();
+    /// The three-dots button, tapped at `tap` (window coordinates): the menu, then its choice.
+    Q_INVOKABLE void openMenu(QPointF tap);
     /// The back arrow or gesture: a pushed page closes, home content turns to the active view.
     Q_INVOKABLE void back();
     Q_INVOKABLE void openHomeSheet();
