@@ -182,10 +182,11 @@ QCoro::Task<QVariantMap> CommonFunctions::boardThreeDotsHeader(Navigator &naviga
 {
     if (!navigator.isDesktopOrTablet())
         co_return co_await showActionSheet(navigator, boardMenuActions(translate), QString(), false);
-    const QVariant closed = co_await navigator.showOverlay(boardMenuPopup, {{QStringLiteral("actions"), variantsOf(boardMenuActions(translate))},
-                                                                            {QStringLiteral("tapX"), tap.x()},
-                                                                            {QStringLiteral("tapY"), tap.y()},
-                                                                            {QStringLiteral("largeText"), true}});
+    const QVariantMap arguments{{QStringLiteral("actions"), variantsOf(boardMenuActions(translate))},
+                                {QStringLiteral("tapX"), tap.x()},
+                                {QStringLiteral("tapY"), tap.y()},
+                                {QStringLiteral("largeText"), true}};
+    const QVariant closed = co_await navigator.showOverlay(boardMenuPopup, arguments);
     co_return resultMapOf(closed);
 }
 
