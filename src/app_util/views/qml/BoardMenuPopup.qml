@@ -86,8 +86,8 @@ FocusScope {
                             horizontalAlignment: Text.AlignHCenter
                             text: entry.modelData.icon
                             font.pixelSize: 18
-                            color: entry.modelData.iconColor !== "" ? Theme.colors[entry.modelData.iconColor]
-                                                                    : Theme.colors.AccentColor
+                            // Every board menu entry names its tint.
+                            color: Theme.colors[entry.modelData.iconColor]
                         }
                         Label {
                             objectName: "boardMenuTitle"
