@@ -6,9 +6,8 @@ import Trelliq.CoreWidgets
 import Trelliq.CloudIssueListProjectViewMode
 
 // The value of one field as its cell says: a text, a status badge, an icon or
-// avatar with a name, or chips; a tap opens what the cell names. A table's cell
-// is lined in the table's border colour and keeps its value 6 pixels inside.
-Rectangle {
+// avatar with a name, or chips; a tap opens what the cell names.
+Item {
     id: cell
 
     required property CloudIssueListAdapter list
@@ -26,18 +25,12 @@ Rectangle {
 
     implicitHeight: kind === "none" ? 0 : 24
     implicitWidth: content.implicitWidth
-    color: "transparent"
-    border.width: tablet ? 1 : 0
-    border.color: Theme.colors.TableBorder
 
     Row {
         id: content
 
         anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: cell.tablet ? 6 : 0
-        anchors.rightMargin: cell.tablet ? 6 : 0
+        width: parent.width
         spacing: 6
         visible: cell.kind !== "none"
 
@@ -88,22 +81,17 @@ Rectangle {
             text: cell.value.text ?? ""
             color: Theme.colors.PrimaryText
         }
-        // Two chips and the count of the rest are made for every chips cell and shown as its
-        // values ask: a row handed to another issue keeps them.
         Repeater {
-            model: cell.kind === "chips" ? 3 : 0
+            model: Math.min(cell.chips.length, 2)
             delegate: Rectangle {
                 id: chip
 
                 required property int index
-                // The third is the count of the chips not shown.
-                readonly property bool rest: chip.index === 2
 
-                visible: chip.rest ? cell.chips.length > 2 : chip.index < cell.chips.length
-                width: chip.rest ? chipText.implicitWidth + 8 : Math.min(chipText.implicitWidth + 8, 80)
+                width: Math.min(chipText.implicitWidth + 8, 80)
                 height: 20
                 radius: 4
-                color: chip.rest ? Theme.colors.UnselectedChip : Theme.colors.SelectedChip
+                color: Theme.colors.SelectedChip
                 Label {
                     id: chipText
 
@@ -114,7 +102,25 @@ Rectangle {
                     anchors.centerIn: parent
                     width: parent.width - 8
                     elide: Text.ElideRight
-                    text: chip.rest ? "+" + (cell.chips.length - 2) : (cell.chips[chip.index] ?? "")
+                    text: cell.chips[chip.index] ?? ""
+                    font.pixelSize: 12
+                    color: Theme.colors.PrimaryText
+                }
+            }
+        }
+        Repeater {
+            model: cell.chips.length > 2 ? 1 : 0
+            delegate: Rectangle {
+                width: more.implicitWidth + 8
+                height: 20
+                radius: 4
+                color: Theme.colors.UnselectedChip
+                Label {
+                    id: more
+
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: "+" + (cell.chips.length - 2)
                     font.pixelSize: 12
                     color: Theme.colors.PrimaryText
                 }

@@ -25,9 +25,6 @@ ListView {
     clip: true
     model: rows
     reuseItems: true
-    // Rows are made (or taken from the pool) as they scroll into view, none beyond the edges:
-    // a fast flick rebinds only the screen it lands on.
-    cacheBuffer: 0
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.AutoFlickDirection
     contentWidth: tableWidth + 32
@@ -82,19 +79,27 @@ ListView {
         height: table.rowHeight
         Repeater {
             model: table.columns.length
-            delegate: CloudIssueCell {
+            delegate: Rectangle {
                 id: box
 
                 required property int index
 
-                objectName: "cloudIssueCell_" + line.index + "_" + box.index
                 width: table.columnWidth
                 height: line.height
-                list: table.list
-                rows: table.rows
-                row: line.index
-                tablet: true
-                value: line.cells[box.index] ?? ({})
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.colors.TableBorder
+                CloudIssueCell {
+                    objectName: "cloudIssueCell_" + line.index + "_" + box.index
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    list: table.list
+                    rows: table.rows
+                    row: line.index
+                    tablet: true
+                    value: line.cells[box.index] ?? ({})
+                }
             }
         }
     }
