@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -169,8 +170,9 @@ int main(int argc, char **argv)
     // The request log's lines on the terminal would be timed with the app.
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
     QGuiApplication application(argc, argv);
-    // The month's issues: 1,000 unless told.
+    // The month's issues: 1,000 unless told; "replayed" after it times the app alone only (for a profile).
     const int issues = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const bool replayedOnly = argc > 2 && std::string_view(argv[2]) == "replayed";
     CalendarBench bench(issues);
     if (!bench.start()) {
         std::fprintf(stderr, "bench_calendar: the fake site did not start\n");
@@ -213,7 +215,7 @@ int main(int argc, char **argv)
     };
     std::vector<double> builtLoads;
     std::vector<double> builtParses;
-    if (!rounds(builtLoads, builtParses))
+    if (!replayedOnly && !rounds(builtLoads, builtParses))
         return 1;
     QStringList readingPosts;
     for (const fake_jira::RecordedRequest &sent : requests)
@@ -237,7 +239,8 @@ int main(int argc, char **argv)
         std::printf("  %s: start to laid-out month %.1f ms, bare parse of the same answers %.2f ms: %.2fx\n", what, load,
                     parse, load / parse);
     };
-    report("the site building its answers", builtLoads, builtParses);
+    if (!replayedOnly)
+        report("the site building its answers", builtLoads, builtParses);
     report("the answers replayed (the app alone; target at most 3x)", replayedLoads, replayedParses);
     return 0;
 }

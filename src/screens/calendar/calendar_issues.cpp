@@ -95,13 +95,18 @@ Entry entryFor(const model::Issue &issue, QDate today, const QTimeZone &zone)
         std::swap(entry.first, entry.last);
     entry.done = fields && fields->resolution && fields->resolution->name == doneResolution;
     entry.key = issue.key.value_or(QString());
-    QString shownKey;
-    for (const QChar c : entry.key) {
-        shownKey += c;
-        if (entry.done)
-            shownKey += QChar(0x0336);
+    static const QString none;
+    const QString &summary = fields && fields->summary ? *fields->summary : none;
+    const QLatin1String dash(" - ");
+    // The subject is written into one buffer: a month lays out every shown issue's entry.
+    entry.subject.reserve(entry.key.size() * (entry.done ? 2 : 1) + dash.size() + summary.size());
+    if (entry.done) {
+        for (const QChar c : std::as_const(entry.key))
+            entry.subject.append(c).append(QChar(0x0336));
+    } else {
+        entry.subject.append(entry.key);
     }
-    entry.subject = shownKey + QStringLiteral(" - ") + (fields ? fields->summary.value_or(QString()) : QString());
+    entry.subject.append(dash).append(summary);
     entry.color = entry.done ? QColor(0xAD, 0xE9, 0xAF) : QColor(0xF8, 0xD9, 0xD6);
     // Darker than Jira's own green and red, so that the subject reads on its bar.
     entry.textColor = entry.done ? QColor(0x1E, 0x5B, 0x20) : QColor(0xA4, 0x26, 0x1C);

@@ -185,10 +185,15 @@ TEST_P(CalendarBlocCloud, LoadsTheMonthByTheConfiguredFieldsAndTheUnscheduledApa
     EXPECT_EQ(textOf(variables.if_contains("cloudId")), QStringLiteral("a436116f-02ce-4520-8fbb-7301462a1674"));
     EXPECT_FALSE(configurations.first().header("X-ExperimentalApi").isEmpty());
 
-    const QStringList jql = searchedJql();
+    // The two searches run at once, so they may reach the site in either order: the unscheduled
+    // issues' (both fields empty) fills the unscheduled list, the shown weeks' the month's issues.
+    QStringList jql = searchedJql();
     ASSERT_EQ(jql.size(), 2);
-    EXPECT_EQ(jql.at(0), QStringLiteral(R"(project = "BP" AND (cf[10015] is EMPTY AND duedate is EMPTY))"));
-    EXPECT_TRUE(jql.at(1).startsWith(QStringLiteral(R"(project = "BP" AND ((cf[10015] <= "2024-04-06")"))) << jql.at(1).toStdString();
+    const QString unscheduledJql = QStringLiteral(R"(project = "BP" AND (cf[10015] is EMPTY AND duedate is EMPTY))");
+    ASSERT_EQ(jql.count(unscheduledJql), 1) << jql.join(u'\n').toStdString();
+    jql.removeOne(unscheduledJql);
+    EXPECT_TRUE(jql.first().startsWith(QStringLiteral(R"(project = "BP" AND ((cf[10015] <= "2024-04-06")")))
+        << jql.first().toStdString();
     const json::value fields = bodyOf(jira->requestsTo(searchPath()).first()).at("fields");
     EXPECT_EQ(fields.as_array().back(), json::value("duedate"));
 
@@ -320,12 +325,13 @@ TEST_P(CalendarBlocCloud, TogglingTwiceEmitsFourStatesAndLeavesItUnselected)
 
 TEST_P(CalendarBlocCloud, AMonthChangeMidLoadWinsAndTheOvertakenSearchEmitsNothing)
 {
+    // The load's two searches (run at once) and the month's are all held, then answered together.
     auto hold = std::make_shared<fake_jira::AnswerHold>();
-    jira->addFault("POST", searchPath(), fake_jira::Fault::normal().heldBy(hold).times(2));
+    jira->addFault("POST", searchPath(), fake_jira::Fault::normal().heldBy(hold).times(3));
     bloc->add(GetIssues{business(), std::nullopt});
-    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
-    bloc->add(ShowMonth{QDate(2024, 5, 2)});
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 2; }));
+    bloc->add(ShowMonth{QDate(2024, 5, 2)});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 3; }));
     hold->release();
     EXPECT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
     QCoreApplication::processEvents();

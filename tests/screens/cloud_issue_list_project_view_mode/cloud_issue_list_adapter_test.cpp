@@ -805,6 +805,9 @@ TEST_P(CloudIssueListAdapterTest, TheTableModelTakesAListByHowItMeetsTheHeldRows
         SCOPED_TRACE(c.name);
         CloudIssueTableModel rows;
         rows.show(held, {summary}, std::nullopt);
+        // The held rows' cells are read first, as a shown table reads them: they follow the new list.
+        for (int r = 0; r < rows.rows(); ++r)
+            rows.data(rows.index(r, 0), CloudIssueTableModel::CellsRole);
         QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
         QSignalSpy resetting(&rows, &QAbstractItemModel::modelAboutToBeReset);
         QList<std::pair<int, int>> inserted;

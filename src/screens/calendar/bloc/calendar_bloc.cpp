@@ -224,24 +224,24 @@ QCoro::Task<bool> CalendarBloc::search(QString filter, bool withUnscheduled)
     const calendar_month::Days shown = calendar_month::shownWeeksOf(m_month);
     const QString window = JqlBuilder::overlapping(startFieldId(), endFieldId(), shown.first, shown.last);
     const QString empty = JqlBuilder::unscheduled(startFieldId(), endFieldId());
+    // The two searches run at once, each to its last page. Each search's text is named and its
+    // task made before the waits: GCC 12 destroys a text built inside a co_await twice.
+    using Pages = QCoro::Task<std::optional<QList<IssuePtr>>>;
+    // Without a known field every issue counts as unscheduled.
+    const QString unscheduledJql = empty.isEmpty() ? filter : filter + QStringLiteral(" AND ") + empty;
+    const QString monthJql = filter + QStringLiteral(" AND ") + window;
+    std::optional<Pages> unscheduledPages;
+    if (withUnscheduled)
+        unscheduledPages.emplace(allPages(unscheduledJql));
+    std::optional<Pages> monthPages;
+    if (!window.isEmpty())
+        monthPages.emplace(allPages(monthJql));
     std::optional<QList<IssuePtr>> unscheduled;
-    if (withUnscheduled) {
-        // Without a known field every issue counts as unscheduled. Each search's text is named
-        // and its task made before the wait: GCC 12 destroys a text built inside a co_await twice.
-        const QString jql = empty.isEmpty() ? filter : filter + QStringLiteral(" AND ") + empty;
-        QCoro::Task<std::optional<QList<IssuePtr>>> pending = allPages(jql);
-        unscheduled = co_await std::move(pending);
-        if (superseded())
-            co_return false;
-    }
-    std::optional<QList<IssuePtr>> issues;
-    if (window.isEmpty())
-        issues = QList<IssuePtr>{};
-    else {
-        const QString jql = filter + QStringLiteral(" AND ") + window;
-        QCoro::Task<std::optional<QList<IssuePtr>>> pending = allPages(jql);
-        issues = co_await std::move(pending);
-    }
+    if (unscheduledPages)
+        unscheduled = co_await std::move(*unscheduledPages);
+    std::optional<QList<IssuePtr>> issues = QList<IssuePtr>{};
+    if (monthPages)
+        issues = co_await std::move(*monthPages);
     if (superseded())
         co_return false;
     if (unscheduled) {

@@ -66,8 +66,8 @@ private:
     QCoro::Task<> createIssue(calendar::CreateIssue event);
     QCoro::Task<> scheduleIssues(calendar::ScheduleIssues event);
 
-    /// The shown month's issues for `filter`, and the unscheduled ones when asked; false when
-    /// a newer search began meanwhile. A failed search keeps what was held.
+    /// The shown month's issues for `filter`, and the unscheduled ones when asked, both searched
+    /// at once; false when a newer search began meanwhile. A failed search keeps what was held.
     QCoro::Task<bool> search(QString filter, bool withUnscheduled);
     /// Every page of one search, prepared; none when a page failed.
     QCoro::Task<std::optional<QList<model::IssuePtr>>> allPages(QString jql);

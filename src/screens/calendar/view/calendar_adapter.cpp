@@ -153,6 +153,7 @@ QList<IssuePtr> CalendarAdapter::shownIssues() const
         return shown;
     // The unscheduled issues by id, so that each shown issue looks up its few namesakes.
     QMultiHash<QString, const Issue *> unscheduled;
+    unscheduled.reserve(state->unscheduledIssues.size());
     for (const IssuePtr &other : state->unscheduledIssues)
         unscheduled.insert(other->id.value_or(QString()), other.get());
     for (const IssuePtr &issue : state->issues.issues) {
@@ -168,7 +169,9 @@ QList<calendar_issues::Entry> CalendarAdapter::entries() const
     QList<calendar_issues::Entry> all;
     const QDate now = today();
     const QTimeZone zone = m_services->zone();
-    for (const IssuePtr &issue : shownIssues())
+    const QList<IssuePtr> shown = shownIssues();
+    all.reserve(shown.size());
+    for (const IssuePtr &issue : shown)
         all << calendar_issues::entryFor(*issue, now, zone);
     return all;
 }

@@ -49,14 +49,29 @@ QDate readDay(const QString &text)
 
 } // namespace
 
+QString CellView::statusBackground() const
+{
+    return colorKeyName(StatusColors::backgroundKey(categoryId));
+}
+
+QString CellView::statusForeground() const
+{
+    return colorKeyName(StatusColors::foregroundKey(categoryId));
+}
+
 QVariantMap CellView::toMap() const
 {
-    return {{QStringLiteral("kind"), kind},         {QStringLiteral("text"), text},
-            {QStringLiteral("icon"), icon},         {QStringLiteral("categoryId"), categoryId},
-            {QStringLiteral("chips"), chips},       {QStringLiteral("tap"), tap},
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("icon"), icon},
+            {QStringLiteral("categoryId"), categoryId},
+            {QStringLiteral("chips"), chips},
+            {QStringLiteral("tap"), tap},
             {QStringLiteral("elides"), elides},
-            {QStringLiteral("statusBackground"), colorKeyName(StatusColors::backgroundKey(categoryId))},
-            {QStringLiteral("statusForeground"), colorKeyName(StatusColors::foregroundKey(categoryId))}};
+            {QStringLiteral("fieldId"), fieldId},
+            {QStringLiteral("missing"), missing},
+            {QStringLiteral("statusBackground"), statusBackground()},
+            {QStringLiteral("statusForeground"), statusForeground()}};
 }
 
 namespace cell_view {

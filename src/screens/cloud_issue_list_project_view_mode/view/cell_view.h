@@ -6,10 +6,29 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
-/// What the list's cell of one field shows and what a tap on it opens.
+/// What the list's cell of one field shows and what a tap on it opens. QML reads a
+/// table row's cells as these values, which it wraps without converting them.
 struct CellView
 {
+    Q_GADGET
+    QML_VALUE_TYPE(cellView)
+    QML_UNCREATABLE("Cells come from the list's rows.")
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(int categoryId MEMBER categoryId CONSTANT)
+    Q_PROPERTY(QStringList chips MEMBER chips CONSTANT)
+    Q_PROPERTY(QString tap MEMBER tap CONSTANT)
+    Q_PROPERTY(bool elides MEMBER elides CONSTANT)
+    Q_PROPERTY(QString fieldId MEMBER fieldId CONSTANT)
+    Q_PROPERTY(bool missing MEMBER missing CONSTANT)
+    /// The status badge's colour keys by its category.
+    Q_PROPERTY(QString statusBackground READ statusBackground CONSTANT)
+    Q_PROPERTY(QString statusForeground READ statusForeground CONSTANT)
+
+public:
     /// How the value is drawn: "none" (nothing), "text", "status", "icon" (a
     /// type's or priority's icon and name), "user" (a round avatar and name),
     /// "chips" (labels or options).
@@ -25,7 +44,14 @@ struct CellView
     QString tap;
     /// A text shown on one line and cut with an ellipsis.
     bool elides = false;
+    /// The column's field id in a table row; empty otherwise.
+    QString fieldId;
+    /// A table row without the column's field.
+    bool missing = false;
 
+    QString statusBackground() const;
+    QString statusForeground() const;
+    /// Every member by its name, and the two colour keys.
     QVariantMap toMap() const;
     bool operator==(const CellView &) const = default;
 };

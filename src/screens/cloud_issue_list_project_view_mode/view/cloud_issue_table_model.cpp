@@ -30,6 +30,9 @@ bool showsAlike(const JiraIssue &a, const JiraIssue &b)
 CloudIssueTableModel::CloudIssueTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+    // A row's cells read as maps in C++ too (QVariant::toMap).
+    static const bool mapsCells = QMetaType::registerConverter<CellView, QVariantMap>(&CellView::toMap);
+    Q_UNUSED(mapsCells);
 }
 
 void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<JiraProjectField> &columns,
@@ -38,6 +41,7 @@ void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<Jira
     if (!sameColumns(columns, m_columns) || !extendsHeld(issues)) {
         beginResetModel();
         m_issues = issues;
+        m_cells = QList<QVariant>(issues.size());
         m_columns = columns;
         m_updating = updating;
         endResetModel();
@@ -80,14 +84,17 @@ void CloudIssueTableModel::extendWith(const QList<JiraIssue> &issues)
         // Rows a person sees stay where they are; only the new ones are made.
         beginInsertRows({}, int(held), int(issues.size()) - 1);
         m_issues = issues;
+        m_cells.resize(issues.size());
         endInsertRows();
         Q_EMIT shapeChanged();
     } else {
         m_issues = issues;
     }
     const int last = std::max(0, int(m_columns.size()) - 1);
-    for (const int row : std::as_const(changed))
+    for (const int row : std::as_const(changed)) {
+        m_cells[row] = QVariant();
         Q_EMIT dataChanged(index(row, 0), index(row, last));
+    }
 }
 
 int CloudIssueTableModel::rowOf(const std::optional<JiraIssue> &issue) const
@@ -131,19 +138,8 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
     if (!issue)
         return {};
     switch (role) {
-    case CellRole: {
-        if (index.column() >= m_columns.size())
-            return QVariantMap{{QStringLiteral("kind"), QStringLiteral("none")}, {QStringLiteral("missing"), true}};
-        // The cell shows the row's field of the column's id, wherever the row holds it.
-        const QString id = m_columns.at(index.column()).fieldId.value_or(QString());
-        const JiraField *field = list_view_rules::fieldOf(*issue, id);
-        if (!field)
-            return QVariantMap{{QStringLiteral("kind"), QStringLiteral("none")}, {QStringLiteral("missing"), true},
-                               {QStringLiteral("fieldId"), id}};
-        QVariantMap cell = cell_view::cellFor(*field).toMap();
-        cell.insert(QStringLiteral("fieldId"), id);
-        return cell;
-    }
+    case CellRole:
+        return cellOf(*issue, index.column()).toMap();
     case FieldsRole: {
         QVariantList fields;
         for (const JiraField &field : issue->fields) {
@@ -156,12 +152,8 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
         }
         return fields;
     }
-    case CellsRole: {
-        QVariantList cells;
-        for (int column = 0; column < m_columns.size(); ++column)
-            cells << data(index.siblingAtColumn(column), CellRole);
-        return cells;
-    }
+    case CellsRole:
+        return cellsOf(index.row());
     case KeyRole:
         return list_view_rules::issueKey(*issue);
     case UpdatingRole:
@@ -169,6 +161,34 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+CellView CloudIssueTableModel::cellOf(const JiraIssue &issue, int column) const
+{
+    CellView cell;
+    cell.missing = true;
+    if (column >= m_columns.size())
+        return cell;
+    // The cell shows the row's field of the column's id, wherever the row holds it.
+    const QString id = m_columns.at(column).fieldId.value_or(QString());
+    if (const JiraField *field = list_view_rules::fieldOf(issue, id))
+        cell = cell_view::cellFor(*field);
+    cell.fieldId = id;
+    return cell;
+}
+
+const QVariant &CloudIssueTableModel::cellsOf(int row) const
+{
+    QVariant &cells = m_cells[row];
+    if (!cells.isValid()) {
+        // Made once: a row the view shows again, or hands to another delegate, reuses them.
+        QVariantList made;
+        made.reserve(m_columns.size());
+        for (int column = 0; column < m_columns.size(); ++column)
+            made << QVariant::fromValue(cellOf(m_issues.at(row), column));
+        cells = made;
+    }
+    return cells;
 }
 
 QVariantMap CloudIssueTableModel::cellAt(int row, int column) const

@@ -2,6 +2,7 @@
 
 #include "model/list_view/jira_issue.h"
 #include "model/list_view/jira_project_field.h"
+#include "screens/cloud_issue_list_project_view_mode/view/cell_view.h"
 
 #include <QAbstractTableModel>
 #include <QtQml/qqmlregistration.h>
@@ -27,7 +28,8 @@ public:
         CellRole = Qt::UserRole + 1,
         /// The row's own fields in their order, each a CellView map with its "name" and "fieldId" (a card).
         FieldsRole,
-        /// The row's cells, one per shown column, as CellRole gives them (a table row).
+        /// The row's cells, one per shown column, as CellView values (a table row); made once a
+        /// row, until the row or the columns change. Each reads as its CellRole map in C++ too.
         CellsRole,
         KeyRole,
         UpdatingRole,
@@ -61,8 +63,14 @@ private:
     bool extendsHeld(const QList<model::JiraIssue> &issues) const;
     /// Takes a list that extends the held rows: the new rows inserted, the changed ones told.
     void extendWith(const QList<model::JiraIssue> &issues);
+    /// The row's cell in the column: its field's, or a missing one.
+    CellView cellOf(const model::JiraIssue &issue, int column) const;
+    /// The row's cells, made on the first ask.
+    const QVariant &cellsOf(int row) const;
 
     QList<model::JiraIssue> m_issues;
     QList<model::JiraProjectField> m_columns;
     std::optional<model::JiraIssue> m_updating;
+    /// Each row's cells once made (CellsRole), beside the rows; an invalid entry is not made yet.
+    mutable QList<QVariant> m_cells;
 };
