@@ -44,20 +44,44 @@ QString TextEditorSession::title() const
     return label.isEmpty() ? QStringLiteral("Text Editor") : label;
 }
 
+QString TextEditorSession::text(const QString &key, const QString &fallback) const
+{
+    return m_services.fields.session.translate(key).value_or(fallback);
+}
+
 QString TextEditorSession::discardTitle() const
 {
-    return m_services.fields.session.translate(QStringLiteral("alert")).value_or(QStringLiteral("Alert"));
+    return text(QStringLiteral("alert"), QStringLiteral("Alert"));
 }
 
 QString TextEditorSession::discardMessage() const
 {
-    return m_services.fields.session.translate(QStringLiteral("discardAllChanges"))
-        .value_or(QStringLiteral("Are you sure you want to discard your changes ? "));
+    return text(QStringLiteral("discardAllChanges"), QStringLiteral("Are you sure you want to discard your changes ? "));
 }
 
 QString TextEditorSession::discardConfirm() const
 {
-    return m_services.fields.session.translate(QStringLiteral("yes")).value_or(QStringLiteral("Yes"));
+    return text(QStringLiteral("yes"), QStringLiteral("Yes"));
+}
+
+QString TextEditorSession::placeholderText() const
+{
+    return text(QStringLiteral("addComment"), QStringLiteral("Add Comment Here..."));
+}
+
+QString TextEditorSession::normalLabel() const
+{
+    return text(QStringLiteral("normalText"), QStringLiteral("Normal Text"));
+}
+
+QString TextEditorSession::replyLabel() const
+{
+    return text(QStringLiteral("replyToCustomer"), QStringLiteral("Reply to customer"));
+}
+
+QString TextEditorSession::internalLabel() const
+{
+    return text(QStringLiteral("addInternalNote"), QStringLiteral("Add internal note"));
 }
 
 QString TextEditorSession::visibility() const

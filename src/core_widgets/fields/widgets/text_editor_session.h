@@ -33,6 +33,12 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QString discardTitle READ discardTitle CONSTANT)
     Q_PROPERTY(QString discardMessage READ discardMessage CONSTANT)
     Q_PROPERTY(QString discardConfirm READ discardConfirm CONSTANT)
+    /// The writing page's own texts in the app's language: its placeholder, the normal text
+    /// style's name and a service desk's two sends.
+    Q_PROPERTY(QString placeholderText READ placeholderText CONSTANT)
+    Q_PROPERTY(QString normalLabel READ normalLabel CONSTANT)
+    Q_PROPERTY(QString replyLabel READ replyLabel CONSTANT)
+    Q_PROPERTY(QString internalLabel READ internalLabel CONSTANT)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
     /// The visibility the field holds, handed to the writing page.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
@@ -55,6 +61,10 @@ public:
     QString discardTitle() const;
     QString discardMessage() const;
     QString discardConfirm() const;
+    QString placeholderText() const;
+    QString normalLabel() const;
+    QString replyLabel() const;
+    QString internalLabel() const;
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
     FieldWritingTools *tools() const { return m_tools; }
@@ -87,6 +97,8 @@ Q_SIGNALS:
     void closed();
 
 private:
+    /// The app's text of `key`, else `fallback`.
+    QString text(const QString &key, const QString &fallback) const;
     bool isTransition() const;
     bool isOtherHost() const;
     void autosave();

@@ -87,7 +87,7 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         SCOPED_TRACE(c.name);
         host = RecordingHost();
         auto markdown = model(c.host);
-        RichTextFieldEditor editor(clock);
+        RichTextFieldEditor editor(clock, session.cloud);
         TextEditorSession session(markdown, 3, services, editor, &editor, c.presentation, std::nullopt);
         bool closed = false;
         QObject::connect(&session, &TextEditorSession::closed, [&] { closed = true; });
@@ -122,7 +122,7 @@ TEST_F(MarkdownRowsTest, TheDescriptionPagesSendKeepsItsMarkdownAndGivesJiraTheW
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto markdown = model(ScreensEnum::TransitionFieldsScreens);
-        RichTextFieldEditor editor(clock);
+        RichTextFieldEditor editor(clock, session.cloud);
         TextEditorSession page(markdown, 2, services, editor, &editor, TextEditorSession::Presentation::Page,
                                c.projectType);
         bool closed = false;
@@ -142,7 +142,7 @@ TEST_F(MarkdownRowsTest, TheDescriptionPagesSendKeepsItsMarkdownAndGivesJiraTheW
 TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
 {
     auto markdown = model(ScreensEnum::EditScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     TextEditorSession session(markdown, 1, services, editor, &editor, TextEditorSession::Presentation::Embedded,
                               std::nullopt);
     typeText(editor, QStringLiteral("Title"), 5);
@@ -158,7 +158,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 
     // The transition form's embedded editor saves only from its toolbar.
     auto comment = model(ScreensEnum::TransitionFieldsScreens);
-    RichTextFieldEditor other(clock);
+    RichTextFieldEditor other(clock, true);
     TextEditorSession transition(comment, 2, services, other, &other, TextEditorSession::Presentation::Embedded,
                                  QStringLiteral("service_desk"));
     typeText(other, QStringLiteral("draft"), 5);
@@ -173,7 +173,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     int closes = 0;
     {
         TextEditorSession unchanged(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
@@ -200,7 +200,7 @@ TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 TEST_F(MarkdownRowsTest, TheDiscardQuestionSpeaksTheAppsLanguage)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page, std::nullopt);
     EXPECT_EQ(page.discardTitle(), QStringLiteral("Alert"));
     EXPECT_EQ(page.discardMessage(), QStringLiteral("Are you sure you want to discard your changes ? "));
@@ -211,6 +211,42 @@ TEST_F(MarkdownRowsTest, TheDiscardQuestionSpeaksTheAppsLanguage)
     EXPECT_EQ(page.discardTitle(), QStringLiteral("Achtung"));
     EXPECT_EQ(page.discardMessage(), QStringLiteral("Alle Änderungen verwerfen?"));
     EXPECT_EQ(page.discardConfirm(), QStringLiteral("Ja"));
+}
+
+// The writing page's placeholder, style name and service-desk sends are the app's texts, not
+// the editor's English ones.
+TEST_F(MarkdownRowsTest, TheWritingPagesTextsSpeakTheAppsLanguage)
+{
+    auto markdown = model(ScreensEnum::TransitionFieldsScreens);
+    RichTextFieldEditor editor(clock, session.cloud);
+    TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
+                           QStringLiteral("service_desk"));
+    EXPECT_EQ(page.placeholderText(), QStringLiteral("Add Comment Here..."));
+    EXPECT_EQ(page.normalLabel(), QStringLiteral("Normal Text"));
+    EXPECT_EQ(page.replyLabel(), QStringLiteral("Reply to customer"));
+    EXPECT_EQ(page.internalLabel(), QStringLiteral("Add internal note"));
+    session.translations = {{QStringLiteral("addComment"), QStringLiteral("Kommentar hinzufügen")},
+                            {QStringLiteral("normalText"), QStringLiteral("Normaler Text")},
+                            {QStringLiteral("replyToCustomer"), QStringLiteral("Dem Kunden antworten")},
+                            {QStringLiteral("addInternalNote"), QStringLiteral("Interne Notiz hinzufügen")}};
+    EXPECT_EQ(page.placeholderText(), QStringLiteral("Kommentar hinzufügen"));
+    EXPECT_EQ(page.normalLabel(), QStringLiteral("Normaler Text"));
+    EXPECT_EQ(page.replyLabel(), QStringLiteral("Dem Kunden antworten"));
+    EXPECT_EQ(page.internalLabel(), QStringLiteral("Interne Notiz hinzufügen"));
+}
+
+// A row's editor writes mentions and reads pictures in its site's own forms.
+TEST_F(MarkdownRowsTest, TheRowsEditorKnowsItsSitesDeployment)
+{
+    for (const bool cloud : {true, false}) {
+        session.cloud = cloud;
+        MarkdownRow row(model(ScreensEnum::CreateScreen), 0, services);
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->controller()->isCloud(), cloud);
+    }
 }
 
 TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)

@@ -52,6 +52,10 @@ ColumnLayout {
         visibilityValue: root.session.visibility
         hostTools: root.session.tools ? fieldTools : null
         mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
+        placeholderText: root.session.placeholderText
+        normalLabel: root.session.normalLabel
+        replyLabel: root.session.replyLabel
+        internalLabel: root.session.internalLabel
         onMentionSearch: word => {
             if (root.session.tools)
                 root.session.tools.searchMention(word);
