@@ -101,6 +101,32 @@ TEST_P(FieldFormTest, TheDescriptionsLabelOpensItsPage)
     EXPECT_TRUE(waitUntil([&] { return shownItem(window.contentItem(), QStringLiteral("fieldWritingPage")) != nullptr; }));
 }
 
+// On a phone the description's page has a title bar whose close icon leaves it; on a wide
+// window the editor stands in the form, under the row's own label, with no bar of its own.
+TEST_P(FieldFormTest, OnlyTheDescriptionsPageHasATitleBar)
+{
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        object.reset();
+        services.wideLayout = wide;
+        ASSERT_NO_FATAL_FAILURE(showForm());
+        QQuickItem *text = nullptr;
+        if (!wide) {
+            click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+            QQuickItem *close = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (close = shownItem(window.contentItem(), QStringLiteral("editorClose"))) != nullptr; }));
+            click(close);
+            EXPECT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }))
+                << "the close icon leaves the unchanged page";
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return (text = part(QStringLiteral("description"), QStringLiteral("editorText"))) && text->isVisible(); }));
+        EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("editorClose")));
+    }
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 // The description's page speaks the app's language: its style menu names the normal text in it.
 TEST_P(FieldFormTest, TheDescriptionsPageSpeaksTheAppsLanguage)
 {

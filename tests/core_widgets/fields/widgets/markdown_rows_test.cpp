@@ -249,6 +249,41 @@ TEST_F(MarkdownRowsTest, TheRowsEditorKnowsItsSitesDeployment)
     }
 }
 
+// The form is sent before the quiet second of a wide form's editor ran out: what is typed
+// goes into the field then, and a second send with nothing new typed changes nothing.
+TEST_F(MarkdownRowsTest, AWideRowsTypedTextGoesInWhenTheFormIsSent)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen);
+    MarkdownRow row(markdown, 3, services);
+    ASSERT_TRUE(row.embeddedEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    typeText(*editor, QStringLiteral("Quick"), 5);
+    row.commit();
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Quick\n"));
+    EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::EditScreen, 3}}));
+    row.commit();
+    EXPECT_EQ(host.updates.size(), 1u) << "nothing new was typed";
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    EXPECT_EQ(host.updates.size(), 1u) << "the send took the place of the quiet second's save";
+}
+
+// The row's editor opens on the field's text: on an edit form, the issue's own.
+TEST_F(MarkdownRowsTest, ARowsEditorOpensOnTheFieldsText)
+{
+    auto markdown = model(ScreensEnum::EditScreen);
+    Delta steps;
+    steps.push(QStringLiteral("Steps\n"));
+    markdown->document = steps;
+    MarkdownRow row(markdown, 0, services);
+    row.openPage();
+    ASSERT_TRUE(row.openEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(shownText(*editor), QStringLiteral("Steps"));
+}
+
 TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
 {
     auto markdown = model(ScreensEnum::CreateScreen, boost::json::value("Steps"));
