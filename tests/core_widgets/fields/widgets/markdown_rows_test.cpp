@@ -5,6 +5,8 @@
 
 #include "field_view_fixture.h"
 
+#include <QSignalSpy>
+
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -267,6 +269,42 @@ TEST_F(MarkdownRowsTest, AWideRowsTypedTextGoesInWhenTheFormIsSent)
     EXPECT_EQ(host.updates.size(), 1u) << "nothing new was typed";
     clock.advanceMs(TextEditorSession::kAutosaveMs);
     EXPECT_EQ(host.updates.size(), 1u) << "the send took the place of the quiet second's save";
+}
+
+// A wide form's editor sent from its own toolbar is saved once: the quiet second's save that
+// the typing started does not follow it.
+TEST_F(MarkdownRowsTest, AWideRowsToolbarSendStopsTheQuietSecondsSave)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen);
+    MarkdownRow row(markdown, 3, services);
+    ASSERT_TRUE(row.embeddedEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    typeText(*editor, QStringLiteral("Sent"), 4);
+    row.embeddedEditor()->sendFromToolbar(editor->wikiMarkup(), QString(), false, false);
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Sent\n"));
+    EXPECT_EQ(host.updates.size(), 1u);
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    EXPECT_EQ(host.updates.size(), 1u) << "saved once";
+}
+
+// Files the wide form's editor attached change the form's attachment field: the row tells
+// the form to draw it again, as the phone's page does.
+TEST_F(MarkdownRowsTest, FilesAttachedInAnyOfTheRowsEditorsRedrawTheForm)
+{
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        services.wideLayout = wide;
+        MarkdownRow row(model(ScreensEnum::CreateScreen), 0, services);
+        if (!wide)
+            row.openPage();
+        TextEditorSession *session = wide ? row.embeddedEditor() : row.openEditor();
+        ASSERT_TRUE(session && session->tools());
+        QSignalSpy reported(&row, &FieldRow::reported);
+        Q_EMIT session->tools()->formFieldChanged();
+        EXPECT_EQ(reported.count(), 1);
+    }
 }
 
 // The row's editor opens on the field's text: on an edit form, the issue's own.
