@@ -23,7 +23,7 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
     // A stored document comes back into the editor; else it keeps what it holds.
     if (m_model->hasSavedDocument)
         m_editor.setDocument(m_model->document);
-    m_openingDocument = m_editor.document().toJson();
+    m_opening = m_editor.document();
     if (auto *rich = qobject_cast<RichTextFieldEditor *>(editorObject))
         m_tools = new FieldWritingTools(m_model, m_services, *rich->controller(), this);
     if (embedded() && !isTransition()) {
@@ -163,7 +163,7 @@ void TextEditorSession::commit()
     if (!embedded())
         return;
     const boost::json::array typed = m_editor.document().toJson();
-    const boost::json::array saved = m_model->hasSavedDocument ? m_model->document.toJson() : m_openingDocument;
+    const boost::json::array saved = m_model->hasSavedDocument ? m_model->document.toJson() : m_opening.toJson();
     if (typed == saved)
         return;
     m_autosave.cancel();
@@ -191,7 +191,7 @@ void TextEditorSession::notifyForm()
 void TextEditorSession::close()
 {
     // What is typed but not sent counts as a change too, so that it is not lost unasked.
-    if (m_model->text == m_openingText && m_editor.document().toJson() == m_openingDocument) {
+    if (m_model->text == m_openingText && m_editor.document().toJson() == m_opening.toJson()) {
         Q_EMIT closed();
         return;
     }
@@ -202,6 +202,8 @@ void TextEditorSession::close()
 void TextEditorSession::confirmDiscard()
 {
     m_discardAsked = false;
+    // The editor outlives the page: what was thrown away must not greet the next opening.
+    m_editor.setDocument(m_opening);
     Q_EMIT closed();
 }
 

@@ -3,11 +3,10 @@
 #include "core/clock/clock.h"
 #include "core_widgets/fields/skeletons/field_enums.h"
 #include "core_widgets/fields/widgets/field_writing_tools.h"
+#include "core_widgets/rich_text/delta.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include <boost/json/array.hpp>
 
 #include <memory>
 #include <optional>
@@ -112,7 +111,8 @@ private:
     Presentation m_presentation;
     std::optional<QString> m_projectTypeKey;
     QString m_openingText;
-    boost::json::array m_openingDocument;
+    /// What the editor held when the page opened: a discard puts it back.
+    Delta m_opening;
     bool m_discardAsked = false;
     ScheduledCall m_autosave;
     FieldWritingTools *m_tools = nullptr;

@@ -307,6 +307,40 @@ TEST_F(MarkdownRowsTest, FilesAttachedInAnyOfTheRowsEditorsRedrawTheForm)
     }
 }
 
+// A change thrown away is gone: the page opened again shows the field's text, not what was
+// typed and discarded, whether the field was saved before or holds the issue's own text.
+TEST_F(MarkdownRowsTest, ADiscardedChangeIsGoneWhenThePageOpensAgain)
+{
+    auto markdown = model(ScreensEnum::EditScreen);
+    Delta steps;
+    steps.push(QStringLiteral("Steps\n"));
+    markdown->document = steps;
+    MarkdownRow row(markdown, 0, services);
+    for (const char *kept : {"Steps", "Saved"}) {
+        SCOPED_TRACE(kept);
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        ASSERT_TRUE(editor);
+        typeText(*editor, QStringLiteral("Thrown away"), 11);
+        row.openEditor()->close();
+        ASSERT_TRUE(row.openEditor()->discardAsked());
+        row.openEditor()->confirmDiscard();
+        EXPECT_FALSE(row.openEditor());
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        EXPECT_EQ(shownText(*editor), QLatin1String(kept));
+        // Unchanged now, the page closes without asking.
+        row.openEditor()->close();
+        EXPECT_FALSE(row.openEditor());
+        // The second round starts from a saved text.
+        row.openPage();
+        typeText(*editor, QStringLiteral("Saved"), 5);
+        row.openEditor()->sendFromToolbar(editor->wikiMarkup(), QString(), false, false);
+    }
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Saved\n"));
+}
+
 // The row's editor opens on the field's text: on an edit form, the issue's own.
 TEST_F(MarkdownRowsTest, ARowsEditorOpensOnTheFieldsText)
 {
@@ -329,7 +363,9 @@ TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
     EXPECT_FALSE(row.embedded());
     EXPECT_EQ(row.prompt(), QStringLiteral("Click to preview Data "));
     EXPECT_TRUE(row.clearShown());
+    QSignalSpy redrawn(&row, &FieldRow::changed);
     row.clear();
+    EXPECT_FALSE(redrawn.isEmpty()) << "the row's view reads its prompt and cross again";
     EXPECT_EQ(row.prompt(), QStringLiteral("Click to start typing "));
     EXPECT_TRUE(row.promptIsHint());
     EXPECT_FALSE(row.clearShown());
