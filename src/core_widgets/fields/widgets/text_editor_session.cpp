@@ -111,6 +111,11 @@ bool TextEditorSession::isTransition() const
     return m_model->screensType == ScreensEnum::TransitionFieldsScreens;
 }
 
+bool TextEditorSession::internalNote() const
+{
+    return m_model->isInternalNote;
+}
+
 bool TextEditorSession::isOtherHost() const
 {
     return m_model->screensType != ScreensEnum::CreateScreen && m_model->screensType != ScreensEnum::EditScreen
@@ -156,6 +161,7 @@ void TextEditorSession::setReplyToCustomer(bool reply)
         return;
     m_model->isInternalNote = !reply;
     notifyForm();
+    Q_EMIT changed();
 }
 
 void TextEditorSession::commit()

@@ -39,6 +39,10 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QString replyLabel READ replyLabel CONSTANT)
     Q_PROPERTY(QString internalLabel READ internalLabel CONSTANT)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
+    /// A transition form's comment: a service desk's page then offers the reply and the internal note.
+    Q_PROPERTY(bool transitionForm READ isTransition CONSTANT)
+    /// The field is a service-desk internal note rather than a reply to the customer.
+    Q_PROPERTY(bool internalNote READ internalNote NOTIFY changed)
     /// The visibility the field holds, handed to the writing page.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
     /// The page's attachment, device-details and mention tools; none for an editor without rich text.
@@ -66,6 +70,8 @@ public:
     QString internalLabel() const;
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
+    bool isTransition() const;
+    bool internalNote() const;
     FieldWritingTools *tools() const { return m_tools; }
 
     /// "description", "serviceDesk" or "software": create and edit forms always
@@ -98,7 +104,6 @@ Q_SIGNALS:
 private:
     /// The app's text of `key`, else `fallback`.
     QString text(const QString &key, const QString &fallback) const;
-    bool isTransition() const;
     bool isOtherHost() const;
     void autosave();
     void notifyForm();

@@ -127,6 +127,34 @@ TEST_P(FieldFormTest, OnlyTheDescriptionsPageHasATitleBar)
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// On a wide window a service desk's transition comment stands in the form with the reply and
+// the internal note to choose from: the choice marks the field, so an agent's note never goes
+// to the customer unasked.
+TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNote)
+{
+    services.wideLayout = true;
+    services.projectTypeKey = QStringLiteral("service_desk");
+    auto comment = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"), std::nullopt);
+    comment->screensType = ScreensEnum::TransitionFieldsScreens;
+    host.models = {comment};
+    ASSERT_NO_FATAL_FAILURE(showForm(host.models));
+    QQuickItem *internal = nullptr;
+    QQuickItem *reply = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        internal = shownItem(part(QStringLiteral("comment"), QStringLiteral("fieldWritingPage")), QStringLiteral("internalSegment"));
+        reply = shownItem(part(QStringLiteral("comment"), QStringLiteral("fieldWritingPage")), QStringLiteral("replySegment"));
+        return internal && reply && internal->width() > 0;
+    })) << "the form offers the choice";
+    EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Reply to customer"));
+    EXPECT_TRUE(reply->property("checked").toBool()) << "a reply until the agent chooses the note";
+    click(internal);
+    EXPECT_TRUE(waitUntil([&] { return comment->isInternalNote; }));
+    click(reply);
+    EXPECT_TRUE(waitUntil([&] { return !comment->isInternalNote; }));
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 // The description's page speaks the app's language: its style menu names the normal text in it.
 TEST_P(FieldFormTest, TheDescriptionsPageSpeaksTheAppsLanguage)
 {

@@ -49,6 +49,8 @@ ColumnLayout {
         projectTypeKey: root.session.toolbarKind === "serviceDesk" ? "service_desk" : root.session.toolbarKind
         isTablet: root.session.embedded
         fieldMode: true
+        transitionForm: root.session.transitionForm
+        fieldInternal: root.session.internalNote
         visibilityValue: root.session.visibility
         hostTools: root.session.tools ? fieldTools : null
         mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
