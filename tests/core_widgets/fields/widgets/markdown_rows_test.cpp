@@ -341,6 +341,21 @@ TEST_F(MarkdownRowsTest, ADiscardedChangeIsGoneWhenThePageOpensAgain)
     EXPECT_EQ(markdown->getServerValue(), boost::json::value("Saved\n"));
 }
 
+// A wide row's cross is no typing: it leaves the field empty with nothing unsaved behind it,
+// neither for the quiet second nor for the form's send.
+TEST_F(MarkdownRowsTest, AWideRowsCrossLeavesNothingUnsaved)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen, boost::json::value("Steps"));
+    MarkdownRow row(markdown, 3, services);
+    row.clear();
+    EXPECT_EQ(host.updates.size(), 1u);
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    row.commit();
+    EXPECT_EQ(host.updates.size(), 1u) << "the emptied editor holds nothing to save";
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value(""));
+}
+
 // The row's editor opens on the field's text: on an edit form, the issue's own.
 TEST_F(MarkdownRowsTest, ARowsEditorOpensOnTheFieldsText)
 {
