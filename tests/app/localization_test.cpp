@@ -117,6 +117,33 @@ TEST(AppLocalization, TheShippedEnglishFileLoadsForEveryLanguage)
     }
 }
 
+// The texts the issue forms and their writing pages look up are in the shipped file, so none
+// of them shows its call site's bare fallback (an alert that reads only "Alert").
+TEST(AppLocalization, TheFormsTextsAreInTheShippedFile)
+{
+    AppLocalization texts{QStringLiteral("en")};
+    texts.loadJson();
+    const struct
+    {
+        const char *key;
+        const char *english;
+    } entries[] = {
+        {"alertIssueWithNotAttachmentField",
+         "This issue type has no attachment field, so the shared files cannot be added to the issue."},
+        {"issueTypeHint", "Select an issue type"},
+        {"normalText", "Normal Text"},
+        {"addComment", "Add a comment"},
+        {"replyToCustomer", "Reply to customer"},
+        {"addInternalNote", "Add internal note"},
+        {"discardAllChanges", "Discard all changes?"},
+    };
+    for (const auto &entry : entries) {
+        const std::optional<QString> text = texts.getTranslatedValues(QLatin1String(entry.key));
+        ASSERT_TRUE(text.has_value()) << entry.key;
+        EXPECT_EQ(*text, QString::fromUtf8(entry.english)) << entry.key;
+    }
+}
+
 TEST(AppLocales, ThirteenInTheRootsOrderAndTheRunningOneResolvedAgainstThem)
 {
     QStringList names;

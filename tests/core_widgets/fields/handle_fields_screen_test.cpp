@@ -183,6 +183,32 @@ TEST_F(HandleFieldsScreenTest, TheFormsIdsGoIntoPickerUrlsEncoded)
                              "?projectId=1%26fieldId%3Dx&query="));
 }
 
+// A search address given from the site's root is searched on the site (a site that names its
+// addresses so would otherwise send the search nowhere); a full one, or one naming another
+// host, is left as it is.
+TEST_F(HandleFieldsScreenTest, ASearchAddressFromTheSitesRootIsTheSites)
+{
+    const char *meta = R"({"projects":[{"id":"10000","key":"TRL","issuetypes":[{"id":"10001","fields":{
+      "labels":{"required":false,"schema":{"type":"array","items":"string","system":"labels"},"name":"Labels",
+                "autoCompleteUrl":"/rest/api/1.0/labels/suggest?query="},
+      "reporter":{"required":true,"schema":{"type":"user","system":"reporter"},"name":"Reporter",
+                  "autoCompleteUrl":"//elsewhere.example/rest/api/2/user/search?query="},
+      "assignee":{"required":false,"schema":{"type":"user","system":"assignee"},"name":"Assignee",
+                  "autoCompleteUrl":"https://jira.example/rest/api/2/user/assignable/search?username="}}}]}]})";
+    FieldsScreenInput input;
+    input.issueTypeId = QStringLiteral("10001");
+    const FieldModels models = build(meta, input);
+    const auto labels = at<MultiSelectFieldModel>(models, "labels");
+    ASSERT_TRUE(labels);
+    EXPECT_EQ(labels->autoCompleteUrl, QStringLiteral("https://jira.example/rest/api/1.0/labels/suggest?query="));
+    const auto reporter = at<SelectFieldModel>(models, "reporter");
+    ASSERT_TRUE(reporter);
+    EXPECT_EQ(reporter->autoCompleteUrl, QStringLiteral("//elsewhere.example/rest/api/2/user/search?query="));
+    const auto assignee = at<SelectFieldModel>(models, "assignee");
+    ASSERT_TRUE(assignee);
+    EXPECT_EQ(assignee->autoCompleteUrl, QStringLiteral("https://jira.example/rest/api/2/user/assignable/search?username="));
+}
+
 TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
 {
     FieldsScreenInput input;

@@ -99,6 +99,13 @@ protected:
     }
     QQuickItem *sendButtonOf(const QString &page) const { return controlOf(page, QStringLiteral("sendButton")); }
     /// Opens the row's menu and picks the entry.
+    /// The count the details' Comments tab shows.
+    QString commentsBadge() const
+    {
+        QQuickItem *details = findItem(view->window()->contentItem(), QStringLiteral("issueDetails"));
+        const QVariantList tabs = details ? details->property("tabs").toList() : QVariantList();
+        return tabs.size() > 1 ? tabs.at(1).toMap().value(QStringLiteral("badge")).toString() : QString();
+    }
     void choose(const QString &commentId, const QString &entry)
     {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + commentId);
@@ -135,6 +142,8 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     tap(sendButtonOf(QStringLiteral("commentWritingPage")));
     ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
     const QString id = newestId(key);
+    EXPECT_TRUE(waitUntil([&] { return commentsBadge() == QString::number(before + 1); }))
+        << "the tab counts the new comment: " << commentsBadge().toStdString();
     // Plain typing is plain text, no formatting around it.
     const boost::json::value &body = storedComments(key).back().at("body");
     EXPECT_EQ(body.at("content").at(0).at("content").at(0).at("text"), "Looks good") << body;
@@ -168,6 +177,8 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before; }));
     EXPECT_TRUE(waitUntil([&] { return visible(QStringLiteral("commentRow:") + id) == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return commentsBadge() == QString::number(before); }))
+        << "the tab counts the deleted comment no more: " << commentsBadge().toStdString();
     EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Comment deleted successfully"); }));
 
     // A mention: the "@" button asks for the users who may see the issue, a quiet half

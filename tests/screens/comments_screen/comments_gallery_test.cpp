@@ -200,7 +200,13 @@ TEST_P(CommentsGallery, LoadingEmptyAndFailed)
 TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
 {
     const QString id = addRichComment(QStringLiteral("TRL-1"));
+    // The rich comment is seen by one role only: its row carries the padlock, an open one none.
+    const QString openId = QString::fromStdString(std::string(storedComments(QStringLiteral("TRL-1")).front().at("id").as_string()));
+    storedComments(QStringLiteral("TRL-1")).back().as_object()["visibility"] = {{"type", "role"}, {"value", "Developers"}};
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] { return rowShown(id); }));
+    EXPECT_TRUE(visibleItem(row(id), QStringLiteral("commentLock")));
+    if (QQuickItem *openRow = findItem(view->window()->contentItem(), QStringLiteral("commentRow:") + openId))
+        EXPECT_FALSE(visibleItem(openRow, QStringLiteral("commentLock")));
     QQuickItem *body = visibleItem(row(id), QStringLiteral("commentBody"));
     ASSERT_TRUE(body);
     EXPECT_TRUE(body->property("html").toString().contains(u"<table>"));

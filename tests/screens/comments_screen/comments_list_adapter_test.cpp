@@ -111,6 +111,28 @@ TEST_P(CommentsListAdapterTest, AnAttachmentLinkThatFailsSaysWhy)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
+// A tapped attachment link downloads while its own comment's row shows the progress, then
+// opens the file and the row shows none.
+TEST_P(CommentsListAdapterTest, AnAttachmentLinkShowsItsDownloadOnItsCommentThenOpensTheFile)
+{
+    account->rowId = 1;
+    ASSERT_FALSE(jira->seed()->attachmentContent.isEmpty());
+    const QString attachment = jira->seed()->attachmentContent.keys().first();
+    const QString path = QStringLiteral("/secure/attachment/") + attachment + QStringLiteral("/notes.txt");
+    CommentsListAdapter list(*screen);
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    auto held = hold("GET", path);
+    list.openLink(path, QStringLiteral("notes.txt"), QStringLiteral("10100"));
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    EXPECT_EQ(list.downloadingComment(), QStringLiteral("10100"));
+    EXPECT_EQ(list.downloadProgress(), 0);
+    held->release();
+    ASSERT_TRUE(waitUntil([&] { return opener.opened.size() == 1; })) << toasts.text().toStdString();
+    EXPECT_TRUE(list.downloadingComment().isEmpty());
+    EXPECT_TRUE(toasts.text().isEmpty());
+}
+
 TEST_P(CommentsListAdapterTest, ABlankSendAsksForTextAndSendsNothing)
 {
     CommentsListAdapter list(*screen);

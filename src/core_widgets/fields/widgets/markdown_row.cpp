@@ -11,7 +11,7 @@ MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, F
     : FieldRow(model, index, services, parent)
     , m_markdown(std::move(model))
     , m_projectTypeKey(std::move(projectTypeKey))
-    , m_editor(new RichTextFieldEditor(services.clock, this))
+    , m_editor(new RichTextFieldEditor(services.clock, services.fields.session.isCloud(), this))
 {
     m_editor->setDocument(m_markdown->document);
     if (embedded()) {

@@ -1,9 +1,10 @@
 #include "core_widgets/fields/widgets/rich_text_field_editor.h"
 
-RichTextFieldEditor::RichTextFieldEditor(Clock &clock, QObject *parent)
+RichTextFieldEditor::RichTextFieldEditor(Clock &clock, bool isCloud, QObject *parent)
     : QObject(parent)
     , m_controller(new RichTextController(clock, this))
 {
+    m_controller->setIsCloud(isCloud);
     connect(&m_controller->editor(), &EditorController::documentChanged, this, [this] {
         if (!m_puttingBack && onDocumentChanged)
             onDocumentChanged();

@@ -8,6 +8,7 @@
 
 /// The rich-text editor a field's writing page shows, as the field's session drives it.
 /// Only what is typed counts as a change: a document the session puts back does not.
+/// It writes mentions and reads pictures in the site's own forms (Cloud or Data Center).
 class RichTextFieldEditor : public QObject, public FieldTextEditor
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ class RichTextFieldEditor : public QObject, public FieldTextEditor
     Q_PROPERTY(RichTextController *controller READ controller CONSTANT)
 
 public:
-    explicit RichTextFieldEditor(Clock &clock, QObject *parent = nullptr);
+    RichTextFieldEditor(Clock &clock, bool isCloud, QObject *parent = nullptr);
 
     RichTextController *controller() const { return m_controller; }
 

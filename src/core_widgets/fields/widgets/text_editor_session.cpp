@@ -23,7 +23,7 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
     // A stored document comes back into the editor; else it keeps what it holds.
     if (m_model->hasSavedDocument)
         m_editor.setDocument(m_model->document);
-    m_openingDocument = m_editor.document().toJson();
+    m_opening = m_editor.document();
     if (auto *rich = qobject_cast<RichTextFieldEditor *>(editorObject))
         m_tools = new FieldWritingTools(m_model, m_services, *rich->controller(), this);
     if (embedded() && !isTransition()) {
@@ -44,20 +44,44 @@ QString TextEditorSession::title() const
     return label.isEmpty() ? QStringLiteral("Text Editor") : label;
 }
 
+QString TextEditorSession::text(const QString &key, const QString &fallback) const
+{
+    return m_services.fields.session.translate(key).value_or(fallback);
+}
+
 QString TextEditorSession::discardTitle() const
 {
-    return m_services.fields.session.translate(QStringLiteral("alert")).value_or(QStringLiteral("Alert"));
+    return text(QStringLiteral("alert"), QStringLiteral("Alert"));
 }
 
 QString TextEditorSession::discardMessage() const
 {
-    return m_services.fields.session.translate(QStringLiteral("discardAllChanges"))
-        .value_or(QStringLiteral("Are you sure you want to discard your changes ? "));
+    return text(QStringLiteral("discardAllChanges"), QStringLiteral("Are you sure you want to discard your changes ? "));
 }
 
 QString TextEditorSession::discardConfirm() const
 {
-    return m_services.fields.session.translate(QStringLiteral("yes")).value_or(QStringLiteral("Yes"));
+    return text(QStringLiteral("yes"), QStringLiteral("Yes"));
+}
+
+QString TextEditorSession::placeholderText() const
+{
+    return text(QStringLiteral("addComment"), QStringLiteral("Add Comment Here..."));
+}
+
+QString TextEditorSession::normalLabel() const
+{
+    return text(QStringLiteral("normalText"), QStringLiteral("Normal Text"));
+}
+
+QString TextEditorSession::replyLabel() const
+{
+    return text(QStringLiteral("replyToCustomer"), QStringLiteral("Reply to customer"));
+}
+
+QString TextEditorSession::internalLabel() const
+{
+    return text(QStringLiteral("addInternalNote"), QStringLiteral("Add internal note"));
 }
 
 QString TextEditorSession::visibility() const
@@ -85,6 +109,11 @@ QString TextEditorSession::toolbarKindFor(std::optional<ScreensEnum> host, const
 bool TextEditorSession::isTransition() const
 {
     return m_model->screensType == ScreensEnum::TransitionFieldsScreens;
+}
+
+bool TextEditorSession::internalNote() const
+{
+    return m_model->isInternalNote;
 }
 
 bool TextEditorSession::isOtherHost() const
@@ -132,6 +161,7 @@ void TextEditorSession::setReplyToCustomer(bool reply)
         return;
     m_model->isInternalNote = !reply;
     notifyForm();
+    Q_EMIT changed();
 }
 
 void TextEditorSession::commit()
@@ -139,7 +169,7 @@ void TextEditorSession::commit()
     if (!embedded())
         return;
     const boost::json::array typed = m_editor.document().toJson();
-    const boost::json::array saved = m_model->hasSavedDocument ? m_model->document.toJson() : m_openingDocument;
+    const boost::json::array saved = m_model->hasSavedDocument ? m_model->document.toJson() : m_opening.toJson();
     if (typed == saved)
         return;
     m_autosave.cancel();
@@ -167,7 +197,7 @@ void TextEditorSession::notifyForm()
 void TextEditorSession::close()
 {
     // What is typed but not sent counts as a change too, so that it is not lost unasked.
-    if (m_model->text == m_openingText && m_editor.document().toJson() == m_openingDocument) {
+    if (m_model->text == m_openingText && m_editor.document().toJson() == m_opening.toJson()) {
         Q_EMIT closed();
         return;
     }
@@ -178,6 +208,8 @@ void TextEditorSession::close()
 void TextEditorSession::confirmDiscard()
 {
     m_discardAsked = false;
+    // The editor outlives the page: what was thrown away must not greet the next opening.
+    m_editor.setDocument(m_opening);
     Q_EMIT closed();
 }
 

@@ -3,11 +3,10 @@
 #include "core/clock/clock.h"
 #include "core_widgets/fields/skeletons/field_enums.h"
 #include "core_widgets/fields/widgets/field_writing_tools.h"
+#include "core_widgets/rich_text/delta.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
-#include <boost/json/array.hpp>
 
 #include <memory>
 #include <optional>
@@ -33,7 +32,17 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QString discardTitle READ discardTitle CONSTANT)
     Q_PROPERTY(QString discardMessage READ discardMessage CONSTANT)
     Q_PROPERTY(QString discardConfirm READ discardConfirm CONSTANT)
+    /// The writing page's own texts in the app's language: its placeholder, the normal text
+    /// style's name and a service desk's two sends.
+    Q_PROPERTY(QString placeholderText READ placeholderText CONSTANT)
+    Q_PROPERTY(QString normalLabel READ normalLabel CONSTANT)
+    Q_PROPERTY(QString replyLabel READ replyLabel CONSTANT)
+    Q_PROPERTY(QString internalLabel READ internalLabel CONSTANT)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
+    /// A transition form's comment: a service desk's page then offers the reply and the internal note.
+    Q_PROPERTY(bool transitionForm READ isTransition CONSTANT)
+    /// The field is a service-desk internal note rather than a reply to the customer.
+    Q_PROPERTY(bool internalNote READ internalNote NOTIFY changed)
     /// The visibility the field holds, handed to the writing page.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
     /// The page's attachment, device-details and mention tools; none for an editor without rich text.
@@ -55,8 +64,14 @@ public:
     QString discardTitle() const;
     QString discardMessage() const;
     QString discardConfirm() const;
+    QString placeholderText() const;
+    QString normalLabel() const;
+    QString replyLabel() const;
+    QString internalLabel() const;
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
+    bool isTransition() const;
+    bool internalNote() const;
     FieldWritingTools *tools() const { return m_tools; }
 
     /// "description", "serviceDesk" or "software": create and edit forms always
@@ -87,7 +102,8 @@ Q_SIGNALS:
     void closed();
 
 private:
-    bool isTransition() const;
+    /// The app's text of `key`, else `fallback`.
+    QString text(const QString &key, const QString &fallback) const;
     bool isOtherHost() const;
     void autosave();
     void notifyForm();
@@ -100,7 +116,8 @@ private:
     Presentation m_presentation;
     std::optional<QString> m_projectTypeKey;
     QString m_openingText;
-    boost::json::array m_openingDocument;
+    /// What the editor held when the page opened: a discard puts it back.
+    Delta m_opening;
     bool m_discardAsked = false;
     ScheduledCall m_autosave;
     FieldWritingTools *m_tools = nullptr;

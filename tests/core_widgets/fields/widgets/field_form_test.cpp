@@ -3,7 +3,6 @@
 #include "core_widgets/attachments/attachment_sheet.h"
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "core_widgets/fields/widgets/field_writing_tools.h"
-#include "core_widgets/rich_text/comment_toolbar_type_common_functions.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "core_widgets/seach_bottom_sheet/multi_box_search_bottom_sheet.h"
 
@@ -100,6 +99,83 @@ TEST_P(FieldFormTest, TheDescriptionsLabelOpensItsPage)
     EXPECT_FALSE(error->isVisible());
     click(part(QStringLiteral("description"), QStringLiteral("fieldLabel")));
     EXPECT_TRUE(waitUntil([&] { return shownItem(window.contentItem(), QStringLiteral("fieldWritingPage")) != nullptr; }));
+}
+
+// On a phone the description's page has a title bar whose close icon leaves it; on a wide
+// window the editor stands in the form, under the row's own label, with no bar of its own.
+TEST_P(FieldFormTest, OnlyTheDescriptionsPageHasATitleBar)
+{
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        object.reset();
+        services.wideLayout = wide;
+        ASSERT_NO_FATAL_FAILURE(showForm());
+        QQuickItem *text = nullptr;
+        if (!wide) {
+            click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+            QQuickItem *close = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (close = shownItem(window.contentItem(), QStringLiteral("editorClose"))) != nullptr; }));
+            click(close);
+            EXPECT_TRUE(waitUntil([&] { return !itemNamed(window.contentItem(), QStringLiteral("fieldWritingPage")); }))
+                << "the close icon leaves the unchanged page";
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return (text = part(QStringLiteral("description"), QStringLiteral("editorText"))) && text->isVisible(); }));
+        EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("editorClose")));
+    }
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// On a wide window a service desk's transition comment stands in the form with the reply and
+// the internal note to choose from: the choice marks the field, so an agent's note never goes
+// to the customer unasked.
+TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNote)
+{
+    services.wideLayout = true;
+    services.projectTypeKey = QStringLiteral("service_desk");
+    auto comment = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"), std::nullopt);
+    comment->screensType = ScreensEnum::TransitionFieldsScreens;
+    host.models = {comment};
+    ASSERT_NO_FATAL_FAILURE(showForm(host.models));
+    QQuickItem *internal = nullptr;
+    QQuickItem *reply = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        internal = shownItem(part(QStringLiteral("comment"), QStringLiteral("fieldWritingPage")), QStringLiteral("internalSegment"));
+        reply = shownItem(part(QStringLiteral("comment"), QStringLiteral("fieldWritingPage")), QStringLiteral("replySegment"));
+        return internal && reply && internal->width() > 0;
+    })) << "the form offers the choice";
+    EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Reply to customer"));
+    EXPECT_TRUE(reply->property("checked").toBool()) << "a reply until the agent chooses the note";
+    click(internal);
+    EXPECT_TRUE(waitUntil([&] { return comment->isInternalNote; }));
+    click(reply);
+    EXPECT_TRUE(waitUntil([&] { return !comment->isInternalNote; }));
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The description's page speaks the app's language: its style menu names the normal text in it.
+TEST_P(FieldFormTest, TheDescriptionsPageSpeaksTheAppsLanguage)
+{
+    session.translations = {{QStringLiteral("addComment"), QStringLiteral("Kommentar hinzufügen")},
+                            {QStringLiteral("normalText"), QStringLiteral("Normaler Text")},
+                            {QStringLiteral("replyToCustomer"), QStringLiteral("Dem Kunden antworten")},
+                            {QStringLiteral("addInternalNote"), QStringLiteral("Interne Notiz hinzufügen")}};
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    click(part(QStringLiteral("description"), QStringLiteral("markdownOpen")));
+    QQuickItem *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = shownItem(window.contentItem(), QStringLiteral("fieldWritingPage"))) != nullptr; }));
+    EXPECT_EQ(page->property("placeholderText").toString(), QStringLiteral("Kommentar hinzufügen"));
+    EXPECT_EQ(page->property("replyLabel").toString(), QStringLiteral("Dem Kunden antworten"));
+    EXPECT_EQ(page->property("internalLabel").toString(), QStringLiteral("Interne Notiz hinzufügen"));
+    QQuickItem *text = itemNamed(page, QStringLiteral("editorText"));
+    ASSERT_TRUE(text);
+    text->forceActiveFocus();
+    EXPECT_TRUE(waitUntil([&] { return itemWithText(page, QStringLiteral("Normaler Text")) != nullptr; }));
+    EXPECT_FALSE(itemWithText(page, QStringLiteral("Normal Text")));
+    object.reset();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 // The description's page carries the form's own tools in its editor's row: the paper clip's
@@ -212,14 +288,18 @@ TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMention
     QQuickItem *row = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (row = shownItem(window.contentItem(), QStringLiteral("mentionRow0"))) != nullptr; }));
     EXPECT_TRUE(itemWithText(row, QStringLiteral("Alex Rivera")));
+    // The row's second line is the site's own handle: the e-mail address on Cloud (whose
+    // users have no user name), the user name on Data Center.
+    EXPECT_TRUE(itemWithText(row, cloud ? QStringLiteral("@ alex@example.com") : QStringLiteral("@ alex")));
     const auto sent = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search"));
     ASSERT_EQ(sent.size(), searches + 1);
     EXPECT_EQ(sent.last().queryValue(QStringLiteral("projectKey")), projectKey);
     // The panel's tap takes the keyboard too (to the page's popup): typing goes on in the text.
     ASSERT_NO_FATAL_FAILURE(pressAwayFromTheText(row));
     ASSERT_TRUE(waitUntil([&] { return !controller->plainText().contains(QLatin1String("@ale")); }));
-    // The chosen user stands as a mention, which the wiki markup names by the user's id.
-    const QString wiki = CommentToolbarTypeCommonFunctions(cloud).convertJsonToMarkdown(controller->editor().document().toJson());
+    // The chosen user stands as a mention, which the markup the field sends names by the site's
+    // own id of the user.
+    const QString wiki = controller->wikiMarkup();
     EXPECT_TRUE(wiki.contains(cloud ? QLatin1String("[~accountId:5b109f2e9729b51b54dc274d]") : QLatin1String("[~alex]")))
         << wiki.toStdString();
 

@@ -129,7 +129,7 @@ protected:
     UsersApiCalls users{api};
     ScriptedFilePicker picker;
     Toasts toasts{clock, nullptr};
-    RichTextFieldEditor editor{clock};
+    RichTextFieldEditor editor{clock, false}; // as the Data Center site it writes to
     int picks = 0;
     /// The issues the upload sheet was opened for.
     QStringList uploadedTo;

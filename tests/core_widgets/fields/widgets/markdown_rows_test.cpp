@@ -5,6 +5,8 @@
 
 #include "field_view_fixture.h"
 
+#include <QSignalSpy>
+
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
@@ -87,7 +89,7 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         SCOPED_TRACE(c.name);
         host = RecordingHost();
         auto markdown = model(c.host);
-        RichTextFieldEditor editor(clock);
+        RichTextFieldEditor editor(clock, session.cloud);
         TextEditorSession session(markdown, 3, services, editor, &editor, c.presentation, std::nullopt);
         bool closed = false;
         QObject::connect(&session, &TextEditorSession::closed, [&] { closed = true; });
@@ -122,7 +124,7 @@ TEST_F(MarkdownRowsTest, TheDescriptionPagesSendKeepsItsMarkdownAndGivesJiraTheW
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto markdown = model(ScreensEnum::TransitionFieldsScreens);
-        RichTextFieldEditor editor(clock);
+        RichTextFieldEditor editor(clock, session.cloud);
         TextEditorSession page(markdown, 2, services, editor, &editor, TextEditorSession::Presentation::Page,
                                c.projectType);
         bool closed = false;
@@ -142,7 +144,7 @@ TEST_F(MarkdownRowsTest, TheDescriptionPagesSendKeepsItsMarkdownAndGivesJiraTheW
 TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastChange)
 {
     auto markdown = model(ScreensEnum::EditScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     TextEditorSession session(markdown, 1, services, editor, &editor, TextEditorSession::Presentation::Embedded,
                               std::nullopt);
     typeText(editor, QStringLiteral("Title"), 5);
@@ -158,7 +160,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 
     // The transition form's embedded editor saves only from its toolbar.
     auto comment = model(ScreensEnum::TransitionFieldsScreens);
-    RichTextFieldEditor other(clock);
+    RichTextFieldEditor other(clock, true);
     TextEditorSession transition(comment, 2, services, other, &other, TextEditorSession::Presentation::Embedded,
                                  QStringLiteral("service_desk"));
     typeText(other, QStringLiteral("draft"), 5);
@@ -173,7 +175,7 @@ TEST_F(MarkdownRowsTest, TheEmbeddedEditorStoresTheWikiTextASecondAfterTheLastCh
 TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     int closes = 0;
     {
         TextEditorSession unchanged(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
@@ -200,7 +202,7 @@ TEST_F(MarkdownRowsTest, ThePageAsksBeforeDroppingUnsentText)
 TEST_F(MarkdownRowsTest, TheDiscardQuestionSpeaksTheAppsLanguage)
 {
     auto markdown = model(ScreensEnum::CreateScreen);
-    RichTextFieldEditor editor(clock);
+    RichTextFieldEditor editor(clock, session.cloud);
     TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page, std::nullopt);
     EXPECT_EQ(page.discardTitle(), QStringLiteral("Alert"));
     EXPECT_EQ(page.discardMessage(), QStringLiteral("Are you sure you want to discard your changes ? "));
@@ -213,6 +215,162 @@ TEST_F(MarkdownRowsTest, TheDiscardQuestionSpeaksTheAppsLanguage)
     EXPECT_EQ(page.discardConfirm(), QStringLiteral("Ja"));
 }
 
+// The writing page's placeholder, style name and service-desk sends are the app's texts, not
+// the editor's English ones.
+TEST_F(MarkdownRowsTest, TheWritingPagesTextsSpeakTheAppsLanguage)
+{
+    auto markdown = model(ScreensEnum::TransitionFieldsScreens);
+    RichTextFieldEditor editor(clock, session.cloud);
+    TextEditorSession page(markdown, 0, services, editor, &editor, TextEditorSession::Presentation::Page,
+                           QStringLiteral("service_desk"));
+    EXPECT_EQ(page.placeholderText(), QStringLiteral("Add Comment Here..."));
+    EXPECT_EQ(page.normalLabel(), QStringLiteral("Normal Text"));
+    EXPECT_EQ(page.replyLabel(), QStringLiteral("Reply to customer"));
+    EXPECT_EQ(page.internalLabel(), QStringLiteral("Add internal note"));
+    session.translations = {{QStringLiteral("addComment"), QStringLiteral("Kommentar hinzufügen")},
+                            {QStringLiteral("normalText"), QStringLiteral("Normaler Text")},
+                            {QStringLiteral("replyToCustomer"), QStringLiteral("Dem Kunden antworten")},
+                            {QStringLiteral("addInternalNote"), QStringLiteral("Interne Notiz hinzufügen")}};
+    EXPECT_EQ(page.placeholderText(), QStringLiteral("Kommentar hinzufügen"));
+    EXPECT_EQ(page.normalLabel(), QStringLiteral("Normaler Text"));
+    EXPECT_EQ(page.replyLabel(), QStringLiteral("Dem Kunden antworten"));
+    EXPECT_EQ(page.internalLabel(), QStringLiteral("Interne Notiz hinzufügen"));
+}
+
+// A row's editor writes mentions and reads pictures in its site's own forms.
+TEST_F(MarkdownRowsTest, TheRowsEditorKnowsItsSitesDeployment)
+{
+    for (const bool cloud : {true, false}) {
+        session.cloud = cloud;
+        MarkdownRow row(model(ScreensEnum::CreateScreen), 0, services);
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->controller()->isCloud(), cloud);
+    }
+}
+
+// The form is sent before the quiet second of a wide form's editor ran out: what is typed
+// goes into the field then, and a second send with nothing new typed changes nothing.
+TEST_F(MarkdownRowsTest, AWideRowsTypedTextGoesInWhenTheFormIsSent)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen);
+    MarkdownRow row(markdown, 3, services);
+    ASSERT_TRUE(row.embeddedEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    typeText(*editor, QStringLiteral("Quick"), 5);
+    row.commit();
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Quick\n"));
+    EXPECT_EQ(host.updates, (std::vector<std::pair<ScreensEnum, int>>{{ScreensEnum::EditScreen, 3}}));
+    row.commit();
+    EXPECT_EQ(host.updates.size(), 1u) << "nothing new was typed";
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    EXPECT_EQ(host.updates.size(), 1u) << "the send took the place of the quiet second's save";
+}
+
+// A wide form's editor sent from its own toolbar is saved once: the quiet second's save that
+// the typing started does not follow it.
+TEST_F(MarkdownRowsTest, AWideRowsToolbarSendStopsTheQuietSecondsSave)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen);
+    MarkdownRow row(markdown, 3, services);
+    ASSERT_TRUE(row.embeddedEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    typeText(*editor, QStringLiteral("Sent"), 4);
+    row.embeddedEditor()->sendFromToolbar(editor->wikiMarkup(), QString(), false, false);
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Sent\n"));
+    EXPECT_EQ(host.updates.size(), 1u);
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    EXPECT_EQ(host.updates.size(), 1u) << "saved once";
+}
+
+// Files the wide form's editor attached change the form's attachment field: the row tells
+// the form to draw it again, as the phone's page does.
+TEST_F(MarkdownRowsTest, FilesAttachedInAnyOfTheRowsEditorsRedrawTheForm)
+{
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        services.wideLayout = wide;
+        MarkdownRow row(model(ScreensEnum::CreateScreen), 0, services);
+        if (!wide)
+            row.openPage();
+        TextEditorSession *session = wide ? row.embeddedEditor() : row.openEditor();
+        ASSERT_TRUE(session && session->tools());
+        QSignalSpy reported(&row, &FieldRow::reported);
+        Q_EMIT session->tools()->formFieldChanged();
+        EXPECT_EQ(reported.count(), 1);
+    }
+}
+
+// A change thrown away is gone: the page opened again shows the field's text, not what was
+// typed and discarded, whether the field was saved before or holds the issue's own text.
+TEST_F(MarkdownRowsTest, ADiscardedChangeIsGoneWhenThePageOpensAgain)
+{
+    auto markdown = model(ScreensEnum::EditScreen);
+    Delta steps;
+    steps.push(QStringLiteral("Steps\n"));
+    markdown->document = steps;
+    MarkdownRow row(markdown, 0, services);
+    for (const char *kept : {"Steps", "Saved"}) {
+        SCOPED_TRACE(kept);
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        ASSERT_TRUE(editor);
+        typeText(*editor, QStringLiteral("Thrown away"), 11);
+        row.openEditor()->close();
+        ASSERT_TRUE(row.openEditor()->discardAsked());
+        row.openEditor()->confirmDiscard();
+        EXPECT_FALSE(row.openEditor());
+        row.openPage();
+        ASSERT_TRUE(row.openEditor());
+        EXPECT_EQ(shownText(*editor), QLatin1String(kept));
+        // Unchanged now, the page closes without asking.
+        row.openEditor()->close();
+        EXPECT_FALSE(row.openEditor());
+        // The second round starts from a saved text.
+        row.openPage();
+        typeText(*editor, QStringLiteral("Saved"), 5);
+        row.openEditor()->sendFromToolbar(editor->wikiMarkup(), QString(), false, false);
+    }
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value("Saved\n"));
+}
+
+// A wide row's cross is no typing: it leaves the field empty with nothing unsaved behind it,
+// neither for the quiet second nor for the form's send.
+TEST_F(MarkdownRowsTest, AWideRowsCrossLeavesNothingUnsaved)
+{
+    services.wideLayout = true;
+    auto markdown = model(ScreensEnum::EditScreen, boost::json::value("Steps"));
+    MarkdownRow row(markdown, 3, services);
+    row.clear();
+    EXPECT_EQ(host.updates.size(), 1u);
+    clock.advanceMs(TextEditorSession::kAutosaveMs);
+    row.commit();
+    EXPECT_EQ(host.updates.size(), 1u) << "the emptied editor holds nothing to save";
+    EXPECT_EQ(markdown->getServerValue(), boost::json::value(""));
+}
+
+// The row's editor opens on the field's text: on an edit form, the issue's own.
+TEST_F(MarkdownRowsTest, ARowsEditorOpensOnTheFieldsText)
+{
+    auto markdown = model(ScreensEnum::EditScreen);
+    Delta steps;
+    steps.push(QStringLiteral("Steps\n"));
+    markdown->document = steps;
+    MarkdownRow row(markdown, 0, services);
+    row.openPage();
+    ASSERT_TRUE(row.openEditor());
+    auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(shownText(*editor), QStringLiteral("Steps"));
+}
+
 TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
 {
     auto markdown = model(ScreensEnum::CreateScreen, boost::json::value("Steps"));
@@ -220,7 +378,9 @@ TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
     EXPECT_FALSE(row.embedded());
     EXPECT_EQ(row.prompt(), QStringLiteral("Click to preview Data "));
     EXPECT_TRUE(row.clearShown());
+    QSignalSpy redrawn(&row, &FieldRow::changed);
     row.clear();
+    EXPECT_FALSE(redrawn.isEmpty()) << "the row's view reads its prompt and cross again";
     EXPECT_EQ(row.prompt(), QStringLiteral("Click to start typing "));
     EXPECT_TRUE(row.promptIsHint());
     EXPECT_FALSE(row.clearShown());

@@ -49,9 +49,15 @@ ColumnLayout {
         projectTypeKey: root.session.toolbarKind === "serviceDesk" ? "service_desk" : root.session.toolbarKind
         isTablet: root.session.embedded
         fieldMode: true
+        transitionForm: root.session.transitionForm
+        fieldInternal: root.session.internalNote
         visibilityValue: root.session.visibility
         hostTools: root.session.tools ? fieldTools : null
         mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
+        placeholderText: root.session.placeholderText
+        normalLabel: root.session.normalLabel
+        replyLabel: root.session.replyLabel
+        internalLabel: root.session.internalLabel
         onMentionSearch: word => {
             if (root.session.tools)
                 root.session.tools.searchMention(word);
