@@ -501,6 +501,14 @@ TEST_P(CreateRoadsOnSiteTest, KnownProjectsHaveTheirTypesAskedBesideTheList)
     EXPECT_TRUE(typesAskedWhileTheListIsHeld(GetProjectsFromServer{})) << "the stored project's types waited for the list";
     ASSERT_TRUE(waitForForm());
     EXPECT_EQ(loaded()->firstSection[1]->getDisplayValue()->value, QStringLiteral("Task"));
+
+    // Without a stored type the form waits for a tap: no types are read ahead.
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QString()));
+    jira->clearRequests();
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    EXPECT_TRUE(requests("GET", types).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DataCenter, CreateRoadsOnSiteTest, ::testing::Values(FakeJira::Deployment::DataCenter),

@@ -330,11 +330,12 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
 
 std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(const CreateRoads::Road &road)
 {
-    // Only the plain project list leaves the types to a request of their own.
-    const bool preselect = !m_presetProject.isEmpty() && (!m_presetIssueType.isEmpty() || m_isSubTask);
-    if (road.projects != CreateRoads::ProjectSource::ProjectList || !preselect)
+    // Only the plain project list leaves the types to a request of their own, and only a form
+    // that preselects its type reads them before a tap.
+    if (road.projects != CreateRoads::ProjectSource::ProjectList || (m_presetIssueType.isEmpty() && !m_isSubTask))
         return nullptr;
-    // A sub-task names its project by id; a stored project is a key of the last list.
+    // A sub-task names its project by id; a stored project is a key of the last list. No
+    // stored project, no id.
     const QString id = m_isSubTask ? m_presetProject
                        : m_listedFor == accountOfList() ? m_listedIds.value(m_presetProject)
                                                         : QString();
@@ -363,8 +364,8 @@ void CreateScreenBloc::rememberListedIds()
     m_listedFor = accountOfList();
     m_listedIds.clear();
     for (const ProjectMetaData &project : m_projects) {
-        if (project.key && project.id)
-            m_listedIds.insert(*project.key, *project.id);
+        if (project.key)
+            m_listedIds.insert(*project.key, project.id.value_or(QString()));
     }
 }
 
