@@ -802,7 +802,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         co_return;
     }
     const bool version9 = m_generation.isVersion9OrUp && !requestMode;
-    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
+    // Checked where the builder reads the list: here up to its inline bound, beyond it on a worker
+    // (the hop to a worker costs a usual form more than the check).
+    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsReadInline);
     if (load != m_formLoad)
         co_return;
     m_createMeta = meta;
