@@ -125,13 +125,15 @@ std::string projectGroups(const std::string &projectId)
             {"fields", json::array{{{"id", "project"}, {"label", "Project"}, {"editHtml", html.toStdString()}}}}});
 }
 
+// One pass of the event loop between checks: given a time, each pass would run that long while
+// any event is pending (the turn timer always is), and the form would be seen done only then.
 bool spinUntil(const std::function<bool()> &done, int ms = 60000)
 {
     const QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
 }

@@ -469,6 +469,48 @@ TEST_P(CreateRoadsOnSiteTest, EachVersionTakesItsRoad)
     }
 }
 
+// A project whose id is known before the list comes has its issue types asked beside the list:
+// a sub-task's parent project, and the stored project of the account's last list.
+TEST_P(CreateRoadsOnSiteTest, KnownProjectsHaveTheirTypesAskedBesideTheList)
+{
+    fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
+    const QString types = QStringLiteral("/rest/api/2/issue/createmeta/10000/issuetypes");
+    const auto typesAskedWhileTheListIsHeld = [&](GetProjectsFromServer start) {
+        auto hold = std::make_shared<fake_jira::AnswerHold>();
+        jira->addFault("GET", QStringLiteral("/rest/api/2/project"), Fault::normal().heldBy(hold).times(1));
+        jira->clearRequests();
+        bloc->add(std::move(start));
+        EXPECT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+        const bool asked = waitUntil([&] { return !requests("GET", types).isEmpty(); });
+        hold->release();
+        EXPECT_TRUE(waitUntil([&] { return loaded() && !bloc->showStackLoader(); }));
+        EXPECT_EQ(requests("GET", types).size(), 1) << "the answer asked ahead is the one used";
+        return asked;
+    };
+    GetProjectsFromServer subTask;
+    subTask.isSubTask = true;
+    subTask.subTaskProjectId = QStringLiteral("10000");
+    subTask.subTaskIssueKey = QStringLiteral("TRL-1");
+    subTask.subTaskIssueId = QStringLiteral("10001");
+    EXPECT_TRUE(typesAskedWhileTheListIsHeld(subTask)) << "a sub-task's types waited for the list";
+    EXPECT_FALSE(loaded()->firstSection.empty());
+
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    EXPECT_TRUE(typesAskedWhileTheListIsHeld(GetProjectsFromServer{})) << "the stored project's types waited for the list";
+    ASSERT_TRUE(waitForForm());
+    EXPECT_EQ(loaded()->firstSection[1]->getDisplayValue()->value, QStringLiteral("Task"));
+
+    // Without a stored type the form waits for a tap: no types are read ahead.
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QString()));
+    jira->clearRequests();
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    EXPECT_TRUE(requests("GET", types).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(DataCenter, CreateRoadsOnSiteTest, ::testing::Values(FakeJira::Deployment::DataCenter),
                          IssueListSite::deploymentName);
 

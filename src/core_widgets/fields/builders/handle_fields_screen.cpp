@@ -401,8 +401,12 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
                 co_await NextTurn{};
         }
     }
-    // Thousands of fields take a while to free: a worker does it.
-    releaseOffThread(std::move(fields));
+    // Thousands of fields take a while to free: a worker does it. A short list goes here and now,
+    // where its frees do not contend with this thread's allocations for the heap's lock.
+    if (fields.size() > kFieldsReadInline)
+        releaseOffThread(std::move(fields));
+    else
+        fields.clear();
     if (m_locationFields)
         m_locationFields->formBuilt();
     if (m_input.screensType != ScreensEnum::ObjectCreateScreen)

@@ -91,6 +91,19 @@ QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
 /// The form host one form build reports to: it keeps the built list until the build hands it
 /// over (once the descriptions are read, and only while that build is the latest); field
 /// changes always reach the component.
+/// One project's issue types asked ahead: the answer waits here for the start that needs it.
+struct CreateScreenBloc::TypesAhead
+{
+    struct Answer
+    {
+        QList<Issuetypes> types;
+        std::exception_ptr failure;
+    };
+    QString projectId;
+    std::shared_ptr<Answer> answer = std::make_shared<Answer>();
+    QCoro::Task<> asked;
+};
+
 class CreateScreenBloc::BuildHost final : public FormHost
 {
 public:
@@ -281,6 +294,7 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
     std::optional<QCoro::Task<std::optional<QString>>> groups;
     if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
         groups.emplace(readProjectEditHtml(m_services.api));
+    std::shared_ptr<TypesAhead> ahead = askTypesAhead(road);
     std::exception_ptr failure;
     try {
         if (road.projects == CreateRoads::ProjectSource::ProjectList) {
@@ -303,6 +317,7 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
         std::rethrow_exception(failure);
     if (start != m_start)
         co_return;
+    rememberListedIds();
     if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
         readQuickCreateGroups(groupsHtml);
     else if (road.then == CreateRoads::FollowUp::CloudTypes)
@@ -310,7 +325,48 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
     if (start != m_start)
         co_return;
     emit(CreateScreenProjectsLoaded{});
-    co_await buildProjectsAndIssueFields(start);
+    co_await buildProjectsAndIssueFields(start, std::move(ahead));
+}
+
+std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(const CreateRoads::Road &road)
+{
+    // Only the plain project list leaves the types to a request of their own, and only a form
+    // that preselects its type reads them before a tap.
+    if (road.projects != CreateRoads::ProjectSource::ProjectList || (m_presetIssueType.isEmpty() && !m_isSubTask))
+        return nullptr;
+    // A sub-task names its project by id; a stored project is a key of the last list. No
+    // stored project, no id.
+    const QString id = m_isSubTask ? m_presetProject
+                       : m_listedFor == accountOfList() ? m_listedIds.value(m_presetProject)
+                                                        : QString();
+    if (id.isEmpty())
+        return nullptr;
+    auto ahead = std::make_shared<TypesAhead>();
+    ahead->projectId = id;
+    ahead->asked = run([this, id, answer = ahead->answer]() -> QCoro::Task<> {
+        try {
+            answer->types = co_await projectIssueTypes(id);
+        } catch (...) {
+            answer->failure = std::current_exception();
+        }
+    });
+    return ahead;
+}
+
+QString CreateScreenBloc::accountOfList() const
+{
+    const std::optional<ApiAccount> account = m_services.api.currentAccount();
+    return account ? account->baseUrl + QLatin1Char(' ') + QString::number(account->generation) : QString();
+}
+
+void CreateScreenBloc::rememberListedIds()
+{
+    m_listedFor = accountOfList();
+    m_listedIds.clear();
+    for (const ProjectMetaData &project : m_projects) {
+        if (project.key)
+            m_listedIds.insert(*project.key, project.id.value_or(QString()));
+    }
 }
 
 void CreateScreenBloc::readQuickCreateGroups(const std::optional<QString> &html)
@@ -353,7 +409,7 @@ QCoro::Task<> CreateScreenBloc::readCloudTypes(quint64 start)
     }
 }
 
-QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start)
+QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead)
 {
     if (!std::holds_alternative<CreateScreenProjectsLoaded>(state()) || m_projects.isEmpty()) {
         fail(QStringLiteral("getCreateProjectsError"), QStringLiteral("Error loading projects or issue types"),
@@ -378,7 +434,15 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start)
             if (m_generation.isVersion9OrUp) {
                 QString id = project->id.value_or(QString());
                 try {
-                    QList<Issuetypes> types = co_await projectIssueTypes(id);
+                    QList<Issuetypes> types;
+                    if (ahead && ahead->projectId == id) {
+                        co_await std::move(ahead->asked);
+                        if (ahead->answer->failure)
+                            std::rethrow_exception(ahead->answer->failure);
+                        types = std::move(ahead->answer->types);
+                    } else {
+                        types = co_await projectIssueTypes(id);
+                    }
                     offered = CreateChoices::offered(types, m_isSubTask);
                 } catch (const std::exception &error) {
                     emit(CreateScreenLoadingError{});
@@ -738,7 +802,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         co_return;
     }
     const bool version9 = m_generation.isVersion9OrUp && !requestMode;
-    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsPerSlice);
+    // Checked where the builder reads the list: here up to its inline bound, beyond it on a worker
+    // (the hop to a worker costs a usual form more than the check).
+    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsReadInline);
     if (load != m_formLoad)
         co_return;
     m_createMeta = meta;

@@ -66,6 +66,7 @@ protected:
 
 private:
     class BuildHost;
+    struct TypesAhead;
     enum class RequestTypeFollow { AlwaysReload, OnlyInRequestMode };
 
     void initCall();
@@ -74,7 +75,14 @@ private:
     /// The project groups of the quick-create form's edit HTML, when it came.
     void readQuickCreateGroups(const std::optional<QString> &html);
     QCoro::Task<> readCloudTypes(quint64 start);
-    QCoro::Task<> buildProjectsAndIssueFields(quint64 start);
+    /// The stored project's issue types, asked beside the project list when its id is known
+    /// already (a sub-task's parent project, or the last list of the same account); none else.
+    std::shared_ptr<TypesAhead> askTypesAhead(const CreateRoads::Road &road);
+    /// The active account as the remembered list names it (its site and sign-in).
+    QString accountOfList() const;
+    /// Keeps the listed projects' ids by key for the next start of this account.
+    void rememberListedIds();
+    QCoro::Task<> buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead);
     QCoro::Task<> projectFieldTap(model::project_picker::ProjectMetaData project);
     void setIssueFieldItems(const QList<model::project_picker::Issuetypes> &types);
     void issueFieldTap(const model::project_picker::Issuetypes &type);
@@ -168,4 +176,7 @@ private:
     std::optional<QString> m_requestTypeFieldId;
     bool m_creating = false;
     bool m_uploadsFailed = false;
+    /// The account the last project list was read for, and its projects' ids by key.
+    QString m_listedFor;
+    QHash<QString, QString> m_listedIds;
 };
