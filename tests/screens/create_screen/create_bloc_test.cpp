@@ -282,8 +282,10 @@ TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     jira->addFault("GET", metaPath(cloud(), "10002"), Fault::normal().heldBy(hold).times(1));
+    ASSERT_FALSE(bloc->tabs().empty());
     bloc->add(IssueFieldTap{issueType("10002", "Bug")});
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(bloc->tabs().empty()) << "the last type's tabs go with its form";
     // A quick change to Story: its form is the one shown, before and after Bug's late answer.
     bloc->add(IssueFieldTap{issueType("10003", "Story")});
     ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10003"); }));

@@ -9,6 +9,7 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
+#include "screens/issues_list_screen/issues/issues_bloc.h"
 #include "screens/issues_list_screen/view/issue_card.h"
 #include "screens/issues_list_screen/view/issue_cards_model.h"
 #include "screens/issues_list_screen/view/issue_list_and_details_adapter.h"
@@ -279,6 +280,43 @@ TEST_P(IssueListScreenAdapterTest, SharedFilesGoOnceToTheDetailsPaneOfATappedIss
     settle();
     EXPECT_EQ(rebuilt.size(), 0);
     EXPECT_TRUE(panes->detailsSharedFiles().isEmpty());
+}
+
+// The list reads an issue again (after a change made from its card): the details pane beside
+// it takes the fresh copy when it is the selected issue, and only then.
+TEST_P(IssueListScreenAdapterTest, TheListsFreshCopyOfTheSelectedIssueGoesToTheDetailsPane)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    const auto issueAt = [&](int row) {
+        const auto *shown = std::get_if<IssuesLoaded>(&panes->issues().state());
+        return shown && row < shown->issues.size() ? shown->issues[row] : model::IssuePtr();
+    };
+    QStringList told;
+    QObject::connect(panes.get(), &IssueListAndDetailsAdapter::selectedIssueRefreshed, panes.get(),
+                     [&](const QVariant &issue) { told << issue.value<model::IssuePtr>()->key.value_or(QString()); });
+    list.openIssue(3);
+    const model::IssuePtr selected = issueAt(3);
+    ASSERT_TRUE(selected);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == selected->key; }));
+    settle();
+    EXPECT_EQ(told, QStringList()) << "a selection is no fresh copy";
+
+    // Each read is one search of its key; its end comes with that answer.
+    const auto readAgain = [&](const model::IssuePtr &issue) {
+        const qsizetype before = searches().size();
+        panes->issues().add(EditIssue{issue});
+        ASSERT_TRUE(waitUntil([&] { return searches().size() == before + 1; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto *shown = std::get_if<IssuesLoaded>(&panes->issues().state());
+            return shown && !shown->updatingIssue;
+        }));
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(readAgain(issueAt(1)));
+    EXPECT_EQ(told, QStringList()) << "another issue read again leaves the pane alone";
+    ASSERT_NO_FATAL_FAILURE(readAgain(selected));
+    EXPECT_EQ(told, QStringList{selected->key.value_or(QString())});
+    EXPECT_EQ(panes->detailsKey(), selected->key) << "the pane takes the copy without being built again";
 }
 
 TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceholderForAFailedOne)
