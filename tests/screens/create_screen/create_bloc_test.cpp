@@ -4,6 +4,7 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/field_sheets.h"
+#include "screens/create_screen/bloc/create_choices.h"
 #include "support/await.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fault.h"
@@ -738,6 +739,35 @@ TEST_P(CreateRequestTest, ClearingTheTypeEmptiesTheRequestTypeAndClearingTheProj
     ASSERT_NO_FATAL_FAILURE(report(0, project, true));
     ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->firstSection.size() == 2u; }));
     EXPECT_TRUE(type->items.empty());
+}
+
+// A request type picked outside request mode: its issue type is shown in the type's row and the
+// screen is told, so that the rows and the request switch are drawn again.
+TEST_P(CreateRequestTest, APickedRequestTypeShowsItsIssueTypeAndReachesTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("SD"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    const auto type = selector(1);
+    const auto requestType = selector(2);
+    ASSERT_TRUE(type && requestType);
+    ASSERT_EQ(type->getDisplayValue()->value, QStringLiteral("Task"));
+
+    StateRecorder<CreateScreenBloc> states(*bloc);
+    // As the selector's sheet picks: the item's id, then the field's own follow-up.
+    requestType->setServerValue(json::value(json::object{{"id", "2"}}));
+    ASSERT_TRUE(requestType->onSetServerValue);
+    requestType->onSetServerValue(requestType->getServerValue());
+    ASSERT_NO_FATAL_FAILURE(report(2, requestType, true));
+    settle();
+    EXPECT_EQ(CreateChoices::entryOf(requestType->getServerValue(), "requestTypeId"), QStringLiteral("2"));
+    EXPECT_EQ(type->getDisplayValue()->value, QStringLiteral("Bug")) << "the request type's issue type";
+    ASSERT_FALSE(states.states().empty()) << "the screen was not told of the pick";
+    const auto *told = std::get_if<CreateScreenLoaded>(&states.states().back());
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->firstSection.size(), 3u);
+    EXPECT_EQ(told->firstSection[2], requestType);
+    EXPECT_FALSE(told->fieldsSection.empty()) << "outside request mode the form stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::Deployment::Cloud),
