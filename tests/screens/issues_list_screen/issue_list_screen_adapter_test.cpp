@@ -199,6 +199,49 @@ TEST_P(IssueListScreenAdapterTest, SelectingAnIssueChangesItsCardInPlace)
               cards.data(cards.index(3), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString());
 }
 
+// The details page pushed from a card chose to delete its issue: the list deletes it on the site
+// and its card goes.
+TEST_P(IssueListScreenAdapterTest, ADeleteChosenOnTheDetailsPageReachesTheSiteAndTheList)
+{
+    navigator.reset(QStringLiteral("home"));
+    IssueListScreenAdapter &list = open();
+    const QString key = list.cards()->data(list.cards()->index(2), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    list.openIssue(2);
+    ASSERT_EQ(navigator.currentName(), issueDetailsScreen);
+    ASSERT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    const auto keys = [&] {
+        QStringList shown;
+        for (int row = 0; row < list.cards()->rowCount(); ++row)
+            shown << list.cards()->data(list.cards()->index(row), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString();
+        return shown;
+    };
+    ASSERT_TRUE(keys().contains(key));
+    navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), true}});
+    ASSERT_TRUE(waitUntil([&] { return !keys().contains(key); }));
+    const auto sent = jira->requestsTo(QStringLiteral("/rest/api/2/issue/") + key);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().method, "DELETE");
+    EXPECT_EQ(jira->seed()->issue(key), nullptr);
+}
+
+// A pull to refresh reads the list again as it stands: the typed search stays in its query.
+TEST_P(IssueListScreenAdapterTest, APullToRefreshKeepsTheSearch)
+{
+    IssueListScreenAdapter &list = open();
+    qsizetype before = searches().size();
+    list.searchChanged(QStringLiteral("printer"));
+    clock.advanceMs(IssueListScreenAdapter::kSearchDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    const QString searched = lastJql();
+    ASSERT_TRUE(searched.contains(QStringLiteral("printer"))) << searched.toStdString();
+
+    before = searches().size();
+    list.refresh();
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    EXPECT_EQ(lastJql(), searched);
+}
+
 TEST_P(IssueListScreenAdapterTest, TheDetailsPaneShowsTheSelectedIssueAndTheListTakesItsChanges)
 {
     IssueListScreenAdapter &list = open(300, {}, true);
@@ -534,6 +577,21 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId)).value_or(std::nullopt);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->id, cloud() ? 1 : 11);
+}
+
+// On Data Center the all-tickets queue stands chosen only while the list shows the whole
+// project: a list of part of it names no queue on its chip.
+TEST_P(IssueListScreenAdapterTest, AServiceDeskListOfPartOfTheProjectNamesNoQueue)
+{
+    if (cloud())
+        GTEST_SKIP() << "Cloud's queues come from the site, one of them chosen";
+    listJql = QStringLiteral("project = SD AND resolution = Unresolved");
+    embedded = true;
+    projectId = QStringLiteral("10002");
+    IssueListScreenAdapter &list = open();
+    const auto data = [&] { return list.property("data").toMap(); };
+    ASSERT_TRUE(waitUntil([&] { return data().value(QStringLiteral("showQueueChip")).toBool(); }));
+    EXPECT_EQ(data().value(QStringLiteral("queue")).toString(), QString());
 }
 
 TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)
