@@ -4,6 +4,7 @@
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/field_sheets.h"
+#include "screens/create_screen/bloc/create_choices.h"
 #include "support/await.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fault.h"
@@ -11,6 +12,7 @@
 #include "support/state_recorder.h"
 #include "support/warning_log.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +20,8 @@
 #include <boost/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +69,47 @@ protected:
     {
         const json::object *issue = jira->seed()->issue(key);
         return issue ? *issue : json::object();
+    }
+
+    /// The selector at `at` of the form's first section.
+    std::shared_ptr<SelectFieldModel> selector(std::size_t at) const
+    {
+        return loaded() && at < loaded()->firstSection.size()
+                   ? std::dynamic_pointer_cast<SelectFieldModel>(loaded()->firstSection[at])
+                   : nullptr;
+    }
+
+    std::optional<model::project_picker::ProjectMetaData> projectKeyed(const char *key) const
+    {
+        for (const auto &project : bloc->projects()) {
+            if (project.key == QLatin1String(key))
+                return project;
+        }
+        return std::nullopt;
+    }
+
+    /// A field's view reports its change, as the form's rows do.
+    void report(std::size_t at, const FieldModelPtr &field, bool firstSection)
+    {
+        const FieldModels &section = firstSection ? loaded()->firstSection : loaded()->fieldsSection;
+        const auto shown = std::find(section.begin(), section.end(), field);
+        ASSERT_NE(shown, section.end());
+        bloc->fieldUpdated(ScreensEnum::CreateScreen, int(at), field);
+    }
+
+    /// Lets the queued events run; a field's report waits on nothing.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static QStringList itemNames(const SelectFieldModel &field)
+    {
+        QStringList names;
+        for (const json::value &item : field.items)
+            names << QString::fromStdString(std::string(item.at("name").as_string()));
+        return names;
     }
 };
 
@@ -238,8 +283,10 @@ TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     jira->addFault("GET", metaPath(cloud(), "10002"), Fault::normal().heldBy(hold).times(1));
+    ASSERT_FALSE(bloc->tabs().empty());
     bloc->add(IssueFieldTap{issueType("10002", "Bug")});
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(bloc->tabs().empty()) << "the last type's tabs go with its form";
     // A quick change to Story: its form is the one shown, before and after Bug's late answer.
     bloc->add(IssueFieldTap{issueType("10003", "Story")});
     ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10003"); }));
@@ -416,6 +463,80 @@ TEST_P(CreateBlocTest, ATypeWithoutDrawableFieldsIsToldSo)
     EXPECT_FALSE(bloc->formHasNoFields()) << "not while the next form loads";
     ASSERT_TRUE(waitForForm());
     EXPECT_FALSE(bloc->formHasNoFields());
+}
+
+// A start that cannot read the site says so, and the reason goes to the crash reports.
+TEST_P(CreateBlocTest, AStartThatCannotReadTheSiteIsToldAndRecorded)
+{
+    jira->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"),
+                   Fault::answer(FakeResponse::jiraError(503, QStringLiteral("Jira is restarting"))));
+    bloc->add(GetProjectsFromServer{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateGetFieldsError>(bloc->state()); }));
+    EXPECT_EQ(std::get<CreateGetFieldsError>(bloc->state()).message, QStringLiteral("Cannot get project or issue types fields"));
+    ASSERT_FALSE(crashes.reasons.isEmpty());
+    EXPECT_TRUE(crashes.reasons.last().startsWith(QStringLiteral("CreateScreenBloc: "))) << crashes.reasons.last().toStdString();
+}
+
+// A sub-task's page has the type alone; the parent's project offers one sub-task type,
+// which is shown chosen and whose form loads by itself.
+TEST_P(CreateBlocTest, ASubTaskOfAProjectWithOneSubTaskTypeShowsItChosen)
+{
+    GetProjectsFromServer start;
+    start.isSubTask = true;
+    start.subTaskProjectId = QStringLiteral("10000");
+    start.subTaskIssueKey = QStringLiteral("TRL-3");
+    start.subTaskIssueId = QStringLiteral("10003");
+    ASSERT_NO_FATAL_FAILURE(startForm(start));
+    ASSERT_TRUE(waitForForm());
+    ASSERT_EQ(loaded()->firstSection.size(), 1u);
+    const auto type = selector(0);
+    ASSERT_TRUE(type);
+    ASSERT_TRUE(type->getDisplayValue());
+    EXPECT_EQ(type->getDisplayValue()->value, QStringLiteral("Sub-task"));
+    EXPECT_EQ(type->getServerValue(), json::value("10004"));
+    EXPECT_EQ(bloc->issueTypeId(), QStringLiteral("10004"));
+    EXPECT_FALSE(requests("GET", metaPath(cloud(), "10004")).isEmpty());
+}
+
+// The project cleared in its row takes its types, the chosen one and the form along and
+// forgets the recent choice; a project picked again offers its own types.
+TEST_P(CreateBlocTest, AClearedProjectTakesItsTypesAndFormAlongAndAPickOffersTheNewOnes)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    const auto project = selector(0);
+    const auto type = selector(1);
+    ASSERT_TRUE(project && type);
+    const QStringList offered{QStringLiteral("Epic"), QStringLiteral("Task"), QStringLiteral("Bug"), QStringLiteral("Story")};
+    ASSERT_EQ(itemNames(*type), offered);
+
+    // A typed field keeps the form.
+    const FieldModelPtr summary = fieldOf(QStringLiteral("summary"));
+    ASSERT_TRUE(summary);
+    summary->setServerValue(json::value("Typed"));
+    const auto summaryAt = std::size_t(std::find(loaded()->fieldsSection.begin(), loaded()->fieldsSection.end(), summary)
+                                       - loaded()->fieldsSection.begin());
+    ASSERT_NO_FATAL_FAILURE(report(summaryAt, summary, false));
+    settle();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(fieldOf(QStringLiteral("summary")), summary) << "typing is no choice of project or type";
+
+    project->clearValue();
+    ASSERT_NO_FATAL_FAILURE(report(0, project, true));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->fieldsSection.empty(); }));
+    EXPECT_EQ(bloc->issueTypeId(), std::nullopt);
+    EXPECT_TRUE(MainFieldsInterface::isEmptyValue(type->getServerValue()));
+    EXPECT_NE(type->getDisplayValue()->value, QStringLiteral("Task"));
+    EXPECT_TRUE(type->items.empty()) << "no types without a project";
+    EXPECT_EQ(loaded()->firstSection.size(), 2u);
+    EXPECT_TRUE(waitUntil([&] { return testing_support::await(preferences->getRecentProject()) == QString(); }));
+    EXPECT_EQ(testing_support::await(preferences->getRecentIssueType()), QString());
+
+    const auto operations = projectKeyed("OPS");
+    ASSERT_TRUE(operations);
+    bloc->add(ProjectFieldTap{*operations});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == operations->id && !type->items.empty(); }));
+    EXPECT_EQ(itemNames(*type), offered);
+    EXPECT_EQ(bloc->issueTypeId(), std::nullopt) << "nothing was chosen to carry over";
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
@@ -620,6 +741,75 @@ TEST_P(CreateRequestTest, ATappedServiceDeskOffersItsRequestTypesAndAnotherProje
     ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == software->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
     ASSERT_TRUE(loaded());
     EXPECT_EQ(loaded()->firstSection.size(), 2u);
+}
+
+// In a service desk's form: a typed field keeps the form and its selectors; the type cleared
+// empties the request type and the form; the project cleared takes the request-type selector away.
+TEST_P(CreateRequestTest, ClearingTheTypeEmptiesTheRequestTypeAndClearingTheProjectTakesItAway)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("SD"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    ASSERT_EQ(loaded()->firstSection.size(), 3u);
+    const auto project = selector(0);
+    const auto type = selector(1);
+    const auto requestType = selector(2);
+    ASSERT_TRUE(project && type && requestType);
+
+    const FieldModelPtr summary = fieldOf(QStringLiteral("summary"));
+    ASSERT_TRUE(summary);
+    summary->setServerValue(json::value("VPN down"));
+    const auto summaryAt = std::size_t(std::find(loaded()->fieldsSection.begin(), loaded()->fieldsSection.end(), summary)
+                                       - loaded()->fieldsSection.begin());
+    ASSERT_NO_FATAL_FAILURE(report(summaryAt, summary, false));
+    settle();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(fieldOf(QStringLiteral("summary")), summary) << "typing is no choice of a selector";
+    EXPECT_EQ(loaded()->firstSection.size(), 3u);
+    EXPECT_TRUE(requestType->getServerValue());
+
+    type->clearValue();
+    ASSERT_NO_FATAL_FAILURE(report(1, type, true));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->fieldsSection.empty(); }));
+    EXPECT_EQ(loaded()->firstSection.size(), 3u) << "the service desk still offers its request types";
+    EXPECT_EQ(requestType->getDisplayValue()->value, QStringLiteral("Select a value"));
+    EXPECT_TRUE(MainFieldsInterface::isEmptyValue(requestType->getServerValue()));
+    EXPECT_EQ(project->getServerValue(), json::value("SD"));
+    EXPECT_FALSE(type->items.empty()) << "the project's types stay on offer";
+
+    project->clearValue();
+    ASSERT_NO_FATAL_FAILURE(report(0, project, true));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->firstSection.size() == 2u; }));
+    EXPECT_TRUE(type->items.empty());
+}
+
+// A request type picked outside request mode: its issue type is shown in the type's row and the
+// screen is told, so that the rows and the request switch are drawn again.
+TEST_P(CreateRequestTest, APickedRequestTypeShowsItsIssueTypeAndReachesTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("SD"), QStringLiteral("Task")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    const auto type = selector(1);
+    const auto requestType = selector(2);
+    ASSERT_TRUE(type && requestType);
+    ASSERT_EQ(type->getDisplayValue()->value, QStringLiteral("Task"));
+
+    StateRecorder<CreateScreenBloc> states(*bloc);
+    // As the selector's sheet picks: the item's id, then the field's own follow-up.
+    requestType->setServerValue(json::value(json::object{{"id", "2"}}));
+    ASSERT_TRUE(requestType->onSetServerValue);
+    requestType->onSetServerValue(requestType->getServerValue());
+    ASSERT_NO_FATAL_FAILURE(report(2, requestType, true));
+    settle();
+    EXPECT_EQ(CreateChoices::entryOf(requestType->getServerValue(), "requestTypeId"), QStringLiteral("2"));
+    EXPECT_EQ(type->getDisplayValue()->value, QStringLiteral("Bug")) << "the request type's issue type";
+    ASSERT_FALSE(states.states().empty()) << "the screen was not told of the pick";
+    const auto *told = std::get_if<CreateScreenLoaded>(&states.states().back());
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->firstSection.size(), 3u);
+    EXPECT_EQ(told->firstSection[2], requestType);
+    EXPECT_FALSE(told->fieldsSection.empty()) << "outside request mode the form stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloud, CreateRequestTest, ::testing::Values(FakeJira::Deployment::Cloud),

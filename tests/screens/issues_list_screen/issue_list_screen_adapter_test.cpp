@@ -9,6 +9,7 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issues_list_screen/bottom_sheets/fields_sheet.h"
 #include "screens/issues_list_screen/bottom_sheets/sorters_sheet.h"
+#include "screens/issues_list_screen/issues/issues_bloc.h"
 #include "screens/issues_list_screen/view/issue_card.h"
 #include "screens/issues_list_screen/view/issue_cards_model.h"
 #include "screens/issues_list_screen/view/issue_list_and_details_adapter.h"
@@ -198,6 +199,49 @@ TEST_P(IssueListScreenAdapterTest, SelectingAnIssueChangesItsCardInPlace)
               cards.data(cards.index(3), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString());
 }
 
+// The details page pushed from a card chose to delete its issue: the list deletes it on the site
+// and its card goes.
+TEST_P(IssueListScreenAdapterTest, ADeleteChosenOnTheDetailsPageReachesTheSiteAndTheList)
+{
+    navigator.reset(QStringLiteral("home"));
+    IssueListScreenAdapter &list = open();
+    const QString key = list.cards()->data(list.cards()->index(2), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString();
+    ASSERT_FALSE(key.isEmpty());
+    list.openIssue(2);
+    ASSERT_EQ(navigator.currentName(), issueDetailsScreen);
+    ASSERT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString(), key);
+    const auto keys = [&] {
+        QStringList shown;
+        for (int row = 0; row < list.cards()->rowCount(); ++row)
+            shown << list.cards()->data(list.cards()->index(row), IssueCardsModel::CardRole).toMap().value(QStringLiteral("key")).toString();
+        return shown;
+    };
+    ASSERT_TRUE(keys().contains(key));
+    navigator.pop(QVariantMap{{QStringLiteral("deleteIssue"), true}});
+    ASSERT_TRUE(waitUntil([&] { return !keys().contains(key); }));
+    const auto sent = jira->requestsTo(QStringLiteral("/rest/api/2/issue/") + key);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().method, "DELETE");
+    EXPECT_EQ(jira->seed()->issue(key), nullptr);
+}
+
+// A pull to refresh reads the list again as it stands: the typed search stays in its query.
+TEST_P(IssueListScreenAdapterTest, APullToRefreshKeepsTheSearch)
+{
+    IssueListScreenAdapter &list = open();
+    qsizetype before = searches().size();
+    list.searchChanged(QStringLiteral("printer"));
+    clock.advanceMs(IssueListScreenAdapter::kSearchDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    const QString searched = lastJql();
+    ASSERT_TRUE(searched.contains(QStringLiteral("printer"))) << searched.toStdString();
+
+    before = searches().size();
+    list.refresh();
+    ASSERT_TRUE(waitUntil([&] { return searches().size() > before && list.kind() == QStringLiteral("IssuesLoaded"); }));
+    EXPECT_EQ(lastJql(), searched);
+}
+
 TEST_P(IssueListScreenAdapterTest, TheDetailsPaneShowsTheSelectedIssueAndTheListTakesItsChanges)
 {
     IssueListScreenAdapter &list = open(300, {}, true);
@@ -279,6 +323,43 @@ TEST_P(IssueListScreenAdapterTest, SharedFilesGoOnceToTheDetailsPaneOfATappedIss
     settle();
     EXPECT_EQ(rebuilt.size(), 0);
     EXPECT_TRUE(panes->detailsSharedFiles().isEmpty());
+}
+
+// The list reads an issue again (after a change made from its card): the details pane beside
+// it takes the fresh copy when it is the selected issue, and only then.
+TEST_P(IssueListScreenAdapterTest, TheListsFreshCopyOfTheSelectedIssueGoesToTheDetailsPane)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    const auto issueAt = [&](int row) {
+        const auto *shown = std::get_if<IssuesLoaded>(&panes->issues().state());
+        return shown && row < shown->issues.size() ? shown->issues[row] : model::IssuePtr();
+    };
+    QStringList told;
+    QObject::connect(panes.get(), &IssueListAndDetailsAdapter::selectedIssueRefreshed, panes.get(),
+                     [&](const QVariant &issue) { told << issue.value<model::IssuePtr>()->key.value_or(QString()); });
+    list.openIssue(3);
+    const model::IssuePtr selected = issueAt(3);
+    ASSERT_TRUE(selected);
+    ASSERT_TRUE(waitUntil([&] { return panes->detailsKey() == selected->key; }));
+    settle();
+    EXPECT_EQ(told, QStringList()) << "a selection is no fresh copy";
+
+    // Each read is one search of its key; its end comes with that answer.
+    const auto readAgain = [&](const model::IssuePtr &issue) {
+        const qsizetype before = searches().size();
+        panes->issues().add(EditIssue{issue});
+        ASSERT_TRUE(waitUntil([&] { return searches().size() == before + 1; }));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto *shown = std::get_if<IssuesLoaded>(&panes->issues().state());
+            return shown && !shown->updatingIssue;
+        }));
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(readAgain(issueAt(1)));
+    EXPECT_EQ(told, QStringList()) << "another issue read again leaves the pane alone";
+    ASSERT_NO_FATAL_FAILURE(readAgain(selected));
+    EXPECT_EQ(told, QStringList{selected->key.value_or(QString())});
+    EXPECT_EQ(panes->detailsKey(), selected->key) << "the pane takes the copy without being built again";
 }
 
 TEST_P(IssueListScreenAdapterTest, TheDetailsPaneIsEmptyForAnEmptyListAndAPlaceholderForAFailedOne)
@@ -496,6 +577,21 @@ TEST_P(IssueListScreenAdapterTest, TheQueueSheetShowsTheSitesQueuesAndAPickedOne
     const std::optional<model::Queue> remembered = await(preferences.getQueue(projectId)).value_or(std::nullopt);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->id, cloud() ? 1 : 11);
+}
+
+// On Data Center the all-tickets queue stands chosen only while the list shows the whole
+// project: a list of part of it names no queue on its chip.
+TEST_P(IssueListScreenAdapterTest, AServiceDeskListOfPartOfTheProjectNamesNoQueue)
+{
+    if (cloud())
+        GTEST_SKIP() << "Cloud's queues come from the site, one of them chosen";
+    listJql = QStringLiteral("project = SD AND resolution = Unresolved");
+    embedded = true;
+    projectId = QStringLiteral("10002");
+    IssueListScreenAdapter &list = open();
+    const auto data = [&] { return list.property("data").toMap(); };
+    ASSERT_TRUE(waitUntil([&] { return data().value(QStringLiteral("showQueueChip")).toBool(); }));
+    EXPECT_EQ(data().value(QStringLiteral("queue")).toString(), QString());
 }
 
 TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)
