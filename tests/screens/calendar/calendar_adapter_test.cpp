@@ -404,6 +404,32 @@ TEST_P(CalendarAdapterTest, TabletMonthDrawsBarsByWeekAndADaysEntriesOpenTheirIs
     EXPECT_TRUE(adapter->daySheet().toMap().isEmpty());
 }
 
+TEST_P(CalendarAdapterTest, SheetsOpenedWhileTheCalendarReloadsHoldNothingAndABadDayOpensNoSheet)
+{
+    adapter->openDay(QStringLiteral("2024-03-32"));
+    EXPECT_TRUE(adapter->daySheet().toMap().isEmpty()) << "a day that does not read";
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("*", QStringLiteral("/rest/api/{version}/priority"), fake_jira::Fault::normal().heldBy(hold));
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_EQ(adapter->kind(), QStringLiteral("Initial"));
+    for (const QString &kind : {QStringLiteral("status"), QStringLiteral("assignee"), QStringLiteral("priority"),
+                                QStringLiteral("type")}) {
+        adapter->openFilter(kind);
+        const QVariantMap sheet = adapter->filterSheet().toMap();
+        EXPECT_EQ(sheet.value("kind"), kind);
+        EXPECT_FALSE(sheet.value("loaded").toBool()) << kind.toStdString();
+        EXPECT_TRUE(sheet.value("rows").toList().isEmpty()) << kind.toStdString();
+        adapter->toggleFilterRow(0);
+    }
+    adapter->openDay(QStringLiteral("2024-03-11"));
+    EXPECT_TRUE(adapter->daySheet().toMap().isEmpty()) << "no day sheet before the issues came";
+    hold->release();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(adapter->chips().toMap().value("type").toBool()) << "a tap on the loading sheet ticks nothing";
+}
+
 TEST_P(CalendarAdapterTest, AnIssueBothSearchesFindShowsOnlyAsUnscheduled)
 {
     // A site that changed between the two searches finds one undated issue in both.
