@@ -7,9 +7,11 @@
 #include "screens/board_screen/common/board_frame_adapter.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QStyleHints>
 
 #include <boost/json.hpp>
@@ -156,6 +158,27 @@ TEST_P(BoardFrameAdapterTest, ADropOnARankSlotRanksAfterTheCardAboveIt)
     EXPECT_FALSE(ranked->isDragging);
 }
 
+TEST_P(BoardFrameAdapterTest, TheReleaseAfterASlotDropCancelsNothingWhileTheRankIsSent)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("PUT", QStringLiteral("/rest/agile/1.0/issue/rank"), fake_jira::Fault::normal().heldBy(held));
+    const QString key = keyAt(0, 0);
+    ASSERT_NO_FATAL_FAILURE(holdCard(0, 0));
+    frame->dropOnSlot(0, 2);
+    // The view lets go of the pointer right after the drop it accepted.
+    frame->cancelDrag();
+    frame->release();
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() == 1; }));
+    QCoreApplication::processEvents();
+    const auto *ranking = std::get_if<BoardScreenLoaded>(&board().state());
+    ASSERT_TRUE(ranking);
+    EXPECT_TRUE(ranking->isLoading) << "the board stays busy until the rank is answered";
+    held->release();
+    const BoardScreenLoaded *ranked = settledBoard();
+    EXPECT_EQ(ranked->columns.at(0).issues->at(2)->key, key);
+}
+
 TEST_P(BoardFrameAdapterTest, ReleasedOutsideEveryTargetTheDragIsCancelledOnce)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -175,6 +198,32 @@ TEST_P(BoardFrameAdapterTest, ReleasedOutsideEveryTargetTheDragIsCancelledOnce)
     frame->dropOnTarget(1, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(statesSoFar(), before + 1);
+}
+
+TEST_P(BoardFrameAdapterTest, ABacklogCardLetGoOutsideEveryTargetEndsItsDrag)
+{
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    ASSERT_NO_FATAL_FAILURE(holdCard(0, 0));
+    EXPECT_EQ(role(1, "listLayout"), QStringLiteral("addToSprint"));
+    frame->cancelDrag();
+    frame->release();
+    ASSERT_TRUE(waitUntil([&] { return !frame->isDragging(); }));
+    const BacklogBoardLoaded *cancelled = settledBacklog();
+    EXPECT_FALSE(cancelled->isDragging);
+    EXPECT_FALSE(cancelled->draggedIssue);
+    EXPECT_EQ(role(1, "listLayout"), QStringLiteral("normal"));
+}
+
+TEST_P(BoardFrameAdapterTest, ANewPressEndsAHoldTheViewNeverLifted)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(holdCard(0, 0));
+    // A second press while the card is held (its lift was lost): the lists scroll again.
+    QSignalSpy holds(&*frame, &BoardFrameAdapter::holdChanged);
+    frame->press(1, 0, 300, 100);
+    EXPECT_FALSE(frame->held());
+    EXPECT_EQ(frame->heldList(), -1);
+    EXPECT_EQ(holds.size(), 1);
 }
 
 TEST_P(BoardFrameAdapterTest, TheHoldingListScrollsOneStepEachFiftyMillisecondsWhileDragging)
@@ -230,6 +279,14 @@ TEST_P(BoardFrameAdapterTest, APhoneTapPushesTheDetailsAndRefreshesTheCardWhenTh
     QCoreApplication::processEvents();
     EXPECT_EQ(board().runningCount(), 0) << "nothing refreshed";
     EXPECT_TRUE(site.requests().isEmpty());
+
+    // A card without an epic, or one gone from the list under the tap, opens nothing.
+    const int depth = navigator().depth();
+    lists().cardsAt(list)->issueAt(withEpic)->fields->epic.reset();
+    frame->tapEpic(list, withEpic);
+    frame->tapEpic(list, lists().cardsAt(list)->rowCount());
+    frame->tapEpic(lists().rowCount(), 0);
+    EXPECT_EQ(navigator().depth(), depth);
 }
 
 TEST_P(BoardFrameAdapterTest, ATabletTapShowsTheSecondPaneAndTheActionsGoToTheCardsSheet)

@@ -195,6 +195,41 @@ TEST_P(CalendarAdapterTest, AFilterSheetSearchesItsRowsTicksInTheComponentAndApp
     EXPECT_TRUE(lastJql().contains(QStringLiteral(R"(status in ("Done"))")));
 }
 
+TEST_P(CalendarAdapterTest, EachFilterSheetOpensUntickedAndItsTickedRowFiltersTheMonth)
+{
+    struct Case
+    {
+        const char *kind;
+        const char *field;
+    };
+    const Case cases[] = {{"status", "status"}, {"assignee", "assignee"}, {"priority", "priority"}, {"type", "issuetype"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString kind = QString::fromLatin1(c.kind);
+        adapter->openFilter(kind);
+        QVariantList rows = adapter->filterSheet().toMap().value("rows").toList();
+        ASSERT_GE(rows.size(), 2);
+        for (const QVariant &row : rows)
+            EXPECT_FALSE(row.toMap().value("selected").toBool()) << row.toMap().value("label").toString().toStdString();
+        EXPECT_FALSE(adapter->chips().toMap().value(kind).toBool());
+        const int last = int(rows.size()) - 1;
+        const QString label = rows.at(last).toMap().value("label").toString();
+        adapter->toggleFilterRow(last);
+        ASSERT_TRUE(idle());
+        rows = adapter->filterSheet().toMap().value("rows").toList();
+        for (int i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows.at(i).toMap().value("selected").toBool(), i == last) << i;
+        EXPECT_TRUE(adapter->chips().toMap().value(kind).toBool());
+        adapter->filterClosed();
+        ASSERT_TRUE(idle());
+        const QString clause = QStringLiteral("%1 in (").arg(QLatin1String(c.field));
+        if (kind == u"assignee")
+            EXPECT_TRUE(lastJql().contains(clause)) << lastJql().toStdString();
+        else
+            EXPECT_TRUE(lastJql().contains(clause + u'"' + label + QStringLiteral("\")"))) << lastJql().toStdString();
+    }
+}
+
 TEST_P(CalendarAdapterTest, TheAssigneeSheetOffersUnassignedFirstAndSearchesWithoutTrimming)
 {
     adapter->openFilter(QStringLiteral("assignee"));
@@ -367,6 +402,32 @@ TEST_P(CalendarAdapterTest, TabletMonthDrawsBarsByWeekAndADaysEntriesOpenTheirIs
     EXPECT_EQ(navigator.entries().last().arguments.value("issueKey"), *some->key);
     adapter->closeDay();
     EXPECT_TRUE(adapter->daySheet().toMap().isEmpty());
+}
+
+TEST_P(CalendarAdapterTest, SheetsOpenedWhileTheCalendarReloadsHoldNothingAndABadDayOpensNoSheet)
+{
+    adapter->openDay(QStringLiteral("2024-03-32"));
+    EXPECT_TRUE(adapter->daySheet().toMap().isEmpty()) << "a day that does not read";
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("*", QStringLiteral("/rest/api/{version}/priority"), fake_jira::Fault::normal().heldBy(hold));
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_EQ(adapter->kind(), QStringLiteral("Initial"));
+    for (const QString &kind : {QStringLiteral("status"), QStringLiteral("assignee"), QStringLiteral("priority"),
+                                QStringLiteral("type")}) {
+        adapter->openFilter(kind);
+        const QVariantMap sheet = adapter->filterSheet().toMap();
+        EXPECT_EQ(sheet.value("kind"), kind);
+        EXPECT_FALSE(sheet.value("loaded").toBool()) << kind.toStdString();
+        EXPECT_TRUE(sheet.value("rows").toList().isEmpty()) << kind.toStdString();
+        adapter->toggleFilterRow(0);
+    }
+    adapter->openDay(QStringLiteral("2024-03-11"));
+    EXPECT_TRUE(adapter->daySheet().toMap().isEmpty()) << "no day sheet before the issues came";
+    hold->release();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(adapter->chips().toMap().value("type").toBool()) << "a tap on the loading sheet ticks nothing";
 }
 
 TEST_P(CalendarAdapterTest, AnIssueBothSearchesFindShowsOnlyAsUnscheduled)

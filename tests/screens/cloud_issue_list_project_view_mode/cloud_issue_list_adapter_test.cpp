@@ -633,6 +633,35 @@ TEST_P(CloudIssueListAdapterTest, QuickCreateIsOffFromTheTapAndSendsNoBlankSumma
     EXPECT_TRUE(adapter->quickCreate().value("canCreate").toBool());
 }
 
+TEST_P(CloudIssueListAdapterTest, QuickCreateMarksTheChosenTypeAndCreatesAnIssueOfIt)
+{
+    QSignalSpy told(adapter.operator->(), &CloudIssueListAdapter::quickCreateChanged);
+    const int types = int(adapter->quickCreate().value("types").toList().size());
+    ASSERT_GE(types, 2);
+    EXPECT_EQ(adapter->quickCreate().value("chosen").toInt(), 0);
+    const struct
+    {
+        int tapped;
+        int chosen;
+    } cases[] = {{1, 1}, {types + 5, types - 1}, {-3, 0}, {1, 1}};
+    int shown = 0;
+    int moves = 0;
+    for (const auto &c : cases) {
+        adapter->chooseCreateType(c.tapped);
+        EXPECT_EQ(adapter->quickCreate().value("chosen").toInt(), c.chosen) << c.tapped;
+        moves += c.chosen != std::exchange(shown, c.chosen);
+    }
+    EXPECT_EQ(told.count(), moves) << "the view hears of each new choice";
+
+    adapter->createIssue(QStringLiteral("Of the second type"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    ASSERT_TRUE(idle());
+    const auto creates = jira->requestsTo(QStringLiteral("/rest/api/3/issue"));
+    ASSERT_EQ(creates.size(), 1);
+    const QString name = filter_jql::unquoted(loaded().filterData.issueTypes->at(1).jqlTerm.value());
+    EXPECT_EQ(bodyOf(creates.first()).at("fields").at("issuetype").at("name").as_string(), name.toStdString());
+}
+
 TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilReadAgain)
 {
     const int row = rowWith(*adapter->rows(), "status");
