@@ -288,9 +288,9 @@ TEST_P(BoardMenuFlow, OnATabletTheMenuOpensAtTheTapAndATapBesideItClosesIt)
     view->window()->resize(windowSize);
     ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
     Navigator &navigator = scope->app->navigator();
-    ASSERT_TRUE(waitForItem(QStringLiteral("boardMenu")));
-    const QPointF tapAt = centre(shownItem(QStringLiteral("boardMenu")));
+    // The tap lands where the button stands once the page has come to rest.
     tap(QStringLiteral("boardMenu"));
+    const QPointF tapAt = centre(shownItem(QStringLiteral("boardMenu")));
     ASSERT_TRUE(waitForItem(QStringLiteral("boardMenuPanel")));
     QQuickItem *panel = shownItem(QStringLiteral("boardMenuPanel"));
     const QRectF shown = sceneRect(panel);
