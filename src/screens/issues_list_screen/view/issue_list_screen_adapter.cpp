@@ -168,7 +168,6 @@ StateView IssueListScreenAdapter::viewOf(const IssuesState &state) const
     const QString title = m_title.isEmpty() ? QStringLiteral("assignedToMe") : m_title;
     return StateView{listStateKind(state),
                      {{QStringLiteral("title"), m_services->translate(title, title)},
-                      {QStringLiteral("showMenu"), list != nullptr},
                       {QStringLiteral("reloading"), std::holds_alternative<IssuesListLoading>(state)},
                       {QStringLiteral("empty"), list && list->issues.isEmpty()},
                       {QStringLiteral("viewType"), viewTypeName(list ? list->viewType : stored::IssueListViewEnum::roomy)},
