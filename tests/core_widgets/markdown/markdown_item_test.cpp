@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -178,6 +179,28 @@ TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("steal"))) << shown.toStdString();
     EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
+}
+
+// Jira renders underlined words as "ins" and struck ones as "del": both keep their look, the
+// words beside them stay plain.
+TEST_F(RenderedHtmlItemTest, UnderlinedAndStruckWordsAreDrawnSo)
+{
+    QQuickItem *item = show(QStringLiteral("<p>a <ins><font color=\"#172b4d\">under</font></ins> b "
+                                           "<del>struck</del> c</p>"));
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    const QString shown = text->property("text").toString();
+    const auto drawnWith = [&](const char *decoration, const char *word) {
+        return QRegularExpression(QStringLiteral("<span style=\"[^\"]*text-decoration: %1;[^\"]*\">%2</span>")
+                                      .arg(QLatin1String(decoration), QLatin1String(word)))
+            .match(shown)
+            .hasMatch();
+    };
+    EXPECT_TRUE(drawnWith("underline", "under")) << shown.toStdString();
+    EXPECT_TRUE(drawnWith("line-through", "struck")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("underline;\"> b"))) << shown.toStdString();
 }
 
 /// The WCAG contrast ratio of two colours, 1 to 21.
