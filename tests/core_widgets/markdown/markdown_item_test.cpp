@@ -257,6 +257,38 @@ TEST_F(RenderedHtmlItemTest, APanelsLightBackgroundKeepsItsTextReadableInBothMod
     EXPECT_EQ(document->begin().blockFormat().background().color(), QColor(0x172b4d));
 }
 
+// Formatted words come back from Jira in its default text colour, a dark navy: on the dark
+// theme they are drawn in the text's own colour, on the light one they keep Jira's.
+TEST_F(RenderedHtmlItemTest, FormattedWordsInJirasDefaultColourAreReadableInBothModes)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
+        QQuickItem *item = show(QStringLiteral("<p>plain <b><font color=\"#172B4D\">bold</font></b> "
+                                               "<span style=\"color: #172b4d;\">tinted</span></p>"));
+        ASSERT_NE(item, nullptr);
+        QQuickItem *text = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+        const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        const auto inkOf = [&](const QString &word) {
+            for (QTextBlock::iterator it = document->begin().begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains(word))
+                    return it.fragment().charFormat().foreground().color();
+            return QColor();
+        };
+        const QColor plain = inkOf(QStringLiteral("plain"));
+        ASSERT_TRUE(plain.isValid());
+        for (const QString &word : {QStringLiteral("bold"), QStringLiteral("tinted")}) {
+            if (dark)
+                EXPECT_EQ(inkOf(word), plain) << word.toStdString();
+            else
+                EXPECT_EQ(inkOf(word), QColor(0x172b4d)) << word.toStdString();
+        }
+    }
+}
+
 TEST_F(RenderedHtmlItemTest, AListThirtyTwoThousandLevelsDeepIsDrawn)
 {
     // 32,000 stars of wiki markup fit in Jira's text limit and render as one list per star.
