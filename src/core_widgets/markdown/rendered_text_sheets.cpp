@@ -84,6 +84,7 @@ QString htmlStyle(const RenderedTextPalette &palette)
     const auto hex = [](const QColor &color) { return color.name(QColor::HexRgb); };
     return QStringLiteral("p { color: %1; font-size: 16px; line-height: 150%; }\n"
                           "del { color: %2; text-decoration: line-through; }\n"
+                          "ins { text-decoration: underline; }\n"
                           "blockquote { color: %2; font-style: italic; border-left: 4px solid %3; padding-left: 16px;"
                           " margin-left: 0; margin-right: 0; margin-top: 12px; margin-bottom: 12px; }\n"
                           "li { color: %1; line-height: 150%; }\n"

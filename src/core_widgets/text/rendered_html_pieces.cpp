@@ -31,6 +31,16 @@ QString darkenLightBackgrounds(const QString &html, const QColor &surface)
     return out + html.mid(last);
 }
 
+/// Jira writes its default text colour, a dark navy, around formatted words: on the dark
+/// theme they take the theme's text colour, as on Jira's own dark theme, instead of all but
+/// vanishing into the background.
+QString lightenDefaultText(QString html, const QColor &text)
+{
+    static const QRegularExpression defaultInk(QStringLiteral(R"re((color="|(?<![-\w])color:\s*)#172b4d)re"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return html.replace(defaultInk, QStringLiteral("\\1") + text.name());
+}
+
 } // namespace
 
 RenderedHtmlPieces::RenderedHtmlPieces(QObject *parent)
@@ -82,7 +92,9 @@ void RenderedHtmlPieces::rebuild()
     const QString style = rendered_text_sheets::htmlStyle(palette);
     QVariantList pieces;
     for (const RenderedPiece &piece : renderedPieces(m_html, m_baseUrl)) {
-        const QString body = m_dark ? darkenLightBackgrounds(piece.text, palette.codeBackground) : piece.text;
+        const QString body =
+            m_dark ? darkenLightBackgrounds(lightenDefaultText(piece.text, palette.text), palette.codeBackground)
+                   : piece.text;
         const QString text = piece.kind == RenderedPiece::Kind::Html
                                ? QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head>") + body
                                      + QStringLiteral("</html>")

@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -180,6 +181,28 @@ TEST_F(RenderedHtmlItemTest, FormattedTextIsDrawnWithoutScriptsOrHandlers)
     EXPECT_EQ(testing_support::itemNamed(item, QStringLiteral("renderedMarkdown")), nullptr);
 }
 
+// Jira renders underlined words as "ins" and struck ones as "del": both keep their look, the
+// words beside them stay plain.
+TEST_F(RenderedHtmlItemTest, UnderlinedAndStruckWordsAreDrawnSo)
+{
+    QQuickItem *item = show(QStringLiteral("<p>a <ins><font color=\"#172b4d\">under</font></ins> b "
+                                           "<del>struck</del> c</p>"));
+    ASSERT_NE(item, nullptr);
+    QQuickItem *text = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+    const QString shown = text->property("text").toString();
+    const auto drawnWith = [&](const char *decoration, const char *word) {
+        return QRegularExpression(QStringLiteral("<span style=\"[^\"]*text-decoration: %1;[^\"]*\">%2</span>")
+                                      .arg(QLatin1String(decoration), QLatin1String(word)))
+            .match(shown)
+            .hasMatch();
+    };
+    EXPECT_TRUE(drawnWith("underline", "under")) << shown.toStdString();
+    EXPECT_TRUE(drawnWith("line-through", "struck")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("underline;\"> b"))) << shown.toStdString();
+}
+
 /// The WCAG contrast ratio of two colours, 1 to 21.
 double contrast(const QColor &a, const QColor &b)
 {
@@ -232,6 +255,38 @@ TEST_F(RenderedHtmlItemTest, APanelsLightBackgroundKeepsItsTextReadableInBothMod
         [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
     const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
     EXPECT_EQ(document->begin().blockFormat().background().color(), QColor(0x172b4d));
+}
+
+// Formatted words come back from Jira in its default text colour, a dark navy: on the dark
+// theme they are drawn in the text's own colour, on the light one they keep Jira's.
+TEST_F(RenderedHtmlItemTest, FormattedWordsInJirasDefaultColourAreReadableInBothModes)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
+        QQuickItem *item = show(QStringLiteral("<p>plain <b><font color=\"#172B4D\">bold</font></b> "
+                                               "<span style=\"color: #172b4d;\">tinted</span></p>"));
+        ASSERT_NE(item, nullptr);
+        QQuickItem *text = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+        const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        const auto inkOf = [&](const QString &word) {
+            for (QTextBlock::iterator it = document->begin().begin(); !it.atEnd(); ++it)
+                if (it.fragment().text().contains(word))
+                    return it.fragment().charFormat().foreground().color();
+            return QColor();
+        };
+        const QColor plain = inkOf(QStringLiteral("plain"));
+        ASSERT_TRUE(plain.isValid());
+        for (const QString &word : {QStringLiteral("bold"), QStringLiteral("tinted")}) {
+            if (dark)
+                EXPECT_EQ(inkOf(word), plain) << word.toStdString();
+            else
+                EXPECT_EQ(inkOf(word), QColor(0x172b4d)) << word.toStdString();
+        }
+    }
 }
 
 TEST_F(RenderedHtmlItemTest, AListThirtyTwoThousandLevelsDeepIsDrawn)
