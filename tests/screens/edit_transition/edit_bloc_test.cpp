@@ -134,6 +134,25 @@ TEST_P(EditBlocTest, ARefusedSaveKeepsTheFormAndSaysWhy)
     EXPECT_TRUE(field(QStringLiteral("summary"))->isUpdated);
 }
 
+// A pick that clears a dependent list hands the edit form's models back to be drawn
+// again; a redraw meant for another form leaves this one as it is.
+TEST_P(EditBlocTest, ARedrawShowsTheModelsHandedBackAndAnotherFormsRedrawIsIgnored)
+{
+    open(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(loaded());
+    const FieldModels all = loaded()->fields;
+    ASSERT_GE(all.size(), 2u);
+    const quint64 serial = loaded()->serial;
+    const FieldModels fewer(all.begin() + 1, all.end());
+    bloc->rebuildFields(ScreensEnum::CreateScreen, fewer);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(loaded()->serial, serial);
+    EXPECT_EQ(loaded()->fields, all);
+    bloc->rebuildFields(ScreensEnum::EditScreen, fewer);
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->serial != serial; }));
+    EXPECT_EQ(loaded()->fields, fewer);
+}
+
 TEST_P(EditBlocTest, AnEpicChangeOfOneIssueNeverReachesTheNextAndAClearedEpicIsRemoved)
 {
     open(QStringLiteral("TRL-1"));
@@ -230,8 +249,16 @@ TEST_P(EditBlocTest, PickedFilesGoUpOnlyAfterASavedEditAndAFailedOneIsNamed)
     jira->addFault("POST", uploads, fake_jira::Fault::normal().times(1));
     jira->addFault("POST", uploads,
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
+    // Each file's tile is drawn again as its upload goes, under the saving form.
+    int savingForms = 0;
+    const auto counting = QObject::connect(bloc.get(), &BlocBase::stateChanged, [&] {
+        if (loaded() && loaded()->saving)
+            ++savingForms;
+    });
     change(QStringLiteral("summary"), boost::json::value("With two files"));
     save();
+    QObject::disconnect(counting);
+    EXPECT_GT(savingForms, 1 + int(picked.size()));
     EXPECT_TRUE(std::holds_alternative<EditScreenSaved>(bloc->state()));
     EXPECT_EQ(toasts.last(),
               QStringLiteral("error: Issue TRL-1 updated successfully, but these were not saved: attachment"));

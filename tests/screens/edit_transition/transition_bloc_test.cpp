@@ -206,6 +206,7 @@ TEST_P(TransitionBlocTest, AfterTheMoveTheServiceDeskCommentEpicAndSprintFollowI
     send(BuildTransitionJson{});
 
     ASSERT_TRUE(std::holds_alternative<TransitionDone>(bloc->state()));
+    EXPECT_TRUE(std::get<TransitionDone>(bloc->state()).failedFollowUps.isEmpty());
     const QStringList all = writes();
     ASSERT_GE(all.size(), 3);
     EXPECT_EQ(all.at(0), QStringLiteral("POST /rest/api/2/issue/TRL-2/transitions"));
