@@ -70,6 +70,37 @@ protected:
         return testing_support::waitUntil([&] { return shownItem(name) != nullptr; });
     }
 
+    /// The shown item of this name nearest the window's top among those wholly inside it: a
+    /// list also makes items beyond its edges, where a click would land outside the window.
+    QQuickItem *topShownItem(const QString &name) const
+    {
+        const QRectF window(QPointF(), view->window()->size());
+        QQuickItem *top = nullptr;
+        qreal topY = 0;
+        for (QQuickItem *item : findItems(view->window()->contentItem(), name)) {
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            if (item->isVisible() && !box.isEmpty() && window.contains(box) && (!top || box.top() < topY)) {
+                top = item;
+                topY = box.top();
+            }
+        }
+        return top;
+    }
+
+    /// Clicks the list's top card once it stands still (the list lays its first page out again
+    /// as its other answers come, and a click on a moving card misses); the card clicked.
+    QQuickItem *clickTopCard()
+    {
+        QQuickItem *card = nullptr;
+        testing_support::StillItem still;
+        if (!testing_support::waitUntil([&] { return (card = topShownItem(QStringLiteral("roomyCard"))) && still.still(card); })) {
+            ADD_FAILURE() << "no card stands still in the window";
+            return nullptr;
+        }
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
+        return card;
+    }
+
     void type(const QString &field, const QString &text)
     {
         QQuickItem *input = shownItem(field);

@@ -10,6 +10,7 @@
 #include "support/memory_key_value_store.h"
 #include "support/recording_url_opener.h"
 #include "support/rest/api_test_fixture.h"
+#include "support/temp_dir_test.h"
 #include "support/theme_scope.h"
 
 #include <QBuffer>
@@ -29,6 +30,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -92,6 +94,9 @@ protected:
         theme.services.registerSingleton<UrlOpener>(urls);
         theme.attach(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // A copy fetched by an earlier test or run of the same address would be played without a fetch.
+        ASSERT_TRUE(home.isValid());
+        savedHome = testing_support::pointHomeInto(home);
         cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         ASSERT_TRUE(QDir().mkpath(cache));
     }
@@ -99,6 +104,7 @@ protected:
     void TearDown() override
     {
         page.reset();
+        savedHome.restore();
         ApiTestFixture::TearDown();
     }
 
@@ -174,6 +180,8 @@ protected:
     std::unique_ptr<QQmlComponent> component;
     std::unique_ptr<QQuickItem> page;
     RichTextController *controller = nullptr;
+    QTemporaryDir home;
+    testing_support::SavedHome savedHome;
     QString cache;
 };
 

@@ -46,6 +46,14 @@ protected:
         return nullptr;
     }
     QQuickItem *visible(const QString &name) const { return visibleItem(view->window()->contentItem(), name); }
+    /// Opens the list's top card; its issue's key.
+    QString openTopCard()
+    {
+        QQuickItem *holder = clickTopCard();
+        while (holder && !holder->property("card").isValid())
+            holder = holder->parentItem();
+        return holder ? holder->property("card").toMap().value(QStringLiteral("key")).toString() : QString();
+    }
     bool waitForVisible(const QString &name) const
     {
         return waitUntil([&] { return visible(name) != nullptr; });
@@ -119,14 +127,8 @@ protected:
 TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
-    QQuickItem *card = visible(QStringLiteral("roomyCard"));
-    QQuickItem *holder = card;
-    while (holder && !holder->property("card").isValid())
-        holder = holder->parentItem();
-    ASSERT_TRUE(holder);
-    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    const QString key = openTopCard();
+    ASSERT_FALSE(key.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     ASSERT_TRUE(waitForVisible(QStringLiteral("field:summary")));
 
@@ -205,14 +207,8 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
 TEST_F(CommentsFlowTest, TheFirstTapAfterTypingInTheComposerDoesWhatItIsOn)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
-    QQuickItem *card = visible(QStringLiteral("roomyCard"));
-    QQuickItem *holder = card;
-    while (holder && !holder->property("card").isValid())
-        holder = holder->parentItem();
-    ASSERT_TRUE(holder);
-    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    const QString key = openTopCard();
+    ASSERT_FALSE(key.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     ASSERT_TRUE(waitForVisible(QStringLiteral("field:summary")));
     tap(visible(QStringLiteral("tab1")));
@@ -245,14 +241,8 @@ TEST_F(CommentsFlowTest, TheFirstTapAfterTypingInTheComposerDoesWhatItIsOn)
 TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConfirmButton)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForVisible(QStringLiteral("roomyCard")));
-    QQuickItem *card = visible(QStringLiteral("roomyCard"));
-    QQuickItem *holder = card;
-    while (holder && !holder->property("card").isValid())
-        holder = holder->parentItem();
-    ASSERT_TRUE(holder);
-    const QString key = holder->property("card").toMap().value(QStringLiteral("key")).toString();
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 20)).toPoint());
+    const QString key = openTopCard();
+    ASSERT_FALSE(key.isEmpty());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     // The window is made wide once the issue is open.
     view->window()->resize(QSize(1200, 800));

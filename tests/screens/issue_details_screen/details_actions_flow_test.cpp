@@ -63,15 +63,10 @@ protected:
             [&] { ASSERT_TRUE(waitForItem(QStringLiteral("field:summary"))) << "the pane loads the first issue"; }();
             return detailsTitle();
         }
-        // Clicked once it stands still: the list lays its first page out again as its other
-        // answers come, and a click on a moving card misses.
-        QQuickItem *card = nullptr;
-        testing_support::StillItem still;
-        [&] { ASSERT_TRUE(waitUntil([&] { return (card = shownItem(QStringLiteral("roomyCard"))) != nullptr && still.still(card); })); }();
+        QQuickItem *card = clickTopCard();
         if (!card)
             return {};
         const QString key = keyOf(card);
-        QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
         [&] { ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueDetails"); })); }();
         [&] { ASSERT_TRUE(waitForItem(QStringLiteral("field:summary"))); }();
         return key;

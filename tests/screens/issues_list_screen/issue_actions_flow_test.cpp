@@ -170,11 +170,9 @@ TEST_F(IssueActionsFlowTest, ACardsMenuOpensTheHistoryAndTheWatchers)
 TEST_F(IssueActionsFlowTest, TheDetailsActionButtonAddsAWebLink)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForItem(QStringLiteral("roomyCard")));
-    QQuickItem *card = shownItem(QStringLiteral("roomyCard"));
+    QQuickItem *card = clickTopCard();
+    ASSERT_TRUE(card);
     const QString key = keyOf(card);
-    const QPointF near = card->mapToScene(QPointF(card->width() / 3, 20));
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, near.toPoint());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("speedDialButton"))) << "the button shows once the issue is in";
     tap(QStringLiteral("speedDialButton"));

@@ -186,12 +186,7 @@ TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
     // A phone opens the details from the card; a tablet shows them beside the list.
     const bool wide = Navigator::isTablet(GetParam().size);
     if (!wide) {
-        // Clicked once it stands still: the list lays its first page out again as its other
-        // answers come, and a click on a moving card misses.
-        QQuickItem *card = nullptr;
-        testing_support::StillItem still;
-        ASSERT_TRUE(waitUntil([&] { return (card = shownItem(QStringLiteral("roomyCard"))) != nullptr && still.still(card); }));
-        QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
+        ASSERT_TRUE(clickTopCard());
         ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueDetails"); }));
     }
     const QString button = wide ? QStringLiteral("speedDialMenuButton") : QStringLiteral("speedDialButton");
