@@ -36,6 +36,12 @@ protected:
         markdown->screensType = host;
         return markdown;
     }
+
+    /// The rich-text editor a row's page or embedded session holds, if it has one.
+    static RichTextFieldEditor *editorOf(const TextEditorSession *session)
+    {
+        return session ? qobject_cast<RichTextFieldEditor *>(session->editorObject()) : nullptr;
+    }
 };
 
 TEST_F(MarkdownRowsTest, TheToolbarKindFollowsTheHostAndTheProjectType)
@@ -244,8 +250,7 @@ TEST_F(MarkdownRowsTest, TheRowsEditorKnowsItsSitesDeployment)
         session.cloud = cloud;
         MarkdownRow row(model(ScreensEnum::CreateScreen), 0, services);
         row.openPage();
-        ASSERT_TRUE(row.openEditor());
-        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        auto *editor = editorOf(row.openEditor());
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->controller()->isCloud(), cloud);
     }
@@ -258,8 +263,7 @@ TEST_F(MarkdownRowsTest, AWideRowsTypedTextGoesInWhenTheFormIsSent)
     services.wideLayout = true;
     auto markdown = model(ScreensEnum::EditScreen);
     MarkdownRow row(markdown, 3, services);
-    ASSERT_TRUE(row.embeddedEditor());
-    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    auto *editor = editorOf(row.embeddedEditor());
     ASSERT_TRUE(editor);
     typeText(*editor, QStringLiteral("Quick"), 5);
     row.commit();
@@ -278,8 +282,7 @@ TEST_F(MarkdownRowsTest, AWideRowsToolbarSendStopsTheQuietSecondsSave)
     services.wideLayout = true;
     auto markdown = model(ScreensEnum::EditScreen);
     MarkdownRow row(markdown, 3, services);
-    ASSERT_TRUE(row.embeddedEditor());
-    auto *editor = qobject_cast<RichTextFieldEditor *>(row.embeddedEditor()->editorObject());
+    auto *editor = editorOf(row.embeddedEditor());
     ASSERT_TRUE(editor);
     typeText(*editor, QStringLiteral("Sent"), 4);
     row.embeddedEditor()->sendFromToolbar(editor->wikiMarkup(), QString(), false, false);
@@ -319,8 +322,7 @@ TEST_F(MarkdownRowsTest, ADiscardedChangeIsGoneWhenThePageOpensAgain)
     for (const char *kept : {"Steps", "Saved"}) {
         SCOPED_TRACE(kept);
         row.openPage();
-        ASSERT_TRUE(row.openEditor());
-        auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+        auto *editor = editorOf(row.openEditor());
         ASSERT_TRUE(editor);
         typeText(*editor, QStringLiteral("Thrown away"), 11);
         row.openEditor()->close();
@@ -365,8 +367,7 @@ TEST_F(MarkdownRowsTest, ARowsEditorOpensOnTheFieldsText)
     markdown->document = steps;
     MarkdownRow row(markdown, 0, services);
     row.openPage();
-    ASSERT_TRUE(row.openEditor());
-    auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+    auto *editor = editorOf(row.openEditor());
     ASSERT_TRUE(editor);
     EXPECT_EQ(shownText(*editor), QStringLiteral("Steps"));
 }
@@ -391,7 +392,7 @@ TEST_F(MarkdownRowsTest, ThePromptFollowsTheTextAndTheCrossEmptiesIt)
     row.openSheet();
     ASSERT_TRUE(row.openEditor());
     EXPECT_TRUE(row.openAsSheet());
-    auto *editor = qobject_cast<RichTextFieldEditor *>(row.openEditor()->editorObject());
+    auto *editor = editorOf(row.openEditor());
     ASSERT_TRUE(editor);
     typeText(*editor, QStringLiteral("New steps"), 9);
     row.openEditor()->sendFromToolbar(editor->controller()->markdown(), QString(), true, false);
