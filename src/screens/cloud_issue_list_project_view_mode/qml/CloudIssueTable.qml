@@ -68,37 +68,65 @@ ListView {
         }
     }
 
-    delegate: Row {
+    // The lines between the columns, drawn once over the shown rows rather than by each
+    // cell: two pixels, as two cells' edges side by side. Placed among the rows, in the
+    // content's coordinates.
+    Item {
+        id: columnLines
+
+        readonly property real rowsTop: table.headerItem ? table.headerItem.y + table.headerItem.height : 0
+
+        parent: table.contentItem
+        z: 1
+        y: Math.max(rowsTop, table.contentY)
+        width: table.tableWidth
+        height: Math.max(0, Math.min(table.contentY + table.height, rowsTop + table.rowHeight * table.count) - y)
+        Repeater {
+            model: Math.max(0, table.columns.length - 1)
+            delegate: Rectangle {
+                required property int index
+
+                x: table.columnWidth * (index + 1) - 1
+                width: 2
+                height: columnLines.height
+                color: Theme.colors.TableBorder
+            }
+        }
+    }
+
+    delegate: Rectangle {
         id: line
 
         required property int index
         // The row's cells by column; a row read again with other values hands new ones.
         required property var cells
+        // The cells' names begin with the row's.
+        readonly property string cellName: "cloudIssueCell_" + index + "_"
 
         objectName: "cloudIssueRow_" + index
+        width: table.tableWidth
         height: table.rowHeight
-        Repeater {
-            model: table.columns.length
-            delegate: Rectangle {
-                id: box
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.colors.TableBorder
+        Row {
+            anchors.fill: parent
+            leftPadding: 6
+            rightPadding: 6
+            spacing: 12
+            Repeater {
+                model: table.columns.length
+                delegate: CloudIssueCell {
+                    required property int index
 
-                required property int index
-
-                width: table.columnWidth
-                height: line.height
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.colors.TableBorder
-                CloudIssueCell {
-                    objectName: "cloudIssueCell_" + line.index + "_" + box.index
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
+                    objectName: line.cellName + index
+                    width: table.columnWidth - 12
+                    height: line.height
                     list: table.list
                     rows: table.rows
                     row: line.index
                     tablet: true
-                    value: line.cells[box.index] ?? ({})
+                    value: line.cells[index] ?? ({})
                 }
             }
         }
