@@ -13,6 +13,7 @@
 
 #include <QJSValue>
 
+#include <algorithm>
 #include <functional>
 #include <QQuickItem>
 
@@ -408,6 +409,49 @@ TEST_F(CloudIssueTableFlowTest, ATableCellsDueDateIsPickedInPlace)
     ASSERT_NO_FATAL_FAILURE(openWithDueDates());
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_1")));
     ASSERT_NO_FATAL_FAILURE(pickADay(QStringLiteral("cloudIssueCell_0_1")));
+}
+
+// From its first rows the table makes a screen of rows ahead, a row a frame beyond its end,
+// then shows only its own rows again; a screen scrolled down (rows taken again from the
+// view's pool) shows each row's own issue under its own name.
+TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScreenShowsItsOwnRows)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = shownItem(QStringLiteral("cloudIssueTable"));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    const int rows = adapter()->rows()->rows();
+    const qreal height = table->height();
+    ASSERT_GT(rows * 40, 2 * height) << "two screens of rows";
+    // The farthest the view reached beyond its end: a screen.
+    int ahead = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        ahead = std::max(ahead, table->property("displayMarginEnd").toInt());
+        return table->property("readAheadDone").toBool();
+    }));
+    EXPECT_GE(ahead, int(height));
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+
+    table->setProperty("contentY", table->property("contentY").toDouble() + height);
+    QQuickItem *first = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, int(height / 40) + 1));
+        return first != nullptr;
+    }));
+    int checked = 0;
+    for (int row = int(height / 40) + 1; row < std::min(rows, int(2 * height / 40)); ++row, ++checked) {
+        QQuickItem *line = nullptr;
+        QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, line), Q_ARG(int, row));
+        ASSERT_TRUE(line) << row;
+        EXPECT_EQ(line->objectName(), QStringLiteral("cloudIssueRow_%1").arg(row));
+        // The key, the fourth column.
+        QQuickItem *cell = findItem(line, QStringLiteral("cloudIssueCell_%1_3").arg(row));
+        QQuickItem *text = cell ? findItem(cell, QStringLiteral("cellText")) : nullptr;
+        ASSERT_TRUE(text) << row;
+        EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
+    }
+    EXPECT_GT(checked, 5);
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)

@@ -21,6 +21,16 @@ ListView {
     readonly property int rowHeight: 40
     // The whole table's height, header and rows, for a table that does not scroll by itself.
     readonly property int fullHeight: rowHeight * (1 + (rows ? rows.rows : 0)) + topMargin + bottomMargin
+    // Rows made ahead: from the table's first rows until it first moves, the view shows one
+    // more row beyond its end at each frame, up to a screen of them, and then lets those go
+    // to its reuse pool; the first scroll takes its rows from the pool instead of making a
+    // screen of them at once.
+    property bool readAhead: interactive
+    property bool readingAhead: false
+    // Rows are made ahead once in a table's life.
+    property bool readAheadDone: false
+    // Where the view stood when it began; a move of a row from there ends the reading.
+    property real readFrom: 0
 
     clip: true
     model: rows
@@ -39,6 +49,36 @@ ListView {
         policy: ScrollBar.AlwaysOn
     }
     onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
+    onCountChanged: {
+        if (readAhead && count > 0 && !readAheadDone && !readingAhead) {
+            readFrom = contentY
+            readingAhead = true
+        }
+    }
+    onMovementStarted: if (readingAhead) endReadingAhead()
+    onContentYChanged: if (readingAhead && Math.abs(contentY - readFrom) >= rowHeight) endReadingAhead()
+
+    // A frame's step: a row more, while there are rows beyond the shown ones.
+    function readFurther() {
+        if (displayMarginEnd >= height)
+            endReadingAhead()
+        else if (count * rowHeight > contentY + height + displayMarginEnd)
+            displayMarginEnd += rowHeight
+    }
+
+    function endReadingAhead() {
+        readingAhead = false
+        readAheadDone = true
+        displayMarginEnd = 0
+    }
+
+    Connections {
+        target: table.readingAhead ? table.Window.window : null
+
+        function onAfterAnimating() {
+            table.readFurther()
+        }
+    }
 
     header: Row {
         z: 2
