@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <boost/json.hpp>
 
@@ -23,6 +25,14 @@ using testing_support::waitUntil;
 namespace json = boost::json;
 
 namespace {
+
+/// Waits for the window's next frame.
+bool nextFrame(QQuickWindow &window)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    return waitUntil([&] { return !frames.isEmpty(); });
+}
 
 // The road by taps on the fake Cloud site: signed in, Projects, the business
 // project BP, its List tab; then the avatar filter and the grouping.
@@ -452,6 +462,88 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
         EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
     }
     EXPECT_GT(checked, 5);
+}
+
+// A table of groups does not scroll by itself: it shows all its rows and makes none ahead.
+TEST_F(CloudIssueTableFlowTest, AGroupsTableMakesNoRowsAhead)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
+    tap(QStringLiteral("groupBy_status"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
+    QQuickItem *groups = shownItem(QStringLiteral("cloudIssueGroups"));
+    ASSERT_TRUE(groups);
+    // A few frames for a reading that should not be.
+    for (int frame = 0; frame < 5; ++frame)
+        ASSERT_TRUE(nextFrame(*view->window()));
+    QList<QQuickItem *> tables;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item != groups && item->metaObject()->indexOfProperty("readingAhead") >= 0 && item->isVisible())
+            tables << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(groups);
+    ASSERT_FALSE(tables.isEmpty());
+    for (QQuickItem *table : std::as_const(tables)) {
+        EXPECT_FALSE(table->property("readAhead").toBool());
+        EXPECT_FALSE(table->property("readingAhead").toBool());
+        EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+    }
+}
+
+// A window taller than the list: every row shows, and the reading ahead waits for more rows
+// until the table moves, which ends it for good.
+class CloudIssueTallTableFlowTest : public CloudIssueListFlowTest
+{
+protected:
+    CloudIssueTallTableFlowTest() { windowSize = QSize(1000, 2400); }
+
+    /// The table with every row shown, still reading ahead.
+    QQuickItem *readingTable()
+    {
+        QQuickItem *table = shownItem(QStringLiteral("cloudIssueTable"));
+        if (!table || !waitUntil([&] { return !adapter()->busy(); }))
+            return nullptr;
+        EXPECT_LT(adapter()->rows()->rows() * 40, table->height()) << "every row shows";
+        return waitUntil([&] { return table->property("readingAhead").toBool(); }) ? table : nullptr;
+    }
+};
+
+TEST_F(CloudIssueTallTableFlowTest, ADragEndsTheReadingAheadForGood)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = readingTable();
+    ASSERT_TRUE(table);
+    // Less than a row: the movement alone ends it.
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("cloudIssueTable"), -30, 200));
+    ASSERT_TRUE(waitUntil([&] { return !table->property("readingAhead").toBool(); }));
+    EXPECT_TRUE(table->property("readAheadDone").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+    // A list read again does not begin it again.
+    adapter()->refresh();
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy() && table->property("count").toInt() > 0; }));
+    ASSERT_TRUE(nextFrame(*view->window()));
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+}
+
+TEST_F(CloudIssueTallTableFlowTest, AMoveOfARowEndsTheReadingAhead)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = readingTable();
+    ASSERT_TRUE(table);
+    const double from = table->property("contentY").toDouble();
+    table->setProperty("contentY", from + 20);
+    ASSERT_TRUE(nextFrame(*view->window()));
+    EXPECT_TRUE(table->property("readingAhead").toBool()) << "half a row keeps it";
+    table->setProperty("contentY", from + 40);
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+    EXPECT_TRUE(table->property("readAheadDone").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)

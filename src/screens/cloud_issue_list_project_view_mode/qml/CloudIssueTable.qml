@@ -29,7 +29,8 @@ ListView {
     property bool readingAhead: false
     // Rows are made ahead once in a table's life.
     property bool readAheadDone: false
-    // Where the view stood when it began; a move of a row from there ends the reading.
+    // Where the view stood when it began, from the content's start (which moves when the
+    // header comes); a move of a row from there ends the reading.
     property real readFrom: 0
 
     clip: true
@@ -51,12 +52,12 @@ ListView {
     onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
     onCountChanged: {
         if (readAhead && count > 0 && !readAheadDone && !readingAhead) {
-            readFrom = contentY
+            readFrom = contentY - originY
             readingAhead = true
         }
     }
     onMovementStarted: if (readingAhead) endReadingAhead()
-    onContentYChanged: if (readingAhead && Math.abs(contentY - readFrom) >= rowHeight) endReadingAhead()
+    onContentYChanged: if (readingAhead && Math.abs(contentY - originY - readFrom) >= rowHeight) endReadingAhead()
 
     // A frame's step: a row more, while there are rows beyond the shown ones.
     function readFurther() {
