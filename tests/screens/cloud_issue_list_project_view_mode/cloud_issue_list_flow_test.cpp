@@ -17,6 +17,7 @@
 #include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <boost/json.hpp>
@@ -462,6 +463,90 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
         EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
     }
     EXPECT_GT(checked, 5);
+}
+
+// Each cell shows the part of its kind: a status badge with the status, a picture (a type's
+// 16 wide, a person's 20 wide and round) before the name, the first two chips and "+N" for
+// more, or the text alone.
+TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    int n = 0;
+    for (json::value &issue : site.seed()->issues) {
+        json::object &fields = issue.as_object().at("fields").as_object();
+        if (fields.at("project").at("key") == "BP")
+            fields["labels"] = n++ % 2 ? json::array{"one", "two"} : json::array{"one", "two", "three"};
+    }
+    [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+        {QStringLiteral("10003"), QStringLiteral("BP")}, {"status", "issuetype", "assignee", "labels", "summary", "issuekey"});
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_3")));
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    ASSERT_TRUE(nextFrame(*view->window()));
+
+    QSet<QString> kinds;
+    bool fewChips = false;
+    bool manyChips = false;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const QString name = QStringLiteral("cloudIssueCell_%1_%2").arg(row).arg(column);
+            QQuickItem *cell = shownItem(name);
+            ASSERT_TRUE(cell) << name.toStdString();
+            const QVariantMap value = adapter()->rows()->cellAt(row, column);
+            const QString kind = value.value(QStringLiteral("kind")).toString();
+            kinds << kind;
+            QQuickItem *part = nullptr;
+            for (QQuickItem *child : cell->childItems())
+                if (child->inherits("QQuickLoader"))
+                    part = child->property("item").value<QQuickItem *>();
+            QQuickItem *text = findItem(cell, QStringLiteral("cellText"));
+            ASSERT_TRUE(text) << name.toStdString();
+            const std::string at = name.toStdString() + " " + kind.toStdString();
+            if (kind == u"text") {
+                EXPECT_FALSE(part) << at;
+                EXPECT_TRUE(text->isVisible()) << at;
+                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+            } else if (kind == u"status") {
+                ASSERT_TRUE(part) << at;
+                EXPECT_EQ(part->objectName(), QStringLiteral("cellStatus")) << at;
+                EXPECT_TRUE(textItem(part, value.value(QStringLiteral("text")).toString().toUtf8().constData())) << at;
+                EXPECT_FALSE(text->isVisible()) << at;
+            } else if (kind == u"icon" || kind == u"user") {
+                ASSERT_TRUE(part) << at;
+                const bool user = kind == u"user";
+                EXPECT_EQ(part->width(), user ? 20 : 16) << at;
+                EXPECT_EQ(part->property("round").toBool(), user) << at;
+                EXPECT_TRUE(text->isVisible()) << at;
+                EXPECT_EQ(text->x(), part->width() + 6) << at;
+                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+            } else if (kind == u"chips") {
+                ASSERT_TRUE(part) << at;
+                const QStringList chips = value.value(QStringLiteral("chips")).toStringList();
+                QStringList shown;
+                const std::function<void(QQuickItem *)> read = [&](QQuickItem *item) {
+                    if (!item->isVisible())
+                        return;
+                    if (item->inherits("QQuickText"))
+                        shown << item->property("text").toString();
+                    for (QQuickItem *child : item->childItems())
+                        read(child);
+                };
+                read(part);
+                QStringList expected = chips.mid(0, 2);
+                if (chips.size() > 2)
+                    expected << QStringLiteral("+%1").arg(chips.size() - 2);
+                EXPECT_EQ(shown, expected) << at;
+                (chips.size() > 2 ? manyChips : fewChips) = true;
+                EXPECT_FALSE(text->isVisible()) << at;
+            }
+        }
+    }
+    EXPECT_TRUE(kinds.contains(QStringLiteral("status")) && kinds.contains(QStringLiteral("icon"))
+                && kinds.contains(QStringLiteral("user")) && kinds.contains(QStringLiteral("chips"))
+                && kinds.contains(QStringLiteral("text")))
+        << QStringList(kinds.values()).join(u',').toStdString();
+    EXPECT_TRUE(fewChips && manyChips);
 }
 
 // A table of groups does not scroll by itself: it shows all its rows and makes none ahead.
