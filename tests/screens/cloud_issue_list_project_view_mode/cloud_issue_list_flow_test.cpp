@@ -13,8 +13,12 @@
 
 #include <QJSValue>
 
+#include <algorithm>
 #include <functional>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSignalSpy>
 
 #include <boost/json.hpp>
 
@@ -22,6 +26,14 @@ using testing_support::waitUntil;
 namespace json = boost::json;
 
 namespace {
+
+/// Waits for the window's next frame.
+bool nextFrame(QQuickWindow &window)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    return waitUntil([&] { return !frames.isEmpty(); });
+}
 
 // The road by taps on the fake Cloud site: signed in, Projects, the business
 // project BP, its List tab; then the avatar filter and the grouping.
@@ -408,6 +420,215 @@ TEST_F(CloudIssueTableFlowTest, ATableCellsDueDateIsPickedInPlace)
     ASSERT_NO_FATAL_FAILURE(openWithDueDates());
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_1")));
     ASSERT_NO_FATAL_FAILURE(pickADay(QStringLiteral("cloudIssueCell_0_1")));
+}
+
+// From its first rows the table makes a screen of rows ahead, a row a frame beyond its end,
+// then shows only its own rows again; a screen scrolled down (rows taken again from the
+// view's pool) shows each row's own issue under its own name.
+TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScreenShowsItsOwnRows)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = shownItem(QStringLiteral("cloudIssueTable"));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    const int rows = adapter()->rows()->rows();
+    const qreal height = table->height();
+    ASSERT_GT(rows * 40, 2 * height) << "two screens of rows";
+    // The farthest the view reached beyond its end: a screen.
+    int ahead = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        ahead = std::max(ahead, table->property("displayMarginEnd").toInt());
+        return table->property("readAheadDone").toBool();
+    }));
+    EXPECT_GE(ahead, int(height));
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+
+    table->setProperty("contentY", table->property("contentY").toDouble() + height);
+    QQuickItem *first = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, int(height / 40) + 1));
+        return first != nullptr;
+    }));
+    int checked = 0;
+    for (int row = int(height / 40) + 1; row < std::min(rows, int(2 * height / 40)); ++row, ++checked) {
+        QQuickItem *line = nullptr;
+        QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, line), Q_ARG(int, row));
+        ASSERT_TRUE(line) << row;
+        EXPECT_EQ(line->objectName(), QStringLiteral("cloudIssueRow_%1").arg(row));
+        // The key, the fourth column.
+        QQuickItem *cell = findItem(line, QStringLiteral("cloudIssueCell_%1_3").arg(row));
+        QQuickItem *text = cell ? findItem(cell, QStringLiteral("cellText")) : nullptr;
+        ASSERT_TRUE(text) << row;
+        EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
+    }
+    EXPECT_GT(checked, 5);
+}
+
+// Each cell shows the part of its kind: a status badge with the status, a picture (a type's
+// 16 wide, a person's 20 wide and round) before the name, the first two chips and "+N" for
+// more, or the text alone.
+TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    int n = 0;
+    for (json::value &issue : site.seed()->issues) {
+        json::object &fields = issue.as_object().at("fields").as_object();
+        if (fields.at("project").at("key") == "BP")
+            fields["labels"] = n++ % 2 ? json::array{"one", "two"} : json::array{"one", "two", "three"};
+    }
+    [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+        {QStringLiteral("10003"), QStringLiteral("BP")}, {"status", "issuetype", "assignee", "labels", "summary", "issuekey"});
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_3")));
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    ASSERT_TRUE(nextFrame(*view->window()));
+
+    QSet<QString> kinds;
+    bool fewChips = false;
+    bool manyChips = false;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const QString name = QStringLiteral("cloudIssueCell_%1_%2").arg(row).arg(column);
+            QQuickItem *cell = shownItem(name);
+            ASSERT_TRUE(cell) << name.toStdString();
+            const QVariantMap value = adapter()->rows()->cellAt(row, column);
+            const QString kind = value.value(QStringLiteral("kind")).toString();
+            kinds << kind;
+            QQuickItem *part = nullptr;
+            for (QQuickItem *child : cell->childItems())
+                if (child->inherits("QQuickLoader"))
+                    part = child->property("item").value<QQuickItem *>();
+            QQuickItem *text = findItem(cell, QStringLiteral("cellText"));
+            ASSERT_TRUE(text) << name.toStdString();
+            const std::string at = name.toStdString() + " " + kind.toStdString();
+            if (kind == u"text") {
+                EXPECT_FALSE(part) << at;
+                EXPECT_TRUE(text->isVisible()) << at;
+                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+            } else if (kind == u"status") {
+                ASSERT_TRUE(part) << at;
+                EXPECT_EQ(part->objectName(), QStringLiteral("cellStatus")) << at;
+                EXPECT_TRUE(textItem(part, value.value(QStringLiteral("text")).toString().toUtf8().constData())) << at;
+                EXPECT_FALSE(text->isVisible()) << at;
+            } else if (kind == u"icon" || kind == u"user") {
+                ASSERT_TRUE(part) << at;
+                const bool user = kind == u"user";
+                EXPECT_EQ(part->width(), user ? 20 : 16) << at;
+                EXPECT_EQ(part->property("round").toBool(), user) << at;
+                EXPECT_TRUE(text->isVisible()) << at;
+                EXPECT_EQ(text->x(), part->width() + 6) << at;
+                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+            } else if (kind == u"chips") {
+                ASSERT_TRUE(part) << at;
+                const QStringList chips = value.value(QStringLiteral("chips")).toStringList();
+                QStringList shown;
+                const std::function<void(QQuickItem *)> read = [&](QQuickItem *item) {
+                    if (!item->isVisible())
+                        return;
+                    if (item->inherits("QQuickText"))
+                        shown << item->property("text").toString();
+                    for (QQuickItem *child : item->childItems())
+                        read(child);
+                };
+                read(part);
+                QStringList expected = chips.mid(0, 2);
+                if (chips.size() > 2)
+                    expected << QStringLiteral("+%1").arg(chips.size() - 2);
+                EXPECT_EQ(shown, expected) << at;
+                (chips.size() > 2 ? manyChips : fewChips) = true;
+                EXPECT_FALSE(text->isVisible()) << at;
+            }
+        }
+    }
+    EXPECT_TRUE(kinds.contains(QStringLiteral("status")) && kinds.contains(QStringLiteral("icon"))
+                && kinds.contains(QStringLiteral("user")) && kinds.contains(QStringLiteral("chips"))
+                && kinds.contains(QStringLiteral("text")))
+        << QStringList(kinds.values()).join(u',').toStdString();
+    EXPECT_TRUE(fewChips && manyChips);
+}
+
+// A table of groups does not scroll by itself: it shows all its rows and makes none ahead.
+TEST_F(CloudIssueTableFlowTest, AGroupsTableMakesNoRowsAhead)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));
+    tap(QStringLiteral("groupBy_status"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByCheck")));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueGroupTitle_0")));
+    QQuickItem *groups = shownItem(QStringLiteral("cloudIssueGroups"));
+    ASSERT_TRUE(groups);
+    // A few frames for a reading that should not be.
+    for (int frame = 0; frame < 5; ++frame)
+        ASSERT_TRUE(nextFrame(*view->window()));
+    QList<QQuickItem *> tables;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (item != groups && item->metaObject()->indexOfProperty("readingAhead") >= 0 && item->isVisible())
+            tables << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(groups);
+    ASSERT_FALSE(tables.isEmpty());
+    for (QQuickItem *table : std::as_const(tables)) {
+        EXPECT_FALSE(table->property("readAhead").toBool());
+        EXPECT_FALSE(table->property("readingAhead").toBool());
+        EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+    }
+}
+
+// A window taller than the list: every row shows, and the reading ahead waits for more rows
+// until the table moves, which ends it for good.
+class CloudIssueTallTableFlowTest : public CloudIssueListFlowTest
+{
+protected:
+    CloudIssueTallTableFlowTest() { windowSize = QSize(1000, 2400); }
+
+    /// The table with every row shown, still reading ahead.
+    QQuickItem *readingTable()
+    {
+        QQuickItem *table = shownItem(QStringLiteral("cloudIssueTable"));
+        if (!table || !waitUntil([&] { return !adapter()->busy(); }))
+            return nullptr;
+        EXPECT_LT(adapter()->rows()->rows() * 40, table->height()) << "every row shows";
+        return waitUntil([&] { return table->property("readingAhead").toBool(); }) ? table : nullptr;
+    }
+};
+
+TEST_F(CloudIssueTallTableFlowTest, ADragEndsTheReadingAheadForGood)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = readingTable();
+    ASSERT_TRUE(table);
+    // Less than a row: the movement alone ends it.
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("cloudIssueTable"), -30, 200));
+    ASSERT_TRUE(waitUntil([&] { return !table->property("readingAhead").toBool(); }));
+    EXPECT_TRUE(table->property("readAheadDone").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
+    // A list read again does not begin it again.
+    adapter()->refresh();
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy() && table->property("count").toInt() > 0; }));
+    ASSERT_TRUE(nextFrame(*view->window()));
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+}
+
+TEST_F(CloudIssueTallTableFlowTest, AMoveOfARowEndsTheReadingAhead)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    QQuickItem *table = readingTable();
+    ASSERT_TRUE(table);
+    const double from = table->property("contentY").toDouble();
+    table->setProperty("contentY", from + 20);
+    ASSERT_TRUE(nextFrame(*view->window()));
+    EXPECT_TRUE(table->property("readingAhead").toBool()) << "half a row keeps it";
+    table->setProperty("contentY", from + 40);
+    EXPECT_FALSE(table->property("readingAhead").toBool());
+    EXPECT_TRUE(table->property("readAheadDone").toBool());
+    EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
 }
 
 TEST_F(CloudIssueListFlowTest, ClosingTheTabWithAPageHeldEndsCleanly)

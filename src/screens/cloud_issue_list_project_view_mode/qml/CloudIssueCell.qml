@@ -1,4 +1,7 @@
-pragma ComponentBehavior: Bound
+// Not bound: inside the project screen this cell is made under a Loader, where Qt 6.4 cannot
+// build a bound file's inline components; they reach the cell by id, which qmllint reads as
+// unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -6,8 +9,10 @@ import Trelliq.CoreWidgets
 import Trelliq.CloudIssueListProjectViewMode
 
 // The value of one field as its cell says: a text, a status badge, an icon or
-// avatar with a name, or chips; a tap opens what the cell names.
-Item {
+// avatar with a name, or chips; a tap opens what the cell names. The cell is its
+// own tap area and holds its text and, for the kinds that show one, a single
+// part beside it: a screen of table rows is many cells, each item of one counts.
+MouseArea {
     id: cell
 
     required property CloudIssueListAdapter list
@@ -22,95 +27,113 @@ Item {
     readonly property var chips: kind === "chips" ? (value.chips ?? []) : []
     readonly property bool pictured: kind === "icon" || kind === "user"
     readonly property int pictureSize: kind === "user" ? 20 : 16
+    readonly property int spacing: 6
 
     implicitHeight: kind === "none" ? 0 : 24
-    implicitWidth: content.implicitWidth
+    implicitWidth: (part.item ? part.implicitWidth : 0) + (part.item && cellText.visible ? spacing : 0)
+                   + (cellText.visible ? cellText.implicitWidth : 0)
+    enabled: tap !== ""
+    onClicked: list.tapCell(rows, row, value.fieldId ?? "")
 
-    Row {
-        id: content
+    // The part before the text, made only for the kinds that show one: a row the view
+    // hands another issue of the same kinds keeps its parts.
+    Loader {
+        id: part
 
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width
-        spacing: 6
-        visible: cell.kind !== "none"
+        sourceComponent: cell.kind === "status" ? statusBadge
+                       : cell.pictured ? picture
+                       : cell.chips.length > 0 ? chipRow : null
+    }
 
-        // Each part is made only for the kinds that show it (Repeaters, as this file's components
-        // are bound): a table row the view hands another issue keeps its parts.
-        Repeater {
-            model: cell.kind === "status" ? 1 : 0
-            delegate: Rectangle {
-                objectName: "cellStatus"
-                width: status.implicitWidth + 16
-                height: status.implicitHeight + 8
-                radius: 6
-                color: Theme.colors[cell.value.statusBackground] ?? Theme.colors.SecondaryColor
-                Label {
-                    id: status
+    Label {
+        id: cellText
 
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: cell.value.text ?? ""
-                    font.pixelSize: 12
-                    font.bold: true
-                    color: Theme.colors[cell.value.statusForeground] ?? Theme.colors.PrimaryText
+        // A value longer than its cell ends with an ellipsis.
+        readonly property bool mayElide: true
+
+        textFormat: Text.PlainText
+        objectName: "cellText"
+        visible: cell.kind === "text" || cell.pictured
+        anchors.left: parent.left
+        anchors.leftMargin: cell.pictured ? cell.pictureSize + cell.spacing : 0
+        anchors.verticalCenter: parent.verticalCenter
+        // The cell's width less the picture before it, whichever side the cell starts on.
+        width: Math.min(implicitWidth, Math.max(0, cell.width - anchors.leftMargin))
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        text: visible ? cell.value.text ?? "" : ""
+        color: Theme.colors.PrimaryText
+    }
+
+    Component {
+        id: statusBadge
+
+        Rectangle {
+            objectName: "cellStatus"
+            width: status.implicitWidth + 16
+            height: status.implicitHeight + 8
+            radius: 6
+            color: Theme.colors[cell.value.statusBackground] ?? Theme.colors.SecondaryColor
+            Label {
+                id: status
+
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: cell.value.text ?? ""
+                font.pixelSize: 12
+                font.bold: true
+                color: Theme.colors[cell.value.statusForeground] ?? Theme.colors.PrimaryText
+            }
+        }
+    }
+
+    Component {
+        id: picture
+
+        NetworkImage {
+            width: cell.pictureSize
+            height: width
+            round: cell.kind === "user"
+            url: cell.value.icon ?? ""
+        }
+    }
+
+    Component {
+        id: chipRow
+
+        Row {
+            spacing: cell.spacing
+            Repeater {
+                model: Math.min(cell.chips.length, 2)
+                delegate: Rectangle {
+                    id: chip
+
+                    required property int index
+
+                    width: Math.min(chipText.implicitWidth + 8, 80)
+                    height: 20
+                    radius: 4
+                    color: Theme.colors.SelectedChip
+                    Label {
+                        id: chipText
+
+                        // Chips cut long values with an ellipsis.
+                        readonly property bool mayElide: true
+
+                        textFormat: Text.PlainText
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        elide: Text.ElideRight
+                        text: cell.chips[chip.index] ?? ""
+                        font.pixelSize: 12
+                        color: Theme.colors.PrimaryText
+                    }
                 }
             }
-        }
-        Repeater {
-            model: cell.pictured ? 1 : 0
-            delegate: NetworkImage {
-                anchors.verticalCenter: content.verticalCenter
-                width: cell.pictureSize
-                height: width
-                round: cell.kind === "user"
-                url: cell.value.icon ?? ""
-            }
-        }
-        Label {
-            // A value longer than its cell ends with an ellipsis.
-            readonly property bool mayElide: true
-
-            textFormat: Text.PlainText
-            objectName: "cellText"
-            visible: cell.kind === "text" || cell.kind === "icon" || cell.kind === "user"
-            anchors.verticalCenter: parent.verticalCenter
-            // The row's width less the picture before it, whichever side the row starts on.
-            width: Math.min(implicitWidth, Math.max(0, content.width - (cell.pictured ? cell.pictureSize + content.spacing : 0)))
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            text: cell.value.text ?? ""
-            color: Theme.colors.PrimaryText
-        }
-        Repeater {
-            model: Math.min(cell.chips.length, 2)
-            delegate: Rectangle {
-                id: chip
-
-                required property int index
-
-                width: Math.min(chipText.implicitWidth + 8, 80)
-                height: 20
-                radius: 4
-                color: Theme.colors.SelectedChip
-                Label {
-                    id: chipText
-
-                    // Chips cut long values with an ellipsis.
-                    readonly property bool mayElide: true
-
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    width: parent.width - 8
-                    elide: Text.ElideRight
-                    text: cell.chips[chip.index] ?? ""
-                    font.pixelSize: 12
-                    color: Theme.colors.PrimaryText
-                }
-            }
-        }
-        Repeater {
-            model: cell.chips.length > 2 ? 1 : 0
-            delegate: Rectangle {
+            Rectangle {
+                visible: cell.chips.length > 2
                 width: more.implicitWidth + 8
                 height: 20
                 radius: 4
@@ -120,18 +143,11 @@ Item {
 
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: "+" + (cell.chips.length - 2)
+                    text: parent.visible ? "+" + (cell.chips.length - 2) : ""
                     font.pixelSize: 12
                     color: Theme.colors.PrimaryText
                 }
             }
         }
-    }
-
-    MouseArea {
-        objectName: "cellTap"
-        anchors.fill: parent
-        enabled: cell.tap !== ""
-        onClicked: cell.list.tapCell(cell.rows, cell.row, cell.value.fieldId ?? "")
     }
 }

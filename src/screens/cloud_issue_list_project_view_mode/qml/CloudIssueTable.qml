@@ -21,6 +21,17 @@ ListView {
     readonly property int rowHeight: 40
     // The whole table's height, header and rows, for a table that does not scroll by itself.
     readonly property int fullHeight: rowHeight * (1 + (rows ? rows.rows : 0)) + topMargin + bottomMargin
+    // Rows made ahead: from the table's first rows until it first moves, the view shows one
+    // more row beyond its end at each frame, up to a screen of them, and then lets those go
+    // to its reuse pool; the first scroll takes its rows from the pool instead of making a
+    // screen of them at once.
+    property bool readAhead: interactive
+    property bool readingAhead: false
+    // Rows are made ahead once in a table's life.
+    property bool readAheadDone: false
+    // Where the view stood when it began, from the content's start (which moves when the
+    // header comes); a move of a row from there ends the reading.
+    property real readFrom: 0
 
     clip: true
     model: rows
@@ -39,6 +50,36 @@ ListView {
         policy: ScrollBar.AlwaysOn
     }
     onDragEnded: if (atYBeginning && verticalOvershoot < -60) list.refresh()
+    onCountChanged: {
+        if (readAhead && count > 0 && !readAheadDone && !readingAhead) {
+            readFrom = contentY - originY
+            readingAhead = true
+        }
+    }
+    onMovementStarted: if (readingAhead) endReadingAhead()
+    onContentYChanged: if (readingAhead && Math.abs(contentY - originY - readFrom) >= rowHeight) endReadingAhead()
+
+    // A frame's step: a row more, while there are rows beyond the shown ones.
+    function readFurther() {
+        if (displayMarginEnd >= height)
+            endReadingAhead()
+        else if (count * rowHeight > contentY + height + displayMarginEnd)
+            displayMarginEnd += rowHeight
+    }
+
+    function endReadingAhead() {
+        readingAhead = false
+        readAheadDone = true
+        displayMarginEnd = 0
+    }
+
+    Connections {
+        target: table.readingAhead ? table.Window.window : null
+
+        function onAfterAnimating() {
+            table.readFurther()
+        }
+    }
 
     header: Row {
         z: 2
@@ -68,37 +109,65 @@ ListView {
         }
     }
 
-    delegate: Row {
+    // The lines between the columns, drawn once over the shown rows rather than by each
+    // cell: two pixels, as two cells' edges side by side. Placed among the rows, in the
+    // content's coordinates.
+    Item {
+        id: columnLines
+
+        readonly property real rowsTop: table.headerItem ? table.headerItem.y + table.headerItem.height : 0
+
+        parent: table.contentItem
+        z: 1
+        y: Math.max(rowsTop, table.contentY)
+        width: table.tableWidth
+        height: Math.max(0, Math.min(table.contentY + table.height, rowsTop + table.rowHeight * table.count) - y)
+        Repeater {
+            model: Math.max(0, table.columns.length - 1)
+            delegate: Rectangle {
+                required property int index
+
+                x: table.columnWidth * (index + 1) - 1
+                width: 2
+                height: columnLines.height
+                color: Theme.colors.TableBorder
+            }
+        }
+    }
+
+    delegate: Rectangle {
         id: line
 
         required property int index
         // The row's cells by column; a row read again with other values hands new ones.
         required property var cells
+        // The cells' names begin with the row's.
+        readonly property string cellName: "cloudIssueCell_" + index + "_"
 
         objectName: "cloudIssueRow_" + index
+        width: table.tableWidth
         height: table.rowHeight
-        Repeater {
-            model: table.columns.length
-            delegate: Rectangle {
-                id: box
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.colors.TableBorder
+        Row {
+            anchors.fill: parent
+            leftPadding: 6
+            rightPadding: 6
+            spacing: 12
+            Repeater {
+                model: table.columns.length
+                delegate: CloudIssueCell {
+                    required property int index
 
-                required property int index
-
-                width: table.columnWidth
-                height: line.height
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.colors.TableBorder
-                CloudIssueCell {
-                    objectName: "cloudIssueCell_" + line.index + "_" + box.index
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
+                    objectName: line.cellName + index
+                    width: table.columnWidth - 12
+                    height: line.height
                     list: table.list
                     rows: table.rows
                     row: line.index
                     tablet: true
-                    value: line.cells[box.index] ?? ({})
+                    value: line.cells[index] ?? ({})
                 }
             }
         }
