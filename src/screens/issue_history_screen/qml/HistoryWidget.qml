@@ -67,22 +67,36 @@ Rectangle {
                     font.weight: Font.Medium
                     color: Theme.colors.GrayText
                 }
+                // Old on the left, new on the right, from one top line; an id is one long
+                // word, so a value breaks anywhere to stay within its half.
                 RowLayout {
                     Layout.fillWidth: true
+                    spacing: 8
                     Label {
                         textFormat: Text.PlainText
+                        objectName: "historyFrom"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
                         text: item.modelData.from
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: Theme.colors.LightGrayText
                     }
                     Label {
                         textFormat: Text.PlainText
+                        objectName: "historyArrow"
+                        Layout.alignment: Qt.AlignTop
+                        text: "\u2192"
+                        color: Theme.colors.LightGrayText
+                    }
+                    Label {
+                        textFormat: Text.PlainText
+                        objectName: "historyTo"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
                         text: item.modelData.to
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: Theme.colors.GrayText
                     }
                 }
