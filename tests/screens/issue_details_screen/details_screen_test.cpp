@@ -232,6 +232,10 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
                                 {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
                                  {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    // The Add action is drawn in the accent colour.
+    const auto *addText = item(QStringLiteral("remoteLinkAdd"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(addText);
+    EXPECT_EQ(addText->property("color").value<QColor>().name(), scope.theme().colors().AccentColor.name());
     const QString links = QStringLiteral("/rest/api/2/issue/TRL-1/remotelink");
     item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
     ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
