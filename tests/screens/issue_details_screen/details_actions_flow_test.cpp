@@ -228,6 +228,16 @@ TEST_P(DetailsActionsFlowTest, ARemoteLinksCommentCountsInTheCommentsBadge)
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("remoteLinkScreen")); }));
     EXPECT_TRUE(waitUntil([&] { return commentsBadge() == QString::number(comments + 1); }))
         << "the badge reads " << commentsBadge().toStdString() << ", was " << before.toStdString();
+    if (tablet()) {
+        // The list beside the details counts the comment too.
+        const auto listed = [&] {
+            QQuickItem *card = shownItem(QStringLiteral("issueCard_") + key);
+            QQuickItem *count = card ? findItem(card, QStringLiteral("cardComments")) : nullptr;
+            return count ? count->property("text").toString() : QString();
+        };
+        EXPECT_TRUE(waitUntil([&] { return listed() == QString::number(comments + 1); }))
+            << "the card reads " << listed().toStdString();
+    }
 }
 
 // The menu holds the six actions, in their order, in both forms; the AI chat is the bar's own action.
