@@ -301,6 +301,13 @@ TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
         return;
     }
     ASSERT_TRUE(dim) << "the phone's dial dims the tab";
+    // Every entry is one round button of one size.
+    for (const char *entry : {"assign", "attach", "logWork", "share", "comment", "more"}) {
+        QQuickItem *shown = shownCopy(root, QStringLiteral("speedDial_") + QLatin1String(entry));
+        ASSERT_TRUE(shown) << entry;
+        EXPECT_EQ(shown->width(), shown->height()) << entry;
+        EXPECT_EQ(shown->width(), shownCopy(root, QStringLiteral("speedDial_more"))->width()) << entry;
+    }
     EXPECT_GE(dim->width(), view->window()->width() * 0.9) << "over the tab's whole width";
     // Beside the entries, which fan out at the right.
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(30, dim->height() / 2)).toPoint());
