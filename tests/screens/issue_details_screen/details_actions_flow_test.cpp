@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -327,6 +328,12 @@ TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
     QQuickItem *list = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (list = shownItem(QStringLiteral("issueActionsList"))) != nullptr; }))
         << "the entries are a list of their own";
+    // The sheet is at most 640 wide, centred on a wide window.
+    QQuickItem *sheet = shownItem(QStringLiteral("issueActionsSheet"));
+    ASSERT_TRUE(sheet);
+    const qreal window = view->window()->width();
+    EXPECT_DOUBLE_EQ(sheet->width(), std::min<qreal>(640, window));
+    EXPECT_NEAR(sheet->mapToScene(QPointF(0, 0)).x(), (window - sheet->width()) / 2, 1);
     ASSERT_TRUE(waitUntil([&] { return list->height() > 0 && list->property("contentHeight").toReal() > list->height(); }))
         << "the entries do not fit";
     QQuickItem *search = shownItem(QStringLiteral("issueActionsSearch"));
