@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -73,6 +75,8 @@ TEST_P(HistoryScreenTest, LongValuesWrapInTheirHalfOldBesideNew)
     }
     EXPECT_LE(left(to) + to->width(), card->width()) << "the new value runs out of the card";
     EXPECT_EQ(top(from), top(to));
+    EXPECT_LE(card->height(), std::max(top(from) + from->height(), top(to) + to->height()) + 20)
+        << "the card is as tall as its change";
     EXPECT_EQ(from->property("text").toString(), QStringLiteral("Sam Okafor [5c2e8b1f0a4d7e3b9c6f1a20]"));
     ASSERT_TRUE(arrow);
     EXPECT_LT(left(from) + from->width(), left(arrow));
