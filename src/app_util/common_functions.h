@@ -166,7 +166,7 @@ public:
                                    const QString &error);
 
 private:
-    /// An empty hint shows no search field.
+    /// An empty hint shows no search field; `maxWidth` caps a sheet's width on a wide window.
     static QCoro::Task<QVariantMap> showActionSheet(Navigator &navigator, QList<IssueAction> actions, QString searchHint,
-                                                    bool dialogOnTablet);
+                                                    bool dialogOnTablet, std::optional<qreal> maxWidth = std::nullopt);
 };

@@ -156,9 +156,11 @@ QList<IssueAction> CommonFunctions::issueListMenuActions(const Translate &transl
 }
 
 QCoro::Task<QVariantMap> CommonFunctions::showActionSheet(Navigator &navigator, QList<IssueAction> actions,
-                                                          QString searchHint, bool dialogOnTablet)
+                                                          QString searchHint, bool dialogOnTablet,
+                                                          std::optional<qreal> maxWidth)
 {
     SheetOptions options;
+    options.maxWidth = maxWidth;
     options.showTitleBar = false;
     options.showDialogOnTablet = dialogOnTablet;
     options.padding = 0;
@@ -174,8 +176,9 @@ QCoro::Task<QVariantMap> CommonFunctions::issueBottomSheetActions(Navigator &nav
                                                                   IssueActionFlags flags, IssueActionViewer viewer,
                                                                   Translate translate)
 {
+    // An issue's sheet is at most 640 wide on a wide window.
     return showActionSheet(navigator, issueActions(issue, flags, viewer, translate),
-                           translate(QStringLiteral("search"), QStringLiteral("Search")), false);
+                           translate(QStringLiteral("search"), QStringLiteral("Search")), false, 640);
 }
 
 QCoro::Task<QVariantMap> CommonFunctions::boardThreeDotsHeader(Navigator &navigator, Translate translate, QPointF tap)

@@ -592,6 +592,24 @@ TEST_P(SheetOrDialog, ChoosesTheFormAndItsHeader)
     EXPECT_FALSE(result->isValid());
 }
 
+// A sheet's width cap reaches its frame; without one the frame names none.
+TEST(Navigator, ASheetsWidthCapReachesItsFrame)
+{
+    Navigator navigator{nullptr};
+    navigator.setWindowSize(QSize(1024, 768));
+    navigator.push(QStringLiteral("home"));
+    auto plain = navigator.showDialogOrBottomSheet(QStringLiteral("sort"), {}, SheetOptions{});
+    EXPECT_FALSE(navigator.index(1).data(Navigator::ScreenFrameRole).toMap().contains(QStringLiteral("maxWidth")));
+    navigator.pop();
+    SheetOptions capped;
+    capped.maxWidth = 640;
+    auto closed = navigator.showDialogOrBottomSheet(QStringLiteral("sort"), {}, capped);
+    EXPECT_EQ(navigator.index(1).data(Navigator::ScreenFrameRole).toMap().value(QStringLiteral("maxWidth")).toReal(), 640);
+    navigator.tapOutside();
+    ASSERT_TRUE(testing_support::await(std::move(closed)));
+    ASSERT_TRUE(testing_support::await(std::move(plain)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SheetOrDialog,
     ::testing::Values(

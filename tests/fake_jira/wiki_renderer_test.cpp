@@ -47,6 +47,10 @@ const RenderCase renderCases[] = {
      "<pre class=\"code-sql\">SELECT *\nFROM t</pre>\n</div></div>\n"
      "<div class=\"preformatted panel\" style=\"border-width: 1px;\"><div class=\"preformattedContent panelContent\">\n"
      "<pre>*raw*</pre>\n</div></div>"},
+    {"panel with a title and a colour", false, "{panel:title=Note|bgColor=#deebff}\nRead *this*\n{panel}",
+     "<div class=\"panel\" style=\"background-color: #deebff;border-width: 1px;\"><div class=\"panelHeader\" "
+     "style=\"border-bottom-width: 1px;\"><b>Note</b></div><div class=\"panelContent\" style=\"background-color: #deebff;\">\n"
+     "<p>Read <b>this</b></p>\n</div></div>"},
     {"table", false, "|| A || B ||\n| [x|https://e.example] | 1\\\\2 |",
      "<div class='table-wrap'>\n<table class='confluenceTable'><tbody>\n<tr>\n<th class='confluenceTh'>A</th>\n"
      "<th class='confluenceTh'>B</th>\n</tr>\n<tr>\n<td class='confluenceTd'><a href=\"https://e.example\" "

@@ -68,8 +68,9 @@ FocusScope {
         id: panel
 
         objectName: frameView.sheet ? "sheet" : "dialog"
-        width: frameView.sheet || frameView.fullScreen ? frameView.width
-                                                       : Math.min(frameView.frame.width, frameView.width)
+        width: frameView.fullScreen ? frameView.width
+                                    : frameView.sheet ? Math.min(frameView.frame.maxWidth ?? frameView.width, frameView.width)
+                                    : Math.min(frameView.frame.width, frameView.width)
         height: frameView.fullScreen ? frameView.height
                                      : frameView.snapping ? frameView.height * frameView.fraction
                                      : frameView.fillsHeight ? Math.max(0, frameView.height - 48)

@@ -127,6 +127,8 @@ QCoro::Task<QVariant> Navigator::showDialogOrBottomSheet(const QString &name, co
         {QStringLiteral("padding"), options.isScrollable || !options.padding ? -1 : *options.padding},
         {QStringLiteral("barrierDismissible"), true},
     };
+    if (options.maxWidth)
+        entry.frame.insert(QStringLiteral("maxWidth"), *options.maxWidth);
     if (asDialog) {
         // The space a dialog gets is the window less the toolkit's dialog
         // insets: 40 on the left and right, 24 above and below.

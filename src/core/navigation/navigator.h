@@ -45,6 +45,8 @@ struct SheetOptions
     /// first where it opens; pulled below half the lowest it closes. Empty: the sheet fits
     /// its content.
     QList<qreal> snaps;
+    /// The widest a sheet gets on a wide window, centred; unset: the window's width.
+    std::optional<qreal> maxWidth;
 };
 
 /// The screen stack as data: the QML root shows the top entry, loading the

@@ -37,6 +37,18 @@ using fake_jira::FakeJira;
 using fake_jira::FakeResponse;
 using testing_support::waitUntil;
 
+/// The item named `name` among those drawn under `item` (a popup's rows live in the window's overlay).
+QQuickItem *drawnItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = drawnItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The web engine shares its graphics context with the application's, so it
 // is set up before the test binary makes its application object.
 const bool desktopEngineReady = [] {
@@ -321,6 +333,18 @@ TEST_F(DesktopViewTest, TheMenuStepsOnlyWhereThePageCanAndSharesTheAddress)
     const QVariantList entries = menu->property("entries").toList();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.front().toMap().value(QStringLiteral("colorKey")), QStringLiteral("BreachedSlaText"));
+    // The sheet is as tall as its three rows, each drawn inside it with its text.
+    const qreal sheetHeight = menu->property("height").toReal();
+    qreal rows = 0;
+    for (const char *key : {"goBack", "goForward", "shareVia"}) {
+        QQuickItem *row = drawnItem(screen->window()->contentItem(), QStringLiteral("desktopViewEntry_") + QLatin1String(key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_GT(row->height(), 20) << key;
+        EXPECT_FALSE(row->property("contentItem").value<QQuickItem *>()->property("text").toString().isEmpty()) << key;
+        rows += row->height();
+    }
+    EXPECT_GE(sheetHeight, rows);
+    EXPECT_LE(menu->property("y").toReal() + sheetHeight, screen->window()->height() + 0.5);
     QMetaObject::invokeMethod(screen, "choose", Q_ARG(QString, QStringLiteral("goBack")));
     EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
     EXPECT_TRUE(pageIs("/pages/one"));

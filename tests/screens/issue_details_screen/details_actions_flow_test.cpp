@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,16 @@ TEST_P(DetailsActionsFlowTest, ARemoteLinksCommentCountsInTheCommentsBadge)
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("remoteLinkScreen")); }));
     EXPECT_TRUE(waitUntil([&] { return commentsBadge() == QString::number(comments + 1); }))
         << "the badge reads " << commentsBadge().toStdString() << ", was " << before.toStdString();
+    if (tablet()) {
+        // The list beside the details counts the comment too.
+        const auto listed = [&] {
+            QQuickItem *card = shownItem(QStringLiteral("issueCard_") + key);
+            QQuickItem *count = card ? findItem(card, QStringLiteral("cardComments")) : nullptr;
+            return count ? count->property("text").toString() : QString();
+        };
+        EXPECT_TRUE(waitUntil([&] { return listed() == QString::number(comments + 1); }))
+            << "the card reads " << listed().toStdString();
+    }
 }
 
 // The menu holds the six actions, in their order, in both forms; the AI chat is the bar's own action.
@@ -286,6 +297,13 @@ TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
         return;
     }
     ASSERT_TRUE(dim) << "the phone's dial dims the tab";
+    // Every entry is one round button of one size.
+    for (const char *entry : {"assign", "attach", "logWork", "share", "comment", "more"}) {
+        QQuickItem *shown = shownCopy(root, QStringLiteral("speedDial_") + QLatin1String(entry));
+        ASSERT_TRUE(shown) << entry;
+        EXPECT_EQ(shown->width(), shown->height()) << entry;
+        EXPECT_EQ(shown->width(), shownCopy(root, QStringLiteral("speedDial_more"))->width()) << entry;
+    }
     EXPECT_GE(dim->width(), view->window()->width() * 0.9) << "over the tab's whole width";
     // Beside the entries, which fan out at the right.
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(30, dim->height() / 2)).toPoint());
@@ -305,6 +323,12 @@ TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
     QQuickItem *list = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (list = shownItem(QStringLiteral("issueActionsList"))) != nullptr; }))
         << "the entries are a list of their own";
+    // The sheet is at most 640 wide, centred on a wide window.
+    QQuickItem *sheet = shownItem(QStringLiteral("issueActionsSheet"));
+    ASSERT_TRUE(sheet);
+    const qreal window = view->window()->width();
+    EXPECT_DOUBLE_EQ(sheet->width(), std::min<qreal>(640, window));
+    EXPECT_NEAR(sheet->mapToScene(QPointF(0, 0)).x(), (window - sheet->width()) / 2, 1);
     ASSERT_TRUE(waitUntil([&] { return list->height() > 0 && list->property("contentHeight").toReal() > list->height(); }))
         << "the entries do not fit";
     QQuickItem *search = shownItem(QStringLiteral("issueActionsSearch"));

@@ -232,6 +232,10 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
                                 {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
                                  {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+    // The Add action is drawn in the accent colour.
+    const auto *addText = item(QStringLiteral("remoteLinkAdd"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(addText);
+    EXPECT_EQ(addText->property("color").value<QColor>().name(), scope.theme().colors().AccentColor.name());
     const QString links = QStringLiteral("/rest/api/2/issue/TRL-1/remotelink");
     item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
     ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
@@ -694,6 +698,27 @@ TEST_P(DetailsScreenTest, ALabelOpensTheIssuesWithIt)
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issue_list_screens::listScreenFor(navigator); }));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("jql")).toString(), QStringLiteral("labels = \"regression\""));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")).toString(), QStringLiteral("regression"));
+}
+
+// A sub-task names its parent as Jira's "issuelink"; the parent's card shows it and opens it.
+TEST_P(DetailsScreenTest, ASubtaskShowsItsParentWhoseCardOpensIt)
+{
+    openIssue(QStringLiteral("TRL-12"));
+    const auto parent = [&] { return item(QStringLiteral("field:parent")); };
+    ASSERT_TRUE(waitUntil([&] { return parent() && !itemsNamed(parent(), QStringLiteral("issueCard")).isEmpty(); }))
+        << "the sub-task's parent never showed";
+    EXPECT_EQ(textsOf(itemsNamed(parent(), QStringLiteral("cardKey"))), QStringList{QStringLiteral("TRL-11")});
+    EXPECT_EQ(itemsNamed(parent(), QStringLiteral("cardStatus")).value(0)->property("status").toString(), QStringLiteral("In Progress"));
+
+    QMetaObject::invokeMethod(itemsNamed(parent(), QStringLiteral("issueCard")).first(), "clicked");
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem *title : itemsNamed(view->window()->contentItem(), QStringLiteral("detailsTitle"))) {
+            if (title->isVisible() && title->property("text").toString() == u"TRL-11")
+                return true;
+        }
+        return false;
+    })) << "the parent's own details never showed";
+    EXPECT_EQ(scope.app->navigator().currentName(), issueDetailsScreen);
 }
 
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)

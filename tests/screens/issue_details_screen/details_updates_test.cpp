@@ -197,6 +197,9 @@ TEST_P(DetailsUpdatesTest, StatusAndCommentsShowChangesMadeElsewhere)
     page.comments = QList<model::Comments>(2);
     page.comments->first().id = QStringLiteral("10");
     issue->fields->comment = page;
+    // As a list's search answer brings it, with its comment page.
+    issue->fields->fields = std::make_shared<boost::json::object>(boost::json::object{
+        {"summary", "Listed"}, {"comment", {{"comments", boost::json::array{}}, {"maxResults", 2}, {"total", 2}}}});
     states = update(UpdateComments{5});
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(std::get<IssueDetailsLoaded>(states.front()).commentsCount, before);
@@ -206,6 +209,15 @@ TEST_P(DetailsUpdatesTest, StatusAndCommentsShowChangesMadeElsewhere)
     ASSERT_TRUE(issue->fields->comment && issue->fields->comment->comments);
     ASSERT_EQ(issue->fields->comment->comments->size(), 2);
     EXPECT_EQ(issue->fields->comment->comments->first().id, QStringLiteral("10"));
+    // The list beside the details takes a copy whose comment page totals the five.
+    const model::IssuePtr counted = shown()->issue;
+    ASSERT_TRUE(counted && counted != issue);
+    EXPECT_EQ(counted->key, issue->key);
+    EXPECT_EQ(counted->fields->fields->at("comment").at("total"), 5);
+    EXPECT_EQ(issue->fields->fields->at("comment").at("total"), 2) << "the shared record is not written";
+    EXPECT_EQ(counted->fields->fields->at("summary"), "Listed");
+    ASSERT_TRUE(counted->fields->comment && counted->fields->comment->comments);
+    EXPECT_EQ(counted->fields->comment->comments->first().id, QStringLiteral("10"));
 }
 
 TEST_P(DetailsUpdatesTest, DeletingAnAttachmentOrALink)

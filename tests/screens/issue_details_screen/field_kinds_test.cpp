@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"an unknown type is a text", Schema{"issuelinks"}, K::string},
         KindCase{"older Jira's watchers array", Schema{"array", nullptr, "watcher", "watches"}, K::watches},
         KindCase{"older Jira's votes array", Schema{"array", nullptr, "voter", "votes"}, K::votes},
-        KindCase{"another system array stays an array", Schema{"array", nullptr, "string", "labels"}, K::array}));
+        KindCase{"another system array stays an array", Schema{"array", nullptr, "string", "labels"}, K::array},
+        KindCase{"Jira's parent link goes to the parent's view", Schema{"issuelink", nullptr, nullptr, "parent"},
+                 K::array},
+        KindCase{"another issue link stays a text", Schema{"issuelink", nullptr, nullptr, "customfield_1"},
+                 K::string}));
 
 struct ViewCase
 {
@@ -150,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"array: a sprint", Schema{"array", "com.pyxis.greenhopper.jira:gh-sprint", "json"}, "customfield_9",
                  dc, "SprintFieldWidget", {F, L}},
         ViewCase{"array: the parent before options", Schema{"array", nullptr, "option", "parent"}, "parent", dc,
+                 "ParentFieldWidget", {F}},
+        ViewCase{"Jira's parent link", Schema{"issuelink", nullptr, nullptr, "parent"}, "parent", cloud,
                  "ParentFieldWidget", {F}},
         ViewCase{"array: components", Schema{"array", nullptr, "component", "components"}, "components", dc,
                  "ComponentsFieldWidget", {F, L}},

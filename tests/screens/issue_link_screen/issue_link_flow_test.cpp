@@ -4,6 +4,7 @@
 #include "support/fake_jira/link_routes.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 #include <functional>
@@ -193,6 +194,10 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + picked.at(1)));
     ASSERT_TRUE(shownItem(QStringLiteral("issueLinkChip_") + picked.at(0)));
 
+    // The Link action is drawn in the accent colour.
+    const auto *actionText = shownItem(QStringLiteral("issueLinkAction"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(actionText);
+    EXPECT_EQ(actionText->property("color").value<QColor>().name(), scope->theme().colors().AccentColor.name());
     tap(QStringLiteral("issueLinkAction"));
     Dialogs &dialogs = scope->app->dialogs();
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));

@@ -55,7 +55,7 @@ public:
     {
         QString out;
         QStringList lines = markup.split(QLatin1Char('\n'));
-        static const QRegularExpression macro(QStringLiteral(R"((?<!\\)\{(code(?::[^}]*)?|noformat|quote)\})"));
+        static const QRegularExpression macro(QStringLiteral(R"((?<!\\)\{(code(?::[^}]*)?|noformat|quote|panel(?::[^}]*)?)\})"));
         static const QRegularExpression heading(QStringLiteral(R"(^h([1-6])\.\s*(.*)$)"));
         static const QRegularExpression quoteLine(QStringLiteral(R"(^bq\.\s+(.*)$)"));
         static const QRegularExpression listLine(QStringLiteral(R"(^([*#]+|-)\s+(.*)$)"));
@@ -232,6 +232,8 @@ private:
             body.chop(1);
         if (head == u"quote")
             return QLatin1String("<blockquote>\n") + Renderer(m_site).blocks(body) + QLatin1String("</blockquote>\n");
+        if (head.section(QLatin1Char(':'), 0, 0) == u"panel")
+            return panelHtml(head.section(QLatin1Char(':'), 1), body);
         if (head == u"noformat")
             return QLatin1String("<div class=\"preformatted panel\" style=\"border-width: 1px;\"><div "
                                  "class=\"preformattedContent panelContent\">\n<pre>")
@@ -241,6 +243,26 @@ private:
         return QStringLiteral("<div class=\"code panel\" style=\"border-width: 1px;\"><div class=\"codeContent "
                               "panelContent\">\n<pre class=\"code-%1\">%2</pre>\n</div></div>\n")
             .arg(escaped(language), escaped(body));
+    }
+
+    /// A panel as Jira draws it: its colours in its own styles, its title in a header.
+    QString panelHtml(const QString &parameters, const QString &body)
+    {
+        QString title, background;
+        for (const QString &parameter : parameters.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QString name = parameter.section(QLatin1Char('='), 0, 0).trimmed();
+            const QString value = parameter.section(QLatin1Char('='), 1).trimmed();
+            if (name == u"title")
+                title = value;
+            else if (name == u"bgColor")
+                background = QStringLiteral("background-color: ") + escaped(value) + QLatin1Char(';');
+        }
+        QString out = QStringLiteral("<div class=\"panel\" style=\"%1border-width: 1px;\">").arg(background);
+        if (!title.isEmpty())
+            out += QStringLiteral("<div class=\"panelHeader\" style=\"border-bottom-width: 1px;\"><b>%1</b></div>")
+                       .arg(escaped(title));
+        out += QStringLiteral("<div class=\"panelContent\" style=\"%1\">\n").arg(background);
+        return out + Renderer(m_site).blocks(body) + QLatin1String("</div></div>\n");
     }
 
     QString attachmentId(const QString &name) const

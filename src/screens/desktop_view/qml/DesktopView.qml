@@ -124,7 +124,10 @@ Page {
         objectName: "desktopViewMenuSheet"
         parent: Overlay.overlay
         width: parent ? parent.width : 0
-        y: parent ? parent.height - height : 0
+        // The sheet stands on the window's foot at its rows' height; a height read back from
+        // its place would keep that of the sheet before its rows came.
+        height: implicitHeight
+        y: parent ? parent.height - implicitHeight : 0
         modal: true
         padding: 8
         background: Rectangle {

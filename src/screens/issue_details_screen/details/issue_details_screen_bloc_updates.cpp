@@ -416,8 +416,21 @@ void IssueDetailsScreenBloc::updateIssue(model::IssuePtr issue)
 void IssueDetailsScreenBloc::updateComments(int count)
 {
     emit(loaded());
-    // Only the badge follows: the shared issue keeps its comments for whoever else shows them.
     m_commentsCount = count;
+    // The list beside the details counts the comments too: it takes a copy whose comment page
+    // totals them, while the shared issue keeps its comments for whoever else shows them.
+    const model::Fields *fields = m_issue ? m_issue->fields.get() : nullptr;
+    const boost::json::value *page = fields && fields->fields ? fields->fields->if_contains("comment") : nullptr;
+    if (page && page->is_object()) {
+        auto counted = std::make_shared<model::Fields>(*fields);
+        counted->fields = std::make_shared<boost::json::object>(*fields->fields);
+        (*counted->fields)["comment"].as_object()["total"] = count;
+        auto issue = std::make_shared<model::Issue>(*m_issue);
+        issue->fields = std::move(counted);
+        m_issue = std::move(issue);
+        for (IssueFieldsWidget &view : m_fieldViews)
+            view.issue = m_issue;
+    }
     emitClosing(true);
 }
 

@@ -83,6 +83,11 @@ Item {
                 layoutDirection: Qt.RightToLeft
                 RoundButton {
                     objectName: "speedDial_" + dialEntry.modelData.entry
+                    // One round size for every entry: each glyph would size its button its own way.
+                    width: 40
+                    height: 40
+                    // The glyph takes the whole round: some fonts draw these symbols tall.
+                    padding: 0
                     text: dialEntry.modelData.icon
                     // A fill of its own: the style's raised one needs a GPU.
                     background: Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
@@ -56,7 +57,8 @@ Page {
                 objectName: "remoteLinkAdd"
                 visible: !form.adding
                 text: Texts.text("add", "Add")
-                palette.buttonText: Theme.colors.AccentColor
+                // The style draws a tool button in its foreground, whatever the palette says.
+                Material.foreground: Theme.colors.AccentColor
                 onClicked: form.add()
             }
         }

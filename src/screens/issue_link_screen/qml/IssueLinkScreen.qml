@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
@@ -60,7 +61,8 @@ Page {
                 objectName: "issueLinkAction"
                 visible: !screen.linking
                 text: Texts.text("link", "Link")
-                palette.buttonText: Theme.colors.AccentColor
+                // The style draws a tool button in its foreground, whatever the palette says.
+                Material.foreground: Theme.colors.AccentColor
                 onClicked: adapter.link()
             }
         }

@@ -253,7 +253,10 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
             bloc->bloc()->add(details_events::RecountComments{});
         });
     } else if (action == u"openParent" && field.value.is_object()) {
-        m_services->navigator.push(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(model::Issue::fromJson(field.value))}});
+        // The screen is built from the parent's record; its title is the record's key.
+        const model::IssuePtr parent = model::Issue::fromJson(field.value);
+        m_services->navigator.push(issueDetailsScreen, {{QStringLiteral("issue"), QVariant::fromValue(parent)},
+                                                        {QStringLiteral("issueKey"), parent->key.value_or(QString())}});
     } else if (action == u"parentStatus" && field.value.is_object()) {
         transition(field.value, hierarchy_views::projectTypeKeyOf(field.value),
                    [details = QPointer(m_details), field](const model::Status &status) {

@@ -96,6 +96,10 @@ IssueFieldType getIssueFieldType(const model::InstanceField &field)
         return IssueFieldType::watches;
     if (type == u"array" && system == u"votes")
         return IssueFieldType::votes;
+    // Jira types a sub-task's or child's parent as "issuelink"; its system key still tells it,
+    // and the array views hold the parent's view.
+    if (system == u"parent")
+        return IssueFieldType::array;
     return typeKinds().value(type, IssueFieldType::string);
 }
 
