@@ -381,6 +381,13 @@ private:
 
 QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
 {
+    // Each element opens with a "<": a text with fewer of them than the bound cannot nest past it
+    // (a field's description, most comments), so it is given back without reading its tags.
+    int brackets = 0;
+    for (qsizetype at = html.indexOf('<'); at >= 0 && brackets < maxDepth; at = html.indexOf('<', at + 1))
+        ++brackets;
+    if (brackets < maxDepth)
+        return html;
     OpenElements open(maxDepth);
     // Closing tags of raw text are found in any case; most texts hold no raw text at all.
     std::optional<QByteArray> lower;
