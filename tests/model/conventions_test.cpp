@@ -196,6 +196,9 @@ TEST(SharedTexts, ShareRepeatedTextsAndKeepEveryTextsContent)
     for (int n = 0; n < 70000; ++n)
         sources.push_back(std::string(std::size_t(n % 100), 'x') + std::to_string(n));
     sources.push_back("Zo\xc3\xab M\xc3\xbcller");
+    // Non-ASCII bytes only in the last, partial word of a text.
+    sources.push_back("abcdefgh\xc3\xa9");
+    sources.push_back("abcdefghijklmno\xc3\xa9");
     sources.push_back(std::string(200, 'y'));
     sources.push_back("");
     std::vector<QString> first;
@@ -217,6 +220,8 @@ TEST(SharedTexts, ShareRepeatedTextsAndKeepEveryTextsContent)
         ASSERT_EQ(first[n].isNull(), JsonReader::toQString(sources[n]).isNull()) << n;
     }
     EXPECT_EQ(first[70000], QStringLiteral("Zo\u00eb M\u00fcller"));
+    EXPECT_EQ(first[70001], QStringLiteral("abcdefgh\u00e9"));
+    EXPECT_EQ(first[70002], QStringLiteral("abcdefghijklmno\u00e9"));
     // The first texts made it into the table; the nested scope's end did not empty it.
     EXPECT_TRUE(first[1].isSharedWith(second[1]));
     EXPECT_TRUE(first[90].isSharedWith(second[90]));
