@@ -10,6 +10,8 @@ template <class Json>
 IssueList readIssueList(Json &&json)
 {
     const JsonReader r(json, "IssueList");
+    // The issues of one answer repeat their users, statuses and types, and so their texts.
+    const SharedTexts shared;
     IssueList list;
     list.startAt = r.integer("startAt");
     list.isLast = r.flag("isLast");

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace model {
 
@@ -49,10 +50,155 @@ constexpr std::size_t kReaderScannedMembers = 18;
 
 bool sameReaderKey(boost::json::string_view member, std::string_view key)
 {
-    return member.size() == key.size() && std::memcmp(member.data(), key.data(), key.size()) == 0;
+    // Keys are short and most look-ups find theirs at once: compared in place, a word (or half a
+    // word) at a time, the last one ending with the key and overlapping the one before.
+    const std::size_t size = key.size();
+    if (member.size() != size)
+        return false;
+    const char *a = member.data();
+    const char *b = key.data();
+    const auto sameAt = [a, b](std::size_t at, auto word) {
+        decltype(word) x;
+        decltype(word) y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            if (!sameAt(at, std::uint64_t()))
+                return false;
+        return sameAt(size - 8, std::uint64_t());
+    }
+    if (size >= 4)
+        return sameAt(0, std::uint32_t()) && sameAt(size - 4, std::uint32_t());
+    for (std::size_t at = 0; at < size; ++at)
+        if (a[at] != b[at])
+            return false;
+    return true;
 }
 
+/// The texts shared by the outermost SharedTexts of a thread: an open-addressed table of ASCII
+/// texts by their bytes' hash. Its slots are eight bytes (hash and index), so that a probe mostly
+/// stays in the cache; the texts themselves are only read when the hash matches.
+class TextTable
+{
+public:
+    /// Longer texts (descriptions, bodies) seldom repeat and would cost their hash for nothing.
+    static constexpr qsizetype kMaxShared = 96;
+
+    /// `text` (1 to kMaxShared bytes) as a QString, the one made before when there is one; false
+    /// when it is not ASCII (such texts take the full decoder).
+    bool ascii(const char *data, qsizetype size, QString &out)
+    {
+        std::uint32_t hash = 0;
+        if (!hashAscii(data, size, hash))
+            return false;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot slot = m_slots[at];
+            if (slot.index == kFree) {
+                out = QString::fromLatin1(data, size);
+                // A full table stops sharing; it never grows past its bound.
+                if (m_texts.size() >= kMaxTexts)
+                    return true;
+                m_slots[at] = Slot{hash, std::uint32_t(m_texts.size())};
+                m_texts.push_back(out);
+                if (m_texts.size() * 2 > m_slots.size())
+                    grow();
+                return true;
+            }
+            if (slot.hash == hash) {
+                const QString &known = m_texts[slot.index];
+                if (known.size() == size && known == QLatin1StringView(data, size)) {
+                    out = known;
+                    return true;
+                }
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::uint32_t index;
+    };
+    static constexpr std::uint32_t kFree = ~std::uint32_t(0);
+    static constexpr std::size_t kMaxTexts = std::size_t(1) << 16;
+
+    /// The hash of the bytes, read eight at a time, and whether they are all ASCII.
+    static bool hashAscii(const char *data, qsizetype size, std::uint32_t &out)
+    {
+        constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        std::uint64_t hash = std::uint64_t(size) * kMix;
+        std::uint64_t high = 0;
+        const auto mix = [&hash, &high](std::uint64_t word) {
+            high |= word;
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        };
+        if (size < 8) {
+            std::uint64_t word = 0;
+            for (qsizetype i = 0; i < size; ++i)
+                word |= std::uint64_t(static_cast<unsigned char>(data[i])) << (8 * i);
+            mix(word);
+        } else {
+            std::uint64_t word;
+            qsizetype at = 0;
+            for (; at + 8 <= size; at += 8) {
+                std::memcpy(&word, data + at, 8);
+                mix(word);
+            }
+            // The last bytes as the word that ends the text (it may overlap the one before).
+            if (at < size) {
+                std::memcpy(&word, data + size - 8, 8);
+                mix(word);
+            }
+        }
+        hash *= kMix;
+        out = std::uint32_t(hash >> 32) ^ std::uint32_t(hash);
+        return (high & kHighBits) == 0;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2, Slot{0, kFree});
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.index == kFree)
+                continue;
+            std::size_t at = slot.hash & mask;
+            while (m_slots[at].index != kFree)
+                at = (at + 1) & mask;
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(512, Slot{0, kFree});
+    std::vector<QString> m_texts;
+};
+
+thread_local TextTable *t_sharedTexts = nullptr;
+
 } // namespace
+
+SharedTexts::SharedTexts()
+    : m_outermost(t_sharedTexts == nullptr)
+{
+    if (m_outermost)
+        t_sharedTexts = new TextTable;
+}
+
+SharedTexts::~SharedTexts()
+{
+    if (m_outermost) {
+        delete t_sharedTexts;
+        t_sharedTexts = nullptr;
+    }
+}
 
 JsonReader::JsonReader(const boost::json::value &json, const char *record)
     : m_object(&requireObject(json, record))
@@ -167,6 +313,19 @@ QString JsonReader::textOrEmpty(std::string_view key) const
     return text(key).value_or(QString());
 }
 
+OptString JsonReader::textOrEmptyWhenAbsent(std::string_view key) const
+{
+    const boost::json::value *value = member(key);
+    if (!value)
+        return QString();
+    if (value->is_null())
+        return std::nullopt;
+    const boost::json::string *string = value->if_string();
+    if (!string)
+        fail(key, "text");
+    return toQString(*string);
+}
+
 OptString JsonReader::asText(std::string_view key) const
 {
     const boost::json::value *value = find(key);
@@ -223,6 +382,12 @@ boost::json::value JsonReader::anyValue(std::string_view key) const
 
 QString JsonReader::toQString(boost::json::string_view text)
 {
+    if (t_sharedTexts && !text.empty() && qsizetype(text.size()) <= TextTable::kMaxShared) {
+        QString shared;
+        if (t_sharedTexts->ascii(text.data(), qsizetype(text.size()), shared))
+            return shared;
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
     // Nearly all texts of an answer are short and ASCII (ids, keys, names, URLs, dates). For those
     // Latin-1 widening gives the same text as UTF-8 decoding and is much cheaper; anything else,
     // the empty text included, takes the full decoder.

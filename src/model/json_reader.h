@@ -46,6 +46,8 @@ public:
     OptString text(std::string_view key) const;
     /// The empty text instead of an empty field when the key is absent or null.
     QString textOrEmpty(std::string_view key) const;
+    /// The empty text only when the key is absent altogether; a key holding null gives nothing.
+    OptString textOrEmptyWhenAbsent(std::string_view key) const;
     /// Any value in its text form (fields read *as text*).
     OptString asText(std::string_view key) const;
     OptInt integer(std::string_view key) const;
@@ -120,6 +122,22 @@ private:
     const boost::json::value *m_locatedMembers[kMaxLocated];
     /// Which located key the next look-up tries first: just after the one found last.
     mutable std::size_t m_nextLocated = 0;
+};
+
+/// While one lives on a thread, the short texts that thread's readers convert are shared by their
+/// content: an answer repeats most of its texts (users, statuses, types, their addresses) many
+/// times, and a shared text costs a look-up where a new one costs an allocation and its freeing.
+/// Scopes nest; the outermost one holds the table and lets it go at its end.
+class SharedTexts
+{
+public:
+    SharedTexts();
+    ~SharedTexts();
+    SharedTexts(const SharedTexts &) = delete;
+    SharedTexts &operator=(const SharedTexts &) = delete;
+
+private:
+    bool m_outermost;
 };
 
 } // namespace model

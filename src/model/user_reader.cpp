@@ -37,7 +37,7 @@ OptString readText(const JsonReader &r, std::string_view key, UserReader::Missin
     case UserReader::Missing::EmptyText:
         return r.textOrEmpty(key);
     case UserReader::Missing::EmptyTextWhenAbsent:
-        return r.object().contains(key) ? r.text(key) : OptString(QString());
+        return r.textOrEmptyWhenAbsent(key);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "model/component.h"
 #include "model/epic.h"
 #include "model/instance_field.h"
+#include "model/issue_list.h"
 #include "model/issue_type.h"
 #include "model/json_reader.h"
 #include "model/priority.h"
@@ -159,6 +160,85 @@ TEST(Reading, FindsEveryMemberInAnyOrder)
             }
         }
     }
+}
+
+// Keys are compared a word at a time: keys of one length that differ in any single byte must be
+// told apart, whatever the length.
+TEST(Reading, TellsKeysApartByEveryByte)
+{
+    for (std::size_t length = 1; length <= 24; ++length) {
+        const std::string base(length, 'a');
+        boost::json::object object;
+        std::vector<std::string> keys{base};
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string variant = base;
+            variant[at] = 'b';
+            keys.push_back(variant);
+        }
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            object[keys[n]] = std::int64_t(n);
+        std::string absent = base;
+        absent[length / 2] = 'c';
+        const JsonReader r(object, "Probe");
+        for (std::size_t n = keys.size(); n > 0; --n) {
+            EXPECT_EQ(r.integer(keys[n - 1]), OptInt(std::int64_t(n - 1))) << keys[n - 1];
+        }
+        EXPECT_EQ(r.integer(absent), std::nullopt) << absent;
+    }
+}
+
+// Within a SharedTexts scope a text read again is the one made before; every text keeps its own
+// content, whatever its length or bytes, and outlives the scope.
+TEST(SharedTexts, ShareRepeatedTextsAndKeepEveryTextsContent)
+{
+    std::vector<std::string> sources;
+    // Enough distinct texts to fill the table past its bound, of every length it shares and more.
+    for (int n = 0; n < 70000; ++n)
+        sources.push_back(std::string(std::size_t(n % 100), 'x') + std::to_string(n));
+    sources.push_back("Zo\xc3\xab M\xc3\xbcller");
+    // Non-ASCII bytes only in the last, partial word of a text.
+    sources.push_back("abcdefgh\xc3\xa9");
+    sources.push_back("abcdefghijklmno\xc3\xa9");
+    sources.push_back(std::string(200, 'y'));
+    sources.push_back("");
+    std::vector<QString> first;
+    std::vector<QString> second;
+    {
+        const SharedTexts shared;
+        {
+            const SharedTexts nested;
+            for (const std::string &source : sources)
+                first.push_back(JsonReader::toQString(source));
+        }
+        for (const std::string &source : sources)
+            second.push_back(JsonReader::toQString(source));
+    }
+    for (std::size_t n = 0; n < sources.size(); ++n) {
+        const QString expected = QString::fromUtf8(sources[n].data(), qsizetype(sources[n].size()));
+        ASSERT_EQ(first[n], expected) << n;
+        ASSERT_EQ(second[n], expected) << n;
+        ASSERT_EQ(first[n].isNull(), JsonReader::toQString(sources[n]).isNull()) << n;
+    }
+    EXPECT_EQ(first[70000], QStringLiteral("Zo\u00eb M\u00fcller"));
+    EXPECT_EQ(first[70001], QStringLiteral("abcdefgh\u00e9"));
+    EXPECT_EQ(first[70002], QStringLiteral("abcdefghijklmno\u00e9"));
+    // The first texts made it into the table; the nested scope's end did not empty it.
+    EXPECT_TRUE(first[1].isSharedWith(second[1]));
+    EXPECT_TRUE(first[90].isSharedWith(second[90]));
+    // Outside a scope every reading makes its own text.
+    EXPECT_FALSE(JsonReader::toQString(sources[1]).isSharedWith(JsonReader::toQString(sources[1])));
+}
+
+TEST(SharedTexts, IssuesOfOneListShareTheirRepeatedTexts)
+{
+    const IssueList list = IssueList::fromJson(json(R"({"issues":[
+        {"id":"1","key":"K-1","fields":{"assignee":{"name":"jdoe","displayName":"John Doe"}}},
+        {"id":"2","key":"K-2","fields":{"assignee":{"name":"jdoe","displayName":"John Doe"}}}]})"));
+    ASSERT_EQ(list.issues.size(), 2);
+    const QString first = *list.issues[0]->fields->assignee->displayName;
+    const QString second = *list.issues[1]->fields->assignee->displayName;
+    EXPECT_EQ(first, QStringLiteral("John Doe"));
+    EXPECT_TRUE(first.isSharedWith(second));
 }
 
 TEST(Writing, EmptyFieldsAreWrittenAsNullInTheFixedOrder)

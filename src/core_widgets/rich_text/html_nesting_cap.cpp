@@ -32,6 +32,12 @@ enum NameList : unsigned {
     Special = 1u << 4,
     ClosesInScope = 1u << 5,
     TablePart = 1u << 6,
+    // The elements that bound a scope's search, by scope.
+    BoundsButtonScope = 1u << 7,
+    BoundsDefaultScope = 1u << 8,
+    BoundsListScope = 1u << 9,
+    BoundsTableScope = 1u << 10,
+    BoundsRowScope = 1u << 11,
 };
 
 /// Elements that never hold anything; html, head and body, which the parser merges into its own.
@@ -80,6 +86,17 @@ constexpr std::array kClosesInScopeNames{
 constexpr std::array kTablePartNames{
     "table"sv, "caption"sv, "colgroup"sv, "tbody"sv, "thead"sv, "tfoot"sv, "tr"sv, "td"sv, "th"sv};
 
+constexpr std::array kBoundsDefaultScopeNames{
+    "table"sv, "td"sv, "th"sv, "caption"sv, "html"sv, "marquee"sv, "object"sv, "applet"sv, "template"sv};
+constexpr std::array kBoundsButtonScopeNames{
+    "button"sv, "table"sv, "td"sv, "th"sv, "caption"sv, "html"sv, "marquee"sv, "object"sv, "applet"sv, "template"sv};
+constexpr std::array kBoundsListScopeNames{
+    "ol"sv, "ul"sv, "table"sv, "td"sv, "th"sv, "caption"sv, "html"sv, "marquee"sv, "object"sv, "applet"sv, "template"sv};
+/// Table parts are looked for within their table.
+constexpr std::array kBoundsTableScopeNames{"table"sv, "template"sv, "html"sv};
+/// Cells are looked for within their row.
+constexpr std::array kBoundsRowScopeNames{"tr"sv, "table"sv, "template"sv, "html"sv};
+
 /// The lists a name stands in, looked up once for each tag: the rules ask them several times for
 /// every tag and for every open element a closing tag passes.
 unsigned listsOf(std::string_view name)
@@ -97,6 +114,11 @@ unsigned listsOf(std::string_view name)
         add(kSpecialNames, Special);
         add(kClosesInScopeNames, ClosesInScope);
         add(kTablePartNames, TablePart);
+        add(kBoundsDefaultScopeNames, BoundsDefaultScope);
+        add(kBoundsButtonScopeNames, BoundsButtonScope);
+        add(kBoundsListScopeNames, BoundsListScope);
+        add(kBoundsTableScopeNames, BoundsTableScope);
+        add(kBoundsRowScopeNames, BoundsRowScope);
         return made;
     }();
     const auto found = lists.find(name);
@@ -198,8 +220,8 @@ public:
         const std::string &name = tag.name;
         if (!m_past.empty()) {
             // Siblings that close each other, as far as the top shows it.
-            if ((name == "li" || name == "p" || name == "dd" || name == "dt" || name == "option" || name == "tr"
-                 || name == "td" || name == "th")
+            if ((name == "li"sv || name == "p"sv || name == "dd"sv || name == "dt"sv || name == "option"sv || name == "tr"sv
+                 || name == "td"sv || name == "th"sv)
                 && m_past.back() == name)
                 popPast();
             pushPast(name);
@@ -260,11 +282,10 @@ private:
         return std::nullopt;
     }
 
-    std::optional<size_t> openAt(std::string_view name, std::initializer_list<std::string_view> boundaries) const
+    /// The same, bounded by the elements in any of the name lists `bounds`.
+    std::optional<size_t> openWithin(std::string_view name, unsigned bounds) const
     {
-        return openAt(name, [boundaries](const OpenElement &open) {
-            return std::find(boundaries.begin(), boundaries.end(), open.name) != boundaries.end();
-        });
+        return openAt(name, [bounds](const OpenElement &open) { return (open.lists & bounds) != 0; });
     }
 
     void closeFrom(std::optional<size_t> at)
@@ -278,30 +299,28 @@ private:
     void closeImplied(const HtmlTag &tag)
     {
         const std::string &name = tag.name;
-        const std::initializer_list<std::string_view> buttonScope{
-            "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         const auto listStops = [](const OpenElement &open) {
-            return (open.lists & Special) && open.name != "address" && open.name != "div" && open.name != "p";
+            return (open.lists & Special) && open.name != "address"sv && open.name != "div"sv && open.name != "p"sv;
         };
         if (tag.lists & ClosesParagraph)
-            closeFrom(openAt("p", buttonScope));
-        if (name == "li") {
+            closeFrom(openWithin("p", BoundsButtonScope));
+        if (name == "li"sv) {
             closeFrom(openAt("li", listStops));
-        } else if (name == "dd" || name == "dt") {
+        } else if (name == "dd"sv || name == "dt"sv) {
             closeFrom(openAt("dd", listStops));
             closeFrom(openAt("dt", listStops));
-        } else if (name == "option") {
-            if (!m_kept.empty() && m_kept.back().name == "option")
+        } else if (name == "option"sv) {
+            if (!m_kept.empty() && m_kept.back().name == "option"sv)
                 m_kept.pop_back();
-        } else if (name == "tr") {
-            closeFrom(openAt("tr", {"table", "template", "html"}));
-        } else if (name == "td" || name == "th") {
-            closeFrom(openAt("td", {"tr", "table", "template", "html"}));
-            closeFrom(openAt("th", {"tr", "table", "template", "html"}));
-        } else if (name == "thead" || name == "tbody" || name == "tfoot") {
+        } else if (name == "tr"sv) {
+            closeFrom(openWithin("tr", BoundsTableScope));
+        } else if (name == "td"sv || name == "th"sv) {
+            closeFrom(openWithin("td", BoundsRowScope));
+            closeFrom(openWithin("th", BoundsRowScope));
+        } else if (name == "thead"sv || name == "tbody"sv || name == "tfoot"sv) {
             for (const std::string_view part : {"thead"sv, "tbody"sv, "tfoot"sv})
-                closeFrom(openAt(part, {"table", "template", "html"}));
-        } else if (name == "a" || name == "nobr") {
+                closeFrom(openWithin(part, BoundsTableScope));
+        } else if (name == "a"sv || name == "nobr"sv) {
             closeFormatting(name);
         }
     }
@@ -311,7 +330,7 @@ private:
     /// with a block above it only the element itself goes.
     void closeFormatting(const std::string &name)
     {
-        const std::optional<size_t> at = openAt(name, {});
+        const std::optional<size_t> at = openWithin(name, 0u);
         if (!at)
             return;
         const bool blockAbove = std::any_of(m_kept.begin() + qsizetype(*at) + 1, m_kept.end(),
@@ -329,22 +348,16 @@ private:
     std::optional<size_t> closedBy(const HtmlTag &tag) const
     {
         const std::string &name = tag.name;
-        const std::initializer_list<std::string_view> defaultScope{
-            "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        const std::initializer_list<std::string_view> buttonScope{
-            "button", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
-        const std::initializer_list<std::string_view> listScope{
-            "ol", "ul", "table", "td", "th", "caption", "html", "marquee", "object", "applet", "template"};
         if (tag.lists & Formatting)
-            return openAt(name, {});
-        if (name == "p")
-            return openAt(name, buttonScope);
-        if (name == "li")
-            return openAt(name, listScope);
+            return openWithin(name, 0u);
+        if (name == "p"sv)
+            return openWithin(name, BoundsButtonScope);
+        if (name == "li"sv)
+            return openWithin(name, BoundsListScope);
         if (tag.lists & TablePart)
-            return openAt(name, {"table", "template", "html"});
+            return openWithin(name, BoundsTableScope);
         if (tag.lists & ClosesInScope)
-            return openAt(name, defaultScope);
+            return openWithin(name, BoundsDefaultScope);
         // Any other closing tag stops at the first block that is not its element.
         return openAt(name, [&name](const OpenElement &open) { return open.name != name && (open.lists & Special); });
     }
@@ -368,6 +381,13 @@ private:
 
 QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
 {
+    // Each element opens with a "<": a text with fewer of them than the bound cannot nest past it
+    // (a field's description, most comments), so it is given back without reading its tags.
+    int brackets = 0;
+    for (qsizetype at = html.indexOf('<'); at >= 0 && brackets < maxDepth; at = html.indexOf('<', at + 1))
+        ++brackets;
+    if (brackets < maxDepth)
+        return html;
     OpenElements open(maxDepth);
     // Closing tags of raw text are found in any case; most texts hold no raw text at all.
     std::optional<QByteArray> lower;
@@ -385,7 +405,7 @@ QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
     while (at >= 0) {
         const HtmlTag tag = readTag(html, at);
         qsizetype next = std::max(tag.end, at + 1);
-        if (tag.kind == HtmlTag::Kind::Start && tag.name == "plaintext")
+        if (tag.kind == HtmlTag::Kind::Start && tag.name == "plaintext"sv)
             break; // the rest is text
         if (tag.kind == HtmlTag::Kind::Start && (tag.lists & HoldsRawText)) {
             // No tag inside: kept as it is, up to its own closing tag.

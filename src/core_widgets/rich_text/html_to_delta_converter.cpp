@@ -38,16 +38,47 @@ GumboTag tagOf(const GumboNode *node)
     return isHtmlElement(node) ? node->v.element.tag : GUMBO_TAG_UNKNOWN;
 }
 
-std::vector<const GumboNode *> childNodes(const GumboNode *node)
+/// A node's children as the parser holds them, read in place: most elements are read once, and a
+/// copy of each one's children would cost an allocation.
+class ChildNodes
 {
-    std::vector<const GumboNode *> out;
-    if (!isHtmlElement(node))
-        return out;
-    const GumboVector &children = node->v.element.children;
-    out.reserve(children.length);
-    for (unsigned i = 0; i < children.length; ++i)
-        out.push_back(static_cast<const GumboNode *>(children.data[i]));
-    return out;
+public:
+    explicit ChildNodes(const GumboNode *node)
+    {
+        if (isHtmlElement(node)) {
+            m_begin = node->v.element.children.data;
+            m_end = m_begin + node->v.element.children.length;
+        }
+    }
+
+    class iterator
+    {
+    public:
+        explicit iterator(void *const *at) : m_at(at) {}
+        const GumboNode *operator*() const { return static_cast<const GumboNode *>(*m_at); }
+        iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        bool operator!=(const iterator &other) const { return m_at != other.m_at; }
+
+    private:
+        void *const *m_at;
+    };
+
+    iterator begin() const { return iterator(m_begin); }
+    iterator end() const { return iterator(m_end); }
+    bool empty() const { return m_begin == m_end; }
+
+private:
+    void *const *m_begin = nullptr;
+    void *const *m_end = nullptr;
+};
+
+ChildNodes childNodes(const GumboNode *node)
+{
+    return ChildNodes(node);
 }
 
 std::vector<const GumboNode *> childElements(const GumboNode *node)
@@ -246,7 +277,21 @@ QString emoticonMarkup(const GumboNode *image)
 /// Characters of a text that wiki markup would read as formatting.
 bool looksLikeMarkup(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return QStringView(u"[{*_!|^~").contains(c); });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'[':
+        case u'{':
+        case u'*':
+        case u'_':
+        case u'!':
+        case u'|':
+        case u'^':
+        case u'~':
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 /// The code macro that a code panel's <pre> came from: "code:sql" for
@@ -374,7 +419,7 @@ bool HtmlToDeltaConverter::isHexColor(const QString &text)
 
 Delta HtmlToDeltaConverter::parseInlineStyles(const GumboNode *element, const json::object &inherited)
 {
-    const std::vector<const GumboNode *> children = childNodes(element);
+    const ChildNodes children = childNodes(element);
     if (children.empty())
         return {};
     json::object own;
@@ -527,8 +572,9 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
 {
     const std::optional<QString> title = HtmlDocument::attribute(anchor, "title");
     const std::optional<QString> href = HtmlDocument::attribute(anchor, "href");
-    // What the anchor shows, as text: Jira's markup of it would show its tags and references.
-    const QString shown = HtmlDocument::textOf(anchor);
+    // What the anchor shows, as text: Jira's markup of it would show its tags and references. Only
+    // mentions and external links need it.
+    const auto shown = [anchor] { return HtmlDocument::textOf(anchor); };
     const qsizetype attached = title ? title->indexOf(QLatin1String("attached")) : -1;
     const QString fileName = attached >= 0 ? title->left(attached).trimmed() : QString();
     if (attached < 0)
@@ -538,10 +584,10 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
     bool taken = false;
     if (href) {
         const QString &address = *href;
-        const QString lowerName = fileName.toLower();
-        const QString lowerAddress = address.toLower();
+        // Cloud tells a file's kind by its name, Data Center by its address.
+        const QString lowered = m_site.isCloud ? fileName.toLower() : address.toLower();
         const auto isKind = [&](std::initializer_list<const char *> suffixes) {
-            return m_site.isCloud ? containsAnyOf(lowerName, suffixes) : endsWithAnyOf(lowerAddress, suffixes);
+            return m_site.isCloud ? containsAnyOf(lowered, suffixes) : endsWithAnyOf(lowered, suffixes);
         };
         const QString media = m_site.isCloud ? onSite(address) : address;
         if (isKind(voiceSuffixes)) {
@@ -566,9 +612,9 @@ void HtmlToDeltaConverter::parseAnchor(const GumboNode *anchor, const json::obje
             const QString accountId = query.queryItemValue(QStringLiteral("accountId"), QUrl::FullyDecoded);
             into.push(embedMap("assignee", json::object{{"name", jsonText(name)},
                                                         {"accountId", jsonText(accountId)},
-                                                        {"displayName", jsonText(shown)}}));
+                                                        {"displayName", jsonText(shown())}}));
             taken = true;
-        } else if (hasClass(anchor, "external-link") && !shown.isEmpty()) {
+        } else if (hasClass(anchor, "external-link") && !shown().isEmpty()) {
             // Every run of the link's content carries the link, styled as it is.
             json::object linked = styles;
             linked["link"] = jsonText(address);
@@ -622,8 +668,12 @@ void HtmlToDeltaConverter::parseElementStyles(const GumboNode *element, json::ob
     default:
         break;
     }
-    if (HtmlDocument::attribute(element, "class") == QLatin1String("code-java"))
-        map["code"] = true;
+    if (isHtmlElement(element)) {
+        // Compared on the attribute's bytes: most elements have a class, and this runs for each.
+        const GumboAttribute *classes = gumbo_get_attribute(&element->v.element.attributes, "class");
+        if (classes && std::strcmp(classes->value, "code-java") == 0)
+            map["code"] = true;
+    }
     if (const std::optional<QString> block = codeBlockOf(element)) {
         map["code"] = true;
         map["codeBlock"] = jsonText(*block);

@@ -223,6 +223,25 @@ TEST_F(HandleFieldsScreenTest, ScreenOrderDecidesWhichFieldsAndInWhichOrder)
     EXPECT_EQ(host.built[0].tabs, 1);
 }
 
+// The order's last place of a field takes its description; an earlier place must still get it whole.
+TEST_F(HandleFieldsScreenTest, AFieldTheOrderNamesTwiceIsBuiltWholeAtBothPlaces)
+{
+    FieldsScreenInput input;
+    input.screensType = ScreensEnum::EditScreen;
+    const FieldModels models = build(classicMeta, input, R"({"fields":[
+        {"id":"priority","editHtml":"<select id=\"first\">"},{"id":"summary","editHtml":"<input>"},
+        {"id":"priority","editHtml":"<select id=\"second\">"}],
+        "sortedTabs":[{"tab":{"id":1,"label":"Field Tab"},"fields":[]}]})");
+    ASSERT_EQ(ids(models), (QStringList{"priority", "summary", "priority"}));
+    for (const std::size_t at : {std::size_t(0), std::size_t(2)}) {
+        const auto priority = std::dynamic_pointer_cast<SelectFieldModel>(models[at]);
+        ASSERT_TRUE(priority) << at;
+        EXPECT_EQ(priority->getLabelText(), QStringLiteral("Priority")) << at;
+        EXPECT_EQ(priority->items.size(), 4u) << at;
+        EXPECT_EQ(priority->getDisplayValue()->value, QStringLiteral("Medium")) << at;
+    }
+}
+
 TEST_F(HandleFieldsScreenTest, OnlyTheEditFormGetsItsAiDescriptionStepBack)
 {
     int aiRuns = 0;

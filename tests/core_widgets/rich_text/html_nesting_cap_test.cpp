@@ -93,6 +93,18 @@ TEST(HtmlNestingCap, HtmlBelowTheBoundGoesToTheParserAsItIs)
     }
 }
 
+// Whatever the bound, elements nested to it are kept and the first one past it goes.
+TEST(HtmlNestingCap, TheCapStartsJustPastTheBound)
+{
+    for (int bound = 1; bound <= 4; ++bound) {
+        SCOPED_TRACE(bound);
+        const QByteArray within = repeated(QStringLiteral("<div>x"), bound).toUtf8();
+        EXPECT_EQ(capHtmlNesting(within, bound), within);
+        const QByteArray past = repeated(QStringLiteral("<div>x"), bound + 1).toUtf8();
+        EXPECT_EQ(capHtmlNesting(past, bound), within + "x");
+    }
+}
+
 TEST(HtmlNestingCap, DeepNestingParsesNoDeeperThanTheBoundWithAllItsText)
 {
     const int bound = HtmlDocument::kMaxDepth;

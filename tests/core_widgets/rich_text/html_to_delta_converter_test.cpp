@@ -295,6 +295,25 @@ TEST(HtmlToDeltaConverter, ATableStaysTheTableEmbedObject)
     EXPECT_EQ(delta.toJson().at(0).at("insert").at("table").at("cells").at("1_0").at("content"), "2");
 }
 
+// A text holding any character that wiki markup reads as formatting is kept verbatim; others are not.
+TEST(HtmlToDeltaConverter, TextsWithMarkupCharactersAreKeptVerbatim)
+{
+    const ManualClock clock(readAtMs);
+    const auto firstRun = [&clock](const QString &text) {
+        const Delta delta =
+            HtmlToDeltaConverter::htmlToDelta(QStringLiteral("<p>%1</p>").arg(text), dataCenter, clock);
+        return delta.operations().front();
+    };
+    for (const QChar c : QStringLiteral("[{*_!|^~")) {
+        const DeltaOperation run = firstRun(QStringLiteral("a%1b").arg(c));
+        EXPECT_TRUE(run.attributes.contains("verbatim")) << QString(c).toStdString();
+    }
+    for (const QChar c : QStringLiteral("]}#-+?(/")) {
+        const DeltaOperation run = firstRun(QStringLiteral("a%1b").arg(c));
+        EXPECT_FALSE(run.attributes.contains("verbatim")) << QString(c).toStdString();
+    }
+}
+
 TEST(HtmlToDeltaConverter, HexColoursHaveThreeOrSixDigits)
 {
     for (const char *yes : {"#fff", "#FFFFFF", "#de350B"})

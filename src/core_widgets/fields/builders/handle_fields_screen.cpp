@@ -22,6 +22,8 @@
 
 #include <QLoggingCategory>
 
+#include <vector>
+
 namespace json = boost::json;
 using model::field_meta::SingleIssueField;
 using A = FieldApiTypeEnum;
@@ -386,13 +388,23 @@ QCoro::Task<> HandleFieldsScreen::getJiraFields(QList<model::screen_order::Field
         QHash<QString, qsizetype> byId;
         for (qsizetype i = 0; i < fields.size(); ++i)
             byId.insert(FieldBuilders::fieldIdOf(fields[i]), i);
-        for (const model::screen_order::Fields &entry : sortedFields) {
+        const auto listed = [&byId](const model::screen_order::Fields &entry) -> qsizetype {
             if (!entry.id || *entry.id == QLatin1String("project") || *entry.id == QLatin1String("issuetype"))
+                return -1;
+            return byId.value(*entry.id, -1);
+        };
+        // A description is moved into the form at its last place in the order (an order may name
+        // a field twice), copied before that: a copy of each would copy its JSON parts again.
+        std::vector<int> placesLeft(std::size_t(fields.size()), 0);
+        for (const model::screen_order::Fields &entry : sortedFields)
+            if (const qsizetype at = listed(entry); at >= 0)
+                ++placesLeft[std::size_t(at)];
+        for (const model::screen_order::Fields &entry : sortedFields) {
+            const qsizetype at = listed(entry);
+            if (at < 0)
                 continue;
-            const auto found = byId.constFind(*entry.id);
-            if (found == byId.constEnd())
-                continue;
-            SingleIssueField field = fields[*found];
+            SingleIssueField field =
+                --placesLeft[std::size_t(at)] == 0 ? std::move(fields[at]) : SingleIssueField(fields[at]);
             if (skipped(field))
                 continue;
             field.editHtml = entry.editHtml;
