@@ -135,6 +135,21 @@ TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
     }
 }
 
+TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
+{
+    // The shell asks as its page is made and again when it is shown: both answers come.
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::normal().heldBy(hold));
+    bloc->add(RequestNotification{QStringLiteral("demo"), false});
+    bloc->add(RequestNotification{QStringLiteral("demo"), false});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 2; }));
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return bloc->runningCount() == 0 && std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    EXPECT_EQ(loaded().groups.today.size(), 3);
+}
+
 TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerToTheComponent)
 {
     const auto hold = std::make_shared<fake_jira::AnswerHold>();
