@@ -317,6 +317,27 @@ TEST_F(WideHomeShellFlowTest, ANotificationsSummaryTakesAtMostAFifthOfALargeScre
     expectSummariesCutAt(view->window(), 0.2);
 }
 
+// A window that shrinks to a phone's size takes the notifications with it: no row stays
+// highlighted for a pane that is gone, and the summaries take a phone's share.
+TEST_F(WideHomeShellFlowTest, ShrunkToAPhoneTheNotificationsFollowThePhoneLayout)
+{
+    giveLongSummaries(site);
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+    tap(QStringLiteral("railItem2"));
+    ASSERT_TRUE(waitUntil([&] { return highlighted() == QList<int>{0}; }));
+
+    view->window()->resize(420, 800);
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    ASSERT_TRUE(waitUntil([&] { return highlighted().isEmpty(); })) << "highlighted rows: " << highlighted().size();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("notificationRow_today_0"));
+        QQuickItem *summary = row ? findItem(row, QStringLiteral("notificationSummary")) : nullptr;
+        return summary && summary->width() > 420 * 0.2 + 1;
+    }));
+    expectSummariesCutAt(view->window(), 0.6);
+}
+
 // The scan row of the home sheet opens the camera; the code in front of it,
 // a short link of the signed-in site, opens the issue it stands for.
 TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
