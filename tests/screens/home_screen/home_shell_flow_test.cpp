@@ -7,6 +7,7 @@
 #include "screens/home_screen/home_shell_services.h"
 
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/qr_image.h"
 
@@ -114,6 +115,31 @@ TEST_F(HomeShellFlowTest, ANotificationsSummaryTakesAtMostThreeFifthsOfAPhonesWi
         return summary && summary->isVisible() && summary->width() > 0;
     }));
     expectSummariesCutAt(view->window(), 0.6);
+}
+
+// One pull, one reload: from the error of a failed first page and from the list.
+TEST_F(HomeShellFlowTest, APullReloadsTheNotificationsOnceFromTheErrorAndFromTheList)
+{
+    const QString path = QStringLiteral("/plugins/servlet/{servlet}/notificationlist");
+    site.addFault("POST", path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("servlet down"))));
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    tap(QStringLiteral("barItem3"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationsEmpty")));
+    const auto asked = [&] { return site.requestsTo(QStringLiteral("/plugins/servlet/trelliq/notificationlist")).size(); };
+    // Past the faults: the pulls below get the servlet's list.
+    site.clearFaults();
+
+    qsizetype before = asked();
+    dragBy(QStringLiteral("notificationsEmpty"), 400);
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    EXPECT_EQ(asked(), before + 1);
+
+    before = asked();
+    dragBy(QStringLiteral("notificationList"), 400);
+    ASSERT_TRUE(waitUntil([&] { return asked() > before; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    EXPECT_EQ(asked(), before + 1);
 }
 
 // The system back on a page other than Home shows Home and stays in the app.
