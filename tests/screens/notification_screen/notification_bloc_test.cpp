@@ -135,6 +135,20 @@ TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
     }
 }
 
+TEST_F(NotificationBlocTest, AFurtherPageJoinsTheDayGroups)
+{
+    // 25 on the servlet: a first page of 20 and five more.
+    for (int i = 4; i <= 25; ++i)
+        servlet->notificationIds << QStringLiteral("n-%1").arg(i);
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    const auto listed = [&] {
+        return loaded().groups.today.size() + loaded().groups.yesterday.size() + loaded().groups.earlier.size();
+    };
+    EXPECT_EQ(listed(), 20);
+    send(RequestMoreNotifications{}, 1);
+    EXPECT_EQ(listed(), 25);
+}
+
 TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
 {
     // The shell asks as its page is made and again when it is shown: both answers come.
