@@ -204,6 +204,11 @@ TEST_F(IssueListFlowTest, ASortedListStartsAtItsFirstIssueAndTheCounterFollowsTh
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortFilter")) == nullptr; })) << "the sort sheet has gone";
     tap(QStringLiteral("issueListMenu"));
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("listMenu_appearance")) != nullptr; }));
+    // The menu's pictures: copy, share and a QR code for the JQL's entries.
+    QStringList pictures;
+    for (const char *entry : {"copyJql", "shareJql", "generateQrCode"})
+        pictures << shown(QStringLiteral("listMenu_") + QLatin1String(entry))->property("iconName").toString();
+    EXPECT_EQ(pictures, (QStringList{QStringLiteral("copy"), QStringLiteral("share"), QStringLiteral("qrCode")}));
     tap(shown(QStringLiteral("listMenu_appearance")));
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("viewMode_compact")) != nullptr; }));
     tap(shown(QStringLiteral("viewMode_compact")));
