@@ -149,6 +149,36 @@ TEST_F(NotificationBlocTest, AFurtherPageJoinsTheDayGroups)
     EXPECT_EQ(listed(), 25);
 }
 
+// The page asks for one further page at a time: again only once the last one has come.
+TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
+{
+    for (int i = 4; i <= 45; ++i)
+        servlet->notificationIds << QStringLiteral("n-%1").arg(i);
+    Navigator navigator(nullptr);
+    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
+                                        [](const QString &, const QString &english) { return english; }};
+    auto page = std::make_unique<NotificationAdapter>(services, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    const auto asked = [&] {
+        QStringList starts;
+        for (const fake_jira::RecordedRequest &request : site->requests())
+            if (request.path.endsWith(QLatin1String("notificationlist")) && request.hasQueryItem(QStringLiteral("startAt")))
+                starts << request.queryValue(QStringLiteral("startAt"));
+        return starts;
+    };
+    site->clearRequests();
+    page->loadMoreNotifications();
+    page->loadMoreNotifications();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loaded().groups.earlier.size() + loaded().groups.yesterday.size()
+                                                         + loaded().groups.today.size() == 40; }));
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("20")}) << "one request while the page is on its way";
+    page->loadMoreNotifications();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return asked().size() == 2; }));
+    EXPECT_EQ(asked().last(), QStringLiteral("40"));
+    // The last page comes before the test's services go.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc->runningCount() == 0; }));
+}
+
 TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
 {
     // The shell asks as its page is made and again when it is shown: both answers come.
