@@ -60,10 +60,13 @@ void HomeSheetController::start(HomeSheetServices &services)
 QVariantList HomeSheetController::rowsOf(const QList<RecentlyViewed> &items)
 {
     QVariantList rows;
-    for (const RecentlyViewed &item : items)
+    for (const RecentlyViewed &item : items) {
+        const HomeSheetRules::RowIcon icon = HomeSheetRules::iconFor(item);
         rows << QVariantMap{{QStringLiteral("title"), item.itemName.value_or(QString())},
                             {QStringLiteral("type"), item.itemType.value_or(QString())},
-                            {QStringLiteral("iconUrl"), item.itemIconURL.value_or(QString())}};
+                            {QStringLiteral("icon"), icon.name},
+                            {QStringLiteral("iconUrl"), icon.url}};
+    }
     return rows;
 }
 
@@ -83,7 +86,9 @@ QVariantList HomeSheetController::choices() const
         return rows;
     for (const HomePageSelection kind : offeredKinds()) {
         const QString key = homePageSelectionKey(kind);
-        rows << QVariantMap{{QStringLiteral("title"), m_services->translate(key, key)}, {QStringLiteral("kind"), key}};
+        rows << QVariantMap{{QStringLiteral("title"), m_services->translate(key, key)},
+                            {QStringLiteral("kind"), key},
+                            {QStringLiteral("icon"), HomeSheetRules::choiceFor(kind).icon}};
     }
     return rows;
 }

@@ -37,17 +37,43 @@ HomeSheetRules::Choice HomeSheetRules::choiceFor(HomePageSelection kind)
     using namespace HomePageScreens;
     const QString stored = homePageSelectionKey(kind);
     switch (kind) {
-    case HomePageSelection::Dashboards: return {stored, AnalyticsEventKey::dashboardsBottomSheetButton, {dashboards, {}, dashboards}};
-    case HomePageSelection::Boards: return {stored, AnalyticsEventKey::boardsBottomSheetButton, {boards, {}, boards}};
-    case HomePageSelection::Projects: return {stored, AnalyticsEventKey::projectBottomSheetButton, {projects, {}, projects}};
-    case HomePageSelection::Filters: return {stored, AnalyticsEventKey::filterBottomSheetButton, {filters, {}, filters}};
+    case HomePageSelection::Dashboards:
+        return {stored, AnalyticsEventKey::dashboardsBottomSheetButton, {dashboards, {}, dashboards}, QStringLiteral("dashboardSVG")};
+    case HomePageSelection::Boards:
+        return {stored, AnalyticsEventKey::boardsBottomSheetButton, {boards, {}, boards}, QStringLiteral("boardSVG")};
+    case HomePageSelection::Projects:
+        return {stored, AnalyticsEventKey::projectBottomSheetButton, {projects, {}, projects}, QStringLiteral("projectsSVG")};
+    case HomePageSelection::Filters:
+        return {stored, AnalyticsEventKey::filterBottomSheetButton, {filters, {}, filters}, QStringLiteral("filtersSVG")};
     case HomePageSelection::AssetManagement:
-        return {stored, AnalyticsEventKey::assetsBottomSheetButton, {objectSchemaList, {}, objectSchemaList}};
-    case HomePageSelection::Tempo: return {stored, AnalyticsEventKey::tempo, HomePages::fresh(tempoTimesheets)};
+        return {stored, AnalyticsEventKey::assetsBottomSheetButton, {objectSchemaList, {}, objectSchemaList},
+                QStringLiteral("bottomsheetAssets")};
+    case HomePageSelection::Tempo:
+        return {stored, AnalyticsEventKey::tempo, HomePages::fresh(tempoTimesheets), QStringLiteral("tempoSVGIcon")};
     default: break; // the sheet offers no other kind; it stands for the default list
     }
     return {stored, AnalyticsEventKey::assignToMeBottomSheetButton,
-            HomePages::issueList(QStringLiteral("assignedToMe"), HomePages::assignedToMeJql, HomePages::assignedToMeJql)};
+            HomePages::issueList(QStringLiteral("assignedToMe"), HomePages::assignedToMeJql, HomePages::assignedToMeJql),
+            {}};
+}
+
+HomeSheetRules::RowIcon HomeSheetRules::iconFor(const RecentlyViewed &item)
+{
+    const QString type = textOf(item.itemType);
+    if (type == QLatin1String("filter"))
+        return {QStringLiteral("filtersSVG"), {}};
+    if (type == QLatin1String("support"))
+        return {QStringLiteral("headset"), {}};
+    if (type == QLatin1String("board"))
+        return {QStringLiteral("boardSVG"), {}};
+    if (type == QLatin1String("project"))
+        return {QStringLiteral("projectsSVG"), {}};
+    if (type == QLatin1String("dashboard"))
+        return {QStringLiteral("dashboardSVG"), {}};
+    // An issue's own type icon, loaded from the site with the account's header.
+    if (type == QLatin1String("issue") && !textOf(item.itemIconURL).isEmpty())
+        return {{}, textOf(item.itemIconURL)};
+    return {QStringLiteral("square"), {}};
 }
 
 HomeSheetRules::RecentAction HomeSheetRules::actionFor(const RecentlyViewed &item)

@@ -30,8 +30,20 @@ struct Choice
     QString storedText;
     AnalyticsEventKey event;
     HomePage page;
+    /// The row's icon: a name of the app's icon set.
+    QString icon;
 };
 Choice choiceFor(HomePageSelection kind);
+
+/// The picture before a recent item's name: a name of the app's icon set, or of
+/// the sheet's own drawings ("headset", "square"), or the picture at `url`.
+struct RowIcon
+{
+    QString name;
+    QString url;
+    bool operator==(const RowIcon &) const = default;
+};
+RowIcon iconFor(const RecentlyViewed &item);
 
 /// What a tap on a recent item does once the sheet has closed.
 struct RecentAction

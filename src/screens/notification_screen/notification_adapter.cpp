@@ -56,11 +56,18 @@ void NotificationAdapter::componentComplete()
 void NotificationAdapter::start(NotificationScreenServices &services)
 {
     m_services = &services;
-    follow(services.bloc, [this](const NotificationState &state) {
+    followBloc();
+    loadNotifications();
+}
+
+void NotificationAdapter::followBloc()
+{
+    // Following again shows the current state anew, read for the current layout.
+    disconnect(&m_services->bloc, &BlocBase::stateChanged, this, nullptr);
+    follow(m_services->bloc, [this](const NotificationState &state) {
         m_moreAsked = false;
         return viewOf(state);
     });
-    loadNotifications();
 }
 
 void NotificationAdapter::setWide(bool wide)
@@ -68,6 +75,9 @@ void NotificationAdapter::setWide(bool wide)
     if (m_wide == wide)
         return;
     m_wide = wide;
+    // The highlight shows on a wide layout only.
+    if (m_services)
+        followBloc();
     Q_EMIT wideChanged();
 }
 

@@ -45,6 +45,7 @@ Q_SIGNALS:
 
 private:
     void start(NotificationScreenServices &services);
+    void followBloc();
     StateView viewOf(const NotificationState &state) const;
     /// The rows of one section; `selectedRow` is the section's highlighted row, -1 for none.
     QVariantList rowsOf(const QList<NotificationEntry> &entries, int selectedRow) const;

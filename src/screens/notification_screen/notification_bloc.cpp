@@ -97,6 +97,7 @@ QCoro::Task<QList<NotificationEntry>> NotificationBloc::decorate(QList<model::Si
 QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
 {
     emit(LoadingNotification{});
+    const quint64 generation = ++m_generation;
     m_username = request.username;
     m_offset = 0;
     m_all.clear();
@@ -104,6 +105,8 @@ QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
     if (request.wide)
         m_wide = true;
     const Result<model::NotificationsResponse> answer = co_await historyFirstPage();
+    if (generation != m_generation)
+        co_return;
     if (answer.isError()) {
         emit(NotificationError{answer.error().message});
         co_return;
@@ -112,7 +115,10 @@ QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
         emit(NotificationEmpty{});
         co_return;
     }
-    m_all = co_await decorate(answer.value().values);
+    QList<NotificationEntry> entries = co_await decorate(answer.value().values);
+    if (generation != m_generation)
+        co_return;
+    m_all = std::move(entries);
     NotificationDays::addTo(m_groups, m_all, today());
     if (m_wide) {
         const model::SingleNotification &first = m_all.constFirst().notification;
@@ -136,10 +142,13 @@ QCoro::Task<> NotificationBloc::morePages()
     // A Cloud history comes whole with the first page.
     if (m_services.isCloud())
         co_return;
+    const quint64 generation = m_generation;
     const qint64 offset = m_offset + kPageSize;
     qCDebug(lcNotifications).noquote() << "Loading more notifications (startAt=" << offset << ")";
     const Result<model::NotificationsResponse> answer =
         co_await m_services.notifications.getNotificationList(m_username, offset);
+    if (generation != m_generation)
+        co_return;
     if (answer.isError()) {
         qCDebug(lcNotifications).noquote() << "Error loading more notifications:" << answer.error().message;
         co_return;
@@ -147,8 +156,10 @@ QCoro::Task<> NotificationBloc::morePages()
     if (answer.value().values.isEmpty())
         co_return;
     // Only a page that came moves the offset on, so a failed one is asked again.
-    m_offset = offset;
     const QList<NotificationEntry> page = co_await decorate(answer.value().values);
+    if (generation != m_generation)
+        co_return;
+    m_offset = offset;
     m_all << page;
     NotificationDays::addTo(m_groups, page, today());
     emitLoaded();

@@ -55,6 +55,9 @@ private:
     Services m_services;
     std::unique_ptr<IssuesApiCalls> m_issues;
     qint64 m_offset = 0;
+    /// Counts first-page requests: the answer of one that a later one superseded, and a
+    /// further page asked for before it, are dropped (two would fill the groups twice).
+    quint64 m_generation = 0;
     QString m_username;
     QList<NotificationEntry> m_all;
     NotificationGroups m_groups;

@@ -87,6 +87,37 @@ TEST(HomeSheetRules, TwoRecentFiltersAreTwoListsAndTheWatchedJqlKeepsItsBlanks)
     EXPECT_EQ(HomeSheetRules::choiceFor(HomePageSelection::Tempo).storedText, QStringLiteral("tempoTimesheets"));
 }
 
+// Each row's picture: the choices' icons of the app's set, a recent item's by its type,
+// an issue's own type icon from the site, the sheet's drawings where there is none.
+TEST(HomeSheetRules, EachRowShowsThePictureOfItsKind)
+{
+    const std::pair<HomePageSelection, const char *> choices[] = {
+        {HomePageSelection::Dashboards, "dashboardSVG"}, {HomePageSelection::Boards, "boardSVG"},
+        {HomePageSelection::Projects, "projectsSVG"},     {HomePageSelection::Filters, "filtersSVG"},
+        {HomePageSelection::AssetManagement, "bottomsheetAssets"}, {HomePageSelection::Tempo, "tempoSVGIcon"},
+    };
+    for (const auto &[kind, icon] : choices)
+        EXPECT_EQ(HomeSheetRules::choiceFor(kind).icon, QLatin1String(icon)) << icon;
+
+    RecentlyViewed issue = item("issue", "TRL-1");
+    issue.itemIconURL = QStringLiteral("https://jira.example.com/images/icons/bug.svg");
+    RecentlyViewed support = item("support", "SD-1");
+    support.itemIconURL = QStringLiteral("https://jira.example.com/images/icons/request.png");
+    using Icon = HomeSheetRules::RowIcon;
+    const std::pair<RecentlyViewed, Icon> recents[] = {
+        {issue, Icon{{}, QStringLiteral("https://jira.example.com/images/icons/bug.svg")}},
+        {item("issue", "TRL-2"), Icon{QStringLiteral("square"), {}}},
+        {support, Icon{QStringLiteral("headset"), {}}},
+        {item("filter", "10"), Icon{QStringLiteral("filtersSVG"), {}}},
+        {item("board", "3"), Icon{QStringLiteral("boardSVG"), {}}},
+        {item("project", "project=TRL"), Icon{QStringLiteral("projectsSVG"), {}}},
+        {item("dashboard", "7"), Icon{QStringLiteral("dashboardSVG"), {}}},
+        {item("jql", "project = TRL"), Icon{QStringLiteral("square"), {}}},
+    };
+    for (const auto &[recent, icon] : recents)
+        EXPECT_EQ(HomeSheetRules::iconFor(recent), icon) << recent.itemType->toStdString() << " " << recent.itemKeys->toStdString();
+}
+
 // Every home page kind, in its order, with the text it is stored under and its name.
 TEST(HomePageSelection, EveryKindHasItsStoredTextAndReadsBackFromIt)
 {

@@ -7,10 +7,13 @@
 #include "screens/home_screen/home_shell_services.h"
 
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/qr_image.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 #include <boost/json.hpp>
 #include <QQuickItem>
@@ -112,6 +115,31 @@ TEST_F(HomeShellFlowTest, ANotificationsSummaryTakesAtMostThreeFifthsOfAPhonesWi
         return summary && summary->isVisible() && summary->width() > 0;
     }));
     expectSummariesCutAt(view->window(), 0.6);
+}
+
+// One pull, one reload: from the error of a failed first page and from the list.
+TEST_F(HomeShellFlowTest, APullReloadsTheNotificationsOnceFromTheErrorAndFromTheList)
+{
+    const QString path = QStringLiteral("/plugins/servlet/{servlet}/notificationlist");
+    site.addFault("POST", path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("servlet down"))));
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    tap(QStringLiteral("barItem3"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationsEmpty")));
+    const auto asked = [&] { return site.requestsTo(QStringLiteral("/plugins/servlet/trelliq/notificationlist")).size(); };
+    // Past the faults: the pulls below get the servlet's list.
+    site.clearFaults();
+
+    qsizetype before = asked();
+    dragBy(QStringLiteral("notificationsEmpty"), 400);
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    EXPECT_EQ(asked(), before + 1);
+
+    before = asked();
+    dragBy(QStringLiteral("notificationList"), 400);
+    ASSERT_TRUE(waitUntil([&] { return asked() > before; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    EXPECT_EQ(asked(), before + 1);
 }
 
 // The system back on a page other than Home shows Home and stays in the app.
@@ -233,10 +261,17 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
     // The choices are listed once the sheet has read the account's recent items.
     ASSERT_TRUE(waitUntil([&] { return findItem(view->window()->contentItem(), QStringLiteral("homeChoice0")); }));
     QStringList offered;
-    for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row)
+    QStringList icons;
+    for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row) {
         offered << choice->property("text").toString();
+        // Each choice shows its icon before its name.
+        QQuickItem *icon = findItem(choice, QStringLiteral("homeSheetIcon"));
+        icons << (icon && icon->isVisible() && icon->width() > 0 ? icon->property("name").toString() : QString());
+    }
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Dashboards"), QStringLiteral("Boards"), QStringLiteral("Projects"),
                                     QStringLiteral("Filters")}));
+    EXPECT_EQ(icons, (QStringList{QStringLiteral("dashboardSVG"), QStringLiteral("boardSVG"), QStringLiteral("projectsSVG"),
+                                  QStringLiteral("filtersSVG")}));
 
     const int projects = int(offered.indexOf(QStringLiteral("Projects")));
     ASSERT_GE(projects, 0);
@@ -315,6 +350,75 @@ TEST_F(WideHomeShellFlowTest, ANotificationsSummaryTakesAtMostAFifthOfALargeScre
         return summary && summary->isVisible() && summary->width() > 0;
     }));
     expectSummariesCutAt(view->window(), 0.2);
+}
+
+// On a tablet a row's message wraps; after a tap moves the highlight every row still
+// stands its parts one under the other, none drawn over the next.
+class TabletHomeShellFlowTest : public WideHomeShellFlowTest
+{
+protected:
+    TabletHomeShellFlowTest() { windowSize = QSize(1024, 768); }
+};
+
+TEST_F(TabletHomeShellFlowTest, ATappedRowsWrappedMessageStaysAboveTheLinesUnderIt)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+    tap(QStringLiteral("railItem2"));
+    ASSERT_TRUE(waitUntil([&] { return notificationRows().size() == 3 && highlighted() == QList<int>{0}; }));
+    const auto overlaps = [&] {
+        QStringList found;
+        for (QQuickItem *row : notificationRows()) {
+            QQuickItem *message = findItem(row, QStringLiteral("notificationMessage"));
+            const qreal bottom = message->mapToItem(row, QPointF(0, message->height())).y();
+            for (const char *below : {"notificationSummary", "notificationStatus"}) {
+                QQuickItem *under = findItem(row, QLatin1String(below));
+                if (under && under->isVisible() && under->mapToItem(row, QPointF(0, 0)).y() < bottom - 0.5)
+                    found << row->objectName() + QLatin1Char(':') + QLatin1String(below);
+            }
+            if (message->height() + 0.5 < message->implicitHeight())
+                found << row->objectName()
+                             + QStringLiteral(": message cut to %1 of %2").arg(message->height()).arg(message->implicitHeight());
+        }
+        return found;
+    };
+    QQuickItem *second = notificationRows().at(1);
+    QQuickItem *message = findItem(second, QStringLiteral("notificationMessage"));
+    ASSERT_GT(message->implicitHeight(), findItem(second, QStringLiteral("notificationHeading"))->height() * 1.5)
+        << "the message wraps at this width";
+    EXPECT_EQ(overlaps().join(QLatin1String(", ")).toStdString(), "");
+
+    tap(notificationRows().at(1));
+    ASSERT_TRUE(waitUntil([&] { return highlighted() == QList<int>{1}; }));
+    // The rows' layout has settled: each stands at its own height.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<QQuickItem *> rows = notificationRows();
+        return std::all_of(rows.begin(), rows.end(), [](QQuickItem *row) {
+            return row->height() > 0 && qAbs(row->height() - row->implicitHeight()) < 0.5;
+        });
+    }));
+    EXPECT_EQ(overlaps().join(QLatin1String(", ")).toStdString(), "");
+}
+
+// A window that shrinks to a phone's size takes the notifications with it: no row stays
+// highlighted for a pane that is gone, and the summaries take a phone's share.
+TEST_F(WideHomeShellFlowTest, ShrunkToAPhoneTheNotificationsFollowThePhoneLayout)
+{
+    giveLongSummaries(site);
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeRail")));
+    tap(QStringLiteral("railItem2"));
+    ASSERT_TRUE(waitUntil([&] { return highlighted() == QList<int>{0}; }));
+
+    view->window()->resize(420, 800);
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    ASSERT_TRUE(waitUntil([&] { return highlighted().isEmpty(); })) << "highlighted rows: " << highlighted().size();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("notificationRow_today_0"));
+        QQuickItem *summary = row ? findItem(row, QStringLiteral("notificationSummary")) : nullptr;
+        return summary && summary->width() > 420 * 0.2 + 1;
+    }));
+    expectSummariesCutAt(view->window(), 0.6);
 }
 
 // The scan row of the home sheet opens the camera; the code in front of it,

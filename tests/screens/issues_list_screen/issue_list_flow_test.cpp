@@ -157,6 +157,66 @@ TEST_F(IssueListFlowTest, SignedInTheirIssuesPageSearchAndKeepTheirPlace)
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("issueListSortDot")) != nullptr; }));
 }
 
+// A list sorted (or searched) from far down shows the new list from its first issue, and
+// the counter follows what the view shows, also when a layout change alone moves it.
+TEST_F(IssueListFlowTest, ASortedListStartsAtItsFirstIssueAndTheCounterFollowsTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitUntil([&] { return cards() && rows() == 21; }));
+    // Paged to its last issue, where no loading row follows.
+    QQuickItem *list = cards();
+    for (int shownRows = rows(); shownRows % 20 == 1;) {
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        ASSERT_TRUE(waitUntil([&] { return rows() != shownRows && laidOut(shownRows - 1); })) << "rows: " << shownRows;
+        shownRows = rows();
+    }
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    const auto indexAt = [&](qreal y) {
+        int at = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, at), Q_ARG(qreal, list->width() / 2),
+                                  Q_ARG(qreal, list->property("contentY").toReal() + y));
+        return at;
+    };
+    const auto counter = [&] {
+        QQuickItem *box = shown(QStringLiteral("issueListCounter"));
+        for (QQuickItem *child : box ? box->childItems() : QList<QQuickItem *>())
+            if (child->property("text").isValid())
+                return child->property("text").toString();
+        return QString();
+    };
+    const auto counterFollows = [&] {
+        return counter().startsWith(QString::number(indexAt(list->height() - 1) + 1) + QLatin1Char(' '));
+    };
+    ASSERT_GT(indexAt(1), 10) << "the list stands far from its start";
+
+    tap(shown(QStringLiteral("issueListSort")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortFilter")) != nullptr; }));
+    type(QStringLiteral("sortFilter"), QStringLiteral("Priority"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortField_0")) != nullptr; }));
+    tap(shown(QStringLiteral("sortField_0")));
+    tap(shown(QStringLiteral("sortDone")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("issueListSortDot")) && rows() == 21 && laidOut(0); }));
+    ASSERT_TRUE(waitUntil([&] { return indexAt(1) == 0; })) << "the first issue shown is " << indexAt(1);
+    EXPECT_TRUE(waitUntil(counterFollows)) << counter().toStdString();
+
+    // The compact cards show more issues at once: the counter counts them without a scroll.
+    const QString roomy = counter();
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("sortFilter")) == nullptr; })) << "the sort sheet has gone";
+    tap(QStringLiteral("issueListMenu"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("listMenu_appearance")) != nullptr; }));
+    // The menu's pictures: copy, share and a QR code for the JQL's entries.
+    QStringList pictures;
+    for (const char *entry : {"copyJql", "shareJql", "generateQrCode"})
+        pictures << shown(QStringLiteral("listMenu_") + QLatin1String(entry))->property("iconName").toString();
+    EXPECT_EQ(pictures, (QStringList{QStringLiteral("copy"), QStringLiteral("share"), QStringLiteral("qrCode")}));
+    tap(shown(QStringLiteral("listMenu_appearance")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("viewMode_compact")) != nullptr; }));
+    tap(shown(QStringLiteral("viewMode_compact")));
+    tap(QStringLiteral("viewModeClose"));
+    ASSERT_TRUE(waitUntil([&] { return counter() != roomy && counterFollows(); }))
+        << roomy.toStdString() << " then " << counter().toStdString();
+}
+
 // Fields chosen in the fields sheet show on the roomy cards in their card form: the first
 // page asks for them, the pages after it for the default fields only, whose cards show the
 // field records' own values (none) and so only what the issue carries.

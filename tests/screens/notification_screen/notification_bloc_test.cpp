@@ -135,6 +135,65 @@ TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
     }
 }
 
+TEST_F(NotificationBlocTest, AFurtherPageJoinsTheDayGroups)
+{
+    // 25 on the servlet: a first page of 20 and five more.
+    for (int i = 4; i <= 25; ++i)
+        servlet->notificationIds << QStringLiteral("n-%1").arg(i);
+    send(RequestNotification{QStringLiteral("demo"), false}, 2);
+    const auto listed = [&] {
+        return loaded().groups.today.size() + loaded().groups.yesterday.size() + loaded().groups.earlier.size();
+    };
+    EXPECT_EQ(listed(), 20);
+    send(RequestMoreNotifications{}, 1);
+    EXPECT_EQ(listed(), 25);
+}
+
+// The page asks for one further page at a time: again only once the last one has come.
+TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
+{
+    for (int i = 4; i <= 45; ++i)
+        servlet->notificationIds << QStringLiteral("n-%1").arg(i);
+    Navigator navigator(nullptr);
+    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
+                                        [](const QString &, const QString &english) { return english; }};
+    auto page = std::make_unique<NotificationAdapter>(services, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    const auto asked = [&] {
+        QStringList starts;
+        for (const fake_jira::RecordedRequest &request : site->requests())
+            if (request.path.endsWith(QLatin1String("notificationlist")) && request.hasQueryItem(QStringLiteral("startAt")))
+                starts << request.queryValue(QStringLiteral("startAt"));
+        return starts;
+    };
+    site->clearRequests();
+    page->loadMoreNotifications();
+    page->loadMoreNotifications();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loaded().groups.earlier.size() + loaded().groups.yesterday.size()
+                                                         + loaded().groups.today.size() == 40; }));
+    EXPECT_EQ(asked(), QStringList{QStringLiteral("20")}) << "one request while the page is on its way";
+    page->loadMoreNotifications();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return asked().size() == 2; }));
+    EXPECT_EQ(asked().last(), QStringLiteral("40"));
+    // The last page comes before the test's services go.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bloc->runningCount() == 0; }));
+}
+
+TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
+{
+    // The shell asks as its page is made and again when it is shown: both answers come.
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::normal().heldBy(hold));
+    bloc->add(RequestNotification{QStringLiteral("demo"), false});
+    bloc->add(RequestNotification{QStringLiteral("demo"), false});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 2; }));
+    hold->release();
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return bloc->runningCount() == 0 && std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    EXPECT_EQ(loaded().groups.today.size(), 3);
+}
+
 TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerToTheComponent)
 {
     const auto hold = std::make_shared<fake_jira::AnswerHold>();

@@ -89,8 +89,17 @@ Page {
                     view: shell.kind === "" || shell.largeLayout || !shell.createOpened ? ({}) : shell.pageView("createHome")
                 }
                 HomePageLoader {
+                    id: notificationsPage
+
                     objectName: "notificationsPage"
                     view: shell.kind === "" ? ({}) : shell.pageView("notifications", {isWide: shell.largeLayout})
+                }
+                // The page is made once; the layout it was made for changes with the window.
+                Binding {
+                    target: notificationsPage.item
+                    property: "isWide"
+                    value: shell.largeLayout
+                    when: notificationsPage.item !== null
                 }
                 HomePageLoader {
                     objectName: "settingsPage"

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Localization
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.HomeScreen
 
 // The quick way to change the Home page: recent issues, the predefined
@@ -65,6 +66,55 @@ FocusScope {
         Layout.fillWidth: true
         text: modelData.title
     }
+
+    // A recent item or a home page choice: its picture, then its name on one line.
+    component PictureRow: Row {
+        id: pictureRow
+
+        readonly property string iconName: modelData.icon ?? ""
+        readonly property string iconUrl: modelData.iconUrl ?? ""
+
+        contentItem: RowLayout {
+            spacing: 16
+
+            Item {
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+
+                NetworkImage {
+                    anchors.fill: parent
+                    visible: pictureRow.iconUrl !== ""
+                    url: pictureRow.iconUrl
+                }
+                SvgImage {
+                    anchors.fill: parent
+                    visible: pictureRow.iconUrl === "" && sheet.drawings[pictureRow.iconName] !== undefined
+                    svg: sheet.drawings[pictureRow.iconName] ?? ""
+                }
+                PelmoraIcon {
+                    objectName: "homeSheetIcon"
+                    anchors.fill: parent
+                    visible: pictureRow.iconUrl === "" && sheet.drawings[pictureRow.iconName] === undefined
+                    name: pictureRow.iconName
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: pictureRow.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: pictureRow.font
+                color: Theme.colors.GrayText
+            }
+        }
+    }
+
+    // The sheet's own drawings for a service-desk request and an item without a picture.
+    readonly property var drawings: ({
+        "headset": "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path d='M4 14v-2a8 8 0 0 1 16 0v2M4 14h3v6H4zM17 14h3v6h-3z' fill='none' stroke='" + Theme.colors.AccentColor + "' stroke-width='2'/></svg>",
+        "square": "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><rect x='4' y='4' width='16' height='16' rx='3' fill='none' stroke='" + Theme.colors.ActionsGray + "' stroke-width='2'/></svg>"
+    })
 
     Rectangle {
         id: backdrop
@@ -157,7 +207,7 @@ FocusScope {
                 }
                 Repeater {
                     model: content.recentIssues
-                    delegate: Row {
+                    delegate: PictureRow {
                         objectName: "recentIssue" + index
                         onClicked: content.tapRecentIssue(index)
                     }
@@ -175,7 +225,7 @@ FocusScope {
                 }
                 Repeater {
                     model: content.recentItems
-                    delegate: Row {
+                    delegate: PictureRow {
                         objectName: "recentItem" + index
                         onClicked: content.tapRecentItem(index)
                     }
@@ -185,7 +235,7 @@ FocusScope {
                 }
                 Repeater {
                     model: content.choices
-                    delegate: Row {
+                    delegate: PictureRow {
                         objectName: "homeChoice" + index
                         onClicked: content.tapChoice(index)
                     }

@@ -182,6 +182,11 @@ void IssueListScreenAdapter::react(const IssuesState &state)
 {
     showList();
     const IssuesLoaded *list = listOf(state);
+    const std::optional<QList<model::IssuePtr>> reloaded = std::exchange(m_reloading, std::nullopt);
+    if (std::holds_alternative<IssuesListLoading>(state))
+        m_reloading = list->issues;
+    else if (list && reloaded && list->issues != *reloaded)
+        Q_EMIT listRestarted();
     if (!list)
         return;
     if (list->total) {

@@ -127,6 +127,8 @@ Q_SIGNALS:
     void inputsChanged();
     void counterChanged();
     void headerHiddenChanged();
+    /// A reload (a sort, a search) brought another list: the view shows it from its start.
+    void listRestarted();
 
 private:
     void react(const IssuesState &state);
@@ -155,6 +157,8 @@ private:
     /// The total of the last state that had one; the overlay follows it.
     std::optional<qint64> m_total;
     list_position::Counter m_counter;
+    /// The issues a reload under way shows: the list it ends with starts afresh unless it is this one.
+    std::optional<QList<model::IssuePtr>> m_reloading;
 
     QString m_jql;
     QString m_title;

@@ -49,13 +49,17 @@ ItemDelegate {
                 visible: status === NetworkImageItem.Ready
             }
         }
-        ColumnLayout {
+        // A column, not a layout: its wrapped texts take their height from the width they are
+        // given, and a layout misses such a change while it arranges (a tapped row's message
+        // was drawn over the lines under it).
+        Column {
             Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
             spacing: 4
 
             Label {
                 objectName: "notificationHeading"
-                Layout.fillWidth: true
+                width: parent.width
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
@@ -65,13 +69,13 @@ ItemDelegate {
             }
             ExpandableText {
                 objectName: "notificationMessage"
-                Layout.fillWidth: true
+                width: parent.width
                 text: row.modelData.messageLine ?? ""
                 textColor: Theme.colors.GrayText
                 linkColor: Theme.colors.AccentColor
             }
             RowLayout {
-                Layout.fillWidth: true
+                width: parent.width
                 visible: row.modelData.summary !== "" && row.modelData.issueTypeIcon !== ""
                 spacing: 6
                 NetworkImage {
@@ -95,7 +99,7 @@ ItemDelegate {
             Label {
                 textFormat: Text.PlainText
                 objectName: "notificationStatus"
-                Layout.maximumWidth: parent.width
+                width: Math.min(implicitWidth, parent.width)
                 visible: row.modelData.hasStatus
                 text: row.modelData.statusName
                 wrapMode: Text.Wrap

@@ -87,7 +87,8 @@ Page {
         visible: notifications.kind === "Empty" || notifications.kind === "Error"
         message: notifications.kind === "Error" ? (notifications.data.message ?? "")
                                                 : Texts.text("notificationsEmpty", "There are currently no notifications")
-        onVerticalOvershootChanged: if (verticalOvershoot < -80) notifications.loadNotifications()
+        // Pulled down past the top and let go: one reload a pull.
+        onDragEnded: if (verticalOvershoot < -80) notifications.loadNotifications()
     }
 
     // The list takes 0.4 of the width beside a pane and all of it alone; the pane the rest.
@@ -109,8 +110,8 @@ Page {
             spacing: 8
             model: ["today", "yesterday", "earlier"]
             onAtYEndChanged: if (atYEnd && contentHeight > height) notifications.loadMoreNotifications()
-            // Pulled down past the top: the first page again.
-            onVerticalOvershootChanged: if (verticalOvershoot < -80) notifications.loadNotifications()
+            // Pulled down past the top and let go: the first page again, once.
+            onDragEnded: if (verticalOvershoot < -80) notifications.loadNotifications()
 
             delegate: ColumnLayout {
                 id: sectionView

@@ -28,9 +28,9 @@ ListSheet {
             model: [
                 {entry: "appearance", title: "appearance", english: "Appearance", icon: "menu"},
                 {entry: "fields", title: "Fields", english: "Fields", icon: "check"},
-                {entry: "copyJql", title: "copyJQL", english: "Copy JQL", icon: "paperclip"},
-                {entry: "shareJql", title: "shareJQL", english: "Share JQL", icon: "send"},
-                {entry: "generateQrCode", title: "generateQrCode", english: "Generate QR code", icon: "image"}
+                {entry: "copyJql", title: "copyJQL", english: "Copy JQL", icon: "copy"},
+                {entry: "shareJql", title: "shareJQL", english: "Share JQL", icon: "share"},
+                {entry: "generateQrCode", title: "generateQrCode", english: "Generate QR code", icon: "qrCode"}
             ]
             SingleIssueAction {
                 required property var modelData

@@ -51,6 +51,13 @@ Page {
 
     Connections {
         target: adapter
+
+        function onListRestarted() {
+            cards.positionViewAtBeginning();
+        }
+    }
+    Connections {
+        target: adapter
         enabled: screen.headerCollapse !== null
         function onHeaderHiddenChanged() {
             if (adapter.headerHidden)
@@ -346,6 +353,9 @@ Page {
                 adapter.lastVisibleChanged(lastVisible());
             }
             onCountChanged: adapter.lastVisibleChanged(lastVisible())
+            // Cards laid out anew (another layout, a new page's rows) move what the view shows.
+            onContentHeightChanged: adapter.lastVisibleChanged(lastVisible())
+            onHeightChanged: adapter.lastVisibleChanged(lastVisible())
             onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
 
             NumberAnimation {
