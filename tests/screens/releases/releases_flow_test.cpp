@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include <optional>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -152,6 +154,34 @@ TEST_F(ReleasesFlowTest, AVersionsIssuesFillTheSecondPaneAndTheStatusChipNarrows
 
     type(QStringLiteral("releasesSearch"), QStringLiteral("zz"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesEmpty")));
+}
+
+// The cards of a list that comes in are made as it shows, not left to the next frame's polish.
+TEST_F(ReleasesFlowTest, TheCardsAreMadeAsTheListComesIn)
+{
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/3/project/TRL/versions"), fake_jira::Fault::normal().heldBy(held).times(1));
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; }));
+    tap(QStringLiteral("tab7"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("releasesLoading")));
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() >= 1; }));
+    QQuickItem *list = findItem(view->window()->contentItem(), QStringLiteral("releasesList"));
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->isVisible());
+    std::optional<bool> madeAsShown;
+    // Connected after the view's own handler, so this runs after it, in the same emission.
+    const QMetaObject::Connection shows = QObject::connect(list, &QQuickItem::visibleChanged, list, [&] {
+        if (list->isVisible() && !madeAsShown)
+            madeAsShown = findItem(list, QStringLiteral("versionCard_0")) != nullptr;
+    });
+    held->release();
+    const bool shown = waitUntil([&] { return madeAsShown.has_value(); });
+    QObject::disconnect(shows);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(*madeAsShown);
 }
 
 TEST_F(ReleasesFlowTest, TheTabClosedWhileItsLoadIsHeldEndsQuietly)
