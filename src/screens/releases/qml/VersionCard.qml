@@ -93,6 +93,7 @@ T.ItemDelegate {
         id: about
 
         textFormat: Text.PlainText
+        objectName: "versionAbout_" + card.index
         x: card.leftPadding
         y: title.y + title.height + 6
         width: card.availableWidth
