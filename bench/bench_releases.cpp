@@ -72,8 +72,9 @@ public:
     /// From here on the site answers each GET with the bytes it first made for it.
     void replayAnswers() { site.replayGets(); }
 
-    /// From the tab's start to the first frame once its list is in: `cards` versions drawn as
-    /// cards, or the empty list's message; -1 when it fails.
+    /// From the tab's start to the first frame that draws its list: `cards` versions with the
+    /// first card made, or the empty list's message; -1 when it fails. Each round starts from
+    /// a drawn window without the last round's tab, whose teardown is not the new tab's time.
     double openTab(const char *id, const char *key, int cards)
     {
         Navigator &navigator = app->navigator();
@@ -83,24 +84,30 @@ public:
                                                     {QStringLiteral("key"), QString::fromLatin1(key)},
                                                     {QStringLiteral("name"), QString::fromLatin1(key)}}},
             {QStringLiteral("isProjectTab"), true}};
-        const double begin = now();
-        if (!show(navigator.screenSource(name), navigator.screenProperties(name, arguments)))
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!settle())
             return -1;
-        const bool listed = spinUntil([&] {
+        // Read as each frame is swapped: a frame drawn in the same turn of the event loop as
+        // the answer's arrival would be missed by a check between turns.
+        const auto drawsList = [&] {
             QQuickItem *list = named(QStringLiteral("releasesList"));
             if (!list || !list->isVisible() || list->property("count").toInt() != cards)
                 return false;
-            QQuickItem *empty = named(QStringLiteral("releasesEmpty"));
-            return cards > 0 || (empty && empty->isVisible());
-        }, 30000);
-        if (!listed)
-            return -1;
-        frames.clear();
-        recording = true;
-        window.update();
-        const bool drawn = spinUntil([&] { return !frames.empty(); }, 10000);
-        recording = false;
-        return drawn ? frames.front() - begin : -1;
+            QQuickItem *shown = releasesItem(list, cards > 0 ? QStringLiteral("versionCard_0") : QStringLiteral("releasesEmpty"));
+            return shown && shown->isVisible();
+        };
+        double drawnAt = -1;
+        const QMetaObject::Connection watch = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+            const double at = now();
+            if (drawnAt < 0 && drawsList())
+                drawnAt = at;
+        });
+        const double begin = now();
+        const bool made = show(navigator.screenSource(name), navigator.screenProperties(name, arguments));
+        const bool drawn = made && spinUntil([&] { return drawnAt >= 0; }, 30000);
+        QObject::disconnect(watch);
+        return drawn ? drawnAt - begin : -1;
     }
 
     /// The longest frame gap (ms) while "V1", a backspace and "2" are typed into the search, each

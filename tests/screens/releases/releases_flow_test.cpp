@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include <optional>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -88,6 +90,12 @@ TEST_F(ReleasesFlowTest, AVersionIsCreatedReleasedArchivedAndDeletedByTaps)
     ASSERT_NO_FATAL_FAILURE(openReleases());
     EXPECT_EQ(text(QStringLiteral("versionName_0")), QStringLiteral("1.0"));
     EXPECT_EQ(text(QStringLiteral("releasesStatusChip")), QStringLiteral("All status \u25BE"));
+    // A card shows a description and dates only where its version has them.
+    EXPECT_EQ(text(QStringLiteral("versionAbout_0")), QStringLiteral("First release"));
+    EXPECT_EQ(text(QStringLiteral("versionDates_0")), QStringLiteral("Start: 2026-01-05 \u2022 Release: 2026-02-01"));
+    EXPECT_FALSE(shownItem(QStringLiteral("versionAbout_1")));
+    EXPECT_FALSE(shownItem(QStringLiteral("versionDates_1")));
+    EXPECT_FALSE(shownItem(QStringLiteral("versionBusy_0")));
 
     tap(QStringLiteral("releasesCreateButton"));
     ASSERT_TRUE(waitForItem(QStringLiteral("createVersionName")));
@@ -100,11 +108,19 @@ TEST_F(ReleasesFlowTest, AVersionIsCreatedReleasedArchivedAndDeletedByTaps)
     ASSERT_TRUE(stored("2.0"));
     EXPECT_FALSE(shownItem(QStringLiteral("createVersionSheet")));
 
+    // The card turns busy while its change is sent, and stops when the answer is in.
+    auto release = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("PUT", QStringLiteral("/rest/api/3/version/") + QString::fromUtf8(stored("2.0")->at("id").as_string().c_str()),
+                  fake_jira::Fault::normal().heldBy(release).times(1));
     ASSERT_NO_FATAL_FAILURE(act(2, "release"));
     ASSERT_TRUE(waitForItem(QStringLiteral("hotReleaseSheet")));
     EXPECT_EQ(text(QStringLiteral("hotReleaseVersionName")), QStringLiteral("2.0"));
     tap(QStringLiteral("hotReleaseSubmit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("versionBusy_2")));
+    EXPECT_FALSE(shownItem(QStringLiteral("versionBusy_1")));
+    release->release();
     ASSERT_TRUE(waitUntil([&] { return flag("2.0", "released"); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("versionBusy_2")); }));
     ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("releasesMessageText")) == u"Version 2.0 marked as released"; }));
 
     ASSERT_NO_FATAL_FAILURE(act(2, "archive"));
@@ -138,10 +154,15 @@ TEST_F(ReleasesFlowTest, AVersionsIssuesFillTheSecondPaneAndTheStatusChipNarrows
         return false;
     };
     EXPECT_FALSE(asked());
+    const auto highlighted = [&](const char *card) { return shownItem(QLatin1String(card))->property("highlighted").toBool(); };
+    EXPECT_FALSE(highlighted("versionCard_0"));
     tap(QStringLiteral("versionCard_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesPane_10200")));
     ASSERT_TRUE(waitUntil(asked));
     EXPECT_FALSE(shownItem(QStringLiteral("releasesSelectHint")));
+    // The chosen version's card is marked.
+    EXPECT_TRUE(highlighted("versionCard_0"));
+    EXPECT_FALSE(highlighted("versionCard_1"));
 
     tap(QStringLiteral("releasesStatusChip"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesStatusRow_0")));
@@ -152,6 +173,48 @@ TEST_F(ReleasesFlowTest, AVersionsIssuesFillTheSecondPaneAndTheStatusChipNarrows
 
     type(QStringLiteral("releasesSearch"), QStringLiteral("zz"));
     ASSERT_TRUE(waitForItem(QStringLiteral("releasesEmpty")));
+}
+
+TEST_F(ReleasesFlowTest, PullingTheListFarDownLoadsItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(openReleases());
+    const auto loads = [&] { return site.requestsTo(QStringLiteral("/rest/api/3/project/TRL/versions")).size(); };
+    const auto before = loads();
+    // A short pull only moves the list.
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("releasesList"), 40, 200));
+    ASSERT_TRUE(waitForItem(QStringLiteral("versionCard_1")));
+    EXPECT_EQ(loads(), before);
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("releasesList"), 300, 200));
+    ASSERT_TRUE(waitUntil([&] { return loads() == before + 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("versionCard_1")));
+}
+
+// The cards of a list that comes in are made as it shows, not left to the next frame's polish.
+TEST_F(ReleasesFlowTest, TheCardsAreMadeAsTheListComesIn)
+{
+    auto held = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/3/project/TRL/versions"), fake_jira::Fault::normal().heldBy(held).times(1));
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitUntil([&] { return titles().size() == 8; }));
+    tap(QStringLiteral("tab7"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("releasesLoading")));
+    ASSERT_TRUE(waitUntil([&] { return held->heldCount() >= 1; }));
+    QQuickItem *list = findItem(view->window()->contentItem(), QStringLiteral("releasesList"));
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->isVisible());
+    std::optional<bool> madeAsShown;
+    // Connected after the view's own handler, so this runs after it, in the same emission.
+    const QMetaObject::Connection shows = QObject::connect(list, &QQuickItem::visibleChanged, list, [&] {
+        if (list->isVisible() && !madeAsShown)
+            madeAsShown = findItem(list, QStringLiteral("versionCard_0")) != nullptr;
+    });
+    held->release();
+    const bool shown = waitUntil([&] { return madeAsShown.has_value(); });
+    QObject::disconnect(shows);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(*madeAsShown);
 }
 
 TEST_F(ReleasesFlowTest, TheTabClosedWhileItsLoadIsHeldEndsQuietly)

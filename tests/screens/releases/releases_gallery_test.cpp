@@ -76,6 +76,8 @@ TEST_P(ReleasesGallery, EveryStateSheetAndDialog)
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("versionCard_3")));
+    EXPECT_FALSE(shownItem(QStringLiteral("releasesError")));
+    EXPECT_FALSE(shownItem(QStringLiteral("releasesLoading")));
     ASSERT_NO_FATAL_FAILURE(shoot("list"));
 
     tap(QStringLiteral("releasesStatusChip"));
@@ -149,7 +151,13 @@ TEST_P(ReleasesGallery, AFailedLoad)
     site.addFault("GET", QStringLiteral("/rest/api/3/project/TRL/versions"),
                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))));
     ASSERT_NO_FATAL_FAILURE(openTab());
-    ASSERT_TRUE(waitForItem(QStringLiteral("releasesError")));
+    // The error's own text, not the loading state's hidden one.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *error = shownItem(QStringLiteral("releasesError"));
+        return error && !error->property("text").toString().isEmpty();
+    }));
+    EXPECT_FALSE(shownItem(QStringLiteral("releasesList")));
+    EXPECT_FALSE(shownItem(QStringLiteral("releasesLoading")));
     ASSERT_NO_FATAL_FAILURE(shoot("error"));
 }
 

@@ -46,6 +46,9 @@ Item {
         // edges, which the first frame of a project's cards would otherwise wait for.
         cacheBuffer: 0
         onDragEnded: if (verticalOvershoot < -60) area.adapter.refresh()
+        // A list that comes in makes its cards at once, in the wait for the next frame,
+        // instead of in that frame's polish, which would only then begin to make them.
+        onVisibleChanged: if (visible) list.forceLayout()
         delegate: VersionCard {
             adapter: area.adapter
             width: ListView.view.width
