@@ -34,6 +34,10 @@ Button {
             spacing: 4
 
             Label {
+                // A long summary ends in an ellipsis where the pane is narrow; the details it
+                // opens show it whole.
+                readonly property bool mayElide: true
+
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.card.summary
