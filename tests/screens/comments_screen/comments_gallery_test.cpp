@@ -47,7 +47,9 @@ const char kRichHtml[] = R"(<p>Checked the <a href="https://status.example.com/i
 <div class="code panel"><div class="codeContent panelContent"><pre class="code-java">if (token.expired()) {
     refresh(token);
 }</pre></div></div>
-<blockquote><p>The login page hangs after the reset.</p></blockquote>)";
+<blockquote><p>The login page hangs after the reset.</p></blockquote>
+<p><b><font color="#172B4D">Fixed</font></b> in the next build.</p>
+<p><font color="#172b4d">Sent from Trelliq</font></p>)";
 
 class CommentsGallery : public testing::TestWithParam<CommentsMode>
 {
@@ -140,8 +142,12 @@ protected:
         SCOPED_TRACE(name);
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("comments_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        QImage shot;
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt);
+                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt,
+                                   testing_support::AllShotChecks, &shot);
+        const QStringList faint = testing_support::faintRichTextWords(window, shot);
+        EXPECT_TRUE(faint.isEmpty()) << file.toStdString() << ":\n" << faint.join(QLatin1Char('\n')).toStdString();
     }
 
     boost::json::array &storedComments(const QString &key)
