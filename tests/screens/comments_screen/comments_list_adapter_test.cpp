@@ -177,10 +177,18 @@ TEST_P(CommentsListAdapterTest, CancellingAnEditLeavesEditModeAndSendsNothing)
     EXPECT_EQ(options.count(), 1) << "the same project kind again changes nothing";
     list.setIssueKey(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    const auto editedRows = [&] {
+        QList<bool> edited;
+        for (const QVariant &row : list.data().value(QStringLiteral("rows")).toList())
+            edited << row.toMap().value(QStringLiteral("isBeingEdited")).toBool();
+        return edited;
+    };
     list.edit(1);
     ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    EXPECT_EQ(editedRows(), QList<bool>({false, true}));
     list.cancelEdit();
     ASSERT_TRUE(waitUntil([&] { return !list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    EXPECT_EQ(editedRows(), QList<bool>({false, false})) << "the row left edit mode with the list";
     const QString commentId =
         list.data().value(QStringLiteral("rows")).toList().at(1).toMap().value(QStringLiteral("commentId")).toString();
     EXPECT_EQ(countOf("PUT", QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + commentId), 0);
