@@ -92,6 +92,8 @@ ColumnLayout {
         placeholderText: page.placeholderText
         mentionUsers: page.mentionUsers
         onMentionSearch: word => page.mentionSearch(word)
+        // A form field's page of its own on a phone writes at once.
+        focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()
         // Control+Enter opens the reply-or-note menu, as the send button does.
         onSendRequested: actions.sendShortcut()
