@@ -167,6 +167,13 @@ protected:
         return QStringLiteral("10900");
     }
 
+    /// The name of the app's icon a button draws; empty for a text or glyph of the font.
+    static QString iconOf(QQuickItem *button)
+    {
+        auto *icon = button ? button->property("contentItem").value<QQuickItem *>() : nullptr;
+        return icon && icon->property("text").toString().isEmpty() ? icon->property("name").toString() : QString();
+    }
+
     bool rowShown(const QString &id) const { return shown(QStringLiteral("commentRow:") + id) != nullptr; }
     QQuickItem *row(const QString &id) const { return shown(QStringLiteral("commentRow:") + id); }
 
@@ -220,6 +227,7 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("commentRows"))->property("atYEnd").toBool(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("bodies"));
 
+    EXPECT_EQ(iconOf(visibleItem(row(id), QStringLiteral("commentMenuButton"))), QStringLiteral("more"));
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("commentMenuButton"), row(id)));
     ASSERT_TRUE(waitForItem(QStringLiteral("commentDelete")));
     EXPECT_TRUE(shown(QStringLiteral("commentEdit")));
@@ -287,6 +295,15 @@ TEST_P(CommentsGallery, TheCannedResponses)
     ASSERT_TRUE(waitForItem(QStringLiteral("cannedResponse0")));
     EXPECT_TRUE(shown(QStringLiteral("selectCannedDialog")));
     ASSERT_NO_FATAL_FAILURE(shoot("canned", false));
+
+    // A search typed: its cross clears it.
+    QQuickItem *search = shown(QStringLiteral("cannedSearch"));
+    ASSERT_TRUE(search);
+    search->forceActiveFocus();
+    QTest::keyClick(view->window(), 'H');
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("cannedClear")) != nullptr; })) << search->property("text").toString().toStdString();
+    EXPECT_EQ(iconOf(shown(QStringLiteral("cannedClear"))), QStringLiteral("close"));
+    ASSERT_NO_FATAL_FAILURE(shoot("canned_search", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CommentsGallery,

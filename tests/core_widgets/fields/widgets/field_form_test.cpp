@@ -175,6 +175,8 @@ TEST_P(PhoneWritingPageTest, AServiceDesksTransitionCommentPage)
 // to the customer unasked.
 TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNote)
 {
+    // The choice speaks the app's language: its word for internal, capitalised.
+    session.translations = {{QStringLiteral("internal"), QStringLiteral("intern")}};
     services.wideLayout = true;
     services.projectTypeKey = QStringLiteral("service_desk");
     auto comment = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"), std::nullopt);
@@ -189,6 +191,7 @@ TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNo
         return internal && reply && internal->width() > 0;
     })) << "the form offers the choice";
     EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Reply to customer"));
+    EXPECT_EQ(internal->property("text").toString(), QStringLiteral("Intern"));
     EXPECT_TRUE(reply->property("checked").toBool()) << "a reply until the agent chooses the note";
     click(internal);
     EXPECT_TRUE(waitUntil([&] { return comment->isInternalNote; }));

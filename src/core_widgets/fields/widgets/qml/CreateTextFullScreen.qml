@@ -60,6 +60,7 @@ ColumnLayout {
         normalLabel: root.session.normalLabel
         replyLabel: root.session.replyLabel
         internalLabel: root.session.internalLabel
+        internalChoiceLabel: root.session.internalChoiceLabel
         onMentionSearch: word => {
             if (root.session.tools)
                 root.session.tools.searchMention(word);

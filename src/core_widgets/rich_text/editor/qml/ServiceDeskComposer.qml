@@ -24,6 +24,7 @@ ColumnLayout {
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
     property string replyLabel: "Reply to customer"
+    property string internalChoiceLabel: "Internal"
     property string internalLabel: "Add internal note"
 
     readonly property bool followsTyping: page.fieldMode && page.isTablet
@@ -67,7 +68,7 @@ ColumnLayout {
         }
         Button {
             objectName: "internalSegment"
-            text: "Internal"
+            text: page.internalChoiceLabel
             checkable: true
             checked: page.fieldInternal
             onClicked: page.replyToCustomerChosen(false)
