@@ -1,6 +1,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/rich_text/delta.h"
+#include "core_widgets/rich_text/editor/comment_toolbar_manager.h"
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "network/app_service/api_service.h"
@@ -92,6 +93,38 @@ Item {
     LinkDialog { id: link; controller: rich }
 }
 )";
+
+// What the writing pages decide: the restriction line shows a chosen role while the editor
+// has the focus; a phone offers canned responses off Cloud only, a tablet always; the
+// software's table dialog takes 3 for a count that is not a number, the others wait for one.
+TEST(CommentToolbarManagerRules, TheRestrictionLineCannedResponsesAndTableCounts)
+{
+    const CommentToolbarManager manager;
+    EXPECT_TRUE(manager.showsRestriction(QStringLiteral("Developers"), true));
+    EXPECT_FALSE(manager.showsRestriction(QStringLiteral("Developers"), false));
+    EXPECT_FALSE(manager.showsRestriction(QStringLiteral("All Users"), true));
+    EXPECT_FALSE(manager.showsRestriction(QString(), true));
+    EXPECT_EQ(manager.softwareVisibility(QString()), QStringLiteral("All Users"));
+    EXPECT_EQ(manager.softwareVisibility(QStringLiteral("Developers")), QStringLiteral("Developers"));
+
+    EXPECT_TRUE(manager.showsCannedResponses(true, true));
+    EXPECT_TRUE(manager.showsCannedResponses(false, false));
+    EXPECT_FALSE(manager.showsCannedResponses(false, true));
+
+    struct Count
+    {
+        const char *field;
+        CommentToolbarManager::Kind kind;
+        int count;
+    };
+    const Count counts[] = {
+        {"", CommentToolbarManager::Software, 3},     {"", CommentToolbarManager::ServiceDesk, -1},
+        {"", CommentToolbarManager::Description, -1}, {" 4 ", CommentToolbarManager::ServiceDesk, 4},
+        {"101", CommentToolbarManager::Software, -1}, {"0", CommentToolbarManager::Description, 0},
+    };
+    for (const Count &c : counts)
+        EXPECT_EQ(manager.tableCount(QLatin1String(c.field), c.kind), c.count) << c.field << " " << c.kind;
+}
 
 class RichTextEditorView : public testing::Test
 {
