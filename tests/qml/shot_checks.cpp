@@ -7,7 +7,10 @@
 
 #include <QFontInfo>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,47 @@ QStringList faintTexts(QQuickWindow &window, const QImage &shot)
         const double ratio = contrastOf(pixels, d, d.shown.toAlignedRect());
         if (ratio < 3.0)
             out << QStringLiteral("icon %1 reads %2:1 (needs 3)").arg(nameOf(d.item)).arg(ratio, 0, 'f', 2);
+    }
+    return out;
+}
+
+QStringList faintRichTextWords(QQuickWindow &window, const QImage &shot)
+{
+    const QImage pixels = shot.convertToFormat(QImage::Format_RGB32);
+    const Scene scene(window);
+    QStringList out;
+    for (const Drawn &d : scene.drawn()) {
+        if (!d.item->inherits("QQuickTextEdit") || d.shown.isEmpty() || scene.covered(d))
+            continue;
+        const auto *document = d.item->property("textDocument").value<QQuickTextDocument *>();
+        if (!document)
+            continue;
+        const QColor plain = d.item->property("color").value<QColor>();
+        for (QTextBlock block = document->textDocument()->begin(); block.isValid(); block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (fragment.text().trimmed().isEmpty() || format.objectType() != QTextFormat::NoObject)
+                    continue;
+                QRectF caret;
+                QMetaObject::invokeMethod(d.item, "positionToRectangle", Q_RETURN_ARG(QRectF, caret),
+                                          Q_ARG(int, fragment.position()));
+                // The start of the word and what follows it on its line.
+                const QRectF box = d.item->mapRectToScene(
+                    QRectF(caret.x(), caret.y(), std::min<qreal>(40, d.item->width() - caret.x()), caret.height()));
+                if (box.isEmpty() || !holds(d.shown, box))
+                    continue; // scrolled out of its editor
+                const QColor ink = format.foreground().style() == Qt::NoBrush ? plain : format.foreground().color();
+                const QColor back = format.background().style() == Qt::NoBrush ? backgroundIn(pixels, box.toAlignedRect())
+                                                                               : format.background().color();
+                const double ratio = Contrast::ratio(ink, back);
+                if (ratio < Contrast::kReadable)
+                    out << QStringLiteral("\"%1\" of %2 reads %3:1 (%4 on %5)")
+                               .arg(fragment.text().left(40), nameOf(d.item))
+                               .arg(ratio, 0, 'f', 2)
+                               .arg(ink.name(), back.name());
+            }
+        }
     }
     return out;
 }

@@ -25,6 +25,10 @@ QStringList clippedTexts(QQuickWindow &window);
 /// Shown texts that read below 4.5:1 against the pixels behind them in
 /// `shot` (3:1 for large text and for glyph icons).
 QStringList faintTexts(QQuickWindow &window, const QImage &shot);
+/// Words of the shown rich text edits (an editor's text) that read below 4.5:1 against
+/// their own background or the pixels behind them in `shot`: a word's colour is its
+/// own, which the item's `color` does not tell.
+QStringList faintRichTextWords(QQuickWindow &window, const QImage &shot);
 /// Shown, enabled controls that take taps and overlap without one lying
 /// inside the other.
 QStringList overlappingControls(QQuickWindow &window);

@@ -58,6 +58,8 @@ protected:
             return testing_support::faintTexts(window, shot);
         if (name == QLatin1String("overlap"))
             return testing_support::overlappingControls(window);
+        if (name == QLatin1String("rich words"))
+            return testing_support::faintRichTextWords(window, shot);
         return testing_support::unpaintedAreas(shot);
     }
 
@@ -75,7 +77,7 @@ TEST_P(ShotChecksTest, FindsTheFaultAndOnlyIt)
     EXPECT_EQ(!found.isEmpty(), scene.faulty) << found.join(QLatin1Char('\n')).toStdString();
     // Every other check passes the scene: each fault is told by its own check.
     QStringList others;
-    for (const char *check : {"glyphs", "clipped", "contrast", "overlap", "unpainted"})
+    for (const char *check : {"glyphs", "clipped", "contrast", "overlap", "rich words", "unpainted"})
         if (qstrcmp(check, scene.check) != 0)
             others << faults(check, shot);
     EXPECT_EQ(others, QStringList());
@@ -116,6 +118,16 @@ const Scene kScenes[] = {
      PAGE("ListView { anchors.fill: parent; model: 5; delegate: Button { width: 400; text: \"Row \" + index } }\n"
           "RoundButton { objectName: \"action\"; x: 300; y: 60; text: \"+\" }"),
      "overlap", false},
+    // A word's own colour in an editor's rich text: navy reads on white, not on black.
+    {"NavyWordOnBlack",
+     "Rectangle { width: 400; height: 300; color: \"black\"\n"
+     "TextEdit { width: 300; color: \"white\"; textFormat: TextEdit.RichText; font.pixelSize: 16;"
+     " text: \"plain <span style='color:#172b4d'>navy</span>\" }\n}",
+     "rich words", true},
+    {"NavyWordOnWhite",
+     PAGE("TextEdit { width: 300; color: \"black\"; textFormat: TextEdit.RichText; font.pixelSize: 16;"
+          " text: \"plain <span style='color:#172b4d'>navy</span>\" }"),
+     "rich words", false},
     {"LayoutSmallerThanTheWindow", "Rectangle { width: 200; height: 300; color: \"white\" }", "unpainted", true},
     {"RoundedPageFillingTheWindow", "Rectangle { width: 400; height: 300; radius: 12; color: \"white\" }", "unpainted",
      false},

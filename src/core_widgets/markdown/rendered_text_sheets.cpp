@@ -17,6 +17,22 @@ MarkdownTextStyle paragraph(const QColor &color, qreal size, qreal lineHeight)
     return style;
 }
 
+MarkdownTextStyle linkStyle(const RenderedTextPalette &palette)
+{
+    MarkdownTextStyle link = coloured(palette.link);
+    link.decoration = MarkdownTextStyle::Decoration::Underline;
+    return link;
+}
+
+/// A quote as the HTML view draws one: a bar in the quote-border colour on its left and no
+/// fill, so its text reads on the page's own background in both themes.
+BoxDecoration quoteBox(const RenderedTextPalette &palette)
+{
+    BoxDecoration box;
+    box.left = BorderSide{4, palette.blockquoteBorder};
+    return box;
+}
+
 } // namespace
 
 RenderedTextPalette RenderedTextPalette::description(bool dark)
@@ -45,15 +61,16 @@ MarkdownStyleSheet tableSheet(const RenderedTextPalette &palette)
     sheet.tableBorder = TableBorder{1, palette.border, true, true, true};
     sheet.tableColumnWidth = ColumnWidth{1};
     sheet.tableCellsPadding = EdgeInsets::all(8);
+    // The body beside a table keeps its links and quotes readable: the fallback's light blue is not.
+    sheet.a = linkStyle(palette);
+    sheet.blockquoteDecoration = quoteBox(palette);
     return sheet;
 }
 
 MarkdownStyleSheet linkSheet(const RenderedTextPalette &palette)
 {
     MarkdownStyleSheet sheet;
-    MarkdownTextStyle link = coloured(palette.link);
-    link.decoration = MarkdownTextStyle::Decoration::Underline;
-    sheet.a = link;
+    sheet.a = linkStyle(palette);
     sheet.p = paragraph(palette.text, 16, 1.5);
     MarkdownTextStyle code = coloured(palette.text);
     code.fontFamily = QStringLiteral("monospace");
@@ -69,6 +86,7 @@ MarkdownStyleSheet linkSheet(const RenderedTextPalette &palette)
     MarkdownTextStyle quote = coloured(palette.textSecondary);
     quote.italic = true;
     sheet.blockquote = quote;
+    sheet.blockquoteDecoration = quoteBox(palette);
     MarkdownTextStyle bullet = coloured(palette.text);
     bullet.lineHeight = 1.5;
     sheet.listBullet = bullet;

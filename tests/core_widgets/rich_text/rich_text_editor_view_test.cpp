@@ -1,6 +1,7 @@
 #include "core_widgets/core_widget_services.h"
 #include "core_widgets/image/image_loader.h"
 #include "core_widgets/rich_text/delta.h"
+#include "core_widgets/rich_text/editor/comment_toolbar_manager.h"
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "network/app_service/api_service.h"
@@ -14,6 +15,7 @@
 #include "support/theme_scope.h"
 #include "support/warning_log.h"
 #include "theme_manager/app_fonts.h"
+#include "theme_manager/contrast.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,7 +27,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
@@ -89,6 +93,38 @@ Item {
     LinkDialog { id: link; controller: rich }
 }
 )";
+
+// What the writing pages decide: the restriction line shows a chosen role while the editor
+// has the focus; a phone offers canned responses off Cloud only, a tablet always; the
+// software's table dialog takes 3 for a count that is not a number, the others wait for one.
+TEST(CommentToolbarManagerRules, TheRestrictionLineCannedResponsesAndTableCounts)
+{
+    const CommentToolbarManager manager;
+    EXPECT_TRUE(manager.showsRestriction(QStringLiteral("Developers"), true));
+    EXPECT_FALSE(manager.showsRestriction(QStringLiteral("Developers"), false));
+    EXPECT_FALSE(manager.showsRestriction(QStringLiteral("All Users"), true));
+    EXPECT_FALSE(manager.showsRestriction(QString(), true));
+    EXPECT_EQ(manager.softwareVisibility(QString()), QStringLiteral("All Users"));
+    EXPECT_EQ(manager.softwareVisibility(QStringLiteral("Developers")), QStringLiteral("Developers"));
+
+    EXPECT_TRUE(manager.showsCannedResponses(true, true));
+    EXPECT_TRUE(manager.showsCannedResponses(false, false));
+    EXPECT_FALSE(manager.showsCannedResponses(false, true));
+
+    struct Count
+    {
+        const char *field;
+        CommentToolbarManager::Kind kind;
+        int count;
+    };
+    const Count counts[] = {
+        {"", CommentToolbarManager::Software, 3},     {"", CommentToolbarManager::ServiceDesk, -1},
+        {"", CommentToolbarManager::Description, -1}, {" 4 ", CommentToolbarManager::ServiceDesk, 4},
+        {"101", CommentToolbarManager::Software, -1}, {"0", CommentToolbarManager::Description, 0},
+    };
+    for (const Count &c : counts)
+        EXPECT_EQ(manager.tableCount(QLatin1String(c.field), c.kind), c.count) << c.field << " " << c.kind;
+}
 
 class RichTextEditorView : public testing::Test
 {
@@ -323,6 +359,59 @@ TEST_F(RichTextEditorView, ThePaletteColoursTheSelection)
     EXPECT_EQ(controller->paletteColor(3), QStringLiteral("#FF2196F3"));
     EXPECT_EQ(controller->paletteColor(-1), QString());
     EXPECT_EQ(controller->paletteColor(controller->paletteSize()), QString());
+}
+
+// A comment opened for an edit holds the words formatted earlier, and the signature, in Jira's
+// default text colour (a dark navy), and a link: on the dark theme the editor draws them in
+// colours that read on its background, and the markup it writes back is the same in both.
+TEST_F(RichTextEditorView, AnEditedCommentsDefaultColouredWordsAndLinksReadOnBothThemes)
+{
+    const QString stored = QStringLiteral(
+        "<p>plain <b><font color=\"#172B4D\">bold</font></b> <span style=\"color: rgb(23, 43, 77);\">tinted</span> "
+        "<a href=\"https://example.com\" class=\"external-link\">site</a> inked</p>"
+        "<p><font color=\"#172b4d\">Sent from Trelliq</font></p>");
+    QString markupInLight;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
+        show(editorPage);
+        controller->loadHtml(stored, QString());
+        // The palette's first colour is Jira's default text colour too.
+        controller->select(int(controller->plainText().indexOf(QStringLiteral("inked"))), int(controller->plainText().indexOf(QStringLiteral("inked"))) + 5);
+        controller->setPaletteColor(0);
+        const QTextDocument *drawn = controller->textDocument()->textDocument();
+        ASSERT_TRUE(waitUntil([&] { return drawn->toPlainText().contains(QStringLiteral("Sent from Trelliq")); }));
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+        const QImage shot = window.grabWindow();
+        // The editor's own background, in its padding beside the first line.
+        const QColor background = shot.pixelColor(text->mapToScene(QPointF(2, 2)).toPoint());
+        const QColor plainInk = text->property("color").value<QColor>();
+        QMap<QString, QColor> inks;
+        for (QTextBlock block = drawn->begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QColor ink = format.foreground().style() == Qt::NoBrush ? plainInk : format.foreground().color();
+                inks[it.fragment().text().trimmed()] = ink;
+                EXPECT_GE(Contrast::ratio(ink, background), Contrast::kReadable)
+                    << it.fragment().text().toStdString() << ": " << ink.name().toStdString() << " on "
+                    << background.name().toStdString();
+            }
+        for (const char *word : {"bold", "tinted", "Sent from Trelliq"})
+            EXPECT_EQ(inks.value(QLatin1String(word)), dark ? plainInk : QColor(0x172b4d)) << word;
+        EXPECT_EQ(inks.value(QStringLiteral("inked")), dark ? plainInk : QColor(Qt::black));
+        if (!dark) {
+            markupInLight = controller->wikiMarkup();
+            EXPECT_EQ(markupInLight, QStringLiteral("plain {*}{color:#172B4D}bold{color}{*} {color:#172b4d}tinted{color} "
+                                                    "[site|https://example.com] {color:#172b4d}inked{color}\n\n"
+                                                    "{color:#172b4d}Sent from Trelliq{color}\n\n"));
+        } else {
+            EXPECT_EQ(controller->wikiMarkup(), markupInLight);
+        }
+        page.reset();
+    }
 }
 
 TEST_F(RichTextEditorView, ControlKLinksTheSelection)
@@ -794,8 +883,12 @@ protected:
         SCOPED_TRACE(state);
         const QString file = QStringLiteral("editor_%1_%2.png").arg(QLatin1String(state),
                                                                      GetParam() ? QStringLiteral("dark") : QStringLiteral("light"));
+        QImage shot;
         testing_support::checkShot(window, file, GetParam(), warnings(),
-                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, testing_support::AllShotChecks);
+                                   overPage ? std::optional(QPoint(2, 2)) : std::nullopt, testing_support::AllShotChecks,
+                                   &shot);
+        const QStringList faint = testing_support::faintRichTextWords(window, shot);
+        EXPECT_TRUE(faint.isEmpty()) << file.toStdString() << ":\n" << faint.join(QLatin1Char('\n')).toStdString();
     }
 
     /// A line of formatted text, as a person writes one.
@@ -854,6 +947,25 @@ TEST_P(EditorGallery, TheDescriptionPage)
     showGalleryHost("description", true, true);
     writeSomething();
     ASSERT_NO_FATAL_FAILURE(shoot("description_tablet"));
+}
+
+// A comment opened for an edit: words formatted earlier and the signature are stored in
+// Jira's default text colour, a link beside them.
+TEST_P(EditorGallery, ACommentOpenedForAnEdit)
+{
+    for (const bool tablet : {false, true}) {
+        showGalleryHost("software", tablet, false);
+        controller->loadHtml(QStringLiteral("<p>Restart the <b><font color=\"#172B4D\">service</font></b>, then read "
+                                            "<a href=\"https://status.example.com\" class=\"external-link\">the status page</a>.</p>"
+                                            "<p><font color=\"#172b4d\">Sent from Trelliq</font></p>"),
+                             QString());
+        controller->placeCaretAtEnd();
+        ASSERT_TRUE(waitUntil([&] {
+            return controller->textDocument()->textDocument()->toPlainText().contains(QStringLiteral("Sent from Trelliq"));
+        }));
+        ASSERT_NO_FATAL_FAILURE(shoot(tablet ? "edit_comment_tablet" : "edit_comment_phone"));
+        page.reset();
+    }
 }
 
 TEST_P(EditorGallery, TheDialogsAndMenus)

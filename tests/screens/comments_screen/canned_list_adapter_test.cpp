@@ -15,14 +15,19 @@ TEST(CannedList, FailuresSayTheServersTextOnDataCenterAndOneSentenceOnCloud)
     model::CannedResponse titled;
     titled.title = QStringLiteral("Greeting");
     titled.content = model::Content{std::nullopt, QStringLiteral("<p>Hello</p>")};
-    const StateView loaded = CannedListAdapter::viewOf(comments::CannedResponseLoaded{{titled, model::CannedResponse{}}, 2}, true, cloud);
+    model::CannedResponse textOnly;
+    textOnly.title = QStringLiteral("Plain");
+    textOnly.content = model::Content{QStringLiteral("Hello"), std::nullopt};
+    const StateView loaded =
+        CannedListAdapter::viewOf(comments::CannedResponseLoaded{{titled, model::CannedResponse{}, textOnly}, 2}, true, cloud);
     EXPECT_EQ(loaded.kind, QStringLiteral("Loaded"));
     const QVariantList responses = loaded.data.value(QStringLiteral("responses")).toList();
-    ASSERT_EQ(responses.size(), 2);
+    ASSERT_EQ(responses.size(), 3);
     EXPECT_EQ(responses[0].toMap(), (QVariantMap{{QStringLiteral("title"), QStringLiteral("Greeting")},
                                                  {QStringLiteral("html"), QStringLiteral("<p>Hello</p>")}}));
     EXPECT_EQ(responses[1].toMap(), (QVariantMap{{QStringLiteral("title"), QString()}, {QStringLiteral("html"), QString()}}))
         << "a response without title or HTML is an empty row";
+    EXPECT_EQ(responses[2].toMap().value(QStringLiteral("html")), QString()) << "a response of text alone has no HTML";
     EXPECT_EQ(CannedListAdapter::viewOf(comments::LoadingCannedResponse{3}, false, cloud).kind, QStringLiteral("Loading"));
 }
 

@@ -114,6 +114,20 @@ protected:
         const QVariantList tabs = details ? details->property("tabs").toList() : QVariantList();
         return tabs.size() > 1 ? tabs.at(1).toMap().value(QStringLiteral("badge")).toString() : QString();
     }
+    /// Signs in, opens the first issue of the list and its Comments tab on a wide window.
+    void openCommentsOnAWideWindow(QString &key)
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        key = openTopCard();
+        ASSERT_FALSE(key.isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
+        // The window is made wide once the issue is open.
+        view->window()->resize(QSize(1200, 800));
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().isDesktopOrTablet(); }));
+        ASSERT_TRUE(waitForVisible(QStringLiteral("tab1")));
+        tap(visible(QStringLiteral("tab1")));
+        ASSERT_TRUE(waitForVisible(QStringLiteral("commentWritingPage")));
+    }
     void choose(const QString &commentId, const QString &entry)
     {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + commentId);
@@ -240,16 +254,8 @@ TEST_F(CommentsFlowTest, TheFirstTapAfterTypingInTheComposerDoesWhatItIsOn)
 // sends the change, and the row shows its author line and menu again.
 TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConfirmButton)
 {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    const QString key = openTopCard();
-    ASSERT_FALSE(key.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }));
-    // The window is made wide once the issue is open.
-    view->window()->resize(QSize(1200, 800));
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().isDesktopOrTablet(); }));
-    ASSERT_TRUE(waitForVisible(QStringLiteral("tab1")));
-    tap(visible(QStringLiteral("tab1")));
-    ASSERT_TRUE(waitForVisible(QStringLiteral("commentWritingPage")));
+    QString key;
+    ASSERT_NO_FATAL_FAILURE(openCommentsOnAWideWindow(key));
 
     typeInto(QStringLiteral("commentWritingPage"), QStringLiteral("First take"));
     const std::size_t before = storedComments(key).size();
@@ -274,6 +280,31 @@ TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConf
         return row && visibleItem(row, QStringLiteral("commentAuthor")) && visibleItem(row, QStringLiteral("commentMenuButton"))
             && !visibleItem(row, QStringLiteral("rowEditor"));
     })) << "the row is a comment again";
+}
+
+// A wide window shows the composer's buttons whether or not its text has the keyboard: the
+// device box ticked while it has not gives the keys typed next to the text, after the details.
+TEST_F(CommentsFlowTest, OnAWideWindowTheDeviceBoxGivesTheKeysToTheText)
+{
+    QString key;
+    ASSERT_NO_FATAL_FAILURE(openCommentsOnAWideWindow(key));
+    const QString page = QStringLiteral("commentWritingPage");
+    typeInto(page, QStringLiteral("Seen on"));
+    QQuickItem *text = visibleItem(visible(page), QStringLiteral("editorText"));
+    ASSERT_TRUE(text);
+    text->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
+    QQuickItem *device = controlOf(page, QStringLiteral("deviceSpecsBox"));
+    ASSERT_TRUE(device);
+    tap(device);
+    ASSERT_TRUE(waitUntil([&] { return device->property("checked").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
+    for (const char typed : {'B', 'y', 'e'})
+        QTest::keyClick(view->window(), typed);
+    QObject *controller = controllerOf(page);
+    ASSERT_TRUE(waitUntil([&] { return controller->property("plainText").toString().endsWith(u"Bye\n"); }))
+        << controller->property("plainText").toString().toStdString();
+    EXPECT_TRUE(controller->property("plainText").toString().startsWith(u"Seen on\n\nA: Device Specs\n"));
 }
 
 // The service desk's composer: an agent answers a request with a canned response, adds a

@@ -47,7 +47,9 @@ const char kRichHtml[] = R"(<p>Checked the <a href="https://status.example.com/i
 <div class="code panel"><div class="codeContent panelContent"><pre class="code-java">if (token.expired()) {
     refresh(token);
 }</pre></div></div>
-<blockquote><p>The login page hangs after the reset.</p></blockquote>)";
+<blockquote><p>The login page hangs after the reset.</p></blockquote>
+<p><b><font color="#172B4D">Fixed</font></b> in the next build.</p>
+<p><font color="#172b4d">Sent from Trelliq</font></p>)";
 
 class CommentsGallery : public testing::TestWithParam<CommentsMode>
 {
@@ -140,8 +142,12 @@ protected:
         SCOPED_TRACE(name);
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("comments_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        QImage shot;
         testing_support::checkShot(window, file, GetParam().dark, warnings,
-                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt);
+                                   overPage ? std::optional(QPoint(2, window.height() - 2)) : std::nullopt,
+                                   testing_support::AllShotChecks, &shot);
+        const QStringList faint = testing_support::faintRichTextWords(window, shot);
+        EXPECT_TRUE(faint.isEmpty()) << file.toStdString() << ":\n" << faint.join(QLatin1Char('\n')).toStdString();
     }
 
     boost::json::array &storedComments(const QString &key)
@@ -159,6 +165,13 @@ protected:
         comment["renderedBody"] = kRichHtml;
         comments.push_back(std::move(comment));
         return QStringLiteral("10900");
+    }
+
+    /// The name of the app's icon a button draws; empty for a text or glyph of the font.
+    static QString iconOf(QQuickItem *button)
+    {
+        auto *icon = button ? button->property("contentItem").value<QQuickItem *>() : nullptr;
+        return icon && icon->property("text").toString().isEmpty() ? icon->property("name").toString() : QString();
     }
 
     bool rowShown(const QString &id) const { return shown(QStringLiteral("commentRow:") + id) != nullptr; }
@@ -214,6 +227,7 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("commentRows"))->property("atYEnd").toBool(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("bodies"));
 
+    EXPECT_EQ(iconOf(visibleItem(row(id), QStringLiteral("commentMenuButton"))), QStringLiteral("more"));
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("commentMenuButton"), row(id)));
     ASSERT_TRUE(waitForItem(QStringLiteral("commentDelete")));
     EXPECT_TRUE(shown(QStringLiteral("commentEdit")));
@@ -281,6 +295,15 @@ TEST_P(CommentsGallery, TheCannedResponses)
     ASSERT_TRUE(waitForItem(QStringLiteral("cannedResponse0")));
     EXPECT_TRUE(shown(QStringLiteral("selectCannedDialog")));
     ASSERT_NO_FATAL_FAILURE(shoot("canned", false));
+
+    // A search typed: its cross clears it.
+    QQuickItem *search = shown(QStringLiteral("cannedSearch"));
+    ASSERT_TRUE(search);
+    search->forceActiveFocus();
+    QTest::keyClick(view->window(), 'H');
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("cannedClear")) != nullptr; })) << search->property("text").toString().toStdString();
+    EXPECT_EQ(iconOf(shown(QStringLiteral("cannedClear"))), QStringLiteral("close"));
+    ASSERT_NO_FATAL_FAILURE(shoot("canned_search", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CommentsGallery,

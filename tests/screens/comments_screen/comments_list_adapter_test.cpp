@@ -85,6 +85,29 @@ TEST_P(CommentsListAdapterTest, ShowsItsOwnIssuesRowsOnly)
     EXPECT_EQ(list.kind(), QStringLiteral("Loading"));
 }
 
+// Beside the date a row names who may read it: a service desk's internal note in capitals,
+// a restriction by the role's own name, in a service desk too.
+TEST_P(CommentsListAdapterTest, ARowsLabelIsItsRestrictionOrItsInternalNoteInCapitals)
+{
+    boost::json::array &stored = jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").at("comment").at("comments").as_array();
+    ASSERT_EQ(stored.size(), 2u);
+    stored[0].as_object()["properties"] = boost::json::array{{{"key", "sd.public.comment"}, {"value", {{"internal", true}}}}};
+    stored[1].as_object()["visibility"] = {{"type", "role"}, {"value", "Developers"}};
+    CommentsListAdapter list(*screen);
+    list.setProjectTypeKey(QStringLiteral("service_desk"));
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    QMap<QString, QVariantMap> byId;
+    for (const QVariant &row : list.data().value(QStringLiteral("rows")).toList())
+        byId[row.toMap().value(QStringLiteral("commentId")).toString()] = row.toMap();
+    const QString internalId = QString::fromStdString(std::string(stored[0].at("id").as_string()));
+    const QString restrictedId = QString::fromStdString(std::string(stored[1].at("id").as_string()));
+    EXPECT_EQ(byId[internalId].value(QStringLiteral("label")), QStringLiteral("INTERNAL"));
+    EXPECT_FALSE(byId[internalId].value(QStringLiteral("isRestricted")).toBool());
+    EXPECT_EQ(byId[restrictedId].value(QStringLiteral("label")), QStringLiteral("Developers"));
+    EXPECT_TRUE(byId[restrictedId].value(QStringLiteral("isRestricted")).toBool());
+}
+
 TEST_P(CommentsListAdapterTest, OpeningIsLoggedAndCopyPutsTheCommentAsMarkdown)
 {
     boost::json::object &comment =
@@ -154,10 +177,18 @@ TEST_P(CommentsListAdapterTest, CancellingAnEditLeavesEditModeAndSendsNothing)
     EXPECT_EQ(options.count(), 1) << "the same project kind again changes nothing";
     list.setIssueKey(QStringLiteral("TRL-1"));
     ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    const auto editedRows = [&] {
+        QList<bool> edited;
+        for (const QVariant &row : list.data().value(QStringLiteral("rows")).toList())
+            edited << row.toMap().value(QStringLiteral("isBeingEdited")).toBool();
+        return edited;
+    };
     list.edit(1);
     ASSERT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    EXPECT_EQ(editedRows(), QList<bool>({false, true}));
     list.cancelEdit();
     ASSERT_TRUE(waitUntil([&] { return !list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+    EXPECT_EQ(editedRows(), QList<bool>({false, false})) << "the row left edit mode with the list";
     const QString commentId =
         list.data().value(QStringLiteral("rows")).toList().at(1).toMap().value(QStringLiteral("commentId")).toString();
     EXPECT_EQ(countOf("PUT", QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + commentId), 0);

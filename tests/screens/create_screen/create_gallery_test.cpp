@@ -153,7 +153,13 @@ TEST_P(CreateGallery, LoadingFailedStartOnePageTabsAndTheDialogs)
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
     ASSERT_TRUE(waitForDialogGone());
 
-    // The way back resets the form, so the next opening starts its own.
+    // The way back resets the form, so the next opening starts its own; it is the app's arrow.
+    QQuickItem *back = shownItem(QStringLiteral("createBack"));
+    ASSERT_TRUE(back);
+    auto *arrow = back->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->property("name").toString(), QStringLiteral("back"));
+    EXPECT_TRUE(back->property("text").toString().isEmpty());
     tap(QStringLiteral("createBack"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
     open("10002");

@@ -84,6 +84,14 @@ QString TextEditorSession::internalLabel() const
     return text(QStringLiteral("addInternalNote"), QStringLiteral("Add internal note"));
 }
 
+QString TextEditorSession::internalChoiceLabel() const
+{
+    QString label = text(QStringLiteral("internal"), QStringLiteral("Internal"));
+    if (!label.isEmpty())
+        label[0] = label[0].toUpper();
+    return label;
+}
+
 QString TextEditorSession::visibility() const
 {
     return m_model->visibility;

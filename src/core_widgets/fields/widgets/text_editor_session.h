@@ -38,6 +38,8 @@ class TextEditorSession : public QObject
     Q_PROPERTY(QString normalLabel READ normalLabel CONSTANT)
     Q_PROPERTY(QString replyLabel READ replyLabel CONSTANT)
     Q_PROPERTY(QString internalLabel READ internalLabel CONSTANT)
+    /// The reply-or-internal switch's second choice: the language's word for internal, capitalised.
+    Q_PROPERTY(QString internalChoiceLabel READ internalChoiceLabel CONSTANT)
     Q_PROPERTY(QObject *editor READ editorObject CONSTANT)
     /// A transition form's comment: a service desk's page then offers the reply and the internal note.
     Q_PROPERTY(bool transitionForm READ isTransition CONSTANT)
@@ -68,6 +70,7 @@ public:
     QString normalLabel() const;
     QString replyLabel() const;
     QString internalLabel() const;
+    QString internalChoiceLabel() const;
     QObject *editorObject() const { return m_editorObject; }
     QString visibility() const;
     bool isTransition() const;

@@ -220,6 +220,19 @@ void RichTextController::setTextDocument(QQuickTextDocument *document)
     Q_EMIT textDocumentChanged();
 }
 
+bool RichTextController::dark() const
+{
+    return m_mirror->dark();
+}
+
+void RichTextController::setDark(bool dark)
+{
+    if (m_mirror->dark() == dark)
+        return;
+    m_mirror->setDark(dark);
+    Q_EMIT darkChanged();
+}
+
 void RichTextController::setIsCloud(bool isCloud)
 {
     if (m_isCloud == isCloud)

@@ -25,6 +25,8 @@ class RichTextController : public QObject
     QML_ELEMENT
     Q_PROPERTY(QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY textDocumentChanged)
     Q_PROPERTY(bool isCloud READ isCloud WRITE setIsCloud NOTIFY isCloudChanged)
+    /// The view is drawn on the dark theme: words in Jira's default colour take the view's text colour.
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY documentChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY documentChanged)
     Q_PROPERTY(QString wikiMarkup READ wikiMarkup NOTIFY documentChanged)
@@ -60,6 +62,8 @@ public:
     void setTextDocument(QQuickTextDocument *document);
     bool isCloud() const { return m_isCloud; }
     void setIsCloud(bool isCloud);
+    bool dark() const;
+    void setDark(bool dark);
 
     QString plainText() const { return m_editor.plainText(); }
     /// Nothing but the closing line break.
@@ -144,6 +148,7 @@ public:
 Q_SIGNALS:
     void textDocumentChanged();
     void isCloudChanged();
+    void darkChanged();
     void documentChanged();
     void selectionChanged();
     void styleChanged();

@@ -29,7 +29,14 @@ QString textOf(const json::value &value)
     return value.is_string() ? QString::fromUtf8(value.as_string().c_str()) : QString();
 }
 
-QTextCharFormat runFormat(const json::object &attributes)
+/// Jira's default text colour, a dark navy (as Jira renders it, and as the palette's first
+/// colour is written): on the dark theme it is drawn in the editor's own text colour.
+bool isJirasDefaultInk(quint32 argb)
+{
+    return argb == 0xFF172B4D || argb == 0xFF000000;
+}
+
+QTextCharFormat runFormat(const json::object &attributes, bool dark)
 {
     QTextCharFormat format;
     if (flagOf(attributes, "bold"))
@@ -47,7 +54,7 @@ QTextCharFormat runFormat(const json::object &attributes)
         format.setForeground(QColor(0x17, 0x2B, 0x4D));
     }
     if (const json::value *color = attributes.if_contains("color"))
-        if (const std::optional<quint32> argb = stringToColor(textOf(*color)))
+        if (const std::optional<quint32> argb = stringToColor(textOf(*color)); argb && !(dark && isJirasDefaultInk(*argb)))
             format.setForeground(QColor::fromRgba(*argb));
     if (const json::value *background = attributes.if_contains("background"))
         if (const std::optional<quint32> argb = stringToColor(textOf(*background)))
@@ -55,7 +62,7 @@ QTextCharFormat runFormat(const json::object &attributes)
     if (const json::value *link = attributes.if_contains("link")) {
         format.setAnchor(true);
         format.setAnchorHref(textOf(*link));
-        format.setForeground(QColor(0x00, 0x52, 0xCC));
+        format.setForeground(dark ? QColor(0x57, 0x9D, 0xFF) : QColor(0x00, 0x52, 0xCC));
         format.setFontUnderline(true);
     }
     return format;
@@ -98,6 +105,12 @@ TextDocumentMirror::TextDocumentMirror(EditorController &editor, QObject *parent
 }
 
 TextDocumentMirror::~TextDocumentMirror() = default;
+
+void TextDocumentMirror::setDark(bool dark)
+{
+    if (std::exchange(m_dark, dark) != dark)
+        render();
+}
 
 void TextDocumentMirror::redrawEmbeds()
 {
@@ -205,7 +218,7 @@ void TextDocumentMirror::render()
                 continue;
             }
             QTextCharFormat format = lineText;
-            format.merge(runFormat(run.operation->attributes));
+            format.merge(runFormat(run.operation->attributes, m_dark));
             cursor.insertText(run.text, format);
         }
         line.clear();

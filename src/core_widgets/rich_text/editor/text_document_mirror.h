@@ -20,6 +20,9 @@ public:
     ~TextDocumentMirror() override;
 
     void attach(QTextDocument *document);
+    /// The dark theme draws Jira's default text colour in the view's own and links lighter.
+    void setDark(bool dark);
+    bool dark() const { return m_dark; }
     /// True while the text view's document is being drawn anew: its cursor
     /// moves then say nothing about the user's selection.
     bool isRendering() const { return m_rendering; }
@@ -39,6 +42,7 @@ private:
     EditorController &m_editor;
     QPointer<QTextDocument> m_document;
     EmbedObjectPainter *m_painter;
+    bool m_dark = false;
     bool m_rendering = false;
     bool m_typing = false;
     bool m_renderQueued = false;

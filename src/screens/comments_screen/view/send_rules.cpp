@@ -7,15 +7,26 @@ QString restriction(const QString &visibility)
 {
     return visibility == u"All Users" ? QString() : visibility;
 }
+
+/// The markup without the line breaks that end it. Jira draws none of them, and its HTML
+/// read back into the editor ends in a line break of its own: sent with them, a comment's
+/// markup would change on every save, the blank line before the signature first.
+QString withoutClosingLineBreaks(QString markup)
+{
+    while (markup.endsWith(QLatin1Char('\n')))
+        markup.chop(1);
+    return markup;
+}
 } // namespace
 
 std::optional<CommentToSend> commentFor(const ComposerSend &send)
 {
     if (send.plainText.trimmed().isEmpty())
         return std::nullopt;
+    const QString body = withoutClosingLineBreaks(send.markup);
     if (send.isServiceDesk)
-        return CommentToSend{send.markup, !send.replyToCustomer, QString()};
-    return CommentToSend{send.markup, false, restriction(send.visibilityValue)};
+        return CommentToSend{body, !send.replyToCustomer, QString()};
+    return CommentToSend{body, false, restriction(send.visibilityValue)};
 }
 
 std::optional<QString> visibilityAfterSend(const ComposerSend &send, const std::optional<QString> &current)
@@ -25,9 +36,10 @@ std::optional<QString> visibilityAfterSend(const ComposerSend &send, const std::
 
 CommentToSend editFor(const ComposerSend &send, bool commentIsInternal)
 {
+    const QString body = withoutClosingLineBreaks(send.markup);
     if (send.isServiceDesk)
-        return CommentToSend{send.markup, !send.replyToCustomer, QString()};
-    return CommentToSend{send.markup, commentIsInternal, restriction(send.visibilityValue)};
+        return CommentToSend{body, !send.replyToCustomer, QString()};
+    return CommentToSend{body, commentIsInternal, restriction(send.visibilityValue)};
 }
 
 } // namespace send_rules

@@ -127,11 +127,56 @@ TEST_P(FieldFormTest, OnlyTheDescriptionsPageHasATitleBar)
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// On a phone a rich-text field's page opens ready to write: the editor has the keyboard, so
+// its caret and its row of buttons with the send show at once; a transition's comment page
+// shows its placeholder as well. The description's page has none.
+class PhoneWritingPageTest : public FieldFormTest
+{
+protected:
+    void expectReadyToWrite(const char *projectType, const char *fieldId, ScreensEnum form, bool placeholder)
+    {
+        services.projectTypeKey = QString::fromLatin1(projectType);
+        auto field = std::make_shared<MarkdownFieldModel>(QLatin1String(fieldId), QStringLiteral("Text"), std::nullopt);
+        field->screensType = form;
+        host.models = {field};
+        ASSERT_NO_FATAL_FAILURE(showForm(host.models));
+        click(part(QLatin1String(fieldId), QStringLiteral("markdownOpen")));
+        QQuickItem *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = shownItem(window.contentItem(), QStringLiteral("fieldWritingPage"))) != nullptr; }));
+        QQuickItem *text = itemNamed(page, QStringLiteral("editorText"));
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(waitUntil([&] { return text->hasActiveFocus(); })) << "no tap is needed to write";
+        EXPECT_TRUE(text->property("cursorVisible").toBool());
+        EXPECT_TRUE(waitUntil([&] { return shownItem(page, QStringLiteral("sendButton")) != nullptr; }))
+            << "the buttons and the send show with the keyboard";
+        EXPECT_EQ(shownItem(page, QStringLiteral("editorPlaceholder")) != nullptr, placeholder);
+        object.reset();
+        EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_P(PhoneWritingPageTest, TheDescriptionsPage)
+{
+    expectReadyToWrite("software", "description", ScreensEnum::CreateScreen, false);
+}
+
+TEST_P(PhoneWritingPageTest, ATransitionsCommentPage)
+{
+    expectReadyToWrite("software", "comment", ScreensEnum::TransitionFieldsScreens, true);
+}
+
+TEST_P(PhoneWritingPageTest, AServiceDesksTransitionCommentPage)
+{
+    expectReadyToWrite("service_desk", "comment", ScreensEnum::TransitionFieldsScreens, true);
+}
+
 // On a wide window a service desk's transition comment stands in the form with the reply and
 // the internal note to choose from: the choice marks the field, so an agent's note never goes
 // to the customer unasked.
 TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNote)
 {
+    // The choice speaks the app's language: its word for internal, capitalised.
+    session.translations = {{QStringLiteral("internal"), QStringLiteral("intern")}};
     services.wideLayout = true;
     services.projectTypeKey = QStringLiteral("service_desk");
     auto comment = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"), std::nullopt);
@@ -146,6 +191,7 @@ TEST_P(FieldFormTest, AWideServiceDeskTransitionsCommentChoosesReplyOrInternalNo
         return internal && reply && internal->width() > 0;
     })) << "the form offers the choice";
     EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Reply to customer"));
+    EXPECT_EQ(internal->property("text").toString(), QStringLiteral("Intern"));
     EXPECT_TRUE(reply->property("checked").toBool()) << "a reply until the agent chooses the note";
     click(internal);
     EXPECT_TRUE(waitUntil([&] { return comment->isInternalNote; }));
@@ -924,6 +970,10 @@ TEST_P(FieldFormTest, ASearchDatesPickedDayIsShownAndSearchedAsThatDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, FieldFormTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("Cloud") : std::string("DataCenter");
+                         });
+INSTANTIATE_TEST_SUITE_P(Sites, PhoneWritingPageTest, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool> &info) {
                              return info.param ? std::string("Cloud") : std::string("DataCenter");
                          });

@@ -42,6 +42,8 @@ ColumnLayout {
 
     WritingPage {
         objectName: "fieldWritingPage"
+        // A page of its own gives its editor the keyboard; one in the form waits for a tap.
+        focus: !root.session.embedded
         Layout.fillWidth: true
         Layout.fillHeight: !root.session.embedded
         Layout.preferredHeight: root.session.embedded ? Math.min(400, Math.max(120, implicitHeight)) : -1
@@ -58,6 +60,7 @@ ColumnLayout {
         normalLabel: root.session.normalLabel
         replyLabel: root.session.replyLabel
         internalLabel: root.session.internalLabel
+        internalChoiceLabel: root.session.internalChoiceLabel
         onMentionSearch: word => {
             if (root.session.tools)
                 root.session.tools.searchMention(word);

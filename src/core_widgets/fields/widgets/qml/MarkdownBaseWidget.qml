@@ -89,6 +89,8 @@ BaseCreateWidget {
             parent: Overlay.overlay
             visible: root.markdown.openEditor !== null
             modal: true
+            // The page takes the keyboard as it opens: its editor shows its caret and buttons.
+            focus: true
             closePolicy: Popup.NoAutoClose
             width: parent ? parent.width : 0
             height: parent ? (root.markdown.openAsSheet ? parent.height * 0.8 : parent.height) : 0

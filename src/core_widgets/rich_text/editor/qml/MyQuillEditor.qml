@@ -158,6 +158,13 @@ FocusScope {
         onChosen: (user) => editor.controller.chooseMention(user)
     }
 
+    // Words stored in Jira's default colour, a dark navy, are drawn in the text's colour on the dark theme.
+    Binding {
+        target: editor.controller
+        property: "dark"
+        value: Theme.dark
+    }
+
     CellDialog {
         id: cellDialog
 

@@ -24,6 +24,7 @@ ColumnLayout {
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
     property string replyLabel: "Reply to customer"
+    property string internalChoiceLabel: "Internal"
     property string internalLabel: "Add internal note"
 
     readonly property bool followsTyping: page.fieldMode && page.isTablet
@@ -67,7 +68,7 @@ ColumnLayout {
         }
         Button {
             objectName: "internalSegment"
-            text: "Internal"
+            text: page.internalChoiceLabel
             checkable: true
             checked: page.fieldInternal
             onClicked: page.replyToCustomerChosen(false)
@@ -92,6 +93,8 @@ ColumnLayout {
         placeholderText: page.placeholderText
         mentionUsers: page.mentionUsers
         onMentionSearch: word => page.mentionSearch(word)
+        // A form field's page of its own on a phone writes at once.
+        focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()
         // Control+Enter opens the reply-or-note menu, as the send button does.
         onSendRequested: actions.sendShortcut()

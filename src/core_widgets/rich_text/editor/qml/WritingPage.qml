@@ -28,6 +28,7 @@ Loader {
     property string normalLabel: "Normal Text"
     property string replyLabel: "Reply to customer"
     property string internalLabel: "Add internal note"
+    property string internalChoiceLabel: "Internal"
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
@@ -74,6 +75,7 @@ Loader {
             normalLabel: loader.normalLabel
             replyLabel: loader.replyLabel
             internalLabel: loader.internalLabel
+            internalChoiceLabel: loader.internalChoiceLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             mentionUsers: loader.mentionUsers

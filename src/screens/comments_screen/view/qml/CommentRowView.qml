@@ -114,7 +114,12 @@ Column {
         }
         ToolButton {
             objectName: "commentMenuButton"
-            text: "\u22EE"
+            // Three dots standing, in the row's grey (157 of 255) where it reads on the page.
+            contentItem: GlyphIcon {
+                name: "more"
+                rotation: 90
+                color: Theme.legibleOn("#9D9D9D", Theme.colors.Background)
+            }
             onPressed: menu.open()
 
             Menu {

@@ -42,7 +42,7 @@ RowLayout {
         onClicked: adapter.attach()
     }
     CannedButton {
-        visible: tools.serviceDesk && (tools.isTablet || !adapter.isCloud)
+        visible: tools.serviceDesk && CommentToolbarManager.showsCannedResponses(tools.isTablet, adapter.isCloud)
         compact: !tools.isTablet
         onPressed: adapter.chooseCanned()
     }

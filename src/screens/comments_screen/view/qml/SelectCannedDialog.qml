@@ -56,7 +56,10 @@ Item {
             ToolButton {
                 objectName: "cannedClear"
                 visible: canned.kind === "Loaded" && query.text.length > 0
-                text: "\u2715"
+                contentItem: GlyphIcon {
+                    name: "close"
+                    color: Theme.colors.GrayText
+                }
                 onClicked: {
                     query.clear();
                     canned.search("");
