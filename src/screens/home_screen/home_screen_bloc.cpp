@@ -46,6 +46,7 @@ QCoro::Task<> HomeScreenBloc::onEvent(HomeScreenEvent event)
         } else {
             std::visit(Overloaded{
                            [this](const SetHomeScreen &set) {
+                               ++m_pageChoices;
                                m_currentPage = set.page;
                                emitLoaded(m_currentPage, currentStrip());
                            },
@@ -70,6 +71,7 @@ QCoro::Task<> HomeScreenBloc::onEvent(HomeScreenEvent event)
 
 QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
 {
+    const quint64 choice = ++m_pageChoices;
     if (clearOnly) {
         emit(HomeScreenInitial{});
         co_return;
@@ -77,9 +79,13 @@ QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
     m_currentPage = {};
     co_await readNotificationCount();
     restoreTrackers();
+    if (choice != m_pageChoices)
+        co_return;
     emit(HomeScreenInitial{});
     try {
         const boost::json::object stored = co_await m_services.preferences.getHomePageSelection();
+        if (choice != m_pageChoices)
+            co_return;
         const auto kind = stored.if_contains("homePageSelection");
         qCDebug(lcHomeScreen).noquote() << "value[homePageSelection] :"
                                         << (kind && kind->is_string() ? kind->get_string().c_str() : "");

@@ -52,6 +52,9 @@ private:
     HomeScreenServices m_services;
     QList<HomePageSelection> m_homePageKinds;
     HomePage m_currentPage;
+    // Counts the page choices (a read of the stored choice, a page set): a read still
+    // waiting when a newer choice comes shows nothing, or it would undo that choice.
+    quint64 m_pageChoices = 0;
     qint64 m_notificationCount = 0;
     std::vector<std::shared_ptr<IssueStopwatch>> m_stopwatches;
     QStringList m_trackedIssueKeys;

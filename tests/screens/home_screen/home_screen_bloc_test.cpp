@@ -141,6 +141,37 @@ TEST_F(HomeScreenBlocTest, AStoredChoiceOpensItsViewAndABadSchemaLeavesThePageLo
     EXPECT_EQ(lastLoaded().page, kAssignedToMe);
 }
 
+// A read of the stored choice still waiting for the badge's count when a page is set (the
+// shell's start, then a choice) shows nothing when it ends: it would undo that choice.
+TEST_F(HomeScreenBlocTest, AReadOvertakenByAChosenPageLeavesThatPage)
+{
+    holdNotifications(3);
+    testing_support::awaitDone(preferences.setHomePageSelections(QStringLiteral("SingleFilter")));
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                   fake_jira::Fault::normal().heldBy(hold).times(1));
+    bloc->add(GetHomePageSelection{});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
+    const HomePage boards = HomePages::fresh(QStringLiteral("boards"));
+    send(SetHomeScreen{boards}, 1);
+    const std::size_t chosen = recorder->states().size() - 1;
+
+    hold->release();
+    // The read ends as it takes the servlet's count, which a page set again shows.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        bloc->add(SetHomeScreen{boards});
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&recorder->states().back());
+        return loaded && loaded->notificationBadge == QStringLiteral("3");
+    }));
+    await(preferences.getHomePageSelection());
+    const auto &states = recorder->states();
+    for (std::size_t i = chosen; i < states.size(); ++i) {
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&states[i]);
+        ASSERT_TRUE(loaded) << "state " << i << " blanked the chosen page";
+        EXPECT_EQ(loaded->page, boards) << "state " << i;
+    }
+}
+
 TEST_F(HomeScreenBlocTest, ClearOnlyGoesBackToLoading)
 {
     storeCount(QStringLiteral("4"));
