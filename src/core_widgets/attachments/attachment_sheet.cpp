@@ -18,7 +18,7 @@ AttachmentSheet::AttachmentSheet(AttachmentsApiCalls &calls, FilePicker &picker,
     : QObject(parent)
     , m_calls(calls)
     , m_picker(picker)
-    , m_toasts(toasts)
+    , m_toasts(&toasts)
     , m_options(std::move(options))
 {
     if (m_options.attachmentsToShare) {
@@ -290,7 +290,8 @@ QCoro::Task<> AttachmentSheet::uploadPass()
 
         const QString path = m_picked[index].file;
         const QVariant status = co_await uploadOne(path);
-        if (!alive)
+        // An answer that comes after the sheet or the app it belongs to has gone touches nothing.
+        if (!alive || !m_toasts)
             co_return;
         index = indexOf(key);
         if (index < 0)
@@ -319,7 +320,7 @@ QCoro::Task<> AttachmentSheet::uploadPass()
     const qsizetype total = m_picked.size();
     const QString word = m_options.translate ? m_options.translate(QStringLiteral("attachmentsToast"))
                                              : QStringLiteral("attachments uploaded");
-    m_toasts.show(QStringLiteral("%1 / %2 %3").arg(total - failedCount).arg(total).arg(word));
+    m_toasts->show(QStringLiteral("%1 / %2 %3").arg(total - failedCount).arg(total).arg(word));
     if (m_options.updateSingleIssueCard)
         m_options.updateSingleIssueCard();
     if (m_options.updateAttachmentFiled)

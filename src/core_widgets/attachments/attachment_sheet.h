@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QFuture>
 #include <QPromise>
 #include <QUrl>
@@ -147,7 +148,8 @@ private:
 
     AttachmentsApiCalls &m_calls;
     FilePicker &m_picker;
-    Toasts &m_toasts;
+    // The app's toasts; gone with the app, when an upload may still be answered.
+    QPointer<Toasts> m_toasts;
     Options m_options;
     QList<PickedAttachment> m_picked;
     int m_uploadedCount = 0;
