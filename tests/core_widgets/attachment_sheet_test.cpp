@@ -11,6 +11,7 @@
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
 
+#include "app/gate.h"
 #include "support/rest/api_test_fixture.h"
 #include "support/await.h"
 #include "support/file_writing_recorder.h"
@@ -276,6 +277,34 @@ TEST_F(AttachmentSheetTest, AssetsUploadsGoToTheObjectAndAreNotSentTwice)
     EXPECT_EQ(sent, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("b.png")}));
     EXPECT_TRUE(sheet->isClosed());
     EXPECT_EQ(toasts.text(), QStringLiteral("2 / 2 [attachmentsToast]"));
+}
+
+// An upload answered after the app it belongs to has gone (its toasts among its services)
+// touches nothing: no toast, no follow-up.
+TEST_F(AttachmentSheetTest, AnUploadAnsweredAfterTheAppHasGoneTouchesNothing)
+{
+    Gate answer;
+    bool answered = false;
+    AttachmentSheet::Options options;
+    options.uploadToAsset = [&answer, &answered](QString) -> QCoro::Task<Result<bool>> {
+        co_await answer.wait();
+        answered = true;
+        co_return true;
+    };
+    options.logEvent = [this](const QString &event) { events << event; };
+    options.updateSingleIssueCard = [this] { events << QStringLiteral("updateSingleIssueCard"); };
+    auto appToasts = std::make_unique<Toasts>(clock, nullptr);
+    AttachmentSheet sheet(calls, picker, *appToasts, std::move(options));
+    picker.answers = {{file(QStringLiteral("a.png"))}};
+    sheet.attachFile();
+    sheet.upload();
+    ASSERT_TRUE(sheet.picked()[0].uploading);
+    appToasts.reset();
+    answer.open();
+    // The sheet takes the answer as soon as the upload ends, in the same turn.
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_TRUE(sheet.picked()[0].uploading) << "the answer was not taken";
+    EXPECT_FALSE(events.contains(QStringLiteral("updateSingleIssueCard")));
 }
 
 TEST_F(AttachmentSheetTest, CameraShotsBecomeTilesOfTheirKind)
