@@ -62,18 +62,7 @@ protected:
         formsGateway.emplace("TRELLIQ_FORMS_GATEWAY_URL", site + "/gateway");
         assetsGateway.emplace("TRELLIQ_ASSETS_GATEWAY_URL", site + "/gateway/api");
         assetsMedia.emplace("TRELLIQ_ASSETS_MEDIA_URL", site + "/media");
-        User me;
-        me.userId = 1;
-        me.baseUrl = jira->baseUrl().toString();
-        me.authenticationType = QStringLiteral("Basic");
-        me.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
-        me.isCloud = cloud();
-        me.displayName = QStringLiteral("Demo User");
-        if (cloud())
-            me.accountId = QStringLiteral("5b10ac8d82e05b22cc7d4ef5");
-        else
-            me.username = QStringLiteral("demo");
-        scope.app->session.currentUser = me;
+        scope.app->session.currentUser = signedInUser();
         scope.app->api().resetSharedClient();
         scope.app->navigator().reset(QStringLiteral("home"));
         scope.attach(engine);

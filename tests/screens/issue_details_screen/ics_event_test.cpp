@@ -193,18 +193,7 @@ protected:
     {
         IssueListSite::SetUp();
         ASSERT_TRUE(folder.isValid());
-        User me;
-        me.userId = 1;
-        me.baseUrl = jira->baseUrl().toString();
-        me.authenticationType = QStringLiteral("Basic");
-        me.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
-        me.isCloud = cloud();
-        me.displayName = QStringLiteral("Demo User");
-        if (cloud())
-            me.accountId = QStringLiteral("5b10ac8d82e05b22cc7d4ef5");
-        else
-            me.username = QStringLiteral("demo");
-        scope.app->session.currentUser = me;
+        scope.app->session.currentUser = signedInUser();
         scope.app->api().resetSharedClient();
         scope.services.unregister<AddEventServices>();
         scope.services.registerSingleton<AddEventServices>(std::make_shared<AddEventServices>(AddEventServices{

@@ -27,14 +27,7 @@ protected:
     void SetUp() override
     {
         IssueListSite::SetUp();
-        User me;
-        me.userId = 1;
-        me.baseUrl = jira->baseUrl().toString();
-        me.authenticationType = QStringLiteral("Basic");
-        me.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
-        me.isCloud = cloud();
-        me.displayName = QStringLiteral("Demo User");
-        scope.app->session.currentUser = me;
+        scope.app->session.currentUser = signedInUser();
         scope.app->api().resetSharedClient();
         scope.app->navigator().reset(QStringLiteral("home"));
         scope.attach(engine);

@@ -1,5 +1,6 @@
 #include "issue_list_site.h"
 
+#include "local_data/records/user.h"
 #include "support/memory_key_value_store.h"
 
 #include <boost/json.hpp>
@@ -38,6 +39,22 @@ void IssueListSite::start(int issues, int pageCap)
                     std::make_shared<MemoryKeyValueStore>()};
     api = std::make_unique<ApiService>(settings);
     api->resetSharedClient();
+}
+
+User IssueListSite::signedInUser() const
+{
+    User me;
+    me.userId = 1;
+    me.baseUrl = jira->baseUrl().toString();
+    me.authenticationType = QStringLiteral("Basic");
+    me.authentication = QString::fromLatin1(cloud() ? jira->apiTokenAuthorization() : jira->basicAuthorization());
+    me.isCloud = cloud();
+    me.displayName = QStringLiteral("Demo User");
+    if (cloud())
+        me.accountId = QStringLiteral("5b10ac8d82e05b22cc7d4ef5");
+    else
+        me.username = QStringLiteral("demo");
+    return me;
 }
 
 QList<fake_jira::RecordedRequest> IssueListSite::searches() const

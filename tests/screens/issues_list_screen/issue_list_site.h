@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+struct User;
+
 /// The demo user signed in to a seeded fake Jira of the test's deployment,
 /// with the HTTP service of that account.
 class IssueListSite : public ::testing::TestWithParam<fake_jira::FakeJira::Deployment>
@@ -23,6 +25,9 @@ protected:
     void SetUp() override;
 
     bool cloud() const { return GetParam() == fake_jira::FakeJira::Deployment::Cloud; }
+    /// The demo user as the app's session holds it once signed in to this site: the
+    /// deployment's authorization, and its account id (Cloud) or user name (Data Center).
+    User signedInUser() const;
     /// Restarts the site with this many issues in its store, each search page holding
     /// at most `pageCap` of them (0: the site's own limits).
     void reseed(int issues, int pageCap = 0);
