@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <coroutine>
@@ -364,6 +365,27 @@ TEST_F(DesktopViewTest, TheMenuStepsOnlyWhereThePageCanAndSharesTheAddress)
               QStringLiteral("PrimaryColor"));
     QMetaObject::invokeMethod(screen, "choose", Q_ARG(QString, QStringLiteral("shareVia")));
     EXPECT_EQ(share.shared, QStringList{startUrl()});
+}
+
+// Escape closes the open menu and leaves the screen; with no menu open it steps back.
+TEST_F(DesktopViewTest, EscapeClosesTheOpenMenuBeforeItClosesTheScreen)
+{
+    QQuickItem *screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settledOn("/pages/one"));
+    window->requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); }));
+    QObject *menu = menuSheet();
+    QMetaObject::invokeMethod(menu, "show");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_EQ(navigator.currentName(), desktop_view_screens::desktopView);
+
+    ASSERT_TRUE(waitUntil([&] { return screen->hasActiveFocus(); })) << "the screen has the keys again";
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 // Before the page has told its address, the share sheet gets the address the view opened.

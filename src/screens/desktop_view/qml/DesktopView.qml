@@ -129,6 +129,9 @@ Page {
         height: implicitHeight
         y: parent ? parent.height - implicitHeight : 0
         modal: true
+        // With the keys, Escape closes the menu instead of reaching the page, which would close the screen.
+        focus: true
+        onClosed: screen.forceActiveFocus()
         padding: 8
         background: Rectangle {
             color: Theme.colors.Background
