@@ -59,6 +59,15 @@ TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
     tap(QStringLiteral("issueAction_assign"));
 
     ASSERT_TRUE(waitForItem(QStringLiteral("assignee_0")));
+    // Every name starts at one x beside its picture, "Unassigned" and the people alike.
+    ASSERT_TRUE(waitForItem(QStringLiteral("assignee_2")));
+    const auto nameLeft = [&](int row) {
+        QQuickItem *name = findItem(shownItem(QStringLiteral("assignee_%1").arg(row)), QStringLiteral("assigneeName"));
+        return name ? name->mapToScene(QPointF(0, 0)).x() : -1.0;
+    };
+    EXPECT_GT(nameLeft(0), 35);
+    for (int row : {1, 2})
+        EXPECT_EQ(nameLeft(row), nameLeft(0)) << "row " << row;
     tap(QStringLiteral("assignee_0"));
     const QString assigneePath = QStringLiteral("/rest/api/2/issue/%1/assignee").arg(key);
     ASSERT_TRUE(waitUntil([&] { return !requests("PUT", assigneePath).isEmpty(); }));

@@ -111,9 +111,13 @@ Item {
                         implicitHeight: 35
                         url: row.modelData.avatar
                     }
+                    // The texts take the rest of the row, so every name starts beside its picture.
                     ColumnLayout {
+                        Layout.fillWidth: true
                         spacing: 2
                         Label {
+                            objectName: "assigneeName"
+                            Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: row.modelData.displayName
                             color: Theme.colors.GrayText
@@ -121,6 +125,7 @@ Item {
                         Label {
                             textFormat: Text.PlainText
                             objectName: "assigneeSubtitle"
+                            Layout.fillWidth: true
                             text: row.modelData.subtitle
                             font.pixelSize: 12
                             color: Theme.colors.LightGrayText
