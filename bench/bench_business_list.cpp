@@ -61,10 +61,6 @@ public:
     {
         registerAppScreens(app->navigator(), app->session);
         app->navigator().setWindowSize(QSizeF(size));
-        // The window makes what a view asks for asynchronously (a list's rows beyond its edges)
-        // between frames, as the app's window does for its engine; without it those rows are
-        // made only when they come into sight.
-        engine.setIncubationController(window.incubationController());
     }
 
     bool prepare(bool empty)

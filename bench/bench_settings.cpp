@@ -52,9 +52,6 @@ public:
         services.registerSingleton<NotificationsApiCalls>(push);
         window.resize(1280, 800);
         app->navigator().setWindowSize(QSizeF(1280, 800));
-        // As the app's window does for its engine: what a screen builds asynchronously is built
-        // over the frames the window draws.
-        engine.setIncubationController(window.incubationController());
     }
 
     bool open()

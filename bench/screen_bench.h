@@ -51,6 +51,10 @@ public:
         registerScreenControllers(services, *components);
         attachScope(engine, services);
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // As the app's window does for its engine: what a view asks for asynchronously (a
+        // list's rows beyond its edges, a screen built over frames) is made between frames;
+        // without it those parts are made only when they come into sight.
+        engine.setIncubationController(window.incubationController());
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
             if (recording)
                 frames.push_back(now());
