@@ -2,6 +2,7 @@
 #include "core_widgets/fields/widgets/markdown_row.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
 #include "core/navigation/dialogs.h"
+#include "core/navigation/screen_entry.h"
 #include "core/navigation/toasts.h"
 #include "qml/app_flow_test.h"
 #include "qml/still_item.h"
@@ -323,7 +324,11 @@ TEST_P(DetailsActionsFlowTest, TheMoreSheetScrollsToItsLastEntries)
     QQuickItem *list = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (list = shownItem(QStringLiteral("issueActionsList"))) != nullptr; }))
         << "the entries are a list of their own";
-    // The sheet is at most 640 wide, centred on a wide window.
+    // A sheet on the window's foot on every size, without a title row, at most 640 wide,
+    // centred on a wide window.
+    const ScreenEntry &entry = scope->app->navigator().entries().last();
+    EXPECT_EQ(entry.presentation, ScreenPresentation::Sheet);
+    EXPECT_FALSE(entry.frame.value(QStringLiteral("showTitleBar")).toBool());
     QQuickItem *sheet = shownItem(QStringLiteral("issueActionsSheet"));
     ASSERT_TRUE(sheet);
     const qreal window = view->window()->width();
