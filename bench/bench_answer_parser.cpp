@@ -8,6 +8,9 @@
 #include "search_answer.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <benchmark/benchmark.h>
 
