@@ -167,8 +167,7 @@ double bareParse(const std::vector<QByteArray> &answers)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The request log's lines on the terminal would be timed with the app.
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    bench::quietLogs();
     QGuiApplication application(argc, argv);
     // The month's issues: 1,000 unless told; "replayed" after it times the app alone only (for a profile).
     const int issues = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;

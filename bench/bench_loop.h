@@ -5,12 +5,21 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace bench {
+
+/// Keeps the request log's lines (debug and info messages) off the terminal, where they would
+/// drown the figures and be timed with the app. Set by call: the rules' environment variable is
+/// read when logging first starts, which the libraries' static initialisers do before main.
+inline void quietLogs()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+}
 
 /// Runs the event loop until `done` holds; false when `ms` passed first.
 inline bool spinUntil(const std::function<bool()> &done, int ms = 120000)

@@ -180,8 +180,7 @@ inline void prepareEnvironment(const QTemporaryDir &home)
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
-    // The request log of every picture the rows ask for would drown the figures.
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+    quietLogs();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
