@@ -47,6 +47,31 @@ TEST(MarkdownDocumentTest, BuildsAgainOnlyWhenTextOrSheetChange)
     EXPECT_EQ(document.linkOf(QStringLiteral("link:0")), QVariantMap()) << "the links of the text before are gone";
 }
 
+/// The drawn texts of a document's views, in order, however deep they lie.
+QStringList textsOf(const QVariantList &views)
+{
+    QStringList texts;
+    for (const QVariant &view : views) {
+        const QVariantMap map = view.toMap();
+        for (const QVariant &item : map.value(QStringLiteral("items")).toList())
+            texts << item.toMap().value(QStringLiteral("content")).toString();
+        texts << textsOf(map.value(QStringLiteral("children")).toList());
+    }
+    return texts;
+}
+
+// A quote reads apart from the text around it: in italics, beside its bar.
+TEST(MarkdownDocumentTest, AQuoteIsDrawnInItalics)
+{
+    MarkdownDocument document;
+    document.setMarkdownText(QStringLiteral("plain\n\n> quoted"));
+    const QStringList texts = textsOf(document.views());
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("font-style:italic"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("quoted")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("font-style:italic"))) << texts[1].toStdString();
+}
+
 TEST(MarkdownDocumentTest, LinksAreFoundByTheirAnchor)
 {
     MarkdownDocument document;
@@ -255,6 +280,32 @@ TEST_F(RenderedHtmlItemTest, APanelsLightBackgroundKeepsItsTextReadableInBothMod
         [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
     const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
     EXPECT_EQ(document->begin().blockFormat().background().color(), QColor(0x172b4d));
+}
+
+// A description's words, plain and quoted, read on the page's background in either theme.
+TEST_F(RenderedHtmlItemTest, ADescriptionsTextAndQuotesAreReadableInBothModes)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        theme.theme->setDark(dark);
+        ThemeScope::settle();
+        const QColor page = theme.theme->colors().Background;
+        QQuickItem *item = show(QStringLiteral("<p>plain words</p><blockquote><p>quoted words</p></blockquote>"));
+        ASSERT_NE(item, nullptr);
+        QQuickItem *text = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil(
+            [&] { return (text = testing_support::itemNamed(item, QStringLiteral("renderedHtml"))) != nullptr; }));
+        const QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        for (const QString &words : {QStringLiteral("plain words"), QStringLiteral("quoted words")}) {
+            QTextBlock block = document->begin();
+            while (block.isValid() && !block.text().contains(words))
+                block = block.next();
+            ASSERT_TRUE(block.isValid()) << words.toStdString();
+            const QColor ink = block.begin().fragment().charFormat().foreground().color();
+            EXPECT_GE(contrast(ink, page), 4.5) << words.toStdString() << ": " << ink.name().toStdString() << " on "
+                                                << page.name().toStdString();
+        }
+    }
 }
 
 // Formatted words come back from Jira in its default text colour, a dark navy: on the dark
