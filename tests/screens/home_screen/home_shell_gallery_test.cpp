@@ -88,6 +88,9 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
     ASSERT_NO_FATAL_FAILURE(shoot("settings_page"));
     tap(pageItem(3));
     ASSERT_TRUE(waitForItem(QStringLiteral("notificationRow_today_0")));
+    // A title stands in its bar, away from the window's top.
+    const auto titleTop = [&](const char *name) { return shownItem(QLatin1String(name))->mapToScene(QPointF(0, 0)).y(); };
+    EXPECT_GE(titleTop("notificationsTitle"), 12);
     ASSERT_NO_FATAL_FAILURE(shoot("notifications"));
 
     // Home, tapped on the Home page, opens the sheet.
@@ -120,6 +123,8 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
     }
     ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("shareTitle")));
+    EXPECT_GE(titleTop("shareTitle"), 12);
     ASSERT_NO_FATAL_FAILURE(shoot("share_screen"));
 }
 

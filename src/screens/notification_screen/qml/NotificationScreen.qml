@@ -27,11 +27,14 @@ Page {
         wide: screen.isWide
     }
 
+    // A bar of the app bars' height: its title alone would stand against the window's top.
     header: ToolBar {
+        implicitHeight: 56
         background: Rectangle {
             color: Theme.colors.Background
         }
         Label {
+            objectName: "notificationsTitle"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 16
