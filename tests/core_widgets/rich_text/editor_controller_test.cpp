@@ -81,9 +81,12 @@ TEST(EditorController, ADocumentIsTakenAsItIsWhetherCopiedOrHandedOver)
 
     EditorController copied;
     copied.replaceText(0, 0, QStringLiteral("before"));
+    copied.toggleAttribute("bold", true);
+    ASSERT_FALSE(copied.toggledStyle().empty());
     copied.setDocument(read);
     EXPECT_EQ(documentOf(copied), expected);
     EXPECT_EQ(copied.baseOffset(), 0);
+    EXPECT_TRUE(copied.toggledStyle().empty()) << "a style waiting for typed text belongs to the old document";
     EXPECT_EQ(read.operations().size(), 4u) << "the caller's document stays whole";
 
     EditorController handedOver;
