@@ -27,19 +27,33 @@ json::object DeltaOperation::toJson() const
     return out;
 }
 
-void Delta::push(DeltaInsert insert, json::object attributes)
+bool Delta::joined(const DeltaInsert &insert, const json::object &attributes)
 {
     const auto *text = std::get_if<QString>(&insert);
-    if (text && text->isEmpty())
-        return;
-    if (text && !m_operations.empty()) {
-        DeltaOperation &last = m_operations.back();
-        if (auto *lastText = std::get_if<QString>(&last.insert); lastText && last.attributes == attributes) {
-            lastText->append(*text);
-            return;
-        }
-    }
-    m_operations.push_back({std::move(insert), std::move(attributes)});
+    if (!text)
+        return false;
+    if (text->isEmpty())
+        return true;
+    if (m_operations.empty())
+        return false;
+    DeltaOperation &last = m_operations.back();
+    auto *lastText = std::get_if<QString>(&last.insert);
+    if (!lastText || last.attributes != attributes)
+        return false;
+    lastText->append(*text);
+    return true;
+}
+
+void Delta::push(DeltaInsert insert, json::object &&attributes)
+{
+    if (!joined(insert, attributes))
+        m_operations.push_back({std::move(insert), std::move(attributes)});
+}
+
+void Delta::push(DeltaInsert insert, const json::object &attributes)
+{
+    if (!joined(insert, attributes))
+        m_operations.push_back({std::move(insert), attributes});
 }
 
 void Delta::append(const Delta &part)

@@ -33,11 +33,15 @@ class Delta
 {
 public:
     const std::vector<DeltaOperation> &operations() const { return m_operations; }
+    /// The operations of a document that is going, moved out rather than copied.
+    std::vector<DeltaOperation> takeOperations() && { return std::move(m_operations); }
     bool isEmpty() const { return m_operations.empty(); }
 
     /// Adds an operation at the end; a text run with the same attributes as a
     /// text run before it joins that run. An empty text adds nothing.
-    void push(DeltaInsert insert, boost::json::object attributes = {});
+    void push(DeltaInsert insert, boost::json::object &&attributes = {});
+    /// The same, copying the attributes only when the operation is not joined to the last.
+    void push(DeltaInsert insert, const boost::json::object &attributes);
     /// Adds a part at the end: its first operation through push, the others as they are.
     void append(const Delta &part);
     /// The same, moving the part's operations instead of copying them.
@@ -47,5 +51,8 @@ public:
     boost::json::array toJson() const;
 
 private:
+    /// Joins a text run to the last operation when it can; whether it did, or had nothing to add.
+    bool joined(const DeltaInsert &insert, const boost::json::object &attributes);
+
     std::vector<DeltaOperation> m_operations;
 };

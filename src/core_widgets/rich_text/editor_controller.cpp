@@ -148,11 +148,12 @@ EditorController::EditorController(QObject *parent) : QObject(parent)
     m_document.push(lineBreak);
 }
 
-void EditorController::setDocument(const Delta &document)
+void EditorController::setDocument(Delta document)
 {
     m_toggled.clear();
     m_base = m_extent = 0;
-    commit(editorAtoms(document));
+    // Taken whole: commit joins the runs as it would join the document's lines one by one.
+    commit(std::move(document).takeOperations());
     Q_EMIT selectionChanged();
 }
 

@@ -20,8 +20,9 @@ public:
     explicit EditorController(QObject *parent = nullptr);
 
     const Delta &document() const { return m_document; }
-    /// Takes a new document (a lone line break when empty) with the caret at its start.
-    void setDocument(const Delta &document);
+    /// Takes a new document (a lone line break when empty) with the caret at its start. A
+    /// document handed over as a temporary (a page read from HTML) is moved in, not copied.
+    void setDocument(Delta document);
     /// The plain text, each embed as U+FFFC.
     QString plainText() const;
     int documentLength() const;

@@ -18,6 +18,11 @@ const GumboVector *childrenOfHtmlNode(const GumboNode *node)
     }
 }
 
+bool isText(const GumboNode *node)
+{
+    return node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA;
+}
+
 /// Pushes a node's children so that the first one is popped first.
 template<typename Item, typename Make>
 void pushChildrenInOrder(const GumboNode *node, std::vector<Item> &stack, Make make)
@@ -28,19 +33,29 @@ void pushChildrenInOrder(const GumboNode *node, std::vector<Item> &stack, Make m
     }
 }
 
+GumboOptions parseOptions(HtmlParseArena &arena)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &HtmlParseArena::allocate;
+    options.deallocator = &HtmlParseArena::release;
+    options.userdata = &arena;
+    // Nothing reads the parse errors; each one would keep a copy of the open elements.
+    options.max_errors = 0;
+    return options;
+}
+
 } // namespace
 
 HtmlDocument::HtmlDocument(const QString &html)
     // Gumbo's work grows with the depth of its open elements: deep nesting is cut first.
     : m_utf8(capHtmlNesting(html.toUtf8(), kMaxDepth))
-    , m_output(gumbo_parse_with_options(&kGumboDefaultOptions, m_utf8.constData(), size_t(m_utf8.size())))
 {
+    const GumboOptions options = parseOptions(m_arena);
+    m_output = gumbo_parse_with_options(&options, m_utf8.constData(), size_t(m_utf8.size()));
 }
 
-HtmlDocument::~HtmlDocument()
-{
-    gumbo_destroy_output(&kGumboDefaultOptions, m_output);
-}
+// The tree is freed with the arena, all at once.
+HtmlDocument::~HtmlDocument() = default;
 
 const GumboNode *HtmlDocument::root() const
 {
@@ -60,12 +75,17 @@ const GumboNode *HtmlDocument::body() const
 
 QString HtmlDocument::textOf(const GumboNode *node)
 {
+    // Most cells and links hold one text: read without gathering.
+    if (const GumboVector *children = childrenOfHtmlNode(node); children && children->length == 1)
+        node = static_cast<const GumboNode *>(children->data[0]);
+    if (isText(node))
+        return QString::fromUtf8(node->v.text.text);
     QByteArray text;
     std::vector<const GumboNode *> stack{node};
     while (!stack.empty()) {
         const GumboNode *at = stack.back();
         stack.pop_back();
-        if (at->type == GUMBO_NODE_TEXT || at->type == GUMBO_NODE_WHITESPACE || at->type == GUMBO_NODE_CDATA)
+        if (isText(at))
             text.append(at->v.text.text);
         else
             pushChildrenInOrder(at, stack, [](const GumboNode *child) { return child; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core_widgets/rich_text/html_parse_arena.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,5 +41,7 @@ public:
 
 private:
     QByteArray m_utf8;
+    /// Holds the whole tree: the document goes with it.
+    HtmlParseArena m_arena;
     GumboInternalOutput *m_output;
 };

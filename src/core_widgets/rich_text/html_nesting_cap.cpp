@@ -18,9 +18,22 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isTagSpace(char c)
+/// The bytes that end a part of a tag, one bit each, so that every byte of a tag costs one look-up.
+enum TagStop : unsigned char { Space = 1, Slash = 2, Close = 4, Equals = 8 };
+
+constexpr std::array<unsigned char, 256> kTagStops = [] {
+    std::array<unsigned char, 256> stops{};
+    for (const char space : {' ', '\t', '\n', '\r', '\f'})
+        stops[static_cast<unsigned char>(space)] = Space;
+    stops['/'] = Slash;
+    stops['>'] = Close;
+    stops['='] = Equals;
+    return stops;
+}();
+
+bool stopsAt(char c, unsigned stops)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return (kTagStops[static_cast<unsigned char>(c)] & stops) != 0;
 }
 
 /// The name lists of the parser's rules, one bit each.
@@ -38,6 +51,7 @@ enum NameList : unsigned {
     BoundsListScope = 1u << 9,
     BoundsTableScope = 1u << 10,
     BoundsRowScope = 1u << 11,
+    ClosesItsSibling = 1u << 12,
 };
 
 /// Elements that never hold anything; html, head and body, which the parser merges into its own.
@@ -97,15 +111,48 @@ constexpr std::array kBoundsTableScopeNames{"table"sv, "template"sv, "html"sv};
 /// Cells are looked for within their row.
 constexpr std::array kBoundsRowScopeNames{"tr"sv, "table"sv, "template"sv, "html"sv};
 
-/// The lists a name stands in, looked up once for each tag: the rules ask them several times for
-/// every tag and for every open element a closing tag passes.
-unsigned listsOf(std::string_view name)
+/// Elements that a starting tag of their own name closes, as far as the top of the past-bound
+/// elements shows it.
+constexpr std::array kClosesItsSiblingNames{
+    "li"sv, "p"sv, "dd"sv, "dt"sv, "option"sv, "tr"sv, "td"sv, "th"sv};
+
+/// A tag's name as the rules read it: a number standing for the lower-cased name, so that the
+/// rules compare numbers, and the name lists it stands in.
+struct TagName
 {
-    static const std::unordered_map<std::string_view, unsigned> lists = [] {
-        std::unordered_map<std::string_view, unsigned> made;
-        const auto add = [&made](const auto &names, NameList list) {
-            for (const std::string_view name : names)
-                made[name] |= list;
+    int id = -1;
+    unsigned lists = 0;
+};
+
+/// The names of the lists, numbered once for the process. Most tags of a text have one of them.
+class KnownNames
+{
+public:
+    static const KnownNames &instance()
+    {
+        static const KnownNames names;
+        return names;
+    }
+
+    std::optional<TagName> find(std::string_view name) const
+    {
+        const auto found = m_names.find(name);
+        return found == m_names.end() ? std::nullopt : std::optional(found->second);
+    }
+    int idOf(std::string_view name) const { return m_names.at(name).id; }
+    std::string_view nameOf(int id) const { return m_byId[size_t(id)]; }
+    int count() const { return int(m_byId.size()); }
+
+private:
+    KnownNames()
+    {
+        const auto add = [this](const auto &names, unsigned list) {
+            for (const std::string_view name : names) {
+                auto [entry, added] = m_names.try_emplace(name, TagName{int(m_byId.size()), 0});
+                if (added)
+                    m_byId.push_back(name);
+                entry->second.lists |= list;
+            }
         };
         add(kOpensNoLevelNames, OpensNoLevel);
         add(kHoldsRawTextNames, HoldsRawText);
@@ -119,34 +166,71 @@ unsigned listsOf(std::string_view name)
         add(kBoundsListScopeNames, BoundsListScope);
         add(kBoundsTableScopeNames, BoundsTableScope);
         add(kBoundsRowScopeNames, BoundsRowScope);
-        return made;
-    }();
-    const auto found = lists.find(name);
-    return found == lists.end() ? 0 : found->second;
-}
+        add(kClosesItsSiblingNames, ClosesItsSibling);
+        add(std::array{"plaintext"sv}, 0);
+    }
 
-/// A tag of the text: where it starts and ends, its lower-case name, and its kind.
+    std::unordered_map<std::string_view, TagName> m_names;
+    std::vector<std::string_view> m_byId;
+};
+
+/// The numbers of the names that the rules ask for one by one.
+struct RuleNames
+{
+    int p, li, dd, dt, option, tr, td, th, thead, tbody, tfoot, a, nobr, address, div, plaintext;
+
+    static const RuleNames &instance()
+    {
+        static const RuleNames names = [] {
+            const KnownNames &known = KnownNames::instance();
+            const auto id = [&known](std::string_view name) { return known.idOf(name); };
+            return RuleNames{id("p"),     id("li"),    id("dd"),    id("dt"),      id("option"), id("tr"),
+                             id("td"),    id("th"),    id("thead"), id("tbody"),   id("tfoot"),  id("a"),
+                             id("nobr"),  id("address"), id("div"), id("plaintext")};
+        }();
+        return names;
+    }
+};
+
+/// The names of one text: the known ones, and numbers of their own for any others it uses.
+class TagNames
+{
+public:
+    TagName find(std::string_view name)
+    {
+        if (const std::optional<TagName> known = m_known.find(name))
+            return *known;
+        const auto [entry, added] = m_others.try_emplace(std::string(name), m_known.count() + int(m_others.size()));
+        return TagName{entry->second, 0};
+    }
+
+    std::string_view nameOf(int id) const { return m_known.nameOf(id); }
+
+private:
+    const KnownNames &m_known = KnownNames::instance();
+    std::unordered_map<std::string, int> m_others;
+};
+
+/// A tag of the text: where it starts and ends, its name, and its kind.
 struct HtmlTag
 {
     enum class Kind { Start, End, Other };
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    std::string name;
-    /// The name lists the name stands in.
-    unsigned lists = 0;
+    size_t begin = 0;
+    size_t end = 0;
+    TagName name;
     Kind kind = Kind::Other;
 };
 
 /// Reads the tag at `at` (a "<"), as the HTML tokenizer does: quoted attribute values may hold ">".
-HtmlTag readTag(const QByteArray &html, qsizetype at)
+HtmlTag readTag(std::string_view html, size_t at, TagNames &names)
 {
-    const qsizetype size = html.size();
+    const size_t size = html.size();
     HtmlTag tag;
     tag.begin = at;
-    qsizetype i = at + 1;
-    if (QByteArrayView(html).sliced(i).startsWith("!--")) {
-        const qsizetype close = html.indexOf("-->", i + 3);
-        tag.end = close < 0 ? size : close + 3;
+    size_t i = at + 1;
+    if (html.compare(i, 3, "!--"sv) == 0) {
+        const size_t close = html.find("-->"sv, i + 3);
+        tag.end = close == std::string_view::npos ? size : close + 3;
         return tag;
     }
     const bool closing = i < size && html[i] == '/';
@@ -155,39 +239,49 @@ HtmlTag readTag(const QByteArray &html, qsizetype at)
     if (i >= size || !isAsciiLetter(html[i])) {
         // "<!...>", "<?...>" and "</ ...>" run to the next ">"; a "<" before anything else is text.
         if (closing || (i < size && (html[i] == '!' || html[i] == '?'))) {
-            const qsizetype close = html.indexOf('>', i);
-            tag.end = close < 0 ? size : close + 1;
+            const size_t close = html.find('>', i);
+            tag.end = close == std::string_view::npos ? size : close + 1;
         } else {
             tag.end = at;
         }
         return tag;
     }
-    while (i < size && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>') {
-        const char c = html[i++];
-        tag.name.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    const size_t nameStart = i;
+    while (i < size && !stopsAt(html[i], Space | Slash | Close))
+        ++i;
+    // Known names are short: lower-cased on the stack, without an allocation.
+    const std::string_view written = html.substr(nameStart, i - nameStart);
+    std::array<char, 16> shortName;
+    std::string longName;
+    char *lowered = shortName.data();
+    if (written.size() > shortName.size()) {
+        longName.resize(written.size());
+        lowered = longName.data();
     }
+    std::transform(written.begin(), written.end(), lowered,
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    tag.name = names.find(std::string_view(lowered, written.size()));
     tag.kind = closing ? HtmlTag::Kind::End : HtmlTag::Kind::Start;
-    tag.lists = listsOf(tag.name);
     while (i < size && html[i] != '>') {
         // A "/" before ">" closes nothing in HTML: "<div/>" opens a div.
-        if (html[i] == '/' || isTagSpace(html[i])) {
+        if (stopsAt(html[i], Slash | Space)) {
             ++i;
             continue;
         }
         // An attribute: its name, then "=" and a value, quoted or not.
-        while (i < size && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=')
+        while (i < size && !stopsAt(html[i], Space | Slash | Close | Equals))
             ++i;
-        while (i < size && isTagSpace(html[i]))
+        while (i < size && stopsAt(html[i], Space))
             ++i;
         if (i < size && html[i] == '=') {
             ++i;
-            while (i < size && isTagSpace(html[i]))
+            while (i < size && stopsAt(html[i], Space))
                 ++i;
             if (i < size && (html[i] == '"' || html[i] == '\'')) {
-                const qsizetype close = html.indexOf(html[i], i + 1);
-                i = close < 0 ? size : close + 1;
+                const size_t close = html.find(html[i], i + 1);
+                i = close == std::string_view::npos ? size : close + 1;
             } else {
-                while (i < size && !isTagSpace(html[i]) && html[i] != '>')
+                while (i < size && !stopsAt(html[i], Space | Close))
                     ++i;
             }
         }
@@ -196,12 +290,8 @@ HtmlTag readTag(const QByteArray &html, qsizetype at)
     return tag;
 }
 
-/// An open element within the bound, with the name lists it stands in.
-struct OpenElement
-{
-    std::string name;
-    unsigned lists;
-};
+/// An open element within the bound: its name's number and the name lists it stands in.
+using OpenElement = TagName;
 
 /// The open elements of the text read so far: those within the bound, and those past it,
 /// whose tags are dropped. Within the bound the stack is short, so its searches are cheap;
@@ -217,64 +307,64 @@ public:
     /// Whether the starting tag is kept.
     bool start(const HtmlTag &tag)
     {
-        const std::string &name = tag.name;
+        const TagName &name = tag.name;
         if (!m_past.empty()) {
             // Siblings that close each other, as far as the top shows it.
-            if ((name == "li"sv || name == "p"sv || name == "dd"sv || name == "dt"sv || name == "option"sv || name == "tr"sv
-                 || name == "td"sv || name == "th"sv)
-                && m_past.back() == name)
+            if ((name.lists & ClosesItsSibling) && m_past.back() == name.id)
                 popPast();
-            pushPast(name);
+            pushPast(name.id);
             return false;
         }
-        closeImplied(tag);
+        closeImplied(name);
         if (m_kept.size() >= m_maxDepth) {
-            pushPast(name);
+            pushPast(name.id);
             return false;
         }
-        m_kept.push_back({name, tag.lists});
+        m_kept.push_back(name);
         return true;
     }
 
     /// Whether the closing tag is kept.
     bool end(const HtmlTag &tag)
     {
-        const std::string &name = tag.name;
-        if (const auto found = m_pastCount.find(name); found != m_pastCount.end() && found->second > 0) {
-            while (m_past.back() != name)
+        const TagName &name = tag.name;
+        if (size_t(name.id) < m_pastCount.size() && m_pastCount[size_t(name.id)] > 0) {
+            while (m_past.back() != name.id)
                 popPast();
             popPast();
             return false;
         }
         // It closes an element within the bound, and with it every element past it; a
         // closing tag of nothing open changes nothing.
-        if (!closedBy(tag))
+        if (!closedBy(name))
             return true;
         while (!m_past.empty())
             popPast();
-        closeKept(tag);
+        closeKept(name);
         return true;
     }
 
 private:
-    void pushPast(const std::string &name)
+    void pushPast(int id)
     {
-        m_past.push_back(name);
-        ++m_pastCount[name];
+        m_past.push_back(id);
+        if (size_t(id) >= m_pastCount.size())
+            m_pastCount.resize(size_t(id) + 1, 0);
+        ++m_pastCount[size_t(id)];
     }
 
     void popPast()
     {
-        --m_pastCount[m_past.back()];
+        --m_pastCount[size_t(m_past.back())];
         m_past.pop_back();
     }
 
-    /// Where the nearest open `name` stands, looking no further down than an element `stops`.
+    /// Where the nearest open `id` stands, looking no further down than an element `stops`.
     template<typename Stops>
-    std::optional<size_t> openAt(std::string_view name, Stops stops) const
+    std::optional<size_t> openAt(int id, Stops stops) const
     {
         for (size_t i = m_kept.size(); i > 0; --i) {
-            if (m_kept[i - 1].name == name)
+            if (m_kept[i - 1].id == id)
                 return i - 1;
             if (stops(m_kept[i - 1]))
                 return std::nullopt;
@@ -283,9 +373,9 @@ private:
     }
 
     /// The same, bounded by the elements in any of the name lists `bounds`.
-    std::optional<size_t> openWithin(std::string_view name, unsigned bounds) const
+    std::optional<size_t> openWithin(int id, unsigned bounds) const
     {
-        return openAt(name, [bounds](const OpenElement &open) { return (open.lists & bounds) != 0; });
+        return openAt(id, [bounds](const OpenElement &open) { return (open.lists & bounds) != 0; });
     }
 
     void closeFrom(std::optional<size_t> at)
@@ -296,85 +386,88 @@ private:
 
     /// The elements a starting tag closes before it opens. Where the parser's rule is not
     /// followed whole, fewer are closed: the depth is never taken for less than it is.
-    void closeImplied(const HtmlTag &tag)
+    void closeImplied(const TagName &name)
     {
-        const std::string &name = tag.name;
-        const auto listStops = [](const OpenElement &open) {
-            return (open.lists & Special) && open.name != "address"sv && open.name != "div"sv && open.name != "p"sv;
+        const RuleNames &rule = m_rule;
+        const int id = name.id;
+        const auto listStops = [&rule](const OpenElement &open) {
+            return (open.lists & Special) && open.id != rule.address && open.id != rule.div && open.id != rule.p;
         };
-        if (tag.lists & ClosesParagraph)
-            closeFrom(openWithin("p", BoundsButtonScope));
-        if (name == "li"sv) {
-            closeFrom(openAt("li", listStops));
-        } else if (name == "dd"sv || name == "dt"sv) {
-            closeFrom(openAt("dd", listStops));
-            closeFrom(openAt("dt", listStops));
-        } else if (name == "option"sv) {
-            if (!m_kept.empty() && m_kept.back().name == "option"sv)
+        if (name.lists & ClosesParagraph)
+            closeFrom(openWithin(rule.p, BoundsButtonScope));
+        if (id == rule.li) {
+            closeFrom(openAt(rule.li, listStops));
+        } else if (id == rule.dd || id == rule.dt) {
+            closeFrom(openAt(rule.dd, listStops));
+            closeFrom(openAt(rule.dt, listStops));
+        } else if (id == rule.option) {
+            if (!m_kept.empty() && m_kept.back().id == rule.option)
                 m_kept.pop_back();
-        } else if (name == "tr"sv) {
-            closeFrom(openWithin("tr", BoundsTableScope));
-        } else if (name == "td"sv || name == "th"sv) {
-            closeFrom(openWithin("td", BoundsRowScope));
-            closeFrom(openWithin("th", BoundsRowScope));
-        } else if (name == "thead"sv || name == "tbody"sv || name == "tfoot"sv) {
-            for (const std::string_view part : {"thead"sv, "tbody"sv, "tfoot"sv})
+        } else if (id == rule.tr) {
+            closeFrom(openWithin(rule.tr, BoundsTableScope));
+        } else if (id == rule.td || id == rule.th) {
+            closeFrom(openWithin(rule.td, BoundsRowScope));
+            closeFrom(openWithin(rule.th, BoundsRowScope));
+        } else if (id == rule.thead || id == rule.tbody || id == rule.tfoot) {
+            for (const int part : {rule.thead, rule.tbody, rule.tfoot})
                 closeFrom(openWithin(part, BoundsTableScope));
-        } else if (name == "a"sv || name == "nobr"sv) {
-            closeFormatting(name);
+        } else if (id == rule.a || id == rule.nobr) {
+            closeFormatting(id);
         }
     }
 
     /// A formatting element closed by a tag. With only phrasing elements above it they are
     /// closed with it, the formatting ones staying open (the parser opens them again);
     /// with a block above it only the element itself goes.
-    void closeFormatting(const std::string &name)
+    void closeFormatting(int id)
     {
-        const std::optional<size_t> at = openWithin(name, 0u);
+        const std::optional<size_t> at = openWithin(id, 0u);
         if (!at)
             return;
         const bool blockAbove = std::any_of(m_kept.begin() + qsizetype(*at) + 1, m_kept.end(),
                                             [](const OpenElement &open) { return (open.lists & Special) != 0; });
-        std::vector<OpenElement> staying;
+        // Those staying move down over it, in their order.
+        size_t kept = *at;
         for (size_t i = *at + 1; i < m_kept.size(); ++i) {
             if (blockAbove || (m_kept[i].lists & Formatting))
-                staying.push_back(m_kept[i]);
+                m_kept[kept++] = m_kept[i];
         }
-        m_kept.resize(*at);
-        m_kept.insert(m_kept.end(), staying.begin(), staying.end());
+        m_kept.resize(kept);
     }
 
     /// Whether a closing tag closes an element within the bound.
-    std::optional<size_t> closedBy(const HtmlTag &tag) const
+    std::optional<size_t> closedBy(const TagName &name) const
     {
-        const std::string &name = tag.name;
-        if (tag.lists & Formatting)
-            return openWithin(name, 0u);
-        if (name == "p"sv)
-            return openWithin(name, BoundsButtonScope);
-        if (name == "li"sv)
-            return openWithin(name, BoundsListScope);
-        if (tag.lists & TablePart)
-            return openWithin(name, BoundsTableScope);
-        if (tag.lists & ClosesInScope)
-            return openWithin(name, BoundsDefaultScope);
+        const int id = name.id;
+        if (name.lists & Formatting)
+            return openWithin(id, 0u);
+        if (id == m_rule.p)
+            return openWithin(id, BoundsButtonScope);
+        if (id == m_rule.li)
+            return openWithin(id, BoundsListScope);
+        if (name.lists & TablePart)
+            return openWithin(id, BoundsTableScope);
+        if (name.lists & ClosesInScope)
+            return openWithin(id, BoundsDefaultScope);
         // Any other closing tag stops at the first block that is not its element.
-        return openAt(name, [&name](const OpenElement &open) { return open.name != name && (open.lists & Special); });
+        return openAt(id, [id](const OpenElement &open) { return open.id != id && (open.lists & Special); });
     }
 
-    void closeKept(const HtmlTag &tag)
+    void closeKept(const TagName &name)
     {
-        if (tag.lists & Formatting) {
-            closeFormatting(tag.name);
+        if (name.lists & Formatting) {
+            closeFormatting(name.id);
             return;
         }
-        closeFrom(closedBy(tag));
+        closeFrom(closedBy(name));
     }
 
+    const RuleNames &m_rule = RuleNames::instance();
     size_t m_maxDepth;
     std::vector<OpenElement> m_kept;
-    std::vector<std::string> m_past;
-    std::unordered_map<std::string, int> m_pastCount;
+    std::vector<int> m_past;
+    /// How many elements of each name are open past the bound, by the name's number.
+    std::vector<int> m_pastCount;
 };
 
 } // namespace
@@ -388,42 +481,48 @@ QByteArray capHtmlNesting(const QByteArray &html, int maxDepth)
         ++brackets;
     if (brackets < maxDepth)
         return html;
+    const std::string_view text(html.constData(), size_t(html.size()));
+    const RuleNames &rule = RuleNames::instance();
+    TagNames names;
     OpenElements open(maxDepth);
     // Closing tags of raw text are found in any case; most texts hold no raw text at all.
     std::optional<QByteArray> lower;
     QByteArray capped;
-    qsizetype copied = 0; // the text up to here is in `capped`
+    size_t copied = 0; // the text up to here is in `capped`
     bool dropped = false;
     const auto drop = [&](const HtmlTag &tag) {
         if (!dropped)
             capped.reserve(html.size());
         dropped = true;
-        capped.append(html.constData() + copied, tag.begin - copied);
+        capped.append(html.constData() + copied, qsizetype(tag.begin - copied));
         copied = tag.end;
     };
-    qsizetype at = html.indexOf('<');
-    while (at >= 0) {
-        const HtmlTag tag = readTag(html, at);
-        qsizetype next = std::max(tag.end, at + 1);
-        if (tag.kind == HtmlTag::Kind::Start && tag.name == "plaintext"sv)
+    size_t at = text.find('<');
+    while (at != std::string_view::npos) {
+        const HtmlTag tag = readTag(text, at, names);
+        size_t next = std::max(tag.end, at + 1);
+        const unsigned lists = tag.name.lists;
+        if (tag.kind == HtmlTag::Kind::Start && tag.name.id == rule.plaintext)
             break; // the rest is text
-        if (tag.kind == HtmlTag::Kind::Start && (tag.lists & HoldsRawText)) {
+        if (tag.kind == HtmlTag::Kind::Start && (lists & HoldsRawText)) {
             // No tag inside: kept as it is, up to its own closing tag.
             if (!lower)
                 lower = html.toLower();
-            const qsizetype close = lower->indexOf("</" + QByteArray::fromStdString(tag.name), next);
-            next = close < 0 ? html.size() : readTag(html, close).end;
-        } else if (tag.kind == HtmlTag::Kind::Start && !(tag.lists & OpensNoLevel)) {
+            const std::string_view name = names.nameOf(tag.name.id);
+            const qsizetype close =
+                lower->indexOf("</" + QByteArray(name.data(), qsizetype(name.size())), qsizetype(next));
+            next = close < 0 ? text.size() : readTag(text, size_t(close), names).end;
+        } else if (tag.kind == HtmlTag::Kind::Start && !(lists & OpensNoLevel)) {
             if (!open.start(tag))
                 drop(tag);
-        } else if (tag.kind == HtmlTag::Kind::End && !(tag.lists & OpensNoLevel)) {
+        } else if (tag.kind == HtmlTag::Kind::End && !(lists & OpensNoLevel)) {
             if (!open.end(tag))
                 drop(tag);
         }
-        at = next < html.size() ? html.indexOf('<', next) : -1;
+        at = next < text.size() ? text.find('<', next) : std::string_view::npos;
     }
     if (!dropped)
         return html;
-    capped.append(html.constData() + copied, html.size() - copied);
+    capped.append(html.constData() + copied, qsizetype(html.size() - copied));
     return capped;
 }

@@ -697,7 +697,8 @@ void HtmlToDeltaConverter::parseElementStyles(const GumboNode *element, json::ob
 std::optional<QString> HtmlToDeltaConverter::parseColorFromStyle(const QString &style)
 {
     static const QRegularExpression property(QStringLiteral(R"((^|\s)color:(\s|$))"));
-    if (!property.match(style).hasMatch())
+    // Most styles name no colour, and the search of a text is cheaper than the pattern's.
+    if (!style.contains(QLatin1String("color:")) || !property.match(style).hasMatch())
         return std::nullopt;
     return parseRgbColorFromMatch(rgbColorPattern().match(style));
 }
@@ -705,7 +706,7 @@ std::optional<QString> HtmlToDeltaConverter::parseColorFromStyle(const QString &
 std::optional<QString> HtmlToDeltaConverter::parseBackgroundColorFromStyle(const QString &style)
 {
     static const QRegularExpression property(QStringLiteral(R"((^|\s)background-color:(\s|$))"));
-    if (!property.match(style).hasMatch())
+    if (!style.contains(QLatin1String("background-color:")) || !property.match(style).hasMatch())
         return std::nullopt;
     // The first rgb colour of the style, whichever property it belongs to.
     return parseRgbColorFromMatch(rgbColorPattern().match(style));
@@ -768,7 +769,7 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
             // The item's own line ends before its nested list.
             if (!line.isEmpty()) {
                 line.push(QStringLiteral("\n"), lineStyles);
-                out.append(line);
+                out.append(std::move(line));
                 line = Delta();
             }
             ++m_depth;
@@ -779,8 +780,8 @@ Delta HtmlToDeltaConverter::parseInline3Styles(const GumboNode *list, const json
             wroteLine = true;
         }
         if (!line.isEmpty() || !wroteLine) {
-            line.push(QStringLiteral("\n"), lineStyles);
-            out.append(line);
+            line.push(QStringLiteral("\n"), std::move(lineStyles));
+            out.append(std::move(line));
         }
     }
     return out;
@@ -859,7 +860,7 @@ Delta HtmlToDeltaConverter::parseTable(const GumboNode *table)
                 readInlineNode(part, json::object(), runs);
             if (isFormattedCell(runs))
                 cell["runs"] = runs.toJson();
-            cells[QStringLiteral("%1_%2").arg(i).arg(j).toStdString()] = std::move(cell);
+            cells.emplace(std::to_string(i) + '_' + std::to_string(j), std::move(cell));
         }
     }
 

@@ -30,6 +30,23 @@ TEST(Delta, TextRunsWithEqualAttributesJoinAndEmptyTextsAddNothing)
         {"insert":{"image":"a.png"}},{"insert":{"image":"b.png"}},{"insert":"\n"}])"));
 }
 
+TEST(Delta, AMapPushedByReferenceJoinsLikeAnyOtherAndStaysTheCallers)
+{
+    const boost::json::object bold{{"bold", true}};
+    const boost::json::object italic{{"italic", true}};
+    Delta delta;
+    delta.push(QStringLiteral("a"), bold);
+    delta.push(QStringLiteral("b"), bold);
+    delta.push(QString(), italic);
+    delta.push(QStringLiteral("c"), italic);
+    delta.push(boost::json::object{{"image", "x.png"}}, bold);
+    delta.push(QStringLiteral("d"), bold); // an embed is never joined to
+    EXPECT_EQ(boost::json::value(delta.toJson()), parsed(R"([{"insert":"ab","attributes":{"bold":true}},
+        {"insert":"c","attributes":{"italic":true}},{"insert":{"image":"x.png"},"attributes":{"bold":true}},
+        {"insert":"d","attributes":{"bold":true}}])"));
+    EXPECT_EQ(bold, (boost::json::object{{"bold", true}}));
+}
+
 TEST(Delta, AnAppendedPartJoinsThroughItsFirstOperation)
 {
     Delta part;

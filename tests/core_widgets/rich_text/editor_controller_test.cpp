@@ -69,6 +69,36 @@ TEST(EditorController, TypingFollowsTheStylesBeforeTheCaretAndThePendingToggles)
     EXPECT_EQ(controller.selectionStyle(), boost::json::object());
 }
 
+TEST(EditorController, ADocumentIsTakenAsItIsWhetherCopiedOrHandedOver)
+{
+    Delta read;
+    read.push(QStringLiteral("Title"));
+    read.push(QStringLiteral("\n"), boost::json::object{{"header", 1}});
+    read.push(QStringLiteral("two\nlines"), boost::json::object{{"bold", true}});
+    read.push(boost::json::object{{"image", "a.png"}});
+    const auto expected = expectedDocument(R"([{"insert":"Title"},{"insert":"\n","attributes":{"header":1}},
+        {"insert":"two\nlines","attributes":{"bold":true}},{"insert":{"image":"a.png"}},{"insert":"\n"}])");
+
+    EditorController copied;
+    copied.replaceText(0, 0, QStringLiteral("before"));
+    copied.toggleAttribute("bold", true);
+    ASSERT_FALSE(copied.toggledStyle().empty());
+    copied.setDocument(read);
+    EXPECT_EQ(documentOf(copied), expected);
+    EXPECT_EQ(copied.baseOffset(), 0);
+    EXPECT_TRUE(copied.toggledStyle().empty()) << "a style waiting for typed text belongs to the old document";
+    EXPECT_EQ(read.operations().size(), 4u) << "the caller's document stays whole";
+
+    EditorController handedOver;
+    ChangeCount count(handedOver);
+    handedOver.setDocument(Delta(read));
+    EXPECT_EQ(documentOf(handedOver), expected);
+    EXPECT_EQ(count.changes, 1);
+
+    handedOver.setDocument(Delta());
+    EXPECT_EQ(documentOf(handedOver), expectedDocument(R"([{"insert":"\n"}])"));
+}
+
 TEST(EditorController, TextTypedIntoJirasTextIsThePersonsOwnMarkup)
 {
     EditorController controller;

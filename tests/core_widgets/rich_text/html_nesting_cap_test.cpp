@@ -105,6 +105,40 @@ TEST(HtmlNestingCap, TheCapStartsJustPastTheBound)
     }
 }
 
+// Tag names are read as the parser reads them, whatever their case and length, known to the
+// rules or not: each opens a level, and its closing tag in any case closes it.
+TEST(HtmlNestingCap, NamesOfAnyCaseAndLengthOpenAndCloseTheirLevels)
+{
+    const int bound = 3;
+    const struct Case
+    {
+        const char *opening;
+        const char *closing;
+    } cases[] = {
+        {"DIV", "div"},
+        {"Span", "sPAN"},
+        {"x-note", "X-NOTE"},
+        {"A-Very-Long-Custom-Element", "a-very-long-custom-ELEMENT"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.opening);
+        const QString open = QStringLiteral("<%1>x").arg(QLatin1String(c.opening));
+        const QString close = QStringLiteral("</%1>").arg(QLatin1String(c.closing));
+        const QString after = QStringLiteral("<p>after</p>");
+        const QByteArray deep = (repeated(open, bound + 2) + repeated(close, bound + 2) + after).toUtf8();
+        const QByteArray kept = (repeated(open, bound) + QStringLiteral("xx") + repeated(close, bound) + after).toUtf8();
+        EXPECT_EQ(capHtmlNesting(deep, bound), kept);
+        // Closed before the bound, the same elements nest no deeper than one.
+        const QByteArray side = repeated(open + close, 3 * bound).toUtf8();
+        EXPECT_EQ(capHtmlNesting(side, bound), side);
+    }
+    // Names that differ only past their shared beginning are told apart.
+    const QByteArray twoNames =
+        (repeated(QStringLiteral("<a-very-long-custom-element-one>x</a-very-long-custom-element-two>"), bound + 1))
+            .toUtf8();
+    EXPECT_NE(capHtmlNesting(twoNames, bound), twoNames);
+}
+
 TEST(HtmlNestingCap, DeepNestingParsesNoDeeperThanTheBoundWithAllItsText)
 {
     const int bound = HtmlDocument::kMaxDepth;

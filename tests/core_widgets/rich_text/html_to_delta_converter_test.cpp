@@ -100,6 +100,11 @@ const ReaderCase readerCases[] = {
          {"insert":"two"},{"insert":"\n","attributes":{"list":"bullet"}},
          {"insert":"first"},{"insert":"\n","attributes":{"list":"ordered"}},
          {"insert":"second"},{"insert":"\n","attributes":{"list":"ordered"}},{"insert":"\n"}])"},
+    {"an empty item and an item going on after its nested list", dataCenter,
+     "<ul><li></li><li>a<ul><li>b</li></ul>c</li></ul>",
+     R"([{"insert":"\n","attributes":{"list":"bullet"}},{"insert":"a"},{"insert":"\n","attributes":{"list":"bullet"}},
+         {"insert":"b"},{"insert":"\n","attributes":{"list":"bullet","indent":1}},
+         {"insert":"c"},{"insert":"\n","attributes":{"list":"bullet"}},{"insert":"\n"}])"},
     {"links in a list item and a heading", dataCenter,
      "<ul>\n\t<li>see <a href=\"https://example.com\" class=\"external-link\" rel=\"nofollow\">docs</a></li>\n</ul>\n"
      "<h2>By <a href=\"https://jira.example/secure/ViewProfile.jspa?name=jdoe\" class=\"user-hover\">John Doe</a></h2>",
@@ -119,6 +124,11 @@ const ReaderCase readerCases[] = {
      R"([{"insert":"red","attributes":{"color":"#de350b"}},{"insert":" "},
          {"insert":"font","attributes":{"color":"#de350b"}},{"insert":" "},
          {"insert":"hl","attributes":{"background":"#fffae6"}},{"insert":" named\n\n"}])"},
+    {"properties only named like colours", dataCenter,
+     "<p><span style=\"x-background-color: none; color: rgb(1, 2, 3);\">c</span>"
+     "<span style=\"x-color: none; background-color: rgb(4, 5, 6);\">b</span></p>",
+     R"([{"insert":"c","attributes":{"color":"#010203"}},{"insert":"b","attributes":{"background":"#040506"}},
+         {"insert":"\n\n"}])"},
     {"character references", dataCenter, "<p>5 &lt; 6 &amp;&amp; caf&eacute; &quot;q&quot; &#8212;&nbsp;x</p>",
      R"([{"insert":"5 < 6 && caf\u00e9 \"q\" \u2014\u00a0x\n\n"}])"},
     {"Data Center attached document", dataCenter,
