@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace model;
 
@@ -23,6 +24,8 @@ struct Drawn
     const char *what;
     JiraField field;
     bool shown, badge, pictured, round, chipped, textShown, tappable;
+
+    friend void PrintTo(const Drawn &drawn, std::ostream *out) { *out << drawn.what; }
 };
 
 class CellViewFlags : public testing::TestWithParam<Drawn>
