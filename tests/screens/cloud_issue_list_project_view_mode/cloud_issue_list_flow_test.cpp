@@ -434,16 +434,26 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
     const int rows = adapter()->rows()->rows();
     const qreal height = table->height();
     ASSERT_GT(rows * 40, 2 * height) << "two screens of rows";
-    // The farthest the view reached beyond its end: a screen.
+    // The farthest the view reached beyond its end: a screen and three rows.
     int ahead = 0;
     ASSERT_TRUE(waitUntil([&] {
         ahead = std::max(ahead, table->property("displayMarginEnd").toInt());
         return table->property("readAheadDone").toBool();
     }));
-    EXPECT_GE(ahead, int(height));
+    EXPECT_GE(ahead, int(height) + 3 * 40);
     EXPECT_FALSE(table->property("readingAhead").toBool());
     EXPECT_EQ(table->property("displayMarginEnd").toInt(), 0);
 
+    // The rows the view holds, shown, buffered or pooled.
+    QQuickItem *content = table->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+    const auto madeRows = [&] {
+        int made = 0;
+        for (QQuickItem *child : content->childItems())
+            made += child->objectName().startsWith(QLatin1String("cloudIssueRow_"));
+        return made;
+    };
+    const int made = madeRows();
     table->setProperty("contentY", table->property("contentY").toDouble() + height);
     QQuickItem *first = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -463,6 +473,7 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
         EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
     }
     EXPECT_GT(checked, 5);
+    EXPECT_EQ(madeRows(), made) << "the screen's rows came from the pool";
 }
 
 // Each cell shows the part of its kind: a status badge with the status, a picture (a type's
@@ -475,20 +486,27 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
     int n = 0;
     for (json::value &issue : site.seed()->issues) {
         json::object &fields = issue.as_object().at("fields").as_object();
-        if (fields.at("project").at("key") == "BP")
-            fields["labels"] = n++ % 2 ? json::array{"one", "two"} : json::array{"one", "two", "three"};
+        if (fields.at("project").at("key") == "BP") {
+            // None to three labels in turn: a cell shows a chip for each, up to two, and "+N" for more.
+            json::array labels;
+            for (const char *label : {"one", "two", "three"})
+                if (labels.size() < size_t(n % 4))
+                    labels.push_back(label);
+            fields["labels"] = std::move(labels);
+            ++n;
+        }
     }
     [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
         {QStringLiteral("10003"), QStringLiteral("BP")}, {"status", "issuetype", "assignee", "labels", "summary", "issuekey"});
     tap(QStringLiteral("projectRow_others_BP"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_3")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_7")));
     ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
     ASSERT_TRUE(nextFrame(*view->window()));
 
     QSet<QString> kinds;
     bool fewChips = false;
     bool manyChips = false;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 6; ++column) {
             const QString name = QStringLiteral("cloudIssueCell_%1_%2").arg(row).arg(column);
             QQuickItem *cell = shownItem(name);

@@ -21,18 +21,16 @@ MouseArea {
     required property var value
     property bool tablet: false
 
-    readonly property string kind: value.kind ?? "none"
-    // What a tap opens, "" for nothing.
-    readonly property string tap: value.tap ?? ""
-    readonly property var chips: kind === "chips" ? (value.chips ?? []) : []
-    readonly property bool pictured: kind === "icon" || kind === "user"
-    readonly property int pictureSize: kind === "user" ? 20 : 16
+    // The value's flags, read once each: every read of one of its texts from here would
+    // make a new script string, and a scrolled screen rebinds every cell it shows.
+    readonly property bool pictured: value.pictured ?? false
+    readonly property int pictureSize: value.round ? 20 : 16
     readonly property int spacing: 6
 
-    implicitHeight: kind === "none" ? 0 : 24
+    implicitHeight: value.shown ? 24 : 0
     implicitWidth: (part.item ? part.implicitWidth : 0) + (part.item && cellText.visible ? spacing : 0)
                    + (cellText.visible ? cellText.implicitWidth : 0)
-    enabled: tap !== ""
+    enabled: value.tappable ?? false
     onClicked: list.tapCell(rows, row, value.fieldId ?? "")
 
     // The part before the text, made only for the kinds that show one: a row the view
@@ -42,9 +40,9 @@ MouseArea {
 
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: cell.kind === "status" ? statusBadge
+        sourceComponent: cell.value.badge ? statusBadge
                        : cell.pictured ? picture
-                       : cell.chips.length > 0 ? chipRow : null
+                       : cell.value.chipped ? chipRow : null
     }
 
     Label {
@@ -55,7 +53,7 @@ MouseArea {
 
         textFormat: Text.PlainText
         objectName: "cellText"
-        visible: cell.kind === "text" || cell.pictured
+        visible: cell.value.textShown ?? false
         anchors.left: parent.left
         anchors.leftMargin: cell.pictured ? cell.pictureSize + cell.spacing : 0
         anchors.verticalCenter: parent.verticalCenter
@@ -95,7 +93,7 @@ MouseArea {
         NetworkImage {
             width: cell.pictureSize
             height: width
-            round: cell.kind === "user"
+            round: cell.value.round ?? false
             url: cell.value.icon ?? ""
         }
     }
@@ -104,14 +102,22 @@ MouseArea {
         id: chipRow
 
         Row {
+            id: chipLine
+
+            // Read once a value: each read converts the value's list anew.
+            readonly property var chips: cell.value.chips ?? []
+
             spacing: cell.spacing
             Repeater {
-                model: Math.min(cell.chips.length, 2)
+                // Always two: a row the view hands an issue with fewer labels hides a chip
+                // rather than making it again for the next.
+                model: 2
                 delegate: Rectangle {
                     id: chip
 
                     required property int index
 
+                    visible: index < chipLine.chips.length
                     width: Math.min(chipText.implicitWidth + 8, 80)
                     height: 20
                     radius: 4
@@ -126,14 +132,14 @@ MouseArea {
                         anchors.centerIn: parent
                         width: parent.width - 8
                         elide: Text.ElideRight
-                        text: cell.chips[chip.index] ?? ""
+                        text: chipLine.chips[chip.index] ?? ""
                         font.pixelSize: 12
                         color: Theme.colors.PrimaryText
                     }
                 }
             }
             Rectangle {
-                visible: cell.chips.length > 2
+                visible: chipLine.chips.length > 2
                 width: more.implicitWidth + 8
                 height: 20
                 radius: 4
@@ -143,7 +149,7 @@ MouseArea {
 
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: parent.visible ? "+" + (cell.chips.length - 2) : ""
+                    text: parent.visible ? "+" + (chipLine.chips.length - 2) : ""
                     font.pixelSize: 12
                     color: Theme.colors.PrimaryText
                 }

@@ -22,9 +22,10 @@ ListView {
     // The whole table's height, header and rows, for a table that does not scroll by itself.
     readonly property int fullHeight: rowHeight * (1 + (rows ? rows.rows : 0)) + topMargin + bottomMargin
     // Rows made ahead: from the table's first rows until it first moves, the view shows one
-    // more row beyond its end at each frame, up to a screen of them, and then lets those go
-    // to its reuse pool; the first scroll takes its rows from the pool instead of making a
-    // screen of them at once.
+    // more row beyond its end at each frame, up to a screen and three rows of them (a step
+    // of a screen shows a row cut at either edge, and the header's place), and then lets
+    // those go to its reuse pool; each scroll takes its rows from the pool instead of making
+    // a screen of them at once.
     property bool readAhead: interactive
     property bool readingAhead: false
     // Rows are made ahead once in a table's life.
@@ -36,6 +37,9 @@ ListView {
     clip: true
     model: rows
     reuseItems: true
+    // No rows beyond the edges: the pool serves each step, and every row held under the
+    // content is a row the renderer walks again at each move.
+    cacheBuffer: 0
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: Flickable.AutoFlickDirection
     contentWidth: tableWidth + 32
@@ -61,7 +65,7 @@ ListView {
 
     // A frame's step: a row more, while there are rows beyond the shown ones.
     function readFurther() {
-        if (displayMarginEnd >= height)
+        if (displayMarginEnd >= height + 3 * rowHeight)
             endReadingAhead()
         else if (count * rowHeight > contentY + height + displayMarginEnd)
             displayMarginEnd += rowHeight

@@ -71,7 +71,14 @@ QVariantMap CellView::toMap() const
             {QStringLiteral("fieldId"), fieldId},
             {QStringLiteral("missing"), missing},
             {QStringLiteral("statusBackground"), statusBackground()},
-            {QStringLiteral("statusForeground"), statusForeground()}};
+            {QStringLiteral("statusForeground"), statusForeground()},
+            {QStringLiteral("shown"), shown()},
+            {QStringLiteral("badge"), badge()},
+            {QStringLiteral("pictured"), pictured()},
+            {QStringLiteral("round"), round()},
+            {QStringLiteral("chipped"), chipped()},
+            {QStringLiteral("textShown"), textShown()},
+            {QStringLiteral("tappable"), tappable()}};
 }
 
 namespace cell_view {

@@ -27,6 +27,15 @@ struct CellView
     /// The status badge's colour keys by its category.
     Q_PROPERTY(QString statusBackground READ statusBackground CONSTANT)
     Q_PROPERTY(QString statusForeground READ statusForeground CONSTANT)
+    // What the view draws, as flags: a view that compared the kind's text in each of its
+    // bindings made a new script string for every comparison of every cell it rebound.
+    Q_PROPERTY(bool shown READ shown CONSTANT)
+    Q_PROPERTY(bool badge READ badge CONSTANT)
+    Q_PROPERTY(bool pictured READ pictured CONSTANT)
+    Q_PROPERTY(bool round READ round CONSTANT)
+    Q_PROPERTY(bool chipped READ chipped CONSTANT)
+    Q_PROPERTY(bool textShown READ textShown CONSTANT)
+    Q_PROPERTY(bool tappable READ tappable CONSTANT)
 
 public:
     /// How the value is drawn: "none" (nothing), "text", "status", "icon" (a
@@ -51,7 +60,21 @@ public:
 
     QString statusBackground() const;
     QString statusForeground() const;
-    /// Every member by its name, and the two colour keys.
+    /// Anything at all: the kind is not "none".
+    bool shown() const { return kind != u"none"; }
+    /// A status badge.
+    bool badge() const { return kind == u"status"; }
+    /// A picture before the text: an icon or a user's avatar.
+    bool pictured() const { return kind == u"icon" || kind == u"user"; }
+    /// The picture is a user's, round.
+    bool round() const { return kind == u"user"; }
+    /// Chips, none or more: a cell the view hands another issue's labels keeps its chip row.
+    bool chipped() const { return kind == u"chips"; }
+    /// The text shows beside the picture or alone (not on a badge or as chips).
+    bool textShown() const { return kind == u"text" || pictured(); }
+    /// A tap opens something.
+    bool tappable() const { return !tap.isEmpty(); }
+    /// Every member by its name, the two colour keys and the flags.
     QVariantMap toMap() const;
     bool operator==(const CellView &) const = default;
 };
