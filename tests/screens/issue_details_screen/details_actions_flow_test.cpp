@@ -263,6 +263,18 @@ TEST_P(DetailsActionsFlowTest, TheMenuOffersItsSixEntriesInOrder)
     EXPECT_TRUE(shownItem(QStringLiteral("detailsAi"))) << "the bar offers it";
 }
 
+// The Comment entry moves the details to their Comments tab, on both forms, and opens nothing.
+TEST_P(DetailsActionsFlowTest, TheCommentEntryMovesToTheCommentsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    QQuickItem *pages = shownItem(QStringLiteral("detailsPages"));
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->property("currentIndex").toInt(), 0);
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("comment"), [&] { return pages->property("currentIndex").toInt() == 1; }));
+    EXPECT_EQ(currentName(), tablet() ? QStringLiteral("home") : QStringLiteral("issueDetails"));
+}
+
 // The shown item of that name: the screen holds a hidden copy of the menu (the app bar's
 // form on a phone, the Details tab's on a tablet), which a first-found lookup may meet first.
 QQuickItem *shownCopy(QQuickItem *from, const QString &name)
