@@ -19,6 +19,13 @@ Item {
     /// The app bar's form; else the Details tab's button.
     property bool inAppBar: false
     property bool open: false
+    /// Where the phone's open dial has its bottom right corner: the page button's, in the overlay.
+    property point dialCorner
+    /// Where the tablet's menu was asked for, in the overlay.
+    property point menuTap
+    /// The tablet menu's entry chosen while it closes: its action runs once the menu is gone,
+    /// so that what it opens takes the focus from a menu no longer there.
+    property string chosen
 
     signal commentChosen()
 
@@ -41,10 +48,6 @@ Item {
 
         details: root.adapter
     }
-
-    /// The tablet menu's entry chosen while it closes: its action runs once the menu is gone,
-    /// so that what it opens takes the focus from a menu no longer there.
-    property string chosen
 
     function choose(entry: string) {
         root.open = false;
@@ -104,11 +107,6 @@ Item {
             }
         }
     }
-
-    /// Where the phone's open dial has its bottom right corner: the page button's, in the overlay.
-    property point dialCorner
-    /// Where the tablet's menu was asked for, in the overlay.
-    property point menuTap
 
     onOpenChanged: root.open ? dial.open() : dial.close()
 
