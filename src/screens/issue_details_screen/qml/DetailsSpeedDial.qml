@@ -26,6 +26,8 @@ Item {
     /// The tablet menu's entry chosen while it closes: its action runs once the menu is gone,
     /// so that what it opens takes the focus from a menu no longer there.
     property string chosen
+    /// The tablet menu's fill, which its drawings' boxes share: white in the light theme.
+    readonly property color menuFill: Theme.colors.Background
 
     signal commentChosen()
 
@@ -133,7 +135,8 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.8)
         }
 
-        contentItem: Column {
+        // The popup's one item: the popup takes its size.
+        Column {
             objectName: "speedDialEntries"
             spacing: 10
 
@@ -206,7 +209,6 @@ Item {
         exit: Transition {
             NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.animated ? 100 : 0 }
         }
-        readonly property color fill: Theme.colors.Background
         readonly property point at: actions.menuAt(Qt.size(parent ? parent.width : 0, parent ? parent.height : 0), root.menuTap,
                                                    Qt.size(width, height), root.LayoutMirroring.enabled)
         x: menu.at.x
@@ -217,7 +219,7 @@ Item {
             objectName: "speedDialMenuBox"
             implicitWidth: 200
             radius: 4
-            color: menu.fill
+            color: root.menuFill
             border.color: Theme.colors.SelectedChip
         }
 
@@ -240,8 +242,7 @@ Item {
                         width: 40
                         height: 40
                         radius: 5
-                        // The menu's own fill: white in the light theme.
-                        color: menu.fill
+                        color: root.menuFill
                         Label {
                             anchors.fill: parent
                             anchors.margins: 8
@@ -250,7 +251,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: 18
-                            color: Theme.legibleOn(Theme.colors.LoginScreenMain, menu.fill)
+                            color: Theme.legibleOn(Theme.colors.LoginScreenMain, root.menuFill)
                         }
                     }
                     Label {
