@@ -75,6 +75,17 @@ public:
 
     const std::vector<Drawn> &drawn() const { return m_drawn; }
 
+    /// Whether a modal popup's barrier, painted later than `d`, lies over all of it: whatever
+    /// its colour, what lies under it takes no tap.
+    bool barred(const Drawn &d) const
+    {
+        return std::any_of(m_drawn.begin(), m_drawn.end(), [&](const Drawn &b) {
+            const QQuickItem *layer = b.item->parentItem();
+            return b.order > d.order && layer && layer->inherits("QQuickOverlay") && !b.item->inherits("QQuickPopupItem") &&
+                   holds(b.shown, d.shown);
+        });
+    }
+
     /// Whether a surface painted later than `d`, and not a part of it,
     /// lies over the middle of what shows of it (a sheet, a dialog, a dim),
     /// or with `whole` over all of it (a control's background over part of
@@ -327,7 +338,7 @@ QStringList overlappingControls(QQuickWindow &window)
     std::vector<const Drawn *> controls;
     for (const Drawn &d : scene.drawn()) {
         if (takesTaps(d.item) && d.item->isEnabled() && d.shown.width() > 0.5 && d.shown.height() > 0.5 &&
-            !scene.covered(d, true))
+            !scene.covered(d, true) && !scene.barred(d))
             controls.push_back(&d);
     }
     QStringList out;

@@ -29,7 +29,7 @@ QStringList faintTexts(QQuickWindow &window, const QImage &shot);
 /// their own background or the pixels behind them in `shot`: a word's colour is its
 /// own, which the item's `color` does not tell.
 QStringList faintRichTextWords(QQuickWindow &window, const QImage &shot);
-/// Shown, enabled controls that take taps and overlap without one lying
+/// Shown, enabled controls that take taps (none does under a modal popup's barrier) and overlap without one lying
 /// inside the other.
 QStringList overlappingControls(QQuickWindow &window);
 /// Whether `shot`, taken over kUnpaintedSentinel, shows any of it.

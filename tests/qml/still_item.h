@@ -45,6 +45,16 @@ public:
         return m_frames->load() - m_since >= 2;
     }
 
+    /// Whether `item` stands still at its full size: no ancestor is scaled (a pop-up menu scales
+    /// in, and a tap aimed at an entry on its way lands beside it) and it has kept its place.
+    bool settled(QQuickItem *item)
+    {
+        for (const QQuickItem *up = item; up; up = up->parentItem())
+            if (up->scale() != 1)
+                return false;
+        return still(item);
+    }
+
 private:
     void watch(QQuickWindow *window)
     {

@@ -1,6 +1,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "core_widgets/fields/widgets/field_writing_tools.h"
 #include "qml/app_flow_test.h"
+#include "qml/still_item.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/issue_json.h"
@@ -658,6 +659,106 @@ TEST_P(TypedFormsFlowTest, TheFirstTapAfterTypingATransitionsCommentAppliesIt)
     const auto posts = requests("POST", QStringLiteral("/rest/api/2/issue/TRL-2/transitions"));
     ASSERT_EQ(posts.size(), 1);
     EXPECT_TRUE(posts.last().body.contains("Moving on")) << posts.last().body.toStdString();
+}
+
+// The shown items of this name under `from`, in the order they are drawn.
+void collectShown(QQuickItem *from, const QString &name, QList<QQuickItem *> &into)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            into << child;
+        collectShown(child, name, into);
+    }
+}
+
+// The shown text under `from` that reads `text`.
+QQuickItem *shownText(QQuickItem *from, const QString &text)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = shownText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// From the details an Operations issue's Location, a cascading select, is set to a region
+// and a city and then cleared: the save clears the field on the site, sending no placeholder.
+TEST_F(FormScreensFlowTest, ACascadeSetAndClearedOnEditIsSavedAsNull)
+{
+    QString key;
+    for (const auto &stored : site.seed()->issues) {
+        const auto &fields = stored.at("fields").as_object();
+        const auto *location = fields.if_contains("customfield_10034");
+        if (location && location->is_object() && fields.at("project").at("key") == "OPS") {
+            key = fake_jira::IssueJson::string(stored.as_object().if_contains("key"));
+            break;
+        }
+    }
+    ASSERT_FALSE(key.isEmpty()) << "the store has an Operations issue with a Location";
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    scope->app->navigator().push(QStringLiteral("issueDetails"), {{QStringLiteral("issueKey"), key}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("field:summary")));
+    tap(QStringLiteral("detailsEdit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSave")));
+    // The field's rows are made again each time the form redraws: found afresh each time.
+    QQuickItem *cascade = nullptr;
+    QList<QQuickItem *> cards;
+    const auto findRows = [&] {
+        return waitUntil([&] {
+            cards.clear();
+            if ((cascade = shownItem(QStringLiteral("field_customfield_10034"))))
+                collectShown(cascade, QStringLiteral("fieldCard"), cards);
+            return cards.size() == 2;
+        });
+    };
+    ASSERT_TRUE(findRows()) << "the edit form shows the Location's parent and child lists";
+    QQuickItem *window = view->window()->contentItem();
+    // Picks the option that reads `option` from the list the row opens.
+    const auto choose = [&](int level, const QString &option) {
+        ASSERT_TRUE(findRows());
+        tap(cards[level]);
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (row = shownText(window, option)) != nullptr; })) << option.toStdString();
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] { return still.still(row); }));
+        tap(row);
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("editScreen"); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return (cascade = shownItem(QStringLiteral("field_customfield_10034"))) && shownText(cascade, option);
+        })) << "the field shows " << option.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(0, QStringLiteral("Americas")));
+    ASSERT_NO_FATAL_FAILURE(choose(1, QStringLiteral("New York")));
+
+    ASSERT_TRUE(findRows());
+    QList<QQuickItem *> clears;
+    collectShown(cascade, QStringLiteral("selectFieldClear"), clears);
+    ASSERT_FALSE(clears.isEmpty()) << "the parent list offers its clear button";
+    ASSERT_LT(clears.first()->mapToScene(QPointF()).y(), cards[1]->mapToScene(QPointF()).y()) << "the first is the parent's";
+    tap(clears.first());
+    ASSERT_TRUE(waitUntil([&] {
+        cascade = shownItem(QStringLiteral("field_customfield_10034"));
+        return cascade && !shownText(cascade, QStringLiteral("Americas")) && !shownText(cascade, QStringLiteral("New York"));
+    })) << "both lists are cleared";
+
+    tap(QStringLiteral("editSave"));
+    const QString path = QStringLiteral("/rest/api/2/issue/") + key;
+    ASSERT_TRUE(waitUntil([&] { return !requests("PUT", path).isEmpty(); }));
+    const QByteArray body = requests("PUT", path).last().body;
+    const boost::json::value sent = boost::json::parse(body.toStdString());
+    const auto *location = sent.at("fields").as_object().if_contains("customfield_10034");
+    ASSERT_TRUE(location) << body.toStdString();
+    EXPECT_TRUE(location->is_null()) << body.toStdString();
+    EXPECT_FALSE(body.contains("Select a")) << "no placeholder is sent: " << body.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key)->at("fields").at("customfield_10034").is_null(); }))
+        << "the site cleared the field";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TypedFormsFlowTest, testing::Values(QSize(400, 800), QSize(1280, 800)),

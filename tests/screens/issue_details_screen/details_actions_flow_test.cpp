@@ -10,6 +10,7 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/recording_analytics.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
@@ -84,14 +85,12 @@ protected:
         ASSERT_TRUE(waitForItem(button));
         tap(button);
         ASSERT_TRUE(waitForItem(item)) << "the menu opens";
-        // The pop-up menu's entries move while it scales in: tapped until what it opens comes.
-        ASSERT_TRUE(waitUntil([&] {
-            if (opened())
-                return true;
-            if (QQuickItem *shown = shownItem(item))
-                tap(shown);
-            return false;
-        }));
+        // The pop-up menu's entries move while it scales in, and a tap beside them only closes
+        // it: the entry is tapped once it has settled.
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] { return still.settled(shownItem(item)); }));
+        tap(shownItem(item));
+        ASSERT_TRUE(waitUntil(opened));
     }
 
     /// What the details' Comments tab shows as its count.
@@ -264,6 +263,18 @@ TEST_P(DetailsActionsFlowTest, TheMenuOffersItsSixEntriesInOrder)
     EXPECT_TRUE(shownItem(QStringLiteral("detailsAi"))) << "the bar offers it";
 }
 
+// The Comment entry moves the details to their Comments tab, on both forms, and opens nothing.
+TEST_P(DetailsActionsFlowTest, TheCommentEntryMovesToTheCommentsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    QQuickItem *pages = shownItem(QStringLiteral("detailsPages"));
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->property("currentIndex").toInt(), 0);
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("comment"), [&] { return pages->property("currentIndex").toInt() == 1; }));
+    EXPECT_EQ(currentName(), tablet() ? QStringLiteral("home") : QStringLiteral("issueDetails"));
+}
+
 // The shown item of that name: the screen holds a hidden copy of the menu (the app bar's
 // form on a phone, the Details tab's on a tablet), which a first-found lookup may meet first.
 QQuickItem *shownCopy(QQuickItem *from, const QString &name)
@@ -279,9 +290,10 @@ QQuickItem *shownCopy(QQuickItem *from, const QString &name)
     return nullptr;
 }
 
-// On a phone the open dial dims the whole tab, and a tap beside its entries closes it; the
-// tablet's pop-up menu dims nothing.
-TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
+// On a phone the open dial dims the whole window, its app bar and tab bar too, and a tap
+// anywhere beside its entries (the app bar's edit action included) closes it and does
+// nothing else; the tablet's pop-up menu dims nothing.
+TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheWholeWindowUntilATapBesideItsEntries)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_FALSE(openDetails().isEmpty());
@@ -297,7 +309,7 @@ TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
         EXPECT_FALSE(dim);
         return;
     }
-    ASSERT_TRUE(dim) << "the phone's dial dims the tab";
+    ASSERT_TRUE(dim) << "the phone's dial dims the screen";
     // Every entry is one round button of one size.
     for (const char *entry : {"assign", "attach", "logWork", "share", "comment", "more"}) {
         QQuickItem *shown = shownCopy(root, QStringLiteral("speedDial_") + QLatin1String(entry));
@@ -305,12 +317,75 @@ TEST_P(DetailsActionsFlowTest, ThePhoneDialDimsTheTabUntilATapBesideItsEntries)
         EXPECT_EQ(shown->width(), shown->height()) << entry;
         EXPECT_EQ(shown->width(), shownCopy(root, QStringLiteral("speedDial_more"))->width()) << entry;
     }
-    EXPECT_GE(dim->width(), view->window()->width() * 0.9) << "over the tab's whole width";
-    // Beside the entries, which fan out at the right.
-    QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(30, dim->height() / 2)).toPoint());
+    EXPECT_EQ(dim->mapRectToScene(QRectF(0, 0, dim->width(), dim->height())), QRectF(QPointF(0, 0), view->window()->size()))
+        << "the dim covers the window";
+    EXPECT_NEAR(dim->property("color").value<QColor>().alphaF() * dim->opacity(), 0.8, 0.01) << "at 0.8";
+    // The open dial's button stands where the closed one was.
+    QQuickItem *closed = shownCopy(root, button);
+    QQuickItem *close = shownCopy(root, QStringLiteral("speedDialClose"));
+    ASSERT_TRUE(closed && close);
+    EXPECT_EQ(close->mapToScene(QPointF(0, 0)), closed->mapToScene(QPointF(0, 0)));
+    // The app bar lies under the dim: its edit action takes no tap.
+    QQuickItem *edit = shownItem(QStringLiteral("detailsEdit"));
+    ASSERT_TRUE(edit);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, edit->mapToScene(QPointF(edit->width() / 2, edit->height() / 2)).toPoint());
     EXPECT_TRUE(waitUntil([&] { return !shownCopy(root, last) && !shownCopy(root, QStringLiteral("speedDialDim")); }))
         << "the tap closes the dial";
     EXPECT_EQ(currentName(), QStringLiteral("issueDetails")) << "and opens nothing";
+
+    // Opened again, its own button closes it.
+    ASSERT_TRUE(waitUntil([&] { return shownCopy(root, button) && shownCopy(root, button)->isEnabled(); }));
+    tap(shownCopy(root, button));
+    ASSERT_TRUE(waitUntil([&] { return shownCopy(root, QStringLiteral("speedDialClose")) != nullptr; }));
+    tap(shownCopy(root, QStringLiteral("speedDialClose")));
+    EXPECT_TRUE(waitUntil([&] { return !shownCopy(root, last) && !shownCopy(root, QStringLiteral("speedDialDim")); }));
+    EXPECT_EQ(currentName(), QStringLiteral("issueDetails"));
+}
+
+// On a tablet the menu is put down at the tap: its top at the tap's height and, the button
+// being near the right edge, its right side at the tap; each row shows its drawing in a
+// rounded box 40 wide with 8 around the drawing.
+TEST_P(DetailsActionsFlowTest, TheTabletMenuStandsAtTheTapWithItsDrawingsInBoxes)
+{
+    if (!tablet())
+        GTEST_SKIP() << "a phone's dial fans out above its button";
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_FALSE(openDetails().isEmpty());
+    QQuickItem *root = view->window()->contentItem();
+    ASSERT_TRUE(waitForItem(QStringLiteral("speedDialMenuButton")));
+    QQuickItem *button = shownItem(QStringLiteral("speedDialMenuButton"));
+    testing_support::StillItem buttonStill;
+    ASSERT_TRUE(waitUntil([&] { return buttonStill.still(button); }));
+    for (const QPointF within : {QPointF(6, 6), QPointF(button->width() - 6, button->height() - 6)}) {
+        SCOPED_TRACE(testing::Message() << within.x() << "," << within.y());
+        ASSERT_TRUE(waitUntil([&] { return !shownCopy(root, QStringLiteral("speedDialMenuBox")); })) << "no menu is open";
+        const QPointF at = button->mapToScene(within);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, at.toPoint());
+        QQuickItem *box = nullptr;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            box = shownCopy(root, QStringLiteral("speedDialMenuBox"));
+            QQuickItem *lastRow = shownCopy(root, QStringLiteral("speedDialMenu_more"));
+            // The menu scales in: its box is measured at its full size.
+            return box && lastRow && still.settled(lastRow);
+        })) << "the menu opens and settles";
+        const QRectF placed = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        EXPECT_NEAR(placed.top(), at.y(), 1) << "the menu opens down from the tap";
+        EXPECT_NEAR(placed.right(), at.x(), 1) << "and grows left of it";
+        for (const char *entry : {"assign", "attach", "logWork", "share", "comment", "more"}) {
+            QQuickItem *row = shownCopy(root, QStringLiteral("speedDialMenu_") + QLatin1String(entry));
+            ASSERT_TRUE(row) << entry;
+            EXPECT_EQ(row->height(), 48) << entry;
+            QQuickItem *icon = shownCopy(row, QStringLiteral("speedDialMenuIcon"));
+            ASSERT_TRUE(icon) << entry;
+            EXPECT_EQ(icon->width(), 40) << entry;
+            EXPECT_EQ(icon->property("radius").toReal(), 5) << entry;
+            ASSERT_FALSE(icon->childItems().isEmpty()) << entry;
+            const QQuickItem *drawing = icon->childItems().first();
+            EXPECT_EQ(QRectF(drawing->x(), drawing->y(), drawing->width(), drawing->height()), QRectF(8, 8, 24, 24)) << entry;
+        }
+        QTest::keyClick(view->window(), Qt::Key_Escape);
+    }
 }
 
 // The More sheet holds more entries than fit: the wheel (or a finger) scrolls them, the search

@@ -23,6 +23,7 @@
 #include "support/recording_url_opener.h"
 #include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/field_view_seeds.h"
+#include "support/fake_jira/issue_json.h"
 #include "support/recording_file_opener.h"
 #include "support/scoped_env.h"
 #include "support/fake_jira/seed_data.h"
@@ -708,6 +709,33 @@ TEST_P(DetailsScreenTest, ASubtaskShowsItsParentWhoseCardOpensIt)
         return false;
     })) << "the parent's own details never showed";
     EXPECT_EQ(scope.app->navigator().currentName(), issueDetailsScreen);
+}
+
+// The parent card's status chip moves the parent through its transitions, not the sub-task;
+// the card then shows the parent's new status.
+TEST_P(DetailsScreenTest, TheParentsStatusChipMovesTheParent)
+{
+    openIssue(QStringLiteral("TRL-12"));
+    const auto parent = [&] { return item(QStringLiteral("field:parent")); };
+    const auto chip = [&]() -> QQuickItem * {
+        const QList<QQuickItem *> chips = parent() ? itemsNamed(parent(), QStringLiteral("cardStatus")) : QList<QQuickItem *>();
+        return chips.value(0);
+    };
+    ASSERT_TRUE(waitUntil([&] { return chip() != nullptr; })) << "the sub-task's parent never showed";
+    const auto statusOf = [&](const char *key, const char *member) {
+        return fake_jira::IssueJson::string(jira->seed()->issue(QLatin1String(key))->at("fields").at("status").as_object().if_contains(member));
+    };
+    const QString parentBefore = statusOf("TRL-11", "id");
+    const QString subtaskBefore = statusOf("TRL-12", "id");
+
+    QMetaObject::invokeMethod(chip(), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("transition_0")); })) << "the parent's transitions never showed";
+    QMetaObject::invokeMethod(item(QStringLiteral("transition_0")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return statusOf("TRL-11", "id") != parentBefore; })) << "the parent did not move";
+    EXPECT_EQ(statusOf("TRL-12", "id"), subtaskBefore) << "the sub-task moved";
+    const QString moved = statusOf("TRL-11", "name");
+    EXPECT_TRUE(waitUntil([&] { return chip() && chip()->property("status").toString() == moved; }))
+        << "the card shows " << moved.toStdString();
 }
 
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)

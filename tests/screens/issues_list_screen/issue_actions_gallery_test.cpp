@@ -1,6 +1,7 @@
 #include "qml/app_flow_test.h"
 #include "support/await.h"
 #include "qml/shot_checks.h"
+#include "qml/still_item.h"
 #include "support/screenshots.h"
 
 #include "core/navigation/navigator.h"
@@ -14,6 +15,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -97,14 +100,18 @@ protected:
     }
 
     /// Grabs a shot once a frame shows `stateItem`, checks it and saves it. The colour inside
-    /// the bottom left corner of `page` (the screen or sheet shown) is the theme's.
+    /// the bottom left corner of `page` (the screen or sheet shown) is the theme's; without a
+    /// page a dim covers the whole window.
     void shoot(const char *name, const QString &stateItem, const QString &page)
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(waitForItem(stateItem)) << stateItem.toStdString();
-        ASSERT_TRUE(waitForItem(page)) << page.toStdString();
-        QQuickItem *shown = shownItem(page);
-        const QPoint corner = shown->mapToScene(QPointF(4, shown->height() - 4)).toPoint();
+        std::optional<QPoint> corner;
+        if (!page.isEmpty()) {
+            ASSERT_TRUE(waitForItem(page)) << page.toStdString();
+            QQuickItem *shown = shownItem(page);
+            corner = shown->mapToScene(QPointF(4, shown->height() - 4)).toPoint();
+        }
         const QString file = QStringLiteral("issue_actions_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(*view->window(), file, GetParam().dark, warnings, corner);
         warnings.clear();
@@ -193,9 +200,12 @@ TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
     const QString more = wide ? QStringLiteral("speedDialMenu_more") : QStringLiteral("speedDial_more");
     ASSERT_TRUE(waitForItem(button)) << "the button shows once the issue is in";
     tap(button);
-    // The phone's entries fan out over a dimmed tab: the corner read is the title bar's.
-    ASSERT_NO_FATAL_FAILURE(shoot("action_button_menu", more, QStringLiteral("detailsToolBar")));
-    // The shot waited for the entries to be drawn where they stay.
+    // The phone's entries fan out over a dim that covers the whole window; the tablet's menu
+    // leaves the title bar's corner in the theme's colour.
+    ASSERT_NO_FATAL_FAILURE(shoot("action_button_menu", more, wide ? QStringLiteral("detailsToolBar") : QString()));
+    // The tablet's menu scales in; a tap beside its entries would only close it.
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] { return still.settled(shownItem(more)); }));
     tap(shownItem(more));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
     type(QStringLiteral("issueActionsSearch"), QStringLiteral("remote"));

@@ -8,6 +8,10 @@
 
 #include <boost/json.hpp>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace fake_jira {
 
 namespace {
@@ -87,6 +91,54 @@ void serveViewOrder(FakeJira &jira)
     });
 }
 
+// One field of an edit screen and its input in the form's HTML.
+struct ScreenField
+{
+    std::string_view id;
+    std::string_view input;
+};
+
+// A project's edit screen: the summary and the description, and on the Operations project
+// its Location too, a cascading select of a parent and a child list, as Jira draws it.
+std::vector<ScreenField> editScreenOf(const QString &project)
+{
+    std::vector<ScreenField> fields{{"summary", R"(<input class="text long-field" id="summary" name="summary">)"},
+                                    {"description", R"(<textarea id="description" name="description"></textarea>)"}};
+    if (project == u"OPS")
+        fields.push_back({"customfield_10034", R"(<select class="select cascadingselect-parent" id="customfield_10034" )"
+                                               R"(name="customfield_10034"></select><select class="select cascadingselect-child" )"
+                                               R"(id="customfield_10034:1" name="customfield_10034:1"></select>)"});
+    return fields;
+}
+
+// The quick-edit form of a stored issue: its project's edit screen in one tab.
+void serveQuickEditOrder(FakeJira &jira)
+{
+    FakeJira *site = &jira;
+    jira.route("GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), [site](const RecordedRequest &request, const RouteParams &) {
+        SeedData &seed = *site->seed();
+        const boost::json::object *issue = seed.issue(request.queryValue(QStringLiteral("issueId")));
+        const QString project = issue ? IssueJson::string(issue->at("fields").at("project").as_object().if_contains("key")) : QString();
+        if (!issue || !seed.canBrowse(RouteHelpers::caller(*site, request), project))
+            return FakeResponse::jiraError(404, QStringLiteral("Issue Does Not Exist"));
+        boost::json::array fields;
+        boost::json::array tab;
+        for (const ScreenField &entry : editScreenOf(project)) {
+            const boost::json::object *field = seed.field(QString::fromUtf8(entry.id.data(), qsizetype(entry.id.size())));
+            if (!field)
+                continue;
+            fields.push_back({{"id", entry.id}, {"label", field->at("name")}, {"required", entry.id == "summary"},
+                              {"editHtml", "<div class=\"field-group\">" + std::string(entry.input) + "</div>"},
+                              {"tab", {{"label", "Field Tab"}, {"position", 0}}}});
+            tab.push_back({{"id", entry.id}, {"label", field->at("name")}});
+        }
+        return RouteHelpers::answer(*site, boost::json::object{
+            {"fields", std::move(fields)},
+            {"sortedTabs", boost::json::array{{{"label", "Field Tab"}, {"fields", std::move(tab)}}}},
+            {"userPreferences", {{"useQuickForm", true}, {"showWelcomeScreen", false}}}});
+    });
+}
+
 FakeResponse createMetaPage(const FakeJira &jira, const RecordedRequest &request, const RouteParams &params)
 {
     const boost::json::array fields = createFields(params.value(QStringLiteral("project")));
@@ -154,7 +206,10 @@ void IssueRoadRoutes::install(FakeJira &jira)
     ElementConnectRoutes::install(jira);
 
     // The quick forms' field orders.
-    serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
+    if (jira.seed())
+        serveQuickEditOrder(jira);
+    else
+        serve(jira, "GET", QStringLiteral("/secure/QuickEditIssue!default.jspa"), fieldOrder);
     serve(jira, "GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"), fieldOrder);
 
     // Create metadata and creation.

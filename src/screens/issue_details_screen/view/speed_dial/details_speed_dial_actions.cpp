@@ -6,6 +6,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/issue_details_screen/details/issue_details_screen_bloc.h"
 #include "screens/issue_details_screen/view/issue_details_adapter.h"
+#include "screens/issue_details_screen/view/speed_dial/menu_placement.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 
 #include <QQmlEngine>
@@ -38,6 +39,11 @@ void DetailsSpeedDialActions::choose(const QString &entry)
 void DetailsSpeedDialActions::attachFiles(const QStringList &files)
 {
     act(QStringLiteral("attach"), files);
+}
+
+QPointF DetailsSpeedDialActions::menuAt(const QSizeF &overlay, const QPointF &tap, const QSizeF &menu, bool rightToLeft) const
+{
+    return menu_placement::at(overlay, tap, menu, rightToLeft);
 }
 
 void DetailsSpeedDialActions::act(const QString &entry, const QStringList &files)

@@ -3,6 +3,8 @@
 #include "core/bloc/owned_tasks.h"
 
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,6 +37,8 @@ public:
     Q_INVOKABLE void choose(const QString &entry);
     /// The attach entry with files shared into the app already in its sheet.
     Q_INVOKABLE void attachFiles(const QStringList &files);
+    /// Where the wide form's pop-up menu, `menu` big, stands in its `overlay` for a tap at `tap`.
+    Q_INVOKABLE QPointF menuAt(const QSizeF &overlay, const QPointF &tap, const QSizeF &menu, bool rightToLeft) const;
 
 Q_SIGNALS:
     void detailsChanged();
