@@ -170,9 +170,13 @@ public:
         adapter.reset();
         components.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The site goes on its own thread, where its sockets live.
-        if (server.isRunning())
-            QMetaObject::invokeMethod(site.get(), [this] { site.reset(); }, Qt::BlockingQueuedConnection);
+        // The site comes back to this thread to be freed with its sockets.
+        if (server.isRunning()) {
+            QThread *here = QThread::currentThread();
+            QMetaObject::invokeMethod(site.get(), [this, here] { site->moveToThread(here); },
+                                      Qt::BlockingQueuedConnection);
+        }
+        site.reset();
         server.quit();
         server.wait();
     }
