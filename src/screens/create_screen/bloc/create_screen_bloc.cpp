@@ -70,12 +70,11 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
         co_return reading;
     }
     const std::size_t entries = reading.order->fields ? std::size_t(reading.order->fields->size()) : 0;
-    // A short order's are read here at once: the hop to a worker would cost more.
+    // A short order's are all read on the form's thread once it is built: a hop to a worker would
+    // cost more.
     const bool shortOrder = entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice);
     reading.descriptions.emplace(*reading.order, kDescriptionsPerWorker,
                                  shortOrder ? nullptr : QThreadPool::globalInstance());
-    if (shortOrder)
-        reading.descriptions->readRest();
     co_return reading;
 }
 
