@@ -139,6 +139,16 @@ TEST_P(CreateBlocTest, AStoredProjectAndTypeLoadTheFormWithItsOrder)
     EXPECT_FALSE(requests("GET", metaPath(cloud(), "10001")).isEmpty());
 }
 
+TEST_P(CreateBlocTest, AFailedFieldOrderLeavesTheFormInTheMetadataOrderWithoutDescriptions)
+{
+    jira->addFault("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+                   Fault::answer(FakeResponse::jiraError(500, QStringLiteral("no form"))));
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
+    EXPECT_FALSE(loaded()->fieldOrder.has_value());
+    EXPECT_TRUE(bloc->fieldDescriptions().isEmpty());
+}
+
 TEST_P(CreateBlocTest, WithoutAStoredTypeNothingIsPreselected)
 {
     ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QString()));
