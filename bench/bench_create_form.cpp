@@ -2,9 +2,11 @@
 // from the form's start (server version, projects, their groups) through the create metadata and
 // the quick-create field order (an edit HTML description per field) to its loaded state, with the
 // screen's adapter reading every description, against the bare parse of the same two answers in
-// the same run. Prints the medians and their ratio, beside bench_fields_form's builder alone, both
-// with the fake building each answer on this thread and with its answers replayed; then
-// the same for a screen of 10,002 fields, with the longest turn of the event loop while it loads.
+// the same run. The fake site serves from a thread of its own, as a real site serves from a machine
+// of its own: making and writing its answers is not the app's time. Prints the medians and their
+// ratio, beside bench_fields_form's builder alone, both with the fake building each answer and with
+// its answers replayed; then the same for a screen of 10,002 fields, with the longest turn of the
+// event loop while it loads.
 
 #include "app/app_components.h"
 #include "app/app_services.h"
@@ -28,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <boost/json.hpp>
@@ -167,38 +170,53 @@ public:
         adapter.reset();
         components.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The site comes back to this thread to be freed with its sockets.
+        if (server.isRunning()) {
+            QThread *here = QThread::currentThread();
+            QMetaObject::invokeMethod(site.get(), [this, here] { site->moveToThread(here); },
+                                      Qt::BlockingQueuedConnection);
+        }
+        site.reset();
+        server.quit();
+        server.wait();
     }
 
     bool start()
     {
-        if (!site.start())
-            return false;
-        fake_jira::CreateRoutes::install(site);
-        fake_jira::CreateRoutes::setServerVersion(site, {9, 4, 0});
+        fake_jira::CreateRoutes::install(*site);
+        fake_jira::CreateRoutes::setServerVersion(*site, {9, 4, 0});
         // The store's first project (by its key, as the openers name it) and its first issue type.
-        const json::object &project = site.seed()->projects.at(0).as_object();
+        const json::object &project = site->seed()->projects.at(0).as_object();
         projectKey = QString::fromUtf8(project.at("key").as_string().c_str());
         issueTypeName = QString::fromUtf8(project.at("issueTypes").as_array().at(0).at("name").as_string().c_str());
         const std::string groups = projectGroups(std::string(project.at("id").as_string()));
-        // The answers are made once, before the runs: the fake site shares this thread.
+        // The answers are made once, before the runs.
         const QByteArray meta = QByteArray::fromStdString(createMeta(m_fields));
         const QByteArray order = QByteArray::fromStdString(fieldOrder(m_fields));
-        site.route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
-                   [meta](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
-                       return fake_jira::FakeResponse::json(meta);
-                   });
-        site.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
-                   [groups, order](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
-                       return fake_jira::FakeResponse::json(request.hasQueryItem(QStringLiteral("pid"))
-                                                                ? order
-                                                                : QByteArray::fromStdString(groups));
-                   });
+        site->route("GET", QStringLiteral("/rest/api/2/issue/createmeta/{project}/issuetypes/{type}"),
+                    [meta](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
+                        return fake_jira::FakeResponse::json(meta);
+                    });
+        site->route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+                    [groups, order](const fake_jira::RecordedRequest &request, const fake_jira::RouteParams &) {
+                        return fake_jira::FakeResponse::json(request.hasQueryItem(QStringLiteral("pid"))
+                                                                 ? order
+                                                                 : QByteArray::fromStdString(groups));
+                    });
+        // Set up here, then served from its thread: from now on only that thread touches it.
+        site->moveToThread(&server);
+        server.start();
+        bool listening = false;
+        QMetaObject::invokeMethod(site.get(), [this, &listening] { listening = site->start(); },
+                                  Qt::BlockingQueuedConnection);
+        if (!listening)
+            return false;
         User me;
         me.userId = 1;
-        me.baseUrl = site.baseUrl().toString();
+        me.baseUrl = site->baseUrl().toString();
         me.username = QStringLiteral("demo");
         me.authenticationType = QStringLiteral("Basic");
-        me.authentication = QString::fromLatin1(site.basicAuthorization());
+        me.authentication = QString::fromLatin1(site->basicAuthorization());
         me.isCloud = false;
         app->session.currentUser = me;
         app->api().resetSharedClient();
@@ -287,7 +305,10 @@ public:
         return true;
     }
 
-    void replayGets() { site.replayGets(); }
+    void replayGets()
+    {
+        QMetaObject::invokeMethod(site.get(), [this] { site->replayGets(); }, Qt::BlockingQueuedConnection);
+    }
 
 private:
     SystemClock clock;
@@ -297,7 +318,9 @@ private:
     std::shared_ptr<AppServices> app = std::make_shared<AppServices>(clock, themeManager,
                                                                      folder.filePath(QStringLiteral("db.sqlite")));
     std::optional<ComponentScope> components{std::in_place};
-    fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};
+    QThread server;
+    std::unique_ptr<fake_jira::FakeJira> site = std::make_unique<fake_jira::FakeJira>(
+        fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter});
     std::unique_ptr<CreateScreenAdapter> adapter;
     QString projectKey;
     QString issueTypeName;
@@ -328,7 +351,7 @@ int main(int argc, char **argv)
     if (!bench.runs(kRuns, forms))
         return 1;
     // From here the fake answers each GET with the bytes it first made: after one warm-up run
-    // (which makes them) the runs time the app alone, as against a site on a machine of its own.
+    // (which makes them) the site only writes what it has, as a site with its answers cached.
     bench.replayGets();
     std::vector<double> warmUp;
     std::vector<double> replayed;

@@ -128,11 +128,25 @@ TEST_P(CreateBlocTest, AStoredProjectAndTypeLoadTheFormWithItsOrder)
     EXPECT_EQ(loaded()->firstSection.size(), 2u);
     EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
     EXPECT_TRUE(loaded()->fieldOrder.has_value()) << "the quick-create order came with the form";
+    // The order's descriptions are read by the time the form is shown; a field without one has none.
+    EXPECT_EQ(bloc->fieldDescriptions().value(QStringLiteral("summary")), QStringLiteral("One line & to the point"));
+    EXPECT_EQ(bloc->fieldDescriptions().value(QStringLiteral("customfield_10030")), QStringLiteral("Rough size"));
+    EXPECT_FALSE(bloc->fieldDescriptions().contains(QStringLiteral("priority")));
     const auto orders = jira->requestsTo(QStringLiteral("/secure/QuickCreateIssue!default.jspa"));
     ASSERT_FALSE(orders.isEmpty());
     EXPECT_EQ(orders.last().queryValue(QStringLiteral("pid")), QStringLiteral("10000"));
     EXPECT_EQ(orders.last().queryValue(QStringLiteral("issuetype")), QStringLiteral("10001"));
     EXPECT_FALSE(requests("GET", metaPath(cloud(), "10001")).isEmpty());
+}
+
+TEST_P(CreateBlocTest, AFailedFieldOrderLeavesTheFormInTheMetadataOrderWithoutDescriptions)
+{
+    jira->addFault("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+                   Fault::answer(FakeResponse::jiraError(500, QStringLiteral("no form"))));
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
+    EXPECT_FALSE(loaded()->fieldOrder.has_value());
+    EXPECT_TRUE(bloc->fieldDescriptions().isEmpty());
 }
 
 TEST_P(CreateBlocTest, WithoutAStoredTypeNothingIsPreselected)

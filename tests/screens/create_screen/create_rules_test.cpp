@@ -6,6 +6,9 @@
 
 #include <boost/json.hpp>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,13 +147,44 @@ TEST(QuickCreateGroupsTest, EachFieldTakesTheDescriptionOfItsFirstEntryWithHtmlI
     EXPECT_EQ(QuickCreateGroups::descriptionsOf(order), expected);
     for (const qsizetype perPart : {qsizetype(0), qsizetype(1), qsizetype(7), qsizetype(32), qsizetype(1000)}) {
         SCOPED_TRACE(perPart);
-        QFuture<QHash<QString, QString>> read = QuickCreateGroups::readDescriptions(order, perPart);
+        // Read by the workers alone, and by the workers with the caller helping.
+        QuickCreateGroups::DescriptionReads byWorkers(order, perPart);
+        QFuture<QHash<QString, QString>> read = byWorkers.result();
         read.waitForFinished();
         EXPECT_EQ(read.result(), expected);
+        QuickCreateGroups::DescriptionReads helped(order, perPart);
+        helped.readRest();
+        QFuture<QHash<QString, QString>> helpedRead = helped.result();
+        helpedRead.waitForFinished();
+        EXPECT_EQ(helpedRead.result(), expected);
     }
-    QFuture<QHash<QString, QString>> none = QuickCreateGroups::readDescriptions({}, 32);
-    none.waitForFinished();
-    EXPECT_TRUE(none.result().isEmpty());
+    QuickCreateGroups::DescriptionReads none({}, 32, nullptr);
+    ASSERT_TRUE(none.result().isFinished()) << "an order without descriptions is read at once";
+    EXPECT_TRUE(none.result().result().isEmpty());
+}
+
+TEST(QuickCreateGroupsTest, TheCallerReadsThePartsNoWorkerHasBegun)
+{
+    model::screen_order::ScreenFieldOrderResponse order;
+    QList<model::screen_order::Fields> entries;
+    for (int n = 0; n < 10; ++n)
+        entries << orderEntry(QStringLiteral("f%1").arg(n), QStringLiteral("About f%1").arg(n));
+    order.fields = entries;
+    // The pool's one worker is busy elsewhere until the read is whole.
+    QThreadPool workers;
+    workers.setMaxThreadCount(1);
+    QSemaphore busy;
+    workers.start([&busy] { busy.acquire(); });
+    QuickCreateGroups::DescriptionReads reads(order, 3, &workers);
+    EXPECT_FALSE(reads.result().isFinished());
+    reads.readRest();
+    // Every part was read on this thread: the result is whole while the worker is still held.
+    ASSERT_TRUE(reads.result().isFinished());
+    EXPECT_EQ(reads.result().result().size(), 10);
+    EXPECT_EQ(reads.result().result().value(QStringLiteral("f9")), QStringLiteral("About f9"));
+    busy.release();
+    workers.waitForDone();
+    EXPECT_EQ(reads.result().result().size(), 10) << "the workers that start later find nothing left to read";
 }
 
 Issuetypes type(const char *id, const char *name, std::optional<bool> subtask)

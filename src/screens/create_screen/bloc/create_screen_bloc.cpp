@@ -44,17 +44,19 @@ QString valueText(const ServerValue &value)
     return value ? CreateChoices::textOf(&*value) : QString();
 }
 
-// A worker reads these in about a millisecond: a long order's are read while the form is built.
-constexpr qsizetype kDescriptionsPerWorker = 32;
+// A long order's descriptions are read on workers while the form is built, the parts no worker has
+// begun by then on the form's own thread: parts of a quarter of a millisecond keep a thread that
+// takes the last one from holding up the rest.
+constexpr qsizetype kDescriptionsPerWorker = 8;
 
 /// The field order's answer, or none when it fails (the form then keeps the metadata's order),
 /// with the descriptions its entries hold.
 struct OrderReading
 {
     std::optional<model::screen_order::ScreenFieldOrderResponse> order;
-    /// Each description is an HTML document of its own: a long order's are read on a worker from
+    /// Each description is an HTML document of its own: a long order's are read on workers from
     /// the moment the answer comes, while the metadata is awaited and the form built.
-    QFuture<QHash<QString, QString>> descriptions;
+    std::optional<QuickCreateGroups::DescriptionReads> descriptions;
 };
 
 QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QString issueTypeId, bool subTask,
@@ -68,10 +70,11 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
         co_return reading;
     }
     const std::size_t entries = reading.order->fields ? std::size_t(reading.order->fields->size()) : 0;
-    if (entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice))
-        reading.descriptions = QtFuture::makeReadyFuture(QuickCreateGroups::descriptionsOf(*reading.order));
-    else
-        reading.descriptions = QuickCreateGroups::readDescriptions(*reading.order, kDescriptionsPerWorker);
+    // A short order's are all read on the form's thread once it is built: a hop to a worker would
+    // cost more.
+    const bool shortOrder = entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice);
+    reading.descriptions.emplace(*reading.order, kDescriptionsPerWorker,
+                                 shortOrder ? nullptr : QThreadPool::globalInstance());
     co_return reading;
 }
 
@@ -829,10 +832,15 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
                                app.searches, app.issueLinks, app.elementConnect, app.clock, app.location};
     HandleFieldsScreen builder(std::move(input), context);
     co_await builder.showScreenFields();
-    // The built form waits for the descriptions.
+    // An overtaken form reads none of its descriptions here.
+    if (load != m_formLoad)
+        co_return;
+    // The built form waits for the descriptions, and reads those no worker has begun.
     QHash<QString, QString> descriptions;
-    if (!requestMode && order)
-        descriptions = co_await ordered.descriptions;
+    if (!requestMode && order) {
+        ordered.descriptions->readRest();
+        descriptions = co_await ordered.descriptions->result();
+    }
     if (load != m_formLoad)
         co_return;
     m_fieldDescriptions = std::move(descriptions);

@@ -1,7 +1,7 @@
 #include "screens/create_screen/bloc/quick_create_groups.h"
 
+#include <QPromise>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "core_widgets/rich_text/html_document.h"
 
@@ -10,9 +10,11 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace QuickCreateGroups {
 
@@ -189,29 +191,66 @@ QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrd
     return descriptionsIn(entries, 0, entries.size());
 }
 
-QFuture<QHash<QString, QString>> readDescriptions(const model::screen_order::ScreenFieldOrderResponse &order,
-                                                  qsizetype perPart)
+/// The parts of one read: a reader (a worker or the caller) takes the next part nobody took, so
+/// each part is read once, and the last part read completes the whole.
+struct DescriptionReads::Shared
 {
-    // Each entry is an HTML document of its own: the parts read them on as many workers at once.
-    // The entries are picked first, so the parts hold disjoint ids.
-    const auto entries = std::make_shared<const QList<Described>>(describedEntries(order));
-    const qsizetype step = std::max<qsizetype>(perPart, 1);
-    QList<QFuture<QHash<QString, QString>>> parts;
-    for (qsizetype from = 0; from < entries->size(); from += step) {
-        const qsizetype to = std::min(from + step, entries->size());
-        parts << QtConcurrent::run([entries, from, to] { return descriptionsIn(*entries, from, to); });
+    QList<Described> entries;
+    qsizetype perPart = 1;
+    qsizetype parts = 0;
+    std::atomic<qsizetype> next{0};
+    std::atomic<qsizetype> read{0};
+    /// Each slot is written by the one reader that took its part.
+    std::vector<QHash<QString, QString>> results;
+    QPromise<QHash<QString, QString>> promise;
+
+    void readParts()
+    {
+        for (qsizetype part = next++; part < parts; part = next++) {
+            const qsizetype from = part * perPart;
+            results[std::size_t(part)] = descriptionsIn(entries, from, std::min(from + perPart, entries.size()));
+            if (++read == parts)
+                complete();
+        }
     }
-    if (parts.isEmpty())
-        return QtFuture::makeReadyFuture(QHash<QString, QString>());
-    return QtFuture::whenAll(parts.begin(), parts.end()).then([](const QList<QFuture<QHash<QString, QString>>> &read) {
+
+    void complete()
+    {
         QHash<QString, QString> descriptions;
-        for (const QFuture<QHash<QString, QString>> &part : read) {
-            const QHash<QString, QString> found = part.result();
+        for (const QHash<QString, QString> &found : results) {
             for (auto it = found.cbegin(); it != found.cend(); ++it)
                 descriptions.insert(it.key(), it.value());
         }
-        return descriptions;
-    });
+        promise.addResult(std::move(descriptions));
+        promise.finish();
+    }
+};
+
+DescriptionReads::DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
+                                   QThreadPool *workers)
+    : m_shared(std::make_shared<Shared>())
+{
+    // The entries are picked first, so the parts hold disjoint ids.
+    m_shared->entries = describedEntries(order);
+    m_shared->perPart = std::max<qsizetype>(perPart, 1);
+    m_shared->parts = (m_shared->entries.size() + m_shared->perPart - 1) / m_shared->perPart;
+    m_shared->results.resize(std::size_t(m_shared->parts));
+    m_shared->promise.start();
+    if (m_shared->parts == 0)
+        m_shared->complete();
+    // Each entry is an HTML document of its own: the parts are read on as many workers at once.
+    for (qsizetype part = 0; workers && part < m_shared->parts; ++part)
+        workers->start([shared = m_shared] { shared->readParts(); });
+}
+
+void DescriptionReads::readRest()
+{
+    m_shared->readParts();
+}
+
+QFuture<QHash<QString, QString>> DescriptionReads::result() const
+{
+    return m_shared->promise.future();
 }
 
 } // namespace QuickCreateGroups

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <memory>
 #include <optional>
 
 /// The project groups of a site's quick-create form ("Recent Projects",
@@ -46,8 +48,23 @@ std::optional<QString> descriptionOf(const QString &editHtml);
 /// entry whose edit HTML has one.
 QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order);
 
-/// The same read on workers, `perPart` entries to a worker.
-QFuture<QHash<QString, QString>> readDescriptions(const model::screen_order::ScreenFieldOrderResponse &order,
-                                                  qsizetype perPart);
+/// The same read in parts of `perPart` entries, started on `workers` (none: only readRest reads).
+/// A caller that needs the result calls readRest first: the parts no worker has taken yet are
+/// read on its own thread, so a busy pool does not leave it waiting idle.
+class DescriptionReads
+{
+public:
+    DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
+                     QThreadPool *workers = QThreadPool::globalInstance());
+
+    /// Reads on this thread every part that no reader has taken.
+    void readRest();
+    /// Whole once every part is read.
+    QFuture<QHash<QString, QString>> result() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
 
 } // namespace QuickCreateGroups
